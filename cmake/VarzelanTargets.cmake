@@ -1,0 +1,51 @@
+# Helpers shared by every folder.
+#
+# vz_core_library(NAME sources... [LIBS libs...])
+#   A library of the game core. It never links Qt, and the build fails if any
+#   of its sources (or headers in its folder) includes a Qt header: the core
+#   must run with no window, in tests, benchmarks and the lab.
+function(vz_core_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_LIBS)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  endif()
+  foreach(lib IN LISTS ARG_LIBS)
+    if(lib MATCHES "^Qt")
+      message(FATAL_ERROR "core library ${name} must not link ${lib}")
+    endif()
+  endforeach()
+  # Scan the sources and the headers of the folder for Qt includes.
+  file(GLOB_RECURSE _hdrs LIST_DIRECTORIES false
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
+  set(_files ${_hdrs})
+  foreach(src IN LISTS ARG_UNPARSED_ARGUMENTS)
+    get_filename_component(_abs ${src} ABSOLUTE)
+    list(APPEND _files ${_abs})
+  endforeach()
+  foreach(f IN LISTS _files)
+    if(f MATCHES "/screens/")
+      continue()
+    endif()
+    file(STRINGS ${f} _qt REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|qt[a-z]*/)")
+    if(_qt)
+      message(FATAL_ERROR "core file ${f} includes a Qt header: ${_qt}")
+    endif()
+  endforeach()
+endfunction()
+
+# vz_test(NAME sources... LIBS libs...)
+#   A GoogleTest program registered with CTest. Tests run from the binary
+#   folder so the data folders beside the program are found.
+function(vz_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${name} PRIVATE
+    VZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VZ_BIN_DIR="${VZ_BIN_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${VZ_BIN_DIR}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
