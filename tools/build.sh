@@ -4,7 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VZ_BUILD_DIR:-$root/build}
 jobs=${VZ_JOBS:-$(nproc)}
-if [ ! -f "$build/CMakeCache.txt" ]; then
+# Configure every time: folders that gained a CMakeLists.txt join the build.
+if true; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" -j "$jobs"

@@ -1,0 +1,24 @@
+#pragma once
+// Sub-commands of varzelan-lab. Each lives in its own lab/cmd_*.cpp file and
+// registers itself with VZ_LAB_COMMAND; main() dispatches on the first word.
+#include <string>
+#include <vector>
+
+namespace lab {
+
+using LabFn = int (*)(const std::vector<std::string>& args);
+
+struct LabCommand {
+    const char* name;
+    const char* usage;
+    LabFn fn;
+};
+
+bool registerCommand(const LabCommand& cmd);
+
+}  // namespace lab
+
+#define VZ_LAB_CONCAT2(a, b) a##b
+#define VZ_LAB_CONCAT(a, b) VZ_LAB_CONCAT2(a, b)
+#define VZ_LAB_COMMAND(name, usage, fn) \
+    static const bool VZ_LAB_CONCAT(vz_lab_registered_, __LINE__) = ::lab::registerCommand({name, usage, fn})
