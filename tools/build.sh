@@ -5,7 +5,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VZ_BUILD_DIR:-$root/build}
 jobs=${VZ_JOBS:-$(nproc)}
 # Configure every time: folders that gained a CMakeLists.txt join the build.
-if true; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs"
