@@ -1,0 +1,103 @@
+#pragma once
+// World: the whole state of a career, every table of the game as a member
+// with its game name. Core functions take it by reference as their first
+// parameter. It is a plain value: a new game or a load builds a fresh World
+// and, only when that succeeded, swaps it in as a whole
+// (`std::swap(current, fresh)` or `current = std::move(fresh)`).
+//
+// Bases: the dynamic tables are 0-based std::vectors (row 0 of `jogadores`
+// holds no player); the fixed tables that are not 0-based are IndexedArrays
+// indexed by their game bounds (calendario [1..366], arbitros [1..42], ...).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/basic_types.h"
+#include "shell/random.h"
+#include "shell/records/archive_records.h"
+#include "shell/records/club_life_records.h"
+#include "shell/records/main_record.h"
+#include "shell/records/match_records.h"
+#include "shell/records/people_records.h"
+#include "shell/records/season_records.h"
+
+namespace vz {
+
+struct World {
+    World();  // zeroed tables, referees filled, generator at seed 0
+
+    // --- saved with a career -------------------------------------------------
+    geral_ geral{};                                    // the main record
+    std::vector<jogador_> jogadores;                   // row 0 holds no player
+    std::vector<time_> times;                          // clubs, extras, national teams
+    std::vector<tecnico_> tecnicos;
+    std::vector<financa_> financas;                    // same index as times
+    std::vector<selecao_> selecoes;
+    std::vector<pais_> paises;
+    std::vector<campeonato_> campeonatos;              // entry 0 is the friendly
+    std::vector<partida_> partidas;
+    std::vector<sumula_> sumulas;
+    std::vector<lance_> lances;
+    std::vector<resultado_> resultados;
+    std::vector<titulo_> titulos;
+    std::vector<campeao_> campeoes;
+    std::vector<artilheiro_> artilheiros;
+    std::vector<colocacao_> colocacoes;
+    std::vector<colocacaoestadual_> colocacoesestaduais;
+    std::vector<transferencia_> historicotransferencias;
+    std::vector<trocatecnico_> trocastecnicos;
+    std::vector<temporadajogador_> historicojogadores;
+    std::vector<temporadatecnico_> historicotecnicos;
+    std::vector<atuacao_> atuacoes;
+    std::vector<atuacaoreserva_> atuacoesreservas;
+    std::vector<estatistica_> estatgols;
+    std::vector<estatistica_> estatjogos;
+    std::vector<mensagem_> mensagens;
+    std::vector<amistoso_> amistosos;
+    std::vector<convocado_> convocados;
+    std::vector<obra_> obras;
+    std::vector<emprestimo_> emprestimos;
+    std::vector<escalacaoguardada_> escalacoesguardadas;
+    std::vector<convite_> convites;
+    precoingresso_ precoingresso{};                    // [0..4][1..4]
+    IndexedArray<chave_, 1, 16> chavesselecoes{};
+    IndexedArray<chave_, 1, 6> chavesmundial{};
+    IndexedArray<estadual_, 0, 26> estaduais{};
+
+    // --- not saved ------------------------------------------------------------
+    std::vector<std::string> arquivostimes;            // new-game list of club files
+    std::vector<lance_> lancesrodada;                  // events of today's matches
+    std::vector<jogos> jogosrodada;                    // today's matches
+    std::vector<escalacao_> escalacoes;                // today's lineups
+    std::vector<classificados_> classificados;
+    std::vector<demissaorodada_> demissoesrodada;
+    std::vector<jogadoravenda_> jogadoresavenda;
+    IndexedArray<diacalendario_, 1, 366> calendario{}; // rebuilt after a load
+    IndexedArray<arbitro_, 1, 42> arbitros;            // filled by the constructor
+
+    // The one random generator.
+    Gerador rng;
+
+    // --- working values passed between screens (never saved) -------------------
+    int32_t humanoatual = 0;       // 1-based human slot on turn
+    int32_t contadorsalvar = 0;    // autosave counter
+    uint8_t telainicial = 0;
+    float fatorleilao = 0;         // auction price factor: 0, +0.1 or -0.1
+    uint8_t escalacaoselecao = 0;  // lineup mode: 0 club, 1 national team
+    int32_t loteatual = 0;         // batch of the round screen
+    int32_t estadoatual = 0;       // state championship shown
+    int32_t listapropostas[4] = {-1, -1, -1, -1};  // offering club rows, -1 empty
+    uint8_t ligaencerrada = 0;     // the league season is over
+    uint8_t fimtorneio = 0;        // a national-team tournament has ended
+
+    // --- small helpers ----------------------------------------------------------
+    // Clubs in play: rows 0 .. numTimesEmJogo() - 1.
+    int numTimesEmJogo() const { return geral.numtimes + geral.numextras; }
+    // A real player row (row 0 holds no player).
+    bool jogadorValido(int i) const { return i >= 1 && i < static_cast<int>(jogadores.size()); }
+    bool timeValido(int i) const { return i >= 0 && i < static_cast<int>(times.size()); }
+    bool tecnicoValido(int i) const { return i >= 0 && i < static_cast<int>(tecnicos.size()); }
+};
+
+}  // namespace vz
