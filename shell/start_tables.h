@@ -21,4 +21,24 @@ extern const std::array<ArbitroConst, 42> kArbitros;  // index 0 = row 1
 // Fills w.arbitros [1..42].
 void carregaarbitros(World& w);
 
+// Host cities, four per host country in the order of sedescopaamerica and
+// sedeseurocopa.
+extern const std::array<std::string_view, 28> cidadescopaamerica;
+extern const std::array<std::string_view, 28> cidadeseurocopa;
+
+// Mailbox texts: bodies 0..73 (48, 49, 63, 64 and 65 empty) and subjects
+// 0..18. A subject that begins or ends with a blank is completed with the
+// name of the message's player or club; body 68 ends with a blank and is
+// completed with the sale amount.
+extern const std::array<std::string_view, 74> textosmensagens;
+extern const std::array<std::string_view, 19> assuntosmensagens;
+
+// The seven optional match sounds: file (relative to the program folder)
+// and the alias the match screens play it by.
+struct SomConst {
+    std::string_view arquivo;
+    std::string_view alias;
+};
+extern const std::array<SomConst, 7> sons;
+
 }  // namespace vz

@@ -1,0 +1,95 @@
+#pragma once
+// The two sorts of the game.
+//
+// ordenaregistros: the one sort of record arrays (standings rows, referee
+// rankings, scorer lists, candidate lists ...). Its exact order of equal
+// records is part of the game's behaviour (tables must come out the same
+// from the same seed), so it is this specific algorithm, not std::sort:
+// ranges of at most 8 records by insertion sort, larger ones by a Hoare
+// partition around the median of three, the larger part kept on a stack and
+// the smaller one worked on first. It is not stable; callers that want random
+// tie-breaks store a random key in each row and compare it last.
+//
+// compara(a, b) returns a negative number, 0 or a positive number.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace vz {
+
+template <typename T, typename Compara>
+void ordenaregistros(T* base, int inicio, int fim, Compara compara) {
+    if (base == nullptr || inicio >= fim) return;
+    struct Faixa {
+        int lo, hi;
+    };
+    // Pushing only the larger part bounds the depth by log2 of the count.
+    Faixa pilha[64];
+    int topo = 0;
+    int lo = inicio, hi = fim;
+    for (;;) {
+        while (lo < hi) {
+            if (hi - lo <= 7) {
+                for (int a = lo + 1; a <= hi; ++a) {
+                    T buffer = base[a];
+                    int g = a;
+                    while (g > lo && compara(base[g - 1], buffer) > 0) {
+                        base[g] = base[g - 1];
+                        --g;
+                    }
+                    base[g] = buffer;
+                }
+                break;
+            }
+            const int meio = lo + (hi - lo) / 2;
+            using std::swap;
+            if (compara(base[lo], base[meio]) > 0) swap(base[lo], base[meio]);
+            if (compara(base[meio], base[hi]) > 0) swap(base[meio], base[hi]);
+            if (compara(base[lo], base[meio]) > 0) swap(base[lo], base[meio]);
+
+            const T pivo = base[meio];
+            int i = lo - 1, j = hi + 1, c;
+            for (;;) {
+                do ++i;
+                while (compara(base[i], pivo) < 0);
+                do --j;
+                while (compara(pivo, base[j]) < 0);
+                if (i >= j) {
+                    c = j;
+                    break;
+                }
+                swap(base[i], base[j]);
+            }
+            if (c - lo <= hi - c) {
+                pilha[topo++] = {c + 1, hi};
+                hi = c;
+            } else {
+                pilha[topo++] = {lo, c};
+                lo = c + 1;
+            }
+        }
+        if (topo == 0) return;
+        --topo;
+        lo = pilha[topo].lo;
+        hi = pilha[topo].hi;
+    }
+}
+
+// The records inicio..fim (inclusive) of a vector; indices outside the
+// vector are clipped to it.
+template <typename T, typename Compara>
+void ordenaregistros(std::vector<T>& v, int inicio, int fim, Compara compara) {
+    if (v.empty()) return;
+    if (inicio < 0) inicio = 0;
+    if (fim > static_cast<int>(v.size()) - 1) fim = static_cast<int>(v.size()) - 1;
+    ordenaregistros(v.data(), inicio, fim, compara);
+}
+
+// ordenainteiros: sorts the values 0..fim ascending, in place.
+void ordenainteiros(int32_t* valores, int fim);
+inline void ordenainteiros(std::vector<int32_t>& valores, int fim) {
+    if (fim > static_cast<int>(valores.size()) - 1) fim = static_cast<int>(valores.size()) - 1;
+    if (fim > 0) ordenainteiros(valores.data(), fim);
+}
+
+}  // namespace vz

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "shell/name_tables.h"
+#include "shell/start_tables.h"
+
+using namespace vz;
+
+TEST(NameTables, CountriesKeepTheirIdsAndOddities) {
+    EXPECT_EQ(nomespaises[0], "Afeganistão");
+    EXPECT_EQ(nomespaises[18], "Bahrain ");
+    EXPECT_EQ(nomespaises[29], "Brasil");
+    EXPECT_EQ(nomespaises[104], "Itália");
+    EXPECT_EQ(nomespaises[105], "Montenegro");
+    EXPECT_EQ(nomespaises[106], "Jamaica");
+    EXPECT_EQ(nomespaises[202], "Personalizado");
+    EXPECT_EQ(nomeSeguro(nomespaises, 203), "");
+    EXPECT_EQ(nomeSeguro(nomespaises, -1), "");
+}
+
+TEST(NameTables, StatesVenuesAndHosts) {
+    EXPECT_EQ(siglasestados[25], "SP");
+    EXPECT_EQ(adjetivosestados[22], "Gaúcho");
+    EXPECT_EQ(nomesestados[7], "Espírito Santos");
+    EXPECT_EQ(estadiosmundial[0], "Maracanã");
+    EXPECT_EQ(estadiosmundial[8 * 2 + 7], "Doha");
+    EXPECT_EQ(estadiosmundial[87], "Nuremberg");
+    EXPECT_EQ(sedesmundial[10], 3);
+    EXPECT_EQ(cidadescopaamerica[9], "Vinã del Mar");
+    EXPECT_EQ(cidadeseurocopa[23], "Donestk");
+    EXPECT_EQ(letrasposicao[1], "G");
+    EXPECT_EQ(letrasposicao[9], "L");
+    EXPECT_EQ(letrasposicao[17], "M");
+    EXPECT_EQ(letrasposicao[25], "A");
+    EXPECT_EQ(taticas[5], "");
+    EXPECT_EQ(apelidos[3][5], "");
+    EXPECT_EQ(funcoes[2][1], "Líbero");
+    // Each formation lists 11 distinct codes 1..25, goalkeeper first.
+    for (const auto& f : formacoescodigos) {
+        EXPECT_EQ(f[0], 1);
+        std::set<int> s(f.begin(), f.end());
+        EXPECT_EQ(s.size(), 11u);
+        EXPECT_GE(*s.begin(), 1);
+        EXPECT_LE(*s.rbegin(), 25);
+    }
+}
+
+TEST(StartTables, MailboxTextsKeepTheirBlanks) {
+    for (int i : {48, 49, 63, 64, 65}) EXPECT_EQ(textosmensagens[i], "") << i;
+    EXPECT_EQ(textosmensagens[21], textosmensagens[22]);
+    EXPECT_EQ(textosmensagens[66], textosmensagens[67]);
+    for (int i : {34, 55, 68}) EXPECT_EQ(textosmensagens[i].back(), ' ') << i;
+    EXPECT_EQ(textosmensagens[68], "O jogador que estava à venda foi vendido por ");
+    EXPECT_EQ(assuntosmensagens[0], "Bem vindo ao ");
+    EXPECT_EQ(assuntosmensagens[1], " expulso");
+    EXPECT_EQ(assuntosmensagens[18], " não pode voltar.");
+    EXPECT_EQ(sons[0].alias, "gol");
+    EXPECT_EQ(sons[6].arquivo, "sons/expulsao.wav");
+}
