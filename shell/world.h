@@ -70,6 +70,7 @@ struct World {
     std::vector<lance_> lancesrodada;                  // events of today's matches
     std::vector<jogos> jogosrodada;                    // today's matches
     std::vector<escalacao_> escalacoes;                // today's lineups
+    estadorodada_ rodadaatual;                         // the match day's working state (matchday)
     std::vector<classificados_> classificados;
     std::vector<demissaorodada_> demissoesrodada;
     std::vector<jogadoravenda_> jogadoresavenda;

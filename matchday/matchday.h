@@ -1,0 +1,222 @@
+#pragma once
+// The match engine of the match day, as plain functions on the World:
+//  - the pitch model: position codes, formations and the zone strengths of a
+//    lineup (forcasetores) with the small shared lineup helpers;
+//  - the quick-result model that fixes every score at kick-off and schedules
+//    its goals on ticks;
+//  - the tick-based play-by-play engine (lancepartida) with fouls, cards,
+//    injuries, set pieces, tiredness and computer substitutions;
+//  - the computer clubs' lineups and tactics (escalacoesia);
+//  - the players' match ratings and match rows (notajogador, registratitulares);
+//  - the batch driver shared by the round screen and the quiet simulation.
+//
+// Draws all come from the World's one generator (w.rng). Re-seeding from the
+// clock is a process policy applied once per batch at kick-off, never before
+// single draws (that made every match of a batch share its draws).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "shell/world.h"
+
+namespace vz {
+
+// ---------------------------------------------------------------- tables --
+
+// Requirement of a position code: position group, side and role (-1 any).
+struct requisito_ {
+    int32_t posicao;
+    int32_t lado;
+    int32_t funcao;
+};
+
+extern const requisito_ requisitosposicao[26];  // [1..25]
+extern const int zonasposicao[26][3];           // zones fed by each code, 0 = none
+extern const int formacoes[11][11];             // [1..10]: codes, the first for slot 11
+extern const char* const nomesformacoes[11];    // [1..10]: "5-4-1" .. "3-4-3"
+extern const requisito_ modelobanco[7];         // bench template of a computer lineup
+extern const int preferenciasubstituto[5][5];   // groups tried per position group
+extern const int golsfavorito[6][10];           // [band 1..5]
+extern const int golszebra[6][10];
+extern const int posicoeszona[13][8];           // [zone 1..12]
+extern const int chancechute[13], chanceerropasse[13], chancedesarme[13], chancefalta[13],
+    chancefaltadesarme[13];
+extern const int destinospasse[4][13];          // [table 0..3][zone 1..12]
+
+// Rounding of the game: to the nearest integer, halves to the even neighbour.
+int32_t arred(long double x);
+
+// ------------------------------------------------------- lineup strength --
+
+// Recomputes the zone values, goalkeeping value, strengths and the irregular
+// flag of a lineup row.
+void forcasetores(World& w, int linha);
+// Appends an event of the slot for side 1/2; a goal (4) by a player of another
+// club is stored as an own goal (8). Returns the new row's index.
+int addevento(World& w, int lado, int jogador, int jogo, int tipo, int detalhe);
+void colocatitular(World& w, int time, int jogador, int vaga);
+int funcaojogador(const World& w, int jogador);
+void escolhecobrador(World& w, int time);
+void escolhecapitao(World& w, int time);
+void contadisponiveis(World& w, int time);
+std::string textoformacao(const World& w, int linha);
+int comparaarbitros(const int32_t* a, const int32_t* b);
+int comparaartilheiros(const int32_t* a, const int32_t* b);
+
+// The date of today (calendario [geral.dia]).
+double datahoje(const World& w);
+// The club of the player in the highest filled slot of a lineup row, or -1.
+int timedaescalacao(const World& w, int linha);
+// Venue text of a slot (owned by the day's state).
+void defineestadio(World& w, int jogo, const std::string& nome);
+const std::string& estadiojogo(const World& w, int jogo);
+
+// ------------------------------------------------------------ quick model --
+
+struct percentuais_ {
+    int casa, empate, fora;
+};
+struct resultado_rapido_ {
+    int resultado;  // 0 draw, 1 home win, 2 away win
+    int gols1, gols2;
+};
+
+int diferencaforca(const World& w, int linha1, int linha2);
+percentuais_ percentuaiscasa(int a, bool matamata);
+percentuais_ percentuaisneutro(int a);
+bool favoritovence(int a, int resultado);
+resultado_rapido_ resultadorapido(World& w, int a, bool neutro, bool matamata);
+void predefineplacar(World& w, int jogo);
+// Plays the goals of the slot scheduled for that tick; returns the indices of
+// the events added (the round screen shows them).
+std::vector<int> marcagols(World& w, int tick, int jogo);
+int autorgol(World& w, int linha, int zona, int modo);
+int jogadorfalta(World& w, int linha, int zona);
+int jogadornaposicao(const World& w, int linha, int codigo);
+int registralance(World& w, int lado, int jogador, int jogo, int detalhe, int tipo);
+
+// -------------------------------------------------------- play-by-play --
+
+struct passo_ {
+    int zona = -1, lado = -1, estado = -1, evento = -1, ladoevento = -1, jogador = -1, detalhe = -1;
+};
+struct acao_ {
+    int zona, lado, evento;
+};
+
+int lancepartida(World& w, int jogo);
+passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha1, int linha2);
+acao_ resolveacao(World& w, int zona, int lado, int estado, int linha1, int linha2);
+int zonapasse(World& w, int zona, int lado, int linha1, int linha2);
+int zonareinicio(World& w, int lado);
+inline int zonalado(int zona, int lado) { return lado == 1 ? zona : 13 - zona; }
+inline int outrolado(int lado) { return lado == 1 ? 2 : 1; }
+inline int zonatirometa(int lado) { return lado == 1 ? 2 : 11; }
+inline int zonasaida(int lado) { return lado == 1 ? 5 : 8; }
+int zonaescanteio(World& w, int lado);
+int resolvepasse(World& w, int zona, int lado, int e, int f);
+int resolvedrible(World& w, int zona, int lado, int e, int f);
+int resolvedefesa(World& w, int e, int g);
+bool chance(World& w, int a, int n);
+int ajustadiferenca(int base, int b, int c, long double fator);
+
+struct cartao_ {
+    int jogador, tipo;
+};
+struct contusao_ {
+    int jogador, substituto;
+};
+struct troca_resultado_ {
+    int sai, entra;
+};
+struct penalti_ {
+    int batedor, resultado;
+};
+
+cartao_ checacartao(World& w, int linha, int tick);
+contusao_ checacontusao(World& w, int linha, int zona, int jogo);
+int resolvefalta(World& w, int linha, int defesa);
+penalti_ resolvepenalti(World& w, int linha, int defesa, int batedorfixo);
+void gastaenergia(World& w, int time, int tick);
+void acrescimos(World& w, int jogo);
+troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado);
+// Returns the chosen bench player; the bench place is left as it is (the
+// caller takes him off the bench when the substitution is made).
+troca_resultado_ escolhesubstituto(World& w, int linha, int sai, int codigo, bool procura);
+int substitutocontusao(World& w, int linha, int contundido);
+bool temamarelo(const World& w, int jogador);
+void expulsa(World& w, int linha, int jogador);
+
+// ------------------------------------------------- computer preparation --
+
+struct candidato_ {
+    int32_t jogador;
+    int32_t nota;
+    int32_t naousado;
+    int32_t energia;
+    uint8_t usado;
+    int32_t lado;
+    int32_t funcao;
+    int32_t posicao;
+};
+
+void escalacoesia(World& w);
+void escalacaoia(World& w, int time);
+void taticaia(World& w, int time);
+int escolhejogador(World& w, std::vector<candidato_>& candidatos, requisito_ req, int codigo);
+int comparacandidatos(const candidato_& a, const candidato_& b);
+void limitaforca(World& w);
+void cumpresuspensoes(World& w);
+
+// ------------------------------------------------------ ratings and rows --
+
+struct resumo_ {
+    int gols = 0, golscontra = 0, penaltisperdidos = 0, amarelos = 0, vermelhos = 0, ticks = 182;
+};
+struct cartoes_ {
+    int amarelos = 0, vermelhos = 0, segundoamarelo = 0, contusoes = 0;
+};
+
+void registratitulares(World& w, int sumula, int jogo);
+void registrareservas(World& w, int sumula, int jogo);
+float notajogador(World& w, int jogador, int jogo, int time, int codigo);
+resumo_ resumojogador(const World& w, int jogador);
+cartoes_ cartoesjogador(const World& w, int jogador);
+
+// ------------------------------------------------------------ batch driver --
+
+// Empties the day's events, the booked players and the goals scheduled, and
+// rebuilds jogosrodada as 41 empty slots.
+void limparodada(World& w);
+// Fills one slot (the core part of the round screen's slot set-up); the
+// caller passes the competition key (indicecompeticao of the home club).
+void preparajogo(World& w, int jogo, int tipo, int partida, int timefora, int timecasa, int campeonato);
+// Kick-off of a batch: the re-seed policy, the slots' kick-off copies of the
+// lineups and every score decided with its goals scheduled.
+void iniciabatch(World& w);
+// One clock tick of every slot of the batch: the engine runs while the match
+// lasts, then the goals scheduled for the tick are played unless a lineup is
+// irregular (then the engine's own goals count instead). Returns the events
+// added in the tick, in order.
+std::vector<int> jogatick(World& w, int tick);
+// A whole batch without display: kick-off and the 190 ticks.
+void simularodada(World& w);
+
+// The automatic lineup of the lineup screen works on the screen's squad list
+// and slots; this is its core.
+struct linhaelenco_ {
+    int32_t jogador;
+    int32_t estado;  // 0 free, 1 starter, 2 substitute, 3 unavailable, 4 cannot be chosen
+};
+struct vaga_ {
+    int32_t codigo;   // position code of a starter slot; 0 or -1 on the bench
+    int32_t jogador;  // 0 or -1 empty
+};
+// Fills vagas [1..18] (index 0 unused) for formation f from the squad list.
+// The list of candidates is also written to the debug file when a path is
+// given; a file that cannot be written is skipped (returns false then), the
+// lineup is made all the same.
+bool escalacaoautomatica(World& w, std::vector<linhaelenco_>& lista, vaga_ (&vagas)[19], int formacao,
+                         const char* arquivodebug);
+
+}  // namespace vz

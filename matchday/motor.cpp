@@ -1,0 +1,583 @@
+// The play-by-play engine: one step of every match per clock tick. The ball
+// moves through the twelve zones; duels compare the zone values of the two
+// lineups; fouls, cards, injuries, set pieces, tiredness, the added time and
+// the computer's substitutions happen along the way.
+#include <algorithm>
+
+#include "matchday/matchday.h"
+#include "shell/decisions.h"
+
+namespace vz {
+
+namespace {
+
+bool linhavalida(const World& w, int linha) { return linha >= 0 && linha < static_cast<int>(w.escalacoes.size()); }
+
+bool emcampo(const World& w, int p) { return p > 0 && w.jogadorValido(p) && w.jogadores[p].emcampo; }
+
+int vagadojogador(const escalacao_& e, int jogador) {
+    for (int v = 0; v < 11; ++v)
+        if (e.titulares[v] == jogador) return v;
+    return -1;
+}
+
+bool humano(const World& w, int time) { return w.timeValido(time) && w.times[time].humano != 0; }
+
+const char* const textospasso[10] = {"",
+                                     "perdeu bola<br>",
+                                     "passou a bola<br>",
+                                     "chute fora<br>",
+                                     "chute certo<br>",
+                                     "sofreu falta<br>",
+                                     "sofreu penalty<br>",
+                                     "escanteio<br>",
+                                     "tiro meta<br>",
+                                     "errou passe<br>"};
+
+HeadlessDecisions decisoesautomaticas;
+
+Decisions& decisoes(World& w) { return w.rodadaatual.decisoes ? *w.rodadaatual.decisoes : decisoesautomaticas; }
+
+// The taker of a set piece: the club's regular taker while he is on the
+// pitch and still at the club.
+bool batedorvalido(const World& w, int time, int b) {
+    return w.timeValido(time) && b > 0 && emcampo(w, b) && w.jogadores[b].time == time;
+}
+
+}  // namespace
+
+bool chance(World& w, int a, int n) { return a >= w.rng.Random(n) + 1; }
+
+int ajustadiferenca(int base, int b, int c, long double fator) {
+    if (c < b) return arred(base - fator * (b - c));
+    return arred(base + fator * (c - b));
+}
+
+int resolvepasse(World& w, int zona, int lado, int e, int f) {
+    const int z = zonalado(zona, lado);
+    return chance(w, ajustadiferenca(chanceerropasse[z], e, f, 0.5L), 100) ? -1 : 2;
+}
+
+int resolvedrible(World& w, int zona, int lado, int e, int f) {
+    if (e > 0 && f == 0) return 2;
+    const int z = zonalado(zona, lado);
+    return chance(w, ajustadiferenca(chancedesarme[z], e, f, 0.3L), 100) ? -1 : 2;
+}
+
+int resolvedefesa(World& w, int e, int g) {
+    const int n = g <= 5 ? 108 : g <= 9 ? 105 : 98;
+    return chance(w, ajustadiferenca(92, e, g, 0.2L), n) ? -1 : 2;
+}
+
+int zonareinicio(World& w, int lado) {
+    const int x = w.rng.Random(100);
+    if (x == 0) return 1;
+    const int z = x <= 33 ? 5 : x <= 66 ? 6 : x <= 80 ? 4 : x <= 85 ? 8 : x <= 91 ? 9 : 7;
+    return zonalado(z, lado);
+}
+
+int zonaescanteio(World& w, int lado) {
+    if (w.rng.Random(100) <= 50) return lado == 1 ? 12 : 3;
+    return lado == 1 ? 10 : 1;
+}
+
+int zonapasse(World& w, int zona, int lado, int linha1, int linha2) {
+    const int z = zonalado(zona, lado);
+    int tabela = 3;
+    if (w.rng.Random(100) > 50) tabela = 0;
+    else if (w.rng.Random(100) > 50) tabela = 1;
+    else if (w.rng.Random(100) > 50) tabela = 2;
+    int destino = zonalado(destinospasse[tabela][z], lado);
+
+    // A long ball into a defence that left a zone of its back line empty.
+    const int outra = lado == 1 ? linha2 : linha1;
+    if (linhavalida(w, outra)) {
+        const int32_t* d = w.escalacoes[outra].zonasdefesa;  // its own zones 1..3 at [0..2]
+        const bool meio = z == 5 || z == 4 || z == 6;
+        if (d[1] == 0 && (meio || z == 2)) destino = zonalado(11, lado);
+        else if (d[0] == 0 && meio) destino = zonalado(12, lado);
+        else if (d[2] == 0 && meio) destino = zonalado(10, lado);
+    }
+    return destino;
+}
+
+acao_ resolveacao(World& w, int zona, int lado, int estado, int linha1, int linha2) {
+    const int outro = outrolado(lado);
+    const int z = zonalado(zona, lado);
+    const int minha = lado == 1 ? linha1 : linha2;
+    const int dele = lado == 1 ? linha2 : linha1;
+    int e = 0, f = 0, g = 0;
+    if (linhavalida(w, minha)) e = w.escalacoes[minha].zonasataque[z - 1];
+    if (linhavalida(w, dele)) {
+        f = w.escalacoes[dele].zonasdefesa[zonalado(zona, outro) - 1];
+        g = w.escalacoes[dele].defesa;
+    }
+
+    if (estado == 3) return {zonareinicio(w, lado), lado, 2};
+    if (estado == 2 && e == 0) return {zona, outro, 10};
+    if (w.rng.Random(100) < chancefalta[z] && f > 0) return {zona, lado, 5};
+    if (estado != 8 && resolvedrible(w, zona, lado, e, f) == -1) {
+        if (w.rng.Random(100) < chancefaltadesarme[z]) return {zona, lado, 5};
+        return {zona, outro, 1};
+    }
+    if (w.rng.Random(100) < chancechute[z]) {
+        if (resolvedefesa(w, e, g) == -1) {
+            if (w.rng.Random(100) > 50) return {zonatirometa(outro), outro, 3};
+            return {zonaescanteio(w, lado), lado, 7};
+        }
+        return {zona, outro, 4};
+    }
+    if (resolvepasse(w, zona, lado, e, f) == -1) return {zona, outro, 9};
+    return {zonapasse(w, zona, lado, linha1, linha2), lado, 2};
+}
+
+passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha1, int linha2) {
+    jogos& s = w.jogosrodada[jogo];
+    const int outro = outrolado(lado);
+    const int minha = lado == 1 ? linha1 : linha2;
+    const int dele = lado == 1 ? linha2 : linha1;
+    const int meutime = lado == 1 ? s.time1 : s.time2;
+    const int outrotime = lado == 1 ? s.time2 : s.time1;
+    passo_ p;
+
+    // 1. The computer may change a player every fourth tick.
+    if (s.tick % 4 == 0 && w.timeValido(meutime) && !humano(w, meutime)) {
+        const troca_resultado_ t = substituicoesia(w, minha, jogo, lado);
+        if (t.sai > 0 && t.entra > 0) return {zona, lado, estado, 19, lado, t.sai, t.entra};
+    }
+    // 2. After a foul the referee may show a card to the side that fouled.
+    if (estado == 11) {
+        const cartao_ c = checacartao(w, dele, s.tick);
+        if (c.jogador > 0) return {zona, lado, 12, 13, outro, c.jogador, c.tipo};
+    }
+    // 3. After a card the fouled side may lose a player injured.
+    bool bolaparada = estado == 17;
+    if (estado == 12) {
+        const contusao_ c = checacontusao(w, minha, zona, jogo);
+        if (c.jogador > 0) return {zona, lado, 17, 18, lado, c.jogador, c.substituto};
+        bolaparada = true;
+    }
+    // 4. The set piece: a free kick or a penalty.
+    if (bolaparada) {
+        const int g = linhavalida(w, dele) ? w.escalacoes[dele].defesa : 0;
+        if (w.rng.Random(100) <= 90) {
+            const int autor = resolvefalta(w, minha, g);
+            if (autor > 0) return {zonasaida(outro), outro, -1, 14, lado, autor, -1};
+        } else {
+            penalti_ pen{-1, -1};
+            const auto& rodada = w.rodadaatual;
+            const bool dialogo = !rodada.semtela && !rodada.testemotor && (humano(w, meutime) || humano(w, outrotime));
+            bool automatico = true;
+            if (dialogo) {
+                PedidoPenalti pedido;
+                pedido.jogo = jogo;
+                pedido.timepenalti = meutime;
+                pedido.timegoleiro = outrotime;
+                pedido.humanobate = humano(w, meutime);
+                const RespostaPenalti r = decisoes(w).cobrancapenalti(w, pedido);
+                if (!r.automatico) {
+                    automatico = false;
+                    pen = {r.batedor, r.resultado};
+                }
+            }
+            if (automatico) pen = resolvepenalti(w, minha, g, -1);
+            if (pen.resultado == 1 && pen.batedor > 0) return {zonasaida(outro), outro, -1, 15, lado, pen.batedor, -1};
+            if (pen.resultado >= 2 && pen.batedor > 0)
+                return {zonalado(2, outro), outro, -1, 16, lado, pen.batedor, pen.resultado};
+        }
+    }
+
+    // 5. Open play.
+    const acao_ a = resolveacao(w, zona, lado, estado, linha1, linha2);
+    if (a.evento == 4) {
+        const int marcador = outrolado(a.lado);
+        int autor;
+        if (w.rng.Random(100) > 0) autor = autorgol(w, marcador == 1 ? linha1 : linha2, a.zona, -1);
+        else autor = autorgol(w, a.lado == 1 ? linha1 : linha2, -1, -2);
+        p = {zonasaida(a.lado), a.lado, -1, 4, marcador, autor, -1};
+    } else if (a.evento == 5) {
+        p = {a.zona, a.lado, 11, 5, outrolado(a.lado), -1, -1};
+    } else {
+        p = {a.zona, a.lado, a.evento, a.evento, a.lado, -1, -1};
+    }
+
+    if (w.rodadaatual.testemotor && p.evento >= 1 && p.evento <= 9) {
+        w.rodadaatual.tracopassos += "bc:" + std::to_string(lado) + "(" + std::to_string(zona) + ")>" +
+                                     "bc:" + std::to_string(p.lado) + " (" + std::to_string(p.zona) + ") - " +
+                                     textospasso[p.evento];
+    }
+    return p;
+}
+
+int lancepartida(World& w, int jogo) {
+    if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return -1;
+    {
+        jogos& s = w.jogosrodada[jogo];
+        if (s.ladobola <= 0) s.ladobola = w.rng.Random(2) + 1;
+        if (s.zona <= 0) s.zona = zonalado(5, s.ladobola);
+        s.tick += 1;
+        if (s.tick == 180) acrescimos(w, jogo);
+        if (s.tick % 15 == 0) {
+            gastaenergia(w, s.time1, s.tick);
+            gastaenergia(w, s.time2, s.tick);
+        }
+        s.posse[s.ladobola - 1] += 1;
+    }
+    const jogos& s0 = w.jogosrodada[jogo];
+    const passo_ p = simulalance(w, s0.zona, s0.ladobola, s0.estado, jogo, s0.escalacao1, s0.escalacao2);
+    jogos& s = w.jogosrodada[jogo];
+    s.zona = p.zona;
+    s.ladobola = p.lado;
+    s.estado = p.estado;
+
+    const int lado = p.lado;
+    const int i = lado - 1;
+    const int o = outrolado(lado) - 1;
+    const int le = p.ladoevento;
+    const int ie = (le == 2 ? 2 : 1) - 1;
+    int indice = -1;
+    switch (p.evento) {
+        case 1: s.roubadas[i] += 1; break;
+        case 2: s.passescertos[i] += 1; break;
+        case 3: s.chutes[o] += 1; break;
+        case 4: {
+            const int g = le == 1 ? s.gols1 : s.gols2;
+            bool anulado = false;
+            if (s.tick <= 91) {
+                if (g == 2) anulado = w.rng.Random(100) > 80;
+                else if (g == 3) anulado = w.rng.Random(100) > 70;
+                else if (g == 4) anulado = w.rng.Random(100) > 30;
+                else if (g >= 5 && g <= 100) anulado = w.rng.Random(100) > 1;
+            } else {
+                if (g == 4) anulado = w.rng.Random(100) > 80;
+                else if (g == 5) anulado = w.rng.Random(100) > 50;
+                else if (g == 6) anulado = w.rng.Random(100) > 3;
+                else if (g == 7 || g == 8) anulado = w.rng.Random(100) > 1;
+                else if (g >= 9 && g <= 100) anulado = w.rng.Random(100) > 0;
+            }
+            // Open-play goals only count when a lineup is irregular: otherwise
+            // the score is the quick model's.
+            if (!anulado) {
+                const bool irregular = (linhavalida(w, s.escalacao1) && w.escalacoes[s.escalacao1].irregular) ||
+                                       (linhavalida(w, s.escalacao2) && w.escalacoes[s.escalacao2].irregular);
+                anulado = !irregular;
+            }
+            if (!anulado && p.jogador > 0) {
+                s.chutes[ie] += 1;
+                if (le == 1) s.gols1 += 1;
+                else s.gols2 += 1;
+                indice = registralance(w, le, p.jogador, jogo, -1, 4);
+            }
+            break;
+        }
+        case 5: s.faltas[ie] += 1; break;
+        case 7: s.chutes[i] += 1; break;
+        case 9: s.passeserrados[o] += 1; break;
+        case 10:
+            s.passeserrados[o] += 1;
+            s.passescertos[o] -= 1;
+            break;
+        case 13:
+            indice = registralance(w, le, p.jogador, jogo, p.detalhe, 13);
+            if (p.detalhe == 1) w.jogosrodada[jogo].amarelosjogo[ie] += 1;
+            else w.jogosrodada[jogo].expulsoes[ie] += 1;
+            break;
+        case 14:
+            if (le == 1) s.gols1 += 1;
+            else s.gols2 += 1;
+            s.chutes[ie] += 1;
+            indice = registralance(w, le, p.jogador, jogo, -1, 14);
+            break;
+        case 15:
+            if (le == 1) s.gols1 += 1;
+            else s.gols2 += 1;
+            s.chutes[ie] += 1;
+            s.penaltis[ie] += 1;
+            indice = registralance(w, le, p.jogador, jogo, -1, 15);
+            break;
+        case 16:
+            s.chutes[ie] += 1;
+            s.penaltis[ie] += 1;
+            indice = registralance(w, le, p.jogador, jogo, -1, 16);
+            break;
+        case 18:
+            indice = registralance(w, le, p.jogador, jogo, p.detalhe, 18);
+            w.jogosrodada[jogo].contusoes[ie] += 1;
+            break;
+        case 19: indice = registralance(w, le, p.jogador, jogo, p.detalhe, 19); break;
+        default: break;
+    }
+    const jogos& f = w.jogosrodada[jogo];
+    forcasetores(w, f.escalacao1);
+    forcasetores(w, f.escalacao2);
+    return indice;
+}
+
+// ------------------------------------------------------------- incidents --
+
+bool temamarelo(const World& w, int jogador) {
+    const auto& l = w.rodadaatual.amarelados;
+    return std::find(l.begin(), l.end(), jogador) != l.end();
+}
+
+void expulsa(World& w, int linha, int jogador) {
+    if (!linhavalida(w, linha) || jogador <= 0) return;
+    if (vagadojogador(w.escalacoes[linha], jogador) < 0) return;
+    if (w.jogadorValido(jogador)) w.jogadores[jogador].emcampo = 0;
+    forcasetores(w, linha);
+}
+
+cartao_ checacartao(World& w, int linha, int tick) {
+    const int r = w.rng.Random(100);
+    if (r > 93) {
+        const int p = jogadorfalta(w, linha, -1);
+        if (p <= 0) return {-1, -1};
+        if (temamarelo(w, p)) {
+            expulsa(w, linha, p);
+            return {p, 3};
+        }
+        w.rodadaatual.amarelados.push_back(p);
+        return {p, 1};
+    }
+    const bool vermelho = tick < 90 ? w.rng.Random(700) == 1 : w.rng.Random(400) == 1;
+    if (!vermelho) return {-1, -1};
+    const int p = jogadorfalta(w, linha, -1);
+    if (p <= 0) return {-1, -1};
+    expulsa(w, linha, p);
+    return {p, 2};
+}
+
+contusao_ checacontusao(World& w, int linha, int zona, int jogo) {
+    const int p = jogadorfalta(w, linha, zona);
+    if (p <= 0) return {-1, -1};
+    const int en = w.jogadores[p].energia;
+    const int n = en <= 10 ? 19 : en <= 20 ? 20 : en <= 30 ? 21 : en <= 40 ? 22 : en <= 50 ? 23 : en <= 60 ? 24
+                : en <= 80 ? 25 : 26;
+    if (w.rng.Random(n) != 1) return {-1, -1};
+
+    expulsa(w, linha, p);
+    jogos& s = w.jogosrodada[jogo];
+    const int lado = linha == s.escalacao1 ? 1 : 2;
+    const int time = lado == 1 ? s.time1 : s.time2;
+    int substituto = -1;
+    if (s.substituicoes[lado - 1] > 0) {
+        bool automatico = true;
+        if (humano(w, time) && !w.rodadaatual.semtela) {
+            PedidoContusao pedido;
+            pedido.jogo = jogo;
+            pedido.time = time;
+            pedido.jogadorcontundido = p;
+            const RespostaContusao r = decisoes(w).substitutocontusao(w, pedido);
+            if (!r.automatico) {
+                automatico = false;
+                // The dialog's choice comes off the bench.
+                if (r.substituto > 0) {
+                    escalacao_& e = w.escalacoes[linha];
+                    for (int b = 0; b < 7; ++b) {
+                        if (e.reservas[b] == r.substituto) {
+                            e.reservas[b] = -1;
+                            substituto = r.substituto;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        if (automatico) substituto = substitutocontusao(w, linha, p);
+    }
+    jogos& s2 = w.jogosrodada[jogo];
+    if (substituto > 0 && w.jogadorValido(substituto)) {
+        s2.substituicoes[lado - 1] -= 1;
+        escalacao_& e = w.escalacoes[linha];
+        const int v = vagadojogador(e, p);
+        if (v >= 0) e.titulares[v] = substituto;
+        w.jogadores[substituto].emcampo = 1;
+        w.jogadores[substituto].jogou = 1;
+        forcasetores(w, linha);
+    } else {
+        substituto = -1;
+    }
+    return {p, substituto};
+}
+
+int resolvefalta(World& w, int linha, int defesa) {
+    if (!linhavalida(w, linha)) return -1;
+    const int time = timedaescalacao(w, linha);
+    const escalacao_& e = w.escalacoes[linha];
+    int batedor = w.timeValido(time) ? w.times[time].batedor : -1;
+    if (!batedorvalido(w, time, batedor)) {
+        batedor = -1;
+        for (int v = 0; v < 10 && batedor <= 0; ++v)
+            if (emcampo(w, e.titulares[v])) batedor = e.titulares[v];
+        if (batedor <= 0) batedor = e.titulares[w.rng.Random(10)];
+        if (batedor <= 0 || !w.jogadorValido(batedor)) return -1;
+        if (w.timeValido(time)) w.times[time].batedor = batedor;
+    }
+    const bool gol = w.jogadores[batedor].forca > defesa ? w.rng.Random(100) <= 12 : w.rng.Random(100) <= 2;
+    return gol ? batedor : -1;
+}
+
+penalti_ resolvepenalti(World& w, int linha, int defesa, int batedorfixo) {
+    if (!linhavalida(w, linha)) return {-1, -1};
+    const int time = timedaescalacao(w, linha);
+    const escalacao_& e = w.escalacoes[linha];
+    int batedor = w.timeValido(time) ? w.times[time].batedor : -1;
+    if (!batedorvalido(w, time, batedor)) {
+        batedor = -1;
+        for (int v = 9; v >= 0 && batedor <= 0; --v)
+            if (emcampo(w, e.titulares[v])) batedor = e.titulares[v];
+    }
+    if (batedorfixo > 0) batedor = batedorfixo;
+    if (batedor <= 0 || !w.jogadorValido(batedor)) return {-1, -1};
+    const bool gol = w.jogadores[batedor].forca > defesa ? w.rng.Random(100) <= 85 : w.rng.Random(100) <= 75;
+    return {batedor, gol ? 1 : 2};
+}
+
+void gastaenergia(World& w, int time, int tick) {
+    if (!w.timeValido(time)) return;
+    const int linha = w.times[time].escalacao;
+    if (!linhavalida(w, linha)) return;
+    const escalacao_& e = w.escalacoes[linha];
+    for (int v = 0; v < 11; ++v) {
+        const int p = e.titulares[v];
+        if (!emcampo(w, p)) continue;
+        jogador_& j = w.jogadores[p];
+        if (e.posicoes[v] != 1 || tick > 90) {
+            const int i = j.idade;
+            j.energia -= i <= 26 ? 1 : i <= 33 ? 2 : i <= 36 ? 3 : i <= 42 ? 4 : i <= 55 ? 5 : i <= 60 ? 6
+                       : i <= 70 ? 7 : i <= 80 ? 8 : i <= 90 ? 9 : 10;
+        }
+        if (j.idolo && j.idade > 33) j.energia += 1;
+        j.energia = std::clamp(j.energia, 1, 100);
+    }
+}
+
+void acrescimos(World& w, int jogo) {
+    jogos& s = w.jogosrodada[jogo];
+    s.tickfinal = std::min(190, 184 + w.rng.Random(4) + 2 * (s.expulsoes[0] + s.expulsoes[1]));
+}
+
+// ------------------------------------------------------- substitutions --
+
+namespace {
+
+// The bench search: for each group in turn, a player of the group with the
+// role of the requirement, then any player of the group. Returns the bench
+// place (0..6) or -1.
+int procurabanco(const World& w, const escalacao_& e, int codigo, int grupos) {
+    if (codigo < 1 || codigo > 25) return -1;
+    const requisito_ r = requisitosposicao[codigo];
+    const int g0 = std::clamp(r.posicao, 0, 4);
+    for (int k = 0; k < grupos; ++k) {
+        const int grupo = preferenciasubstituto[g0][k];
+        for (int passo = 1; passo <= 3; ++passo) {
+            for (int b = 0; b < 7; ++b) {
+                const int p = e.reservas[b];
+                if (p <= 0 || !w.jogadorValido(p)) continue;
+                const jogador_& j = w.jogadores[p];
+                if (j.posicao != grupo) continue;
+                if (passo < 3 && j.funcao != r.funcao) continue;
+                return b;
+            }
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+troca_resultado_ escolhesubstituto(World& w, int linha, int sai, int codigo, bool procura) {
+    if (!linhavalida(w, linha)) return {-1, -1};
+    const escalacao_& e = w.escalacoes[linha];
+    if (sai > 0) {
+        const int v = vagadojogador(e, sai);
+        if (v >= 0) codigo = e.posicoes[v];
+    } else if (procura) {
+        sai = -1;
+        for (int c = 25; c >= 10 && sai <= 0; --c)
+            for (int v = 0; v < 11 && sai <= 0; ++v)
+                if (e.posicoes[v] == c && emcampo(w, e.titulares[v])) sai = e.titulares[v];
+    }
+    const int b = procurabanco(w, e, codigo, 4);
+    return {sai, b >= 0 ? e.reservas[b] : -1};
+}
+
+int substitutocontusao(World& w, int linha, int contundido) {
+    if (!linhavalida(w, linha)) return -1;
+    escalacao_& e = w.escalacoes[linha];
+    const int v = vagadojogador(e, contundido);
+    if (v < 0) return -1;
+    const int b = procurabanco(w, e, e.posicoes[v], 5);
+    if (b < 0) return -1;
+    const int p = e.reservas[b];
+    e.reservas[b] = -1;
+    return p;
+}
+
+troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
+    jogos& s = w.jogosrodada[jogo];
+    if (!linhavalida(w, linha) || s.substituicoes[lado - 1] < 1) return {-1, -1};
+    enum { nenhum, goleiro, zagueiro, cansado } tipo = nenhum;
+    troca_resultado_ t{-1, -1};
+    {
+        const escalacao_& e = w.escalacoes[linha];
+        if (e.titulares[10] <= 0 || !emcampo(w, e.titulares[10])) {
+            t = escolhesubstituto(w, linha, -1, 1, true);
+            tipo = goleiro;
+        }
+        bool zag[26] = {};
+        int nzag = 0;
+        for (int v = 0; v < 11; ++v) {
+            const int c = e.posicoes[v];
+            if (c >= 3 && c <= 8 && !zag[c]) {
+                zag[c] = true;
+                ++nzag;
+            }
+        }
+        if (nzag < 2) {
+            t = escolhesubstituto(w, linha, -1, 3, true);
+            tipo = zagueiro;
+        }
+        if (s.tick > 92 && s.substituicoes[lado - 1] > 1 && w.rng.Random(100) > 60) {
+            int sai = -1;
+            for (int v = 0; v < 11 && sai <= 0; ++v) {
+                const int p = e.titulares[v];
+                if (emcampo(w, p) && w.jogadores[p].energia < 80) sai = p;
+            }
+            if (sai > 0) {
+                t = escolhesubstituto(w, linha, sai, 0, false);
+                tipo = cansado;
+            }
+        }
+    }
+    if (t.sai <= 0 || t.entra <= 0) return {-1, -1};
+
+    expulsa(w, linha, t.sai);
+    s.substituicoes[lado - 1] -= 1;
+    escalacao_& e = w.escalacoes[linha];
+    for (int b = 0; b < 7; ++b) {
+        if (e.reservas[b] == t.entra) {
+            e.reservas[b] = -1;
+            break;
+        }
+    }
+    const int v = vagadojogador(e, t.sai);
+    if (v >= 0) {
+        e.titulares[v] = t.entra;
+        if (tipo == zagueiro) {
+            bool tem6 = false;
+            for (int k = 0; k < 11; ++k) tem6 = tem6 || e.posicoes[k] == 6;
+            e.posicoes[v] = tem6 ? 8 : 6;
+        } else if (tipo == goleiro) {
+            e.posicoes[v] = 1;
+            e.titulares[10] = t.entra;
+            e.titulares[v] = 0;
+        }
+    }
+    w.jogadores[t.entra].emcampo = 1;
+    w.jogadores[t.entra].jogou = 1;
+    forcasetores(w, linha);
+    return t;
+}
+
+}  // namespace vz

@@ -1,0 +1,221 @@
+// Player match ratings and the match rows written after every match.
+#include <algorithm>
+
+#include "matchday/matchday.h"
+
+namespace vz {
+
+namespace {
+
+int grau(const cartoes_& c) {
+    if (c.segundoamarelo > 0) return 3;
+    if (c.vermelhos > 0) return 2;
+    if (c.amarelos > 0) return 1;
+    return 0;
+}
+
+// Default code of a player's position when a row has none.
+int codigopadrao(int posicao) {
+    switch (posicao) {
+        case 0: return 1;
+        case 1: return 2;
+        case 2: return 7;
+        case 3: return 15;
+        default: return 23;
+    }
+}
+
+void estatistica(World& w, int jogador, int time, int campeonato, const char* codigo) {
+    if (w.rodadaatual.addestatjogador) w.rodadaatual.addestatjogador(w, jogador, time, campeonato, codigo);
+}
+
+}  // namespace
+
+cartoes_ cartoesjogador(const World& w, int jogador) {
+    cartoes_ c;
+    for (const lance_& l : w.lancesrodada) {
+        if (l.jogador != jogador) continue;
+        if (l.tipo == 13) {
+            if (l.detalhe == 1) c.amarelos += 1;
+            else if (l.detalhe == 2) c.vermelhos += 1;
+            else if (l.detalhe == 3) c.segundoamarelo += 1;
+        } else if (l.tipo == 18) {
+            c.contusoes += 1;
+        }
+    }
+    return c;
+}
+
+resumo_ resumojogador(const World& w, int jogador) {
+    resumo_ r;
+    int entrou = -1;
+    bool primeira = true;
+    for (const lance_& l : w.lancesrodada) {
+        if (l.jogador == jogador) {
+            switch (l.tipo) {
+                case 4:
+                case 14:
+                case 15: r.gols += 1; break;
+                case 8: r.golscontra += 1; break;
+                case 16: r.penaltisperdidos += 1; break;
+                case 13:
+                    if (l.detalhe == 1) r.amarelos += 1;
+                    else r.vermelhos += 1;
+                    break;
+                default: break;
+            }
+        }
+        if (l.tipo != 19 || (l.jogador != jogador && l.detalhe != jogador)) continue;
+        if (primeira) {
+            primeira = false;
+            if (l.detalhe == jogador) {
+                entrou = l.tick;
+                r.ticks = 182 - l.tick;
+            } else {
+                r.ticks = l.tick;
+            }
+        } else if (entrou >= 0 && l.jogador == jogador) {
+            r.ticks = l.tick - entrou;
+            entrou = -1;
+        }
+    }
+    return r;
+}
+
+float notajogador(World& w, int jogador, int jogo, int time, int c) {
+    if (!w.jogadorValido(jogador) || jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return 0.0f;
+    const jogos& s = w.jogosrodada[jogo];
+    const jogador_& j = w.jogadores[jogador];
+    const int eu = time == s.time1 ? 0 : 1;
+    const int ele = 1 - eu;
+    const int meusgols = eu == 0 ? s.gols1 : s.gols2;
+    const int golsdele = eu == 0 ? s.gols2 : s.gols1;
+    if (c < 1 || c > 25) c = codigopadrao(j.posicao);
+    auto em = [&](int de, int ate) { return c >= de && c <= ate; };
+    auto sorte = [&](int n) { return w.rng.Random(n) == 1; };
+
+    double nota;
+    if (meusgols >= golsdele) nota = j.forca <= 60 ? 5.0 : 6.0;
+    else nota = j.forca <= 30 ? 4.0 : j.forca <= 60 ? 4.5 : 5.0;
+    if (j.posicao == 0) nota = 4.5;
+
+    if (j.posicao != requisitosposicao[c].posicao) nota -= 1.5;
+
+    if (em(10, 17)) {
+        if (s.posse[eu] > s.posse[ele]) {
+            nota += sorte(3) ? 0.5 : 1.0;
+            if (j.funcao == 0) nota += 0.5;
+        } else if (s.posse[eu] < s.posse[ele]) {
+            nota -= sorte(3) ? 1.0 : 0.5;
+            if (j.funcao == 0) nota -= 0.5;
+        }
+    }
+    if (em(1, 13)) {
+        if (s.roubadas[eu] > s.roubadas[ele]) {
+            nota += sorte(3) ? 1.0 : 0.5;
+            if (em(3, 8) && sorte(4)) nota += 0.5;
+            if (em(11, 13) && sorte(4)) nota += 0.5;
+        } else if (s.roubadas[eu] < s.roubadas[ele]) {
+            nota -= 0.5;
+            if (em(3, 8) && sorte(4)) nota -= 0.5;
+            if (em(11, 13) && sorte(4)) nota -= 0.5;
+        }
+    }
+    const int chutesdele = s.chutes[ele];
+    if (c == 1) {
+        nota += chutesdele - golsdele > arred(chutesdele * 0.5L) ? 1.0 : -1.0;
+        if (golsdele >= 4) nota -= 2.5;
+        else if (golsdele >= 2) nota -= 1.0;
+        else if (golsdele == 1) nota -= 0.5;
+        else nota += 1.0;
+        if (chutesdele < 5) nota -= 1.0;
+    }
+    if (em(14, 25)) {
+        const int meuschutes = s.chutes[eu];
+        if (meusgols < arred(meuschutes * 0.1L)) {
+            nota -= 1.0;
+            if (em(18, 25) && sorte(3)) nota -= 0.5;
+        }
+        if (meusgols < arred(meuschutes * 0.05L)) {
+            nota -= 1.0;
+            if (em(18, 25) && sorte(3)) nota -= 0.5;
+        }
+    }
+    if (em(1, 13)) {
+        if (golsdele == 0) {
+            nota += 0.5;
+            if (em(3, 8) && sorte(3)) nota += 0.5;
+            if (em(11, 13) && sorte(3)) nota += 0.5;
+        } else {
+            nota -= 0.5 * golsdele;
+            if (em(3, 8) && sorte(3)) nota -= 0.5;
+            if (em(11, 13) && sorte(3)) nota -= 0.5;
+        }
+    }
+    const resumo_ r = resumojogador(w, jogador);
+    nota += r.gols - r.golscontra - r.penaltisperdidos - r.amarelos - 2.0 * r.vermelhos;
+    nota += 2.0;
+    if (nota < 6.0 && sorte(11)) nota = 8.0;
+    if (nota < 5.0) nota = w.rng.Random(2) + 3;
+    if (c == 1) {
+        if (chutesdele < 3) nota = w.rng.Random(3) + 5;
+        if (chutesdele > 15 && golsdele < 4) nota = w.rng.Random(3) + 6;
+        if (chutesdele > 20 && golsdele < 2) nota = w.rng.Random(4) + 6;
+        if (chutesdele > 20 && golsdele == 0) nota = w.rng.Random(4) + 7;
+    }
+    if (nota >= 10.0) nota = sorte(8) ? 10.0 : w.rng.Random(2) + 8;
+    if (r.ticks < 30 && r.gols == 0) nota = 0.0;
+    else if (r.ticks < 60) nota -= 1.0;
+    return static_cast<float>(nota);
+}
+
+void registratitulares(World& w, int sumula, int jogo) {
+    if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
+    for (int lado = 1; lado <= 2; ++lado) {
+        const jogos s = w.jogosrodada[jogo];
+        const int linha = lado == 1 ? s.escalacao1 : s.escalacao2;
+        const int time = lado == 1 ? s.time1 : s.time2;
+        if (linha < 0 || linha >= static_cast<int>(w.escalacoes.size())) continue;
+        for (int v = 0; v < 11; ++v) {
+            const escalacao_ e = w.escalacoes[linha];
+            const int p = e.titulares[v];
+            if (p <= 0 || !w.jogadorValido(p)) continue;
+            const cartoes_ c = cartoesjogador(w, p);
+            estatistica(w, p, w.jogadores[p].time, s.campeonato, "j");
+            atuacao_ a{};
+            a.sumula = sumula;
+            a.jogador = p;
+            a.posicao = e.posicoes[v];
+            a.nota = notajogador(w, p, jogo, time, e.posicoes[v]);
+            a.emcampo = w.jogadores[p].emcampo ? 1 : 0;
+            a.time = time;
+            a.grau = grau(c);
+            a.contusoes = c.contusoes;
+            w.atuacoes.push_back(a);
+        }
+    }
+}
+
+void registrareservas(World& w, int sumula, int jogo) {
+    if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
+    const int campeonato = w.jogosrodada[jogo].campeonato;
+    const size_t n = w.lancesrodada.size();
+    for (size_t i = 0; i < n; ++i) {
+        const lance_ l = w.lancesrodada[i];
+        if (l.jogo != jogo || (l.tipo != 19 && l.tipo != 20)) continue;
+        const cartoes_ c = cartoesjogador(w, l.jogador);
+        if (w.jogadorValido(l.jogador)) estatistica(w, l.jogador, w.jogadores[l.jogador].time, campeonato, "j");
+        atuacaoreserva_ a{};
+        a.saiu = l.jogador;
+        a.entrou = l.detalhe;
+        a.tick = l.tick;
+        a.nota = notajogador(w, l.jogador, jogo, l.time, -1);
+        a.sumula = sumula;
+        a.time = l.time;
+        a.grau = grau(c);
+        a.contusoes = c.contusoes;
+        w.atuacoesreservas.push_back(a);
+    }
+}
+
+}  // namespace vz

@@ -1,0 +1,277 @@
+// The computer clubs' match preparation: before the round screen opens,
+// every computer club that plays today gets a lineup and, in most
+// competitions, freshly drawn tactics; then strengths and ages are clamped and
+// one match of suspension is served.
+#include <algorithm>
+
+#include "matchday/matchday.h"
+
+namespace vz {
+
+namespace {
+
+// Fields of records whose layout another subsystem owns are read through
+// these accessors, which see the fields once that subsystem has landed them.
+template <class E>
+int numgruposestado(const E& e) {
+    if constexpr (requires { e.numgrupos; e.ativo; }) return e.ativo ? e.numgrupos : 0;
+    else return 0;
+}
+template <class E>
+int clubeestado(const E& e, int grupo, int i) {
+    if constexpr (requires { e.grupos[0][0]; }) return e.grupos[grupo][i];
+    else return -1;
+}
+template <class C>
+void clubeschave(const C& c, std::vector<int>& lista) {
+    if constexpr (requires { c.time1; c.time2; }) {
+        lista.push_back(c.time1);
+        lista.push_back(c.time2);
+    }
+}
+template <class A>
+void clubesamistoso(const World& w, const A& a, std::vector<int>& lista) {
+    if constexpr (requires { a.time1; a.time2; a.data; a.feito; }) {
+        if (!a.feito && a.data == datahoje(w)) {
+            lista.push_back(a.time1);
+            lista.push_back(a.time2);
+        }
+    }
+}
+template <class P>
+void clubesrecopa(const std::vector<P>& partidas, std::vector<int>& lista) {
+    if constexpr (requires(const P& p) { p.time1; p.time2; p.tipo; p.rodada; p.jogado; }) {
+        int rodada = -1;
+        for (const P& p : partidas) {
+            if (p.tipo == 10 && !p.jogado) {
+                rodada = p.rodada;
+                break;
+            }
+        }
+        if (rodada < 0) return;
+        for (const P& p : partidas) {
+            if (p.tipo == 10 && p.rodada == rodada) {
+                lista.push_back(p.time1);
+                lista.push_back(p.time2);
+            }
+        }
+    }
+}
+
+// The clubs of today's competition kind, and whether their tactics are drawn.
+std::vector<int> clubesdodia(const World& w, bool& taticas) {
+    std::vector<int> lista;
+    const geral_& g = w.geral;
+    taticas = true;
+    const int numtimes = std::min<int>(g.numtimes, static_cast<int>(w.times.size()));
+    switch (g.tipo) {
+        case 0:
+            taticas = false;
+            for (const auto& a : w.amistosos) clubesamistoso(w, a, lista);
+            break;
+        case 1:
+            for (int t = 0; t < numtimes; ++t)
+                if (w.times[t].divisao > 0) lista.push_back(t);
+            break;
+        case 2:
+            for (int t = 0; t < numtimes; ++t)
+                if (w.times[t].nacopa) lista.push_back(t);
+            break;
+        case 3:
+            for (int s = 0; s <= 26; ++s) {
+                const auto& e = w.estaduais[s];
+                const int n = std::min(numgruposestado(e), 5);
+                for (int grupo = 0; grupo < n; ++grupo)
+                    for (int i = 0; i < 6; ++i) lista.push_back(clubeestado(e, grupo, i));
+            }
+            break;
+        case 4:
+        case 6: {
+            const int b0 = g.tipo == 4 ? 0 : 2;
+            for (int b = b0; b < b0 + 2; ++b)
+                for (int grupo = 0; grupo < 8; ++grupo)
+                    for (int s = 0; s < 4; ++s) lista.push_back(g.gruposcont[b][grupo][s]);
+            break;
+        }
+        case 5: {
+            taticas = false;
+            const int par = g.fasemundial == 2 ? 3 : g.fasemundial == 3 ? 5 : 1;
+            clubeschave(w.chavesmundial[par], lista);
+            clubeschave(w.chavesmundial[par + 1], lista);
+            break;
+        }
+        case 7:
+        case 8:
+        case 9: {
+            const int grupos = g.tipo == 7 ? 8 : g.tipo == 8 ? 3 : 4;
+            for (int grupo = 0; grupo < grupos; ++grupo)
+                for (int s = 0; s < 4; ++s) lista.push_back(g.gruposselecoes[grupo][s]);
+            break;
+        }
+        case 10: clubesrecopa(w.partidas, lista); break;
+        default: break;
+    }
+    return lista;
+}
+
+}  // namespace
+
+void escalacoesia(World& w) {
+    bool taticas = true;
+    const std::vector<int> clubes = clubesdodia(w, taticas);
+    for (int t : clubes) {
+        if (!w.timeValido(t) || w.times[t].humano) continue;
+        escalacaoia(w, t);
+        if (taticas) taticaia(w, t);
+    }
+    limitaforca(w);
+    cumpresuspensoes(w);
+}
+
+int comparacandidatos(const candidato_& a, const candidato_& b) {
+    if (a.nota != b.nota) return a.nota > b.nota ? -1 : 1;
+    if (a.energia != b.energia) return a.energia > b.energia ? -1 : 1;
+    return 0;
+}
+
+void escalacaoia(World& w, int time) {
+    if (!w.timeValido(time)) return;
+    w.escalacoes.push_back(escalacao_{});
+    const int linha = static_cast<int>(w.escalacoes.size()) - 1;
+    w.times[time].escalacao = linha;
+    contadisponiveis(w, time);
+
+    const int k = std::clamp<int>(w.geral.tipo, 0, kNumTiposCampeonato - 1);
+    const double hoje = datahoje(w);
+    std::vector<candidato_> candidatos;
+    const int n = static_cast<int>(w.jogadores.size());
+    for (int p = 1; p < n; ++p) {
+        jogador_& j = w.jogadores[p];
+        if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje) continue;
+        j.funcao = funcaojogador(w, p);
+        j.emcampo = 0;
+        if (j.energia < 20) j.energia = 30 + w.rng.Random(10);
+        const int metade = arred(j.forca / 2.0L);
+        candidato_ c{};
+        c.jogador = p;
+        c.nota = metade + arred(metade * static_cast<long double>(j.energia) / 100.0L);
+        c.energia = j.energia;
+        c.lado = j.lado;
+        c.funcao = j.funcao;
+        c.posicao = j.posicao;
+        candidatos.push_back(c);
+    }
+    std::stable_sort(candidatos.begin(), candidatos.end(),
+                     [](const candidato_& a, const candidato_& b) { return comparacandidatos(a, b) < 0; });
+
+    const int x = w.rng.Random(100);
+    const int f = x <= 1 ? 1 : x <= 3 ? 2 : x == 4 ? 4 : x <= 6 ? 3 : x <= 37 ? 4 : x <= 48 ? 5 : x <= 59 ? 6
+                : x <= 64 ? 7 : x <= 71 ? 8 : x <= 97 ? 9 : 10;
+
+    for (int i = 0; i < 11; ++i) {
+        const int codigo = formacoes[f][i];
+        const int vaga = i == 0 ? 11 : i;
+        w.escalacoes[linha].posicoes[vaga - 1] = codigo;
+        const int p = escolhejogador(w, candidatos, requisitosposicao[codigo], codigo);
+        if (p > 0) colocatitular(w, time, p, vaga);
+    }
+    for (int vaga = 1; vaga <= 11; ++vaga) {
+        if (w.escalacoes[linha].titulares[vaga - 1] > 0) continue;
+        const int codigo = w.escalacoes[linha].posicoes[vaga - 1];
+        const requisito_ r = requisitosposicao[codigo];
+        const int g0 = std::clamp(r.posicao, 0, 4);
+        for (int grupo : preferenciasubstituto[g0]) {
+            const int p = escolhejogador(w, candidatos, {grupo, r.lado, r.funcao}, codigo);
+            if (p > 0) {
+                colocatitular(w, time, p, vaga);
+                break;
+            }
+        }
+    }
+    int banco = 0;
+    for (const requisito_& r : modelobanco) {
+        const int p = escolhejogador(w, candidatos, r, -1);
+        if (p > 0) w.escalacoes[linha].reservas[banco++] = p;
+    }
+    forcasetores(w, linha);
+}
+
+int escolhejogador(World& w, std::vector<candidato_>& candidatos, requisito_ req, int codigo) {
+    struct regra_ {
+        int grupo;
+        int funcao;      // role asked in passes 1 and 2 (-1 any)
+        bool umpasso;    // a single pass with that role, any side
+        bool semfuncao;  // the role is never compared
+    };
+    std::vector<regra_> regras;
+    const bool atacante = codigo >= 18 && codigo <= 25;
+    regras.push_back({req.posicao, req.funcao, false, atacante});
+    if (codigo == 1) {
+        regras.push_back({1, req.funcao, false, false});
+        regras.push_back({2, req.funcao, false, false});
+    } else if (codigo == 2 || codigo == 9) {
+        regras.push_back({3, req.funcao, false, false});
+        regras.push_back({2, req.funcao, false, false});
+    } else if (codigo >= 3 && codigo <= 8) {
+        regras.push_back({3, 0, true, false});
+        regras.push_back({1, -1, false, true});
+    } else if (codigo == 10 || codigo == 17) {
+        regras.push_back({3, 1, false, false});
+    } else if (codigo >= 14 && codigo <= 16) {
+        regras.push_back({1, req.funcao, false, false});
+        regras.push_back({4, req.funcao, false, false});
+    } else if (atacante) {
+        regras.push_back({3, req.funcao, false, true});
+    }
+
+    for (const regra_& r : regras) {
+        const int passes = r.umpasso ? 1 : 3;
+        for (int passo = 1; passo <= passes; ++passo) {
+            for (candidato_& c : candidatos) {
+                if (c.usado || c.posicao != r.grupo) continue;
+                if (!r.umpasso && passo == 1 && req.lado != -1 && c.lado != req.lado) continue;
+                const bool comparafuncao = !r.semfuncao && (r.umpasso || passo < 3);
+                if (comparafuncao && r.funcao != -1 && c.funcao != r.funcao) continue;
+                c.usado = 1;
+                return c.jogador;
+            }
+        }
+    }
+    return -1;
+}
+
+void taticaia(World& w, int time) {
+    if (!w.timeValido(time)) return;
+    time_& t = w.times[time];
+    int x = w.rng.Random(100);
+    t.estilo = x <= 69 ? 0 : x <= 79 ? 1 : 2;
+    x = w.rng.Random(100);
+    t.marcacao = x <= 4 ? 2 : x <= 69 ? 0 : 1;
+    x = w.rng.Random(100);
+    t.ataque = x <= 69 ? 0 : 1;
+}
+
+void limitaforca(World& w) {
+    const int n = static_cast<int>(w.jogadores.size());
+    for (int p = 1; p < n; ++p) {
+        jogador_& j = w.jogadores[p];
+        if (j.time < 0) continue;
+        j.recemchegado = 0;
+        j.forca = std::clamp(j.forca, 1, 100);
+        j.idade = std::clamp(j.idade, 16, 70);
+    }
+}
+
+void cumpresuspensoes(World& w) {
+    const int k = w.geral.tipo;
+    if (k < 0 || k >= kNumTiposCampeonato) return;
+    const int n = static_cast<int>(w.jogadores.size());
+    for (int p = 1; p < n; ++p) {
+        jogador_& j = w.jogadores[p];
+        if (j.time < 0) continue;
+        if (j.suspensoes[k] > 0) j.suspensoes[k] -= 1;
+        if (j.amarelos[k] > 2) j.amarelos[k] = 0;
+    }
+}
+
+}  // namespace vz

@@ -1,0 +1,204 @@
+// The batch driver shared by the round screen (with display, one tick per
+// clock interval) and the quiet simulation (a whole batch in one loop), and
+// the core of the lineup screen's automatic lineup.
+#include <algorithm>
+#include <cstdio>
+
+#include "matchday/matchday.h"
+
+namespace vz {
+
+namespace {
+
+bool irregular(const World& w, int linha) {
+    return linha >= 0 && linha < static_cast<int>(w.escalacoes.size()) && w.escalacoes[linha].irregular;
+}
+
+}  // namespace
+
+void limparodada(World& w) {
+    w.lancesrodada.clear();
+    w.rodadaatual.amarelados.clear();
+    w.rodadaatual.golsagendados.clear();
+    w.jogosrodada.assign(41, jogos{});
+    for (auto& e : w.rodadaatual.estadios) e.clear();
+    w.rodadaatual.numjogos = 0;
+    w.rodadaatual.tickrodada = 0;
+}
+
+void preparajogo(World& w, int jogo, int tipo, int partida, int timefora, int timecasa, int campeonato) {
+    if (jogo < 1 || jogo > 40) return;
+    if (static_cast<int>(w.jogosrodada.size()) < 41) w.jogosrodada.resize(41);
+    jogos& s = w.jogosrodada[jogo];
+    s.time1 = timecasa;
+    s.time2 = timefora;
+    s.divisao = w.timeValido(timecasa) ? w.times[timecasa].divisao : 0;
+    s.escalacao1 = w.timeValido(timecasa) ? w.times[timecasa].escalacao : -1;
+    s.escalacao2 = w.timeValido(timefora) ? w.times[timefora].escalacao : -1;
+    s.substituicoes[0] = s.substituicoes[1] = 3;
+    s.partida = partida;
+    s.campeonato = tipo == 0 ? 0 : campeonato;
+}
+
+void iniciabatch(World& w) {
+    auto& r = w.rodadaatual;
+    // The clock re-seed of a game in play happens here, once per batch; in
+    // tests and the lab the policy keeps the seed.
+    w.rng.Randomize();
+    r.golsagendados.clear();
+    r.tickrodada = 0;
+    const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
+    for (int j = 1; j <= n; ++j) {
+        jogos& s = w.jogosrodada[j];
+        for (int lado = 1; lado <= 2; ++lado) {
+            const int linha = lado == 1 ? s.escalacao1 : s.escalacao2;
+            int32_t* jogadores = lado == 1 ? s.jogadores1 : s.jogadores2;
+            int32_t* posicoes = lado == 1 ? s.posicoes1 : s.posicoes2;
+            if (linha < 0 || linha >= static_cast<int>(w.escalacoes.size())) continue;
+            const escalacao_& e = w.escalacoes[linha];
+            std::copy(e.titulares, e.titulares + 11, jogadores);
+            std::copy(e.posicoes, e.posicoes + 11, posicoes);
+        }
+        predefineplacar(w, j);
+    }
+}
+
+std::vector<int> jogatick(World& w, int tick) {
+    std::vector<int> eventos;
+    auto& r = w.rodadaatual;
+    r.tickrodada = tick;
+    const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
+    for (int j = 1; j <= n; ++j) {
+        if (tick <= 182 || w.jogosrodada[j].tickfinal >= tick) {
+            const int e = lancepartida(w, j);
+            if (e >= 0) eventos.push_back(e);
+        }
+        // The scheduled goals are the score unless a lineup is irregular; then
+        // the engine's own goals count instead, with display or without.
+        const jogos& s = w.jogosrodada[j];
+        if (!irregular(w, s.escalacao1) && !irregular(w, s.escalacao2)) {
+            const std::vector<int> gols = marcagols(w, tick, j);
+            eventos.insert(eventos.end(), gols.begin(), gols.end());
+        }
+    }
+    return eventos;
+}
+
+void simularodada(World& w) {
+    iniciabatch(w);
+    for (int t = 1; t <= 190; ++t) jogatick(w, t);
+}
+
+// ------------------------------------------------------ automatic lineup --
+
+namespace {
+
+struct candidatoauto_ {
+    int32_t jogador, linha, forca, energia, lado, posicao, funcao, escolhido;
+};
+
+int melhorcandidato(std::vector<candidatoauto_>& candidatos, std::vector<linhaelenco_>& lista, requisito_ req,
+                    int codigo) {
+    struct regra_ {
+        int grupo;
+        int funcao;
+        bool umavarredura;
+        bool semfuncao;
+    };
+    std::vector<regra_> regras{{req.posicao, req.funcao, false, codigo >= 18 && codigo <= 25}};
+    if (codigo == 2 || codigo == 9) {
+        regras.push_back({3, req.funcao, false, false});
+        regras.push_back({2, req.funcao, false, false});
+    } else if (codigo >= 3 && codigo <= 8) {
+        regras.push_back({3, 0, true, false});
+        regras.push_back({1, -1, false, true});
+    } else if (codigo == 10 || codigo == 17) {
+        regras.push_back({3, 1, false, false});
+    } else if (codigo >= 14 && codigo <= 16) {
+        regras.push_back({1, req.funcao, false, false});
+        regras.push_back({4, req.funcao, false, false});
+    } else if (codigo >= 18 && codigo <= 25) {
+        regras.push_back({3, req.funcao, false, true});
+    }
+    for (const regra_& r : regras) {
+        const int varreduras = r.umavarredura ? 1 : 3;
+        for (int v = 1; v <= varreduras; ++v) {
+            for (int i = static_cast<int>(candidatos.size()) - 1; i >= 0; --i) {
+                candidatoauto_& c = candidatos[i];
+                if (c.escolhido != 0 || c.posicao != r.grupo) continue;
+                if (!r.umavarredura && v == 1 && req.lado != -1 && c.lado != req.lado) continue;
+                const bool comparafuncao = !r.semfuncao && (r.umavarredura || v < 3);
+                if (comparafuncao && r.funcao != -1 && c.funcao != r.funcao) continue;
+                const int estado = req.funcao == 12 ? 2 : 1;
+                c.escolhido = estado;
+                if (c.linha >= 0 && c.linha < static_cast<int>(lista.size())) lista[c.linha].estado = estado;
+                return c.jogador;
+            }
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool escalacaoautomatica(World& w, std::vector<linhaelenco_>& lista, vaga_ (&vagas)[19], int formacao,
+                         const char* arquivodebug) {
+    if (formacao < 1 || formacao > 10) return true;
+    for (auto& l : lista)
+        if (l.estado >= 0 && l.estado <= 2) l.estado = 0;
+
+    std::vector<candidatoauto_> candidatos;
+    for (int i = 0; i < static_cast<int>(lista.size()); ++i) {
+        const int p = lista[i].jogador;
+        if (lista[i].estado == 3 || lista[i].estado == 4 || !w.jogadorValido(p)) continue;
+        jogador_& j = w.jogadores[p];
+        j.titular = 0;
+        candidatos.push_back({p, i, j.forca, j.energia, j.lado, j.posicao, j.funcao, 0});
+    }
+    std::stable_sort(candidatos.begin(), candidatos.end(), [](const candidatoauto_& a, const candidatoauto_& b) {
+        if (a.forca != b.forca) return a.forca < b.forca;
+        return a.energia < b.energia;
+    });
+
+    // The list of candidates goes to a debug file; a file that cannot be
+    // written never stops the lineup.
+    bool gravou = true;
+    if (arquivodebug) {
+        std::FILE* f = std::fopen(arquivodebug, "wb");
+        if (!f) {
+            gravou = false;
+        } else {
+            for (size_t i = 0; i < candidatos.size(); ++i) {
+                const std::string linha = std::to_string(i) + " " + w.jogadores[candidatos[i].jogador].nome.str() + " " +
+                                          std::to_string(candidatos[i].forca) + "\r\n";
+                if (std::fwrite(linha.data(), 1, linha.size(), f) != linha.size()) gravou = false;
+            }
+            if (std::fclose(f) != 0) gravou = false;
+        }
+    }
+
+    vagas[1].codigo = formacoes[formacao][0];
+    for (int i = 2; i <= 11; ++i) vagas[i].codigo = formacoes[formacao][i - 1];
+    for (int i = 12; i <= 18; ++i) vagas[i].codigo = 0;
+    int proximobanco = 12;
+    for (int i = 1; i <= 18; ++i) {
+        int jogador;
+        int codigo = -1;
+        if (i <= 11) {
+            codigo = vagas[i].codigo;
+            jogador = codigo >= 1 && codigo <= 25 ? melhorcandidato(candidatos, lista, requisitosposicao[codigo], codigo)
+                                                  : -1;
+        } else {
+            jogador = melhorcandidato(candidatos, lista, modelobanco[i - 12], -1);
+        }
+        vagas[i].jogador = -1;
+        if (jogador > 0) {
+            const int s = i <= 11 ? i : proximobanco++;
+            vagas[s].jogador = jogador;
+            vagas[s].codigo = codigo;
+        }
+    }
+    return gravou;
+}
+
+}  // namespace vz
