@@ -1,0 +1,37 @@
+// varzelan-lab picture FILE: decodes a PNG or GIF file with the game's own
+// codecs (the first frame of a GIF) and prints its width, its height and the
+// SHA-256 of its pixels as straight 8-bit RGBA rows, top row first (fully
+// transparent pixels as 0, 0, 0, 0; gAMA not applied, 16-bit samples by
+// their high byte). A refused file prints the codec's message and exits 2.
+#include <cstdio>
+
+#include "controls/images/picture_codec.h"
+#include "controls/images/sha256.h"
+#include "lab/lab_command.h"
+
+namespace {
+int runPicture(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "usage: varzelan-lab picture FILE\n");
+        return 1;
+    }
+    std::vector<uint8_t> bytes;
+    if (!vz::images::ReadWholeFile(args[0], bytes)) {
+        std::fprintf(stderr, "cannot read %s\n", args[0].c_str());
+        return 1;
+    }
+    try {
+        vz::images::DecodeOptions opt;
+        opt.applyGamma = false;
+        vz::images::RgbaImage img = vz::images::DecodeFirstFrame(bytes, opt);
+        std::printf("%u %u %s\n", img.width, img.height,
+                    vz::images::Sha256Hex(img.rgba.data(), img.rgba.size()).c_str());
+        return 0;
+    } catch (const vz::images::ImageError& e) {
+        std::printf("%s\n", e.what());
+        return 2;
+    }
+}
+}  // namespace
+
+VZ_LAB_COMMAND("picture", "picture FILE", runPicture);
