@@ -7,21 +7,13 @@
 #include <fstream>
 
 #include "controls/images/picture_codec.h"
+#include "tests/images/fixtures.h"
 #include "tests/images/png_reference.h"
 
 using namespace vz::images;
 
 namespace {
-std::string FixtureDir() {
-    static std::string dir = [] {
-        std::string d = std::string(VZ_BIN_DIR) + "/../test-fixtures/png";
-        std::filesystem::create_directories(d);
-        std::string cmd = "python3 " + std::string(VZ_SOURCE_DIR) + "/tests/images/make_png_fixtures.py " + d;
-        if (std::system(cmd.c_str()) != 0) return std::string();
-        return d;
-    }();
-    return dir;
-}
+std::string FixtureDir() { return fixtures::Generated("make_png_fixtures.py"); }
 
 std::vector<uint8_t> ReadFile(const std::string& path) {
     std::vector<uint8_t> b;

@@ -7,16 +7,13 @@
 #include <random>
 
 #include "controls/images/picture_codec.h"
+#include "tests/images/fixtures.h"
 #include "tests/images/png_reference.h"
 
 using namespace vz::images;
 
 namespace {
-std::string TempPath(const std::string& name) {
-    std::string d = std::string(VZ_BIN_DIR) + "/../test-fixtures/png-out";
-    std::filesystem::create_directories(d);
-    return d + "/" + name;
-}
+std::string TempPath(const std::string& name) { return fixtures::Scratch(name); }
 
 bool PngcheckPasses(const std::string& path) {
     std::string cmd = "pngcheck -q '" + path + "' >/dev/null 2>&1";
@@ -78,10 +75,8 @@ TEST(PngEncode, LargePictureIsCutIntoIdatChunksOfTheLimit) {
 
 TEST(PngEncode, ReencodesEveryLoadedColourTypeToTheSamePixels) {
     // Load each fixture of the decode matrix, write it back, and compare.
-    std::string dir = std::string(VZ_BIN_DIR) + "/../test-fixtures/png-reenc";
-    std::filesystem::create_directories(dir);
-    std::string cmd = "python3 " + std::string(VZ_SOURCE_DIR) + "/tests/images/make_png_fixtures.py " + dir;
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::string dir = fixtures::Generated("make_png_fixtures.py");
+    ASSERT_FALSE(dir.empty());
     for (const char* name : {"ct0_d1_n_13x17", "ct0_d2_i_13x17", "ct0_d16_n_7x5", "ct3_d2_i_33x3", "ct3_d8_n_trns",
                              "ct4_d16_i_13x17", "ct6_d8_i_7x5", "ct2_d16_n_trns", "ct0_d2_n_trns", "ancillary"}) {
         std::string in = dir + "/" + name + ".png";
@@ -110,7 +105,7 @@ TEST(PngEncode, ReencodesEveryLoadedColourTypeToTheSamePixels) {
 }
 
 TEST(PngEncode, TwoBitGreyIsWrittenAsFourBitSamples) {
-    std::string dir = std::string(VZ_BIN_DIR) + "/../test-fixtures/png-reenc";
+    std::string dir = fixtures::Generated("make_png_fixtures.py");
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ReadWholeFile(dir + "/ct0_d2_n_7x5.png", bytes));
     TPngPicture pic;
