@@ -1,0 +1,35 @@
+#pragma once
+// Read-only questions about the competitions of the day (and the referee
+// ranking, the one that writes).
+#include <cstdint>
+
+namespace vz {
+
+struct World;
+
+bool temhumano(const World& w);
+bool humanonacopa(const World& w);
+bool humanoestadual(const World& w);
+bool humanocontinental(const World& w);
+bool humanocontinental2(const World& w);
+bool humanocontinentalem(const World& w, int continente);
+bool humanocontinental2em(const World& w, int continente);
+bool humanomundial(const World& w);
+bool humanorecopa(const World& w);
+bool timenarecopa(const World& w, int time);
+bool humanoselecao(const World& w);
+bool temcopanacional(const World& w);
+bool humanocopanacional(const World& w);
+
+int32_t paismostracamp(const World& w);
+int32_t paismostracopa(const World& w);
+int32_t rodadarecopa(const World& w);
+bool selecaocompleta(const World& w, int pais);
+void sorteiaarbitros(World& w);
+
+// The opponent of the club on the current day for friendlies, the club world
+// cup and the national-team tournaments; false when there is none (the
+// caller's value is then left as it was).
+bool proximoadversario(const World& w, int time, int32_t& adversario);
+
+}  // namespace vz
