@@ -38,7 +38,7 @@ bool humanonacopa(const World& w)
     return algumhumano(w, [&](const time_& c, int32_t) {
         if (!c.nacopa) return false;
         if (fase >= 2) return true;
-        return temfase1(w, indicepais(w, c.pais));
+        return temfase1(w, linhadopais(w, c.pais));
     });
 }
 
@@ -61,12 +61,12 @@ bool humanocontinental2(const World& w)
 
 bool humanocontinentalem(const World& w, int continente)
 {
-    return algumhumano(w, [&](const time_& c, int32_t) { return c.nacont1 && continentepais(c.pais) == continente; });
+    return algumhumano(w, [&](const time_& c, int32_t) { return c.nacont1 && continentede(c.pais) == continente; });
 }
 
 bool humanocontinental2em(const World& w, int continente)
 {
-    return algumhumano(w, [&](const time_& c, int32_t) { return c.nacont2 && continentepais(c.pais) == continente; });
+    return algumhumano(w, [&](const time_& c, int32_t) { return c.nacont2 && continentede(c.pais) == continente; });
 }
 
 bool humanomundial(const World& w)
@@ -154,7 +154,7 @@ int32_t rodadarecopa(const World& w)
 
 bool selecaocompleta(const World& w, int pais)
 {
-    const double hoje = w.hoje();
+    const double hoje = datahoje(w);
     const int emjogo = w.numTimesEmJogo();
     int linha = 0, goleiros = 0;
     for (size_t i = 1; i < w.jogadores.size(); ++i) {
@@ -209,12 +209,12 @@ bool proximoadversario(const World& w, int time, int32_t& adversario)
         const double hoje = w.calendario[g.dia].data;
         bool achou = false;
         for (const amistoso_& a : w.amistosos) {
-            if (a.data != hoje) continue;
-            if (a.time1 == time) {
-                adversario = a.time2;
+            if (Amistoso::data(a) != hoje) continue;
+            if (Amistoso::time1(a) == time) {
+                adversario = Amistoso::time2(a);
                 achou = true;
-            } else if (a.time2 == time) {
-                adversario = a.time1;
+            } else if (Amistoso::time2(a) == time) {
+                adversario = Amistoso::time1(a);
                 achou = true;
             }
         }

@@ -1,0 +1,73 @@
+// varzelan-lab calendar --season N --format F: books the calendar of season N
+// (the year 2010 + N) for league format F (2 or 4) with every competition
+// switched on and prints one line per day: index, date and kind.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "lab/lab_command.h"
+#include "season/calendar.h"
+#include "shell/world.h"
+
+namespace {
+
+bool inteiro(const std::string& s, int& v)
+{
+    if (s.empty()) return false;
+    char* fim = nullptr;
+    const long n = std::strtol(s.c_str(), &fim, 10);
+    if (*fim != '\0' || n < -100000 || n > 100000) return false;
+    v = static_cast<int>(n);
+    return true;
+}
+
+int runCalendar(const std::vector<std::string>& args)
+{
+    int temporada = -1, formato = -1;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--season" || a == "--format") && i + 1 < args.size()) {
+            int v = 0;
+            if (!inteiro(args[i + 1], v)) {
+                std::fprintf(stderr, "calendar: %s needs a whole number, got \"%s\"\n", a.c_str(), args[i + 1].c_str());
+                return 2;
+            }
+            (a == "--season" ? temporada : formato) = v;
+            ++i;
+        } else {
+            std::fprintf(stderr, "calendar: unknown argument \"%s\"\n", a.c_str());
+            return 2;
+        }
+    }
+    if (temporada < 1 || temporada > 1000) {
+        std::fprintf(stderr, "calendar: --season N with N from 1 to 1000 is required\n");
+        return 2;
+    }
+    if (formato != 2 && formato != 4) {
+        std::fprintf(stderr, "calendar: --format must be 2 or 4\n");
+        return 2;
+    }
+    auto w = std::make_unique<vz::World>();
+    vz::geral_& g = w->geral;
+    g.temporada = temporada;
+    g.formato = formato;
+    g.copanacional = 1;
+    g.estaduaison = 1;
+    g.continentalon = 1;
+    g.continental2on = 1;
+    g.copadomundoon = 1;
+    g.copaamericaon = 1;
+    g.eurocopaon = 1;
+    vz::iniciacalendario(*w);
+    for (int i = 1; i <= 366; ++i) {
+        int ano = 0, mes = 0, dia = 0;
+        vz::decodificadata(w->calendario[i].data, ano, mes, dia);
+        std::printf("%d %02d/%02d/%04d %d\n", i, dia, mes, ano, w->calendario[i].tipo);
+    }
+    return 0;
+}
+
+}  // namespace
+
+VZ_LAB_COMMAND("calendar", "calendar --season N --format F   (F = 2 or 4)", runCalendar);

@@ -1,0 +1,56 @@
+#pragma once
+// Small synthetic worlds for the season tests.
+#include <cstring>
+#include <memory>
+
+#include "shell/world.h"
+
+namespace vzt {
+
+inline std::unique_ptr<vz::World> mundo(int temporada, int formato)
+{
+    auto w = std::make_unique<vz::World>();
+    w->geral.temporada = temporada;
+    w->geral.formato = formato;
+    return w;
+}
+
+inline void ligatudo(vz::World& w)
+{
+    auto& g = w.geral;
+    g.copanacional = g.estaduaison = g.continentalon = g.continental2on = 1;
+    g.copadomundoon = g.copaamericaon = g.eurocopaon = 1;
+}
+
+// Appends a club row and returns it.
+inline int novotime(vz::World& w, int pais, int nivel = 10, int estado = 0)
+{
+    vz::time_ t{};
+    t.pais = pais;
+    t.nivel = nivel;
+    t.estado = estado;
+    w.times.push_back(t);
+    return static_cast<int>(w.times.size()) - 1;
+}
+
+// A booked friendly, written through its fields when they exist.
+template <typename A = vz::amistoso_>
+A amistoso(int time1, int time2, bool feito, double data)
+{
+    A a{};
+    if constexpr (requires { a.time1; }) {
+        a.time1 = time1;
+        a.time2 = time2;
+        a.feito = feito;
+        a.data = data;
+    } else {
+        const uint8_t f = feito ? 1 : 0;
+        std::memcpy(reinterpret_cast<uint8_t*>(&a) + 0, &time1, 4);
+        std::memcpy(reinterpret_cast<uint8_t*>(&a) + 4, &time2, 4);
+        std::memcpy(reinterpret_cast<uint8_t*>(&a) + 8, &f, 1);
+        std::memcpy(reinterpret_cast<uint8_t*>(&a) + 16, &data, 8);
+    }
+    return a;
+}
+
+}  // namespace vzt
