@@ -61,9 +61,7 @@ int runCalendar(const std::vector<std::string>& args)
     g.eurocopaon = 1;
     vz::iniciacalendario(*w);
     for (int i = 1; i <= 366; ++i) {
-        int ano = 0, mes = 0, dia = 0;
-        vz::decodificadata(w->calendario[i].data, ano, mes, dia);
-        std::printf("%d %02d/%02d/%04d %d\n", i, dia, mes, ano, w->calendario[i].tipo);
+        std::printf("%d %s %d\n", i, vz::datatexto(w->calendario[i].data).c_str(), w->calendario[i].tipo);
     }
     return 0;
 }

@@ -3,52 +3,8 @@
 #include "season/internal.h"
 #include "shell/world.h"
 
-#include <cmath>
 
 namespace vz {
-
-namespace {
-
-// Days from 1 January 1970 of a civil date (proleptic Gregorian).
-int64_t diascivis(int64_t y, unsigned m, unsigned d)
-{
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<int64_t>(doe) - 719468;
-}
-
-// 30 December 1899 counted from 1 January 1970.
-const int64_t kBase = diascivis(1899, 12, 30);
-
-}  // namespace
-
-double datadia(int ano, int mes, int dia)
-{
-    return static_cast<double>(diascivis(ano, static_cast<unsigned>(mes), static_cast<unsigned>(dia)) - kBase);
-}
-
-void decodificadata(double data, int& ano, int& mes, int& dia)
-{
-    int64_t z = static_cast<int64_t>(std::floor(data)) + kBase + 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    dia = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    mes = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    ano = static_cast<int>(static_cast<int64_t>(yoe) + era * 400 + (mes <= 2));
-}
-
-int diadasemana(double data)
-{
-    // Day 0 (30 December 1899) was a Saturday.
-    const int64_t d = static_cast<int64_t>(std::floor(data));
-    return static_cast<int>(((d + 6) % 7 + 7) % 7) + 1;
-}
 
 bool anocopadomundo(const World& w) { return (2010 + w.geral.temporada) % 4 == 2; }
 bool anocopaamerica(const World& w) { return (2010 + w.geral.temporada) % 4 == 3; }
@@ -64,7 +20,7 @@ int32_t torneiodoano(const World& w)
 
 void iniciacalendario(World& w)
 {
-    const double primeiro = datadia(2010 + w.geral.temporada, 1, 1);
+    const double primeiro = codificadata(2010 + w.geral.temporada, 1, 1);
     for (int i = 1; i <= 366; ++i) {
         diacalendario_& d = w.calendario[i];
         d.dia = i;

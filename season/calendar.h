@@ -3,6 +3,8 @@
 // It is rebuilt from the season index and the competition switches, never saved.
 #include <cstdint>
 
+#include "shell/dates.h"
+
 namespace vz {
 
 struct World;
@@ -11,12 +13,6 @@ struct World;
 inline constexpr int32_t kDiaLivre = -1;      // free day
 inline constexpr int32_t kDiaReservado = -2;  // kept for a competition switched off
 inline constexpr int32_t kDiaVespera = 1001;  // eve of the national-team tournament
-
-// Dates are whole days since 30 December 1899.
-double datadia(int ano, int mes, int dia);
-void decodificadata(double data, int& ano, int& mes, int& dia);
-// Weekday of a date: 1 = Sunday .. 7 = Saturday.
-int diadasemana(double data);
 
 void iniciacalendario(World& w);
 void montacalendario(World& w);

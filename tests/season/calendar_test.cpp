@@ -24,14 +24,14 @@ int ultimomarcado(const vz::World& w)
 
 TEST(Calendar, DatesAndWeekdays)
 {
-    EXPECT_EQ(vz::datadia(1899, 12, 30), 0.0);
-    EXPECT_EQ(vz::datadia(1900, 1, 1), 2.0);
-    EXPECT_EQ(vz::datadia(2014, 6, 26), 41816.0);  // independent: Excel/Delphi serial of 26 June 2014
-    EXPECT_EQ(vz::diadasemana(vz::datadia(2014, 6, 26)), 5);  // Thursday
-    EXPECT_EQ(vz::diadasemana(vz::datadia(2011, 1, 1)), 7);   // Saturday
-    EXPECT_EQ(vz::diadasemana(vz::datadia(2012, 1, 1)), 1);   // Sunday
+    EXPECT_EQ(vz::codificadata(1899, 12, 30), 0.0);
+    EXPECT_EQ(vz::codificadata(1900, 1, 1), 2.0);
+    EXPECT_EQ(vz::codificadata(2014, 6, 26), 41816.0);  // independent: Excel/Delphi serial of 26 June 2014
+    EXPECT_EQ(vz::diadasemana(vz::codificadata(2014, 6, 26)), 5);  // Thursday
+    EXPECT_EQ(vz::diadasemana(vz::codificadata(2011, 1, 1)), 7);   // Saturday
+    EXPECT_EQ(vz::diadasemana(vz::codificadata(2012, 1, 1)), 1);   // Sunday
     int a, m, d;
-    vz::decodificadata(vz::datadia(2016, 2, 29), a, m, d);
+    vz::decodificadata(vz::codificadata(2016, 2, 29), a, m, d);
     EXPECT_EQ(a * 10000 + m * 100 + d, 20160229);
 }
 
@@ -90,15 +90,15 @@ TEST(Calendar, WorldCupYearWorkedDates)
     vzt::ligatudo(*w);
     vz::iniciacalendario(*w);
     EXPECT_EQ(w->calendario[177].tipo, 1001);
-    EXPECT_EQ(w->calendario[177].data, vz::datadia(2014, 6, 26));
+    EXPECT_EQ(w->calendario[177].data, vz::codificadata(2014, 6, 26));
     std::vector<double> copa;
     for (int i = 1; i <= 366; ++i)
         if (w->calendario[i].tipo == 7) copa.push_back(w->calendario[i].data);
     ASSERT_EQ(copa.size(), 7u);
-    EXPECT_EQ(copa.front(), vz::datadia(2014, 6, 29));
-    EXPECT_EQ(copa.back(), vz::datadia(2014, 7, 20));
+    EXPECT_EQ(copa.front(), vz::codificadata(2014, 6, 29));
+    EXPECT_EQ(copa.back(), vz::codificadata(2014, 7, 20));
     // Day 366 of a 365-day year is 1 January of the next year.
-    EXPECT_EQ(w->calendario[366].data, vz::datadia(2015, 1, 1));
+    EXPECT_EQ(w->calendario[366].data, vz::codificadata(2015, 1, 1));
     // The club world cup: Wednesday, Thursday, Sunday at the end of the season.
     std::vector<int> mundial;
     for (int i = 1; i <= 366; ++i)
