@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/lookups.h"
+#include "shell/sorting.h"
 #include "shell/world.h"
 
 namespace vz::temporada_interno {
@@ -23,78 +25,13 @@ void embaralha(World& w, T* a, int n)
     }
 }
 
-// Sorts rows ascending by cmp (negative, 0 or positive), with the game's one
-// record sort: quicksort with median of three and insertion sort for ranges of
-// at most 8 rows. Not stable: rows that compare equal keep no particular order,
-// so callers put a random key last in their comparison.
+// Sorts rows ascending by cmp (negative, 0 or positive) with the game's one
+// record sort (not stable: callers put a random key last).
 template <typename T, typename Cmp>
 void ordenalinhas(std::vector<T>& v, Cmp cmp)
 {
-    if (v.size() < 2) return;
-    struct Faixa {
-        int lo, hi;
-    };
-    std::vector<Faixa> pilha;
-    int lo = 0, hi = static_cast<int>(v.size()) - 1;
-    for (;;) {
-        while (lo < hi) {
-            if (hi - lo <= 7) {
-                for (int a = lo + 1; a <= hi; ++a) {
-                    T buf = v[a];
-                    int g = a;
-                    while (g > lo && cmp(v[g - 1], buf) > 0) {
-                        v[g] = v[g - 1];
-                        --g;
-                    }
-                    v[g] = buf;
-                }
-                break;
-            }
-            const int meio = lo + (hi - lo) / 2;
-            if (cmp(v[lo], v[meio]) > 0) std::swap(v[lo], v[meio]);
-            if (cmp(v[meio], v[hi]) > 0) std::swap(v[meio], v[hi]);
-            if (cmp(v[lo], v[meio]) > 0) std::swap(v[lo], v[meio]);
-            const T pivo = v[meio];
-            int i = lo - 1, j = hi + 1;
-            int c;
-            for (;;) {
-                do ++i; while (cmp(v[i], pivo) < 0);
-                do --j; while (cmp(pivo, v[j]) < 0);
-                if (i >= j) {
-                    c = j;
-                    break;
-                }
-                std::swap(v[i], v[j]);
-            }
-            if (c - lo <= hi - c) {
-                pilha.push_back({c + 1, hi});
-                hi = c;
-            } else {
-                pilha.push_back({lo, c});
-                lo = c + 1;
-            }
-        }
-        if (pilha.empty()) break;
-        lo = pilha.back().lo;
-        hi = pilha.back().hi;
-        pilha.pop_back();
-    }
+    if (v.size() > 1) ordenaregistros(v, 0, static_cast<int>(v.size()) - 1, cmp);
 }
-
-// Row of `paises` of a country id (first match), -1 when none.
-inline int linhadopais(const World& w, int pais)
-{
-    for (size_t i = 0; i < w.paises.size(); ++i)
-        if (w.paises[i].pais == pais) return static_cast<int>(i);
-    return -1;
-}
-
-// Continent code of a country id: 0 Europe, 1 South America, 2 Africa, 3 Asia,
-// 4 North and Central America, 5 Oceania.
-int continentede(int pais);
-// Places of a country in a continental club cup (kind 4 or 6; block 1 South
-// America, 2 Europe).
-int vagasde(int pais, int tipo, int bloco);
 
 // The fields of a booked friendly that the season reads and writes. The
 // friendly record belongs to the club-life records; until its fields are

@@ -109,7 +109,7 @@ void preenchelinhas(World& w, LinhasSorteio& linhas, const int32_t* paises, int 
 {
     for (auto& l : linhas) l.fill(-1);
     for (int k = 0; k < n && k < static_cast<int>(linhas.size()); ++k) {
-        const int linha = linhadopais(w, paises[k]);
+        const int linha = indicepais(w, paises[k]);
         const classificados_ c = (linha >= 0 && linha < static_cast<int>(w.classificados.size()))
                                      ? w.classificados[static_cast<size_t>(linha)]
                                      : melhoresdopais(w, paises[k]);
@@ -129,9 +129,9 @@ classificados_ listaclassificados(World& w, int linha, int temporada)
     const int32_t d = achacampeao(w, 2, p.pais, temporada);
     int vagas = 0;
     if (d >= 0) {
-        const int cont = continentede(p.pais);
-        if (cont == 1) vagas = vagasde(p.pais, 4, 1);
-        else if (cont == 0) vagas = vagasde(p.pais, 4, 2);
+        const int cont = continentepais(p.pais);
+        if (cont == 1) vagas = vagascontinentais(p.pais, 4, 1);
+        else if (cont == 0) vagas = vagascontinentais(p.pais, 4, 2);
     }
     if (d >= 0 && vagas > 1) {
         // The best-placed other club, then the cup winner, then the rest of

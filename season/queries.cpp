@@ -38,7 +38,7 @@ bool humanonacopa(const World& w)
     return algumhumano(w, [&](const time_& c, int32_t) {
         if (!c.nacopa) return false;
         if (fase >= 2) return true;
-        return temfase1(w, linhadopais(w, c.pais));
+        return temfase1(w, indicepais(w, c.pais));
     });
 }
 
@@ -61,12 +61,12 @@ bool humanocontinental2(const World& w)
 
 bool humanocontinentalem(const World& w, int continente)
 {
-    return algumhumano(w, [&](const time_& c, int32_t) { return c.nacont1 && continentede(c.pais) == continente; });
+    return algumhumano(w, [&](const time_& c, int32_t) { return c.nacont1 && continentepais(c.pais) == continente; });
 }
 
 bool humanocontinental2em(const World& w, int continente)
 {
-    return algumhumano(w, [&](const time_& c, int32_t) { return c.nacont2 && continentede(c.pais) == continente; });
+    return algumhumano(w, [&](const time_& c, int32_t) { return c.nacont2 && continentepais(c.pais) == continente; });
 }
 
 bool humanomundial(const World& w)
