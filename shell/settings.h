@@ -1,0 +1,73 @@
+#pragma once
+// The settings file "varzelan.ini" beside the program: a plain initialisation
+// file ("[section]" lines and "key=value" lines, no quoting), all the game's
+// keys in the section "opcoes". The file is read only when a new game is built
+// (`leropcoes`); afterwards each career carries its own copy of the options in
+// its main record, and the options screens write every change to both.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vz {
+
+struct World;
+struct geral_;
+
+// The settings file in use: "varzelan.ini" in the program's folder, unless a
+// test or the lab points it elsewhere (an empty path returns to the default).
+std::string arquivoini();
+void definearquivoini(std::string caminho);
+
+// Writes the text value under the key of the section, adding the section or
+// the key when missing and keeping every other line. Any error (read-only
+// folder, full disk) is swallowed: nothing is reported. A key or value that
+// would break the line format (line breaks, '=' or '[' in the key) is not
+// written.
+void gravarini(std::string_view secao, std::string_view chave, std::string_view valor);
+void gravarini(const std::string& arquivo, std::string_view secao, std::string_view chave, std::string_view valor);
+
+// Reads the text of the key (section and key compared without regard to case,
+// blanks around the value removed); a missing file, section or key gives
+// "nofound".
+void lerini(std::string_view secao, std::string_view chave, std::string& valor);
+void lerini(const std::string& arquivo, std::string_view secao, std::string_view chave, std::string& valor);
+
+// An integer as the settings file holds it: optional sign and decimal digits,
+// or "$" / "0x" and hexadecimal digits; anything else (or a value beyond 32
+// bits) cannot be read.
+std::optional<int32_t> textointeiro(std::string_view texto);
+
+// Colour texts: the name of a standard colour ("clRed") or "$" and eight
+// hexadecimal digits (00, blue, green, red); decimal numbers are read too.
+std::optional<int32_t> cortexto(std::string_view texto);
+std::string textocor(int32_t cor);
+
+// The options as `leropcoes` reads them from a settings file, with every
+// default and fallback of a key that cannot be read.
+struct Opcoes {
+    int32_t velocidade = 800;   // ms per clock tick when a human club plays
+    int32_t velocidade2 = 600;  // ms when none does
+    bool intervalo = true;
+    bool verpenalty = false;
+    bool vertrocatecnicos = false;
+    bool som = true;
+    bool renovaauto = false;
+    bool coresnalista = false;
+    bool negrito = false;
+    bool manterescalacao = false;
+    int32_t salvarauto = 0;
+    int32_t emails = 0;
+    int32_t ver[4] = {0, 0, 0, 0};
+    int32_t cores[5] = {255, 255, 255, 255, 255};
+};
+Opcoes lerarquivoopcoes(const std::string& arquivo);
+
+// The list intervals of the options screen, by item index.
+int32_t velocidadeporindice(int32_t indice);   // "opvelocidade": 3000 .. 50, other 600
+int32_t velocidade2porindice(int32_t indice);  // "opnhvelocidade": 3000 .. 5, other 600
+
+// Default list colours of the colours dialog ("Cores Padrão"), by position.
+inline constexpr int32_t kCoresPadrao[5] = {4822164, 6599603, 8503488, 10736081, 12377822};
+
+}  // namespace vz

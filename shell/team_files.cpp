@@ -1,0 +1,294 @@
+#include "shell/team_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "shell/disk.h"
+
+namespace vz {
+
+namespace {
+
+constexpr size_t kOffsetCabecalho = 4;
+constexpr size_t kOffsetElenco = 192;
+
+// Copies what the file holds of [inicio, inicio + tamanho) into destino; the
+// bytes past the end of the file stay as they are.
+bool copiatrecho(const std::vector<uint8_t>& dados, size_t inicio, void* destino, size_t tamanho) {
+    if (dados.size() <= inicio) return false;
+    size_t n = std::min(tamanho, dados.size() - inicio);
+    std::memcpy(destino, dados.data() + inicio, n);
+    return n == tamanho;
+}
+
+void limitatexto(uint8_t* campo, int capacidade) {
+    if (campo[0] > capacidade) campo[0] = static_cast<uint8_t>(capacidade);
+}
+
+template <size_t N>
+void limitatexto(uint8_t (&campo)[N]) { limitatexto(campo, int(N) - 1); }
+
+void esvaziaslot(uint8_t (&nome)[36]) { nome[0] = 0; }
+
+void poeint32(std::vector<uint8_t>& v, int32_t x) {
+    uint8_t b[4];
+    std::memcpy(b, &x, 4);
+    v.insert(v.end(), b, b + 4);
+}
+
+template <class T>
+void poebytes(std::vector<uint8_t>& v, const T& r) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&r);
+    v.insert(v.end(), p, p + sizeof(T));
+}
+
+bool igualsemcaixa(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// Removes every ".t11" (in any case) from a file name.
+std::string semextensao(std::string nome) {
+    for (size_t i = 0; i + 4 <= nome.size();) {
+        if (igualsemcaixa(std::string_view(nome).substr(i, 4), ".t11"))
+            nome.erase(i, 4);
+        else
+            ++i;
+    }
+    return nome;
+}
+
+}  // namespace
+
+std::string textoarq(const uint8_t* campo, int capacidade) {
+    int n = std::min<int>(campo[0], capacidade);
+    return std::string(reinterpret_cast<const char*>(campo + 1), static_cast<size_t>(n));
+}
+
+void poetextoarq(uint8_t* campo, int capacidade, std::string_view texto) {
+    size_t n = std::min(texto.size(), static_cast<size_t>(capacidade));
+    std::memset(campo, 0, static_cast<size_t>(capacidade) + 1);
+    campo[0] = static_cast<uint8_t>(n);
+    std::memcpy(campo + 1, texto.data(), n);
+}
+
+bool nomevazio(const uint8_t (&nome)[36]) {
+    if (nome[0] == 0) return true;
+    return nome[0] == 5 && std::memcmp(nome + 1, kNomeVazio, 5) == 0;
+}
+
+ContagemElenco contaelencoarquivo(const arqelenco_& e) {
+    ContagemElenco c;
+    for (int k = 0; k < kSlotsClube; ++k) {
+        if (nomevazio(e.nomes[k])) continue;
+        (e.posicao[k] == 0 ? c.goleiros : c.linha)++;
+    }
+    return c;
+}
+
+ContagemElenco contaselecaoarquivo(const arqselecao_& s) {
+    ContagemElenco c;
+    for (int k = 0; k < kSlotsSelecao; ++k) {
+        if (nomevazio(s.nomes[k])) continue;
+        (s.posicao[k] == 0 ? c.goleiros : c.linha)++;
+    }
+    return c;
+}
+
+Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino) {
+    std::vector<uint8_t> dados;
+    if (!disk::lertudo(caminho, dados)) return Leitura::naoabre;
+    destino = ArquivoClube{};
+    bool inteiro = copiatrecho(dados, kOffsetCabecalho, &destino.cabecalho, sizeof(arqtime_));
+    inteiro = copiatrecho(dados, kOffsetElenco, &destino.elenco, sizeof(arqelenco_)) && inteiro;
+    return inteiro ? Leitura::ok : Leitura::incompleto;
+}
+
+Leitura lercabecalhoclube(const std::string& caminho, arqtime_& destino) {
+    std::vector<uint8_t> dados;
+    if (!disk::lertudo(caminho, dados)) return Leitura::naoabre;
+    destino = arqtime_{};
+    return copiatrecho(dados, kOffsetCabecalho, &destino, sizeof(arqtime_)) ? Leitura::ok : Leitura::incompleto;
+}
+
+Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino) {
+    std::vector<uint8_t> dados;
+    if (!disk::lertudo(caminho, dados)) return Leitura::naoabre;
+    destino = arqselecao_{};
+    return copiatrecho(dados, 4, &destino, sizeof(arqselecao_)) ? Leitura::ok : Leitura::incompleto;
+}
+
+bool normalizaclube(ArquivoClube& clube, std::string* motivo) {
+    arqtime_& t = clube.cabecalho;
+    if (t.pais > kUltimoPais) {
+        if (motivo) *motivo = "país " + std::to_string(t.pais) + " inexistente";
+        return false;
+    }
+    limitatexto(t.nomecurto);
+    limitatexto(t.nome);
+    limitatexto(t.estadio);
+    limitatexto(t.arquivo);
+    limitatexto(t.imagem);
+    limitatexto(t.tecnico);
+    if (t.estado > kUltimoEstado) t.estado = kSemEstado;
+    t.reputacao = std::clamp<int32_t>(t.reputacao, 0, 5);
+
+    arqelenco_& e = clube.elenco;
+    for (int k = 0; k < kSlotsClube; ++k) {
+        limitatexto(e.nomes[k]);
+        if (e.posicao[k] > 4) esvaziaslot(e.nomes[k]);
+        if (e.nacionalidade[k] > kUltimoPais) e.nacionalidade[k] = t.pais;
+        if (e.caract1[k] > 13) e.caract1[k] = 0;
+        if (e.caract2[k] > 13) e.caract2[k] = 0;
+        if (e.lado[k] > 1) e.lado[k] = 0;
+        e.titular[k] = e.titular[k] != 0 ? 1 : 0;
+    }
+    return true;
+}
+
+bool normalizaselecao(arqselecao_& s, std::string* motivo) {
+    if (s.pais < 0 || s.pais > kUltimoPais) {
+        if (motivo) *motivo = "país " + std::to_string(s.pais) + " inexistente";
+        return false;
+    }
+    limitatexto(s.imagem);
+    limitatexto(s.tecnico);
+    if (s.reputacao > 5) s.reputacao = 5;
+    for (int k = 0; k < kSlotsSelecao; ++k) {
+        limitatexto(s.nomes[k]);
+        if (s.posicao[k] < 0 || s.posicao[k] > 4) esvaziaslot(s.nomes[k]);
+        if (s.caract1[k] < 0 || s.caract1[k] > 13) s.caract1[k] = 0;
+        if (s.caract2[k] < 0 || s.caract2[k] > 13) s.caract2[k] = 0;
+        if (s.lado[k] > 1) s.lado[k] = 0;
+    }
+    return true;
+}
+
+std::vector<std::string> listaclubes(const std::string& pastateams) { return disk::listapasta(pastateams, ".t11"); }
+
+std::vector<std::string> listaselecoes(const std::string& pastaselecoes) {
+    return disk::listapasta(pastaselecoes, ".s11");
+}
+
+std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, std::vector<std::string>& avisos) {
+    std::vector<ClubeEncontrado> achados;
+    for (const std::string& nome : listaclubes(pastateams)) {
+        ClubeEncontrado c;
+        c.arquivo = nome;
+        Leitura r = lerarquivoclube(disk::junta(pastateams, nome), c.dados);
+        if (r == Leitura::naoabre) {
+            avisos.push_back("Não foi possível ler o arquivo de time " + nome + "; ele foi ignorado.");
+            continue;
+        }
+        if (r == Leitura::incompleto) avisos.push_back("O arquivo de time " + nome + " está incompleto.");
+        std::string motivo;
+        if (!normalizaclube(c.dados, &motivo)) {
+            avisos.push_back("O arquivo de time " + nome + " foi ignorado: " + motivo + ".");
+            continue;
+        }
+        achados.push_back(std::move(c));
+    }
+    return achados;
+}
+
+std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes, std::vector<std::string>& avisos) {
+    std::vector<arqselecao_> achadas;
+    for (const std::string& nome : listaselecoes(pastaselecoes)) {
+        arqselecao_ s{};
+        Leitura r = lerarquivoselecao(disk::junta(pastaselecoes, nome), s);
+        if (r == Leitura::naoabre) {
+            avisos.push_back("Não foi possível ler o arquivo de seleção " + nome + "; ele foi ignorado.");
+            continue;
+        }
+        if (r == Leitura::incompleto) avisos.push_back("O arquivo de seleção " + nome + " está incompleto.");
+        std::string motivo;
+        if (!normalizaselecao(s, &motivo)) {
+            avisos.push_back("O arquivo de seleção " + nome + " foi ignorado: " + motivo + ".");
+            continue;
+        }
+        achadas.push_back(s);
+    }
+    return achadas;
+}
+
+bool timesalvar(const std::string& pastateams, arqtime_& cab, arqelenco_& elenco, std::string* erro) {
+    cab.marca = kMarcaFormato;
+    if (cab.nivel > 25) cab.nivel = 10;
+    ContagemElenco c = contaelencoarquivo(elenco);
+    cab.valido = (c.goleiros >= 1 && c.linha >= 11) ? 1 : 0;
+
+    std::string chave = disk::cp1252_para_utf8(textoarq(cab.arquivo));
+    if (!disk::nomeseguro(chave)) {
+        if (erro) *erro = "Nome de arquivo inválido: \"" + chave + "\"";
+        return false;
+    }
+    // A file loaded as "KEY.T11" is rewritten under that same name.
+    std::string nome = chave + ".t11";
+    for (const std::string& existente : listaclubes(pastateams)) {
+        if (existente.size() == nome.size() && existente.compare(0, chave.size(), chave) == 0) {
+            nome = existente;
+            break;
+        }
+    }
+    std::vector<uint8_t> dados;
+    dados.reserve(kTamanhoArquivoClube);
+    poeint32(dados, 1);
+    poebytes(dados, cab);
+    poeint32(dados, 1);
+    poebytes(dados, elenco);
+    return disk::gravaseguro(disk::junta(pastateams, nome), dados.data(), dados.size(), false, erro);
+}
+
+bool selecaosalvar(const std::string& pastaselecoes, arqselecao_& s, std::string* erro) {
+    ContagemElenco c = contaselecaoarquivo(s);
+    s.marca = kMarcaFormato;
+    s.valido = (c.goleiros >= 1 && c.linha >= 15) ? 1 : 0;
+    if (s.pais < 0 || s.pais > kUltimoPais) {
+        if (erro) *erro = "País inválido: " + std::to_string(s.pais);
+        return false;
+    }
+    std::vector<uint8_t> dados;
+    dados.reserve(kTamanhoArquivoSelecao);
+    poeint32(dados, 1);
+    poebytes(dados, s);
+    return disk::gravaseguro(disk::junta(pastaselecoes, std::to_string(s.pais) + ".s11"), dados.data(),
+                             dados.size(), false, erro);
+}
+
+void carregatimes(const std::string& pastateams, TabelasEditor& tab, std::vector<std::string>& avisos,
+                  const std::function<void(int)>& progresso) {
+    int lidos = 0;
+    for (const std::string& nome : listaclubes(pastateams)) {
+        ArquivoClube c;
+        if (lerarquivoclube(disk::junta(pastateams, nome), c) == Leitura::naoabre) {
+            avisos.push_back("Não foi possível ler o arquivo de time " + nome + "; ele foi ignorado.");
+            continue;
+        }
+        poetextoarq(c.cabecalho.arquivo, disk::utf8_para_cp1252(semextensao(nome)));
+        tab.timeseditor.push_back(c.cabecalho);
+        tab.elencoseditor.push_back(c.elenco);
+        ++lidos;
+        if (progresso) progresso(lidos);
+    }
+    if (tab.selecoeseditor.size() < size_t(kUltimoPais) + 1) tab.selecoeseditor.resize(kUltimoPais + 1);
+    std::string pastasel = disk::junta(pastateams, "selecoes");
+    for (const std::string& nome : listaselecoes(pastasel)) {
+        arqselecao_ s{};
+        if (lerarquivoselecao(disk::junta(pastasel, nome), s) == Leitura::naoabre) {
+            avisos.push_back("Não foi possível ler o arquivo de seleção " + nome + "; ele foi ignorado.");
+            continue;
+        }
+        if (s.pais < 0 || s.pais > kUltimoPais) {
+            avisos.push_back("O arquivo de seleção " + nome + " foi ignorado: país " + std::to_string(s.pais) +
+                             " inexistente.");
+            continue;
+        }
+        tab.selecoeseditor[static_cast<size_t>(s.pais)] = s;
+    }
+}
+
+}  // namespace vz

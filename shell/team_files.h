@@ -1,0 +1,243 @@
+#pragma once
+// Club files ("teams/*.t11", 1317 bytes) and national-team files
+// ("teams/selecoes/*.s11", 1752 bytes): their exact byte layouts, the readers
+// the game and the editor use, the editor's writers with their validity rules,
+// and the sorted scans of both folders.
+//
+// Text fields are S[n]: a length byte and n bytes in Windows-1252. Every value
+// that comes from a file and indexes a table (country, nationality, state,
+// position, reputation, string lengths) is checked by `normalizaclube` /
+// `normalizaselecao` before the game uses it.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vz {
+
+constexpr int kMarcaFormato = 11;             // format byte of both file kinds
+constexpr size_t kTamanhoArquivoClube = 1317;  // int32, header, int32, squad
+constexpr size_t kTamanhoArquivoSelecao = 1752;
+constexpr int kSlotsClube = 25;
+constexpr int kSlotsSelecao = 28;
+constexpr int kUltimoPais = 202;    // country ids 0..202 (202: custom championship)
+constexpr int kUltimoEstado = 26;   // Brazilian states 0..26
+constexpr uint8_t kSemEstado = 255; // club header byte for "no state"
+
+// The name of an empty player slot: "nomeø" in Windows-1252.
+inline constexpr uint8_t kNomeVazio[5] = {0x6E, 0x6F, 0x6D, 0x65, 0xF8};
+
+#pragma pack(push, 1)
+
+// Club header, at file offset 4.
+struct arqtime_ {
+    uint8_t pais;        // country id 0..202
+    uint8_t valido;      // 1: at least 1 goalkeeper and 11 outfield players
+    uint8_t marca;       // format byte, 11
+    uint8_t nivel;       // level 1..25
+    uint8_t nomecurto[26];  // S[25] the club's name in the game
+    uint8_t nome[26];       // S[25] full name (editor only)
+    uint8_t estadio[31];    // S[30]
+    uint8_t arquivo[26];    // S[25] file key: file name without folder and extension
+    uint8_t imagem[26];     // S[25] base name of badge and shirt pictures
+    uint8_t tecnico[26];    // S[25] manager's name
+    uint8_t reservado1[3];
+    int32_t cor1;           // background colour (Windows colour value)
+    int32_t cor2;           // text colour
+    uint8_t estado;         // Brazilian state 0..26, 255 none
+    uint8_t reservado2[3];
+    int32_t reputacao;      // 0..5
+};
+
+// Club squad, at file offset 192: 25 slots stored column by column.
+struct arqelenco_ {
+    uint8_t nomes[kSlotsClube][36];  // S[35]
+    uint8_t idolo[kSlotsClube];
+    uint8_t nacionalidade[kSlotsClube];
+    uint8_t idade[kSlotsClube];
+    uint8_t posicao[kSlotsClube];  // 0 goalkeeper .. 4 forward
+    uint8_t titular[kSlotsClube];
+    uint8_t caract1[kSlotsClube];  // 0..13
+    uint8_t caract2[kSlotsClube];
+    uint8_t lado[kSlotsClube];     // 0 right, 1 left
+    uint8_t extra[kSlotsClube];
+};
+
+// National-team record, at file offset 4.
+struct arqselecao_ {
+    int32_t pais;        // country id; the record, not the file name, says which country
+    int32_t continente;  // as the editor stored it; the game recomputes it
+    uint8_t imagem[31];  // S[30] symbol picture base name
+    uint8_t tecnico[31]; // S[30] coach
+    uint8_t reservado1[2];
+    int32_t nivel;
+    uint8_t valido;      // 1: at least 1 goalkeeper and 15 outfield players
+    uint8_t reservado2[3];
+    int32_t cor2;        // text colour (note: before cor1)
+    int32_t cor1;        // background colour
+    int32_t numjogadores;
+    uint8_t nomes[kSlotsSelecao][36];  // S[35]
+    int32_t idade[kSlotsSelecao];
+    int32_t posicao[kSlotsSelecao];
+    int32_t titular[kSlotsSelecao];
+    int32_t caract1[kSlotsSelecao];
+    int32_t caract2[kSlotsSelecao];
+    uint8_t idolo[kSlotsSelecao];
+    uint8_t marca;       // format byte, 11
+    uint8_t lado[kSlotsSelecao];
+    uint8_t reservado3[28];
+    uint8_t reputacao;   // 0..5
+    uint8_t reservado4[2];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(arqtime_) == 184);
+static_assert(offsetof(arqtime_, nomecurto) == 4 && offsetof(arqtime_, nome) == 30);
+static_assert(offsetof(arqtime_, estadio) == 56 && offsetof(arqtime_, arquivo) == 87);
+static_assert(offsetof(arqtime_, imagem) == 113 && offsetof(arqtime_, tecnico) == 139);
+static_assert(offsetof(arqtime_, cor1) == 168 && offsetof(arqtime_, cor2) == 172);
+static_assert(offsetof(arqtime_, estado) == 176 && offsetof(arqtime_, reputacao) == 180);
+static_assert(sizeof(arqelenco_) == 1125);
+static_assert(offsetof(arqelenco_, idolo) == 900 && offsetof(arqelenco_, nacionalidade) == 925);
+static_assert(offsetof(arqelenco_, idade) == 950 && offsetof(arqelenco_, posicao) == 975);
+static_assert(offsetof(arqelenco_, titular) == 1000 && offsetof(arqelenco_, caract1) == 1025);
+static_assert(offsetof(arqelenco_, caract2) == 1050 && offsetof(arqelenco_, lado) == 1075);
+static_assert(offsetof(arqelenco_, extra) == 1100);
+static_assert(sizeof(arqselecao_) == 1748);
+static_assert(offsetof(arqselecao_, imagem) == 8 && offsetof(arqselecao_, tecnico) == 39);
+static_assert(offsetof(arqselecao_, nivel) == 72 && offsetof(arqselecao_, valido) == 76);
+static_assert(offsetof(arqselecao_, cor2) == 80 && offsetof(arqselecao_, cor1) == 84);
+static_assert(offsetof(arqselecao_, numjogadores) == 88 && offsetof(arqselecao_, nomes) == 92);
+static_assert(offsetof(arqselecao_, idade) == 1100 && offsetof(arqselecao_, posicao) == 1212);
+static_assert(offsetof(arqselecao_, titular) == 1324 && offsetof(arqselecao_, caract1) == 1436);
+static_assert(offsetof(arqselecao_, caract2) == 1548 && offsetof(arqselecao_, idolo) == 1660);
+static_assert(offsetof(arqselecao_, marca) == 1688 && offsetof(arqselecao_, lado) == 1689);
+static_assert(offsetof(arqselecao_, reputacao) == 1745);
+
+// One club file: its header and its squad.
+struct ArquivoClube {
+    arqtime_ cabecalho{};
+    arqelenco_ elenco{};
+};
+
+// --- S[n] fields of the data files --------------------------------------
+
+// The text of an S[n] field (Windows-1252 bytes); a length byte above the
+// capacity reads as the capacity.
+std::string textoarq(const uint8_t* campo, int capacidade);
+// Stores a Windows-1252 text, cut to the capacity; the bytes after it are zeroed.
+void poetextoarq(uint8_t* campo, int capacidade, std::string_view texto);
+template <size_t N>
+std::string textoarq(const uint8_t (&campo)[N]) { return textoarq(campo, int(N) - 1); }
+template <size_t N>
+void poetextoarq(uint8_t (&campo)[N], std::string_view texto) { poetextoarq(campo, int(N) - 1, texto); }
+
+// An empty slot: a name of length 0 or the text "nomeø".
+bool nomevazio(const uint8_t (&nome)[36]);
+
+struct ContagemElenco {
+    int goleiros = 0;
+    int linha = 0;  // outfield players
+};
+// Counts the filled slots (empty ones skipped) as goalkeepers (position 0) and
+// outfield players.
+ContagemElenco contaelencoarquivo(const arqelenco_& elenco);
+ContagemElenco contaselecaoarquivo(const arqselecao_& selecao);
+
+// --- reading ---------------------------------------------------------------
+
+enum class Leitura {
+    ok,
+    naoabre,     // the file cannot be opened or read
+    incompleto,  // shorter than its format: the missing bytes are left zero
+};
+
+// The whole club file (int32, header, int32, squad). A short file fills what
+// it holds and leaves the rest zero (the editor's rule); the result says so.
+Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino);
+// The leading int32 and the 184-byte header only (the new-game scan).
+Leitura lercabecalhoclube(const std::string& caminho, arqtime_& destino);
+// The national-team record (after its int32).
+Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino);
+
+// The game's reading rules, applied in place, plus the checks of every value
+// that indexes a table. Returns false (and why) when the record must be
+// refused: a country id outside 0..202. Otherwise: string lengths cut to
+// their capacity; a state outside 0..26 becomes 255 (none); reputation kept
+// within 0..5; in the squad, a characteristic above 13 reads as 0, a side
+// other than 0 or 1 as 0, `titular` as 0 or 1, a nationality outside 0..202
+// as the club's country, and a slot whose position is outside 0..4 is
+// emptied. Player names are cut to 20 characters when they are copied into
+// a player record, not here.
+bool normalizaclube(ArquivoClube& clube, std::string* motivo = nullptr);
+// National teams: country id outside 0..202 refuses the record; string
+// lengths cut; reputation kept within 0..5; a slot with a position outside
+// 0..4 is emptied; characteristics outside 0..13 and sides other than 0 or 1
+// read as 0 (valid values are taken as stored).
+bool normalizaselecao(arqselecao_& selecao, std::string* motivo = nullptr);
+
+// A club counts for its country in the new-game scan: valid and format 11.
+inline bool clubeusavel(const arqtime_& t) { return t.valido != 0 && t.marca == kMarcaFormato; }
+// A national-team record is used when its format byte is 11.
+inline bool selecaousavel(const arqselecao_& s) { return s.marca == kMarcaFormato; }
+
+// --- scans of the folders ------------------------------------------------
+
+// Sorted names of the club files ("*.t11", extension in any case) of `pastateams`.
+std::vector<std::string> listaclubes(const std::string& pastateams);
+// Sorted names of the national-team files ("*.s11") of `pastaselecoes`.
+std::vector<std::string> listaselecoes(const std::string& pastaselecoes);
+
+struct ClubeEncontrado {
+    std::string arquivo;  // the file's name with its extension, as on disk (UTF-8)
+    ArquivoClube dados;   // read and normalised
+};
+// The game's scan of the club files: every file read whole and normalised, in
+// sorted order. A file that cannot be read, or is refused by
+// `normalizaclube`, is skipped with a message in `avisos` and the scan goes
+// on; a file shorter than 1317 bytes is kept with its missing bytes zero (an
+// empty slot reads as no player) and noted in `avisos`.
+std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, std::vector<std::string>& avisos);
+// The same for the national-team files: readable, whole and normalised
+// records, in sorted file order (the format byte is left for the caller).
+std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes, std::vector<std::string>& avisos);
+
+// --- the editor's writers and loader --------------------------------------
+
+// Writes one club file, as the editor saves a club row: `marca` := 11; a
+// level above 25 becomes 10; `valido` := 1 with at least 1 goalkeeper and 11
+// outfield players, else 0 (both changes stay in the row); then the file
+// `pastateams`/`arquivo`.t11 holds int32 1, the header, int32 1 and the squad.
+// The key is refused (false, `erro` filled) when it is empty or holds a
+// separator, "..", or a control character. The file is replaced only once
+// it has been written whole.
+bool timesalvar(const std::string& pastateams, arqtime_& cabecalho, arqelenco_& elenco,
+                std::string* erro = nullptr);
+// Writes one national-team file: `marca` := 11, `valido` := 1 with at least 1
+// goalkeeper and 15 outfield players, else 0; the file is
+// `pastaselecoes`/<pais in decimal>.s11 with int32 1 and the record. A
+// country id outside 0..202 is refused.
+bool selecaosalvar(const std::string& pastaselecoes, arqselecao_& selecao, std::string* erro = nullptr);
+
+// The editor's tables: club rows (header and squad with the same row number)
+// and one national-team record per country id 0..202.
+struct TabelasEditor {
+    std::vector<arqtime_> timeseditor;
+    std::vector<arqelenco_> elencoseditor;
+    std::vector<arqselecao_> selecoeseditor = std::vector<arqselecao_>(kUltimoPais + 1);
+};
+// Fills the editor's tables from `pastateams` and `pastateams`/selecoes: every
+// club file whole, whatever its format byte (a short file leaves the rest of
+// its row zero), with `arquivo` replaced by the file's name without ".t11",
+// cut to 25 characters; every national-team record stored at the row of its
+// own country id (a later file replaces an earlier one). Files that cannot be
+// opened, and national-team records whose country id is outside 0..202, are
+// skipped with a message in `avisos`. `progresso` is told the running count
+// of club files read.
+void carregatimes(const std::string& pastateams, TabelasEditor& tabelas, std::vector<std::string>& avisos,
+                  const std::function<void(int)>& progresso = {});
+
+}  // namespace vz
