@@ -29,11 +29,6 @@ std::vector<std::string> listapasta(const std::string& pasta, std::string_view e
 // no '\\', no "..", no control character, not "." .
 bool nomeseguro(std::string_view nome);
 
-// Windows-1252 (the records' code page) to UTF-8 (file names, screen) and back.
-std::string cp1252_para_utf8(std::string_view texto);
-// Characters without a Windows-1252 form become '?'.
-std::string utf8_para_cp1252(std::string_view texto);
-
 // The folder of the running program (where teams/, sav/ and varzelan.ini
 // live), without a trailing '/'. Falls back to the current folder.
 std::string pastaprograma();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/disk.h"
+#include "shell/records/main_record.h"
 
 namespace vz {
 
@@ -269,5 +270,24 @@ Opcoes lerarquivoopcoes(const std::string& arquivo) {
     if (o.salvarauto > 3) o.salvarauto = 0;
     return o;
 }
+
+void aplicaopcoes(const Opcoes& o, geral_& g) {
+    g.velocidade = o.velocidade;
+    g.velocidade2 = o.velocidade2;
+    g.intervalo = o.intervalo;
+    g.verpenalty = o.verpenalty;
+    g.vertrocatecnicos = o.vertrocatecnicos;
+    g.som = o.som;
+    g.renovaauto = o.renovaauto;
+    g.coresnalista = o.coresnalista;
+    g.negrito = o.negrito;
+    g.manterescalacao = o.manterescalacao;
+    g.salvarauto = o.salvarauto;
+    g.emails = o.emails;
+    for (int i = 0; i < 4; ++i) g.ver[i] = o.ver[i];
+    for (int i = 0; i < 5; ++i) g.cores[i] = o.cores[i];
+}
+
+void leropcoes(geral_& g) { aplicaopcoes(lerarquivoopcoes(arquivoini()), g); }
 
 }  // namespace vz

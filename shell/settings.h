@@ -11,7 +11,6 @@
 
 namespace vz {
 
-struct World;
 struct geral_;
 
 // The settings file in use: "varzelan.ini" in the program's folder, unless a
@@ -62,6 +61,11 @@ struct Opcoes {
     int32_t cores[5] = {255, 255, 255, 255, 255};
 };
 Opcoes lerarquivoopcoes(const std::string& arquivo);
+
+// Fills the option fields of the main record from the settings file in use
+// (a new game; loading a career never reads the file).
+void leropcoes(geral_& g);
+void aplicaopcoes(const Opcoes& o, geral_& g);
 
 // The list intervals of the options screen, by item index.
 int32_t velocidadeporindice(int32_t indice);   // "opvelocidade": 3000 .. 50, other 600

@@ -22,14 +22,12 @@ bool copiatrecho(const std::vector<uint8_t>& dados, size_t inicio, void* destino
     return n == tamanho;
 }
 
-void limitatexto(uint8_t* campo, int capacidade) {
-    if (campo[0] > capacidade) campo[0] = static_cast<uint8_t>(capacidade);
+template <int N>
+void limitatexto(FixedString<N>& campo) {
+    if (campo.len > N) campo.len = static_cast<uint8_t>(N);
 }
 
-template <size_t N>
-void limitatexto(uint8_t (&campo)[N]) { limitatexto(campo, int(N) - 1); }
-
-void esvaziaslot(uint8_t (&nome)[36]) { nome[0] = 0; }
+void esvaziaslot(FixedString<35>& nome) { nome.len = 0; }
 
 void poeint32(std::vector<uint8_t>& v, int32_t x) {
     uint8_t b[4];
@@ -64,21 +62,9 @@ std::string semextensao(std::string nome) {
 
 }  // namespace
 
-std::string textoarq(const uint8_t* campo, int capacidade) {
-    int n = std::min<int>(campo[0], capacidade);
-    return std::string(reinterpret_cast<const char*>(campo + 1), static_cast<size_t>(n));
-}
-
-void poetextoarq(uint8_t* campo, int capacidade, std::string_view texto) {
-    size_t n = std::min(texto.size(), static_cast<size_t>(capacidade));
-    std::memset(campo, 0, static_cast<size_t>(capacidade) + 1);
-    campo[0] = static_cast<uint8_t>(n);
-    std::memcpy(campo + 1, texto.data(), n);
-}
-
-bool nomevazio(const uint8_t (&nome)[36]) {
-    if (nome[0] == 0) return true;
-    return nome[0] == 5 && std::memcmp(nome + 1, kNomeVazio, 5) == 0;
+bool nomevazio(const FixedString<35>& nome) {
+    if (nome.length() == 0) return true;
+    return nome.length() == 5 && std::memcmp(nome.chars, kNomeVazio, 5) == 0;
 }
 
 ContagemElenco contaelencoarquivo(const arqelenco_& e) {
@@ -221,7 +207,7 @@ bool timesalvar(const std::string& pastateams, arqtime_& cab, arqelenco_& elenco
     ContagemElenco c = contaelencoarquivo(elenco);
     cab.valido = (c.goleiros >= 1 && c.linha >= 11) ? 1 : 0;
 
-    std::string chave = disk::cp1252_para_utf8(textoarq(cab.arquivo));
+    std::string chave = cp1252ToUtf8(cab.arquivo.bytes());
     if (!disk::nomeseguro(chave)) {
         if (erro) *erro = "Nome de arquivo inválido: \"" + chave + "\"";
         return false;
@@ -268,7 +254,7 @@ void carregatimes(const std::string& pastateams, TabelasEditor& tab, std::vector
             avisos.push_back("Não foi possível ler o arquivo de time " + nome + "; ele foi ignorado.");
             continue;
         }
-        poetextoarq(c.cabecalho.arquivo, disk::utf8_para_cp1252(semextensao(nome)));
+        c.cabecalho.arquivo.set(utf8ToCp1252(semextensao(nome)));
         tab.timeseditor.push_back(c.cabecalho);
         tab.elencoseditor.push_back(c.elenco);
         ++lidos;

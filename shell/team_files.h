@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/fixed_string.h"
+
 namespace vz {
 
 constexpr int kMarcaFormato = 11;             // format byte of both file kinds
@@ -37,12 +39,12 @@ struct arqtime_ {
     uint8_t valido;      // 1: at least 1 goalkeeper and 11 outfield players
     uint8_t marca;       // format byte, 11
     uint8_t nivel;       // level 1..25
-    uint8_t nomecurto[26];  // S[25] the club's name in the game
-    uint8_t nome[26];       // S[25] full name (editor only)
-    uint8_t estadio[31];    // S[30]
-    uint8_t arquivo[26];    // S[25] file key: file name without folder and extension
-    uint8_t imagem[26];     // S[25] base name of badge and shirt pictures
-    uint8_t tecnico[26];    // S[25] manager's name
+    FixedString<25> nomecurto;  // the club's name in the game
+    FixedString<25> nome;       // full name (editor only)
+    FixedString<30> estadio;
+    FixedString<25> arquivo;    // file key: file name without folder and extension
+    FixedString<25> imagem;     // base name of badge and shirt pictures
+    FixedString<25> tecnico;    // manager's name
     uint8_t reservado1[3];
     int32_t cor1;           // background colour (Windows colour value)
     int32_t cor2;           // text colour
@@ -53,7 +55,7 @@ struct arqtime_ {
 
 // Club squad, at file offset 192: 25 slots stored column by column.
 struct arqelenco_ {
-    uint8_t nomes[kSlotsClube][36];  // S[35]
+    FixedString<35> nomes[kSlotsClube];
     uint8_t idolo[kSlotsClube];
     uint8_t nacionalidade[kSlotsClube];
     uint8_t idade[kSlotsClube];
@@ -69,8 +71,8 @@ struct arqelenco_ {
 struct arqselecao_ {
     int32_t pais;        // country id; the record, not the file name, says which country
     int32_t continente;  // as the editor stored it; the game recomputes it
-    uint8_t imagem[31];  // S[30] symbol picture base name
-    uint8_t tecnico[31]; // S[30] coach
+    FixedString<30> imagem;  // symbol picture base name
+    FixedString<30> tecnico; // coach
     uint8_t reservado1[2];
     int32_t nivel;
     uint8_t valido;      // 1: at least 1 goalkeeper and 15 outfield players
@@ -78,7 +80,7 @@ struct arqselecao_ {
     int32_t cor2;        // text colour (note: before cor1)
     int32_t cor1;        // background colour
     int32_t numjogadores;
-    uint8_t nomes[kSlotsSelecao][36];  // S[35]
+    FixedString<35> nomes[kSlotsSelecao];
     int32_t idade[kSlotsSelecao];
     int32_t posicao[kSlotsSelecao];
     int32_t titular[kSlotsSelecao];
@@ -123,20 +125,10 @@ struct ArquivoClube {
     arqelenco_ elenco{};
 };
 
-// --- S[n] fields of the data files --------------------------------------
-
-// The text of an S[n] field (Windows-1252 bytes); a length byte above the
-// capacity reads as the capacity.
-std::string textoarq(const uint8_t* campo, int capacidade);
-// Stores a Windows-1252 text, cut to the capacity; the bytes after it are zeroed.
-void poetextoarq(uint8_t* campo, int capacidade, std::string_view texto);
-template <size_t N>
-std::string textoarq(const uint8_t (&campo)[N]) { return textoarq(campo, int(N) - 1); }
-template <size_t N>
-void poetextoarq(uint8_t (&campo)[N], std::string_view texto) { poetextoarq(campo, int(N) - 1, texto); }
+// --- slots ------------------------------------------------------------------
 
 // An empty slot: a name of length 0 or the text "nomeø".
-bool nomevazio(const uint8_t (&nome)[36]);
+bool nomevazio(const FixedString<35>& nome);
 
 struct ContagemElenco {
     int goleiros = 0;

@@ -1,0 +1,253 @@
+#include "shell/save_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
+
+#include "shell/disk.h"
+
+namespace vz {
+
+// The blocks of a save file after the leading int32 1 and the main record,
+// in file order. V: a variable table (its row count, then its rows).
+// F: a fixed table (its row count, ignored when read, then its own rows).
+#define VZ_TABELAS_SALVAS(V, F) V(jogadores) V(times) VZ_DEPOIS_DOS_TIMES(V, F)
+#define VZ_DEPOIS_DOS_TIMES(V, F)                                                                     \
+    V(selecoes) V(tecnicos) F(precoingresso, 5) V(financas) V(resultados)     \
+    F(chavesselecoes, 16) F(chavesmundial, 6) F(estaduais, 27) V(sumulas) V(convocados) V(mensagens) \
+    V(amistosos) V(paises) V(partidas) V(lances) V(titulos) V(campeoes) V(artilheiros) V(colocacoes) \
+    V(historicotransferencias) V(trocastecnicos) V(obras) V(emprestimos) V(colocacoesestaduais)      \
+    V(atuacoes) V(atuacoesreservas) V(historicojogadores) V(estatgols) V(estatjogos) V(campeonatos) \
+    V(historicotecnicos) V(escalacoesguardadas) V(convites)
+
+static_assert(sizeof(World::precoingresso) == 5 * 16);
+static_assert(sizeof(World::chavesselecoes) == 16 * 48);
+static_assert(sizeof(World::chavesmundial) == 6 * 48);
+static_assert(sizeof(World::estaduais) == 27 * 152);
+static_assert(sizeof(geral_) == 5352);
+
+namespace {
+
+struct Escritor {
+    std::vector<uint8_t>& out;
+
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const uint8_t*>(p);
+        out.insert(out.end(), b, b + n);
+    }
+    void int32(int32_t v) { bytes(&v, 4); }
+    template <class T>
+    void var(const std::vector<T>& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        int32(static_cast<int32_t>(v.size()));
+        if (!v.empty()) bytes(v.data(), v.size() * sizeof(T));
+    }
+    template <class T>
+    void fixo(const T& t, int linhas) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        int32(linhas);
+        bytes(&t, sizeof(T));
+    }
+};
+
+// Reads the blocks while the file holds them; the first shortfall, or a count
+// that cannot be right, marks the file refused and stops all reading.
+struct Leitor {
+    const uint8_t* p;
+    size_t resta;
+    bool ok = true;
+
+    bool bytes(void* destino, size_t n) {
+        if (!ok || n > resta) return ok = false;
+        if (n) std::memcpy(destino, p, n);
+        p += n;
+        resta -= n;
+        return true;
+    }
+    bool int32(int32_t& v) { return bytes(&v, 4); }
+    template <class T>
+    void var(std::vector<T>& v) {
+        int32_t n = 0;
+        if (!int32(n)) return;
+        if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta) {
+            ok = false;
+            return;
+        }
+        v.resize(static_cast<size_t>(n));
+        bytes(v.data(), static_cast<size_t>(n) * sizeof(T));
+    }
+    template <class T>
+    void fixo(T& t, int /*linhas*/) {
+        int32_t ignorado;
+        if (int32(ignorado)) bytes(&t, sizeof(T));
+    }
+};
+
+std::string nomearquivo(const FixedString<50>& nomesave) { return cp1252ToUtf8(nomesave.bytes()); }
+
+}  // namespace
+
+std::string pastasav() { return disk::junta(disk::pastaprograma(), "sav"); }
+
+void nomesdosave(World& w) {
+    geral_& g = w.geral;
+    if (w.timeValido(g.timeatual)) {
+        const time_& t = w.times[static_cast<size_t>(g.timeatual)];
+        if (w.tecnicoValido(t.tecnico)) g.nometecnico.set(w.tecnicos[static_cast<size_t>(t.tecnico)].nome.bytes());
+        if (g.tipo < 7 || g.tipo == 10) {
+            g.nometime.set(t.nome.bytes());
+        } else if (w.timeValido(g.selatual)) {
+            std::string s = w.times[static_cast<size_t>(g.selatual)].nome.str();
+            s += " (";
+            s += t.nome.bytes();
+            s += ")";
+            g.nometime.set(s);
+        }
+    }
+}
+
+std::vector<uint8_t> gravajogo(const World& w) {
+    std::vector<uint8_t> out;
+    out.reserve(kTamanhoSaveVazio + w.jogadores.size() * sizeof(jogador_) + w.times.size() * sizeof(time_));
+    Escritor e{out};
+    e.int32(1);
+    e.bytes(&w.geral, sizeof(geral_));
+#define VZ_V(t) e.var(w.t);
+#define VZ_F(t, n) e.fixo(w.t, n);
+    VZ_TABELAS_SALVAS(VZ_V, VZ_F)
+#undef VZ_V
+#undef VZ_F
+    return out;
+}
+
+bool salvajogoem(World& w, const std::string& caminho, std::string* erro) {
+    nomesdosave(w);
+    std::vector<uint8_t> dados = gravajogo(w);
+    return disk::gravaseguro(caminho, dados.data(), dados.size(), false, erro);
+}
+
+ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
+    ResultadoSalvar r;
+    if (w.geral.nomesave.empty()) {
+        r.resultado = Salvou::semnome;
+        return r;
+    }
+    std::string nome = nomearquivo(w.geral.nomesave);
+    if (!disk::nomeseguro(nome)) {
+        r.resultado = Salvou::erro;
+        r.mensagem = kMsgErroSalvar;
+        r.detalhe = "nome de arquivo inválido: " + nome;
+        return r;
+    }
+    nomesdosave(w);
+    std::vector<uint8_t> dados = gravajogo(w);
+    if (!disk::gravaseguro(disk::junta(pasta, nome), dados.data(), dados.size(), true, &r.detalhe)) {
+        r.resultado = Salvou::erro;
+        r.mensagem = kMsgErroSalvar;
+        return r;
+    }
+    r.resultado = Salvou::salvo;
+    return r;
+}
+
+bool lejogo(const std::vector<uint8_t>& dados, World& w) {
+    Leitor l{dados.data(), dados.size()};
+    int32_t cabecalho;
+    l.int32(cabecalho);
+    l.bytes(&w.geral, sizeof(geral_));
+    if (!l.ok || w.geral.versao != kVersaoFormato) return false;
+    l.var(w.jogadores);
+    l.var(w.times);
+    if (!l.ok || w.times.size() < 20 || w.jogadores.size() < 200) return false;
+#define VZ_V(t) l.var(w.t);
+#define VZ_F(t, n) l.fixo(w.t, n);
+    VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
+#undef VZ_V
+#undef VZ_F
+    return l.ok;
+}
+
+ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::string& nome,
+                           const GanchosCarga& ganchos) {
+    ResultadoCarga r;
+    std::vector<uint8_t> dados;
+    if (!disk::nomeseguro(nome) || !disk::lertudo(disk::junta(pasta, nome), dados)) {
+        r.resultado = Carregou::erroabrir;
+        r.mensagem = kMsgErroCarregar;
+        return r;
+    }
+    World novo;
+    if (!lejogo(dados, novo)) {
+        r.resultado = Carregou::invalido;
+        r.mensagem = kMsgArquivoInvalido;
+        return r;
+    }
+    novo.geral.nomesave.set(utf8ToCp1252(nome));
+
+    // The saved tables are replaced as a whole; what start-up filled (referees,
+    // texts) and the random generator stay.
+    using std::swap;
+    swap(atual.geral, novo.geral);
+#define VZ_V(t) swap(atual.t, novo.t);
+#define VZ_F(t, n) swap(atual.t, novo.t);
+    VZ_TABELAS_SALVAS(VZ_V, VZ_F)
+#undef VZ_V
+#undef VZ_F
+    atual.arquivostimes.clear();
+    atual.lancesrodada.clear();
+    atual.jogosrodada.clear();
+    atual.escalacoes.clear();
+    atual.classificados.clear();
+    atual.demissoesrodada.clear();
+    atual.jogadoresavenda.clear();
+    atual.calendario = novo.calendario;  // zeroed, rebuilt by the hook
+    atual.contadorsalvar = 0;
+    atual.telainicial = 1;
+
+    if (ganchos.iniciacalendario) ganchos.iniciacalendario(atual);
+    if (ganchos.listaavenda) ganchos.listaavenda(atual);
+    r.resultado = Carregou::carregado;
+    r.torneio = atual.geral.tipo >= 7 && atual.geral.tipo <= 9;
+    return r;
+}
+
+std::vector<std::string> listasaves(const std::string& pasta) { return disk::listapasta(pasta, ".s11"); }
+
+std::optional<geral_> previajogo(const std::string& pasta, const std::string& nome) {
+    if (!disk::nomeseguro(nome)) return std::nullopt;
+    FILE* f = std::fopen(disk::junta(pasta, nome).c_str(), "rb");
+    if (!f) return std::nullopt;
+    uint8_t buf[4 + sizeof(geral_)];
+    size_t n = std::fread(buf, 1, sizeof buf, f);
+    std::fclose(f);
+    if (n != sizeof buf) return std::nullopt;
+    geral_ g;
+    std::memcpy(&g, buf + 4, sizeof g);
+    return g;
+}
+
+std::string textoproximojogo(const geral_& g) {
+    switch (g.tipo) {
+        case 0: return "Amistoso";
+        case 1:
+            return "Campeonato Nacional" + std::to_string(g.rodada) + "ª rodada -" + std::to_string(g.turno) +
+                   "º turno";
+        case 2: return "Copa Nacional";
+        case 3: return "Campeonato estadual";
+        case 4: return "Libertadores/Liga Campeões";
+        case 5: return "Mundial Interclubes";
+        case 6: return "Sul-Americana/Liga Europa";
+        case 7: return "Copa do Mundo";
+        case 8: return "Copa América";
+        case 9: return "Eurocopa";
+        case 10: return "Recopa";
+        default: return "";
+    }
+}
+
+bool apagasave(const std::string& pasta, const std::string& nome) {
+    if (!disk::nomeseguro(nome)) return false;
+    return std::remove(disk::junta(pasta, nome).c_str()) == 0;
+}
+
+}  // namespace vz

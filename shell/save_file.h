@@ -1,0 +1,104 @@
+#pragma once
+// Saved careers ("sav/<name>.s11"): the int32 1, the main record, then 35
+// counted blocks of raw records in a fixed order (see save_file.cpp). A
+// career whose tables are all empty is 10 736 bytes.
+//
+// Saving writes a temporary file and renames it over the old one, so a failed
+// save never destroys the previous one. Loading reads into a fresh state and
+// replaces the current career only when the whole file was accepted; a
+// refused file leaves the current game untouched.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/world.h"
+
+namespace vz {
+
+inline constexpr const char* kMsgErroSalvar =
+    "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a pasta sav";
+inline constexpr const char* kMsgArquivoInvalido = "Este arquivo não é válido ou está corrompido";
+inline constexpr const char* kMsgErroCarregar = "Erro ao carregar o arquivo";
+
+// Size of the save of a career whose every variable table is empty.
+inline constexpr size_t kTamanhoSaveVazio = 10736;
+
+// The folder of saved careers beside the program.
+std::string pastasav();
+
+// Fills the preview names of the main record as saving does: `nometecnico`,
+// the manager of club `timeatual`; `nometime`, that club's name, or during a
+// national-team tournament (kinds 7..9) the national team on screen followed
+// by " (" club ")", cut to 25 characters. A name that cannot be found leaves
+// its field as it was.
+void nomesdosave(World& w);
+
+// The bytes of the save file of the career (blocks in order, no names filled).
+std::vector<uint8_t> gravajogo(const World& w);
+
+enum class Salvou { salvo, semnome, erro };
+struct ResultadoSalvar {
+    Salvou resultado = Salvou::erro;
+    std::string mensagem;  // the error box's text when resultado == erro
+    std::string detalhe;   // the system's reason, for logs
+};
+// `salvajogo` without its dialogs: with `nomesave` empty it returns semnome and
+// writes nothing (the caller asks for a name, then calls again). Otherwise it
+// fills the preview names and writes `pasta`/`nomesave`, creating the folder
+// when missing. A name with a separator, "..", or a control character is
+// refused before it reaches a path, with the same message as any other
+// failure to create the file.
+ResultadoSalvar salvajogo(World& w, const std::string& pasta = pastasav());
+// The same, into an explicit file (the lab): fills the preview names and
+// writes `caminho` through a temporary file. False and `erro` on failure.
+bool salvajogoem(World& w, const std::string& caminho, std::string* erro = nullptr);
+
+// Work a load hands to the subsystems that own it: the calendar is not saved
+// (`iniciacalendario`) nor the list of players for sale (`listaavenda`). An
+// empty hook is skipped.
+struct GanchosCarga {
+    std::function<void(World&)> iniciacalendario;
+    std::function<void(World&)> listaavenda;
+};
+
+enum class Carregou { carregado, erroabrir, invalido };
+struct ResultadoCarga {
+    Carregou resultado = Carregou::erroabrir;
+    std::string mensagem;  // the error box's text when refused
+    bool torneio = false;  // the saved day is a national-team tournament day (kinds 7..9)
+};
+
+// Reads a save image into `destino`, which should be a fresh World. False when
+// the file is refused: shorter than the int32 and the main record, a version
+// other than 11, fewer than 20 clubs or 200 player rows, or any block whose
+// count is negative or claims more records than the rest of the file holds.
+// The fixed blocks (ticket prices, national-team and club world cup slots,
+// state championships) ignore their stored count and read their own number of
+// rows. Bytes after the last block are ignored.
+bool lejogo(const std::vector<uint8_t>& dados, World& destino);
+
+// `carregajogo`: loads the saved career `pasta`/`nome` into `atual`. On
+// success the saved tables of `atual` are replaced as a whole, the day's
+// working tables emptied, `nomesave` set to `nome` (the career goes on saving
+// under the name it was loaded from), `contadorsalvar` := 0, `telainicial` := 1,
+// then the hooks rebuild the calendar and the list of players for sale. On
+// refusal `atual` is untouched and the result carries the game's message:
+// kMsgErroCarregar when the file cannot be opened (or the name is unsafe),
+// kMsgArquivoInvalido when its content is refused.
+ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::string& nome,
+                           const GanchosCarga& ganchos = {});
+
+// The saved careers of the folder ("*.s11", any case), sorted.
+std::vector<std::string> listasaves(const std::string& pasta = pastasav());
+// The preview: the main record of a save (the caller checks `versao`), or
+// nothing when the file cannot be read that far.
+std::optional<geral_> previajogo(const std::string& pasta, const std::string& nome);
+// The "Próximo Jogo:" text of the preview for the saved day's kind (UTF-8).
+std::string textoproximojogo(const geral_& g);
+// Deletes a saved career; false when the name is unsafe or the file cannot be removed.
+bool apagasave(const std::string& pasta, const std::string& nome);
+
+}  // namespace vz

@@ -1,0 +1,342 @@
+// Saved careers: the block layout against an independently written save, byte
+// identical round trips, every refusal of a load (which never touches the
+// game in memory), and saving through a temporary file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "fixtures.h"
+#include "shell/save_file.h"
+
+using namespace vz;
+using vzt::Pasta;
+
+namespace {
+
+// A career the loader accepts: 20 clubs, 200 player rows, some archive rows.
+World carreira() {
+    World w;
+    w.geral.versao = kVersaoFormato;
+    w.geral.timeatual = 3;
+    w.geral.tipo = 1;
+    w.geral.temporada = 2;
+    w.jogadores.resize(200);
+    for (size_t k = 1; k < w.jogadores.size(); ++k) {
+        w.jogadores[k].nome.setUtf8("Jogador " + std::to_string(k));
+        w.jogadores[k].forca = static_cast<int32_t>(k % 100);
+        w.jogadores[k].time = static_cast<int32_t>(k % 20);
+    }
+    w.times.resize(20);
+    w.tecnicos.resize(20);
+    w.financas.resize(20);
+    for (int k = 0; k < 20; ++k) {
+        w.times[k].nome.setUtf8("Clube " + std::to_string(k));
+        w.times[k].tecnico = k;
+        w.tecnicos[k].nome.setUtf8("Técnico " + std::to_string(k));
+    }
+    w.mensagens.push_back(mensagem_{});
+    w.mensagens[0].time = 3;
+    w.mensagens[0].data = 40500.0;
+    w.mensagens[0].texto = 12;
+    w.resultados.push_back({1, 2, 3, 0, 2, 1});
+    w.convites.push_back({4, 5});
+    w.precoingresso[4][4] = 30;
+    return w;
+}
+
+std::string fixturesave(const Pasta& p, const std::string& nome, const std::string& opcoes = "") {
+    std::string caminho = p / nome;
+    EXPECT_EQ(vzt::fixture("save '" + caminho + "' --nomesave '" + nome + "' " + opcoes), 0);
+    return caminho;
+}
+
+}  // namespace
+
+TEST(ArquivoSave, EmptyCareerIs10736Bytes) {
+    World w;
+    std::vector<uint8_t> b = gravajogo(w);
+    EXPECT_EQ(b.size(), kTamanhoSaveVazio);
+    EXPECT_EQ(b.size(), 10736u);
+    int32_t v;
+    std::memcpy(&v, b.data(), 4);
+    EXPECT_EQ(v, 1);
+    // The fixed blocks carry their own row counts: 5, 16, 6 and 27.
+    std::memcpy(&v, b.data() + 4 + 5352 + 4 * 4, 4);
+    EXPECT_EQ(v, 5);
+    std::memcpy(&v, b.data() + 4 + 5352 + 7 * 4 + 80, 4);
+    EXPECT_EQ(v, 16);
+}
+
+TEST(ArquivoSave, IndependentFixtureLoadsExactlyAndResavesIdentically) {
+    Pasta p;
+    const std::string arquivo = fixturesave(p, "carreira.s11", "--tipo 7");
+    World w;
+    int calendario = 0, avenda = 0;
+    GanchosCarga g{[&](World&) { ++calendario; }, [&](World&) { ++avenda; }};
+    ResultadoCarga r = carregajogo(w, p.caminho, "carreira.s11", g);
+    ASSERT_EQ(r.resultado, Carregou::carregado) << r.mensagem;
+    EXPECT_TRUE(r.torneio);
+    EXPECT_EQ(calendario, 1);
+    EXPECT_EQ(avenda, 1);
+    EXPECT_EQ(w.telainicial, 1);
+    EXPECT_EQ(w.contadorsalvar, 0);
+
+    EXPECT_EQ(w.geral.versao, 11);
+    EXPECT_EQ(w.geral.temporada, 3);
+    EXPECT_EQ(w.geral.rodada, 5);
+    EXPECT_EQ(w.geral.turno, 2);
+    EXPECT_EQ(w.geral.velocidade, 600);
+    EXPECT_EQ(w.geral.nomesave.utf8(), "carreira.s11");
+    EXPECT_EQ(w.geral.nometecnico.utf8(), "Fulano de Tal");
+    ASSERT_EQ(w.jogadores.size(), 200u);
+    EXPECT_EQ(w.jogadores[17].nome.utf8(), "Jogador 17");
+    EXPECT_EQ(w.jogadores[17].idade, 22);
+    EXPECT_EQ(w.jogadores[17].nacionalidade, 29);
+    EXPECT_EQ(w.jogadores[17].time, 17);
+    EXPECT_EQ(w.jogadores[17].posicao, 2);
+    EXPECT_EQ(w.jogadores[17].forca, 18);
+    EXPECT_EQ(w.jogadores[17].salario, 1234567 * 17);
+    EXPECT_EQ(w.jogadores[17].contundidoate, 40017.0);
+    ASSERT_EQ(w.times.size(), 20u);
+    EXPECT_EQ(w.times[19].nome.utf8(), "Time 19");
+    EXPECT_EQ(w.times[19].estado, 19);
+    EXPECT_EQ(w.times[19].caixa, -5 * 10000 * 19);
+    EXPECT_EQ(w.tecnicos[5].nome.utf8(), "Técnico 5");
+    EXPECT_EQ(w.tecnicos[5].timeanterior, -1);
+    EXPECT_EQ(w.precoingresso[3][2], 32);
+    EXPECT_EQ(w.precoingresso[0][1], 1);
+    ASSERT_EQ(w.mensagens.size(), 2u);
+    EXPECT_EQ(w.mensagens[1].time, 1);
+    EXPECT_EQ(w.mensagens[1].data, 40101.0);
+    EXPECT_EQ(w.mensagens[1].texto, 11);
+    EXPECT_EQ(w.mensagens[1].valor, 9000);
+    EXPECT_EQ(w.mensagens[1].lida, 1);
+    ASSERT_EQ(w.convites.size(), 1u);
+    EXPECT_EQ(w.convites[0].tecnico, 3);
+    EXPECT_EQ(w.convites[0].time, 4);
+    EXPECT_EQ(w.resultados.size(), 3u);
+    EXPECT_EQ(w.campeonatos.size(), 5u);
+    EXPECT_EQ(w.escalacoesguardadas.size(), 1u);
+
+    // Saving it back gives the same bytes.
+    EXPECT_EQ(gravajogo(w), vzt::bytesde(arquivo));
+
+    // The fixed blocks' stored counts are ignored on reading: a file that
+    // stores 99 for each loads the same tables and saves the true counts.
+    Pasta q;
+    fixturesave(q, "carreira.s11", "--tipo 7 --fixed-count 99");
+    World w2;
+    ASSERT_EQ(carregajogo(w2, q.caminho, "carreira.s11").resultado, Carregou::carregado);
+    EXPECT_EQ(gravajogo(w2), vzt::bytesde(arquivo));
+}
+
+TEST(ArquivoSave, SaveLoadSaveIsByteIdentical) {
+    Pasta p;
+    World w = carreira();
+    w.geral.nomesave.setUtf8("minha carreira.s11");
+    ASSERT_EQ(salvajogo(w, p / "sav").resultado, Salvou::salvo);
+    const std::string arquivo = p / "sav/minha carreira.s11";
+    std::vector<uint8_t> primeiro = vzt::bytesde(arquivo);
+    EXPECT_EQ(w.geral.nometecnico.utf8(), "Técnico 3");
+    EXPECT_EQ(w.geral.nometime.utf8(), "Clube 3");
+
+    World lido;
+    ASSERT_EQ(carregajogo(lido, p / "sav", "minha carreira.s11").resultado, Carregou::carregado);
+    EXPECT_EQ(gravajogo(lido), primeiro);
+    ASSERT_EQ(salvajogo(lido, p / "sav").resultado, Salvou::salvo);
+    EXPECT_EQ(vzt::bytesde(arquivo), primeiro);
+    // Nothing but the save is left in the folder.
+    EXPECT_EQ(listasaves(p / "sav"), std::vector<std::string>{"minha carreira.s11"});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p / "sav"), {}), 1);
+}
+
+TEST(ArquivoSave, PreviewNamesDuringANationalTeamTournament) {
+    World w = carreira();
+    w.geral.tipo = 7;
+    w.geral.selatual = 10;
+    w.times[10].nome.setUtf8("Seleção Brasileira");
+    w.times[3].nome.setUtf8("Alfa");
+    nomesdosave(w);
+    EXPECT_EQ(w.geral.nometime.utf8(), "Seleção Brasileira (Alfa)");
+    w.times[10].nome.setUtf8("Uma Seleção Com Nome Longo");
+    nomesdosave(w);
+    EXPECT_EQ(w.geral.nometime.utf8(), "Uma Seleção Com Nome Long");  // 25 characters
+    // A name that cannot be found leaves the field as it was.
+    w.geral.selatual = 99;
+    nomesdosave(w);
+    EXPECT_EQ(w.geral.nometime.utf8(), "Uma Seleção Com Nome Long");
+    w.geral.tipo = 10;
+    nomesdosave(w);
+    EXPECT_EQ(w.geral.nometime.utf8(), "Alfa");
+    w.times[3].tecnico = -1;  // a caretaker
+    w.geral.timeatual = 500;
+    nomesdosave(w);
+    EXPECT_EQ(w.geral.nometecnico.utf8(), "Técnico 3");
+}
+
+TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
+    Pasta p;
+    struct Caso {
+        const char* nome;
+        std::string opcoes;
+    } casos[] = {
+        {"versao.s11", "--versao 10"},
+        {"times.s11", "--times 19"},
+        {"jogadores.s11", "--jogadores 199"},
+        {"negativo.s11", "--conta convites=-1"},
+        {"negativo2.s11", "--conta jogadores=-5"},
+        {"grande.s11", "--conta mensagens=1000000"},
+        {"enorme.s11", "--conta sumulas=2147483647"},
+        {"vazio.s11", "--trunca 0"},
+        {"tres.s11", "--trunca 3"},
+        {"geral.s11", "--trunca 5355"},
+        {"semcontagem.s11", "--trunca 5356"},
+        {"meiobloco.s11", "--trunca 20000"},
+        {"fixo.s11", "--trunca 75000"},
+        {"ultimo.s11", "--trunca 87079"},
+    };
+    World atual = carreira();
+    const std::vector<uint8_t> antes = gravajogo(atual);
+    std::vector<std::string> linhas{"save '" + p / "inteiro.s11" + "' --nomesave inteiro.s11"};
+    for (const Caso& c : casos) linhas.push_back("save '" + p / c.nome + "' " + c.opcoes);
+    vzt::fixtures(linhas);
+    for (const Caso& c : casos) {
+        ResultadoCarga r = carregajogo(atual, p.caminho, c.nome);
+        EXPECT_EQ(r.resultado, Carregou::invalido) << c.nome;
+        EXPECT_EQ(r.mensagem, "Este arquivo não é válido ou está corrompido") << c.nome;
+        EXPECT_EQ(gravajogo(atual), antes) << c.nome;
+    }
+    // The complete file is 87080 bytes and loads.
+    EXPECT_EQ(vzt::bytesde(p / "inteiro.s11").size(), 87080u);
+    World outro;
+    EXPECT_EQ(carregajogo(outro, p.caminho, "inteiro.s11").resultado, Carregou::carregado);
+
+    // Every cut of a valid file is refused, never read past its end.
+    std::vector<uint8_t> inteiro = vzt::bytesde(p / "inteiro.s11");
+    for (size_t corte = 0; corte < inteiro.size(); corte += (corte < 6000 ? 97 : 1009)) {
+        World w;
+        EXPECT_FALSE(lejogo(std::vector<uint8_t>(inteiro.begin(), inteiro.begin() + corte), w)) << corte;
+    }
+    // Bytes after the last block are ignored.
+    inteiro.push_back(0xAB);
+    World w;
+    EXPECT_TRUE(lejogo(inteiro, w));
+
+    // A file that cannot be opened, or a name that must not reach a path.
+    for (const char* nome : {"nao-existe.s11", "../inteiro.s11", "a/b.s11", "..", "", "x\x02.s11"}) {
+        ResultadoCarga r = carregajogo(atual, p.caminho, nome);
+        EXPECT_EQ(r.resultado, Carregou::erroabrir) << nome;
+        EXPECT_EQ(r.mensagem, "Erro ao carregar o arquivo");
+    }
+    EXPECT_EQ(gravajogo(atual), antes);
+}
+
+TEST(ArquivoSave, LoadReplacesTheCareerAndEmptiesTheDayTables) {
+    Pasta p;
+    fixturesave(p, "x.s11", "--tipo 1");
+    World w = carreira();
+    w.jogadoresavenda.push_back({1, 2, 1});
+    w.lancesrodada.resize(3);
+    w.arquivostimes.push_back("a.t11");
+    w.rng.randseed = 1234;
+    ResultadoCarga r = carregajogo(w, p.caminho, "x.s11");
+    ASSERT_EQ(r.resultado, Carregou::carregado);
+    EXPECT_FALSE(r.torneio);
+    EXPECT_TRUE(w.jogadoresavenda.empty());
+    EXPECT_TRUE(w.lancesrodada.empty());
+    EXPECT_TRUE(w.arquivostimes.empty());
+    EXPECT_EQ(w.mensagens.size(), 2u);
+    EXPECT_EQ(w.rng.randseed, 1234u);  // the generator is not part of a career
+    EXPECT_EQ(w.arbitros[1].tecnica, World().arbitros[1].tecnica);
+}
+
+TEST(ArquivoSave, SavingNeedsANameAndASafeOne) {
+    Pasta p;
+    World w = carreira();
+    EXPECT_EQ(salvajogo(w, p / "sav").resultado, Salvou::semnome);
+    EXPECT_FALSE(std::filesystem::exists(p / "sav"));
+    for (const char* nome : {"../fora.s11", "a/b.s11", "a\\b.s11", "x\ty.s11", ".."}) {
+        w.geral.nomesave.setUtf8(nome);
+        ResultadoSalvar r = salvajogo(w, p / "sav");
+        EXPECT_EQ(r.resultado, Salvou::erro) << nome;
+        EXPECT_EQ(r.mensagem,
+                  "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a pasta sav");
+    }
+    EXPECT_FALSE(std::filesystem::exists(p / "fora.s11"));
+    EXPECT_FALSE(std::filesystem::exists(p / "sav"));
+}
+
+TEST(ArquivoSave, AFailedSaveKeepsThePreviousFile) {
+    Pasta p;
+    World w = carreira();
+    w.geral.nomesave.setUtf8("c.s11");
+    ASSERT_EQ(salvajogo(w, p / "sav").resultado, Salvou::salvo);  // sav/ created
+    std::vector<uint8_t> anterior = vzt::bytesde(p / "sav/c.s11");
+    // The folder cannot take a new file: a regular file stands where the
+    // folder should be, so the temporary file cannot be created.
+    w.mensagens.resize(50);
+    vzt::gravabytes(p / "ocupado", {1});
+    ResultadoSalvar r = salvajogo(w, p / "ocupado");
+    EXPECT_EQ(r.resultado, Salvou::erro);
+    EXPECT_FALSE(r.detalhe.empty());
+    // Saving over an existing file replaces it only when complete.
+    ASSERT_EQ(salvajogo(w, p / "sav").resultado, Salvou::salvo);
+    EXPECT_EQ(vzt::bytesde(p / "sav/c.s11").size(), anterior.size() + 49 * sizeof(mensagem_));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p / "sav"), {}), 1);
+    // A rename that fails (a folder stands in the file's place) leaves no
+    // temporary file behind and reports the error.
+    std::filesystem::create_directories(p / "sav2/c.s11/dentro");
+    EXPECT_EQ(salvajogo(w, p / "sav2").resultado, Salvou::erro);
+    EXPECT_TRUE(std::filesystem::is_directory(p / "sav2/c.s11/dentro"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p / "sav2"), {}), 1);
+}
+
+TEST(ArquivoSave, PreviewAndList) {
+    Pasta p;
+    vzt::fixtures({"save '" + p / "b.s11" + "' --tipo 1", "save '" + p / "A.S11" + "' --versao 12 --tipo 9"});
+    vzt::gravabytes(p / "curto.s11", {1, 0, 0, 0, 5});
+    vzt::gravabytes(p / "outro.txt", {1});
+    EXPECT_EQ(listasaves(p.caminho), (std::vector<std::string>{"A.S11", "b.s11", "curto.s11"}));
+    auto g = previajogo(p.caminho, "b.s11");
+    ASSERT_TRUE(g.has_value());
+    EXPECT_EQ(g->versao, 11);
+    EXPECT_EQ(g->nometime.utf8(), "Alfa FC");
+    EXPECT_EQ(textoproximojogo(*g), "Campeonato Nacional5ª rodada -2º turno");
+    auto a = previajogo(p.caminho, "A.S11");
+    ASSERT_TRUE(a.has_value());
+    EXPECT_NE(a->versao, 11);  // the screen shows "arquivo inválido"
+    EXPECT_EQ(textoproximojogo(*a), "Eurocopa");
+    EXPECT_FALSE(previajogo(p.caminho, "curto.s11").has_value());
+    EXPECT_FALSE(previajogo(p.caminho, "../b.s11").has_value());
+    geral_ x{};
+    x.tipo = 11;
+    EXPECT_EQ(textoproximojogo(x), "");
+    EXPECT_TRUE(apagasave(p.caminho, "b.s11"));
+    EXPECT_FALSE(apagasave(p.caminho, "../A.S11"));
+    EXPECT_EQ(listasaves(p.caminho), (std::vector<std::string>{"A.S11", "curto.s11"}));
+}
+
+TEST(ArquivoSave, LabResaveUsesTheGameMessagesAndStatus) {
+    Pasta p;
+    const std::string lab = std::string(VZ_BIN_DIR) + "/varzelan-lab";
+    if (!std::filesystem::exists(lab)) GTEST_SKIP() << "varzelan-lab not built";
+    vzt::fixtures({"save '" + p / "ok.s11" + "' --nomesave ok.s11", "save '" + p / "ruim.s11" + "' --versao 3"});
+    auto roda = [&](const std::string& args) {
+        int st = std::system((lab + " resave " + args + " 2>'" + (p / "erro.txt") + "'").c_str());
+        auto b = vzt::bytesde(p / "erro.txt");
+        return std::pair{WEXITSTATUS(st), std::string(b.begin(), b.end())};
+    };
+    auto [st, msg] = roda("'" + (p / "ok.s11") + "' '" + (p / "novo.s11") + "'");
+    EXPECT_EQ(st, 0) << msg;
+    // timeatual is -1 in the fixture, so the preview names stay; nomesave is
+    // the name it was saved under, which is its own.
+    EXPECT_EQ(vzt::bytesde(p / "novo.s11"), vzt::bytesde(p / "ok.s11"));
+    std::tie(st, msg) = roda("'" + (p / "ruim.s11") + "' '" + (p / "x.s11") + "'");
+    EXPECT_EQ(st, 2);
+    EXPECT_EQ(msg, "Este arquivo não é válido ou está corrompido\n");
+    std::tie(st, msg) = roda("'" + (p / "falta.s11") + "' '" + (p / "x.s11") + "'");
+    EXPECT_EQ(st, 2);
+    EXPECT_EQ(msg, "Erro ao carregar o arquivo\n");
+    EXPECT_FALSE(std::filesystem::exists(p / "x.s11"));
+}

@@ -1,0 +1,349 @@
+// Club and national-team files: fixtures written by an independent script are
+// read exactly, the game's reading rules and index checks apply, the editor's
+// writers set their validity rules, and files survive a round trip unchanged.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "fixtures.h"
+#include "shell/team_files.h"
+
+using namespace vz;
+using vzt::Pasta;
+
+namespace {
+
+std::string u(const FixedString<35>& s) { return s.utf8(); }
+
+// A squad with `goleiros` goalkeepers and `linha` outfield players.
+ArquivoClube clube(int goleiros, int linha, const char* chave = "teste") {
+    ArquivoClube c;
+    c.cabecalho.pais = 29;
+    c.cabecalho.nivel = 12;
+    c.cabecalho.nomecurto.setUtf8("Teste FC");
+    c.cabecalho.arquivo.setUtf8(chave);
+    int k = 0;
+    for (int i = 0; i < goleiros; ++i, ++k) {
+        c.elenco.nomes[k].setUtf8("Goleiro " + std::to_string(i));
+        c.elenco.posicao[k] = 0;
+    }
+    for (int i = 0; i < linha; ++i, ++k) {
+        c.elenco.nomes[k].setUtf8("Jogador " + std::to_string(i));
+        c.elenco.posicao[k] = static_cast<uint8_t>(1 + i % 4);
+    }
+    return c;
+}
+
+}  // namespace
+
+TEST(ArquivosDeTime, FixturesReadExactlyWithTheGameRules) {
+    Pasta p;
+    ASSERT_EQ(vzt::fixture("teams '" + p.caminho + "'"), 0);
+    const std::string teams = p / "teams";
+
+    // Sorted bytewise, extension in any case, folders and other files left out.
+    EXPECT_EQ(listaclubes(teams),
+              (std::vector<std::string>{"BETA.T11", "alfa.t11", "delta.t11", "gama.t11", "omega.t11"}));
+
+    std::vector<std::string> avisos;
+    auto clubes = varreclubes(teams, avisos);
+    ASSERT_EQ(clubes.size(), 4u);  // BETA refused: country 250
+    EXPECT_EQ(clubes[0].arquivo, "alfa.t11");
+    EXPECT_EQ(clubes[1].arquivo, "delta.t11");
+    EXPECT_EQ(clubes[2].arquivo, "gama.t11");
+    EXPECT_EQ(clubes[3].arquivo, "omega.t11");
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_NE(avisos[0].find("BETA.T11"), std::string::npos);
+    EXPECT_NE(avisos[1].find("gama.t11"), std::string::npos);
+
+    const arqtime_& a = clubes[0].dados.cabecalho;
+    EXPECT_EQ(a.pais, 29);
+    EXPECT_EQ(a.valido, 1);
+    EXPECT_EQ(a.marca, 11);
+    EXPECT_EQ(a.nivel, 12);
+    EXPECT_EQ(a.nomecurto.utf8(), "Alfa FC");
+    EXPECT_EQ(a.nome.utf8(), "Alfa Futebol Clube");
+    EXPECT_EQ(a.estadio.utf8(), "Estádio Alfa");
+    EXPECT_EQ(a.arquivo.utf8(), "alfa");
+    EXPECT_EQ(a.imagem.utf8(), "alfa_img");
+    EXPECT_EQ(a.tecnico.utf8(), "Zé Técnico");
+    EXPECT_EQ(a.cor1, 0x112233);
+    EXPECT_EQ(a.cor2, 0x445566);
+    EXPECT_EQ(a.estado, 25);
+    EXPECT_EQ(a.reputacao, 3);
+
+    const arqelenco_& e = clubes[0].dados.elenco;
+    EXPECT_EQ(u(e.nomes[0]), "Goleiro Um");
+    EXPECT_EQ(e.idolo[0], 1);
+    EXPECT_EQ(e.nacionalidade[0], 29);
+    EXPECT_EQ(e.idade[0], 30);
+    EXPECT_EQ(e.posicao[0], 0);
+    EXPECT_EQ(e.titular[0], 1);
+    EXPECT_EQ(e.caract1[0], 2);
+    EXPECT_EQ(e.caract2[0], 3);
+    EXPECT_EQ(e.lado[0], 0);
+    EXPECT_EQ(e.extra[0], 7);
+    EXPECT_TRUE(nomevazio(e.nomes[1]));  // "nomeø"
+    // Reading rules: characteristic above 13 reads 0, side 5 reads 0, titular 9 reads 1.
+    EXPECT_EQ(u(e.nomes[2]), "Meia Com Um Nome Bem Comprido Demai");
+    EXPECT_EQ(e.caract1[2], 0);
+    EXPECT_EQ(e.caract2[2], 13);
+    EXPECT_EQ(e.lado[2], 0);
+    EXPECT_EQ(e.titular[2], 1);
+    EXPECT_EQ(e.nacionalidade[2], 11);
+    // Index checks: a position outside 0..4 empties the slot; nationality 250
+    // becomes the club's country.
+    EXPECT_TRUE(nomevazio(e.nomes[3]));
+    EXPECT_EQ(u(e.nomes[4]), "Sem Pátria");
+    EXPECT_EQ(e.nacionalidade[4], 29);
+    EXPECT_EQ(e.lado[4], 1);
+    for (int k = 5; k < kSlotsClube; ++k) EXPECT_TRUE(nomevazio(e.nomes[k]));
+    ContagemElenco c = contaelencoarquivo(e);
+    EXPECT_EQ(c.goleiros, 1);
+    EXPECT_EQ(c.linha, 2);
+
+    // Damaged values are kept within their tables.
+    const ArquivoClube& d = clubes[1].dados;
+    EXPECT_EQ(d.cabecalho.estado, kSemEstado);  // 99
+    EXPECT_EQ(d.cabecalho.reputacao, 5);        // 9
+    EXPECT_EQ(d.cabecalho.nomecurto.len, 25);   // length byte 200
+    EXPECT_EQ(d.cabecalho.nivel, 30);           // not an index: the world builder's own rule applies
+    EXPECT_EQ(d.elenco.nomes[0].len, 35);       // length byte 99
+
+    // The short file keeps what it holds and reads the rest as zero.
+    const ArquivoClube& g = clubes[2].dados;
+    EXPECT_EQ(g.cabecalho.nomecurto.utf8(), "Gama");
+    EXPECT_EQ(g.cabecalho.reputacao, 0);
+    EXPECT_EQ(contaelencoarquivo(g.elenco).goleiros + contaelencoarquivo(g.elenco).linha, 0);
+    ArquivoClube bruto;
+    EXPECT_EQ(lerarquivoclube(teams + "/gama.t11", bruto), Leitura::incompleto);
+    EXPECT_EQ(lerarquivoclube(teams + "/nada.t11", bruto), Leitura::naoabre);
+
+    // The editor's raw reading keeps the bytes as they stand.
+    ASSERT_EQ(lerarquivoclube(teams + "/alfa.t11", bruto), Leitura::ok);
+    EXPECT_EQ(bruto.elenco.caract1[2], 200);
+    EXPECT_EQ(bruto.elenco.posicao[3], 9);
+    arqtime_ cab;
+    ASSERT_EQ(lercabecalhoclube(teams + "/omega.t11", cab), Leitura::ok);
+    EXPECT_TRUE(clubeusavel(cab));
+    EXPECT_EQ(cab.nomecurto.utf8(), "Omega");
+}
+
+TEST(ArquivosDeTime, NationalTeamFixturesReadExactly) {
+    Pasta p;
+    ASSERT_EQ(vzt::fixture("teams '" + p.caminho + "'"), 0);
+    const std::string pasta = p / "teams/selecoes";
+    EXPECT_EQ(listaselecoes(pasta), (std::vector<std::string>{"29.s11", "qualquer.S11"}));
+    std::vector<std::string> avisos;
+    auto sel = varreselecoes(pasta, avisos);
+    ASSERT_EQ(sel.size(), 1u);  // country 500 refused
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("qualquer.S11"), std::string::npos);
+    const arqselecao_& s = sel[0];
+    EXPECT_EQ(s.pais, 29);
+    EXPECT_EQ(s.continente, 1);
+    EXPECT_EQ(s.imagem.utf8(), "brasil");
+    EXPECT_EQ(s.tecnico.utf8(), "Técnico da Seleção");
+    EXPECT_EQ(s.nivel, 20);
+    EXPECT_EQ(s.valido, 1);
+    EXPECT_TRUE(selecaousavel(s));
+    EXPECT_EQ(s.cor2, 0xFFFFFF);
+    EXPECT_EQ(s.cor1, 0x00FF00);
+    EXPECT_EQ(s.numjogadores, 16);
+    EXPECT_EQ(s.reputacao, 5);
+    EXPECT_EQ(u(s.nomes[0]), "Goleiro");
+    EXPECT_EQ(s.idade[0], 28);
+    EXPECT_EQ(s.posicao[0], 0);
+    EXPECT_EQ(s.caract1[0], 1);
+    EXPECT_EQ(s.caract2[0], 2);
+    EXPECT_EQ(s.idolo[0], 1);
+    EXPECT_EQ(s.lado[0], 1);
+    EXPECT_EQ(u(s.nomes[14]), "Jogador 13");
+    EXPECT_EQ(s.idade[14], 33);
+    EXPECT_EQ(s.posicao[14], 2);
+    // Position 7 empties the slot; characteristics 44 and -3 read 0.
+    EXPECT_TRUE(nomevazio(s.nomes[15]));
+    EXPECT_EQ(s.caract1[15], 0);
+    EXPECT_EQ(s.caract2[15], 0);
+    EXPECT_EQ(s.lado[15], 0);
+}
+
+TEST(ArquivosDeTime, ClubWriterValidityRules) {
+    struct Caso {
+        int goleiros, linha, vazios, nivel;
+        uint8_t valido, nivelescrito;
+    } casos[] = {
+        {1, 11, 0, 12, 1, 12}, {1, 10, 0, 12, 0, 12}, {0, 12, 0, 12, 0, 12}, {2, 14, 0, 12, 1, 12},
+        {1, 10, 3, 12, 0, 12},  // "nomeø" slots do not count
+        {1, 11, 0, 30, 1, 10},  // a level above 25 becomes 10
+        {1, 11, 0, 26, 1, 10}, {1, 11, 0, 25, 1, 25}, {1, 11, 0, 1, 1, 1},
+    };
+    Pasta p;
+    std::vector<std::string> dumps;
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const Caso& caso = casos[i];
+        ArquivoClube c = clube(caso.goleiros, caso.linha, ("c" + std::to_string(i)).c_str());
+        c.cabecalho.nivel = static_cast<uint8_t>(caso.nivel);
+        for (int v = 0; v < caso.vazios; ++v) {
+            int k = caso.goleiros + caso.linha + v;
+            c.elenco.nomes[k].set(std::string_view(reinterpret_cast<const char*>(kNomeVazio), 5));
+            c.elenco.posicao[k] = 3;
+        }
+        std::string erro;
+        ASSERT_TRUE(timesalvar(p.caminho, c.cabecalho, c.elenco, &erro)) << erro;
+        // The editor's row itself takes the rules.
+        EXPECT_EQ(c.cabecalho.valido, caso.valido) << i;
+        EXPECT_EQ(c.cabecalho.nivel, caso.nivelescrito) << i;
+        EXPECT_EQ(c.cabecalho.marca, 11);
+        dumps.push_back("dump-club '" + p / ("c" + std::to_string(i) + ".t11") + "'");
+    }
+    std::string saida = vzt::fixtures(dumps);
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        std::string dump = vzt::dumpde(saida, p / ("c" + std::to_string(i) + ".t11"));
+        EXPECT_EQ(dump.rfind("size=1317\nlead=1,1\n", 0), 0u) << dump;
+        EXPECT_NE(dump.find("valido=" + std::to_string(casos[i].valido) + " marca=11 nivel=" +
+                            std::to_string(casos[i].nivelescrito) + "\n"),
+                  std::string::npos)
+            << i << dump;
+    }
+}
+
+TEST(ArquivosDeTime, ClubWriterLayoutMatchesTheIndependentReader) {
+    Pasta p;
+    ArquivoClube c = clube(1, 11, "São Caetano");
+    c.cabecalho.estadio.setUtf8("Anacleto Campanella");
+    c.cabecalho.tecnico.setUtf8("Técnico");
+    c.cabecalho.cor1 = 123456;
+    c.cabecalho.cor2 = -1;
+    c.cabecalho.estado = 25;
+    c.cabecalho.reputacao = 2;
+    c.elenco.idade[0] = 33;
+    c.elenco.extra[0] = 9;
+    ASSERT_TRUE(timesalvar(p.caminho, c.cabecalho, c.elenco));
+    std::string dump = vzt::fixturesaida("dump-club '" + p.caminho + "/São Caetano.t11'");
+    EXPECT_NE(dump.find("size=1317\nlead=1,1\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("pais=29 valido=1 marca=11 nivel=12\nnomecurto=Teste FC\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("estadio=Anacleto Campanella\narquivo=São Caetano\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("tecnico=Técnico\ncor1=123456 cor2=-1 estado=25 reputacao=2\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("slot0=Goleiro 0|0,0,33,0,0,0,0,0,9\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("slot11=Jogador 10|0,0,0,3,0,0,0,0,0\n"), std::string::npos) << dump;
+}
+
+TEST(ArquivosDeTime, FilesRoundTripByteForByte) {
+    Pasta p;
+    ASSERT_EQ(vzt::fixture("teams '" + p.caminho + "'"), 0);
+    // A club file written by the independent script exactly as the editor
+    // writes it comes back identical through our reader and writer.
+    ArquivoClube c;
+    ASSERT_EQ(lerarquivoclube(p / "teams/omega.t11", c), Leitura::ok);
+    std::filesystem::create_directories(p / "out/selecoes");
+    ASSERT_TRUE(timesalvar(p / "out", c.cabecalho, c.elenco));
+    EXPECT_EQ(vzt::bytesde(p / "out/omega.t11"), vzt::bytesde(p / "teams/omega.t11"));
+
+    arqselecao_ s;
+    ASSERT_EQ(lerarquivoselecao(p / "teams/selecoes/29.s11", s), Leitura::ok);
+    ASSERT_TRUE(selecaosalvar(p / "out/selecoes", s));
+    EXPECT_EQ(vzt::bytesde(p / "out/selecoes/29.s11"), vzt::bytesde(p / "teams/selecoes/29.s11"));
+}
+
+TEST(ArquivosDeTime, NationalTeamWriterValidityRules) {
+    for (auto [linha, valido] : {std::pair{14, 0}, {15, 1}}) {
+        Pasta p;
+        arqselecao_ s{};
+        s.pais = 29;
+        s.nomes[0].setUtf8("Goleiro");
+        for (int i = 1; i <= linha; ++i) {
+            s.nomes[i].setUtf8("J" + std::to_string(i));
+            s.posicao[i] = 4;
+        }
+        ASSERT_TRUE(selecaosalvar(p.caminho, s));
+        EXPECT_EQ(s.valido, valido);
+        EXPECT_EQ(s.marca, 11);
+        std::string dump = vzt::fixturesaida("dump-selecao '" + p.caminho + "/29.s11'");
+        EXPECT_NE(dump.find("size=1752\npais=29 continente=0 nivel=0 valido=" + std::to_string(valido) +
+                            " marca=11"),
+                  std::string::npos)
+            << dump;
+    }
+    Pasta p;
+    arqselecao_ s{};
+    s.pais = 203;
+    std::string erro;
+    EXPECT_FALSE(selecaosalvar(p.caminho, s, &erro));
+    EXPECT_FALSE(erro.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(p.caminho));
+}
+
+TEST(ArquivosDeTime, UnsafeFileKeysNeverReachAPath) {
+    Pasta p;
+    std::filesystem::create_directories(p / "teams");
+    for (const char* chave : {"", "../fora", "a/b", "a\\b", "..", ".", "x\x01y", "ab..cd"}) {
+        ArquivoClube c = clube(1, 11, chave);
+        std::string erro;
+        EXPECT_FALSE(timesalvar(p / "teams", c.cabecalho, c.elenco, &erro)) << chave;
+        EXPECT_FALSE(erro.empty());
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(p / "teams"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.caminho), {}), 1);
+}
+
+TEST(ArquivosDeTime, EditorLoadKeepsFilesAsTheyAreAndSkipsUnreadableOnes) {
+    Pasta p;
+    ASSERT_EQ(vzt::fixture("teams '" + p.caminho + "'"), 0);
+    // A club file that cannot be opened does not end the scan.
+    const std::string fechado = p / "teams/fechado.t11";
+    vzt::gravabytes(fechado, std::vector<uint8_t>(1317, 0));
+    ::chmod(fechado.c_str(), 0);
+    const bool ilegivel = ::access(fechado.c_str(), R_OK) != 0;  // root reads anything
+
+    TabelasEditor tab;
+    std::vector<std::string> avisos;
+    std::vector<int> progresso;
+    carregatimes(p / "teams", tab, avisos, [&](int n) { progresso.push_back(n); });
+    std::vector<std::string> chaves;
+    for (const arqtime_& t : tab.timeseditor) chaves.push_back(t.arquivo.utf8());
+    std::vector<std::string> esperadas = {"BETA", "alfa", "delta"};
+    if (!ilegivel) esperadas.push_back("fechado");
+    esperadas.insert(esperadas.end(), {"gama", "omega"});
+    EXPECT_EQ(chaves, esperadas);
+    EXPECT_EQ(tab.elencoseditor.size(), tab.timeseditor.size());
+    EXPECT_EQ(progresso.back(), static_cast<int>(esperadas.size()));
+    // Loaded whatever their content: country 250, characteristic 200 kept.
+    EXPECT_EQ(tab.timeseditor[0].pais, 250);
+    EXPECT_EQ(tab.elencoseditor[1].caract1[2], 200);
+    // National teams land on the row of their own country; country 500 is skipped.
+    ASSERT_EQ(tab.selecoeseditor.size(), 203u);
+    EXPECT_EQ(tab.selecoeseditor[29].tecnico.utf8(), "Técnico da Seleção");
+    size_t avisosesperados = ilegivel ? 2 : 1;
+    EXPECT_EQ(avisos.size(), avisosesperados);
+    EXPECT_NE(avisos.back().find("qualquer.S11"), std::string::npos);
+
+    if (ilegivel) {
+        std::vector<std::string> avisosjogo;
+        auto clubes = varreclubes(p / "teams", avisosjogo);
+        EXPECT_EQ(clubes.size(), 4u);
+        EXPECT_NE(avisosjogo[1].find("fechado.t11"), std::string::npos);
+    }
+
+    // A file given in upper case is written back to that same file.
+    ASSERT_TRUE(timesalvar(p / "teams", tab.timeseditor[0], tab.elencoseditor[0]));
+    EXPECT_FALSE(std::filesystem::exists(p / "teams/BETA.t11"));
+    EXPECT_EQ(vzt::bytesde(p / "teams/BETA.T11").size(), kTamanhoArquivoClube);
+}
+
+TEST(ArquivosDeTime, EditorKeyIsTheFileNameCutTo25) {
+    Pasta p;
+    std::filesystem::create_directories(p / "teams");
+    ArquivoClube c = clube(1, 11, "k");
+    ASSERT_TRUE(timesalvar(p / "teams", c.cabecalho, c.elenco));
+    // A 30-character name on disk gives a 25-character key.
+    std::filesystem::rename(p / "teams/k.t11", p / "teams/abcdefghijklmnopqrstuvwxyz1234.t11");
+    TabelasEditor tab;
+    std::vector<std::string> avisos;
+    carregatimes(p / "teams", tab, avisos);
+    ASSERT_EQ(tab.timeseditor.size(), 1u);
+    EXPECT_EQ(tab.timeseditor[0].arquivo.utf8(), "abcdefghijklmnopqrstuvwxy");
+}
