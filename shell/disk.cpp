@@ -120,6 +120,11 @@ std::string pastaprograma() {
     return p.empty() ? std::string(".") : p;
 }
 
+bool existe(const std::string& caminho) {
+    std::error_code ec;
+    return fs::exists(caminho, ec);
+}
+
 std::string junta(std::string_view pasta, std::string_view nome) {
     std::string r(pasta);
     if (!r.empty() && r.back() != '/') r += '/';

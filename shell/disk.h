@@ -33,6 +33,9 @@ bool nomeseguro(std::string_view nome);
 // live), without a trailing '/'. Falls back to the current folder.
 std::string pastaprograma();
 
+// True when something (a file or folder) has that name.
+bool existe(const std::string& caminho);
+
 // Joins a folder and a name with one '/'.
 std::string junta(std::string_view pasta, std::string_view nome);
 

@@ -150,6 +150,16 @@ ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
     return r;
 }
 
+NomeSave escolhenomesave(World& w, const std::string& pasta, std::string_view nome, bool sobrescrever) {
+    FixedString<30> campo;  // the dialog's field holds at most 30 characters
+    campo.setUtf8(nome);
+    std::string arquivo = cp1252ToUtf8(campo.bytes()) + ".s11";
+    if (campo.empty() || !disk::nomeseguro(arquivo)) return NomeSave::invalido;
+    if (!sobrescrever && disk::existe(disk::junta(pasta, arquivo))) return NomeSave::confirmar;
+    w.geral.nomesave.set(std::string(campo.bytes()) + ".s11");
+    return NomeSave::definido;
+}
+
 bool lejogo(const std::vector<uint8_t>& dados, World& w) {
     Leitor l{dados.data(), dados.size()};
     int32_t cabecalho;

@@ -56,6 +56,15 @@ ResultadoSalvar salvajogo(World& w, const std::string& pasta = pastasav());
 // writes `caminho` through a temporary file. False and `erro` on failure.
 bool salvajogoem(World& w, const std::string& caminho, std::string* erro = nullptr);
 
+// The name dialog's "Salvar": the typed name (UTF-8, at most 30 characters
+// are kept) becomes `nomesave` = name + ".s11" (cut to 50). When a file of
+// that name already exists in `pasta` and `sobrescrever` is not set, nothing
+// changes and the caller asks "O arquivo já existe, sobrescreve-lo?" (then
+// calls again with `sobrescrever` set on "Sim"). An empty name, or one with a
+// separator, "..", or a control character, is refused.
+enum class NomeSave { definido, confirmar, invalido };
+NomeSave escolhenomesave(World& w, const std::string& pasta, std::string_view nome, bool sobrescrever);
+
 // Work a load hands to the subsystems that own it: the calendar is not saved
 // (`iniciacalendario`) nor the list of players for sale (`listaavenda`). An
 // empty hook is skipped.

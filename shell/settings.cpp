@@ -290,4 +290,63 @@ void aplicaopcoes(const Opcoes& o, geral_& g) {
 
 void leropcoes(geral_& g) { aplicaopcoes(lerarquivoopcoes(arquivoini()), g); }
 
+int32_t indicevelocidade(int32_t ms) {
+    for (int32_t i = 0; i < 7; ++i)
+        if (velocidadeporindice(i) == ms) return i;
+    return -1;
+}
+
+int32_t indicevelocidade2(int32_t ms) {
+    for (int32_t i = 0; i < 7; ++i)
+        if (velocidade2porindice(i) == ms) return i;
+    return -1;
+}
+
+void preparaopcoes(geral_& g) {
+    if (g.velocidade == 0) g.velocidade = 600;
+}
+
+void escolheopcao(geral_& g, std::string_view chave, int32_t valor) {
+    const uint8_t ligado = valor != 0 ? 1 : 0;
+    if (chave == "opsalvar")
+        g.salvarauto = valor;
+    else if (chave == "opvelocidade")
+        g.velocidade = velocidadeporindice(valor);
+    else if (chave == "opnhvelocidade")
+        g.velocidade2 = velocidade2porindice(valor);
+    else if (chave == "op_verpenalty")
+        g.verpenalty = ligado;
+    else if (chave == "opvertrocatecnicos")
+        g.vertrocatecnicos = ligado;
+    else if (chave == "opintervalo")
+        g.intervalo = ligado;
+    else if (chave == "opemails")
+        g.emails = valor;
+    else if (chave == "opcontrato")
+        g.renovaauto = ligado;
+    else if (chave == "opsom")
+        g.som = ligado;
+    else if (chave == "opnegrito")
+        g.negrito = ligado;
+    else if (chave == "opcornalista")
+        g.coresnalista = ligado;
+    else if (chave == "opescalacao")
+        g.manterescalacao = ligado;
+    else
+        return;
+    gravarini("opcoes", chave, std::to_string(valor));
+}
+
+void escolhecor(geral_& g, int posicao, int32_t cor) {
+    if (posicao < 0 || posicao > 4) return;
+    g.cores[posicao] = cor;
+    gravarini("opcoes", "cor" + std::to_string(posicao), textocor(cor));
+}
+
+void corespadrao(geral_& g) {
+    for (int i = 0; i < 5; ++i) escolhecor(g, i, kCoresPadrao[i]);
+}
+
+bool salvaraofecharopcoes(const geral_& g) { return g.salvarauto != 0 && g.nomesave.empty(); }
+
 }  // namespace vz

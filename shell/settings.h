@@ -74,4 +74,29 @@ int32_t velocidade2porindice(int32_t indice);  // "opnhvelocidade": 3000 .. 5, o
 // Default list colours of the colours dialog ("Cores Padrão"), by position.
 inline constexpr int32_t kCoresPadrao[5] = {4822164, 6599603, 8503488, 10736081, 12377822};
 
+// --- what the options screens do to the career and the file ---------------
+//
+// Every change of a control is stored in the career and written to the file
+// at once (a write that fails changes nothing but the file).
+
+// The list item of an interval, -1 when no item has it (800 ms, for one).
+int32_t indicevelocidade(int32_t ms);
+int32_t indicevelocidade2(int32_t ms);
+// On opening the options: an interval of 0 becomes 600 ms.
+void preparaopcoes(geral_& g);
+// A list or check box changed. `chave` is the control's key: the lists
+// "opsalvar", "opvelocidade", "opnhvelocidade", "op_verpenalty",
+// "opvertrocatecnicos", "opintervalo", "opemails" take the item index; the
+// check boxes "opcontrato", "opsom", "opnegrito", "opcornalista",
+// "opescalacao" take 1 or 0. The key receives the value as text. Unknown keys
+// change nothing.
+void escolheopcao(geral_& g, std::string_view chave, int32_t valor);
+// The colours dialog: list colour `posicao` (0..4) becomes `cor` (key "cor0".."cor4").
+void escolhecor(geral_& g, int posicao, int32_t cor);
+// "Cores Padrão": the five default colours, stored and written.
+void corespadrao(geral_& g);
+// Closing the options with an autosave choice on and no save name yet saves
+// the career at once (which first asks for a name).
+bool salvaraofecharopcoes(const geral_& g);
+
 }  // namespace vz

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "shell/disk.h"
+#include "shell/lookups.h"
 
 namespace vz {
 
@@ -143,6 +144,9 @@ bool normalizaselecao(arqselecao_& s, std::string* motivo) {
     }
     limitatexto(s.imagem);
     limitatexto(s.tecnico);
+    // Mexico plays with North and Central America here, though its clubs
+    // play the South American cups.
+    s.continente = s.pais == 131 ? 4 : continentepais(s.pais);
     if (s.reputacao > 5) s.reputacao = 5;
     for (int k = 0; k < kSlotsSelecao; ++k) {
         limitatexto(s.nomes[k]);

@@ -165,8 +165,9 @@ Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino);
 // emptied. Player names are cut to 20 characters when they are copied into
 // a player record, not here.
 bool normalizaclube(ArquivoClube& clube, std::string* motivo = nullptr);
-// National teams: country id outside 0..202 refuses the record; string
-// lengths cut; reputation kept within 0..5; a slot with a position outside
+// National teams: country id outside 0..202 refuses the record; the
+// continent is recomputed (131, Mexico, gets 4; every other country its
+// `continentepais`); string lengths cut; reputation kept within 0..5; a slot with a position outside
 // 0..4 is emptied; characteristics outside 0..13 and sides other than 0 or 1
 // read as 0 (valid values are taken as stored).
 bool normalizaselecao(arqselecao_& selecao, std::string* motivo = nullptr);

@@ -340,3 +340,26 @@ TEST(ArquivoSave, LabResaveUsesTheGameMessagesAndStatus) {
     EXPECT_EQ(msg, "Erro ao carregar o arquivo\n");
     EXPECT_FALSE(std::filesystem::exists(p / "x.s11"));
 }
+
+TEST(ArquivoSave, NameDialogRules) {
+    Pasta p;
+    World w;
+    EXPECT_EQ(escolhenomesave(w, p.caminho, "", false), NomeSave::invalido);
+    for (const char* ruim : {"a/b", "..", "x\ty", "a\\b"}) EXPECT_EQ(escolhenomesave(w, p.caminho, ruim, false), NomeSave::invalido);
+    EXPECT_TRUE(w.geral.nomesave.empty());
+
+    EXPECT_EQ(escolhenomesave(w, p.caminho, "minha", false), NomeSave::definido);
+    EXPECT_EQ(w.geral.nomesave.utf8(), "minha.s11");
+    vzt::gravabytes(p / "minha.s11", {1});
+    w.geral.nomesave.clear();
+    EXPECT_EQ(escolhenomesave(w, p.caminho, "minha", false), NomeSave::confirmar);
+    EXPECT_TRUE(w.geral.nomesave.empty());
+    EXPECT_EQ(escolhenomesave(w, p.caminho, "minha", true), NomeSave::definido);
+    EXPECT_EQ(w.geral.nomesave.utf8(), "minha.s11");
+    // The beginning of an existing name asks nothing.
+    EXPECT_EQ(escolhenomesave(w, p.caminho, "min", false), NomeSave::definido);
+    // The field keeps 30 characters: a 34-character save name.
+    EXPECT_EQ(escolhenomesave(w, p.caminho, "Campeonato Brasileiro de Várzea 2011", false), NomeSave::definido);
+    EXPECT_EQ(w.geral.nomesave.utf8(), "Campeonato Brasileiro de Várze.s11");
+    EXPECT_EQ(w.geral.nomesave.length(), 34);
+}

@@ -182,3 +182,56 @@ TEST(ArquivoIni, LeropcoesFillsTheMainRecordFromTheFileInUse) {
     EXPECT_NE(arquivoini(), p / "v.ini");
     EXPECT_EQ(std::filesystem::path(arquivoini()).filename(), "varzelan.ini");
 }
+
+TEST(ArquivoIni, OptionsScreenChangesGoToTheCareerAndTheFile) {
+    Pasta p;
+    definearquivoini(p / "varzelan.ini");
+    geral_ g{};
+    preparaopcoes(g);
+    EXPECT_EQ(g.velocidade, 600);
+    EXPECT_EQ(indicevelocidade(800), -1);  // no item: the list shows no selection
+    EXPECT_EQ(indicevelocidade(600), 3);
+    EXPECT_EQ(indicevelocidade2(5), 6);
+    EXPECT_EQ(indicevelocidade2(100), -1);
+
+    escolheopcao(g, "opvelocidade", 2);
+    escolheopcao(g, "opnhvelocidade", 6);
+    escolheopcao(g, "op_verpenalty", 1);
+    escolheopcao(g, "opsom", 0);
+    escolheopcao(g, "opcornalista", 1);
+    escolheopcao(g, "opsalvar", 2);
+    escolheopcao(g, "desconhecida", 1);
+    escolhecor(g, 2, 255);
+    EXPECT_EQ(g.velocidade, 1500);
+    EXPECT_EQ(g.velocidade2, 5);
+    EXPECT_EQ(g.verpenalty, 1);
+    EXPECT_EQ(g.som, 0);
+    EXPECT_EQ(g.coresnalista, 1);
+    EXPECT_EQ(g.salvarauto, 2);
+    EXPECT_EQ(g.cores[2], 255);
+    std::string v;
+    lerini("opcoes", "opvelocidade", v);
+    EXPECT_EQ(v, "2");
+    lerini("opcoes", "cor2", v);
+    EXPECT_EQ(v, "clRed");
+    lerini("opcoes", "desconhecida", v);
+    EXPECT_EQ(v, "nofound");
+
+    // What was written is what a new game reads.
+    corespadrao(g);
+    Opcoes o = lerarquivoopcoes(p / "varzelan.ini");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(o.cores[i], kCoresPadrao[i]);
+    EXPECT_EQ(o.velocidade, 1500);
+    EXPECT_EQ(o.velocidade2, 5);
+    EXPECT_TRUE(o.verpenalty);
+    EXPECT_FALSE(o.som);
+    EXPECT_EQ(o.salvarauto, 2);
+    definearquivoini("");
+
+    EXPECT_TRUE(salvaraofecharopcoes(g));
+    g.nomesave.setUtf8("x.s11");
+    EXPECT_FALSE(salvaraofecharopcoes(g));
+    g.nomesave.clear();
+    g.salvarauto = 0;
+    EXPECT_FALSE(salvaraofecharopcoes(g));
+}

@@ -171,6 +171,21 @@ TEST(ArquivosDeTime, NationalTeamFixturesReadExactly) {
     EXPECT_EQ(s.lado[15], 0);
 }
 
+TEST(ArquivosDeTime, NationalTeamContinentIsRecomputed) {
+    for (auto [pais, continente] : {std::pair{131, 4}, {29, 1}, {3, 0}, {107, 3}, {202, 0}}) {
+        arqselecao_ s{};
+        s.pais = pais;
+        s.continente = 9;
+        ASSERT_TRUE(normalizaselecao(s));
+        EXPECT_EQ(s.continente, continente) << pais;
+    }
+    arqselecao_ s{};
+    s.pais = -1;
+    std::string motivo;
+    EXPECT_FALSE(normalizaselecao(s, &motivo));
+    EXPECT_FALSE(motivo.empty());
+}
+
 TEST(ArquivosDeTime, ClubWriterValidityRules) {
     struct Caso {
         int goleiros, linha, vazios, nivel;
