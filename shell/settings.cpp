@@ -33,8 +33,11 @@ std::vector<std::string> linhasdoarquivo(const std::string& arquivo) {
     std::vector<std::string> linhas;
     std::vector<uint8_t> dados;
     if (!disk::lertudo(arquivo, dados)) return linhas;
+    size_t inicio = 0;
+    if (dados.size() >= 3 && dados[0] == 0xEF && dados[1] == 0xBB && dados[2] == 0xBF) inicio = 3;  // UTF-8 mark
     std::string atual;
-    for (uint8_t c : dados) {
+    for (size_t i = inicio; i < dados.size(); ++i) {
+        const uint8_t c = dados[i];
         if (c == '\n') {
             if (!atual.empty() && atual.back() == '\r') atual.pop_back();
             linhas.push_back(std::move(atual));

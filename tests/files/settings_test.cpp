@@ -69,6 +69,8 @@ TEST(ArquivoIni, EachKeyConvertsAndFallsBackOnItsOwn) {
         {"opintervalo=0\nop_verpenalty=1\nopsom=7\nopcornalista=1\n", 800, 600, 0, false, true, true, true},
         // Keys and section compared without regard to case, blanks around values removed.
         {"OPVELOCIDADE = 4 \nOpSalvar=2\n", 300, 600, 2, true, false, true, false},
+        // Keys of another section do not count.
+        {"[outra]\nopvelocidade=0\n", 800, 600, 0, true, false, true, false},
     };
     for (const Caso& c : casos) {
         Pasta p;
@@ -88,7 +90,7 @@ TEST(ArquivoIni, EachKeyConvertsAndFallsBackOnItsOwn) {
 TEST(ArquivoIni, TheFiveColoursAreOneGroup) {
     Pasta p;
     const std::string ini = p / "varzelan.ini";
-    escreve(ini, "[opcoes]\r\ncor0=clRed\r\ncor1=$00499494\r\ncor2=8503488\r\ncor3=$00A3D1D1\r\ncor4=clwhite\r\n");
+    escreve(ini, "\xEF\xBB\xBF[opcoes]\r\ncor0=clRed\r\ncor1=$00499494\r\ncor2=8503488\r\ncor3=$00A3D1D1\r\ncor4=clwhite\r\n");
     Opcoes o = lerarquivoopcoes(ini);
     EXPECT_EQ(o.cores[0], 255);
     EXPECT_EQ(o.cores[1], 4822164);
