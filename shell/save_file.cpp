@@ -174,7 +174,13 @@ bool lejogo(const std::vector<uint8_t>& dados, World& w) {
     VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
 #undef VZ_V
 #undef VZ_F
-    return l.ok;
+    if (!l.ok) return false;
+    // The counters of the main record that every screen uses as indices must
+    // fit the tables: a game never saves them otherwise.
+    const geral_& g = w.geral;
+    const int64_t emjogo = int64_t{g.numtimes} + g.numextras;
+    return g.numtimes >= 0 && g.numextras >= 0 && emjogo <= static_cast<int64_t>(w.times.size()) && g.dia >= 1 &&
+           g.dia <= 366 && g.tipo >= 0 && g.tipo <= 10 && g.numhumanos >= 0 && g.numhumanos <= 6;
 }
 
 ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::string& nome,

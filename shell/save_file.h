@@ -84,6 +84,9 @@ struct ResultadoCarga {
 // the file is refused: shorter than the int32 and the main record, a version
 // other than 11, fewer than 20 clubs or 200 player rows, or any block whose
 // count is negative or claims more records than the rest of the file holds.
+// Also refused: counters of the main record that cannot index the tables
+// (clubs in play beyond the club table, a calendar day outside 1..366, a
+// competition kind outside 0..10, more than 6 humans).
 // The fixed blocks (ticket prices, national-team and club world cup slots,
 // state championships) ignore their stored count and read their own number of
 // rows. Bytes after the last block are ignored.

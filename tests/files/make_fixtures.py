@@ -147,6 +147,9 @@ def geral(args):
     g = bytearray(5352)
     struct.pack_into("<i", g, 4, args.versao)
     struct.pack_into("<i", g, 8, args.timeatual)
+    struct.pack_into("<ii", g, 44, args.numtimes, 2)     # numtimes, numextras
+    struct.pack_into("<i", g, 296, args.numhumanos)
+    struct.pack_into("<i", g, 328, args.dia)
     struct.pack_into("<ii", g, 60, 5, 2)                 # rodada, turno
     struct.pack_into("<i", g, 120, args.tipo)
     g[124:124 + 51] = s(args.nomesave, 50)
@@ -276,6 +279,9 @@ def main(argv=None):
     v.add_argument("--jogadores", type=int, default=200)
     v.add_argument("--timeatual", type=int, default=-1)
     v.add_argument("--tipo", type=int, default=1)
+    v.add_argument("--dia", type=int, default=40)
+    v.add_argument("--numtimes", type=int, default=18)
+    v.add_argument("--numhumanos", type=int, default=1)
     v.add_argument("--nomesave", default="")
     v.add_argument("--fixed-count", type=int, default=None,
                    help="count stored in the fixed blocks (default: their true row counts)")

@@ -21,6 +21,8 @@ World carreira() {
     w.geral.timeatual = 3;
     w.geral.tipo = 1;
     w.geral.temporada = 2;
+    w.geral.dia = 35;
+    w.geral.numtimes = 20;
     w.jogadores.resize(200);
     for (size_t k = 1; k < w.jogadores.size(); ++k) {
         w.jogadores[k].nome.setUtf8("Jogador " + std::to_string(k));
@@ -87,6 +89,9 @@ TEST(ArquivoSave, IndependentFixtureLoadsExactlyAndResavesIdentically) {
     EXPECT_EQ(w.geral.rodada, 5);
     EXPECT_EQ(w.geral.turno, 2);
     EXPECT_EQ(w.geral.velocidade, 600);
+    EXPECT_EQ(w.geral.dia, 40);
+    EXPECT_EQ(w.geral.numtimes, 18);
+    EXPECT_EQ(w.geral.numextras, 2);
     EXPECT_EQ(w.geral.nomesave.utf8(), "carreira.s11");
     EXPECT_EQ(w.geral.nometecnico.utf8(), "Fulano de Tal");
     ASSERT_EQ(w.jogadores.size(), 200u);
@@ -184,6 +189,12 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
         {"versao.s11", "--versao 10"},
         {"times.s11", "--times 19"},
         {"jogadores.s11", "--jogadores 199"},
+        {"dia0.s11", "--dia 0"},
+        {"dia367.s11", "--dia 367"},
+        {"tipo.s11", "--tipo 11"},
+        {"tiponeg.s11", "--tipo -1"},
+        {"emjogo.s11", "--numtimes 19"},  // 19 + 2 extras > 20 clubs
+        {"humanos.s11", "--numhumanos 7"},
         {"negativo.s11", "--conta convites=-1"},
         {"negativo2.s11", "--conta jogadores=-5"},
         {"grande.s11", "--conta mensagens=1000000"},
