@@ -18,6 +18,7 @@ namespace vz::images {
 // drawn after the frames before it, following their disposal methods.
 struct DecodedFrame {
     RgbaImage image;
+    RgbaImage composed;
     uint32_t left = 0, top = 0;
     int delay = 0;     // hundredths of a second as stored (0: none given)
     int disposal = 0;  // 0 unspecified, 1 keep, 2 restore background, 3 restore previous
@@ -42,6 +43,7 @@ struct DecodeOptions {
 DecodedPicture DecodePicture(const std::vector<uint8_t>& bytes, const DecodeOptions& options = {});
 DecodedPicture DecodePng(const std::vector<uint8_t>& bytes, const DecodeOptions& options = {});
 DecodedPicture DecodeGif(const std::vector<uint8_t>& bytes);
+RgbaImage DecodeGifFirstFrame(const std::vector<uint8_t>& bytes);
 
 // The first frame of a picture as the logical screen shows it, alone (GIF:
 // the first frame over a fully transparent screen).
