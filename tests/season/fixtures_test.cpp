@@ -178,3 +178,23 @@ TEST(Fixtures, AppendAndSearch)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Fixtures, FourthDivisionOfTwenty)
+{
+    auto w = vzt::mundo(2, 2);
+    vz::iniciacalendario(*w);
+    const int linha = pais(*w, 29, 4, 20);
+    vz::geraquartadivisao(*w, linha);
+    ASSERT_EQ(w->partidas.size(), 380u);
+    const auto d = vz::datastipo(*w, 1);
+    const auto& p = w->partidas[190];  // leg 2, round 1, match 1
+    EXPECT_EQ(p.turno, 2);
+    EXPECT_EQ(p.rodada, 1);
+    EXPECT_EQ(p.time1, w->paises[0].divisoes[3][19]);
+    EXPECT_EQ(p.time2, w->paises[0].divisoes[3][0]);
+    EXPECT_EQ(p.data, d[19]);
+}
+
+}  // namespace

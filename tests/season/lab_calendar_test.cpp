@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> roda(const std::string& args, int& status)
+{
+    const std::string cmd = std::string(VZ_BIN_DIR) + "/varzelan-lab calendar " + args + " 2>/dev/null";
+    std::vector<std::string> linhas;
+    FILE* f = popen(cmd.c_str(), "r");
+    if (!f) return linhas;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, f)) {
+        std::string s(buf);
+        if (!s.empty() && s.back() == '\n') s.pop_back();
+        linhas.push_back(s);
+    }
+    status = pclose(f);
+    return linhas;
+}
+
+TEST(LabCalendar, PrintsEveryDayWithDateAndKind)
+{
+    int status = -1;
+    const auto l = roda("--season 4 --format 2", status);
+    ASSERT_EQ(status, 0);
+    ASSERT_EQ(l.size(), 366u);
+    EXPECT_EQ(l[0], "1 01/01/2014 -1");
+    EXPECT_EQ(l[176], "177 26/06/2014 1001");
+    EXPECT_EQ(l[179], "180 29/06/2014 7");
+    EXPECT_EQ(l[365], "366 01/01/2015 -1");
+    const auto primeira = roda("--season 1 --format 4", status);
+    ASSERT_EQ(primeira.size(), 366u);
+    EXPECT_EQ(primeira[8], "9 09/01/2011 0");
+}
+
+TEST(LabCalendar, RejectsBadArguments)
+{
+    for (const char* a : {"--season 4 --format 3", "--season x --format 2", "--format 2", "--season 4 --format 2 --x"}) {
+        int status = 0;
+        const auto l = roda(a, status);
+        EXPECT_NE(status, 0) << a;
+        EXPECT_TRUE(l.empty()) << a;
+    }
+}
+
+}  // namespace
