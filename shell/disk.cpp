@@ -15,16 +15,17 @@ namespace fs = std::filesystem;
 
 namespace vz::disk {
 
-bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados) {
+bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo) {
     dados.clear();
     FILE* f = std::fopen(caminho.c_str(), "rb");
     if (!f) return false;
     uint8_t buf[65536];
     bool ok = true;
     for (;;) {
-        size_t n = std::fread(buf, 1, sizeof buf, f);
+        const size_t pedido = std::min(sizeof buf, maximo - dados.size());
+        size_t n = pedido ? std::fread(buf, 1, pedido, f) : 0;
         dados.insert(dados.end(), buf, buf + n);
-        if (n < sizeof buf) {
+        if (n < pedido || dados.size() == maximo) {
             ok = !std::ferror(f);
             break;
         }

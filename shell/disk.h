@@ -11,8 +11,9 @@
 
 namespace vz::disk {
 
-// Reads the whole file. False when it cannot be opened or read.
-bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados);
+// Reads the whole file, or its first `maximo` bytes. False when it cannot be
+// opened or read.
+bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo = SIZE_MAX);
 
 // Writes the bytes to a temporary file in the same folder and renames it over
 // `caminho`, so the old file survives any failure. Creates the folder when

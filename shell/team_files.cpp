@@ -88,7 +88,7 @@ ContagemElenco contaselecaoarquivo(const arqselecao_& s) {
 
 Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino) {
     std::vector<uint8_t> dados;
-    if (!disk::lertudo(caminho, dados)) return Leitura::naoabre;
+    if (!disk::lertudo(caminho, dados, kTamanhoArquivoClube)) return Leitura::naoabre;
     destino = ArquivoClube{};
     bool inteiro = copiatrecho(dados, kOffsetCabecalho, &destino.cabecalho, sizeof(arqtime_));
     inteiro = copiatrecho(dados, kOffsetElenco, &destino.elenco, sizeof(arqelenco_)) && inteiro;
@@ -97,14 +97,14 @@ Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino) {
 
 Leitura lercabecalhoclube(const std::string& caminho, arqtime_& destino) {
     std::vector<uint8_t> dados;
-    if (!disk::lertudo(caminho, dados)) return Leitura::naoabre;
+    if (!disk::lertudo(caminho, dados, kOffsetCabecalho + sizeof(arqtime_))) return Leitura::naoabre;
     destino = arqtime_{};
     return copiatrecho(dados, kOffsetCabecalho, &destino, sizeof(arqtime_)) ? Leitura::ok : Leitura::incompleto;
 }
 
 Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino) {
     std::vector<uint8_t> dados;
-    if (!disk::lertudo(caminho, dados)) return Leitura::naoabre;
+    if (!disk::lertudo(caminho, dados, kTamanhoArquivoSelecao)) return Leitura::naoabre;
     destino = arqselecao_{};
     return copiatrecho(dados, 4, &destino, sizeof(arqselecao_)) ? Leitura::ok : Leitura::incompleto;
 }
@@ -165,8 +165,13 @@ std::vector<std::string> listaselecoes(const std::string& pastaselecoes) {
 }
 
 std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, std::vector<std::string>& avisos) {
+    return varreclubes(pastateams, listaclubes(pastateams), avisos);
+}
+
+std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, const std::vector<std::string>& nomes,
+                                         std::vector<std::string>& avisos) {
     std::vector<ClubeEncontrado> achados;
-    for (const std::string& nome : listaclubes(pastateams)) {
+    for (const std::string& nome : nomes) {
         ClubeEncontrado c;
         c.arquivo = nome;
         Leitura r = lerarquivoclube(disk::junta(pastateams, nome), c.dados);

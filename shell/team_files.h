@@ -194,6 +194,10 @@ struct ClubeEncontrado {
 // on; a file shorter than 1317 bytes is kept with its missing bytes zero (an
 // empty slot reads as no player) and noted in `avisos`.
 std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, std::vector<std::string>& avisos);
+// The same over a list of file names already taken from the folder (a file
+// may have gone, or become unreadable, since).
+std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, const std::vector<std::string>& nomes,
+                                         std::vector<std::string>& avisos);
 // The same for the national-team files: readable, whole and normalised
 // records, in sorted file order (the format byte is left for the caller).
 std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes, std::vector<std::string>& avisos);

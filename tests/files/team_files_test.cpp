@@ -132,6 +132,26 @@ TEST(ArquivosDeTime, FixturesReadExactlyWithTheGameRules) {
     EXPECT_EQ(cab.nomecurto.utf8(), "Omega");
 }
 
+TEST(ArquivosDeTime, AFileThatCannotBeReadIsSkippedAndTheScanGoesOn) {
+    Pasta p;
+    ASSERT_EQ(vzt::fixture("teams '" + p.caminho + "'"), 0);
+    // Listed, then gone (or unreadable) by the time it is read.
+    std::vector<std::string> avisos;
+    auto clubes = varreclubes(p / "teams", {"alfa.t11", "sumiu.t11", "omega.t11"}, avisos);
+    ASSERT_EQ(clubes.size(), 2u);
+    EXPECT_EQ(clubes[0].arquivo, "alfa.t11");
+    EXPECT_EQ(clubes[1].arquivo, "omega.t11");
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("sumiu.t11"), std::string::npos);
+    // A file longer than its format is read as far as the format goes.
+    auto grande = vzt::bytesde(p / "teams/omega.t11");
+    grande.resize(1 << 20, 0xEE);
+    vzt::gravabytes(p / "teams/grande.t11", grande);
+    ArquivoClube c;
+    EXPECT_EQ(lerarquivoclube(p / "teams/grande.t11", c), Leitura::ok);
+    EXPECT_EQ(c.cabecalho.nomecurto.utf8(), "Omega");
+}
+
 TEST(ArquivosDeTime, NationalTeamFixturesReadExactly) {
     Pasta p;
     ASSERT_EQ(vzt::fixture("teams '" + p.caminho + "'"), 0);
