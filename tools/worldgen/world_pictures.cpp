@@ -121,18 +121,32 @@ struct Ponto {
     double x, y;
 };
 
-// Inside a convex polygon whose corners run clockwise (y downwards), at least
-// `margem` away from every edge.
-bool nopoligono(const std::vector<Ponto>& p, double x, double y, double margem) {
-    for (size_t i = 0; i < p.size(); ++i) {
-        const Ponto& a = p[i];
-        const Ponto& b = p[(i + 1) % p.size()];
-        const double ex = b.x - a.x, ey = b.y - a.y;
-        const double lado = (ex * (y - a.y) - ey * (x - a.x)) / std::hypot(ex, ey);
-        if (lado < margem) return false;
+// A convex polygon whose corners run clockwise (y downwards), kept as its
+// edges' starting points and inward unit normals.
+class Poligono {
+public:
+    explicit Poligono(std::initializer_list<Ponto> cantos) {
+        std::vector<Ponto> p(cantos);
+        for (size_t i = 0; i < p.size(); ++i) {
+            const Ponto& a = p[i];
+            const Ponto& b = p[(i + 1) % p.size()];
+            const double ex = b.x - a.x, ey = b.y - a.y, len = std::hypot(ex, ey);
+            arestas_.push_back({a.x, a.y, -ey / len, ex / len});
+        }
     }
-    return true;
-}
+    // Inside, at least `margem` away from every edge.
+    bool contem(double x, double y, double margem) const {
+        for (const auto& e : arestas_)
+            if ((x - e.x) * e.nx + (y - e.y) * e.ny < margem) return false;
+        return true;
+    }
+
+private:
+    struct Aresta {
+        double x, y, nx, ny;
+    };
+    std::vector<Aresta> arestas_;
+};
 
 }  // namespace
 
@@ -161,20 +175,20 @@ Quadro desenhasimbolo(uint32_t cor1, uint32_t cor2, uint8_t desenho) {
 Quadro desenhacamisa(uint32_t cor1, uint32_t cor2, uint8_t desenho) {
     const Rgba a = dacor(cor1), b = dacor(cor2);
     // Convex pieces, corners clockwise: the body and the two sleeves.
-    static const std::vector<Ponto> corpo = {{0.26, 0.10}, {0.74, 0.10}, {0.74, 0.92}, {0.26, 0.92}};
-    static const std::vector<Ponto> mangaesq = {{0.26, 0.10}, {0.27, 0.36}, {0.12, 0.44}, {0.03, 0.30}};
-    static const std::vector<Ponto> mangadir = {{0.74, 0.10}, {0.97, 0.30}, {0.88, 0.44}, {0.73, 0.36}};
+    static const Poligono corpo{{0.26, 0.10}, {0.74, 0.10}, {0.74, 0.92}, {0.26, 0.92}};
+    static const Poligono mangaesq{{0.26, 0.10}, {0.27, 0.36}, {0.12, 0.44}, {0.03, 0.30}};
+    static const Poligono mangadir{{0.74, 0.10}, {0.97, 0.30}, {0.88, 0.44}, {0.73, 0.36}};
     constexpr double borda = 0.025;
     return rasteriza([&](double x, double y) {
-        const bool c = nopoligono(corpo, x, y, 0), me = nopoligono(mangaesq, x, y, 0),
-                   md = nopoligono(mangadir, x, y, 0);
+        const bool c = corpo.contem(x, y, 0), me = mangaesq.contem(x, y, 0),
+                   md = mangadir.contem(x, y, 0);
         if (!c && !me && !md) return transparente;
         // V collar.
         const double dx = std::fabs(x - 0.5);
         if (y >= 0.10 && y <= 0.10 + (0.12 - dx) * 1.1 && dx < 0.12)
             return y <= 0.10 + (0.12 - dx) * 1.1 - 0.05 ? transparente : b;
-        const bool dentro = nopoligono(corpo, x, y, borda) || nopoligono(mangaesq, x, y, borda) ||
-                            nopoligono(mangadir, x, y, borda);
+        const bool dentro = corpo.contem(x, y, borda) || mangaesq.contem(x, y, borda) ||
+                            mangadir.contem(x, y, borda);
         if (!dentro) return contorno;
         if (!c) return (desenho % 3 == 1) ? a : b;  // sleeves
         switch (desenho % 3) {
