@@ -44,7 +44,16 @@ extern const int chancechute[13], chanceerropasse[13], chancedesarme[13], chance
 extern const int destinospasse[4][13];          // [table 0..3][zone 1..12]
 
 // Rounding of the game: to the nearest integer, halves to the even neighbour.
-int32_t arred(long double x);
+// Computed in extended precision, like the game's own arithmetic; done by
+// hand because the library's rounding functions are slow on extended reals.
+inline int32_t arred(long double x) {
+    const int64_t t = static_cast<int64_t>(x);  // towards zero
+    const long double resto = x - static_cast<long double>(t);
+    int64_t r = t;
+    if (resto > 0.5L || (resto == 0.5L && (t & 1))) r = t + 1;
+    else if (resto < -0.5L || (resto == -0.5L && (t & 1))) r = t - 1;
+    return static_cast<int32_t>(r);
+}
 
 // ------------------------------------------------------- lineup strength --
 
@@ -182,6 +191,16 @@ void registrareservas(World& w, int sumula, int jogo);
 float notajogador(World& w, int jogador, int jogo, int time, int codigo);
 resumo_ resumojogador(const World& w, int jogador);
 cartoes_ cartoesjogador(const World& w, int jogador);
+
+// Possession shares in per cent {home, away}. percentualposse is the
+// report's integer rule; posseexibida the live screen's, which cuts a losing
+// side by 10 % and a counter-attacking side by 30 %. A match without any
+// possession counted shows 50 and 50 instead of dividing by zero.
+struct posse_ {
+    int casa, fora;
+};
+posse_ percentualposse(int posse1, int posse2);
+posse_ posseexibida(const World& w, int jogo);
 
 // ------------------------------------------------------------ batch driver --
 

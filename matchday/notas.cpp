@@ -218,4 +218,25 @@ void registrareservas(World& w, int sumula, int jogo) {
     }
 }
 
+posse_ percentualposse(int posse1, int posse2) {
+    const int64_t soma = static_cast<int64_t>(posse1) + posse2;
+    if (soma <= 0) return {50, 50};
+    const int casa = static_cast<int>(static_cast<int64_t>(posse1) * 100 / soma);
+    return {casa, 100 - casa};
+}
+
+posse_ posseexibida(const World& w, int jogo) {
+    if (jogo < 0 || jogo >= static_cast<int>(w.jogosrodada.size())) return {50, 50};
+    const jogos& s = w.jogosrodada[jogo];
+    int32_t g = s.posse[0], h = s.posse[1];
+    if (s.gols1 < s.gols2) g = arred(g * 0.9L);
+    if (s.gols2 < s.gols1) h = arred(h * 0.9L);
+    if (w.timeValido(s.time1) && w.times[s.time1].estilo == 2) g = arred(g * 0.7L);
+    if (w.timeValido(s.time2) && w.times[s.time2].estilo == 2) h = arred(h * 0.7L);
+    if (g == 0 && h == 0) g = h = 1;
+    if (g + h <= 0) return {50, 50};
+    const int casa = arred(g * 100.0L / (g + h));
+    return {casa, 100 - casa};
+}
+
 }  // namespace vz

@@ -5,7 +5,7 @@
 
 namespace vz {
 
-int32_t arred(long double x) { return static_cast<int32_t>(std::nearbyintl(x)); }
+
 
 // Code 17 asks for side 1 and role 0 although it feeds the right column:
 // these are the values the game has always used.

@@ -9,9 +9,9 @@
 // headless run draw exactly what the computer rule draws.
 #include <cstdint>
 
-struct World;
-
 namespace vz {
+
+struct World;
 
 // A human side's player was injured during a match shown on the round screen
 // and the side still has substitutions left (injury substitution dialog).
