@@ -228,7 +228,7 @@ void porcadaamistoso(const World& w, int d, F f)
     if (d < 1 || d > 366) return;
     const double data = w.calendario[d].data;
     for (const amistoso_& a : w.amistosos) {
-        if (!temporada_interno::Amistoso::feito(a) && temporada_interno::Amistoso::data(a) == data) f(a);
+        if (!a.feito && a.data == data) f(a);
     }
 }
 
@@ -255,7 +255,7 @@ bool amistosohumano(const World& w, int d)
         return t >= 0 && t < static_cast<int32_t>(w.times.size()) && w.times[t].humano;
     };
     porcadaamistoso(w, d, [&](const amistoso_& a) {
-        if (humano(temporada_interno::Amistoso::time1(a)) || humano(temporada_interno::Amistoso::time2(a))) achou = true;
+        if (humano(a.time1) || humano(a.time2)) achou = true;
     });
     return achou;
 }
@@ -264,16 +264,19 @@ bool temamistoso(const World& w, int d, int time)
 {
     bool achou = false;
     porcadaamistoso(w, d, [&](const amistoso_& a) {
-        if (temporada_interno::Amistoso::time1(a) == time || temporada_interno::Amistoso::time2(a) == time) achou = true;
+        if (a.time1 == time || a.time2 == time) achou = true;
     });
     return achou;
 }
 
 void cancelaamistosos(World& w, int time)
 {
-    using temporada_interno::Amistoso;
     for (amistoso_& a : w.amistosos) {
-        if (!Amistoso::feito(a) && (Amistoso::time1(a) == time || Amistoso::time2(a) == time)) Amistoso::cancela(a);
+        if (!a.feito && (a.time1 == time || a.time2 == time)) {
+            a.feito = 1;
+            a.time1 = -1;
+            a.time2 = -1;
+        }
     }
 }
 

@@ -209,12 +209,12 @@ bool proximoadversario(const World& w, int time, int32_t& adversario)
         const double hoje = w.calendario[g.dia].data;
         bool achou = false;
         for (const amistoso_& a : w.amistosos) {
-            if (Amistoso::data(a) != hoje) continue;
-            if (Amistoso::time1(a) == time) {
-                adversario = Amistoso::time2(a);
+            if (a.data != hoje) continue;
+            if (a.time1 == time) {
+                adversario = a.time2;
                 achou = true;
-            } else if (Amistoso::time2(a) == time) {
-                adversario = Amistoso::time1(a);
+            } else if (a.time2 == time) {
+                adversario = a.time1;
                 achou = true;
             }
         }

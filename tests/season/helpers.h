@@ -1,6 +1,5 @@
 #pragma once
 // Small synthetic worlds for the season tests.
-#include <cstring>
 #include <memory>
 
 #include "shell/world.h"
@@ -33,23 +32,14 @@ inline int novotime(vz::World& w, int pais, int nivel = 10, int estado = 0)
     return static_cast<int>(w.times.size()) - 1;
 }
 
-// A booked friendly, written through its fields when they exist.
-template <typename A = vz::amistoso_>
-A amistoso(int time1, int time2, bool feito, double data)
+// A booked friendly.
+inline vz::amistoso_ amistoso(int time1, int time2, bool feito, double data)
 {
-    A a{};
-    if constexpr (requires { a.time1; }) {
-        a.time1 = time1;
-        a.time2 = time2;
-        a.feito = feito;
-        a.data = data;
-    } else {
-        const uint8_t f = feito ? 1 : 0;
-        std::memcpy(reinterpret_cast<uint8_t*>(&a) + 0, &time1, 4);
-        std::memcpy(reinterpret_cast<uint8_t*>(&a) + 4, &time2, 4);
-        std::memcpy(reinterpret_cast<uint8_t*>(&a) + 8, &f, 1);
-        std::memcpy(reinterpret_cast<uint8_t*>(&a) + 16, &data, 8);
-    }
+    vz::amistoso_ a{};
+    a.time1 = time1;
+    a.time2 = time2;
+    a.feito = feito;
+    a.data = data;
     return a;
 }
 
