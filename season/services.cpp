@@ -1,6 +1,11 @@
 #include "season/services.h"
 
+#include "shell/lookups.h"
+#include "shell/world.h"
+
 namespace vz {
+
+int campeaoarquivado(const World& w, int tipo, int pais, int temporada);
 
 namespace {
 
@@ -13,14 +18,25 @@ std::string& ultima()
 ServicosTemporada padrao()
 {
     ServicosTemporada s;
-    // The title archive is kept by the career's history; until it is attached
-    // no title is known.
-    s.achacampeao = [](const World&, int, int, int) { return -1; };
+    s.achacampeao = [](const World& w, int tipo, int pais, int temporada) { return campeaoarquivado(w, tipo, pais, temporada); };
     s.mensagem = [](World&, const std::string& texto) { ultima() = texto; };
     return s;
 }
 
 }  // namespace
+
+int campeaoarquivado(const World& w, int tipo, int pais, int temporada)
+{
+    // For the continental kinds the competition is the edition of the
+    // country's continent.
+    const int campeonato = indicecompeticao(w, tipo, pais, 1, -1, -1);
+    if (campeonato <= 0) return -1;
+    for (size_t i = w.titulos.size(); i-- > 0;) {
+        const titulo_& t = w.titulos[i];
+        if (t.temporada == temporada && t.campeonato == campeonato && t.colocacao == 1) return t.time;
+    }
+    return -1;
+}
 
 ServicosTemporada& servicostemporada()
 {

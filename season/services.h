@@ -11,7 +11,7 @@ struct World;
 
 struct ServicosTemporada {
     // The club holding placing 1 of the competition (kind, country id) in the
-    // season; -1 when none. Default: searches the title archive.
+    // season; -1 when none. Default: campeaoarquivado.
     std::function<int(const World&, int tipo, int pais, int temporada)> achacampeao;
     // Shows a message to the user. Default: records it in ultimamensagem().
     std::function<void(World&, const std::string&)> mensagem;
@@ -23,6 +23,10 @@ ServicosTemporada& servicostemporada();
 void restauraservicostemporada();
 
 int achacampeao(const World& w, int tipo, int pais, int temporada);
+// The champion as the title archive holds it: the club of the last `titulos`
+// row with placing 1 of competition (kind, country id, division 1) in the
+// season; for the continental kinds, the edition of the country's continent.
+int campeaoarquivado(const World& w, int tipo, int pais, int temporada);
 void mostramensagem(World& w, const std::string& texto);
 // The last message shown through the default hook (for the lab and tests).
 const std::string& ultimamensagem();

@@ -133,3 +133,36 @@ TEST(Queries, RefereeRanking)
 }
 
 }  // namespace
+
+#include "season/services.h"
+
+namespace {
+
+TEST(Queries, ChampionFromTheTitleArchive)
+{
+    vz::restauraservicostemporada();
+    auto w = vzt::mundo(3, 2);
+    auto entrada = [&](int tipo, int pais, int div) {
+        vz::campeonato_ c{};
+        c.tipo = tipo;
+        c.pais = pais;
+        c.divisao = div;
+        w->campeonatos.push_back(c);
+    };
+    entrada(0, -1, -1);
+    entrada(2, 29, -1);  // 1: Copa do Brasil
+    entrada(4, -1, 0);   // 2: European first cup
+    entrada(4, -1, 1);   // 3: South American first cup
+    w->titulos.push_back({2, 1, 10, 1, -1});
+    w->titulos.push_back({2, 1, 11, 2, -1});
+    w->titulos.push_back({2, 3, 12, 1, -1});
+    w->titulos.push_back({2, 2, 13, 1, -1});
+    EXPECT_EQ(vz::achacampeao(*w, 2, 29, 2), 10);
+    EXPECT_EQ(vz::achacampeao(*w, 2, 29, 1), -1);
+    EXPECT_EQ(vz::achacampeao(*w, 4, 29, 2), 12);  // any South American id names its continent's edition
+    EXPECT_EQ(vz::achacampeao(*w, 4, 11, 2), 12);
+    EXPECT_EQ(vz::achacampeao(*w, 4, 3, 2), 13);
+    EXPECT_EQ(vz::achacampeao(*w, 6, 3, 2), -1);   // not in the competition list
+}
+
+}  // namespace
