@@ -842,6 +842,8 @@ private:
         zs_.next_out = dst;
         zs_.avail_out = uInt(n);
         while (zs_.avail_out > 0) {
+            // The compressed stream already ended: the image is incomplete.
+            if (streamEnded_) throw EPNGZLIBError(PngZlibErrorText(Z_STREAM_END));
             if (zs_.avail_in == 0) {
                 if (uint64_t(s_.Position()) >= chunkEnd_) {
                     CheckCrc();
@@ -865,9 +867,8 @@ private:
             if (r < 0) throw EPNGZLIBError(PngZlibErrorText(r));
             // The compressed stream ended (or asks for a dictionary PNG never
             // has) before the image is complete: stop with an error.
-            if (r == Z_STREAM_END || r == Z_NEED_DICT) {
-                if (zs_.avail_out > 0) throw EPNGZLIBError(PngZlibErrorText(r));
-            }
+            if (r == Z_NEED_DICT) throw EPNGZLIBError(PngZlibErrorText(r));
+            if (r == Z_STREAM_END) streamEnded_ = true;
         }
     }
 
@@ -960,6 +961,7 @@ private:
     uint32_t crc_ = 0;
     uint64_t chunkEnd_ = 0;
     bool hasKey_ = false;
+    bool streamEnded_ = false;
     int key_[3] = {-1, -1, -1};
 };
 }  // namespace
