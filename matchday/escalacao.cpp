@@ -16,17 +16,8 @@ constexpr const char* kCobradorPreferido = "Zé Canhão";
 
 }  // namespace
 
-namespace {
-// The date of a calendar day, once the calendar record carries it.
-template <class D>
-double datadodia(const D& d) {
-    if constexpr (requires { d.data; }) return d.data;
-    else return 0.0;
-}
-}  // namespace
-
 double datahoje(const World& w) {
-    if (w.geral.dia >= 1 && w.geral.dia <= 366) return datadodia(w.calendario[w.geral.dia]);
+    if (w.geral.dia >= 1 && w.geral.dia <= 366) return w.calendario[w.geral.dia].data;
     return 0.0;
 }
 
@@ -288,6 +279,14 @@ int comparaartilheiros(const int32_t* a, const int32_t* b) {
     if (a[1] != b[1]) return a[1] > b[1] ? -1 : 1;
     if (a[2] != b[2]) return a[2] < b[2] ? -1 : 1;
     return 0;
+}
+
+placar_ placarjogo(const World& w, int rodada, int timefora, int timecasa) {
+    for (const partida_& p : w.partidas) {
+        if (p.tipo == w.geral.tipo && p.rodada == rodada && p.time1 == timecasa && p.time2 == timefora)
+            return {p.gols1, p.gols2};
+    }
+    return {-1, -1};
 }
 
 void defineestadio(World& w, int jogo, const std::string& nome) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/name_tables.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -32,7 +33,8 @@ struct requisito_ {
 
 extern const requisito_ requisitosposicao[26];  // [1..25]
 extern const int zonasposicao[26][3];           // zones fed by each code, 0 = none
-extern const int formacoes[11][11];             // [1..10]: codes, the first for slot 11
+// The formations are formacoescodigos [f - 1] (shell name tables): eleven
+// codes, the first for slot 11. Their items in the lineup screen's list:
 extern const char* const nomesformacoes[11];    // [1..10]: "5-4-1" .. "3-4-3"
 extern const requisito_ modelobanco[7];         // bench template of a computer lineup
 extern const int preferenciasubstituto[5][5];   // groups tried per position group
@@ -69,6 +71,12 @@ void escolhecobrador(World& w, int time);
 void escolhecapitao(World& w, int time);
 void contadisponiveis(World& w, int time);
 std::string textoformacao(const World& w, int linha);
+struct placar_ {
+    int gols1, gols2;
+};
+// Score of the first fixture of today's kind with that round and clubs;
+// (-1, -1) when there is none.
+placar_ placarjogo(const World& w, int rodada, int timefora, int timecasa);
 int comparaarbitros(const int32_t* a, const int32_t* b);
 int comparaartilheiros(const int32_t* a, const int32_t* b);
 
@@ -207,9 +215,8 @@ posse_ posseexibida(const World& w, int jogo);
 // Empties the day's events, the booked players and the goals scheduled, and
 // rebuilds jogosrodada as 41 empty slots.
 void limparodada(World& w);
-// Fills one slot (the core part of the round screen's slot set-up); the
-// caller passes the competition key (indicecompeticao of the home club).
-void preparajogo(World& w, int jogo, int tipo, int partida, int timefora, int timecasa, int campeonato);
+// Fills one slot (the core part of the round screen's slot set-up).
+void preparajogo(World& w, int jogo, int tipo, int partida, int timefora, int timecasa);
 // Kick-off of a batch: the re-seed policy, the slots' kick-off copies of the
 // lineups and every score decided with its goals scheduled.
 void iniciabatch(World& w);

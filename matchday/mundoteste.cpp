@@ -80,7 +80,7 @@ void preparabatchteste(World& w) {
     escalacoesia(w);
     const int n = static_cast<int>(w.times.size()) / 2;
     w.rodadaatual.numjogos = std::min(n, 40);
-    for (int j = 1; j <= w.rodadaatual.numjogos; ++j) preparajogo(w, j, w.geral.tipo, -1, 2 * j - 1, 2 * j - 2, 0);
+    for (int j = 1; j <= w.rodadaatual.numjogos; ++j) preparajogo(w, j, w.geral.tipo, -1, 2 * j - 1, 2 * j - 2);
 }
 
 void jogarodadateste(World& w) {

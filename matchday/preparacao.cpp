@@ -5,55 +5,26 @@
 #include <algorithm>
 
 #include "matchday/matchday.h"
+#include "shell/sorting.h"
 
 namespace vz {
 
 namespace {
 
-// Fields of records whose layout another subsystem owns are read through
-// these accessors, which see the fields once that subsystem has landed them.
-template <class E>
-int numgruposestado(const E& e) {
-    if constexpr (requires { e.numgrupos; e.ativo; }) return e.ativo ? e.numgrupos : 0;
-    else return 0;
-}
-template <class E>
-int clubeestado(const E& e, int grupo, int i) {
-    if constexpr (requires { e.grupos[0][0]; }) return e.grupos[grupo][i];
-    else return -1;
-}
-template <class C>
-void clubeschave(const C& c, std::vector<int>& lista) {
-    if constexpr (requires { c.time1; c.time2; }) {
-        lista.push_back(c.time1);
-        lista.push_back(c.time2);
-    }
-}
-template <class A>
-void clubesamistoso(const World& w, const A& a, std::vector<int>& lista) {
-    if constexpr (requires { a.time1; a.time2; a.data; a.feito; }) {
-        if (!a.feito && a.data == datahoje(w)) {
-            lista.push_back(a.time1);
-            lista.push_back(a.time2);
+// The clubs of the super cup's next round (rodadarecopa).
+void clubesrecopa(const std::vector<partida_>& partidas, std::vector<int>& lista) {
+    int rodada = -1;
+    for (const partida_& p : partidas) {
+        if (p.tipo == 10 && !p.jogado) {
+            rodada = p.rodada;
+            break;
         }
     }
-}
-template <class P>
-void clubesrecopa(const std::vector<P>& partidas, std::vector<int>& lista) {
-    if constexpr (requires(const P& p) { p.time1; p.time2; p.tipo; p.rodada; p.jogado; }) {
-        int rodada = -1;
-        for (const P& p : partidas) {
-            if (p.tipo == 10 && !p.jogado) {
-                rodada = p.rodada;
-                break;
-            }
-        }
-        if (rodada < 0) return;
-        for (const P& p : partidas) {
-            if (p.tipo == 10 && p.rodada == rodada) {
-                lista.push_back(p.time1);
-                lista.push_back(p.time2);
-            }
+    if (rodada < 0) return;
+    for (const partida_& p : partidas) {
+        if (p.tipo == 10 && p.rodada == rodada) {
+            lista.push_back(p.time1);
+            lista.push_back(p.time2);
         }
     }
 }
@@ -67,7 +38,12 @@ std::vector<int> clubesdodia(const World& w, bool& taticas) {
     switch (g.tipo) {
         case 0:
             taticas = false;
-            for (const auto& a : w.amistosos) clubesamistoso(w, a, lista);
+            for (const amistoso_& a : w.amistosos) {
+                if (!a.feito && a.data == datahoje(w)) {
+                    lista.push_back(a.time1);
+                    lista.push_back(a.time2);
+                }
+            }
             break;
         case 1:
             for (int t = 0; t < numtimes; ++t)
@@ -79,10 +55,10 @@ std::vector<int> clubesdodia(const World& w, bool& taticas) {
             break;
         case 3:
             for (int s = 0; s <= 26; ++s) {
-                const auto& e = w.estaduais[s];
-                const int n = std::min(numgruposestado(e), 5);
+                const estadual_& e = w.estaduais[s];
+                const int n = e.ativo ? std::clamp<int>(e.numgrupos, 0, 5) : 0;
                 for (int grupo = 0; grupo < n; ++grupo)
-                    for (int i = 0; i < 6; ++i) lista.push_back(clubeestado(e, grupo, i));
+                    for (int i = 0; i < 6; ++i) lista.push_back(e.grupos[grupo][i]);
             }
             break;
         case 4:
@@ -96,8 +72,10 @@ std::vector<int> clubesdodia(const World& w, bool& taticas) {
         case 5: {
             taticas = false;
             const int par = g.fasemundial == 2 ? 3 : g.fasemundial == 3 ? 5 : 1;
-            clubeschave(w.chavesmundial[par], lista);
-            clubeschave(w.chavesmundial[par + 1], lista);
+            for (int k : {par, par + 1}) {
+                lista.push_back(w.chavesmundial[k].time1);
+                lista.push_back(w.chavesmundial[k].time2);
+            }
             break;
         }
         case 7:
@@ -161,15 +139,14 @@ void escalacaoia(World& w, int time) {
         c.posicao = j.posicao;
         candidatos.push_back(c);
     }
-    std::stable_sort(candidatos.begin(), candidatos.end(),
-                     [](const candidato_& a, const candidato_& b) { return comparacandidatos(a, b) < 0; });
+    ordenaregistros(candidatos, 0, static_cast<int>(candidatos.size()) - 1, comparacandidatos);
 
     const int x = w.rng.Random(100);
     const int f = x <= 1 ? 1 : x <= 3 ? 2 : x == 4 ? 4 : x <= 6 ? 3 : x <= 37 ? 4 : x <= 48 ? 5 : x <= 59 ? 6
                 : x <= 64 ? 7 : x <= 71 ? 8 : x <= 97 ? 9 : 10;
 
     for (int i = 0; i < 11; ++i) {
-        const int codigo = formacoes[f][i];
+        const int codigo = formacoescodigos[f - 1][i];
         const int vaga = i == 0 ? 11 : i;
         w.escalacoes[linha].posicoes[vaga - 1] = codigo;
         const int p = escolhejogador(w, candidatos, requisitosposicao[codigo], codigo);

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "matchday/matchday.h"
+#include "shell/lookups.h"
+#include "shell/sorting.h"
 
 namespace vz {
 
@@ -26,7 +28,7 @@ void limparodada(World& w) {
     w.rodadaatual.tickrodada = 0;
 }
 
-void preparajogo(World& w, int jogo, int tipo, int partida, int timefora, int timecasa, int campeonato) {
+void preparajogo(World& w, int jogo, int tipo, int partida, int timefora, int timecasa) {
     if (jogo < 1 || jogo > 40) return;
     if (static_cast<int>(w.jogosrodada.size()) < 41) w.jogosrodada.resize(41);
     jogos& s = w.jogosrodada[jogo];
@@ -37,7 +39,12 @@ void preparajogo(World& w, int jogo, int tipo, int partida, int timefora, int ti
     s.escalacao2 = w.timeValido(timefora) ? w.times[timefora].escalacao : -1;
     s.substituicoes[0] = s.substituicoes[1] = 3;
     s.partida = partida;
-    s.campeonato = tipo == 0 ? 0 : campeonato;
+    if (w.timeValido(timecasa)) {
+        const time_& c = w.times[timecasa];
+        s.campeonato = indicecompeticao(w, tipo, c.pais, c.divisao, c.estado, c.divestadual);
+    } else {
+        s.campeonato = 0;
+    }
 }
 
 void iniciabatch(World& w) {
@@ -97,6 +104,13 @@ struct candidatoauto_ {
     int32_t jogador, linha, forca, energia, lado, posicao, funcao, escolhido;
 };
 
+// Ascending on strength, then energy: the weakest candidate first.
+int comparaforca(const candidatoauto_& a, const candidatoauto_& b) {
+    if (a.forca != b.forca) return a.forca > b.forca ? 1 : -1;
+    if (a.energia != b.energia) return a.energia > b.energia ? 1 : -1;
+    return 0;
+}
+
 int melhorcandidato(std::vector<candidatoauto_>& candidatos, std::vector<linhaelenco_>& lista, requisito_ req,
                     int codigo) {
     struct regra_ {
@@ -155,10 +169,7 @@ bool escalacaoautomatica(World& w, std::vector<linhaelenco_>& lista, vaga_ (&vag
         j.titular = 0;
         candidatos.push_back({p, i, j.forca, j.energia, j.lado, j.posicao, j.funcao, 0});
     }
-    std::stable_sort(candidatos.begin(), candidatos.end(), [](const candidatoauto_& a, const candidatoauto_& b) {
-        if (a.forca != b.forca) return a.forca < b.forca;
-        return a.energia < b.energia;
-    });
+    ordenaregistros(candidatos, 0, static_cast<int>(candidatos.size()) - 1, comparaforca);
 
     // The list of candidates goes to a debug file; a file that cannot be
     // written never stops the lineup.
@@ -177,8 +188,8 @@ bool escalacaoautomatica(World& w, std::vector<linhaelenco_>& lista, vaga_ (&vag
         }
     }
 
-    vagas[1].codigo = formacoes[formacao][0];
-    for (int i = 2; i <= 11; ++i) vagas[i].codigo = formacoes[formacao][i - 1];
+    vagas[1].codigo = formacoescodigos[formacao - 1][0];
+    for (int i = 2; i <= 11; ++i) vagas[i].codigo = formacoescodigos[formacao - 1][i - 1];
     for (int i = 12; i <= 18; ++i) vagas[i].codigo = 0;
     int proximobanco = 12;
     for (int i = 1; i <= 18; ++i) {

@@ -164,8 +164,8 @@ TEST(Escalacao, FormationTextCountsCodesAsTheListNamesThem) {
     for (int f = 1; f <= 10; ++f) {
         w.escalacoes.push_back(escalacao_{});
         escalacao_& e = w.escalacoes.back();
-        e.posicoes[10] = formacoes[f][0];
-        for (int k = 1; k < 11; ++k) e.posicoes[k - 1] = formacoes[f][k];
+        e.posicoes[10] = formacoescodigos[f - 1][0];
+        for (int k = 1; k < 11; ++k) e.posicoes[k - 1] = formacoescodigos[f - 1][k];
         EXPECT_EQ(textoformacao(w, static_cast<int>(w.escalacoes.size()) - 1), std::string(nomesformacoes[f]).substr(0, 5))
             << "formation " << f;
     }

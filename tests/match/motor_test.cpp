@@ -226,7 +226,7 @@ struct Contusao {
         w.times[fora].escalacao = 1;
         limparodada(w);
         w.rodadaatual.numjogos = 1;
-        preparajogo(w, 1, 1, -1, fora, casa, 1);
+        preparajogo(w, 1, 1, -1, fora, casa);
         // zone given: start of the list, no goalkeeper swap, injury (energy 100: 1 in 26)
         w.rng.randseed = sementepara({{5, 0}, {20, 0}, {26, 1}});
     }
@@ -291,7 +291,7 @@ TEST(Substituicoes, ComputerBringsABenchGoalkeeperForItsMostAttackingPlayer) {
     w.times[fora].escalacao = 1;
     limparodada(w);
     w.rodadaatual.numjogos = 1;
-    preparajogo(w, 1, 1, -1, fora, casa, 1);
+    preparajogo(w, 1, 1, -1, fora, casa);
     w.jogosrodada[1].tick = 8;
     expulsa(w, linha, jog[10]);  // the goalkeeper is sent off
     const troca_resultado_ t = substituicoesia(w, linha, 1, 1);

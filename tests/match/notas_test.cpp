@@ -19,7 +19,7 @@ struct Jogo {
         w.times[fora].escalacao = 1;
         limparodada(w);
         w.rodadaatual.numjogos = 1;
-        preparajogo(w, 1, 1, -1, fora, casa, 1);
+        preparajogo(w, 1, 1, -1, fora, casa);
     }
     void evento(int tipo, int time, int jogador, int detalhe, int tick) {
         w.lancesrodada.push_back({tipo, time, jogador, detalhe, tick, 1});

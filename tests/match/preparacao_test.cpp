@@ -93,7 +93,7 @@ TEST(EscalacaoIA, CentreBackSlotTakesAHoldingMidfielderBeforeAFullBack) {
     w.rng.randseed = sementepara({{100, 4}});  // x = 4 gives 4-4-2 too
     escalacaoia(w, t);
     const escalacao_& e = w.escalacoes[w.times[t].escalacao];
-    for (int v = 0; v < 10; ++v) EXPECT_EQ(e.posicoes[v], formacoes[4][v + 1]);
+    for (int v = 0; v < 10; ++v) EXPECT_EQ(e.posicoes[v], formacoescodigos[4 - 1][v + 1]);
     EXPECT_EQ(e.titulares[2], m80);  // code 11
     EXPECT_EQ(e.titulares[3], m70);  // code 13
     EXPECT_EQ(e.titulares[4], m1);   // code 14, left

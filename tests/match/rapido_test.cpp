@@ -122,7 +122,7 @@ struct Partida {
         w.times[t2].escalacao = 1;
         limparodada(w);
         w.rodadaatual.numjogos = 1;
-        preparajogo(w, 1, 1, -1, t2, t1, 1);
+        preparajogo(w, 1, 1, -1, t2, t1);
     }
 };
 
