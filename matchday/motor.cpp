@@ -39,9 +39,11 @@ HeadlessDecisions decisoesautomaticas;
 Decisions& decisoes(World& w) { return w.rodadaatual.decisoes ? *w.rodadaatual.decisoes : decisoesautomaticas; }
 
 // The taker of a set piece: the club's regular taker while he is on the
-// pitch and still at the club.
-bool batedorvalido(const World& w, int time, int b) {
-    return w.timeValido(time) && b > 0 && emcampo(w, b) && w.jogadores[b].time == time;
+// pitch and still at the club. The on-pitch flag of a player outside today's
+// lineup can be left over from an earlier match, so he must also hold a slot.
+bool batedorvalido(const World& w, int linha, int time, int b) {
+    return w.timeValido(time) && b > 0 && emcampo(w, b) && w.jogadores[b].time == time &&
+           vagadojogador(w.escalacoes[linha], b) >= 0;
 }
 
 }  // namespace
@@ -405,7 +407,7 @@ int resolvefalta(World& w, int linha, int defesa) {
     const int time = timedaescalacao(w, linha);
     const escalacao_& e = w.escalacoes[linha];
     int batedor = w.timeValido(time) ? w.times[time].batedor : -1;
-    if (!batedorvalido(w, time, batedor)) {
+    if (!batedorvalido(w, linha, time, batedor)) {
         batedor = -1;
         for (int v = 0; v < 10 && batedor <= 0; ++v)
             if (emcampo(w, e.titulares[v])) batedor = e.titulares[v];
@@ -422,7 +424,7 @@ penalti_ resolvepenalti(World& w, int linha, int defesa, int batedorfixo) {
     const int time = timedaescalacao(w, linha);
     const escalacao_& e = w.escalacoes[linha];
     int batedor = w.timeValido(time) ? w.times[time].batedor : -1;
-    if (!batedorvalido(w, time, batedor)) {
+    if (!batedorvalido(w, linha, time, batedor)) {
         batedor = -1;
         for (int v = 9; v >= 0 && batedor <= 0; --v)
             if (emcampo(w, e.titulares[v])) batedor = e.titulares[v];

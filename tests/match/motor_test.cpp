@@ -312,7 +312,8 @@ TEST(BolaParada, AFreeKickTakerOffThePitchIsReplacedForGood) {
     const int fora = novojogador(w, t, 4, 90);
     const int a = novojogador(w, t, 3, 50), b = novojogador(w, t, 4, 80);
     const int linha = novaescalacao(w, t, {{0, 0}, {15, a}, {20, b}});
-    w.times[t].batedor = fora;  // not in the lineup, not on the pitch
+    w.jogadores[fora].emcampo = 1;  // left over from an earlier match: not in today's lineup
+    w.times[t].batedor = fora;
     w.rng.randseed = sementepara({{100, 12}});
     EXPECT_EQ(resolvefalta(w, linha, 40), a);  // strength 50 > 40: goal up to 12
     EXPECT_EQ(w.times[t].batedor, a);
