@@ -341,3 +341,61 @@ TEST(BolaParada, PenaltyTakerIsTheLastOnThePitchFromSlotTen) {
 }
 
 }  // namespace
+
+namespace {
+
+class DecisoesPenalti : public HeadlessDecisions {
+public:
+    int perguntas = 0;
+    PedidoPenalti ultimo;
+    int batedor = 0;
+    RespostaPenalti cobrancapenalti(World&, const PedidoPenalti& p) override {
+        ++perguntas;
+        ultimo = p;
+        RespostaPenalti r;
+        r.automatico = false;
+        r.resultado = 1;
+        r.batedor = batedor;
+        return r;
+    }
+};
+
+TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
+    for (bool semtela : {false, true}) {
+        World w;
+        const int casa = novotime(w), fora = novotime(w, true);
+        const int a = novojogador(w, casa, 4, 30), gk = novojogador(w, fora, 0, 90);
+        novaescalacao(w, casa, {{20, a}});
+        novaescalacao(w, fora, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, gk}});
+        limparodada(w);
+        w.rodadaatual.numjogos = 1;
+        preparajogo(w, 1, 1, -1, fora, casa);
+        forcasetores(w, 0);
+        forcasetores(w, 1);
+        w.jogosrodada[1].tick = 1;
+        DecisoesPenalti d;
+        d.batedor = a;
+        w.rodadaatual.decisoes = &d;
+        w.rodadaatual.semtela = semtela;
+        // Set piece after an injury check: 91..99 on a hundred is a penalty;
+        // the computer's rule then needs 75 or less (taker weaker than the keeper).
+        w.rng.randseed = sementepara({{100, 95}, {100, 99}});
+        const passo_ p = simulalance(w, 5, 1, 17, 1, 0, 1);
+        if (!semtela) {
+            EXPECT_EQ(d.perguntas, 1);
+            EXPECT_EQ(d.ultimo.timepenalti, casa);
+            EXPECT_EQ(d.ultimo.timegoleiro, fora);
+            EXPECT_FALSE(d.ultimo.humanobate);
+            EXPECT_EQ(p.evento, 15);  // the dialog's goal
+        } else {
+            EXPECT_EQ(d.perguntas, 0);
+            EXPECT_EQ(p.evento, 16);  // the computer's rule: 99 misses
+            EXPECT_EQ(p.zona, zonalado(2, 2));
+        }
+        EXPECT_EQ(p.jogador, a);
+        EXPECT_EQ(p.ladoevento, 1);
+        EXPECT_EQ(p.lado, 2);
+    }
+}
+
+}  // namespace
