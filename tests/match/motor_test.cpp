@@ -399,3 +399,90 @@ TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DuasLinhas {
+    World w;
+    int casa, fora;
+    DuasLinhas() {
+        casa = novotime(w);
+        fora = novotime(w);
+        w.escalacoes.resize(2);
+        w.times[casa].escalacao = 0;
+        w.times[fora].escalacao = 1;
+        limparodada(w);
+        w.rodadaatual.numjogos = 1;
+        preparajogo(w, 1, 1, -1, fora, casa);
+    }
+};
+
+TEST(Zonas, PassesIntoAnEmptyCentreGoLong) {
+    DuasLinhas d;
+    for (int z = 1; z <= 12; ++z) d.w.escalacoes[1].zonasdefesa[z - 1] = 10;
+    d.w.escalacoes[1].zonasdefesa[1] = 0;  // the away side's zone 2 is empty
+    for (uint32_t s = 1; s < 30; ++s) {
+        d.w.rng.randseed = s;
+        EXPECT_EQ(zonapasse(d.w, 5, 1, 0, 1), 11);
+        d.w.rng.randseed = s;
+        EXPECT_EQ(zonapasse(d.w, zonalado(5, 2), 2, 0, 1), zonalado(11, 2)) << "the away side's own frame";
+    }
+}
+
+TEST(Zonas, NoDefenceMeansNoFoulAndNoLostDuel) {
+    DuasLinhas d;
+    d.w.escalacoes[0].zonasataque[6] = 50;  // home attack in zone 7, no defence against it
+    for (uint32_t s = 1; s < 200; ++s) {
+        d.w.rng.randseed = s;
+        const acao_ a = resolveacao(d.w, 7, 1, 1, 0, 1);
+        EXPECT_NE(a.evento, 5);
+        EXPECT_NE(a.evento, 1);
+    }
+}
+
+TEST(Zonas, APassIntoAZoneWithoutAttackLosesTheBallAndTakesThePassBack) {
+    DuasLinhas d;
+    const acao_ a = resolveacao(d.w, 8, 1, 2, 0, 1);
+    EXPECT_EQ(a.evento, 10);
+    EXPECT_EQ(a.lado, 2);
+    EXPECT_EQ(a.zona, 8);
+    // In a match: the ball comes back to the other side, the pass is taken back.
+    jogos& s = d.w.jogosrodada[1];
+    s.ladobola = 1;
+    s.zona = 8;
+    s.estado = 2;
+    s.passescertos[0] = 5;
+    s.tick = 1;
+    lancepartida(d.w, 1);
+    EXPECT_EQ(d.w.jogosrodada[1].passescertos[0], 4);
+    EXPECT_EQ(d.w.jogosrodada[1].passeserrados[0], 1);
+    EXPECT_EQ(d.w.jogosrodada[1].ladobola, 2);
+}
+
+TEST(Agendados, AGoalForASideWithNobodyOnThePitchIsLost) {
+    DuasLinhas d;
+    d.w.rodadaatual.golsagendados.push_back({1, 1, 10});
+    d.w.rng.randseed = 5;
+    EXPECT_TRUE(marcagols(d.w, 10, 1).empty());
+    EXPECT_EQ(d.w.jogosrodada[1].gols1, 0);
+}
+
+TEST(Agendados, GoalsOfTheAddedTimeCountAfterTheMatchsLastTick) {
+    DuasLinhas d;
+    const int p = novojogador(d.w, d.casa, 4, 60);
+    d.w.escalacoes[0].titulares[0] = p;
+    d.w.escalacoes[0].posicoes[0] = 20;
+    d.w.jogadores[p].emcampo = 1;
+    jogos& s = d.w.jogosrodada[1];
+    s.tick = 185;
+    s.tickfinal = 185;
+    d.w.rodadaatual.golsagendados.push_back({1, 1, 190});
+    d.w.rng.randseed = sementepara({{40, 10}});  // not an own goal
+    jogatick(d.w, 190);
+    EXPECT_EQ(d.w.jogosrodada[1].tick, 185);  // the engine has stopped
+    EXPECT_EQ(d.w.jogosrodada[1].gols1, 1);
+    ASSERT_FALSE(d.w.lancesrodada.empty());
+    EXPECT_EQ(d.w.lancesrodada.back().jogador, p);
+}
+
+}  // namespace
