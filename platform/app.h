@@ -1,0 +1,98 @@
+// The application object, the screen and its metrics, cursors and fonts.
+#pragma once
+#include <QCursor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <memory>
+
+class QApplication;
+class QWidget;
+
+namespace vz {
+
+class Form;
+
+// Creates the Qt application with the game's fixed set-up: no high-DPI
+// scaling, the bundled fonts loaded, the program title set. One per process.
+class Application {
+ public:
+  Application(int& argc, char** argv, const QString& title = "Varzelan 2011");
+  ~Application();
+  static Application* instance();
+
+  // Closing the main form ends the program (other windows may still be
+  // hidden at that moment: the main menu hides while a career runs).
+  void setMainForm(Form* f);
+  Form* mainForm() const { return main_; }
+  int run();
+  void terminate();
+  bool terminated() const { return terminated_; }
+  QString title() const { return title_; }
+
+ private:
+  std::unique_ptr<QApplication> app_;
+  Form* main_ = nullptr;
+  QString title_;
+  bool terminated_ = false;
+};
+
+// Lets the event loop handle what is pending (repaints, input) and returns.
+void processMessages();
+
+// The folder of the executable: data folders and the settings file live there.
+QString exeDir();
+// Tests point the data folder elsewhere.
+void setExeDir(const QString& dir);
+// A path below exeDir(), written with '/' (a '\' in a game path becomes '/').
+QString dataPath(const QString& relative);
+
+// The screen as the game sees it. Tests may fix the size and resolution.
+namespace screen {
+int width();
+int height();
+int logicalDpi();
+void setTestMetrics(int w, int h, int dpi = 96);
+void clearTestMetrics();
+
+// Screen cursors by number, as the game registers them. The standard ones:
+constexpr int crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4,
+              crDrag = -12, crNoDrop = -13, crHourGlass = -11,
+              crHandPoint = -21;
+void registerCursor(int number, const QCursor& c);
+QCursor cursor(int number);
+// The screen-wide cursor (shown over every window while not crDefault).
+void setCursor(int number);
+int cursorNumber();
+}  // namespace screen
+
+// The screen classes of the design-space rule.
+bool tela43(int w, int h);
+bool telawide(int w, int h);
+// Forms are laid out for a screen 800 pixels wide; the factor m/d by which a
+// full-screen form is scaled on the current screen (1/1 when it is not).
+struct Scale { int m = 1, d = 1; };
+Scale designScale(int screenW, int screenH);
+constexpr int larguraprojeto = 800;
+
+// MulDiv: a*b/c in 64 bits, rounded to the nearest, halves away from zero.
+int mulDiv(int a, int b, int c);
+
+// Fonts at a fixed 96 dpi: the size in points gives a pixel height of
+// size*96/72, whatever the screen. Arial and Tahoma are served by the
+// metric-compatible free fonts loaded at start-up.
+QFont font(const QString& family, int points, bool bold = false, bool italic = false,
+           bool underline = false);
+int fontPoints(const QFont& f);
+void setFontPoints(QFont& f, int points);
+// Loads the fonts explicitly; called by Application, safe to call again.
+void loadFonts();
+// The family actually used for a Windows family name.
+QString fontFamilyFor(const QString& family);
+
+// The background picture every dialog tiles ("img/f01.jpg"): empty when the
+// file is missing.
+const QPixmap& fundotela();
+void setFundotela(const QPixmap& p);
+
+}  // namespace vz

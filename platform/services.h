@@ -1,0 +1,73 @@
+// Services of the desktop: message boxes, sounds, the web browser, the clock
+// and timers. In test mode (see testing.h) none of them touches the desktop.
+#pragma once
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/color.h"
+
+class QTimer;
+class QWidget;
+
+namespace vz {
+
+// Message box buttons and icons (the values of the Windows message box).
+enum MbFlags : unsigned {
+  MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3,
+  MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5, MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20,
+  MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40, MB_DEFBUTTON2 = 0x100,
+};
+// Results: the modal results mrOk, mrCancel, mrYes, mrNo ... (form.h).
+// The caption is the program's title when empty.
+int messageBox(const QString& text, const QString& caption = QString(), unsigned flags = MB_OK);
+void showMessage(const QString& text);
+
+// Opens a web address (or a document) with the desktop's own program.
+// Failures are ignored.
+void openUrl(const QString& address);
+
+// The standard colour dialog on a colour; true when the user confirmed.
+bool executeColorDialog(TColor& color, QWidget* parent = nullptr);
+
+// Sounds opened under an alias and played from the start by alias.
+namespace sound {
+// 0 on success, a non-zero error code otherwise (missing or unreadable file).
+int open(const QString& file, const QString& alias);
+int play(const QString& alias);
+bool isOpen(const QString& alias);
+QString errorText(int code);
+void closeAll();
+}  // namespace sound
+
+// The clock: the current date and time as days since 30 December 1899.
+namespace clock {
+double now();
+// Milliseconds since start-up (monotonic).
+long long ticks();
+}  // namespace clock
+
+// A timer of the user-interface thread. In test mode it never fires by
+// itself: the test fires it (testing::fireTimer, testing::advance).
+class Timer : public QObject {
+  Q_OBJECT
+ public:
+  explicit Timer(QObject* owner = nullptr, int interval = 1000);
+  ~Timer() override;
+  void setInterval(int ms);
+  int interval() const { return interval_; }
+  void setEnabled(bool on);
+  bool enabled() const { return enabled_; }
+  std::function<void()> onTimer;
+  void fire();  // what one tick does
+  long long due = 0;  // test mode: the tick at which it fires next
+ private:
+  void restart();
+  int interval_;
+  bool enabled_ = true;
+  QTimer* qt_ = nullptr;
+};
+
+}  // namespace vz
