@@ -35,7 +35,7 @@ Application::Application(int& argc, char** argv, const QString& title) : title_(
   QApplication::setApplicationDisplayName(title);
   QApplication::setQuitOnLastWindowClosed(false);
   loadFonts();
-  QApplication::setFont(font("Tahoma", 8));
+  QApplication::setFont(makeFont("Tahoma", 8));
 }
 
 Application::~Application() {
@@ -199,7 +199,7 @@ QString fontFamilyFor(const QString& family) {
   return it == g_families.end() ? family : it->second;
 }
 
-QFont font(const QString& family, int points, bool bold, bool italic, bool underline) {
+QFont makeFont(const QString& family, int points, bool bold, bool italic, bool underline) {
   QFont f(fontFamilyFor(family));
   setFontPoints(f, points);
   f.setBold(bold);

@@ -28,6 +28,7 @@ class Application {
   int run();
   void terminate();
   bool terminated() const { return terminated_; }
+  void clearTerminated() { terminated_ = false; }  // tests
   QString title() const { return title_; }
 
  private:
@@ -81,7 +82,7 @@ int mulDiv(int a, int b, int c);
 // Fonts at a fixed 96 dpi: the size in points gives a pixel height of
 // size*96/72, whatever the screen. Arial and Tahoma are served by the
 // metric-compatible free fonts loaded at start-up.
-QFont font(const QString& family, int points, bool bold = false, bool italic = false,
+QFont makeFont(const QString& family, int points, bool bold = false, bool italic = false,
            bool underline = false);
 int fontPoints(const QFont& f);
 void setFontPoints(QFont& f, int points);

@@ -101,14 +101,14 @@ QObject* filterObject() {
   return &f;
 }
 
-void begin(QWidget* source, bool immediate) {
+void begin(QWidget* source, bool immediate, std::optional<QPoint> pressAt) {
   if (g.active) cancel();
   g = State();
   g.source = source;
   g.form = formOf(source);
   g.active = true;
   g.started = immediate;
-  g.pressPos = g.form ? g.form->mapFromGlobal(QCursor::pos()) : QPoint();
+  g.pressPos = pressAt ? *pressAt : g.form ? g.form->mapFromGlobal(QCursor::pos()) : QPoint();
   qApp->installEventFilter(filterObject());
   if (immediate) {
     if (EventSink* s = sinkOf(source); s && s->onStartDrag) s->onStartDrag();
@@ -161,7 +161,10 @@ void cancel() {
 }
 
 void pressed(QWidget* w, EventSink* sink, QMouseEvent* e) {
-  if (sink->dragAutomatic && e->button() == Qt::LeftButton) begin(w, true);
+  if (sink->dragAutomatic && e->button() == Qt::LeftButton) {
+    Form* f = formOf(w);
+    begin(w, true, f ? std::optional<QPoint>(w->mapTo(f, e->position().toPoint())) : std::nullopt);
+  }
 }
 }  // namespace drag
 

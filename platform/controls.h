@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/color.h"
@@ -77,7 +78,9 @@ class Control : public Base, public EventSink {
 namespace drag {
 // Starts a drag from a control; with immediate false it begins only when the
 // mouse has moved 5 pixels from the press.
-void begin(QWidget* source, bool immediate = true);
+// pressAt: where the mouse went down, in form coordinates (default: the
+// pointer's position now).
+void begin(QWidget* source, bool immediate = true, std::optional<QPoint> pressAt = {});
 bool dragging();
 QWidget* source();
 // What the mouse does during a drag (the filter calls these; tests too).

@@ -40,7 +40,7 @@ int Form::showModal() {
   showForm();
   QEventLoop loop;
   loop_ = &loop;
-  if (testing::active()) QTimer::singleShot(0, this, [this] { testing::modalShown(this); });
+  if (testkit::active()) QTimer::singleShot(0, this, [this] { testkit::modalShown(this); });
   while (modalResult_ == mrNone && !(Application::instance() && Application::instance()->terminated()))
     loop.exec();
   loop_ = nullptr;
@@ -174,8 +174,8 @@ bool Form::handleKey(QKeyEvent* e) {
 
 void Form::keyPressEvent(QKeyEvent* e) {
   // A key that reached a control first was already seen by the filter.
-  QWidget* focus = QApplication::focusWidget();
-  bool seen = focus && focus != this && focus->window() == this;
+  bool seen = e == seenKey_;
+  seenKey_ = nullptr;
   if (seen || !handleKey(e)) QWidget::keyPressEvent(e);
 }
 
@@ -186,6 +186,7 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
   // Act once, at the first delivery (to the control with the focus).
   QWidget* focus = QApplication::focusWidget();
   if (focus && focus->window() == this && w != focus) return false;
+  seenKey_ = e;
   return handleKey(static_cast<QKeyEvent*>(e));
 }
 

@@ -95,6 +95,7 @@ class Form : public QWidget {
   QEventLoop* loop_ = nullptr;
   bool closingByCode_ = false;
   bool shownOnce_ = false;
+  const QEvent* seenKey_ = nullptr;  // a key the filter already handled
 };
 
 // The form that holds a widget (nullptr when it is not on a form).

@@ -26,9 +26,9 @@ namespace vz {
 
 int messageBox(const QString& text, const QString& caption, unsigned flags) {
   QString cap = caption.isEmpty() && Application::instance() ? Application::instance()->title() : caption;
-  if (testing::active()) {
-    testing::messageBoxes().push_back({text, cap, flags});
-    return testing::nextMessageBoxAnswer(flags);
+  if (testkit::active()) {
+    testkit::messageBoxes().push_back({text, cap, flags});
+    return testkit::nextMessageBoxAnswer(flags);
   }
   QMessageBox box;
   box.setWindowTitle(cap);
@@ -62,15 +62,15 @@ int messageBox(const QString& text, const QString& caption, unsigned flags) {
 void showMessage(const QString& text) { messageBox(text); }
 
 void openUrl(const QString& address) {
-  if (testing::active()) {
-    testing::openedUrls().push_back(address);
+  if (testkit::active()) {
+    testkit::openedUrls().push_back(address);
     return;
   }
   QDesktopServices::openUrl(QUrl::fromUserInput(address));
 }
 
 bool executeColorDialog(TColor& color, QWidget* parent) {
-  if (testing::active()) return testing::nextColorAnswer(color);
+  if (testkit::active()) return testkit::nextColorAnswer(color);
   QColor c = QColorDialog::getColor(toQColor(color), parent);
   if (!c.isValid()) return false;
   color = fromQColor(c);
@@ -111,7 +111,7 @@ int open(const QString& file, const QString& alias) {
   Entry e;
   e.file = path;
 #ifdef VZ_HAVE_MULTIMEDIA
-  if (!testing::active() && audioAvailable()) {
+  if (!testkit::active() && audioAvailable()) {
     e.effect = std::make_unique<QSoundEffect>();
     e.effect->setSource(QUrl::fromLocalFile(path));
   }
@@ -123,7 +123,7 @@ int open(const QString& file, const QString& alias) {
 int play(const QString& alias) {
   auto it = table().find(alias.toLower());
   if (it == table().end()) return kUnknownAlias;
-  if (testing::active()) testing::soundsPlayed().push_back(alias);
+  if (testkit::active()) testkit::soundsPlayed().push_back(alias);
 #ifdef VZ_HAVE_MULTIMEDIA
   if (it->second.effect) {
     it->second.effect->stop();
@@ -155,19 +155,19 @@ static QElapsedTimer& started() {
   return t;
 }
 double now() {
-  if (testing::active()) return testing::fixedNow();
+  if (testkit::active()) return testkit::fixedNow();
   QDateTime d = QDateTime::currentDateTime();
   return double(QDate(1899, 12, 30).daysTo(d.date())) + d.time().msecsSinceStartOfDay() / 86400000.0;
 }
 long long ticks() {
-  if (testing::active()) return testing::fixedTicks();
+  if (testkit::active()) return testkit::fixedTicks();
   return started().elapsed();
 }
 }  // namespace clock
 
 Timer::Timer(QObject* owner, int interval) : QObject(owner), interval_(interval) {
-  if (testing::active()) {
-    testing::timerCreated(this);
+  if (testkit::active()) {
+    testkit::timerCreated(this);
   } else {
     qt_ = new QTimer(this);
     connect(qt_, &QTimer::timeout, this, [this] { fire(); });
@@ -176,7 +176,7 @@ Timer::Timer(QObject* owner, int interval) : QObject(owner), interval_(interval)
 }
 
 Timer::~Timer() {
-  if (!qt_) testing::timerDestroyed(this);
+  if (!qt_) testkit::timerDestroyed(this);
 }
 
 void Timer::fire() {
@@ -201,7 +201,7 @@ void Timer::restart() {
     qt_->stop();
     if (run) qt_->start(interval_);
   } else {
-    due = testing::fixedTicks() + interval_;
+    due = testkit::fixedTicks() + interval_;
   }
 }
 

@@ -50,7 +50,7 @@ long long ticks();
 }  // namespace clock
 
 // A timer of the user-interface thread. In test mode it never fires by
-// itself: the test fires it (testing::fireTimer, testing::advance).
+// itself: the test fires it (testkit::fireTimer, testkit::advance).
 class Timer : public QObject {
   Q_OBJECT
  public:

@@ -8,7 +8,7 @@
 #include "platform/form.h"
 #include "platform/services.h"
 
-namespace vz::testing {
+namespace vz::testkit {
 namespace {
 constexpr double kStartDay = 40544.5;  // 1 January 2011, noon
 bool g_active = false;
@@ -113,4 +113,4 @@ QImage grab(QWidget* w) { return w->grab().toImage(); }
 
 bool saveScreenshot(QWidget* w, const QString& path) { return grab(w).save(path, "PNG"); }
 
-}  // namespace vz::testing
+}  // namespace vz::testkit

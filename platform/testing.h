@@ -14,7 +14,7 @@ namespace vz {
 class Form;
 class Timer;
 
-namespace testing {
+namespace testkit {
 // Test mode: set by the test fixture before any form is shown.
 void setActive(bool on);
 bool active();
@@ -54,5 +54,5 @@ void setFixedNow(double days);
 // Screenshots.
 QImage grab(QWidget* w);
 bool saveScreenshot(QWidget* w, const QString& path);
-}  // namespace testing
+}  // namespace testkit
 }  // namespace vz

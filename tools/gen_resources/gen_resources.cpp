@@ -129,6 +129,10 @@ QImage title() {
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(x, 30), 90, 90);
   }
+  // The dark stand behind the menu buttons.
+  p.setPen(QPen(QColor(120, 200, 120, 160), 1));
+  p.setBrush(QColor(0, 0, 0, 235));
+  p.drawRoundedRect(QRectF(338, 100, 220, 166), 14, 14);
   // A ball.
   QRadialGradient ball(QPointF(96, 92), 26, QPointF(88, 84));
   ball.setColorAt(0, Qt::white);
@@ -141,21 +145,21 @@ QImage title() {
   p.setBrush(QColor(30, 30, 30));
   p.drawPolygon(pent);
   // The name.
-  QFont f = vz::font("Arial", 34, true);
+  QFont f = vz::makeFont("Arial", 34, true);
   p.setFont(f);
   shadowText(p, QRectF(130, 18, 390, 50), Qt::AlignLeft | Qt::AlignVCenter, "VARZELAN", QColor(255, 214, 0), QColor(0, 0, 0, 220), 3);
-  p.setFont(vz::font("Arial", 16, true));
+  p.setFont(vz::makeFont("Arial", 16, true));
   shadowText(p, QRectF(132, 68, 80, 24), Qt::AlignLeft | Qt::AlignVCenter, "2011", Qt::white);
   // Home page address inside its hot rectangle (222,69)-(382,78).
-  QFont small = vz::font("Arial", 7);
+  QFont small = vz::makeFont("Arial", 7);
   small.setPixelSize(10);
   p.setFont(small);
   p.setPen(QColor(200, 230, 255));
-  p.drawText(QRectF(222, 67, 161, 13), Qt::AlignCenter, "www.varzelan.com.br");
+  p.drawText(QRectF(222, 67, 161, 13), Qt::AlignCenter, "varzelan.example.org");
   // The exit word inside (16,269)-(55,285).
-  p.setFont(vz::font("Arial", 10, true));
+  p.setFont(vz::makeFont("Arial", 10, true));
   shadowText(p, QRectF(16, 268, 40, 18), Qt::AlignCenter, "Sair", QColor(255, 230, 120), QColor(0, 0, 0, 220), 1);
-  p.setFont(vz::font("Arial", 8));
+  p.setFont(vz::makeFont("Arial", 8));
   shadowText(p, QRectF(130, 280, 250, 16), Qt::AlignLeft | Qt::AlignVCenter, "o jogo de técnico de futebol", QColor(220, 240, 220), QColor(0, 0, 0, 200), 1);
   return img;
 }
@@ -184,7 +188,7 @@ QImage button(const QString& caption, bool hover) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 255, 255, 45));
   p.drawRoundedRect(QRectF(r.left() + 4, r.top() + 3, r.width() - 8, r.height() / 2 - 3), 9, 9);
-  p.setFont(vz::font("Arial", 12, true));
+  p.setFont(vz::makeFont("Arial", 12, true));
   shadowText(p, r, Qt::AlignCenter, caption, hover ? QColor(60, 30, 0) : Qt::white,
              hover ? QColor(255, 255, 255, 120) : QColor(0, 0, 0, 200), 1);
   return img;
