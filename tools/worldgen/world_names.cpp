@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <vector>
 
 namespace vz::worldgen {
@@ -315,9 +316,13 @@ bool aceitavel(const std::string& r, Estilo e) {
             return false;
     const bool latino = e == Estilo::portugues_br || e == Estilo::portugues_pt ||
                         e == Estilo::espanhol || e == Estilo::italiano;
-    if (latino)
-        for (const char* d : {"aa", "ee", "ii", "oo", "uu"})
+    if (latino) {
+        for (const char* d : {"aa", "ee", "ii", "oo", "uu", "n\xC3\xB1"})  // "nñ"
             if (r.find(d) != std::string::npos) return false;
+        // "rr" only between vowels.
+        for (size_t i = 1; i + 1 < r.size(); ++i)
+            if (r[i] == 'r' && r[i + 1] == 'r' && !std::strchr("aeiouAEIOU", r[i - 1])) return false;
+    }
     return true;
 }
 
