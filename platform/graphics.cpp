@@ -1,4 +1,5 @@
 #include "platform/graphics.h"
+#include "platform/codec_pictures.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -194,6 +195,8 @@ std::map<QString, Format>& formats() {
     f["BMP"] = {"Bitmaps", [] { return std::unique_ptr<Graphic>(new Bitmap()); }};
     f["JPG"] = {"JPEG Image File", [] { return std::unique_ptr<Graphic>(new JpegImage()); }};
     f["JPEG"] = f["JPG"];
+    f["PNG"] = {"Portable Network Graphics", [] { return std::unique_ptr<Graphic>(new CodecPicture("PNG")); }};
+    f["GIF"] = {"GIF Image", [] { return std::unique_ptr<Graphic>(new CodecPicture("GIF")); }};
     return f;
   }();
   return m;

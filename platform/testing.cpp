@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/codec_pictures.h"
 #include "platform/form.h"
 #include "platform/services.h"
 
@@ -111,6 +112,15 @@ void setFixedNow(double days) { g_day = days - double(g_ticks) / 86400000.0; }
 
 QImage grab(QWidget* w) { return w->grab().toImage(); }
 
-bool saveScreenshot(QWidget* w, const QString& path) { return grab(w).save(path, "PNG"); }
+bool saveScreenshot(QWidget* w, const QString& path) {
+  CodecPicture png("PNG");
+  png.setImage(grab(w));
+  try {
+    png.saveToFile(path);
+    return true;
+  } catch (const PictureError&) {
+    return false;
+  }
+}
 
 }  // namespace vz::testkit

@@ -87,8 +87,10 @@ void TForm1::FormCreate() {
 
   w.rng.Randomize();
   w.fatorleilao = 0;
-  for (const SomDoJogo& s : kSons)
-    if (QFileInfo::exists(dataPath(s.arquivo))) abresom(s.arquivo, s.alias);
+  for (const SomConst& s : sons) {
+    QString arquivo = QString::fromUtf8(s.arquivo.data(), qsizetype(s.arquivo.size()));
+    if (QFileInfo::exists(dataPath(arquivo))) abresom(arquivo, QString::fromUtf8(s.alias.data(), qsizetype(s.alias.size())));
+  }
   w.rng.Randomize();
   w.geral.regional = 0;
   screen::registerCursor(20, resources::cursor("cursor5"));

@@ -8,13 +8,6 @@
 
 namespace vz {
 
-const SomDoJogo kSons[7] = {
-    {"sons/gol1.wav", "gol"},         {"sons/goladv.wav", "goladv"},
-    {"sons/fimjogo.wav", "fimjogo"},  {"sons/penalty.wav", "penalty"},
-    {"sons/contusao.wav", "contusao"}, {"sons/intervalo.wav", "intervalo"},
-    {"sons/expulsao.wav", "expulsao"},
-};
-
 void abresom(const QString& arquivo, const QString& alias) {
   int r = sound::open(arquivo, alias);
   if (r != 0) errosom(r);

@@ -14,8 +14,4 @@ void tocasom(const World& w, const QString& alias);
 // Fetches the text of a sound error and discards it.
 void errosom(int codigo);
 
-// The seven optional sounds and their aliases.
-struct SomDoJogo { const char* arquivo; const char* alias; };
-extern const SomDoJogo kSons[7];
-
 }  // namespace vz

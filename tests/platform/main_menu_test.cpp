@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 
 #include "harness.h"
@@ -167,17 +168,24 @@ TEST_F(MainMenuTest, ScreenshotShowsTheTitleAndThreeButtons) {
   QDir().mkpath(QString(VZ_BIN_DIR) + "/../screenshots");
   EXPECT_TRUE(testkit::saveScreenshot(menu, QString(VZ_BIN_DIR) + "/../screenshots/main_menu.png"));
   ASSERT_EQ(shot.size(), QSize(527, 306));
-  QImage title = resources::pixmap("tinicio").toImage();
-  EXPECT_TRUE(sameRegion(shot, QPoint(0, 0), title, QRect(0, 0, 330, 100)));
-  EXPECT_TRUE(sameRegion(shot, QPoint(0, 270), title, QRect(0, 270, 330, 36)));
-  const struct { int tag; QPoint at; const char* pic; } buttons[] = {
-      {1, {354, 110}, "bt1"}, {2, {349, 204}, "bt2"}, {3, {348, 156}, "bt3"}};
-  for (auto b : buttons) {
-    QImage pic = resources::pixmap(b.pic).toImage();
-    EXPECT_TRUE(sameRegion(shot, b.at, pic, QRect(0, 0, 527 - b.at.x(), 50))) << b.pic;
-  }
+  // The title picture with the three button pictures over it, pixel for pixel.
+  auto expected = [](int hovered) {
+    QImage img(527, 306, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    p.drawPixmap(0, 0, resources::pixmap("tinicio"));
+    const struct { QPoint at; const char* normal; const char* hover; } buttons[] = {
+        {{354, 110}, "bt1", "bt5"}, {{349, 204}, "bt2", "bt6"}, {{348, 156}, "bt3", "bt7"}};
+    for (int i = 0; i < 3; ++i) p.drawPixmap(buttons[i].at, resources::pixmap(i + 1 == hovered ? buttons[i].hover : buttons[i].normal));
+    return img;
+  };
+  QImage want = expected(0);
+  EXPECT_TRUE(sameRegion(shot, QPoint(0, 0), want, want.rect()));
+  // The button pictures really differ from the bare title where they stand.
+  QImage bare = resources::pixmap("tinicio").toImage();
+  EXPECT_FALSE(sameRegion(shot, QPoint(354, 110), bare, QRect(354, 110, 170, 50)));
   // The hover picture of the hovered button.
   mouseMove(menu->botao(2), 10, 10);
   shot = testkit::grab(menu);
-  EXPECT_TRUE(sameRegion(shot, QPoint(349, 204), resources::pixmap("bt6").toImage(), QRect(0, 0, 178, 50)));
+  EXPECT_TRUE(sameRegion(shot, QPoint(0, 0), expected(2), want.rect()));
 }

@@ -1,6 +1,9 @@
 // Pictures: JPEG through libjpeg, BMP, the registry by extension, resources
 // and cursors.
 #include <QBuffer>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,7 +61,9 @@ TEST_F(PictureTest, RegistryPicksTheClassByExtension) {
 
 TEST_F(PictureTest, EmbeddedResourcesExistWithTheirSizes) {
   struct R { const char* name; int w, h; } rs[] = {
-      {"TINICIO", 529, 306}, {"campogrande", 385, 600}, {"bt1", 180, 50}, {"bt7", 180, 50}, {"BT9", 180, 50}};
+      {"TINICIO", 529, 306}, {"campogrande", 385, 600}, {"bt1", 180, 50}, {"bt7", 180, 50}, {"BT9", 180, 50},
+      {"camisa0", 50, 50}, {"camisa3", 50, 50}, {"campoalpha", 385, 600}, {"i_gol", 16, 16}, {"i_golv", 16, 16},
+      {"i_ca", 16, 16}, {"i_cv", 16, 16}, {"i_cacv", 16, 16}, {"i_ct", 16, 16}, {"i_sub", 16, 16}};
   for (auto r : rs) {
     auto g = resources::picture(r.name);
     EXPECT_EQ(g->width(), r.w) << r.name;
@@ -67,6 +72,12 @@ TEST_F(PictureTest, EmbeddedResourcesExistWithTheirSizes) {
   QString ext;
   resources::bytes("tinicio", &ext);
   EXPECT_EQ(ext, "jpg");
+  resources::bytes("bt1", &ext);
+  EXPECT_EQ(ext, "png");
+  // The shirts keep their transparency.
+  QImage shirt = resources::picture("camisa1")->toImage();
+  EXPECT_EQ(qAlpha(shirt.pixel(0, 0)), 0);
+  EXPECT_EQ(qAlpha(shirt.pixel(25, 30)), 255);
   EXPECT_THROW(resources::picture("nothere"), PictureError);
   QCursor c = resources::cursor("cursor5");
   EXPECT_EQ(c.shape(), Qt::BitmapCursor);
@@ -75,4 +86,16 @@ TEST_F(PictureTest, EmbeddedResourcesExistWithTheirSizes) {
   // A damaged cursor gives the arrow.
   const uint8_t bad[] = {0, 0, 2, 0, 1, 0, 32, 32, 0, 0, 5, 0, 5, 0, 0xFF, 0xFF, 0, 0, 22, 0, 0, 0};
   EXPECT_THROW(decodeCursor(bad, sizeof bad), PictureError);
+}
+
+TEST_F(PictureTest, EmbeddedPngFilesPassAnIndependentChecker) {
+  QString gen = QString(VZ_BIN_DIR) + "/../resources/gen";
+  QStringList pngs = QDir(gen).entryList({"*.png"}, QDir::Files);
+  ASSERT_GE(pngs.size(), 20);
+  if (QStandardPaths::findExecutable("pngcheck").isEmpty()) GTEST_SKIP() << "pngcheck not installed";
+  QProcess p;
+  p.setWorkingDirectory(gen);
+  p.start("pngcheck", QStringList{"-q"} + pngs);
+  ASSERT_TRUE(p.waitForFinished(30000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
 }

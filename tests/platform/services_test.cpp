@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/services.h"
 #include "shell/screens/som.h"
+#include "shell/start_tables.h"
 #include "shell/world.h"
 
 using namespace vz;
@@ -100,7 +101,9 @@ TEST_F(ServicesTest, SoundsByAliasAndTheSoundOption) {
   bad.write("not a wave file");
   bad.close();
   sound::closeAll();
-  for (const SomDoJogo& s : kSons) abresom(s.arquivo, s.alias);
+  for (const SomConst& s : sons)
+    abresom(QString::fromUtf8(s.arquivo.data(), qsizetype(s.arquivo.size())),
+            QString::fromUtf8(s.alias.data(), qsizetype(s.alias.size())));
   EXPECT_TRUE(sound::isOpen("gol"));
   EXPECT_FALSE(sound::isOpen("fimjogo"));   // unreadable: only this sound is lost
   EXPECT_FALSE(sound::isOpen("expulsao"));  // missing

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "controls/images/picture_codec.h"
 #include "platform/app.h"
+#include "platform/codec_pictures.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -36,11 +38,10 @@ bool writeJpeg(const QString& name, const QImage& img) {
   return writeBytes(name + ".jpg", QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())));
 }
 
-// 24-bit BMP (pictures without transparency while no PNG encoder is at hand).
-bool writeBmp(const QString& name, const QImage& src) {
-  vz::Bitmap bm(src.convertToFormat(QImage::Format_RGB32));
-  vz::Bytes b = bm.saveToBytes();
-  return writeBytes(name + ".bmp", QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())));
+// PNG through the game's own encoder (RGBA, transparency kept).
+bool writePng(const QString& name, const QImage& src) {
+  std::vector<uint8_t> b = vz::images::EncodePng(vz::toRgba(src.convertToFormat(QImage::Format_ARGB32)));
+  return writeBytes(name + ".png", QByteArray(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())));
 }
 
 void put16(QByteArray& b, int v) { b.append(char(v & 255)); b.append(char((v >> 8) & 255)); }
@@ -168,7 +169,7 @@ QImage title() {
 
 QImage button(const QString& caption, bool hover) {
   const int W = 180, H = 50;
-  QImage img = canvas(W, H, Qt::black);
+  QImage img = canvas(W, H);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QRectF r(4, 6, W - 8, H - 12);
@@ -269,6 +270,70 @@ QImage shirt(int size, QColor body, QColor stripe, QColor outline, bool stripes)
   return img;
 }
 
+// ---- event icons (16 x 16) ------------------------------------------------
+
+QImage ballIcon(QColor body) {
+  QImage img = canvas(16, 16);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(20, 20, 20), 1));
+  p.setBrush(body);
+  p.drawEllipse(QRectF(1, 1, 14, 14));
+  QPolygonF pent;
+  for (int i = 0; i < 5; ++i) pent << QPointF(8 + 3.2 * std::sin(i * 2 * M_PI / 5), 8 - 3.2 * std::cos(i * 2 * M_PI / 5));
+  p.setBrush(QColor(20, 20, 20));
+  p.drawPolygon(pent);
+  return img;
+}
+
+void card(QPainter& p, QPointF at, QColor c, double angle) {
+  p.save();
+  p.translate(at);
+  p.rotate(angle);
+  p.setPen(QPen(QColor(40, 40, 40), 0.8));
+  p.setBrush(c);
+  p.drawRoundedRect(QRectF(-4, -6, 8, 12), 1.2, 1.2);
+  p.restore();
+}
+
+QImage cardIcon(std::vector<QColor> colours) {
+  QImage img = canvas(16, 16);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (colours.size() == 1) card(p, QPointF(8, 8), colours[0], 10);
+  else {
+    card(p, QPointF(6, 8), colours[0], -12);
+    card(p, QPointF(10, 8), colours[1], 12);
+  }
+  return img;
+}
+
+QImage injuryIcon() {
+  QImage img = canvas(16, 16);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(120, 0, 0), 1));
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(220, 20, 20));
+  p.drawRect(QRectF(6.5, 3, 3, 10));
+  p.drawRect(QRectF(3, 6.5, 10, 3));
+  return img;
+}
+
+QImage substitutionIcon() {
+  QImage img = canvas(16, 16);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(20, 170, 40));  // coming on
+  p.drawPolygon(QPolygonF({QPointF(4.5, 1), QPointF(8.5, 6), QPointF(6, 6), QPointF(6, 15), QPointF(3, 15), QPointF(3, 6), QPointF(0.5, 6)}));
+  p.setBrush(QColor(210, 30, 30));  // going off
+  p.drawPolygon(QPolygonF({QPointF(11.5, 15), QPointF(15.5, 10), QPointF(13, 10), QPointF(13, 1), QPointF(10, 1), QPointF(10, 10), QPointF(7.5, 10)}));
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -285,10 +350,10 @@ int main(int argc, char** argv) {
   ok &= writeJpeg("campogrande", pitch());
   const char* captions[] = {"Novo Jogo", "Carregar Jogo", "Editor de Times", "Sair"};
   for (int i = 0; i < 4; ++i) {
-    ok &= writeBmp(QString("bt%1").arg(i + 1), button(QString::fromUtf8(captions[i]), false));
-    ok &= writeBmp(QString("bt%1").arg(i + 5), button(QString::fromUtf8(captions[i]), true));
+    ok &= writePng(QString("bt%1").arg(i + 1), button(QString::fromUtf8(captions[i]), false));
+    ok &= writePng(QString("bt%1").arg(i + 5), button(QString::fromUtf8(captions[i]), true));
   }
-  ok &= writeBmp("bt9", button(QString(), false));
+  ok &= writePng("bt9", button(QString(), false));
   // Cursors: the hand of the menus, and the shirts dragged on the lineup
   // screens (outfield, goalkeeper, substitute, club without a shirt file).
   {
@@ -320,7 +385,20 @@ int main(int argc, char** argv) {
     p.end();
     ok &= writeCursor(c.name, cur, 0, 0);
   }
-  (void)pitchOverlay;
+  ok &= writePng("campoalpha", pitchOverlay());
+  // Shirts: the empty slot, the default outfield shirt, the goalkeeper's and
+  // the substitutes'.
+  ok &= writePng("camisa0", shirt(50, QColor(255, 255, 255, 70), QColor(255, 255, 255, 70), QColor(230, 230, 230), false));
+  ok &= writePng("camisa1", shirt(50, QColor(200, 30, 30), Qt::white, Qt::black, true));
+  ok &= writePng("camisa2", shirt(50, QColor(30, 150, 60), QColor(20, 20, 20), Qt::black, true));
+  ok &= writePng("camisa3", shirt(50, QColor(60, 90, 200), QColor(200, 200, 200), Qt::black, false));
+  ok &= writePng("i_gol", ballIcon(Qt::white));
+  ok &= writePng("i_golv", ballIcon(QColor(255, 120, 120)));
+  ok &= writePng("i_ca", cardIcon({QColor(250, 220, 0)}));
+  ok &= writePng("i_cv", cardIcon({QColor(220, 20, 20)}));
+  ok &= writePng("i_cacv", cardIcon({QColor(250, 220, 0), QColor(220, 20, 20)}));
+  ok &= writePng("i_ct", injuryIcon());
+  ok &= writePng("i_sub", substitutionIcon());
   // The resource list for rcc.
   QFile qrc(g_out + "/varzelan.qrc");
   if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text)) return 1;
