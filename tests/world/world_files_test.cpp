@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -214,6 +215,25 @@ TEST(WorldFiles, EveryPictureIsThereAndDecodes) {
         confere(kTeams + "/selecoes/c_" + s.imagem + ".png");
     }
     confere(kTeams + "/escudos/nullescudo.gif");
+}
+
+// Independent tools agree: pngcheck passes every generated PNG, and
+// ImageMagick reads the fallback GIF as a 60 x 60 picture.
+TEST(WorldFiles, IndependentToolsAcceptThePictures) {
+    if (std::system("command -v pngcheck >/dev/null 2>&1") != 0) GTEST_SKIP() << "pngcheck missing";
+    for (const char* pasta : {"escudos", "camisas", "selecoes"}) {
+        const std::string cmd = "pngcheck -q '" + kTeams + "/" + pasta + "'/*.png >/dev/null 2>&1";
+        EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    }
+    if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick missing";
+    const std::string saida = ::testing::TempDir() + "nullescudo-" + std::to_string(getpid()) + ".txt";
+    const std::string cmd = "identify -format '%m %w %h' '" + kTeams + "/escudos/nullescudo.gif' > '" + saida + "'";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    std::ifstream f(saida);
+    std::string lido;
+    std::getline(f, lido);
+    EXPECT_EQ(lido, "GIF 60 60");
+    fs::remove(saida);
 }
 
 // The same seed writes the same bytes; the build's world is the one of the
