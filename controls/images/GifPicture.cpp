@@ -696,9 +696,14 @@ void TGIFSubImage::LoadFromStream(TMemoryStream& stream) {
         Warn(1, gif_text::ExceedsScreen);
     }
     if (FDesc[9] & 0x80) ColorMap.LoadFromStream(stream, 2 << (FDesc[9] & 7));
-    // Sizes are checked before anything is allocated for them.
-    if (uint64_t(Width()) * uint64_t(Height()) > kMaxPicturePixels)
-        throw GIFException(gif_text::InvalidImageDimensions);
+    // Sizes are checked before anything is allocated for them, one frame and
+    // all frames together.
+    const uint64_t area = uint64_t(Width()) * uint64_t(Height());
+    if (area > kMaxPicturePixels) throw GIFException(gif_text::InvalidImageDimensions);
+    if (FImage) {
+        if (FImage->FLoadedPixels + area > kMaxGifPixelsTotal) throw GIFException(gif_text::InvalidImageDimensions);
+        FImage->FLoadedPixels += area;
+    }
     Data.assign(size_t(Width()) * size_t(Height()), FTransparent && FGCE ? FGCE->TransparentColorIndex() : 0);
     auto warn = [this](const std::string& m) { Warn(1, m); };
     FCodeSize = DecodeGifPixels(stream, Data, Width(), Height(), Interlaced(), warn);
@@ -968,6 +973,7 @@ void TGifPicture::RemoveFrame(TGIFSubImage* frame) {
 
 void TGifPicture::LoadFromStream(TMemoryStream& stream) {
     Clear();
+    FLoadedPixels = 0;
     size_t start = stream.Position();
     try {
         Header.LoadFromStream(stream);

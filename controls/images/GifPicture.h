@@ -433,11 +433,16 @@ public:
 
     void RemoveFrame(TGIFSubImage* frame);
 
+    // Pixels of all frames read by the current load; a picture whose frames
+    // together pass kMaxGifPixelsTotal is refused.
+    uint64_t FLoadedPixels = 0;
+
 private:
     bool FPaletteRequest = false;
 };
 
 constexpr uint32_t clNone = 0x1FFFFFFF;
+constexpr uint64_t kMaxGifPixelsTotal = uint64_t(1) << 26;
 constexpr uint32_t clWindowRGB = 0x00FFFFFF;  // the window colour the painters fall back to
 
 }  // namespace vz::images

@@ -104,7 +104,7 @@ void TFloydSteinbergDitherer::NextLine() {
 
 TMultiRowDitherer::TMultiRowDitherer(TColorLookup& lookup, int width, int rows, int margin, int divisor,
                                      std::vector<Weight> weights)
-    : TDitherEngine(lookup, width), FRows(rows), FMargin(margin), FDivisor(divisor), FWeights(std::move(weights)) {
+    : TDitherEngine(lookup, width), FMargin(margin), FDivisor(divisor), FWeights(std::move(weights)) {
     for (auto& ch : FErr) ch.assign(size_t(rows), std::vector<int>(size_t(width + 2 * margin), 0));
 }
 

@@ -115,7 +115,7 @@ public:
     void NextLine() override;
 
 private:
-    int FRows, FMargin, FDivisor;
+    int FMargin, FDivisor;
     std::vector<Weight> FWeights;
     // [channel][row] of width + 2 * margin entries
     std::vector<std::vector<int>> FErr[3];

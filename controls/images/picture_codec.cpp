@@ -46,11 +46,16 @@ DecodedPicture DecodeGif(const std::vector<uint8_t>& bytes) {
         out.frames.push_back(std::move(d));
     }
     if (pic.Images.empty()) return out;
-    // What the screen shows after each frame, played once without waiting.
+    // What the screen shows after each frame, played once without waiting
+    // (within a memory budget: frames past it keep an empty composed image).
     TGIFPainter painter(pic, uint16_t(poTransparent | poAnimate));
+    uint64_t budget = uint64_t(1) << 28;
     painter.OnFrameShown = [&](TGIFPainter& p) {
-        if (p.ActiveFrame >= 0 && size_t(p.ActiveFrame) < out.frames.size())
+        const uint64_t bytes = p.Canvas().rgba.size();
+        if (p.ActiveFrame >= 0 && size_t(p.ActiveFrame) < out.frames.size() && bytes <= budget) {
             out.frames[size_t(p.ActiveFrame)].composed = p.Canvas();
+            budget -= bytes;
+        }
     };
     uint32_t clock = 0;
     for (int guard = 0; guard < 1 << 20; ++guard) {

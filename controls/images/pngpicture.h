@@ -319,6 +319,6 @@ private:
 
 // Largest number of pixels a picture may have; larger ones are refused
 // before anything is allocated.
-constexpr uint64_t kMaxPicturePixels = uint64_t(1) << 26;
+constexpr uint64_t kMaxPicturePixels = uint64_t(1) << 25;
 
 }  // namespace vz::images

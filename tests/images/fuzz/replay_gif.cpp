@@ -1,0 +1,2 @@
+#define VZ_FUZZ_ENTRY FuzzGifEntry
+#include "fuzz_gif.cpp"

@@ -1,0 +1,2 @@
+#define VZ_FUZZ_ENTRY FuzzPngEntry
+#include "fuzz_png.cpp"
