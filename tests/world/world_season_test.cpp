@@ -183,7 +183,9 @@ TEST_F(ComCampeoes, ContinentalGroupsAreFullWhateverIsPlayed) {
                         const int t = j.w.geral.grupocont(bloco, g, s);
                         EXPECT_GE(t, 0) << "played " << jogados[0] << " season " << temporada
                                         << " block " << bloco << " group " << g << " slot " << s;
-                        if (t >= 0) EXPECT_TRUE(vistos.insert(t).second) << "club " << t << " drawn twice";
+                        if (t >= 0) {
+                            EXPECT_TRUE(vistos.insert(t).second) << "club " << t << " drawn twice";
+                        }
                     }
         }
     }

@@ -14,9 +14,6 @@ Rgba dacor(uint32_t corwin) {
     return Rgba{uint8_t(corwin & 0xFF), uint8_t((corwin >> 8) & 0xFF),
                 uint8_t((corwin >> 16) & 0xFF), 255};
 }
-Rgba escurece(Rgba c, double f) {
-    return Rgba{uint8_t(c.r * f), uint8_t(c.g * f), uint8_t(c.b * f), c.a};
-}
 const Rgba transparente{0, 0, 0, 0};
 const Rgba contorno{25, 25, 25, 255};
 
