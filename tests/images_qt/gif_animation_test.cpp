@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/images/qt/gif_animation.h"
+#include "controls/images/qt/png_resources.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/services.h"
@@ -108,5 +109,19 @@ TEST(GifAnimation, RegistryAndRefusals) {
     FAIL();
   } catch (const PictureError& e) {
     EXPECT_STREQ(e.what(), "Premature end of data");
+  }
+}
+
+TEST(PngResources, LoadsEmbeddedPicturesByName) {
+  images::TPngPicture pic;
+  images_qt::LoadFromResourceName(pic, "camisa0");
+  EXPECT_GT(pic.GetWidth(), 0);
+  QImage img = images_qt::ToQImage(pic);
+  EXPECT_EQ(img.width(), pic.GetWidth());
+  try {
+    images_qt::LoadFromResourceName(pic, "no-such-picture");
+    FAIL();
+  } catch (const images::EPNGCouldNotLoadResource& e) {
+    EXPECT_STREQ(e.what(), "The png image could not be loaded from the resource ID.");
   }
 }
