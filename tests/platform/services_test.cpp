@@ -8,6 +8,8 @@
 #include "platform/form.h"
 #include "platform/services.h"
 #include "shell/screens/som.h"
+#include "platform/controls.h"
+#include "shell/settings.h"
 #include "shell/start_tables.h"
 #include "shell/world.h"
 
@@ -117,4 +119,31 @@ TEST_F(ServicesTest, SoundsByAliasAndTheSoundOption) {
   EXPECT_EQ(testkit::soundsPlayed(), (std::vector<QString>{"gol"}));
   sound::closeAll();
   setExeDir(QString());
+}
+
+TEST_F(ServicesTest, ControlChangesAreWrittenToTheSettingsFileAtOnce) {
+  // The settings file the core writes is the one beside the program.
+  definearquivoini("");
+  EXPECT_EQ(QString::fromStdString(arquivoini()), QCoreApplication::applicationDirPath() + "/varzelan.ini");
+
+  QTemporaryDir dir;
+  const std::string ini = (dir.path() + "/varzelan.ini").toStdString();
+  definearquivoini(ini);
+  Form f;
+  auto* cksom = new CheckBox(&f, "Usar sons nos eventos do jogo");
+  cksom->onClick = [cksom] { gravarini("opcoes", "opsom", cksom->checked() ? "1" : "0"); };
+  cksom->setCheckedQuietly(true);  // showing the option writes nothing
+  std::string v;
+  lerini("opcoes", "opsom", v);
+  EXPECT_EQ(v, "nofound");
+  cksom->click();  // the user clears it
+  lerini("opcoes", "opsom", v);
+  EXPECT_EQ(v, "0");
+  cksom->click();
+  lerini("opcoes", "opsom", v);
+  EXPECT_EQ(v, "1");
+  QFile file(QString::fromStdString(ini));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("[opcoes]"));
+  definearquivoini("");
 }
