@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 
 #include "harness.h"
@@ -219,4 +220,78 @@ TEST_F(FormTest, DragIsAcceptedOrRefusedByTheTargetAndShowsItsCursor) {
   EXPECT_TRUE(drag::dragging());
   drag::drop(QPoint(20, 30));
   EXPECT_EQ(d.log, (std::vector<std::string>{"end none"}));
+}
+
+TEST_F(FormTest, DialogsTileTheSharedBackgroundOnlyWhenItExists) {
+  QPixmap tile(10, 10);
+  tile.fill(Qt::red);
+  {
+    QPainter p(&tile);
+    p.fillRect(0, 0, 5, 5, Qt::blue);
+  }
+  Form f;
+  f.setClientSize(25, 12);
+  f.setColor(clGreen);
+  f.tileBackground = true;
+  setFundotela(QPixmap());
+  QImage shot = f.grab().toImage();
+  EXPECT_EQ(shot.pixel(12, 2) & 0xFFFFFF, 0x008000u);  // no picture: the form's colour
+  setFundotela(tile);
+  shot = f.grab().toImage();
+  EXPECT_EQ(shot.pixel(1, 1) & 0xFFFFFF, 0x0000FFu);
+  EXPECT_EQ(shot.pixel(12, 2) & 0xFFFFFF, 0x0000FFu);   // second tile, from the left
+  EXPECT_EQ(shot.pixel(17, 2) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(shot.pixel(21, 11) & 0xFFFFFF, 0x0000FFu);  // third column, second row
+  setFundotela(QPixmap());
+}
+
+TEST_F(FormTest, StandardControlsKeepTheRulesTheScreensRelyOn) {
+  Form f;
+  auto* ed = new Edit(&f);
+  ed->setMaxLength(5);
+  ed->setText("Varzelan");
+  EXPECT_EQ(ed->text(), "Varze");
+
+  // A combo raises its change event for the user, not for the code.
+  auto* combo = new ComboBox(&f);
+  int changes = 0;
+  combo->onChange = [&] { ++changes; };
+  QPixmap flag(16, 11);
+  flag.fill(Qt::green);
+  combo->addItem("Brasil", flag);
+  combo->addItem("Argentina");
+  combo->setItemIndex(1);
+  combo->setItemIndex(-1);
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(combo->itemIndex(), -1);
+  EXPECT_FALSE(combo->itemIcon(0).isNull());
+  combo->setCurrentIndex(0);  // as the user's choice does
+  EXPECT_EQ(changes, 1);
+
+  auto* list = new ListView(&f);
+  int selects = 0;
+  list->onSelect = [&] { ++selects; };
+  list->addItem("um");
+  list->addItem("dois");
+  list->setCurrentRow(1);
+  EXPECT_EQ(list->selectedIndex(), 1);
+  EXPECT_EQ(selects, 1);
+
+  auto* memo = new Memo(&f);
+  memo->addLine("linha 1");
+  memo->addLine("linha 2");
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_EQ(memo->blockCount(), 2);
+
+  ImageList icons(16, 16);
+  EXPECT_EQ(icons.add(QPixmap(32, 32)), 0);
+  EXPECT_EQ(icons.get(0).size(), QSize(16, 16));
+  EXPECT_TRUE(icons.get(5).isNull());
+
+  PopupMenu menu(&f);
+  int chosen = 0;
+  menu.addItem("Salvar jogo", [&] { chosen = 1; }, QKeySequence(Qt::Key_F2));
+  menu.addItem("Sair do jogo", [&] { chosen = 2; });
+  menu.actions()[1]->trigger();
+  EXPECT_EQ(chosen, 2);
 }

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTemporaryDir>
+#include <QFile>
 
 #include "harness.h"
 #include "platform/graphics.h"
@@ -188,4 +190,30 @@ TEST_F(MainMenuTest, ScreenshotShowsTheTitleAndThreeButtons) {
   mouseMove(menu->botao(2), 10, 10);
   shot = testkit::grab(menu);
   EXPECT_TRUE(sameRegion(shot, QPoint(0, 0), expected(2), want.rect()));
+}
+
+TEST_F(MainMenuTest, TheBackgroundPictureIsReadWhenItsFileExists) {
+  EXPECT_TRUE(fundotela().isNull());  // the test folder has no img/f01.jpg
+  QTemporaryDir dir;
+  QDir(dir.path()).mkdir("img");
+  QImage tile(8, 6, QImage::Format_RGB32);
+  tile.fill(qRgb(0, 90, 0));
+  Bytes jpg = encodeJpeg(tile, 95);
+  QFile f(dir.path() + "/img/f01.jpg");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(reinterpret_cast<const char*>(jpg.data()), qint64(jpg.size()));
+  f.close();
+  setExeDir(dir.path());
+  auto* other = new TForm1();
+  EXPECT_EQ(fundotela().size(), QSize(8, 6));
+  delete other;
+  // A damaged picture is treated as missing.
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\xFF\xD8 broken");
+  f.close();
+  setFundotela(QPixmap());
+  other = new TForm1();
+  EXPECT_TRUE(fundotela().isNull());
+  delete other;
+  setExeDir(QString());
 }
