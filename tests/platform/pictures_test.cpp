@@ -82,7 +82,9 @@ TEST_F(PictureTest, EmbeddedResourcesExistWithTheirSizes) {
   QCursor c = resources::cursor("cursor5");
   EXPECT_EQ(c.shape(), Qt::BitmapCursor);
   EXPECT_EQ(c.hotSpot(), QPoint(11, 1));
-  for (const char* n : {"cursor0", "cursor1", "cursor2", "cursor3"}) EXPECT_TRUE(resources::exists(n)) << n;
+  for (const char* n : {"cursor0", "cursor1", "cursor2", "cursor3", "HORZSPLIT", "COLUMNNODRAG", "VERTSPLIT",
+                        "INDICATORSELECT", "REVERSEDARROW", "ROLL", "ROLLUP", "ROLLDOWN"})
+    EXPECT_EQ(resources::cursor(n).shape(), Qt::BitmapCursor) << n;
   // A damaged cursor gives the arrow.
   const uint8_t bad[] = {0, 0, 2, 0, 1, 0, 32, 32, 0, 0, 5, 0, 5, 0, 0xFF, 0xFF, 0, 0, 22, 0, 0, 0};
   EXPECT_THROW(decodeCursor(bad, sizeof bad), PictureError);

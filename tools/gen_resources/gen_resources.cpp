@@ -385,6 +385,58 @@ int main(int argc, char** argv) {
     p.end();
     ok &= writeCursor(c.name, cur, 0, 0);
   }
+  // The grid's cursors: column and row splitters, a column that cannot be
+  // dragged, the row indicator, the mirrored arrow and the wheel-roll marks.
+  {
+    auto cur = [](const std::function<void(QPainter&)>& draw) {
+      QImage img = canvas(32, 32);
+      QPainter p(&img);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(Qt::white, 1));
+      p.setBrush(Qt::black);
+      draw(p);
+      return img;
+    };
+    auto arrowHead = [](QPainter& p, QPointF tip, double dx, double dy) {
+      QPointF n(-dy, dx);
+      p.drawPolygon(QPolygonF({tip, tip - QPointF(dx, dy) * 5 + n * 4, tip - QPointF(dx, dy) * 5 - n * 4}));
+    };
+    ok &= writeCursor("horzsplit", cur([&](QPainter& p) {
+      p.drawRect(QRectF(14, 6, 1.5, 20)); p.drawRect(QRectF(17, 6, 1.5, 20));
+      p.drawRect(QRectF(5, 15, 22, 2));
+      arrowHead(p, QPointF(2, 16), -1, 0); arrowHead(p, QPointF(30, 16), 1, 0);
+    }), 16, 16);
+    ok &= writeCursor("vertsplit", cur([&](QPainter& p) {
+      p.drawRect(QRectF(6, 14, 20, 1.5)); p.drawRect(QRectF(6, 17, 20, 1.5));
+      p.drawRect(QRectF(15, 5, 2, 22));
+      arrowHead(p, QPointF(16, 2), 0, -1); arrowHead(p, QPointF(16, 30), 0, 1);
+    }), 16, 16);
+    ok &= writeCursor("columnnodrag", cur([&](QPainter& p) {
+      p.setPen(QPen(QColor(200, 0, 0), 3));
+      p.setBrush(Qt::NoBrush);
+      p.drawEllipse(QRectF(6, 6, 20, 20));
+      p.drawLine(QPointF(9, 23), QPointF(23, 9));
+    }), 16, 16);
+    ok &= writeCursor("indicatorselect", cur([&](QPainter& p) {
+      p.drawPolygon(QPolygonF({QPointF(8, 6), QPointF(24, 16), QPointF(8, 26)}));
+    }), 24, 16);
+    ok &= writeCursor("reversedarrow", cur([&](QPainter& p) {
+      p.drawPolygon(QPolygonF({QPointF(20, 1), QPointF(20, 19), QPointF(16, 15), QPointF(13, 22), QPointF(10, 21),
+                               QPointF(13, 14), QPointF(8, 14)}));
+    }), 20, 1);
+    ok &= writeCursor("roll", cur([&](QPainter& p) {
+      p.drawEllipse(QRectF(13, 13, 6, 6));
+      arrowHead(p, QPointF(16, 2), 0, -1); arrowHead(p, QPointF(16, 30), 0, 1);
+    }), 16, 16);
+    ok &= writeCursor("rollup", cur([&](QPainter& p) {
+      p.drawEllipse(QRectF(13, 13, 6, 6));
+      arrowHead(p, QPointF(16, 2), 0, -1);
+    }), 16, 16);
+    ok &= writeCursor("rolldown", cur([&](QPainter& p) {
+      p.drawEllipse(QRectF(13, 13, 6, 6));
+      arrowHead(p, QPointF(16, 30), 0, 1);
+    }), 16, 16);
+  }
   ok &= writePng("campoalpha", pitchOverlay());
   // Shirts: the empty slot, the default outfield shirt, the goalkeeper's and
   // the substitutes'.
