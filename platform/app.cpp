@@ -10,10 +10,28 @@
 #include <map>
 
 #include "platform/form.h"
+#include "platform/services.h"
 
 namespace vz {
 
 namespace {
+// An error that escapes an event handler is shown in a message box and the
+// program goes on, as the desktop framework did; it never ends the program.
+class GameQApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject* receiver, QEvent* e) override {
+    try {
+      return QApplication::notify(receiver, e);
+    } catch (const std::exception& ex) {
+      messageBox(QString::fromUtf8(ex.what()), QString(), MB_OK | MB_ICONERROR);
+    } catch (...) {
+      messageBox("Erro inesperado", QString(), MB_OK | MB_ICONERROR);
+    }
+    return true;
+  }
+};
+
 Application* g_app = nullptr;
 QString g_exeDir;
 struct TestMetrics { bool on = false; int w = 800, h = 600, dpi = 96; } g_metrics;
@@ -29,7 +47,7 @@ Application::Application(int& argc, char** argv, const QString& title) : title_(
   // are pinned to 96 dpi, so no scaling of our own or of Qt's may intervene.
   qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
   qputenv("QT_SCALE_FACTOR", "1");
-  app_ = std::make_unique<QApplication>(argc, argv);
+  app_ = std::make_unique<GameQApplication>(argc, argv);
   g_app = this;
   QApplication::setApplicationName(title);
   QApplication::setApplicationDisplayName(title);

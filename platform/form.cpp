@@ -30,7 +30,7 @@ void Form::setClientSize(int w, int h) { resize(w, h); }
 
 void Form::showForm() {
   show();
-  raise();
+  if (QGuiApplication::platformName() != "offscreen") raise();
   activateWindow();
 }
 

@@ -295,3 +295,19 @@ TEST_F(FormTest, StandardControlsKeepTheRulesTheScreensRelyOn) {
   menu.actions()[1]->trigger();
   EXPECT_EQ(chosen, 2);
 }
+
+TEST_F(FormTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+  Form f;
+  auto* b = new Button(&f, "Erro");
+  b->onClick = [] { throw std::runtime_error("Erro ao carregar o arquivo"); };
+  f.showForm();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(b, &press);
+  QApplication::sendEvent(b, &release);
+  ASSERT_EQ(testkit::messageBoxes().size(), 1u);
+  EXPECT_EQ(testkit::messageBoxes()[0].text, "Erro ao carregar o arquivo");
+  EXPECT_TRUE(f.isVisible());
+}
