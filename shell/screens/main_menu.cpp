@@ -138,7 +138,6 @@ void TForm1::Image2MouseDown(int x, int y) {
   QPoint p(x, y);
   if (retSair.contains(p)) {
     if (Application::instance()) Application::instance()->terminate();
-    close();
     closeForm();
   } else if (retSite.contains(p)) {
     abresite();
