@@ -1,10 +1,12 @@
 // The program: the title, the main menu as the main form, the event loop.
+#include "controls/images/qt/gif_animation.h"
 #include "platform/app.h"
 #include "shell/random.h"
 #include "shell/screens/main_menu.h"
 
 int main(int argc, char** argv) {
   vz::Application app(argc, argv, "Varzelan 2011");
+  vz::images_qt::registerAnimatedGif();  // GIF pictures keep their frames and timing
   vz::setReseedPolicy(&vz::reseedRelogio());  // in play the game re-seeds from the clock
   auto* menu = new vz::TForm1();
   app.setMainForm(menu);
