@@ -4,40 +4,13 @@
 
 #include <cstring>
 
+#include "controls/images/png_format.h"
 #include "controls/images/pngpicture.h"
 
 namespace vz::images {
 
 namespace {
-struct Adam7 {
-    int col0, colStep, row0, rowStep;
-};
-const Adam7 kWritePasses[7] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
-                               {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
-
-void PutBE32(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v >> 24);
-    p[1] = uint8_t(v >> 16);
-    p[2] = uint8_t(v >> 8);
-    p[3] = uint8_t(v);
-}
-
-inline int StoredIndexAt(const uint8_t* row, uint32_t x, int bits) {
-    switch (bits) {
-    case 8: return row[x];
-    case 4: return (x % 2 == 0) ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
-    case 1: return (row[x / 8] >> (7 - x % 8)) & 1;
-    }
-    return 0;
-}
-
-inline uint8_t Paeth(int a, int b, int c) {
-    int p = a + b - c;
-    int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) return uint8_t(a);
-    if (pb <= pc) return uint8_t(b);
-    return uint8_t(c);
-}
+using namespace png;
 
 class IdatWriter {
 public:
@@ -49,18 +22,8 @@ public:
     }
 
     void Run() {
-        const int bits = h_.FStoredBits;
-        // Samples per pixel in bytes, for the filter unit of the written rows.
-        const uint8_t depth = h_.BitDepth;  // 2 was already widened to 4
-        unit_ = 1;
-        switch (h_.ColorType) {
-        case 0: unit_ = depth == 16 ? 2 : 1; break;
-        case 2: unit_ = depth * 3 / 8; break;
-        case 4: unit_ = depth / 4; break;
-        case 6: unit_ = depth / 2; break;
-        }
-        if (unit_ < 1) unit_ = 1;
-        (void)bits;
+        // The bit depth 2 was already widened to 4.
+        unit_ = FilterUnit(h_.ColorType, h_.BitDepth);
         if (pic_.FInterlace == 0) {
             Begin(h_.Width);
             for (uint32_t y = 0; y < h_.Height; ++y) {
@@ -68,7 +31,7 @@ public:
                 EmitRow();
             }
         } else {
-            for (const auto& p : kWritePasses) {
+            for (const auto& p : kAdam7Passes) {
                 if (uint32_t(p.col0) >= h_.Width) continue;
                 uint32_t count = (h_.Width + uint32_t(p.colStep) - uint32_t(p.col0) - 1) / uint32_t(p.colStep);
                 if (RowSize(count) == 0 || uint32_t(p.row0) >= h_.Height) continue;
@@ -83,17 +46,7 @@ public:
     }
 
 private:
-    size_t RowSize(uint64_t n) const {
-        const uint8_t depth = h_.BitDepth;
-        switch (h_.ColorType) {
-        case 0:
-        case 3: return size_t((n * depth + 7) / 8);
-        case 2: return size_t(n * depth * 3 / 8);
-        case 4: return size_t(n * depth * 2 / 8);
-        case 6: return size_t(n * depth * 4 / 8);
-        }
-        return 0;
-    }
+    size_t RowSize(uint64_t n) const { return RowBytes(h_.ColorType, h_.BitDepth, n); }
 
     void Begin(uint64_t count) {
         rowSize_ = RowSize(count);
@@ -123,7 +76,7 @@ private:
                     o[2 * i] = row[x];
                     o[2 * i + 1] = low[x * lowStep];
                 } else {
-                    int v = StoredIndexAt(row, x, h_.FStoredBits);
+                    int v = StoredIndex(row, x, h_.FStoredBits);
                     uint64_t bit = i * depth;
                     o[bit / 8] |= uint8_t(v << (8 - depth - int(bit % 8)));
                 }
@@ -192,7 +145,7 @@ private:
                 case 1: pred = left; break;
                 case 2: pred = up; break;
                 case 3: pred = (left + up) / 2; break;
-                case 4: pred = Paeth(left, up, upLeft); break;
+                case 4: pred = PaethPredictor(left, up, upLeft); break;
                 }
                 c[x] = uint8_t(raw_[x] - pred);
             }
@@ -231,7 +184,7 @@ private:
 
     void Flush() {
         size_t filled = out_.size() - zs_.avail_out;
-        if (filled) WriteIdat(out_.data(), filled);
+        if (filled) WriteChunk(s_, "IDAT", out_.data(), filled);
         zs_.next_out = out_.data();
         zs_.avail_out = uInt(out_.size());
     }
@@ -244,18 +197,6 @@ private:
         } while (r == Z_OK);
         Flush();
         deflateEnd(&zs_);
-    }
-
-    void WriteIdat(const uint8_t* p, size_t n) {
-        uint8_t len[4];
-        PutBE32(len, uint32_t(n));
-        s_.Write(len, 4);
-        s_.Write("IDAT", 4);
-        s_.Write(p, n);
-        uint32_t crc = PngCrcUpdate(0xFFFFFFFFu, reinterpret_cast<const uint8_t*>("IDAT"), 4);
-        crc = ~PngCrcUpdate(crc, p, n);
-        PutBE32(len, crc);
-        s_.Write(len, 4);
     }
 
     TPngPicture& pic_;

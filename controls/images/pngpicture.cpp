@@ -1,6 +1,8 @@
 // PNG chunk stream, decoding and the picture class.
 #include "controls/images/pngpicture.h"
 
+#include "controls/images/png_format.h"
+
 #include <zlib.h>
 
 #include <cmath>
@@ -8,6 +10,8 @@
 #include <fstream>
 
 namespace vz::images {
+
+using namespace png;
 
 // ---- Messages ---------------------------------------------------------------
 #define VZ_PNG_MSG(Name, text) \
@@ -80,32 +84,7 @@ const uint32_t* CrcTable() {
     return table.data();
 }
 
-uint32_t ReadBE32(const uint8_t* p) {
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-}
-void PutBE32(uint8_t* p, uint32_t v) {
-    p[0] = uint8_t(v >> 24);
-    p[1] = uint8_t(v >> 16);
-    p[2] = uint8_t(v >> 8);
-    p[3] = uint8_t(v);
-}
-void WriteBE32(TMemoryStream& s, uint32_t v) {
-    uint8_t b[4];
-    PutBE32(b, v);
-    s.Write(b, 4);
-}
-
 const uint8_t kSignature[8] = {137, 80, 78, 71, 13, 10, 26, 10};
-
-// Writes one whole chunk: length, tag, body, CRC.
-void WriteChunk(TMemoryStream& s, const std::string& tag, const uint8_t* body, size_t n) {
-    WriteBE32(s, uint32_t(n));
-    s.Write(tag.data(), 4);
-    if (n) s.Write(body, n);
-    uint32_t crc = PngCrcUpdate(0xFFFFFFFFu, reinterpret_cast<const uint8_t*>(tag.data()), 4);
-    crc = PngCrcUpdate(crc, body, n);
-    WriteBE32(s, ~crc);
-}
 
 // Stored bits per pixel for a header combination; 0 when it has no stored form.
 int StoredBits(uint8_t colorType, uint8_t depth) {
@@ -133,35 +112,6 @@ int StoredBits(uint8_t colorType, uint8_t depth) {
     }
     return 0;
 }
-
-// Row size in bytes and filter unit for a row of n pixels.
-size_t RowBytes(uint8_t colorType, uint8_t depth, uint64_t n) {
-    switch (colorType) {
-    case 0:
-    case 3: return size_t((n * depth + 7) / 8);
-    case 2: return size_t(n * depth * 3 / 8);
-    case 4: return size_t(n * depth * 2 / 8);
-    case 6: return size_t(n * depth * 4 / 8);
-    }
-    return 0;
-}
-int FilterUnit(uint8_t colorType, uint8_t depth) {
-    int u = 1;
-    switch (colorType) {
-    case 0: u = depth == 16 ? 2 : 1; break;
-    case 3: u = 1; break;
-    case 2: u = depth * 3 / 8; break;
-    case 4: u = depth / 4; break;
-    case 6: u = depth / 2; break;
-    }
-    return u < 1 ? 1 : u;
-}
-
-struct Adam7Pass {
-    int col0, colStep, row0, rowStep;
-};
-const Adam7Pass kPasses[7] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
-                              {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
 
 inline int Sample(const uint8_t* row, uint64_t i, int depth) {
     switch (depth) {
@@ -193,23 +143,6 @@ inline void SetStoredIndex(uint8_t* row, uint32_t x, int bits, int v) {
         break;
     }
     }
-}
-
-inline int StoredIndex(const uint8_t* row, uint32_t x, int bits) {
-    switch (bits) {
-    case 8: return row[x];
-    case 4: return (x % 2 == 0) ? row[x / 2] >> 4 : row[x / 2] & 0x0F;
-    case 1: return (row[x / 8] >> (7 - x % 8)) & 1;
-    }
-    return 0;
-}
-
-inline uint8_t PaethPredictor(int a, int b, int c) {
-    int p = a + b - c;
-    int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) return uint8_t(a);
-    if (pb <= pc) return uint8_t(b);
-    return uint8_t(c);
 }
 
 // Undoes the row filter; row[0] is the filter byte, row[1..n] the bytes.
@@ -257,6 +190,23 @@ uint32_t PngCrcUpdate(uint32_t crc, const uint8_t* p, size_t n) {
     return crc;
 }
 uint32_t PngCrc(const uint8_t* p, size_t n) { return ~PngCrcUpdate(0xFFFFFFFFu, p, n); }
+
+namespace png {
+uint32_t ChunkCrc(std::string_view tag, const uint8_t* body, size_t n) {
+    uint32_t crc = PngCrcUpdate(0xFFFFFFFFu, reinterpret_cast<const uint8_t*>(tag.data()), 4);
+    return ~PngCrcUpdate(crc, body, n);
+}
+
+void WriteChunk(TMemoryStream& s, std::string_view tag, const uint8_t* body, size_t n) {
+    uint8_t b[4];
+    PutBE32(b, uint32_t(n));
+    s.Write(b, 4);
+    s.Write(tag.data(), 4);
+    if (n) s.Write(body, n);
+    PutBE32(b, ChunkCrc(tag, body, n));
+    s.Write(b, 4);
+}
+}  // namespace png
 
 // ---- Chunk registry ------------------------------------------------------------
 namespace {
@@ -311,9 +261,7 @@ bool TChunk::ReadFrom(TMemoryStream& stream, const std::string& tag, uint32_t si
     uint8_t crcBytes[4];
     ok = ok && stream.Read(crcBytes, 4) == 4;
     if (ok) {
-        uint32_t crc = PngCrcUpdate(0xFFFFFFFFu, reinterpret_cast<const uint8_t*>(tag.data()), 4);
-        crc = ~PngCrcUpdate(crc, FBody.data(), size);
-        ok = crc == ReadBE32(crcBytes);
+        ok = ChunkCrc(tag, FBody.data(), size) == ReadBE32(crcBytes);
     }
     if (!ok) throw EPngInvalidCRC();
     return true;
@@ -804,7 +752,7 @@ public:
                 std::swap(cur, prev);
             }
         } else {
-            for (const auto& p : kPasses) {
+            for (const auto& p : kAdam7Passes) {
                 if (uint32_t(p.col0) >= h_.Width) continue;
                 uint64_t count = (uint64_t(h_.Width) + p.colStep - p.col0 - 1) / p.colStep;
                 size_t rowSize = RowBytes(ct, depth, count);
