@@ -181,6 +181,22 @@ void escalacoesia(World& w);
 void escalacaoia(World& w, int time);
 void taticaia(World& w, int time);
 int escolhejogador(World& w, std::vector<candidato_>& candidatos, requisito_ req, int codigo);
+// One step of a lineup search for a position: a position group and how its
+// passes compare side and role.
+struct regrabusca_ {
+    int grupo;
+    int funcao;      // role asked in passes 1 and 2 (-1 any)
+    bool umpasso;    // a single pass with that role, any side
+    bool semfuncao;  // the role is never compared
+};
+// The steps of a search for position code `codigo` (-1 none): the
+// requirement's own group, then the fallback groups of the code. The computer
+// clubs' search (`goleiroreserva`) also falls back from a keeper, code 1, to
+// groups 1 and 2; the lineup screen's automatic lineup does not.
+std::vector<regrabusca_> regrasbusca(requisito_ req, int codigo, bool goleiroreserva);
+// Whether pass `passo` (1 ..) of a step takes a candidate of that group, side
+// and role: pass 1 asks side and role, pass 2 the role, pass 3 neither.
+bool aceitanabusca(const regrabusca_& r, requisito_ req, int passo, int posicao, int lado, int funcao);
 int comparacandidatos(const candidato_& a, const candidato_& b);
 void limitaforca(World& w);
 void cumpresuspensoes(World& w);

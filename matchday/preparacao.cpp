@@ -173,17 +173,10 @@ void escalacaoia(World& w, int time) {
     forcasetores(w, linha);
 }
 
-int escolhejogador(World& w, std::vector<candidato_>& candidatos, requisito_ req, int codigo) {
-    struct regra_ {
-        int grupo;
-        int funcao;      // role asked in passes 1 and 2 (-1 any)
-        bool umpasso;    // a single pass with that role, any side
-        bool semfuncao;  // the role is never compared
-    };
-    std::vector<regra_> regras;
+std::vector<regrabusca_> regrasbusca(requisito_ req, int codigo, bool goleiroreserva) {
     const bool atacante = codigo >= 18 && codigo <= 25;
-    regras.push_back({req.posicao, req.funcao, false, atacante});
-    if (codigo == 1) {
+    std::vector<regrabusca_> regras{{req.posicao, req.funcao, false, atacante}};
+    if (codigo == 1 && goleiroreserva) {
         regras.push_back({1, req.funcao, false, false});
         regras.push_back({2, req.funcao, false, false});
     } else if (codigo == 2 || codigo == 9) {
@@ -200,15 +193,22 @@ int escolhejogador(World& w, std::vector<candidato_>& candidatos, requisito_ req
     } else if (atacante) {
         regras.push_back({3, req.funcao, false, true});
     }
+    return regras;
+}
 
-    for (const regra_& r : regras) {
+bool aceitanabusca(const regrabusca_& r, requisito_ req, int passo, int posicao, int lado, int funcao) {
+    if (posicao != r.grupo) return false;
+    if (!r.umpasso && passo == 1 && req.lado != -1 && lado != req.lado) return false;
+    const bool comparafuncao = !r.semfuncao && (r.umpasso || passo < 3);
+    return !(comparafuncao && r.funcao != -1 && funcao != r.funcao);
+}
+
+int escolhejogador(World& w, std::vector<candidato_>& candidatos, requisito_ req, int codigo) {
+    for (const regrabusca_& r : regrasbusca(req, codigo, true)) {
         const int passes = r.umpasso ? 1 : 3;
         for (int passo = 1; passo <= passes; ++passo) {
             for (candidato_& c : candidatos) {
-                if (c.usado || c.posicao != r.grupo) continue;
-                if (!r.umpasso && passo == 1 && req.lado != -1 && c.lado != req.lado) continue;
-                const bool comparafuncao = !r.semfuncao && (r.umpasso || passo < 3);
-                if (comparafuncao && r.funcao != -1 && c.funcao != r.funcao) continue;
+                if (c.usado || !aceitanabusca(r, req, passo, c.posicao, c.lado, c.funcao)) continue;
                 c.usado = 1;
                 return c.jogador;
             }

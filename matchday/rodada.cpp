@@ -113,36 +113,12 @@ int comparaforca(const candidatoauto_& a, const candidatoauto_& b) {
 
 int melhorcandidato(std::vector<candidatoauto_>& candidatos, std::vector<linhaelenco_>& lista, requisito_ req,
                     int codigo) {
-    struct regra_ {
-        int grupo;
-        int funcao;
-        bool umavarredura;
-        bool semfuncao;
-    };
-    std::vector<regra_> regras{{req.posicao, req.funcao, false, codigo >= 18 && codigo <= 25}};
-    if (codigo == 2 || codigo == 9) {
-        regras.push_back({3, req.funcao, false, false});
-        regras.push_back({2, req.funcao, false, false});
-    } else if (codigo >= 3 && codigo <= 8) {
-        regras.push_back({3, 0, true, false});
-        regras.push_back({1, -1, false, true});
-    } else if (codigo == 10 || codigo == 17) {
-        regras.push_back({3, 1, false, false});
-    } else if (codigo >= 14 && codigo <= 16) {
-        regras.push_back({1, req.funcao, false, false});
-        regras.push_back({4, req.funcao, false, false});
-    } else if (codigo >= 18 && codigo <= 25) {
-        regras.push_back({3, req.funcao, false, true});
-    }
-    for (const regra_& r : regras) {
-        const int varreduras = r.umavarredura ? 1 : 3;
+    for (const regrabusca_& r : regrasbusca(req, codigo, false)) {
+        const int varreduras = r.umpasso ? 1 : 3;
         for (int v = 1; v <= varreduras; ++v) {
             for (int i = static_cast<int>(candidatos.size()) - 1; i >= 0; --i) {
                 candidatoauto_& c = candidatos[i];
-                if (c.escolhido != 0 || c.posicao != r.grupo) continue;
-                if (!r.umavarredura && v == 1 && req.lado != -1 && c.lado != req.lado) continue;
-                const bool comparafuncao = !r.semfuncao && (r.umavarredura || v < 3);
-                if (comparafuncao && r.funcao != -1 && c.funcao != r.funcao) continue;
+                if (c.escolhido != 0 || !aceitanabusca(r, req, v, c.posicao, c.lado, c.funcao)) continue;
                 const int estado = req.funcao == 12 ? 2 : 1;
                 c.escolhido = estado;
                 if (c.linha >= 0 && c.linha < static_cast<int>(lista.size())) lista[c.linha].estado = estado;
