@@ -53,6 +53,23 @@ inline int novaescalacao(World& w, int time, const std::vector<std::pair<int, in
     return linha;
 }
 
+// Two clubs with empty lineup rows 0 and 1 and the round's one match prepared
+// between them, `casa` at home.
+struct JogoPreparado {
+    World w;
+    int casa, fora;
+    JogoPreparado() {
+        casa = novotime(w);
+        fora = novotime(w);
+        w.escalacoes.resize(2);
+        w.times[casa].escalacao = 0;
+        w.times[fora].escalacao = 1;
+        limparodada(w);
+        w.rodadaatual.numjogos = 1;
+        preparajogo(w, 1, 1, -1, fora, casa);
+    }
+};
+
 // The inverse of the generator's multiplier modulo 2^32.
 inline uint32_t inversomultiplicador() {
     uint32_t x = 134775813u;  // odd: Newton's iteration converges

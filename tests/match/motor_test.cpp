@@ -402,20 +402,7 @@ TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
 
 namespace {
 
-struct DuasLinhas {
-    World w;
-    int casa, fora;
-    DuasLinhas() {
-        casa = novotime(w);
-        fora = novotime(w);
-        w.escalacoes.resize(2);
-        w.times[casa].escalacao = 0;
-        w.times[fora].escalacao = 1;
-        limparodada(w);
-        w.rodadaatual.numjogos = 1;
-        preparajogo(w, 1, 1, -1, fora, casa);
-    }
-};
+using DuasLinhas = JogoPreparado;
 
 TEST(Zonas, PassesIntoAnEmptyCentreGoLong) {
     DuasLinhas d;

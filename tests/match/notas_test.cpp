@@ -8,19 +8,7 @@ using namespace vzteste;
 
 namespace {
 
-struct Jogo {
-    World w;
-    int casa, fora;
-    Jogo() {
-        casa = novotime(w);
-        fora = novotime(w);
-        w.escalacoes.resize(2);
-        w.times[casa].escalacao = 0;
-        w.times[fora].escalacao = 1;
-        limparodada(w);
-        w.rodadaatual.numjogos = 1;
-        preparajogo(w, 1, 1, -1, fora, casa);
-    }
+struct Jogo : JogoPreparado {
     void evento(int tipo, int time, int jogador, int detalhe, int tick) {
         w.lancesrodada.push_back({tipo, time, jogador, detalhe, tick, 1});
     }

@@ -111,20 +111,7 @@ TEST(ResultadoRapido, DifferenceOfLineupsRoundsTheTenths) {
     EXPECT_EQ(diferencaforca(w, 3, 2), -30);
 }
 
-struct Partida {
-    World w;
-    int t1, t2;
-    Partida() {
-        t1 = novotime(w);
-        t2 = novotime(w);
-        w.escalacoes.resize(2);
-        w.times[t1].escalacao = 0;
-        w.times[t2].escalacao = 1;
-        limparodada(w);
-        w.rodadaatual.numjogos = 1;
-        preparajogo(w, 1, 1, -1, t2, t1);
-    }
-};
+using Partida = JogoPreparado;
 
 TEST(Agendamento, TenGoalsTakeTenDistinctTicksHomeFirst) {
     Partida p;
@@ -150,8 +137,8 @@ TEST(Agendamento, ReputationAndNeutralGroundEnterTheDecision) {
     for (int tipo : {1, 5}) {
         Partida p;
         p.w.geral.tipo = tipo;
-        p.w.times[p.t2].reputacao = 5;
-        p.w.times[p.t1].reputacao = 0;
+        p.w.times[p.fora].reputacao = 5;
+        p.w.times[p.casa].reputacao = 0;
         p.w.escalacoes[0].forca = p.w.escalacoes[1].forca = 500;
         // Neutral ground: a draw (then 201 -> 1-1); home table: the underdog's
         // home win (zebra band 2: h 30 -> 1 goal; l 1 -> 0).
