@@ -7,31 +7,12 @@
 
 namespace {
 
-// A country row with n divisions of clubs numbered from `primeiro` on.
-int pais(vz::World& w, int id, int divisoes, int tamanho)
-{
-    vz::pais_ p{};
-    for (auto& d : p.divisoes) for (auto& s : d) s = -1;
-    for (auto& d : p.classificacaofinal) for (auto& s : d) s = -1;
-    p.pais = id;
-    p.numdivisoes = divisoes;
-    for (int d = 0; d < divisoes; ++d)
-        for (int k = 0; k < tamanho; ++k) {
-            const int t = vzt::novotime(w, id);
-            w.times[static_cast<size_t>(t)].divisao = d + 1;
-            p.divisoes[d][k] = t;
-            p.classificacaofinal[d][k] = t;
-        }
-    w.paises.push_back(p);
-    return static_cast<int>(w.paises.size()) - 1;
-}
-
 TEST(Fixtures, LeagueOfThreeDivisionsOfTwenty)
 {
     auto w = vzt::mundo(2, 2);
     vzt::ligatudo(*w);
     vz::iniciacalendario(*w);
-    const int linha = pais(*w, 29, 3, 20);
+    const int linha = vzt::novopais(*w, 29, 3, 20);
     vz::geratabela(*w, 1, linha);
     ASSERT_EQ(w->partidas.size(), 1140u);
     const auto d = vz::datastipo(*w, 1);
@@ -59,7 +40,7 @@ TEST(Fixtures, LeagueOfDivisionsOfTen)
 {
     auto w = vzt::mundo(1, 4);
     vz::iniciacalendario(*w);
-    pais(*w, 65, 4, 10);
+    vzt::novopais(*w, 65, 4, 10);
     vz::geratabela(*w, 1, 0);
     EXPECT_EQ(w->partidas.size(), 2u * 9 * 4 * 5);
     const auto d = vz::datastipo(*w, 1);
@@ -78,7 +59,7 @@ TEST(Fixtures, NationalCupSizesNumbersAndDates)
         auto w = vzt::mundo(1, c.formato);
         vzt::ligatudo(*w);
         vz::iniciacalendario(*w);
-        const int linha = pais(*w, 3, c.divisoes, c.formato == 2 ? 20 : 10);
+        const int linha = vzt::novopais(*w, 3, c.divisoes, c.formato == 2 ? 20 : 10);
         EXPECT_EQ(vz::entrantescopa(*w, linha), c.entrantes);
         vz::geratabela(*w, 2, linha);
         const auto d = vz::datastipo(*w, 2);
@@ -185,7 +166,7 @@ TEST(Fixtures, FourthDivisionOfTwenty)
 {
     auto w = vzt::mundo(2, 2);
     vz::iniciacalendario(*w);
-    const int linha = pais(*w, 29, 4, 20);
+    const int linha = vzt::novopais(*w, 29, 4, 20);
     vz::geraquartadivisao(*w, linha);
     ASSERT_EQ(w->partidas.size(), 380u);
     const auto d = vz::datastipo(*w, 1);

@@ -32,6 +32,28 @@ inline int novotime(vz::World& w, int pais, int nivel = 10, int estado = 0)
     return static_cast<int>(w.times.size()) - 1;
 }
 
+// A country row with `divisoes` full divisions of `tamanho` clubs, numbered
+// on from the clubs already there, plus `extras` clubs of the country without
+// a division. Returns the country row.
+inline int novopais(vz::World& w, int id, int divisoes, int tamanho, int extras = 0)
+{
+    vz::pais_ p{};
+    for (auto& d : p.divisoes) for (auto& s : d) s = -1;
+    for (auto& d : p.classificacaofinal) for (auto& s : d) s = -1;
+    p.pais = id;
+    p.numdivisoes = divisoes;
+    for (int d = 0; d < divisoes; ++d)
+        for (int k = 0; k < tamanho; ++k) {
+            const int t = novotime(w, id);
+            w.times[static_cast<size_t>(t)].divisao = d + 1;
+            p.divisoes[d][k] = t;
+            p.classificacaofinal[d][k] = t;
+        }
+    for (int k = 0; k < extras; ++k) novotime(w, id);
+    w.paises.push_back(p);
+    return static_cast<int>(w.paises.size()) - 1;
+}
+
 // A booked friendly.
 inline vz::amistoso_ amistoso(int time1, int time2, bool feito, double data)
 {

@@ -19,26 +19,12 @@ protected:
     void TearDown() override { vz::restauraservicostemporada(); }
 };
 
-// A country row with `divisoes` full divisions of `tamanho` clubs, plus `extras`
-// clubs of the country without a division.
+// A country row as `vzt::novopais` makes it; every club counts in `numtimes`.
 int pais(vz::World& w, int id, int divisoes, int tamanho, int extras = 0)
 {
-    vz::pais_ p{};
-    for (auto& d : p.divisoes) for (auto& s : d) s = -1;
-    for (auto& d : p.classificacaofinal) for (auto& s : d) s = -1;
-    p.pais = id;
-    p.numdivisoes = divisoes;
-    for (int d = 0; d < divisoes; ++d)
-        for (int k = 0; k < tamanho; ++k) {
-            const int t = vzt::novotime(w, id);
-            w.times[static_cast<size_t>(t)].divisao = d + 1;
-            p.divisoes[d][k] = t;
-            p.classificacaofinal[d][k] = t;
-        }
-    for (int k = 0; k < extras; ++k) vzt::novotime(w, id);
-    w.paises.push_back(p);
+    const int linha = vzt::novopais(w, id, divisoes, tamanho, extras);
     w.geral.numtimes = static_cast<int32_t>(w.times.size());
-    return static_cast<int>(w.paises.size()) - 1;
+    return linha;
 }
 
 // Clubs drawn into the first-phase ties, by pot: A = home of leg 1, B = away.
