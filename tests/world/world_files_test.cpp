@@ -90,12 +90,6 @@ MundoVisto lemundo(const std::string& teams, std::vector<std::string>& avisos) {
     return m;
 }
 
-std::string junta(const std::vector<std::string>& linhas) {
-    std::string r;
-    for (size_t i = 0; i < linhas.size() && i < 40; ++i) r += linhas[i] + "\n";
-    return r;
-}
-
 std::map<std::string, std::vector<uint8_t>> conteudo(const std::string& pasta) {
     std::map<std::string, std::vector<uint8_t>> r;
     for (const auto& e : fs::recursive_directory_iterator(pasta)) {

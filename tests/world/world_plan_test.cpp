@@ -67,12 +67,6 @@ MundoVisto vistadoplano(const MundoPlano& m) {
     return v;
 }
 
-std::string junta(const std::vector<std::string>& falhas) {
-    std::string r;
-    for (size_t i = 0; i < falhas.size() && i < 40; ++i) r += falhas[i] + "\n";
-    return r;
-}
-
 TEST(WorldPlan, ServesEveryCompetitionForSeveralSeeds) {
     for (uint32_t semente : {worldgen::sementepadrao, 1u, 7u, 123456789u, 0xFFFFFFFFu}) {
         auto falhas = verificamundo(vistadoplano(planejamundo(semente)));

@@ -338,6 +338,12 @@ private:
 
 }  // namespace
 
+std::string junta(const std::vector<std::string>& linhas) {
+    std::string r;
+    for (size_t i = 0; i < linhas.size() && i < 40; ++i) r += linhas[i] + "\n";
+    return r;
+}
+
 int continente(int pais, bool selecao) {
     static const std::set<int> america_sul = {11, 26, 29, 42, 46, 60, 131, 150, 151, 195, 198};
     static const std::set<int> oceania = {14, 69, 143, 148, 163, 184, 197};

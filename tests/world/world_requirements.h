@@ -41,6 +41,9 @@ struct MundoVisto {
 // serves every competition.
 std::vector<std::string> verificamundo(const MundoVisto& m);
 
+// The first 40 lines of a list of failures, one a line, for a test's message.
+std::string junta(const std::vector<std::string>& linhas);
+
 // The countries the new-game set-up would offer: at least 22 clubs with the
 // validity flag and the format byte 11, in ascending id order.
 std::vector<int> paisesjogaveis(const MundoVisto& m);
