@@ -1,5 +1,6 @@
 # Helpers shared by every folder.
-#
+include(${CMAKE_CURRENT_LIST_DIR}/QtIncludes.cmake)
+
 # vz_core_library(NAME sources... [LIBS libs...])
 #   A library of the game core. It never links Qt, and the build fails if any
 #   of its sources (or headers in its folder) includes a Qt header: the core
@@ -28,7 +29,7 @@ function(vz_core_library name)
     if(f MATCHES "/screens/")
       continue()
     endif()
-    file(STRINGS ${f} _qt REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|qt[a-z]*/)")
+    vz_qt_includes(${f} _qt)
     if(_qt)
       message(FATAL_ERROR "core file ${f} includes a Qt header: ${_qt}")
     endif()

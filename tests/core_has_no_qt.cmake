@@ -1,5 +1,6 @@
 # Fails when a file of the game core (outside screens/, platform/ and the
 # Qt-side controls) includes a Qt header.
+include(${ROOT}/cmake/QtIncludes.cmake)
 set(_core shell season matchday club career editor)
 set(_bad "")
 foreach(dir IN LISTS _core)
@@ -8,7 +9,7 @@ foreach(dir IN LISTS _core)
     if(f MATCHES "/screens/")
       continue()
     endif()
-    file(STRINGS ${f} _qt REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+|qt[a-z]*/)")
+    vz_qt_includes(${f} _qt)
     if(_qt)
       list(APPEND _bad "${f}")
     endif()
