@@ -122,13 +122,11 @@ void TGIFItem::Warn(int severity, const std::string& message) {
 void TGIFItem::SaveToFile(const std::string& path) {
     TMemoryStream s;
     SaveToStream(s);
-    if (!WriteWholeFile(path, s.Data())) throw ImageError("Cannot create file \"" + path + "\".");
+    WriteStreamFile(path, s);
 }
 
 void TGIFItem::LoadFromFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) throw ImageError("Cannot open file \"" + path + "\".");
-    TMemoryStream s(std::move(bytes));
+    TMemoryStream s = ReadStreamFile(path);
     LoadFromStream(s);
 }
 
@@ -1012,16 +1010,14 @@ void TGifPicture::SaveToStream(TMemoryStream& stream) {
 }
 
 void TGifPicture::LoadFromFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) throw ImageError("Cannot open file \"" + path + "\".");
-    TMemoryStream s(std::move(bytes));
+    TMemoryStream s = ReadStreamFile(path);
     LoadFromStream(s);
 }
 
 void TGifPicture::SaveToFile(const std::string& path) {
     TMemoryStream s;
     SaveToStream(s);
-    if (!WriteWholeFile(path, s.Data())) throw ImageError("Cannot create file \"" + path + "\".");
+    WriteStreamFile(path, s);
 }
 
 void TGifPicture::SetWidth(int w) {

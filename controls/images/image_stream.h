@@ -54,5 +54,11 @@ private:
 // Reads a whole file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& data);
+// A whole file as a stream; an ImageError "Cannot open file" when it cannot
+// be read.
+TMemoryStream ReadStreamFile(const std::string& path);
+// Writes a whole stream to a file; an ImageError "Cannot create file" when it
+// cannot be written.
+void WriteStreamFile(const std::string& path, const TMemoryStream& s);
 
 }  // namespace vz::images

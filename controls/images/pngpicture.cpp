@@ -989,7 +989,7 @@ void TPngPicture::LoadFromFile(const std::string& path) {
 void TPngPicture::SaveToFile(const std::string& path) {
     TMemoryStream s;
     SaveToStream(s);
-    if (!WriteWholeFile(path, s.Data())) throw ImageError("Cannot create file \"" + path + "\".");
+    WriteStreamFile(path, s);
 }
 
 void TPngPicture::LoadFromResourceData(const std::vector<uint8_t>* data) {
@@ -1285,6 +1285,16 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& data) {
     if (!f) return false;
     f.write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
     return bool(f);
+}
+
+TMemoryStream ReadStreamFile(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes)) throw ImageError("Cannot open file \"" + path + "\".");
+    return TMemoryStream(std::move(bytes));
+}
+
+void WriteStreamFile(const std::string& path, const TMemoryStream& s) {
+    if (!WriteWholeFile(path, s.Data())) throw ImageError("Cannot create file \"" + path + "\".");
 }
 
 }  // namespace vz::images
