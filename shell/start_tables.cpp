@@ -228,4 +228,12 @@ void carregaarbitros(World& w) {
     }
 }
 
+void iniciaestado(World& w) {
+    w.rng.Randomize();
+    w.fatorleilao = 0;
+    w.rng.Randomize();
+    w.geral.regional = 0;
+    carregaarbitros(w);
+}
+
 }  // namespace vz

@@ -21,6 +21,11 @@ extern const std::array<ArbitroConst, 42> kArbitros;  // index 0 = row 1
 // Fills w.arbitros [1..42].
 void carregaarbitros(World& w);
 
+// The state the main menu sets up when the program starts: a fresh seed
+// (through the re-seed policy), no auction price factor, no regional
+// division, and the referees.
+void iniciaestado(World& w);
+
 // Host cities, four per host country in the order of sedescopaamerica and
 // sedeseurocopa.
 extern const std::array<std::string_view, 28> cidadescopaamerica;

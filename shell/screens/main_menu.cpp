@@ -85,16 +85,12 @@ void TForm1::FormCreate() {
   // The "carregando..." label must show over the title when it is made visible.
   Label2->raise();
 
-  w.rng.Randomize();
-  w.fatorleilao = 0;
   for (const SomConst& s : sons) {
     QString arquivo = QString::fromUtf8(s.arquivo.data(), qsizetype(s.arquivo.size()));
     if (QFileInfo::exists(dataPath(arquivo))) abresom(arquivo, QString::fromUtf8(s.alias.data(), qsizetype(s.alias.size())));
   }
-  w.rng.Randomize();
-  w.geral.regional = 0;
   screen::registerCursor(20, resources::cursor("cursor5"));
-  carregaarbitros(w);
+  iniciaestado(w);
 }
 
 void TForm1::formActivate() {

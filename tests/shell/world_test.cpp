@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "shell/start_tables.h"
 #include "shell/world.h"
 
 using namespace vz;
@@ -27,6 +28,19 @@ TEST(World, RefereeNamesAreDistinct) {
     World w;
     for (int i = 1; i <= 42; ++i)
         for (int j = i + 1; j <= 42; ++j) EXPECT_NE(w.arbitros[i].nome, w.arbitros[j].nome);
+}
+
+TEST(World, StartUpStateClearsTheWorkingFlagsAndKeepsTheSeedWithoutReseeding) {
+    World w;
+    w.rng.randseed = 12345;
+    w.fatorleilao = 0.1f;
+    w.geral.regional = 1;
+    w.arbitros[7].nome = "outro";
+    iniciaestado(w);
+    EXPECT_EQ(w.rng.randseed, 12345u);  // tests never re-seed from the clock
+    EXPECT_EQ(w.fatorleilao, 0);
+    EXPECT_EQ(w.geral.regional, 0);
+    EXPECT_EQ(w.arbitros[7].nome, World().arbitros[7].nome);
 }
 
 TEST(World, IsReplacedAsAWhole) {
