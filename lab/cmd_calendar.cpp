@@ -12,8 +12,7 @@
 
 namespace {
 
-bool inteiro(const std::string& s, int& v)
-{
+bool inteiro(const std::string& s, int& v) {
     if (s.empty()) return false;
     char* fim = nullptr;
     const long n = std::strtol(s.c_str(), &fim, 10);
@@ -22,15 +21,15 @@ bool inteiro(const std::string& s, int& v)
     return true;
 }
 
-int runCalendar(const std::vector<std::string>& args)
-{
+int runCalendar(const std::vector<std::string>& args) {
     int temporada = -1, formato = -1;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if ((a == "--season" || a == "--format") && i + 1 < args.size()) {
             int v = 0;
             if (!inteiro(args[i + 1], v)) {
-                std::fprintf(stderr, "calendar: %s needs a whole number, got \"%s\"\n", a.c_str(), args[i + 1].c_str());
+                std::fprintf(stderr, "calendar: %s needs a whole number, got \"%s\"\n", a.c_str(),
+                             args[i + 1].c_str());
                 return 2;
             }
             (a == "--season" ? temporada : formato) = v;
@@ -61,7 +60,8 @@ int runCalendar(const std::vector<std::string>& args)
     g.eurocopaon = 1;
     vz::iniciacalendario(*w);
     for (int i = 1; i <= 366; ++i) {
-        std::printf("%d %s %d\n", i, vz::datatexto(w->calendario[i].data).c_str(), w->calendario[i].tipo);
+        std::printf("%d %s %d\n", i, vz::datatexto(w->calendario[i].data).c_str(),
+                    w->calendario[i].tipo);
     }
     return 0;
 }

@@ -20,7 +20,8 @@ bool inteiro(const std::string& s, long long& v) {
 
 void tabela(int modo) {
     for (int a = -30; a <= 30; ++a) {
-        const vz::percentuais_ p = modo == 1 ? vz::percentuaisneutro(a) : vz::percentuaiscasa(a, modo == 2);
+        const vz::percentuais_ p =
+            modo == 1 ? vz::percentuaisneutro(a) : vz::percentuaiscasa(a, modo == 2);
         std::printf("%d %d %d %d\n", a, p.casa, p.empate, p.fora);
     }
 }
@@ -33,9 +34,12 @@ int partidas(const std::vector<std::string>& args) {
     }
     for (size_t i = 2; i < args.size(); ++i) {
         long long* alvo = nullptr;
-        if (args[i] == "--seed") alvo = &semente;
-        else if (args[i] == "--home") alvo = &casa;
-        else if (args[i] == "--away") alvo = &fora;
+        if (args[i] == "--seed")
+            alvo = &semente;
+        else if (args[i] == "--home")
+            alvo = &casa;
+        else if (args[i] == "--away")
+            alvo = &fora;
         if (!alvo || i + 1 >= args.size() || !inteiro(args[i + 1], *alvo)) {
             std::fprintf(stderr, "engine matches: bad argument '%s'\n", args[i].c_str());
             return 2;
@@ -47,15 +51,19 @@ int partidas(const std::vector<std::string>& args) {
         return 2;
     }
     vz::World w;
-    vz::criamundoteste(w, {static_cast<int>(casa), static_cast<int>(fora)}, static_cast<uint32_t>(semente));
-    long long vcasa = 0, empates = 0, vfora = 0, gols = 0, chutes = 0, faltas = 0, amarelos = 0, vermelhos = 0,
-              penaltis = 0, contusoes = 0;
+    vz::criamundoteste(w, {static_cast<int>(casa), static_cast<int>(fora)},
+                       static_cast<uint32_t>(semente));
+    long long vcasa = 0, empates = 0, vfora = 0, gols = 0, chutes = 0, faltas = 0, amarelos = 0,
+              vermelhos = 0, penaltis = 0, contusoes = 0;
     for (long long i = 0; i < n; ++i) {
         vz::jogarodadateste(w);
         const vz::jogos& s = w.jogosrodada[1];
-        if (s.gols1 > s.gols2) ++vcasa;
-        else if (s.gols1 == s.gols2) ++empates;
-        else ++vfora;
+        if (s.gols1 > s.gols2)
+            ++vcasa;
+        else if (s.gols1 == s.gols2)
+            ++empates;
+        else
+            ++vfora;
         gols += s.gols1 + s.gols2;
         for (int l = 0; l < 2; ++l) {
             chutes += s.chutes[l];
@@ -83,12 +91,18 @@ int partidas(const std::vector<std::string>& args) {
 
 int runEngine(const std::vector<std::string>& args) {
     const std::string sub = args.empty() ? "" : args[0];
-    if (sub == "table") tabela(0);
-    else if (sub == "neutral") tabela(1);
-    else if (sub == "knockout") tabela(2);
-    else if (sub == "matches") return partidas(args);
+    if (sub == "table")
+        tabela(0);
+    else if (sub == "neutral")
+        tabela(1);
+    else if (sub == "knockout")
+        tabela(2);
+    else if (sub == "matches")
+        return partidas(args);
     else {
-        std::fprintf(stderr, "usage: varzelan-lab engine table|neutral|knockout|matches N --seed S [--home F --away F]\n");
+        std::fprintf(stderr,
+                     "usage: varzelan-lab engine table|neutral|knockout|matches N --seed S [--home "
+                     "F --away F]\n");
         return 2;
     }
     return 0;
@@ -96,4 +110,5 @@ int runEngine(const std::vector<std::string>& args) {
 
 }  // namespace
 
-VZ_LAB_COMMAND("engine", "engine table|neutral|knockout|matches N --seed S [--home F --away F]", runEngine);
+VZ_LAB_COMMAND("engine", "engine table|neutral|knockout|matches N --seed S [--home F --away F]",
+               runEngine);

@@ -32,4 +32,6 @@ int runResave(const std::vector<std::string>& args) {
 
 }  // namespace
 
-VZ_LAB_COMMAND("resave", "resave IN OUT   load a saved career with the game's checks and write it back", runResave);
+VZ_LAB_COMMAND("resave",
+               "resave IN OUT   load a saved career with the game's checks and write it back",
+               runResave);

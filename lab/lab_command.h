@@ -20,5 +20,6 @@ bool registerCommand(const LabCommand& cmd);
 
 #define VZ_LAB_CONCAT2(a, b) a##b
 #define VZ_LAB_CONCAT(a, b) VZ_LAB_CONCAT2(a, b)
-#define VZ_LAB_COMMAND(name, usage, fn) \
-    static const bool VZ_LAB_CONCAT(vz_lab_registered_, __LINE__) = ::lab::registerCommand({name, usage, fn})
+#define VZ_LAB_COMMAND(name, usage, fn)                             \
+    static const bool VZ_LAB_CONCAT(vz_lab_registered_, __LINE__) = \
+        ::lab::registerCommand({name, usage, fn})

@@ -21,8 +21,9 @@ bool registerCommand(const LabCommand& cmd) {
 
 static void usage() {
     auto cmds = lab::commands();
-    std::sort(cmds.begin(), cmds.end(),
-              [](const lab::LabCommand& a, const lab::LabCommand& b) { return std::strcmp(a.name, b.name) < 0; });
+    std::sort(cmds.begin(), cmds.end(), [](const lab::LabCommand& a, const lab::LabCommand& b) {
+        return std::strcmp(a.name, b.name) < 0;
+    });
     std::fprintf(stderr, "usage: varzelan-lab COMMAND [ARGS]\n");
     for (const auto& c : cmds) std::fprintf(stderr, "  %s\n", c.usage);
 }

@@ -9,7 +9,9 @@ namespace vz {
 
 namespace {
 
-bool linhavalida(const World& w, int linha) { return linha >= 0 && linha < static_cast<int>(w.escalacoes.size()); }
+bool linhavalida(const World& w, int linha) {
+    return linha >= 0 && linha < static_cast<int>(w.escalacoes.size());
+}
 
 // The player whose name makes him a club's first choice for set pieces.
 constexpr const char* kCobradorPreferido = "Zé Canhão";
@@ -172,32 +174,35 @@ int funcaojogador(const World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return 0;
     const jogador_& j = w.jogadores[jogador];
     const int c1 = j.caract1, c2 = j.caract2;
-    auto em = [](int c, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), c) != l.end(); };
+    auto em = [](int c, std::initializer_list<int> l) {
+        return std::find(l.begin(), l.end(), c) != l.end();
+    };
     switch (j.posicao) {
-        case 1:  // Lateral
-            if (c1 == 6 || c1 == 13) return 1;
-            if (c1 == 7 || c1 == 10) return 0;
-            if (c2 == 13) return 1;
-            if (c2 != 7 && c2 != 10 && em(c1, {4, 8, 9, 11})) return 1;
-            return 0;
-        case 3:  // Meio Campo
-            if (em(c1, {4, 8, 9, 11})) return 1;
-            if (c1 == 7 || c1 == 10) return 0;
-            if (c2 == 7 || c2 == 10) return 0;
-            return 1;
-        case 4:  // Atacante
-            if (em(c1, {6, 8, 13})) return 2;
-            if (c1 == 7 || c1 == 10) return 0;
-            return 1;
-        default:
-            return 0;
+    case 1:  // Lateral
+        if (c1 == 6 || c1 == 13) return 1;
+        if (c1 == 7 || c1 == 10) return 0;
+        if (c2 == 13) return 1;
+        if (c2 != 7 && c2 != 10 && em(c1, {4, 8, 9, 11})) return 1;
+        return 0;
+    case 3:  // Meio Campo
+        if (em(c1, {4, 8, 9, 11})) return 1;
+        if (c1 == 7 || c1 == 10) return 0;
+        if (c2 == 7 || c2 == 10) return 0;
+        return 1;
+    case 4:  // Atacante
+        if (em(c1, {6, 8, 13})) return 2;
+        if (c1 == 7 || c1 == 10) return 0;
+        return 1;
+    default: return 0;
     }
 }
 
 void escolhecobrador(World& w, int time) {
     if (!w.timeValido(time)) return;
     const int n = static_cast<int>(w.jogadores.size());
-    auto titular = [&](int p) { return w.jogadores[p].time == time && w.jogadores[p].titular == 1; };
+    auto titular = [&](int p) {
+        return w.jogadores[p].time == time && w.jogadores[p].titular == 1;
+    };
     const std::string preferido = kCobradorPreferido;
     for (int p = 1; p < n; ++p) {
         if (titular(p) && w.jogadores[p].nome.utf8() == preferido) {
@@ -249,7 +254,8 @@ void contadisponiveis(World& w, int time) {
     const int n = static_cast<int>(w.jogadores.size());
     for (int p = 1; p < n; ++p) {
         const jogador_& j = w.jogadores[p];
-        if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje) continue;
+        if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
+            continue;
         w.times[time].disponiveis += 1;
         if (j.posicao >= 0 && j.posicao <= 4) conta[j.posicao] += 1;
         if (j.posicao == 3 && j.funcao == 0) conta[5] += 1;
@@ -262,9 +268,12 @@ std::string textoformacao(const World& w, int linha) {
     int d = 0, m = 0, a = 0;
     for (int v = 0; v < 10; ++v) {
         const int c = e.posicoes[v];
-        if (c >= 1 && c <= 9) ++d;
-        else if (c >= 10 && c <= 17) ++m;
-        else if (c >= 18 && c <= 25) ++a;
+        if (c >= 1 && c <= 9)
+            ++d;
+        else if (c >= 10 && c <= 17)
+            ++m;
+        else if (c >= 18 && c <= 25)
+            ++a;
     }
     return std::to_string(d) + "-" + std::to_string(m) + "-" + std::to_string(a);
 }
@@ -283,7 +292,8 @@ int comparaartilheiros(const int32_t* a, const int32_t* b) {
 
 placar_ placarjogo(const World& w, int rodada, int timefora, int timecasa) {
     for (const partida_& p : w.partidas) {
-        if (p.tipo == w.geral.tipo && p.rodada == rodada && p.time1 == timecasa && p.time2 == timefora)
+        if (p.tipo == w.geral.tipo && p.rodada == rodada && p.time1 == timecasa &&
+            p.time2 == timefora)
             return {p.gols1, p.gols2};
     }
     return {-1, -1};

@@ -35,15 +35,15 @@ extern const requisito_ requisitosposicao[26];  // [1..25]
 extern const int zonasposicao[26][3];           // zones fed by each code, 0 = none
 // The formations are formacoescodigos [f - 1] (shell name tables): eleven
 // codes, the first for slot 11. Their items in the lineup screen's list:
-extern const char* const nomesformacoes[11];    // [1..10]: "5-4-1" .. "3-4-3"
-extern const requisito_ modelobanco[7];         // bench template of a computer lineup
-extern const int preferenciasubstituto[5][5];   // groups tried per position group
-extern const int golsfavorito[6][10];           // [band 1..5]
+extern const char* const nomesformacoes[11];   // [1..10]: "5-4-1" .. "3-4-3"
+extern const requisito_ modelobanco[7];        // bench template of a computer lineup
+extern const int preferenciasubstituto[5][5];  // groups tried per position group
+extern const int golsfavorito[6][10];          // [band 1..5]
 extern const int golszebra[6][10];
-extern const int posicoeszona[13][8];           // [zone 1..12]
+extern const int posicoeszona[13][8];  // [zone 1..12]
 extern const int chancechute[13], chanceerropasse[13], chancedesarme[13], chancefalta[13],
     chancefaltadesarme[13];
-extern const int destinospasse[4][13];          // [table 0..3][zone 1..12]
+extern const int destinospasse[4][13];  // [table 0..3][zone 1..12]
 
 // Rounding of the game: to the nearest integer, halves to the even neighbour.
 // Computed in extended precision, like the game's own arithmetic; done by
@@ -52,8 +52,10 @@ inline int32_t arred(long double x) {
     const int64_t t = static_cast<int64_t>(x);  // towards zero
     const long double resto = x - static_cast<long double>(t);
     int64_t r = t;
-    if (resto > 0.5L || (resto == 0.5L && (t & 1))) r = t + 1;
-    else if (resto < -0.5L || (resto == -0.5L && (t & 1))) r = t - 1;
+    if (resto > 0.5L || (resto == 0.5L && (t & 1)))
+        r = t + 1;
+    else if (resto < -0.5L || (resto == -0.5L && (t & 1)))
+        r = t - 1;
     return static_cast<int32_t>(r);
 }
 
@@ -196,7 +198,8 @@ struct regrabusca_ {
 std::vector<regrabusca_> regrasbusca(requisito_ req, int codigo, bool goleiroreserva);
 // Whether pass `passo` (1 ..) of a step takes a candidate of that group, side
 // and role: pass 1 asks side and role, pass 2 the role, pass 3 neither.
-bool aceitanabusca(const regrabusca_& r, requisito_ req, int passo, int posicao, int lado, int funcao);
+bool aceitanabusca(const regrabusca_& r, requisito_ req, int passo, int posicao, int lado,
+                   int funcao);
 int comparacandidatos(const candidato_& a, const candidato_& b);
 void limitaforca(World& w);
 void cumpresuspensoes(World& w);
@@ -258,7 +261,7 @@ struct vaga_ {
 // The list of candidates is also written to the debug file when a path is
 // given; a file that cannot be written is skipped (returns false then), the
 // lineup is made all the same.
-bool escalacaoautomatica(World& w, std::vector<linhaelenco_>& lista, vaga_ (&vagas)[19], int formacao,
-                         const char* arquivodebug);
+bool escalacaoautomatica(World& w, std::vector<linhaelenco_>& lista, vaga_ (&vagas)[19],
+                         int formacao, const char* arquivodebug);
 
 }  // namespace vz

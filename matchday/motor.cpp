@@ -11,9 +11,13 @@ namespace vz {
 
 namespace {
 
-bool linhavalida(const World& w, int linha) { return linha >= 0 && linha < static_cast<int>(w.escalacoes.size()); }
+bool linhavalida(const World& w, int linha) {
+    return linha >= 0 && linha < static_cast<int>(w.escalacoes.size());
+}
 
-bool emcampo(const World& w, int p) { return p > 0 && w.jogadorValido(p) && w.jogadores[p].emcampo; }
+bool emcampo(const World& w, int p) {
+    return p > 0 && w.jogadorValido(p) && w.jogadores[p].emcampo;
+}
 
 int vagadojogador(const escalacao_& e, int jogador) {
     for (int v = 0; v < 11; ++v)
@@ -36,7 +40,9 @@ const char* const textospasso[10] = {"",
 
 HeadlessDecisions decisoesautomaticas;
 
-Decisions& decisoes(World& w) { return w.rodadaatual.decisoes ? *w.rodadaatual.decisoes : decisoesautomaticas; }
+Decisions& decisoes(World& w) {
+    return w.rodadaatual.decisoes ? *w.rodadaatual.decisoes : decisoesautomaticas;
+}
 
 // The taker of a set piece: the club's regular taker while he is on the
 // pitch and still at the club. The on-pitch flag of a player outside today's
@@ -86,9 +92,12 @@ int zonaescanteio(World& w, int lado) {
 int zonapasse(World& w, int zona, int lado, int linha1, int linha2) {
     const int z = zonalado(zona, lado);
     int tabela = 3;
-    if (w.rng.Random(100) > 50) tabela = 0;
-    else if (w.rng.Random(100) > 50) tabela = 1;
-    else if (w.rng.Random(100) > 50) tabela = 2;
+    if (w.rng.Random(100) > 50)
+        tabela = 0;
+    else if (w.rng.Random(100) > 50)
+        tabela = 1;
+    else if (w.rng.Random(100) > 50)
+        tabela = 2;
     int destino = zonalado(destinospasse[tabela][z], lado);
 
     // A long ball into a defence that left a zone of its back line empty.
@@ -96,9 +105,12 @@ int zonapasse(World& w, int zona, int lado, int linha1, int linha2) {
     if (linhavalida(w, outra)) {
         const int32_t* d = w.escalacoes[outra].zonasdefesa;  // its own zones 1..3 at [0..2]
         const bool meio = z == 5 || z == 4 || z == 6;
-        if (d[1] == 0 && (meio || z == 2)) destino = zonalado(11, lado);
-        else if (d[0] == 0 && meio) destino = zonalado(12, lado);
-        else if (d[2] == 0 && meio) destino = zonalado(10, lado);
+        if (d[1] == 0 && (meio || z == 2))
+            destino = zonalado(11, lado);
+        else if (d[0] == 0 && meio)
+            destino = zonalado(12, lado);
+        else if (d[2] == 0 && meio)
+            destino = zonalado(10, lado);
     }
     return destino;
 }
@@ -168,7 +180,8 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
         } else {
             penalti_ pen{-1, -1};
             const auto& rodada = w.rodadaatual;
-            const bool dialogo = !rodada.semtela && !rodada.testemotor && (humano(w, meutime) || humano(w, outrotime));
+            const bool dialogo = !rodada.semtela && !rodada.testemotor &&
+                                 (humano(w, meutime) || humano(w, outrotime));
             bool automatico = true;
             if (dialogo) {
                 PedidoPenalti pedido;
@@ -183,7 +196,8 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
                 }
             }
             if (automatico) pen = resolvepenalti(w, minha, g, -1);
-            if (pen.resultado == 1 && pen.batedor > 0) return {zonasaida(outro), outro, -1, 15, lado, pen.batedor, -1};
+            if (pen.resultado == 1 && pen.batedor > 0)
+                return {zonasaida(outro), outro, -1, 15, lado, pen.batedor, -1};
             if (pen.resultado >= 2 && pen.batedor > 0)
                 return {zonalado(2, outro), outro, -1, 16, lado, pen.batedor, pen.resultado};
         }
@@ -194,8 +208,10 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
     if (a.evento == 4) {
         const int marcador = outrolado(a.lado);
         int autor;
-        if (w.rng.Random(100) > 0) autor = autorgol(w, marcador == 1 ? linha1 : linha2, a.zona, -1);
-        else autor = autorgol(w, a.lado == 1 ? linha1 : linha2, -1, -2);
+        if (w.rng.Random(100) > 0)
+            autor = autorgol(w, marcador == 1 ? linha1 : linha2, a.zona, -1);
+        else
+            autor = autorgol(w, a.lado == 1 ? linha1 : linha2, -1, -2);
         p = {zonasaida(a.lado), a.lado, -1, 4, marcador, autor, -1};
     } else if (a.evento == 5) {
         p = {a.zona, a.lado, 11, 5, outrolado(a.lado), -1, -1};
@@ -204,9 +220,9 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
     }
 
     if (w.rodadaatual.testemotor && p.evento >= 1 && p.evento <= 9) {
-        w.rodadaatual.tracopassos += "bc:" + std::to_string(lado) + "(" + std::to_string(zona) + ")>" +
-                                     "bc:" + std::to_string(p.lado) + " (" + std::to_string(p.zona) + ") - " +
-                                     textospasso[p.evento];
+        w.rodadaatual.tracopassos += "bc:" + std::to_string(lado) + "(" + std::to_string(zona) +
+                                     ")>" + "bc:" + std::to_string(p.lado) + " (" +
+                                     std::to_string(p.zona) + ") - " + textospasso[p.evento];
     }
     return p;
 }
@@ -226,7 +242,8 @@ int lancepartida(World& w, int jogo) {
         s.posse[s.ladobola - 1] += 1;
     }
     const jogos& s0 = w.jogosrodada[jogo];
-    const passo_ p = simulalance(w, s0.zona, s0.ladobola, s0.estado, jogo, s0.escalacao1, s0.escalacao2);
+    const passo_ p =
+        simulalance(w, s0.zona, s0.ladobola, s0.estado, jogo, s0.escalacao1, s0.escalacao2);
     jogos& s = w.jogosrodada[jogo];
     s.zona = p.zona;
     s.ladobola = p.lado;
@@ -239,75 +256,93 @@ int lancepartida(World& w, int jogo) {
     const int ie = (le == 2 ? 2 : 1) - 1;
     int indice = -1;
     switch (p.evento) {
-        case 1: s.roubadas[i] += 1; break;
-        case 2: s.passescertos[i] += 1; break;
-        case 3: s.chutes[o] += 1; break;
-        case 4: {
-            const int g = le == 1 ? s.gols1 : s.gols2;
-            bool anulado = false;
-            if (s.tick <= 91) {
-                if (g == 2) anulado = w.rng.Random(100) > 80;
-                else if (g == 3) anulado = w.rng.Random(100) > 70;
-                else if (g == 4) anulado = w.rng.Random(100) > 30;
-                else if (g >= 5 && g <= 100) anulado = w.rng.Random(100) > 1;
-            } else {
-                if (g == 4) anulado = w.rng.Random(100) > 80;
-                else if (g == 5) anulado = w.rng.Random(100) > 50;
-                else if (g == 6) anulado = w.rng.Random(100) > 3;
-                else if (g == 7 || g == 8) anulado = w.rng.Random(100) > 1;
-                else if (g >= 9 && g <= 100) anulado = w.rng.Random(100) > 0;
-            }
-            // Open-play goals only count when a lineup is irregular: otherwise
-            // the score is the quick model's.
-            if (!anulado) {
-                const bool irregular = (linhavalida(w, s.escalacao1) && w.escalacoes[s.escalacao1].irregular) ||
-                                       (linhavalida(w, s.escalacao2) && w.escalacoes[s.escalacao2].irregular);
-                anulado = !irregular;
-            }
-            if (!anulado && p.jogador > 0) {
-                s.chutes[ie] += 1;
-                if (le == 1) s.gols1 += 1;
-                else s.gols2 += 1;
-                indice = registralance(w, le, p.jogador, jogo, -1, 4);
-            }
-            break;
+    case 1: s.roubadas[i] += 1; break;
+    case 2: s.passescertos[i] += 1; break;
+    case 3: s.chutes[o] += 1; break;
+    case 4: {
+        const int g = le == 1 ? s.gols1 : s.gols2;
+        bool anulado = false;
+        if (s.tick <= 91) {
+            if (g == 2)
+                anulado = w.rng.Random(100) > 80;
+            else if (g == 3)
+                anulado = w.rng.Random(100) > 70;
+            else if (g == 4)
+                anulado = w.rng.Random(100) > 30;
+            else if (g >= 5 && g <= 100)
+                anulado = w.rng.Random(100) > 1;
+        } else {
+            if (g == 4)
+                anulado = w.rng.Random(100) > 80;
+            else if (g == 5)
+                anulado = w.rng.Random(100) > 50;
+            else if (g == 6)
+                anulado = w.rng.Random(100) > 3;
+            else if (g == 7 || g == 8)
+                anulado = w.rng.Random(100) > 1;
+            else if (g >= 9 && g <= 100)
+                anulado = w.rng.Random(100) > 0;
         }
-        case 5: s.faltas[ie] += 1; break;
-        case 7: s.chutes[i] += 1; break;
-        case 9: s.passeserrados[o] += 1; break;
-        case 10:
-            s.passeserrados[o] += 1;
-            s.passescertos[o] -= 1;
-            break;
-        case 13:
-            indice = registralance(w, le, p.jogador, jogo, p.detalhe, 13);
-            if (p.detalhe == 1) w.jogosrodada[jogo].amarelosjogo[ie] += 1;
-            else w.jogosrodada[jogo].expulsoes[ie] += 1;
-            break;
-        case 14:
-            if (le == 1) s.gols1 += 1;
-            else s.gols2 += 1;
+        // Open-play goals only count when a lineup is irregular: otherwise
+        // the score is the quick model's.
+        if (!anulado) {
+            const bool irregular =
+                (linhavalida(w, s.escalacao1) && w.escalacoes[s.escalacao1].irregular) ||
+                (linhavalida(w, s.escalacao2) && w.escalacoes[s.escalacao2].irregular);
+            anulado = !irregular;
+        }
+        if (!anulado && p.jogador > 0) {
             s.chutes[ie] += 1;
-            indice = registralance(w, le, p.jogador, jogo, -1, 14);
-            break;
-        case 15:
-            if (le == 1) s.gols1 += 1;
-            else s.gols2 += 1;
-            s.chutes[ie] += 1;
-            s.penaltis[ie] += 1;
-            indice = registralance(w, le, p.jogador, jogo, -1, 15);
-            break;
-        case 16:
-            s.chutes[ie] += 1;
-            s.penaltis[ie] += 1;
-            indice = registralance(w, le, p.jogador, jogo, -1, 16);
-            break;
-        case 18:
-            indice = registralance(w, le, p.jogador, jogo, p.detalhe, 18);
-            w.jogosrodada[jogo].contusoes[ie] += 1;
-            break;
-        case 19: indice = registralance(w, le, p.jogador, jogo, p.detalhe, 19); break;
-        default: break;
+            if (le == 1)
+                s.gols1 += 1;
+            else
+                s.gols2 += 1;
+            indice = registralance(w, le, p.jogador, jogo, -1, 4);
+        }
+        break;
+    }
+    case 5: s.faltas[ie] += 1; break;
+    case 7: s.chutes[i] += 1; break;
+    case 9: s.passeserrados[o] += 1; break;
+    case 10:
+        s.passeserrados[o] += 1;
+        s.passescertos[o] -= 1;
+        break;
+    case 13:
+        indice = registralance(w, le, p.jogador, jogo, p.detalhe, 13);
+        if (p.detalhe == 1)
+            w.jogosrodada[jogo].amarelosjogo[ie] += 1;
+        else
+            w.jogosrodada[jogo].expulsoes[ie] += 1;
+        break;
+    case 14:
+        if (le == 1)
+            s.gols1 += 1;
+        else
+            s.gols2 += 1;
+        s.chutes[ie] += 1;
+        indice = registralance(w, le, p.jogador, jogo, -1, 14);
+        break;
+    case 15:
+        if (le == 1)
+            s.gols1 += 1;
+        else
+            s.gols2 += 1;
+        s.chutes[ie] += 1;
+        s.penaltis[ie] += 1;
+        indice = registralance(w, le, p.jogador, jogo, -1, 15);
+        break;
+    case 16:
+        s.chutes[ie] += 1;
+        s.penaltis[ie] += 1;
+        indice = registralance(w, le, p.jogador, jogo, -1, 16);
+        break;
+    case 18:
+        indice = registralance(w, le, p.jogador, jogo, p.detalhe, 18);
+        w.jogosrodada[jogo].contusoes[ie] += 1;
+        break;
+    case 19: indice = registralance(w, le, p.jogador, jogo, p.detalhe, 19); break;
+    default: break;
     }
     const jogos& f = w.jogosrodada[jogo];
     forcasetores(w, f.escalacao1);
@@ -353,8 +388,14 @@ contusao_ checacontusao(World& w, int linha, int zona, int jogo) {
     const int p = jogadorfalta(w, linha, zona);
     if (p <= 0) return {-1, -1};
     const int en = w.jogadores[p].energia;
-    const int n = en <= 10 ? 19 : en <= 20 ? 20 : en <= 30 ? 21 : en <= 40 ? 22 : en <= 50 ? 23 : en <= 60 ? 24
-                : en <= 80 ? 25 : 26;
+    const int n = en <= 10   ? 19
+                  : en <= 20 ? 20
+                  : en <= 30 ? 21
+                  : en <= 40 ? 22
+                  : en <= 50 ? 23
+                  : en <= 60 ? 24
+                  : en <= 80 ? 25
+                             : 26;
     if (w.rng.Random(n) != 1) return {-1, -1};
 
     expulsa(w, linha, p);
@@ -415,7 +456,8 @@ int resolvefalta(World& w, int linha, int defesa) {
         if (batedor <= 0 || !w.jogadorValido(batedor)) return -1;
         if (w.timeValido(time)) w.times[time].batedor = batedor;
     }
-    const bool gol = w.jogadores[batedor].forca > defesa ? w.rng.Random(100) <= 12 : w.rng.Random(100) <= 2;
+    const bool gol =
+        w.jogadores[batedor].forca > defesa ? w.rng.Random(100) <= 12 : w.rng.Random(100) <= 2;
     return gol ? batedor : -1;
 }
 
@@ -431,7 +473,8 @@ penalti_ resolvepenalti(World& w, int linha, int defesa, int batedorfixo) {
     }
     if (batedorfixo > 0) batedor = batedorfixo;
     if (batedor <= 0 || !w.jogadorValido(batedor)) return {-1, -1};
-    const bool gol = w.jogadores[batedor].forca > defesa ? w.rng.Random(100) <= 85 : w.rng.Random(100) <= 75;
+    const bool gol =
+        w.jogadores[batedor].forca > defesa ? w.rng.Random(100) <= 85 : w.rng.Random(100) <= 75;
     return {batedor, gol ? 1 : 2};
 }
 
@@ -446,8 +489,16 @@ void gastaenergia(World& w, int time, int tick) {
         jogador_& j = w.jogadores[p];
         if (e.posicoes[v] != 1 || tick > 90) {
             const int i = j.idade;
-            j.energia -= i <= 26 ? 1 : i <= 33 ? 2 : i <= 36 ? 3 : i <= 42 ? 4 : i <= 55 ? 5 : i <= 60 ? 6
-                       : i <= 70 ? 7 : i <= 80 ? 8 : i <= 90 ? 9 : 10;
+            j.energia -= i <= 26   ? 1
+                         : i <= 33 ? 2
+                         : i <= 36 ? 3
+                         : i <= 42 ? 4
+                         : i <= 55 ? 5
+                         : i <= 60 ? 6
+                         : i <= 70 ? 7
+                         : i <= 80 ? 8
+                         : i <= 90 ? 9
+                                   : 10;
         }
         if (j.idolo && j.idade > 33) j.energia += 1;
         j.energia = std::clamp(j.energia, 1, 100);

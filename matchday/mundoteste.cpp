@@ -16,13 +16,13 @@ struct molde_ {
 
 // 2 goalkeepers, 4 full-backs, 6 centre-backs, 6 midfielders, 4 forwards.
 const molde_ elenco[22] = {
-    {0, 0, 1, 12}, {0, 1, 0, 12},                                                // goalkeepers
-    {1, 0, 7, 10}, {1, 1, 7, 10}, {1, 0, 6, 13}, {1, 1, 13, 6},                  // full-backs
-    {2, 0, 7, 10}, {2, 1, 10, 7}, {2, 0, 7, 12}, {2, 1, 10, 12}, {2, 0, 7, 3},
-    {2, 1, 10, 3},                                                               // centre-backs
-    {3, 0, 7, 10}, {3, 1, 10, 7}, {3, 0, 4, 11}, {3, 1, 11, 4}, {3, 0, 8, 4},
-    {3, 1, 4, 9},                                                                // midfielders
-    {4, 0, 9, 8}, {4, 1, 9, 11}, {4, 0, 13, 9}, {4, 1, 6, 9},                    // forwards
+    {0, 0, 1, 12}, {0, 1, 0, 12},                                // goalkeepers
+    {1, 0, 7, 10}, {1, 1, 7, 10}, {1, 0, 6, 13}, {1, 1, 13, 6},  // full-backs
+    {2, 0, 7, 10}, {2, 1, 10, 7}, {2, 0, 7, 12}, {2, 1, 10, 12},
+    {2, 0, 7, 3},  {2, 1, 10, 3},  // centre-backs
+    {3, 0, 7, 10}, {3, 1, 10, 7}, {3, 0, 4, 11}, {3, 1, 11, 4},
+    {3, 0, 8, 4},  {3, 1, 4, 9},                                // midfielders
+    {4, 0, 9, 8},  {4, 1, 9, 11}, {4, 0, 13, 9}, {4, 1, 6, 9},  // forwards
 };
 
 }  // namespace
@@ -80,7 +80,8 @@ void preparabatchteste(World& w) {
     escalacoesia(w);
     const int n = static_cast<int>(w.times.size()) / 2;
     w.rodadaatual.numjogos = std::min(n, 40);
-    for (int j = 1; j <= w.rodadaatual.numjogos; ++j) preparajogo(w, j, w.geral.tipo, -1, 2 * j - 1, 2 * j - 2);
+    for (int j = 1; j <= w.rodadaatual.numjogos; ++j)
+        preparajogo(w, j, w.geral.tipo, -1, 2 * j - 1, 2 * j - 2);
 }
 
 void jogarodadateste(World& w) {

@@ -17,16 +17,17 @@ int grau(const cartoes_& c) {
 // Default code of a player's position when a row has none.
 int codigopadrao(int posicao) {
     switch (posicao) {
-        case 0: return 1;
-        case 1: return 2;
-        case 2: return 7;
-        case 3: return 15;
-        default: return 23;
+    case 0: return 1;
+    case 1: return 2;
+    case 2: return 7;
+    case 3: return 15;
+    default: return 23;
     }
 }
 
 void estatistica(World& w, int jogador, int time, int campeonato, const char* codigo) {
-    if (w.rodadaatual.addestatjogador) w.rodadaatual.addestatjogador(w, jogador, time, campeonato, codigo);
+    if (w.rodadaatual.addestatjogador)
+        w.rodadaatual.addestatjogador(w, jogador, time, campeonato, codigo);
 }
 
 }  // namespace
@@ -36,9 +37,12 @@ cartoes_ cartoesjogador(const World& w, int jogador) {
     for (const lance_& l : w.lancesrodada) {
         if (l.jogador != jogador) continue;
         if (l.tipo == 13) {
-            if (l.detalhe == 1) c.amarelos += 1;
-            else if (l.detalhe == 2) c.vermelhos += 1;
-            else if (l.detalhe == 3) c.segundoamarelo += 1;
+            if (l.detalhe == 1)
+                c.amarelos += 1;
+            else if (l.detalhe == 2)
+                c.vermelhos += 1;
+            else if (l.detalhe == 3)
+                c.segundoamarelo += 1;
         } else if (l.tipo == 18) {
             c.contusoes += 1;
         }
@@ -53,16 +57,18 @@ resumo_ resumojogador(const World& w, int jogador) {
     for (const lance_& l : w.lancesrodada) {
         if (l.jogador == jogador) {
             switch (l.tipo) {
-                case 4:
-                case 14:
-                case 15: r.gols += 1; break;
-                case 8: r.golscontra += 1; break;
-                case 16: r.penaltisperdidos += 1; break;
-                case 13:
-                    if (l.detalhe == 1) r.amarelos += 1;
-                    else r.vermelhos += 1;
-                    break;
-                default: break;
+            case 4:
+            case 14:
+            case 15: r.gols += 1; break;
+            case 8: r.golscontra += 1; break;
+            case 16: r.penaltisperdidos += 1; break;
+            case 13:
+                if (l.detalhe == 1)
+                    r.amarelos += 1;
+                else
+                    r.vermelhos += 1;
+                break;
+            default: break;
             }
         }
         if (l.tipo != 19 || (l.jogador != jogador && l.detalhe != jogador)) continue;
@@ -83,7 +89,8 @@ resumo_ resumojogador(const World& w, int jogador) {
 }
 
 float notajogador(World& w, int jogador, int jogo, int time, int c) {
-    if (!w.jogadorValido(jogador) || jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return 0.0f;
+    if (!w.jogadorValido(jogador) || jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size()))
+        return 0.0f;
     const jogos& s = w.jogosrodada[jogo];
     const jogador_& j = w.jogadores[jogador];
     const int eu = time == s.time1 ? 0 : 1;
@@ -95,8 +102,10 @@ float notajogador(World& w, int jogador, int jogo, int time, int c) {
     auto sorte = [&](int n) { return w.rng.Random(n) == 1; };
 
     double nota;
-    if (meusgols >= golsdele) nota = j.forca <= 60 ? 5.0 : 6.0;
-    else nota = j.forca <= 30 ? 4.0 : j.forca <= 60 ? 4.5 : 5.0;
+    if (meusgols >= golsdele)
+        nota = j.forca <= 60 ? 5.0 : 6.0;
+    else
+        nota = j.forca <= 30 ? 4.0 : j.forca <= 60 ? 4.5 : 5.0;
     if (j.posicao == 0) nota = 4.5;
 
     if (j.posicao != requisitosposicao[c].posicao) nota -= 1.5;
@@ -124,10 +133,14 @@ float notajogador(World& w, int jogador, int jogo, int time, int c) {
     const int chutesdele = s.chutes[ele];
     if (c == 1) {
         nota += chutesdele - golsdele > arred(chutesdele * 0.5L) ? 1.0 : -1.0;
-        if (golsdele >= 4) nota -= 2.5;
-        else if (golsdele >= 2) nota -= 1.0;
-        else if (golsdele == 1) nota -= 0.5;
-        else nota += 1.0;
+        if (golsdele >= 4)
+            nota -= 2.5;
+        else if (golsdele >= 2)
+            nota -= 1.0;
+        else if (golsdele == 1)
+            nota -= 0.5;
+        else
+            nota += 1.0;
         if (chutesdele < 5) nota -= 1.0;
     }
     if (em(14, 25)) {
@@ -164,8 +177,10 @@ float notajogador(World& w, int jogador, int jogo, int time, int c) {
         if (chutesdele > 20 && golsdele == 0) nota = w.rng.Random(4) + 7;
     }
     if (nota >= 10.0) nota = sorte(8) ? 10.0 : w.rng.Random(2) + 8;
-    if (r.ticks < 30 && r.gols == 0) nota = 0.0;
-    else if (r.ticks < 60) nota -= 1.0;
+    if (r.ticks < 30 && r.gols == 0)
+        nota = 0.0;
+    else if (r.ticks < 60)
+        nota -= 1.0;
     return static_cast<float>(nota);
 }
 
@@ -204,7 +219,8 @@ void registrareservas(World& w, int sumula, int jogo) {
         const lance_ l = w.lancesrodada[i];
         if (l.jogo != jogo || (l.tipo != 19 && l.tipo != 20)) continue;
         const cartoes_ c = cartoesjogador(w, l.jogador);
-        if (w.jogadorValido(l.jogador)) estatistica(w, l.jogador, w.jogadores[l.jogador].time, campeonato, "j");
+        if (w.jogadorValido(l.jogador))
+            estatistica(w, l.jogador, w.jogadores[l.jogador].time, campeonato, "j");
         atuacaoreserva_ a{};
         a.saiu = l.jogador;
         a.entrou = l.detalhe;

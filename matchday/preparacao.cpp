@@ -36,58 +36,58 @@ std::vector<int> clubesdodia(const World& w, bool& taticas) {
     taticas = true;
     const int numtimes = std::min<int>(g.numtimes, static_cast<int>(w.times.size()));
     switch (g.tipo) {
-        case 0:
-            taticas = false;
-            for (const amistoso_& a : w.amistosos) {
-                if (!a.feito && a.data == datahoje(w)) {
-                    lista.push_back(a.time1);
-                    lista.push_back(a.time2);
-                }
+    case 0:
+        taticas = false;
+        for (const amistoso_& a : w.amistosos) {
+            if (!a.feito && a.data == datahoje(w)) {
+                lista.push_back(a.time1);
+                lista.push_back(a.time2);
             }
-            break;
-        case 1:
-            for (int t = 0; t < numtimes; ++t)
-                if (w.times[t].divisao > 0) lista.push_back(t);
-            break;
-        case 2:
-            for (int t = 0; t < numtimes; ++t)
-                if (w.times[t].nacopa) lista.push_back(t);
-            break;
-        case 3:
-            for (int s = 0; s <= 26; ++s) {
-                const estadual_& e = w.estaduais[s];
-                const int n = e.ativo ? std::clamp<int>(e.numgrupos, 0, 5) : 0;
-                for (int grupo = 0; grupo < n; ++grupo)
-                    for (int i = 0; i < 6; ++i) lista.push_back(e.grupos[grupo][i]);
-            }
-            break;
-        case 4:
-        case 6: {
-            const int b0 = g.tipo == 4 ? 0 : 2;
-            for (int b = b0; b < b0 + 2; ++b)
-                for (int grupo = 0; grupo < 8; ++grupo)
-                    for (int s = 0; s < 4; ++s) lista.push_back(g.gruposcont[b][grupo][s]);
-            break;
         }
-        case 5: {
-            taticas = false;
-            const int par = g.fasemundial == 2 ? 3 : g.fasemundial == 3 ? 5 : 1;
-            for (int k : {par, par + 1}) {
-                lista.push_back(w.chavesmundial[k].time1);
-                lista.push_back(w.chavesmundial[k].time2);
-            }
-            break;
+        break;
+    case 1:
+        for (int t = 0; t < numtimes; ++t)
+            if (w.times[t].divisao > 0) lista.push_back(t);
+        break;
+    case 2:
+        for (int t = 0; t < numtimes; ++t)
+            if (w.times[t].nacopa) lista.push_back(t);
+        break;
+    case 3:
+        for (int s = 0; s <= 26; ++s) {
+            const estadual_& e = w.estaduais[s];
+            const int n = e.ativo ? std::clamp<int>(e.numgrupos, 0, 5) : 0;
+            for (int grupo = 0; grupo < n; ++grupo)
+                for (int i = 0; i < 6; ++i) lista.push_back(e.grupos[grupo][i]);
         }
-        case 7:
-        case 8:
-        case 9: {
-            const int grupos = g.tipo == 7 ? 8 : g.tipo == 8 ? 3 : 4;
-            for (int grupo = 0; grupo < grupos; ++grupo)
-                for (int s = 0; s < 4; ++s) lista.push_back(g.gruposselecoes[grupo][s]);
-            break;
+        break;
+    case 4:
+    case 6: {
+        const int b0 = g.tipo == 4 ? 0 : 2;
+        for (int b = b0; b < b0 + 2; ++b)
+            for (int grupo = 0; grupo < 8; ++grupo)
+                for (int s = 0; s < 4; ++s) lista.push_back(g.gruposcont[b][grupo][s]);
+        break;
+    }
+    case 5: {
+        taticas = false;
+        const int par = g.fasemundial == 2 ? 3 : g.fasemundial == 3 ? 5 : 1;
+        for (int k : {par, par + 1}) {
+            lista.push_back(w.chavesmundial[k].time1);
+            lista.push_back(w.chavesmundial[k].time2);
         }
-        case 10: clubesrecopa(w.partidas, lista); break;
-        default: break;
+        break;
+    }
+    case 7:
+    case 8:
+    case 9: {
+        const int grupos = g.tipo == 7 ? 8 : g.tipo == 8 ? 3 : 4;
+        for (int grupo = 0; grupo < grupos; ++grupo)
+            for (int s = 0; s < 4; ++s) lista.push_back(g.gruposselecoes[grupo][s]);
+        break;
+    }
+    case 10: clubesrecopa(w.partidas, lista); break;
+    default: break;
     }
     return lista;
 }
@@ -125,7 +125,8 @@ void escalacaoia(World& w, int time) {
     const int n = static_cast<int>(w.jogadores.size());
     for (int p = 1; p < n; ++p) {
         jogador_& j = w.jogadores[p];
-        if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje) continue;
+        if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
+            continue;
         j.funcao = funcaojogador(w, p);
         j.emcampo = 0;
         if (j.energia < 20) j.energia = 30 + w.rng.Random(10);
@@ -142,8 +143,17 @@ void escalacaoia(World& w, int time) {
     ordenaregistros(candidatos, 0, static_cast<int>(candidatos.size()) - 1, comparacandidatos);
 
     const int x = w.rng.Random(100);
-    const int f = x <= 1 ? 1 : x <= 3 ? 2 : x == 4 ? 4 : x <= 6 ? 3 : x <= 37 ? 4 : x <= 48 ? 5 : x <= 59 ? 6
-                : x <= 64 ? 7 : x <= 71 ? 8 : x <= 97 ? 9 : 10;
+    const int f = x <= 1    ? 1
+                  : x <= 3  ? 2
+                  : x == 4  ? 4
+                  : x <= 6  ? 3
+                  : x <= 37 ? 4
+                  : x <= 48 ? 5
+                  : x <= 59 ? 6
+                  : x <= 64 ? 7
+                  : x <= 71 ? 8
+                  : x <= 97 ? 9
+                            : 10;
 
     for (int i = 0; i < 11; ++i) {
         const int codigo = formacoescodigos[f - 1][i];
@@ -196,7 +206,8 @@ std::vector<regrabusca_> regrasbusca(requisito_ req, int codigo, bool goleirores
     return regras;
 }
 
-bool aceitanabusca(const regrabusca_& r, requisito_ req, int passo, int posicao, int lado, int funcao) {
+bool aceitanabusca(const regrabusca_& r, requisito_ req, int passo, int posicao, int lado,
+                   int funcao) {
     if (posicao != r.grupo) return false;
     if (!r.umpasso && passo == 1 && req.lado != -1 && lado != req.lado) return false;
     const bool comparafuncao = !r.semfuncao && (r.umpasso || passo < 3);

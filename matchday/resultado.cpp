@@ -11,11 +11,15 @@ namespace vz {
 
 namespace {
 
-bool linhavalida(const World& w, int linha) { return linha >= 0 && linha < static_cast<int>(w.escalacoes.size()); }
+bool linhavalida(const World& w, int linha) {
+    return linha >= 0 && linha < static_cast<int>(w.escalacoes.size());
+}
 
 int clamp30(int a) { return std::clamp(a, -30, 30); }
 
-std::string nomejogador(const World& w, int p) { return w.jogadorValido(p) ? w.jogadores[p].nome.utf8() : std::string(); }
+std::string nomejogador(const World& w, int p) {
+    return w.jogadorValido(p) ? w.jogadores[p].nome.utf8() : std::string();
+}
 
 // The players listed for a zone, from entry `de` to the last.
 int procurazona(const World& w, int linha, int zona, int de) {
@@ -38,7 +42,8 @@ int procuratodas(const World& w, int linha) {
 
 int diferencaforca(const World& w, int linha1, int linha2) {
     if (!linhavalida(w, linha1) || !linhavalida(w, linha2)) return 0;
-    const int d = arred(w.escalacoes[linha1].forca / 10.0L) - arred(w.escalacoes[linha2].forca / 10.0L);
+    const int d =
+        arred(w.escalacoes[linha1].forca / 10.0L) - arred(w.escalacoes[linha2].forca / 10.0L);
     return clamp30(arred(d / 3.0L));
 }
 
@@ -60,16 +65,21 @@ percentuais_ percentuaisneutro(int a) {
     return {outro, empate, favorito};
 }
 
-bool favoritovence(int a, int resultado) { return (a >= 0 && resultado == 2) || (a < 0 && resultado == 1); }
+bool favoritovence(int a, int resultado) {
+    return (a >= 0 && resultado == 2) || (a < 0 && resultado == 1);
+}
 
 resultado_rapido_ resultadorapido(World& w, int a, bool neutro, bool matamata) {
     a = clamp30(a);
     const int r = w.rng.Random(100) + 1;
     const percentuais_ p = neutro ? percentuaisneutro(a) : percentuaiscasa(a, matamata);
     resultado_rapido_ res{};
-    if (r <= p.casa) res.resultado = 1;
-    else if (r <= p.casa + p.empate) res.resultado = 0;
-    else res.resultado = 2;
+    if (r <= p.casa)
+        res.resultado = 1;
+    else if (r <= p.casa + p.empate)
+        res.resultado = 0;
+    else
+        res.resultado = 2;
 
     const int d = std::abs(a);
     const int faixa = d <= 5 ? 1 : d <= 10 ? 2 : d <= 15 ? 3 : d <= 20 ? 4 : 5;
@@ -105,7 +115,8 @@ resultado_rapido_ resultadorapido(World& w, int a, bool neutro, bool matamata) {
 void predefineplacar(World& w, int jogo) {
     jogos& s = w.jogosrodada[jogo];
     int a = diferencaforca(w, s.escalacao1, s.escalacao2);
-    if (w.timeValido(s.time1) && w.timeValido(s.time2)) a += w.times[s.time1].reputacao - w.times[s.time2].reputacao;
+    if (w.timeValido(s.time1) && w.timeValido(s.time2))
+        a += w.times[s.time1].reputacao - w.times[s.time2].reputacao;
     a = clamp30(a);
     const bool neutro = s.time1 >= w.numTimesEmJogo() || w.geral.tipo == 5;
     const int k = w.geral.tipo;
@@ -120,7 +131,8 @@ void predefineplacar(World& w, int jogo) {
         while (std::find(ticks.begin(), ticks.end(), t) != ticks.end()) t = w.rng.Random(190) + 1;
         ticks.push_back(t);
     }
-    for (int i = 0; i < total; ++i) w.rodadaatual.golsagendados.push_back({jogo, i < r.gols1 ? 1 : 2, ticks[i]});
+    for (int i = 0; i < total; ++i)
+        w.rodadaatual.golsagendados.push_back({jogo, i < r.gols1 ? 1 : 2, ticks[i]});
 }
 
 std::vector<int> marcagols(World& w, int tick, int jogo) {
@@ -132,13 +144,17 @@ std::vector<int> marcagols(World& w, int tick, int jogo) {
         jogos& s = w.jogosrodada[jogo];
         const int lado = g.lado == 2 ? 2 : 1;
         int autor;
-        if (w.rng.Random(40) < 2) autor = autorgol(w, lado == 1 ? s.escalacao2 : s.escalacao1, -1, -2);
-        else autor = autorgol(w, lado == 1 ? s.escalacao1 : s.escalacao2, -1, -1);
+        if (w.rng.Random(40) < 2)
+            autor = autorgol(w, lado == 1 ? s.escalacao2 : s.escalacao1, -1, -2);
+        else
+            autor = autorgol(w, lado == 1 ? s.escalacao1 : s.escalacao2, -1, -1);
         if (autor <= 0) continue;  // nobody on the pitch to score it: the goal is lost
         eventos.push_back(registralance(w, lado, autor, jogo, -1, 4));
         jogos& s2 = w.jogosrodada[jogo];
-        if (lado == 1) s2.gols1 += 1;
-        else s2.gols2 += 1;
+        if (lado == 1)
+            s2.gols1 += 1;
+        else
+            s2.gols2 += 1;
         s2.chutes[lado - 1] += 1;
     }
     return eventos;
@@ -152,8 +168,18 @@ int autorgol(World& w, int linha, int zona, int modo) {
         zona = w.rng.Random(100) < 91 ? 2 : 5;
     } else {
         const int x = w.rng.Random(100);
-        zona = x <= 20 ? 11 : x <= 37 ? 12 : x <= 54 ? 10 : x <= 65 ? 8 : x <= 72 ? 9 : x <= 79 ? 7
-             : x <= 84 ? 5 : x <= 88 ? 4 : x <= 90 ? 6 : x <= 94 ? 2 : x <= 98 ? 3 : 1;
+        zona = x <= 20   ? 11
+               : x <= 37 ? 12
+               : x <= 54 ? 10
+               : x <= 65 ? 8
+               : x <= 72 ? 9
+               : x <= 79 ? 7
+               : x <= 84 ? 5
+               : x <= 88 ? 4
+               : x <= 90 ? 6
+               : x <= 94 ? 2
+               : x <= 98 ? 3
+                         : 1;
     }
     const int s = w.rng.Random(5);
     int p = procurazona(w, linha, zona, s);
@@ -166,10 +192,14 @@ int jogadorfalta(World& w, int linha, int zona) {
     if (!linhavalida(w, linha)) return -1;
     if (zona < 1 || zona > 12) {
         const int x = w.rng.Random(100);
-        if (x < 36) zona = 4 + w.rng.Random(3);
-        else if (x < 57) zona = 7 + w.rng.Random(3);
-        else if (x < 71) zona = 10 + w.rng.Random(3);
-        else zona = 1 + w.rng.Random(3);
+        if (x < 36)
+            zona = 4 + w.rng.Random(3);
+        else if (x < 57)
+            zona = 7 + w.rng.Random(3);
+        else if (x < 71)
+            zona = 10 + w.rng.Random(3);
+        else
+            zona = 1 + w.rng.Random(3);
     }
     const int s = w.rng.Random(5);
     int p = procurazona(w, linha, zona, s);
@@ -184,7 +214,8 @@ int jogadornaposicao(const World& w, int linha, int codigo) {
     const escalacao_& e = w.escalacoes[linha];
     for (int v = 0; v < 11; ++v) {
         const int p = e.titulares[v];
-        if (e.posicoes[v] == codigo && p > 0 && w.jogadorValido(p) && w.jogadores[p].emcampo) return p;
+        if (e.posicoes[v] == codigo && p > 0 && w.jogadorValido(p) && w.jogadores[p].emcampo)
+            return p;
     }
     return -1;
 }
@@ -196,10 +227,14 @@ int registralance(World& w, int lado, int jogador, int jogo, int detalhe, int ti
 
     if (rodada.addestatjogador && w.jogadorValido(jogador)) {
         const char* codigo = nullptr;
-        if ((tipo == 4 && w.jogadores[jogador].time == time) || tipo == 14 || tipo == 15) codigo = "gol";
-        else if (tipo == 13 && detalhe == 1) codigo = "ca";
-        else if (tipo == 13 && (detalhe == 2 || detalhe == 3)) codigo = "cv";
-        else if (tipo == 18) codigo = "ct";
+        if ((tipo == 4 && w.jogadores[jogador].time == time) || tipo == 14 || tipo == 15)
+            codigo = "gol";
+        else if (tipo == 13 && detalhe == 1)
+            codigo = "ca";
+        else if (tipo == 13 && (detalhe == 2 || detalhe == 3))
+            codigo = "cv";
+        else if (tipo == 18)
+            codigo = "ct";
         if (codigo) rodada.addestatjogador(w, jogador, time, s.campeonato, codigo);
     }
 
@@ -207,23 +242,26 @@ int registralance(World& w, int lado, int jogador, int jogo, int detalhe, int ti
         std::string texto;
         const std::string nome = nomejogador(w, jogador);
         switch (tipo) {
-            case 4:
-                texto = (w.jogadorValido(jogador) && w.jogadores[jogador].time == time ? "(gol) " : "(gol contra) ") + nome;
-                break;
-            case 14: texto = "(gol falta) " + nome; break;
-            case 15: texto = "(gol penalty) " + nome; break;
-            case 16: texto = "(perdeu penalty) " + nome; break;
-            case 13:
-                texto = (detalhe == 1 ? "(C.A.) " : detalhe == 2 ? "(C.V.) " : "(C.A + C.V.) ") + nome;
-                break;
-            case 18:
-                texto = "(contusão) " + nome + "<br>";
-                if (detalhe > 0) texto += "(subst.) " + nome + " <> " + nomejogador(w, detalhe);
-                break;
-            case 19:
-                if (detalhe > 0) texto = "(subst.) " + nome + " <> " + nomejogador(w, detalhe);
-                break;
-            default: break;
+        case 4:
+            texto =
+                (w.jogadorValido(jogador) && w.jogadores[jogador].time == time ? "(gol) "
+                                                                               : "(gol contra) ") +
+                nome;
+            break;
+        case 14: texto = "(gol falta) " + nome; break;
+        case 15: texto = "(gol penalty) " + nome; break;
+        case 16: texto = "(perdeu penalty) " + nome; break;
+        case 13:
+            texto = (detalhe == 1 ? "(C.A.) " : detalhe == 2 ? "(C.V.) " : "(C.A + C.V.) ") + nome;
+            break;
+        case 18:
+            texto = "(contusão) " + nome + "<br>";
+            if (detalhe > 0) texto += "(subst.) " + nome + " <> " + nomejogador(w, detalhe);
+            break;
+        case 19:
+            if (detalhe > 0) texto = "(subst.) " + nome + " <> " + nomejogador(w, detalhe);
+            break;
+        default: break;
         }
         rodada.tracolances += " " + texto + " " + std::to_string(arred(s.tick / 2.0L)) + "<br>";
     }

@@ -13,7 +13,8 @@ namespace vz {
 namespace {
 
 bool irregular(const World& w, int linha) {
-    return linha >= 0 && linha < static_cast<int>(w.escalacoes.size()) && w.escalacoes[linha].irregular;
+    return linha >= 0 && linha < static_cast<int>(w.escalacoes.size()) &&
+           w.escalacoes[linha].irregular;
 }
 
 }  // namespace
@@ -111,17 +112,19 @@ int comparaforca(const candidatoauto_& a, const candidatoauto_& b) {
     return 0;
 }
 
-int melhorcandidato(std::vector<candidatoauto_>& candidatos, std::vector<linhaelenco_>& lista, requisito_ req,
-                    int codigo) {
+int melhorcandidato(std::vector<candidatoauto_>& candidatos, std::vector<linhaelenco_>& lista,
+                    requisito_ req, int codigo) {
     for (const regrabusca_& r : regrasbusca(req, codigo, false)) {
         const int varreduras = r.umpasso ? 1 : 3;
         for (int v = 1; v <= varreduras; ++v) {
             for (int i = static_cast<int>(candidatos.size()) - 1; i >= 0; --i) {
                 candidatoauto_& c = candidatos[i];
-                if (c.escolhido != 0 || !aceitanabusca(r, req, v, c.posicao, c.lado, c.funcao)) continue;
+                if (c.escolhido != 0 || !aceitanabusca(r, req, v, c.posicao, c.lado, c.funcao))
+                    continue;
                 const int estado = req.funcao == 12 ? 2 : 1;
                 c.escolhido = estado;
-                if (c.linha >= 0 && c.linha < static_cast<int>(lista.size())) lista[c.linha].estado = estado;
+                if (c.linha >= 0 && c.linha < static_cast<int>(lista.size()))
+                    lista[c.linha].estado = estado;
                 return c.jogador;
             }
         }
@@ -131,8 +134,8 @@ int melhorcandidato(std::vector<candidatoauto_>& candidatos, std::vector<linhael
 
 }  // namespace
 
-bool escalacaoautomatica(World& w, std::vector<linhaelenco_>& lista, vaga_ (&vagas)[19], int formacao,
-                         const char* arquivodebug) {
+bool escalacaoautomatica(World& w, std::vector<linhaelenco_>& lista, vaga_ (&vagas)[19],
+                         int formacao, const char* arquivodebug) {
     if (formacao < 1 || formacao > 10) return true;
     for (auto& l : lista)
         if (l.estado >= 0 && l.estado <= 2) l.estado = 0;
@@ -156,7 +159,8 @@ bool escalacaoautomatica(World& w, std::vector<linhaelenco_>& lista, vaga_ (&vag
             gravou = false;
         } else {
             for (size_t i = 0; i < candidatos.size(); ++i) {
-                const std::string linha = std::to_string(i) + " " + w.jogadores[candidatos[i].jogador].nome.str() + " " +
+                const std::string linha = std::to_string(i) + " " +
+                                          w.jogadores[candidatos[i].jogador].nome.str() + " " +
                                           std::to_string(candidatos[i].forca) + "\r\n";
                 if (std::fwrite(linha.data(), 1, linha.size(), f) != linha.size()) gravou = false;
             }
@@ -173,8 +177,9 @@ bool escalacaoautomatica(World& w, std::vector<linhaelenco_>& lista, vaga_ (&vag
         int codigo = -1;
         if (i <= 11) {
             codigo = vagas[i].codigo;
-            jogador = codigo >= 1 && codigo <= 25 ? melhorcandidato(candidatos, lista, requisitosposicao[codigo], codigo)
-                                                  : -1;
+            jogador = codigo >= 1 && codigo <= 25
+                          ? melhorcandidato(candidatos, lista, requisitosposicao[codigo], codigo)
+                          : -1;
         } else {
             jogador = melhorcandidato(candidatos, lista, modelobanco[i - 12], -1);
         }

@@ -18,105 +18,114 @@ namespace {
 // An error that escapes an event handler is shown in a message box and the
 // program goes on, as the desktop framework did; it never ends the program.
 class GameQApplication : public QApplication {
- public:
-  using QApplication::QApplication;
-  bool notify(QObject* receiver, QEvent* e) override {
-    try {
-      return QApplication::notify(receiver, e);
-    } catch (const std::exception& ex) {
-      messageBox(QString::fromUtf8(ex.what()), QString(), MB_OK | MB_ICONERROR);
-    } catch (...) {
-      messageBox("Erro inesperado", QString(), MB_OK | MB_ICONERROR);
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* e) override {
+        try {
+            return QApplication::notify(receiver, e);
+        } catch (const std::exception& ex) {
+            messageBox(QString::fromUtf8(ex.what()), QString(), MB_OK | MB_ICONERROR);
+        } catch (...) {
+            messageBox("Erro inesperado", QString(), MB_OK | MB_ICONERROR);
+        }
+        return true;
     }
-    return true;
-  }
 };
 
 Application* g_app = nullptr;
 QString g_exeDir;
-struct TestMetrics { bool on = false; int w = 800, h = 600, dpi = 96; } g_metrics;
-std::map<int, QCursor>& cursors() { static std::map<int, QCursor> m; return m; }
+struct TestMetrics {
+    bool on = false;
+    int w = 800, h = 600, dpi = 96;
+} g_metrics;
+std::map<int, QCursor>& cursors() {
+    static std::map<int, QCursor> m;
+    return m;
+}
 int g_screenCursor = screen::crDefault;
-QPixmap& fundo() { static QPixmap p; return p; }
+QPixmap& fundo() {
+    static QPixmap p;
+    return p;
+}
 bool g_fontsLoaded = false;
 std::map<QString, QString> g_families;  // lower-case Windows name -> family in use
 }  // namespace
 
 Application::Application(int& argc, char** argv, const QString& title) : title_(title) {
-  // Pixels are pixels: the forms are laid out in screen pixels and the fonts
-  // are pinned to 96 dpi, so no scaling of our own or of Qt's may intervene.
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  qputenv("QT_SCALE_FACTOR", "1");
-  app_ = std::make_unique<GameQApplication>(argc, argv);
-  g_app = this;
-  QApplication::setApplicationName(title);
-  QApplication::setApplicationDisplayName(title);
-  QApplication::setQuitOnLastWindowClosed(false);
-  loadFonts();
-  QApplication::setFont(makeFont("Tahoma", 8));
+    // Pixels are pixels: the forms are laid out in screen pixels and the fonts
+    // are pinned to 96 dpi, so no scaling of our own or of Qt's may intervene.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_SCALE_FACTOR", "1");
+    app_ = std::make_unique<GameQApplication>(argc, argv);
+    g_app = this;
+    QApplication::setApplicationName(title);
+    QApplication::setApplicationDisplayName(title);
+    QApplication::setQuitOnLastWindowClosed(false);
+    loadFonts();
+    QApplication::setFont(makeFont("Tahoma", 8));
 }
 
 Application::~Application() {
-  if (g_app == this) g_app = nullptr;
-  fundo() = QPixmap();
-  cursors().clear();
+    if (g_app == this) g_app = nullptr;
+    fundo() = QPixmap();
+    cursors().clear();
 }
 
 Application* Application::instance() { return g_app; }
 
 void Application::setMainForm(Form* f) {
-  main_ = f;
-  QObject::connect(f, &QObject::destroyed, app_.get(), [this, f] {
-    if (main_ == f) {
-      main_ = nullptr;
-      QApplication::quit();
-    }
-  });
+    main_ = f;
+    QObject::connect(f, &QObject::destroyed, app_.get(), [this, f] {
+        if (main_ == f) {
+            main_ = nullptr;
+            QApplication::quit();
+        }
+    });
 }
 
 int Application::run() {
-  if (terminated_) return 0;
-  return QApplication::exec();
+    if (terminated_) return 0;
+    return QApplication::exec();
 }
 
 void Application::terminate() {
-  terminated_ = true;
-  QApplication::quit();
+    terminated_ = true;
+    QApplication::quit();
 }
 
 void processMessages() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 QString exeDir() {
-  if (!g_exeDir.isEmpty()) return g_exeDir;
-  return QCoreApplication::applicationDirPath();
+    if (!g_exeDir.isEmpty()) return g_exeDir;
+    return QCoreApplication::applicationDirPath();
 }
 
 void setExeDir(const QString& dir) { g_exeDir = dir; }
 
 QString dataPath(const QString& relative) {
-  QString r = relative;
-  r.replace('\\', '/');
-  return exeDir() + "/" + r;
+    QString r = relative;
+    r.replace('\\', '/');
+    return exeDir() + "/" + r;
 }
 
 namespace screen {
 int width() {
-  if (g_metrics.on) return g_metrics.w;
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().width() : 800;
+    if (g_metrics.on) return g_metrics.w;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 800;
 }
 int height() {
-  if (g_metrics.on) return g_metrics.h;
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().height() : 600;
+    if (g_metrics.on) return g_metrics.h;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 600;
 }
 int logicalDpi() {
-  if (g_metrics.on) return g_metrics.dpi;
-  QScreen* s = QGuiApplication::primaryScreen();
-  return s ? int(std::lround(s->logicalDotsPerInch())) : 96;
+    if (g_metrics.on) return g_metrics.dpi;
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? int(std::lround(s->logicalDotsPerInch())) : 96;
 }
 void setTestMetrics(int w, int h, int dpi) { g_metrics = {true, w, h, dpi}; }
 void clearTestMetrics() { g_metrics.on = false; }
@@ -124,9 +133,9 @@ void clearTestMetrics() { g_metrics.on = false; }
 void registerCursor(int number, const QCursor& c) { cursors()[number] = c; }
 
 QCursor cursor(int number) {
-  auto it = cursors().find(number);
-  if (it != cursors().end()) return it->second;
-  switch (number) {
+    auto it = cursors().find(number);
+    if (it != cursors().end()) return it->second;
+    switch (number) {
     case crHourGlass: return QCursor(Qt::WaitCursor);
     case crHandPoint: return QCursor(Qt::PointingHandCursor);
     case crDrag: return QCursor(Qt::DragMoveCursor);
@@ -134,102 +143,113 @@ QCursor cursor(int number) {
     case crIBeam: return QCursor(Qt::IBeamCursor);
     case crCross: return QCursor(Qt::CrossCursor);
     default: return QCursor(Qt::ArrowCursor);
-  }
+    }
 }
 
 void setCursor(int number) {
-  if (number == g_screenCursor) return;
-  if (g_screenCursor != crDefault) QApplication::restoreOverrideCursor();
-  g_screenCursor = number;
-  if (number != crDefault) QApplication::setOverrideCursor(cursor(number));
+    if (number == g_screenCursor) return;
+    if (g_screenCursor != crDefault) QApplication::restoreOverrideCursor();
+    g_screenCursor = number;
+    if (number != crDefault) QApplication::setOverrideCursor(cursor(number));
 }
 
 int cursorNumber() { return g_screenCursor; }
 }  // namespace screen
 
 bool tela43(int w, int h) {
-  static const int sizes[][2] = {{640, 480},   {768, 576},   {1024, 768}, {1120, 840},
-                                 {1152, 864},  {1280, 960},  {1280, 1024}, {1400, 1050},
-                                 {1600, 1200}, {2048, 1536}};
-  for (auto& s : sizes)
-    if (s[0] == w && s[1] == h) return true;
-  return false;
+    static const int sizes[][2] = {{640, 480},   {768, 576},  {1024, 768},  {1120, 840},
+                                   {1152, 864},  {1280, 960}, {1280, 1024}, {1400, 1050},
+                                   {1600, 1200}, {2048, 1536}};
+    for (auto& s : sizes)
+        if (s[0] == w && s[1] == h) return true;
+    return false;
 }
 
 bool telawide(int w, int h) {
-  static const int sizes[][2] = {{1360, 768},  {1366, 768},  {1280, 800},  {1280, 768},
-                                 {1440, 900},  {1600, 900},  {1680, 1050}, {1920, 1200}};
-  for (auto& s : sizes)
-    if (s[0] == w && s[1] == h) return true;
-  return false;
+    static const int sizes[][2] = {{1360, 768}, {1366, 768}, {1280, 800},  {1280, 768},
+                                   {1440, 900}, {1600, 900}, {1680, 1050}, {1920, 1200}};
+    for (auto& s : sizes)
+        if (s[0] == w && s[1] == h) return true;
+    return false;
 }
 
 Scale designScale(int w, int h) {
-  if (w != larguraprojeto && tela43(w, h)) return {w, larguraprojeto};
-  if (telawide(w, h)) return {133, 100};
-  return {1, 1};
+    if (w != larguraprojeto && tela43(w, h)) return {w, larguraprojeto};
+    if (telawide(w, h)) return {133, 100};
+    return {1, 1};
 }
 
 int mulDiv(int a, int b, int c) {
-  if (c == 0) return -1;
-  long long p = (long long)a * b;
-  long long q = p / c, r = p % c;
-  // round half away from zero
-  if (2 * std::llabs(r) >= std::llabs((long long)c)) q += ((p < 0) != (c < 0)) ? -1 : 1;
-  return int(q);
+    if (c == 0) return -1;
+    long long p = (long long)a * b;
+    long long q = p / c, r = p % c;
+    // round half away from zero
+    if (2 * std::llabs(r) >= std::llabs((long long)c)) q += ((p < 0) != (c < 0)) ? -1 : 1;
+    return int(q);
 }
 
 void loadFonts() {
-  if (g_fontsLoaded) return;
-  g_fontsLoaded = true;
-  struct Face { const char* windowsName; const char* family; const char* files[4]; };
-  static const Face faces[] = {
-      {"arial", "Liberation Sans",
-       {"liberation/LiberationSans-Regular.ttf", "liberation/LiberationSans-Bold.ttf",
-        "liberation/LiberationSans-Italic.ttf", "liberation/LiberationSans-BoldItalic.ttf"}},
-      {"tahoma", "DejaVu Sans", {"dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans-Bold.ttf", nullptr, nullptr}},
-      {"times new roman", "Liberation Serif",
-       {"liberation/LiberationSerif-Regular.ttf", "liberation/LiberationSerif-Bold.ttf", nullptr, nullptr}},
-      {"courier new", "Liberation Mono",
-       {"liberation/LiberationMono-Regular.ttf", "liberation/LiberationMono-Bold.ttf", nullptr, nullptr}},
-  };
-  const QStringList roots = {exeDir() + "/fonts", "/usr/share/fonts/truetype"};
-  for (const Face& f : faces) {
-    QString family = f.family;
-    for (const char* file : f.files) {
-      if (!file) continue;
-      for (const QString& root : roots) {
-        QString path = root + "/" + file;
-        if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) break;
-      }
+    if (g_fontsLoaded) return;
+    g_fontsLoaded = true;
+    struct Face {
+        const char* windowsName;
+        const char* family;
+        const char* files[4];
+    };
+    static const Face faces[] = {
+        {"arial",
+         "Liberation Sans",
+         {"liberation/LiberationSans-Regular.ttf", "liberation/LiberationSans-Bold.ttf",
+          "liberation/LiberationSans-Italic.ttf", "liberation/LiberationSans-BoldItalic.ttf"}},
+        {"tahoma",
+         "DejaVu Sans",
+         {"dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans-Bold.ttf", nullptr, nullptr}},
+        {"times new roman",
+         "Liberation Serif",
+         {"liberation/LiberationSerif-Regular.ttf", "liberation/LiberationSerif-Bold.ttf", nullptr,
+          nullptr}},
+        {"courier new",
+         "Liberation Mono",
+         {"liberation/LiberationMono-Regular.ttf", "liberation/LiberationMono-Bold.ttf", nullptr,
+          nullptr}},
+    };
+    const QStringList roots = {exeDir() + "/fonts", "/usr/share/fonts/truetype"};
+    for (const Face& f : faces) {
+        QString family = f.family;
+        for (const char* file : f.files) {
+            if (!file) continue;
+            for (const QString& root : roots) {
+                QString path = root + "/" + file;
+                if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) break;
+            }
+        }
+        g_families[f.windowsName] = family;
+        QFont::insertSubstitution(f.windowsName, family);
     }
-    g_families[f.windowsName] = family;
-    QFont::insertSubstitution(f.windowsName, family);
-  }
-  g_families["ms sans serif"] = "Liberation Sans";
-  g_families["verdana"] = "DejaVu Sans";
-  QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-  QFont::insertSubstitution("Verdana", "DejaVu Sans");
+    g_families["ms sans serif"] = "Liberation Sans";
+    g_families["verdana"] = "DejaVu Sans";
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Verdana", "DejaVu Sans");
 }
 
 QString fontFamilyFor(const QString& family) {
-  auto it = g_families.find(family.toLower());
-  return it == g_families.end() ? family : it->second;
+    auto it = g_families.find(family.toLower());
+    return it == g_families.end() ? family : it->second;
 }
 
 QFont makeFont(const QString& family, int points, bool bold, bool italic, bool underline) {
-  QFont f(fontFamilyFor(family));
-  setFontPoints(f, points);
-  f.setBold(bold);
-  f.setItalic(italic);
-  f.setUnderline(underline);
-  f.setHintingPreference(QFont::PreferFullHinting);
-  return f;
+    QFont f(fontFamilyFor(family));
+    setFontPoints(f, points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
 }
 
 int fontPoints(const QFont& f) {
-  if (f.pixelSize() > 0) return mulDiv(f.pixelSize(), 72, 96);
-  return int(std::lround(f.pointSizeF()));
+    if (f.pixelSize() > 0) return mulDiv(f.pixelSize(), 72, 96);
+    return int(std::lround(f.pointSizeF()));
 }
 
 void setFontPoints(QFont& f, int points) { f.setPixelSize(std::max(1, mulDiv(points, 96, 72))); }

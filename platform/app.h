@@ -16,26 +16,26 @@ class Form;
 // Creates the Qt application with the game's fixed set-up: no high-DPI
 // scaling, the bundled fonts loaded, the program title set. One per process.
 class Application {
- public:
-  Application(int& argc, char** argv, const QString& title = "Varzelan 2011");
-  ~Application();
-  static Application* instance();
+public:
+    Application(int& argc, char** argv, const QString& title = "Varzelan 2011");
+    ~Application();
+    static Application* instance();
 
-  // Closing the main form ends the program (other windows may still be
-  // hidden at that moment: the main menu hides while a career runs).
-  void setMainForm(Form* f);
-  Form* mainForm() const { return main_; }
-  int run();
-  void terminate();
-  bool terminated() const { return terminated_; }
-  void clearTerminated() { terminated_ = false; }  // tests
-  QString title() const { return title_; }
+    // Closing the main form ends the program (other windows may still be
+    // hidden at that moment: the main menu hides while a career runs).
+    void setMainForm(Form* f);
+    Form* mainForm() const { return main_; }
+    int run();
+    void terminate();
+    bool terminated() const { return terminated_; }
+    void clearTerminated() { terminated_ = false; }  // tests
+    QString title() const { return title_; }
 
- private:
-  std::unique_ptr<QApplication> app_;
-  Form* main_ = nullptr;
-  QString title_;
-  bool terminated_ = false;
+private:
+    std::unique_ptr<QApplication> app_;
+    Form* main_ = nullptr;
+    QString title_;
+    bool terminated_ = false;
 };
 
 // Lets the event loop handle what is pending (repaints, input) and returns.
@@ -57,9 +57,8 @@ void setTestMetrics(int w, int h, int dpi = 96);
 void clearTestMetrics();
 
 // Screen cursors by number, as the game registers them. The standard ones:
-constexpr int crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4,
-              crDrag = -12, crNoDrop = -13, crHourGlass = -11,
-              crHandPoint = -21;
+constexpr int crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crDrag = -12, crNoDrop = -13,
+              crHourGlass = -11, crHandPoint = -21;
 void registerCursor(int number, const QCursor& c);
 QCursor cursor(int number);
 // The screen-wide cursor (shown over every window while not crDefault).
@@ -72,7 +71,9 @@ bool tela43(int w, int h);
 bool telawide(int w, int h);
 // Forms are laid out for a screen 800 pixels wide; the factor m/d by which a
 // full-screen form is scaled on the current screen (1/1 when it is not).
-struct Scale { int m = 1, d = 1; };
+struct Scale {
+    int m = 1, d = 1;
+};
 Scale designScale(int screenW, int screenH);
 constexpr int larguraprojeto = 800;
 
@@ -83,7 +84,7 @@ int mulDiv(int a, int b, int c);
 // size*96/72, whatever the screen. Arial and Tahoma are served by the
 // metric-compatible free fonts loaded at start-up.
 QFont makeFont(const QString& family, int points, bool bold = false, bool italic = false,
-           bool underline = false);
+               bool underline = false);
 int fontPoints(const QFont& f);
 void setFontPoints(QFont& f, int points);
 // Loads the fonts explicitly; called by Application, safe to call again.

@@ -3,21 +3,23 @@
 #include "platform/graphics.h"
 
 namespace vz {
-namespace images { struct RgbaImage; }
+namespace images {
+struct RgbaImage;
+}
 
 class CodecPicture : public Graphic {
- public:
-  explicit CodecPicture(QString format) : format_(std::move(format)) {}
-  int width() const override { return image_.width(); }
-  int height() const override { return image_.height(); }
-  void loadFromBytes(const uint8_t* data, size_t size) override;
-  Bytes saveToBytes() const override;
-  QImage toImage() const override { return image_; }
-  void setImage(const QImage& img) { image_ = img.convertToFormat(QImage::Format_ARGB32); }
+public:
+    explicit CodecPicture(QString format) : format_(std::move(format)) {}
+    int width() const override { return image_.width(); }
+    int height() const override { return image_.height(); }
+    void loadFromBytes(const uint8_t* data, size_t size) override;
+    Bytes saveToBytes() const override;
+    QImage toImage() const override { return image_; }
+    void setImage(const QImage& img) { image_ = img.convertToFormat(QImage::Format_ARGB32); }
 
- private:
-  QString format_;  // "PNG" or "GIF"
-  QImage image_;
+private:
+    QString format_;  // "PNG" or "GIF"
+    QImage image_;
 };
 
 // Straight RGBA rows to and from Qt images.

@@ -3,8 +3,8 @@
 namespace vz {
 
 TColor colorToRGB(TColor c) {
-  if ((c & 0xFF000000u) != 0xFF000000u) return c & 0x00FFFFFFu;
-  switch (c & 0xFF) {
+    if ((c & 0xFF000000u) != 0xFF000000u) return c & 0x00FFFFFFu;
+    switch (c & 0xFF) {
     case 0x00: return rgb(200, 200, 200);  // scroll bar
     case 0x01: return rgb(0, 0, 0);        // desktop
     case 0x05: return rgb(255, 255, 255);  // window
@@ -17,12 +17,12 @@ TColor colorToRGB(TColor c) {
     case 0x12: return rgb(0, 0, 0);        // button text
     case 0x14: return rgb(255, 255, 255);  // button highlight
     default: return rgb(240, 240, 240);
-  }
+    }
 }
 
 QColor toQColor(TColor c, int alpha) {
-  TColor v = colorToRGB(c);
-  return QColor(int(v & 255), int((v >> 8) & 255), int((v >> 16) & 255), alpha);
+    TColor v = colorToRGB(c);
+    return QColor(int(v & 255), int((v >> 8) & 255), int((v >> 16) & 255), alpha);
 }
 
 TColor fromQColor(const QColor& c) { return rgb(c.red(), c.green(), c.blue()); }

@@ -11,191 +11,195 @@
 
 namespace vz {
 
-Form::Form(QWidget* owner, FormOptions opts) : QWidget(owner, Qt::Window), owner_(owner), opts_(opts) {
-  Qt::WindowFlags f = Qt::Window;
-  if (opts.toolWindow) f = Qt::Tool;
-  if (opts.borderless) f |= Qt::FramelessWindowHint;
-  if (opts.stayOnTop) f |= Qt::WindowStaysOnTopHint;
-  setWindowFlags(f);
-  setWindowTitle(Application::instance() ? Application::instance()->title() : QString());
-  setMouseTracking(true);
-  qApp->installEventFilter(this);
+Form::Form(QWidget* owner, FormOptions opts)
+    : QWidget(owner, Qt::Window), owner_(owner), opts_(opts) {
+    Qt::WindowFlags f = Qt::Window;
+    if (opts.toolWindow) f = Qt::Tool;
+    if (opts.borderless) f |= Qt::FramelessWindowHint;
+    if (opts.stayOnTop) f |= Qt::WindowStaysOnTopHint;
+    setWindowFlags(f);
+    setWindowTitle(Application::instance() ? Application::instance()->title() : QString());
+    setMouseTracking(true);
+    qApp->installEventFilter(this);
 }
 
 Form::~Form() {
-  if (loop_) loop_->quit();
+    if (loop_) loop_->quit();
 }
 
 void Form::setClientSize(int w, int h) { resize(w, h); }
 
 void Form::showForm() {
-  show();
-  if (QGuiApplication::platformName() != "offscreen") raise();
-  activateWindow();
+    show();
+    if (QGuiApplication::platformName() != "offscreen") raise();
+    activateWindow();
 }
 
 int Form::showModal() {
-  modalResult_ = mrNone;
-  setWindowModality(Qt::ApplicationModal);
-  showForm();
-  QEventLoop loop;
-  loop_ = &loop;
-  if (testkit::active()) QTimer::singleShot(0, this, [this] { testkit::modalShown(this); });
-  while (modalResult_ == mrNone && !(Application::instance() && Application::instance()->terminated()))
-    loop.exec();
-  loop_ = nullptr;
-  int r = modalResult_;
-  finishClose();
-  return r;
+    modalResult_ = mrNone;
+    setWindowModality(Qt::ApplicationModal);
+    showForm();
+    QEventLoop loop;
+    loop_ = &loop;
+    if (testkit::active()) QTimer::singleShot(0, this, [this] { testkit::modalShown(this); });
+    while (modalResult_ == mrNone &&
+           !(Application::instance() && Application::instance()->terminated()))
+        loop.exec();
+    loop_ = nullptr;
+    int r = modalResult_;
+    finishClose();
+    return r;
 }
 
 void Form::setModalResult(int r) {
-  modalResult_ = r;
-  if (loop_ && r != mrNone) loop_->quit();
+    modalResult_ = r;
+    if (loop_ && r != mrNone) loop_->quit();
 }
 
 void Form::closeForm() {
-  if (loop_) {
-    if (modalResult_ == mrNone) setModalResult(mrCancel);
-    return;
-  }
-  finishClose();
+    if (loop_) {
+        if (modalResult_ == mrNone) setModalResult(mrCancel);
+        return;
+    }
+    finishClose();
 }
 
 void Form::finishClose() {
-  CloseAction action = closeAction;
-  formClose(action);
-  if (onClose) onClose(action);
-  if (action == CloseAction::None) {
-    modalResult_ = mrNone;
-    return;
-  }
-  closingByCode_ = true;
-  hide();
-  setWindowModality(Qt::NonModal);
-  closingByCode_ = false;
-  if (action == CloseAction::Free) deleteLater();
+    CloseAction action = closeAction;
+    formClose(action);
+    if (onClose) onClose(action);
+    if (action == CloseAction::None) {
+        modalResult_ = mrNone;
+        return;
+    }
+    closingByCode_ = true;
+    hide();
+    setWindowModality(Qt::NonModal);
+    closingByCode_ = false;
+    if (action == CloseAction::Free) deleteLater();
 }
 
 void Form::centreOnScreen() {
-  move((screen::width() - width()) / 2, (screen::height() - height()) / 2);
+    move((screen::width() - width()) / 2, (screen::height() - height()) / 2);
 }
 
 void Form::centreOnOwner() {
-  QWidget* o = owner_ ? owner_->window() : nullptr;
-  if (!o) return centreOnScreen();
-  QRect g = o->geometry();
-  move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
+    QWidget* o = owner_ ? owner_->window() : nullptr;
+    if (!o) return centreOnScreen();
+    QRect g = o->geometry();
+    move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
 }
 
 static void scaleChildren(QWidget* parent, int m, int d) {
-  for (QObject* o : parent->children()) {
-    auto* w = qobject_cast<QWidget*>(o);
-    if (!w || w->isWindow()) continue;
-    QRect g = w->geometry();
-    int l = mulDiv(g.left(), m, d), t = mulDiv(g.top(), m, d);
-    int r = mulDiv(g.left() + g.width(), m, d), b = mulDiv(g.top() + g.height(), m, d);
-    if (w->testAttribute(Qt::WA_SetFont)) {
-      QFont f = w->font();
-      setFontPoints(f, mulDiv(fontPoints(f), m, d));
-      w->setFont(f);
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        QRect g = w->geometry();
+        int l = mulDiv(g.left(), m, d), t = mulDiv(g.top(), m, d);
+        int r = mulDiv(g.left() + g.width(), m, d), b = mulDiv(g.top() + g.height(), m, d);
+        if (w->testAttribute(Qt::WA_SetFont)) {
+            QFont f = w->font();
+            setFontPoints(f, mulDiv(fontPoints(f), m, d));
+            w->setFont(f);
+        }
+        w->setGeometry(l, t, r - l, b - t);
+        scaleChildren(w, m, d);
     }
-    w->setGeometry(l, t, r - l, b - t);
-    scaleChildren(w, m, d);
-  }
 }
 
 void Form::scaleBy(int m, int d) {
-  if (m == d) return;
-  QFont f = font();
-  setFontPoints(f, mulDiv(fontPoints(f), m, d));
-  setFont(f);
-  scaleChildren(this, m, d);
-  resize(mulDiv(width(), m, d), mulDiv(height(), m, d));
+    if (m == d) return;
+    QFont f = font();
+    setFontPoints(f, mulDiv(fontPoints(f), m, d));
+    setFont(f);
+    scaleChildren(this, m, d);
+    resize(mulDiv(width(), m, d), mulDiv(height(), m, d));
 }
 
 void Form::scaleToScreen() {
-  Scale s = designScale(screen::width(), screen::height());
-  scaleBy(s.m, s.d);
+    Scale s = designScale(screen::width(), screen::height());
+    scaleBy(s.m, s.d);
 }
 
 void Form::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), toQColor(color_));
-  const QPixmap& bg = fundotela();
-  if (tileBackground && !bg.isNull())
-    for (int y = 0; y < height(); y += bg.height())
-      for (int x = 0; x < width(); x += bg.width()) p.drawPixmap(x, y, bg);
-  formPaint(p);
-  if (onPaint) onPaint(p);
+    QPainter p(this);
+    p.fillRect(rect(), toQColor(color_));
+    const QPixmap& bg = fundotela();
+    if (tileBackground && !bg.isNull())
+        for (int y = 0; y < height(); y += bg.height())
+            for (int x = 0; x < width(); x += bg.width()) p.drawPixmap(x, y, bg);
+    formPaint(p);
+    if (onPaint) onPaint(p);
 }
 
 void Form::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  if (e->spontaneous()) return;
-  if (opts_.position == Position::ScreenCenter) centreOnScreen();
-  else if (opts_.position == Position::OwnerCenter) centreOnOwner();
-  formShow();
-  if (onShow) onShow();
+    QWidget::showEvent(e);
+    if (e->spontaneous()) return;
+    if (opts_.position == Position::ScreenCenter)
+        centreOnScreen();
+    else if (opts_.position == Position::OwnerCenter)
+        centreOnOwner();
+    formShow();
+    if (onShow) onShow();
 }
 
 bool Form::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    formActivate();
-    if (onActivate) onActivate();
-  }
-  return QWidget::event(e);
+    if (e->type() == QEvent::WindowActivate) {
+        formActivate();
+        if (onActivate) onActivate();
+    }
+    return QWidget::event(e);
 }
 
 void Form::closeEvent(QCloseEvent* e) {
-  e->ignore();
-  if (closingByCode_) {
-    e->accept();
-    return;
-  }
-  // A close from outside the game: the window manager's close, Alt+F4.
-  if (refuseSystemClose) return;
-  closeForm();
+    e->ignore();
+    if (closingByCode_) {
+        e->accept();
+        return;
+    }
+    // A close from outside the game: the window manager's close, Alt+F4.
+    if (refuseSystemClose) return;
+    closeForm();
 }
 
 bool Form::handleKey(QKeyEvent* e) {
-  if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) return true;  // refused
-  if (keyPreview && onKeyDown) {
-    int key = e->key();
-    onKeyDown(key, e->modifiers());
-    if (key == 0) return true;
-  }
-  if (closeOnEsc && e->key() == Qt::Key_Escape) {
-    closeForm();
-    return true;
-  }
-  return false;
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) return true;  // refused
+    if (keyPreview && onKeyDown) {
+        int key = e->key();
+        onKeyDown(key, e->modifiers());
+        if (key == 0) return true;
+    }
+    if (closeOnEsc && e->key() == Qt::Key_Escape) {
+        closeForm();
+        return true;
+    }
+    return false;
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {
-  // A key that reached a control first was already seen by the filter.
-  bool seen = e == seenKey_;
-  seenKey_ = nullptr;
-  if (seen || !handleKey(e)) QWidget::keyPressEvent(e);
+    // A key that reached a control first was already seen by the filter.
+    bool seen = e == seenKey_;
+    seenKey_ = nullptr;
+    if (seen || !handleKey(e)) QWidget::keyPressEvent(e);
 }
 
 bool Form::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() != QEvent::KeyPress || o == this) return false;
-  auto* w = qobject_cast<QWidget*>(o);
-  if (!w || w->window() != this) return false;
-  // Act once, at the first delivery (to the control with the focus).
-  QWidget* focus = QApplication::focusWidget();
-  if (focus && focus->window() == this && w != focus) return false;
-  seenKey_ = e;
-  return handleKey(static_cast<QKeyEvent*>(e));
+    if (e->type() != QEvent::KeyPress || o == this) return false;
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w || w->window() != this) return false;
+    // Act once, at the first delivery (to the control with the focus).
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == this && w != focus) return false;
+    seenKey_ = e;
+    return handleKey(static_cast<QKeyEvent*>(e));
 }
 
 Form* formOf(QWidget* w) {
-  while (w) {
-    if (auto* f = qobject_cast<Form*>(w)) return f;
-    w = w->parentWidget();
-  }
-  return nullptr;
+    while (w) {
+        if (auto* f = qobject_cast<Form*>(w)) return f;
+        w = w->parentWidget();
+    }
+    return nullptr;
 }
 
 }  // namespace vz

@@ -10,92 +10,104 @@ class QKeyEvent;
 
 namespace vz {
 
-enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4,
-                   mrIgnore = 5, mrYes = 6, mrNo = 7, mrAll = 8 };
+enum ModalResult {
+    mrNone = 0,
+    mrOk = 1,
+    mrCancel = 2,
+    mrAbort = 3,
+    mrRetry = 4,
+    mrIgnore = 5,
+    mrYes = 6,
+    mrNo = 7,
+    mrAll = 8
+};
 enum class CloseAction { None, Hide, Free };
 enum class Position { Designed, ScreenCenter, OwnerCenter };
 
 struct FormOptions {
-  bool borderless = true;
-  bool stayOnTop = false;
-  bool toolWindow = false;
-  Position position = Position::ScreenCenter;
+    bool borderless = true;
+    bool stayOnTop = false;
+    bool toolWindow = false;
+    Position position = Position::ScreenCenter;
 };
 
 class Form : public QWidget {
-  Q_OBJECT
- public:
-  explicit Form(QWidget* owner = nullptr, FormOptions opts = {});
-  ~Form() override;
+    Q_OBJECT
+public:
+    explicit Form(QWidget* owner = nullptr, FormOptions opts = {});
+    ~Form() override;
 
-  void setClientSize(int w, int h);
-  void setCaption(const QString& c) { setWindowTitle(c); }
-  void setColor(TColor c) { color_ = c; update(); }
-  TColor color() const { return color_; }
+    void setClientSize(int w, int h);
+    void setCaption(const QString& c) { setWindowTitle(c); }
+    void setColor(TColor c) {
+        color_ = c;
+        update();
+    }
+    TColor color() const { return color_; }
 
-  // Game dialogs ignore Alt+F4 and every close that does not come from the
-  // game itself; the main menu accepts it (closing it ends the program).
-  bool refuseSystemClose = true;
-  // Esc closes the form (modal result mrCancel) when set.
-  bool closeOnEsc = false;
-  // Key preview: the form sees every key before the control that has focus;
-  // a handler that sets the key to 0 swallows it.
-  bool keyPreview = false;
-  std::function<void(int& key, Qt::KeyboardModifiers)> onKeyDown;
-  // Tiles the shared background picture over the form (when it exists).
-  bool tileBackground = false;
-  CloseAction closeAction = CloseAction::Free;
+    // Game dialogs ignore Alt+F4 and every close that does not come from the
+    // game itself; the main menu accepts it (closing it ends the program).
+    bool refuseSystemClose = true;
+    // Esc closes the form (modal result mrCancel) when set.
+    bool closeOnEsc = false;
+    // Key preview: the form sees every key before the control that has focus;
+    // a handler that sets the key to 0 swallows it.
+    bool keyPreview = false;
+    std::function<void(int& key, Qt::KeyboardModifiers)> onKeyDown;
+    // Tiles the shared background picture over the form (when it exists).
+    bool tileBackground = false;
+    CloseAction closeAction = CloseAction::Free;
 
-  std::function<void()> onShow, onActivate;
-  std::function<void(CloseAction&)> onClose;
-  std::function<void(QPainter&)> onPaint;
+    std::function<void()> onShow, onActivate;
+    std::function<void(CloseAction&)> onClose;
+    std::function<void(QPainter&)> onPaint;
 
-  // Shows the form modally; returns when a modal result is set or the form
-  // closes. The form is freed after it when its close action says so.
-  int showModal();
-  bool isModal() const { return loop_ != nullptr; }
-  void setModalResult(int r);
-  int modalResult() const { return modalResult_; }
-  // Shows the form modelessly (also brings it to front).
-  void showForm();
-  // Closes the form as the game does (never refused).
-  void closeForm();
+    // Shows the form modally; returns when a modal result is set or the form
+    // closes. The form is freed after it when its close action says so.
+    int showModal();
+    bool isModal() const { return loop_ != nullptr; }
+    void setModalResult(int r);
+    int modalResult() const { return modalResult_; }
+    // Shows the form modelessly (also brings it to front).
+    void showForm();
+    // Closes the form as the game does (never refused).
+    void closeForm();
 
-  void centreOnScreen();
-  void centreOnOwner();
-  // Scales the form, its controls and their fonts by m/d.
-  void scaleBy(int m, int d);
-  // The rule of the full-screen forms: scale by the design-space factor.
-  void scaleToScreen();
+    void centreOnScreen();
+    void centreOnOwner();
+    // Scales the form, its controls and their fonts by m/d.
+    void scaleBy(int m, int d);
+    // The rule of the full-screen forms: scale by the design-space factor.
+    void scaleToScreen();
 
-  // Where the game set the form's owner (centring on the owner).
-  QWidget* owner() const { return owner_; }
+    // Where the game set the form's owner (centring on the owner).
+    QWidget* owner() const { return owner_; }
 
- protected:
-  virtual void formShow() {}
-  virtual void formActivate() {}
-  virtual void formClose(CloseAction&) {}
-  virtual void formPaint(QPainter&) {}
+protected:
+    virtual void formShow() {}
+    virtual void formActivate() {}
+    virtual void formClose(CloseAction&) {}
+    virtual void formPaint(QPainter&) {}
 
-  void paintEvent(QPaintEvent*) override;
-  void showEvent(QShowEvent*) override;
-  void closeEvent(QCloseEvent*) override;
-  void keyPressEvent(QKeyEvent*) override;
-  bool event(QEvent*) override;
-  bool eventFilter(QObject* o, QEvent* e) override;
+    void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    bool event(QEvent*) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
- private:
-  bool handleKey(QKeyEvent* e);
-  void finishClose();
+private:
+    bool handleKey(QKeyEvent* e);
+    void finishClose();
 
-  QWidget* owner_ = nullptr;
-  FormOptions opts_;
-  TColor color_ = clBtnFace;
-  int modalResult_ = mrNone;
-  QEventLoop* loop_ = nullptr;
-  bool closingByCode_ = false;
-  bool shownOnce_ = false;
-  const QEvent* seenKey_ = nullptr;  // a key the filter already handled
+    QWidget* owner_ = nullptr;
+    FormOptions opts_;
+    TColor color_ = clBtnFace;
+    int modalResult_ = mrNone;
+    QEventLoop* loop_ = nullptr;
+    bool closingByCode_ = false;
+    bool shownOnce_ = false;
+    const QEvent* seenKey_ = nullptr;  // a key the filter already handled
 };
 
 // The form that holds a widget (nullptr when it is not on a form).

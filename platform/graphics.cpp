@@ -19,23 +19,25 @@ extern "C" {
 namespace vz {
 
 void Graphic::draw(QPainter& p, const QRect& dest) const {
-  QImage img = toImage();
-  if (img.isNull()) return;
-  p.drawImage(dest, img);
+    QImage img = toImage();
+    if (img.isNull()) return;
+    p.drawImage(dest, img);
 }
 
 void Graphic::loadFromFile(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) throw PictureError(("Cannot open file \"" + path + "\"").toStdString());
-  QByteArray b = f.readAll();
-  loadFromBytes(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()));
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw PictureError(("Cannot open file \"" + path + "\"").toStdString());
+    QByteArray b = f.readAll();
+    loadFromBytes(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()));
 }
 
 void Graphic::saveToFile(const QString& path) const {
-  Bytes b = saveToBytes();
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(b.data()), qint64(b.size())) != qint64(b.size()))
-    throw PictureError(("Cannot write file \"" + path + "\"").toStdString());
+    Bytes b = saveToBytes();
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(reinterpret_cast<const char*>(b.data()), qint64(b.size())) != qint64(b.size()))
+        throw PictureError(("Cannot write file \"" + path + "\"").toStdString());
 }
 
 // ---- Bitmap ---------------------------------------------------------------
@@ -44,141 +46,146 @@ Bitmap::Bitmap(int w, int h) { setSize(w, h); }
 Bitmap::Bitmap(const QImage& img) : image_(img.convertToFormat(QImage::Format_ARGB32)) {}
 
 void Bitmap::setSize(int w, int h) {
-  QImage n(std::max(0, w), std::max(0, h), QImage::Format_ARGB32);
-  n.fill(Qt::white);
-  if (!image_.isNull()) {
-    QPainter p(&n);
-    p.drawImage(0, 0, image_);
-  }
-  image_ = n;
+    QImage n(std::max(0, w), std::max(0, h), QImage::Format_ARGB32);
+    n.fill(Qt::white);
+    if (!image_.isNull()) {
+        QPainter p(&n);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = n;
 }
 
 void Bitmap::loadFromBytes(const uint8_t* data, size_t size) {
-  if (size < 26 || data[0] != 'B' || data[1] != 'M') throw PictureError("Bitmap image is not valid");
-  QByteArray a(reinterpret_cast<const char*>(data), qsizetype(size));
-  QBuffer buf(&a);
-  QImageReader r(&buf, "BMP");
-  QImage img = r.read();
-  if (img.isNull()) throw PictureError("Bitmap image is not valid");
-  image_ = img.convertToFormat(QImage::Format_ARGB32);
+    if (size < 26 || data[0] != 'B' || data[1] != 'M')
+        throw PictureError("Bitmap image is not valid");
+    QByteArray a(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buf(&a);
+    QImageReader r(&buf, "BMP");
+    QImage img = r.read();
+    if (img.isNull()) throw PictureError("Bitmap image is not valid");
+    image_ = img.convertToFormat(QImage::Format_ARGB32);
 }
 
 Bytes Bitmap::saveToBytes() const {
-  QByteArray a;
-  QBuffer buf(&a);
-  buf.open(QIODevice::WriteOnly);
-  QImageWriter w(&buf, "BMP");
-  if (!w.write(image_.convertToFormat(QImage::Format_RGB32))) throw PictureError("Cannot write bitmap");
-  return Bytes(a.begin(), a.end());
+    QByteArray a;
+    QBuffer buf(&a);
+    buf.open(QIODevice::WriteOnly);
+    QImageWriter w(&buf, "BMP");
+    if (!w.write(image_.convertToFormat(QImage::Format_RGB32)))
+        throw PictureError("Cannot write bitmap");
+    return Bytes(a.begin(), a.end());
 }
 
 void Bitmap::draw(QPainter& p, const QRect& dest) const {
-  if (image_.isNull()) return;
-  if (!transparent) {
-    p.drawImage(dest, image_);
-    return;
-  }
-  QRgb key = transparentColor >= 0
-                 ? qRgb(int(transparentColor & 255), int((transparentColor >> 8) & 255), int((transparentColor >> 16) & 255))
-                 : image_.pixel(0, image_.height() - 1);
-  QImage masked = image_.copy();
-  for (int y = 0; y < masked.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
-    for (int x = 0; x < masked.width(); ++x)
-      if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
-  }
-  p.drawImage(dest, masked);
+    if (image_.isNull()) return;
+    if (!transparent) {
+        p.drawImage(dest, image_);
+        return;
+    }
+    QRgb key = transparentColor >= 0
+                   ? qRgb(int(transparentColor & 255), int((transparentColor >> 8) & 255),
+                          int((transparentColor >> 16) & 255))
+                   : image_.pixel(0, image_.height() - 1);
+    QImage masked = image_.copy();
+    for (int y = 0; y < masked.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (key & 0xFFFFFF)) line[x] = 0;
+    }
+    p.drawImage(dest, masked);
 }
 
 // ---- JPEG -----------------------------------------------------------------
 
 namespace {
 struct JpegErr {
-  jpeg_error_mgr mgr;
-  jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
+    jpeg_error_mgr mgr;
+    jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
 };
 void jpegErrorExit(j_common_ptr c) {
-  auto* e = reinterpret_cast<JpegErr*>(c->err);
-  (*c->err->format_message)(c, e->message);
-  longjmp(e->jump, 1);
+    auto* e = reinterpret_cast<JpegErr*>(c->err);
+    (*c->err->format_message)(c, e->message);
+    longjmp(e->jump, 1);
 }
 void jpegSilent(j_common_ptr, int) {}
 }  // namespace
 
 QImage decodeJpeg(const uint8_t* data, size_t size) {
-  if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) throw PictureError("JPEG error #53");
-  jpeg_decompress_struct cinfo;
-  JpegErr err;
-  cinfo.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = jpegErrorExit;
-  err.mgr.emit_message = jpegSilent;
-  QImage img;
-  if (setjmp(err.jump)) {
+    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8) throw PictureError("JPEG error #53");
+    jpeg_decompress_struct cinfo;
+    JpegErr err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegErrorExit;
+    err.mgr.emit_message = jpegSilent;
+    QImage img;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        throw PictureError(std::string("JPEG error: ") + err.message);
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, const_cast<unsigned char*>(data), (unsigned long)size);
+    jpeg_read_header(&cinfo, TRUE);
+    if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > 16384 ||
+        cinfo.image_height > 16384) {
+        jpeg_destroy_decompress(&cinfo);
+        throw PictureError("JPEG error: picture size out of range");
+    }
+    cinfo.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&cinfo);
+    img = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
+    std::vector<unsigned char> row(size_t(cinfo.output_width) * 3);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        int y = int(cinfo.output_scanline);
+        unsigned char* rp = row.data();
+        jpeg_read_scanlines(&cinfo, &rp, 1);
+        auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (unsigned x = 0; x < cinfo.output_width; ++x)
+            out[x] = qRgb(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
+    }
+    jpeg_finish_decompress(&cinfo);
     jpeg_destroy_decompress(&cinfo);
-    throw PictureError(std::string("JPEG error: ") + err.message);
-  }
-  jpeg_create_decompress(&cinfo);
-  jpeg_mem_src(&cinfo, const_cast<unsigned char*>(data), (unsigned long)size);
-  jpeg_read_header(&cinfo, TRUE);
-  if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > 16384 || cinfo.image_height > 16384) {
-    jpeg_destroy_decompress(&cinfo);
-    throw PictureError("JPEG error: picture size out of range");
-  }
-  cinfo.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&cinfo);
-  img = QImage(int(cinfo.output_width), int(cinfo.output_height), QImage::Format_RGB32);
-  std::vector<unsigned char> row(size_t(cinfo.output_width) * 3);
-  while (cinfo.output_scanline < cinfo.output_height) {
-    int y = int(cinfo.output_scanline);
-    unsigned char* rp = row.data();
-    jpeg_read_scanlines(&cinfo, &rp, 1);
-    auto* out = reinterpret_cast<QRgb*>(img.scanLine(y));
-    for (unsigned x = 0; x < cinfo.output_width; ++x) out[x] = qRgb(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
-  }
-  jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
-  return img;
+    return img;
 }
 
 Bytes encodeJpeg(const QImage& src, int quality) {
-  QImage img = src.convertToFormat(QImage::Format_RGB32);
-  jpeg_compress_struct cinfo;
-  JpegErr err;
-  cinfo.err = jpeg_std_error(&err.mgr);
-  err.mgr.error_exit = jpegErrorExit;
-  unsigned char* out = nullptr;
-  unsigned long outSize = 0;
-  if (setjmp(err.jump)) {
-    jpeg_destroy_compress(&cinfo);
-    free(out);
-    throw PictureError(std::string("JPEG error: ") + err.message);
-  }
-  jpeg_create_compress(&cinfo);
-  jpeg_mem_dest(&cinfo, &out, &outSize);
-  cinfo.image_width = JDIMENSION(img.width());
-  cinfo.image_height = JDIMENSION(img.height());
-  cinfo.input_components = 3;
-  cinfo.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&cinfo);
-  jpeg_set_quality(&cinfo, quality, TRUE);
-  jpeg_start_compress(&cinfo, TRUE);
-  std::vector<unsigned char> row(size_t(img.width()) * 3);
-  while (cinfo.next_scanline < cinfo.image_height) {
-    auto* in = reinterpret_cast<const QRgb*>(img.constScanLine(int(cinfo.next_scanline)));
-    for (int x = 0; x < img.width(); ++x) {
-      row[x * 3] = uchar(qRed(in[x]));
-      row[x * 3 + 1] = uchar(qGreen(in[x]));
-      row[x * 3 + 2] = uchar(qBlue(in[x]));
+    QImage img = src.convertToFormat(QImage::Format_RGB32);
+    jpeg_compress_struct cinfo;
+    JpegErr err;
+    cinfo.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = jpegErrorExit;
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        free(out);
+        throw PictureError(std::string("JPEG error: ") + err.message);
     }
-    unsigned char* rp = row.data();
-    jpeg_write_scanlines(&cinfo, &rp, 1);
-  }
-  jpeg_finish_compress(&cinfo);
-  jpeg_destroy_compress(&cinfo);
-  Bytes b(out, out + outSize);
-  free(out);
-  return b;
+    jpeg_create_compress(&cinfo);
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = JDIMENSION(img.width());
+    cinfo.image_height = JDIMENSION(img.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<unsigned char> row(size_t(img.width()) * 3);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        auto* in = reinterpret_cast<const QRgb*>(img.constScanLine(int(cinfo.next_scanline)));
+        for (int x = 0; x < img.width(); ++x) {
+            row[x * 3] = uchar(qRed(in[x]));
+            row[x * 3 + 1] = uchar(qGreen(in[x]));
+            row[x * 3 + 2] = uchar(qBlue(in[x]));
+        }
+        unsigned char* rp = row.data();
+        jpeg_write_scanlines(&cinfo, &rp, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    Bytes b(out, out + outSize);
+    free(out);
+    return b;
 }
 
 void JpegImage::loadFromBytes(const uint8_t* data, size_t size) { image_ = decodeJpeg(data, size); }
@@ -188,54 +195,58 @@ Bytes JpegImage::saveToBytes() const { return encodeJpeg(image_, quality); }
 
 namespace pictures {
 namespace {
-struct Format { QString description; Factory factory; };
+struct Format {
+    QString description;
+    Factory factory;
+};
 std::map<QString, Format>& formats() {
-  static std::map<QString, Format> m = [] {
-    std::map<QString, Format> f;
-    f["BMP"] = {"Bitmaps", [] { return std::unique_ptr<Graphic>(new Bitmap()); }};
-    f["JPG"] = {"JPEG Image File", [] { return std::unique_ptr<Graphic>(new JpegImage()); }};
-    f["JPEG"] = f["JPG"];
-    f["PNG"] = {"Portable Network Graphics", [] { return std::unique_ptr<Graphic>(new CodecPicture("PNG")); }};
-    f["GIF"] = {"GIF Image", [] { return std::unique_ptr<Graphic>(new CodecPicture("GIF")); }};
-    return f;
-  }();
-  return m;
+    static std::map<QString, Format> m = [] {
+        std::map<QString, Format> f;
+        f["BMP"] = {"Bitmaps", [] { return std::unique_ptr<Graphic>(new Bitmap()); }};
+        f["JPG"] = {"JPEG Image File", [] { return std::unique_ptr<Graphic>(new JpegImage()); }};
+        f["JPEG"] = f["JPG"];
+        f["PNG"] = {"Portable Network Graphics",
+                    [] { return std::unique_ptr<Graphic>(new CodecPicture("PNG")); }};
+        f["GIF"] = {"GIF Image", [] { return std::unique_ptr<Graphic>(new CodecPicture("GIF")); }};
+        return f;
+    }();
+    return m;
 }
 }  // namespace
 
 void registerFormat(const QString& ext, const QString& description, Factory f) {
-  formats()[ext.toUpper()] = {description, std::move(f)};
+    formats()[ext.toUpper()] = {description, std::move(f)};
 }
 
 bool isRegistered(const QString& ext) { return formats().count(ext.toUpper()) > 0; }
 
 std::unique_ptr<Graphic> create(const QString& ext) {
-  auto it = formats().find(ext.toUpper());
-  if (it == formats().end()) return nullptr;
-  return it->second.factory();
+    auto it = formats().find(ext.toUpper());
+    if (it == formats().end()) return nullptr;
+    return it->second.factory();
 }
 
 std::unique_ptr<Graphic> loadFile(const QString& path) {
-  QString ext = QFileInfo(path).suffix();
-  auto g = create(ext);
-  if (!g) throw PictureError(("Unknown picture file extension (." + ext + ")").toStdString());
-  g->loadFromFile(path);
-  return g;
+    QString ext = QFileInfo(path).suffix();
+    auto g = create(ext);
+    if (!g) throw PictureError(("Unknown picture file extension (." + ext + ")").toStdString());
+    g->loadFromFile(path);
+    return g;
 }
 }  // namespace pictures
 
 QPixmap toPixmap(const Graphic& g) {
-  QImage img = g.toImage();
-  if (img.isNull()) return QPixmap();
-  if (auto* b = dynamic_cast<const Bitmap*>(&g); b && b->transparent) {
-    QImage out(img.size(), QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    b->draw(p, out.rect());
-    p.end();
-    return QPixmap::fromImage(out);
-  }
-  return QPixmap::fromImage(img);
+    QImage img = g.toImage();
+    if (img.isNull()) return QPixmap();
+    if (auto* b = dynamic_cast<const Bitmap*>(&g); b && b->transparent) {
+        QImage out(img.size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        b->draw(p, out.rect());
+        p.end();
+        return QPixmap::fromImage(out);
+    }
+    return QPixmap::fromImage(img);
 }
 
 // ---- resources ------------------------------------------------------------
@@ -243,92 +254,96 @@ QPixmap toPixmap(const Graphic& g) {
 namespace resources {
 namespace {
 QString findResource(const QString& name) {
-  QDir dir(":/res");
-  const QStringList hits = dir.entryList({name.toLower() + ".*"}, QDir::Files, QDir::Name);
-  return hits.isEmpty() ? QString() : ":/res/" + hits.first();
+    QDir dir(":/res");
+    const QStringList hits = dir.entryList({name.toLower() + ".*"}, QDir::Files, QDir::Name);
+    return hits.isEmpty() ? QString() : ":/res/" + hits.first();
 }
 }  // namespace
 
 Bytes bytes(const QString& name, QString* ext) {
-  QString path = findResource(name);
-  if (path.isEmpty()) return {};
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  QByteArray a = f.readAll();
-  if (ext) *ext = QFileInfo(path).suffix();
-  return Bytes(a.begin(), a.end());
+    QString path = findResource(name);
+    if (path.isEmpty()) return {};
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QByteArray a = f.readAll();
+    if (ext) *ext = QFileInfo(path).suffix();
+    return Bytes(a.begin(), a.end());
 }
 
 bool exists(const QString& name) { return !findResource(name).isEmpty(); }
 
 std::unique_ptr<Graphic> picture(const QString& name) {
-  QString ext;
-  Bytes b = bytes(name, &ext);
-  if (b.empty()) throw PictureError(("Resource " + name + " not found").toStdString());
-  auto g = pictures::create(ext);
-  if (!g) throw PictureError(("Unknown picture format of resource " + name).toStdString());
-  g->loadFromBytes(b.data(), b.size());
-  return g;
+    QString ext;
+    Bytes b = bytes(name, &ext);
+    if (b.empty()) throw PictureError(("Resource " + name + " not found").toStdString());
+    auto g = pictures::create(ext);
+    if (!g) throw PictureError(("Unknown picture format of resource " + name).toStdString());
+    g->loadFromBytes(b.data(), b.size());
+    return g;
 }
 
 QPixmap pixmap(const QString& name) {
-  try {
-    return toPixmap(*picture(name));
-  } catch (const PictureError&) {
-    return QPixmap();
-  }
+    try {
+        return toPixmap(*picture(name));
+    } catch (const PictureError&) {
+        return QPixmap();
+    }
 }
 
 QCursor cursor(const QString& name) {
-  Bytes b = bytes(name);
-  if (b.empty()) return QCursor(Qt::ArrowCursor);
-  try {
-    return decodeCursor(b.data(), b.size());
-  } catch (const PictureError&) {
-    return QCursor(Qt::ArrowCursor);
-  }
+    Bytes b = bytes(name);
+    if (b.empty()) return QCursor(Qt::ArrowCursor);
+    try {
+        return decodeCursor(b.data(), b.size());
+    } catch (const PictureError&) {
+        return QCursor(Qt::ArrowCursor);
+    }
 }
 }  // namespace resources
 
-static uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+static uint32_t le32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
 static uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
 QCursor decodeCursor(const uint8_t* d, size_t size) {
-  // ICONDIR (6 bytes), one ICONDIRENTRY (16 bytes), then a DIB whose height
-  // counts the colour rows and the mask rows.
-  if (size < 22 || le16(d) != 0 || le16(d + 2) != 2 || le16(d + 4) < 1) throw PictureError("Invalid cursor");
-  int hx = le16(d + 10), hy = le16(d + 12);
-  uint32_t len = le32(d + 14), off = le32(d + 18);
-  if (off >= size || len > size - off || len < 40) throw PictureError("Invalid cursor");
-  const uint8_t* dib = d + off;
-  int w = int(le32(dib + 4)), h2 = int(le32(dib + 8)), bpp = le16(dib + 14);
-  int h = h2 / 2;
-  if (le32(dib) < 40 || w <= 0 || w > 256 || h <= 0 || h > 256 || (bpp != 32 && bpp != 1)) throw PictureError("Invalid cursor");
-  size_t hdr = le32(dib);
-  size_t pal = bpp == 1 ? 8 : 0;
-  size_t xorStride = size_t((w * bpp + 31) / 32 * 4), andStride = size_t((w + 31) / 32 * 4);
-  if (hdr + pal + xorStride * h + andStride * h > len) throw PictureError("Invalid cursor");
-  const uint8_t* px = dib + hdr + pal;
-  const uint8_t* mask = px + xorStride * h;
-  QImage img(w, h, QImage::Format_ARGB32);
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* row = px + xorStride * size_t(h - 1 - y);
-    const uint8_t* mrow = mask + andStride * size_t(h - 1 - y);
-    for (int x = 0; x < w; ++x) {
-      bool transparentBit = (mrow[x / 8] >> (7 - x % 8)) & 1;
-      QRgb c;
-      if (bpp == 32) {
-        c = qRgba(row[x * 4 + 2], row[x * 4 + 1], row[x * 4], row[x * 4 + 3]);
-        if (transparentBit && qAlpha(c) == 0) c = 0;
-      } else {
-        bool bit = (row[x / 8] >> (7 - x % 8)) & 1;
-        const uint8_t* e = dib + hdr + (bit ? 4 : 0);
-        c = transparentBit ? 0 : qRgb(e[2], e[1], e[0]);
-      }
-      img.setPixel(x, y, c);
+    // ICONDIR (6 bytes), one ICONDIRENTRY (16 bytes), then a DIB whose height
+    // counts the colour rows and the mask rows.
+    if (size < 22 || le16(d) != 0 || le16(d + 2) != 2 || le16(d + 4) < 1)
+        throw PictureError("Invalid cursor");
+    int hx = le16(d + 10), hy = le16(d + 12);
+    uint32_t len = le32(d + 14), off = le32(d + 18);
+    if (off >= size || len > size - off || len < 40) throw PictureError("Invalid cursor");
+    const uint8_t* dib = d + off;
+    int w = int(le32(dib + 4)), h2 = int(le32(dib + 8)), bpp = le16(dib + 14);
+    int h = h2 / 2;
+    if (le32(dib) < 40 || w <= 0 || w > 256 || h <= 0 || h > 256 || (bpp != 32 && bpp != 1))
+        throw PictureError("Invalid cursor");
+    size_t hdr = le32(dib);
+    size_t pal = bpp == 1 ? 8 : 0;
+    size_t xorStride = size_t((w * bpp + 31) / 32 * 4), andStride = size_t((w + 31) / 32 * 4);
+    if (hdr + pal + xorStride * h + andStride * h > len) throw PictureError("Invalid cursor");
+    const uint8_t* px = dib + hdr + pal;
+    const uint8_t* mask = px + xorStride * h;
+    QImage img(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* row = px + xorStride * size_t(h - 1 - y);
+        const uint8_t* mrow = mask + andStride * size_t(h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            bool transparentBit = (mrow[x / 8] >> (7 - x % 8)) & 1;
+            QRgb c;
+            if (bpp == 32) {
+                c = qRgba(row[x * 4 + 2], row[x * 4 + 1], row[x * 4], row[x * 4 + 3]);
+                if (transparentBit && qAlpha(c) == 0) c = 0;
+            } else {
+                bool bit = (row[x / 8] >> (7 - x % 8)) & 1;
+                const uint8_t* e = dib + hdr + (bit ? 4 : 0);
+                c = transparentBit ? 0 : qRgb(e[2], e[1], e[0]);
+            }
+            img.setPixel(x, y, c);
+        }
     }
-  }
-  return QCursor(QPixmap::fromImage(img), std::min(hx, w - 1), std::min(hy, h - 1));
+    return QCursor(QPixmap::fromImage(img), std::min(hx, w - 1), std::min(hy, h - 1));
 }
 
 }  // namespace vz

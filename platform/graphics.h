@@ -17,8 +17,8 @@ namespace vz {
 
 // A picture that cannot be read: the message says why.
 class PictureError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
+public:
+    using std::runtime_error::runtime_error;
 };
 
 using Bytes = std::vector<uint8_t>;
@@ -26,61 +26,63 @@ using Bytes = std::vector<uint8_t>;
 // The base of every picture class: a format registered by extension creates
 // one, loads it from bytes and draws it.
 class Graphic {
- public:
-  virtual ~Graphic() = default;
-  virtual int width() const = 0;
-  virtual int height() const = 0;
-  bool empty() const { return width() == 0 || height() == 0; }
-  // Throws PictureError on a picture it cannot read.
-  virtual void loadFromBytes(const uint8_t* data, size_t size) = 0;
-  virtual Bytes saveToBytes() const { throw PictureError("saving is not supported for this picture"); }
-  // Draws the picture stretched to the rectangle, with its transparency.
-  virtual void draw(QPainter& p, const QRect& dest) const;
-  // The picture as 32-bit ARGB (premultiplied or not, Qt's choice).
-  virtual QImage toImage() const = 0;
-  bool transparent = false;
+public:
+    virtual ~Graphic() = default;
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+    bool empty() const { return width() == 0 || height() == 0; }
+    // Throws PictureError on a picture it cannot read.
+    virtual void loadFromBytes(const uint8_t* data, size_t size) = 0;
+    virtual Bytes saveToBytes() const {
+        throw PictureError("saving is not supported for this picture");
+    }
+    // Draws the picture stretched to the rectangle, with its transparency.
+    virtual void draw(QPainter& p, const QRect& dest) const;
+    // The picture as 32-bit ARGB (premultiplied or not, Qt's choice).
+    virtual QImage toImage() const = 0;
+    bool transparent = false;
 
-  void loadFromFile(const QString& path);
-  void saveToFile(const QString& path) const;
+    void loadFromFile(const QString& path);
+    void saveToFile(const QString& path) const;
 };
 
 // A device-independent bitmap in memory (32 bits per pixel) with a canvas to
 // draw on; reads and writes BMP files.
 class Bitmap : public Graphic {
- public:
-  Bitmap() = default;
-  Bitmap(int w, int h);
-  explicit Bitmap(const QImage& img);
-  int width() const override { return image_.width(); }
-  int height() const override { return image_.height(); }
-  void setSize(int w, int h);
-  void loadFromBytes(const uint8_t* data, size_t size) override;
-  Bytes saveToBytes() const override;
-  QImage toImage() const override { return image_; }
-  QImage& image() { return image_; }
-  const QImage& image() const { return image_; }
-  void draw(QPainter& p, const QRect& dest) const override;
-  // With transparent set, pixels of this colour are not drawn (the
-  // bottom-left pixel's colour when it is -1).
-  int64_t transparentColor = -1;
+public:
+    Bitmap() = default;
+    Bitmap(int w, int h);
+    explicit Bitmap(const QImage& img);
+    int width() const override { return image_.width(); }
+    int height() const override { return image_.height(); }
+    void setSize(int w, int h);
+    void loadFromBytes(const uint8_t* data, size_t size) override;
+    Bytes saveToBytes() const override;
+    QImage toImage() const override { return image_; }
+    QImage& image() { return image_; }
+    const QImage& image() const { return image_; }
+    void draw(QPainter& p, const QRect& dest) const override;
+    // With transparent set, pixels of this colour are not drawn (the
+    // bottom-left pixel's colour when it is -1).
+    int64_t transparentColor = -1;
 
- private:
-  QImage image_;
+private:
+    QImage image_;
 };
 
 // A JPEG picture decoded with libjpeg.
 class JpegImage : public Graphic {
- public:
-  int width() const override { return image_.width(); }
-  int height() const override { return image_.height(); }
-  void loadFromBytes(const uint8_t* data, size_t size) override;
-  Bytes saveToBytes() const override;
-  QImage toImage() const override { return image_; }
-  void setImage(const QImage& img) { image_ = img.convertToFormat(QImage::Format_RGB32); }
-  int quality = 90;
+public:
+    int width() const override { return image_.width(); }
+    int height() const override { return image_.height(); }
+    void loadFromBytes(const uint8_t* data, size_t size) override;
+    Bytes saveToBytes() const override;
+    QImage toImage() const override { return image_; }
+    void setImage(const QImage& img) { image_ = img.convertToFormat(QImage::Format_RGB32); }
+    int quality = 90;
 
- private:
-  QImage image_;
+private:
+    QImage image_;
 };
 
 // Decodes / encodes JPEG bytes (libjpeg); throws PictureError.

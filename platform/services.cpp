@@ -25,56 +25,64 @@
 namespace vz {
 
 int messageBox(const QString& text, const QString& caption, unsigned flags) {
-  QString cap = caption.isEmpty() && Application::instance() ? Application::instance()->title() : caption;
-  if (testkit::active()) {
-    testkit::messageBoxes().push_back({text, cap, flags});
-    return testkit::nextMessageBoxAnswer(flags);
-  }
-  QMessageBox box;
-  box.setWindowTitle(cap);
-  box.setText(text);
-  switch (flags & 0xF0) {
+    QString cap =
+        caption.isEmpty() && Application::instance() ? Application::instance()->title() : caption;
+    if (testkit::active()) {
+        testkit::messageBoxes().push_back({text, cap, flags});
+        return testkit::nextMessageBoxAnswer(flags);
+    }
+    QMessageBox box;
+    box.setWindowTitle(cap);
+    box.setText(text);
+    switch (flags & 0xF0) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
     case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
     case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
     case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-  }
-  struct B { const char* text; int result; };
-  std::vector<B> buttons;
-  switch (flags & 0xF) {
+    }
+    struct B {
+        const char* text;
+        int result;
+    };
+    std::vector<B> buttons;
+    switch (flags & 0xF) {
     case MB_OKCANCEL: buttons = {{"OK", mrOk}, {"Cancelar", mrCancel}}; break;
-    case MB_ABORTRETRYIGNORE: buttons = {{"Anular", mrAbort}, {"Repetir", mrRetry}, {"Ignorar", mrIgnore}}; break;
+    case MB_ABORTRETRYIGNORE:
+        buttons = {{"Anular", mrAbort}, {"Repetir", mrRetry}, {"Ignorar", mrIgnore}};
+        break;
     case MB_YESNOCANCEL: buttons = {{"Sim", mrYes}, {"Não", mrNo}, {"Cancelar", mrCancel}}; break;
     case MB_YESNO: buttons = {{"Sim", mrYes}, {"Não", mrNo}}; break;
     case MB_RETRYCANCEL: buttons = {{"Repetir", mrRetry}, {"Cancelar", mrCancel}}; break;
     default: buttons = {{"OK", mrOk}}; break;
-  }
-  std::vector<std::pair<QAbstractButton*, int>> made;
-  for (auto& b : buttons) made.push_back({box.addButton(QString::fromUtf8(b.text), QMessageBox::AcceptRole), b.result});
-  size_t def = (flags & MB_DEFBUTTON2) && made.size() > 1 ? 1 : 0;
-  box.setDefaultButton(static_cast<QPushButton*>(made[def].first));
-  box.exec();
-  for (auto& m : made)
-    if (box.clickedButton() == m.first) return m.second;
-  return (flags & 0xF) == MB_OK ? mrOk : mrCancel;
+    }
+    std::vector<std::pair<QAbstractButton*, int>> made;
+    for (auto& b : buttons)
+        made.push_back(
+            {box.addButton(QString::fromUtf8(b.text), QMessageBox::AcceptRole), b.result});
+    size_t def = (flags & MB_DEFBUTTON2) && made.size() > 1 ? 1 : 0;
+    box.setDefaultButton(static_cast<QPushButton*>(made[def].first));
+    box.exec();
+    for (auto& m : made)
+        if (box.clickedButton() == m.first) return m.second;
+    return (flags & 0xF) == MB_OK ? mrOk : mrCancel;
 }
 
 void showMessage(const QString& text) { messageBox(text); }
 
 void openUrl(const QString& address) {
-  if (testkit::active()) {
-    testkit::openedUrls().push_back(address);
-    return;
-  }
-  QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    if (testkit::active()) {
+        testkit::openedUrls().push_back(address);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromUserInput(address));
 }
 
 bool executeColorDialog(TColor& color, QWidget* parent) {
-  if (testkit::active()) return testkit::nextColorAnswer(color);
-  QColor c = QColorDialog::getColor(toQColor(color), parent);
-  if (!c.isValid()) return false;
-  color = fromQColor(c);
-  return true;
+    if (testkit::active()) return testkit::nextColorAnswer(color);
+    QColor c = QColorDialog::getColor(toQColor(color), parent);
+    if (!c.isValid()) return false;
+    color = fromQColor(c);
+    return true;
 }
 
 namespace sound {
@@ -82,67 +90,71 @@ namespace {
 // Error codes of the sound device (the values the game never shows).
 constexpr int kFileNotFound = 275, kInvalidFile = 296, kUnknownAlias = 263;
 struct Entry {
-  QString file;
+    QString file;
 #ifdef VZ_HAVE_MULTIMEDIA
-  std::unique_ptr<QSoundEffect> effect;
+    std::unique_ptr<QSoundEffect> effect;
 #endif
 };
-std::map<QString, Entry>& table() { static std::map<QString, Entry> t; return t; }
+std::map<QString, Entry>& table() {
+    static std::map<QString, Entry> t;
+    return t;
+}
 
 bool audioAvailable() {
 #ifdef VZ_HAVE_MULTIMEDIA
-  static int have = -1;
-  if (have < 0) have = QMediaDevices::audioOutputs().isEmpty() ? 0 : 1;
-  return have == 1;
+    static int have = -1;
+    if (have < 0) have = QMediaDevices::audioOutputs().isEmpty() ? 0 : 1;
+    return have == 1;
 #else
-  return false;
+    return false;
 #endif
 }
 }  // namespace
 
 int open(const QString& file, const QString& alias) {
-  QString path = file;
-  path.replace('\\', '/');
-  if (QFileInfo(path).isRelative()) path = dataPath(path);
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return kFileNotFound;
-  QByteArray head = f.read(12);
-  if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE") return kInvalidFile;
-  Entry e;
-  e.file = path;
+    QString path = file;
+    path.replace('\\', '/');
+    if (QFileInfo(path).isRelative()) path = dataPath(path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return kFileNotFound;
+    QByteArray head = f.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return kInvalidFile;
+    Entry e;
+    e.file = path;
 #ifdef VZ_HAVE_MULTIMEDIA
-  if (!testkit::active() && audioAvailable()) {
-    e.effect = std::make_unique<QSoundEffect>();
-    e.effect->setSource(QUrl::fromLocalFile(path));
-  }
+    if (!testkit::active() && audioAvailable()) {
+        e.effect = std::make_unique<QSoundEffect>();
+        e.effect->setSource(QUrl::fromLocalFile(path));
+    }
 #endif
-  table()[alias.toLower()] = std::move(e);
-  return 0;
+    table()[alias.toLower()] = std::move(e);
+    return 0;
 }
 
 int play(const QString& alias) {
-  auto it = table().find(alias.toLower());
-  if (it == table().end()) return kUnknownAlias;
-  if (testkit::active()) testkit::soundsPlayed().push_back(alias);
+    auto it = table().find(alias.toLower());
+    if (it == table().end()) return kUnknownAlias;
+    if (testkit::active()) testkit::soundsPlayed().push_back(alias);
 #ifdef VZ_HAVE_MULTIMEDIA
-  if (it->second.effect) {
-    it->second.effect->stop();
-    it->second.effect->play();
-  }
+    if (it->second.effect) {
+        it->second.effect->stop();
+        it->second.effect->play();
+    }
 #endif
-  return 0;
+    return 0;
 }
 
 bool isOpen(const QString& alias) { return table().count(alias.toLower()) > 0; }
 
 QString errorText(int code) {
-  switch (code) {
+    switch (code) {
     case 0: return "The specified command was carried out.";
     case kFileNotFound: return "Cannot find the specified file.";
     case kInvalidFile: return "The specified file cannot be played.";
     case kUnknownAlias: return "The specified device is not open or is not recognized.";
     default: return "Unknown sound error.";
-  }
+    }
 }
 
 void closeAll() { table().clear(); }
@@ -150,59 +162,60 @@ void closeAll() { table().clear(); }
 
 namespace clock {
 static QElapsedTimer& started() {
-  static QElapsedTimer t;
-  if (!t.isValid()) t.start();
-  return t;
+    static QElapsedTimer t;
+    if (!t.isValid()) t.start();
+    return t;
 }
 double now() {
-  if (testkit::active()) return testkit::fixedNow();
-  QDateTime d = QDateTime::currentDateTime();
-  return double(QDate(1899, 12, 30).daysTo(d.date())) + d.time().msecsSinceStartOfDay() / 86400000.0;
+    if (testkit::active()) return testkit::fixedNow();
+    QDateTime d = QDateTime::currentDateTime();
+    return double(QDate(1899, 12, 30).daysTo(d.date())) +
+           d.time().msecsSinceStartOfDay() / 86400000.0;
 }
 long long ticks() {
-  if (testkit::active()) return testkit::fixedTicks();
-  return started().elapsed();
+    if (testkit::active()) return testkit::fixedTicks();
+    return started().elapsed();
 }
 }  // namespace clock
 
 Timer::Timer(QObject* owner, int interval) : QObject(owner), interval_(interval) {
-  if (testkit::active()) {
-    testkit::timerCreated(this);
-  } else {
-    qt_ = new QTimer(this);
-    connect(qt_, &QTimer::timeout, this, [this] { fire(); });
-  }
-  restart();
+    if (testkit::active()) {
+        testkit::timerCreated(this);
+    } else {
+        qt_ = new QTimer(this);
+        connect(qt_, &QTimer::timeout, this, [this] { fire(); });
+    }
+    restart();
 }
 
 Timer::~Timer() {
-  if (!qt_) testkit::timerDestroyed(this);
+    if (!qt_) testkit::timerDestroyed(this);
 }
 
 void Timer::fire() {
-  if (enabled_ && onTimer) onTimer();
+    if (enabled_ && onTimer) onTimer();
 }
 
 void Timer::setInterval(int ms) {
-  if (ms == interval_) return;
-  interval_ = ms;
-  restart();
+    if (ms == interval_) return;
+    interval_ = ms;
+    restart();
 }
 
 void Timer::setEnabled(bool on) {
-  if (on == enabled_) return;
-  enabled_ = on;
-  restart();
+    if (on == enabled_) return;
+    enabled_ = on;
+    restart();
 }
 
 void Timer::restart() {
-  bool run = enabled_ && interval_ > 0;
-  if (qt_) {
-    qt_->stop();
-    if (run) qt_->start(interval_);
-  } else {
-    due = testkit::fixedTicks() + interval_;
-  }
+    bool run = enabled_ && interval_ > 0;
+    if (qt_) {
+        qt_->stop();
+        if (run) qt_->start(interval_);
+    } else {
+        due = testkit::fixedTicks() + interval_;
+    }
 }
 
 }  // namespace vz

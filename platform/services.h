@@ -16,9 +16,17 @@ namespace vz {
 
 // Message box buttons and icons (the values of the Windows message box).
 enum MbFlags : unsigned {
-  MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3,
-  MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5, MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20,
-  MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40, MB_DEFBUTTON2 = 0x100,
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_ABORTRETRYIGNORE = 0x2,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_RETRYCANCEL = 0x5,
+    MB_ICONERROR = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONINFORMATION = 0x40,
+    MB_DEFBUTTON2 = 0x100,
 };
 // Results: the modal results mrOk, mrCancel, mrYes, mrNo ... (form.h).
 // The caption is the program's title when empty.
@@ -52,22 +60,22 @@ long long ticks();
 // A timer of the user-interface thread. In test mode it never fires by
 // itself: the test fires it (testkit::fireTimer, testkit::advance).
 class Timer : public QObject {
-  Q_OBJECT
- public:
-  explicit Timer(QObject* owner = nullptr, int interval = 1000);
-  ~Timer() override;
-  void setInterval(int ms);
-  int interval() const { return interval_; }
-  void setEnabled(bool on);
-  bool enabled() const { return enabled_; }
-  std::function<void()> onTimer;
-  void fire();  // what one tick does
-  long long due = 0;  // test mode: the tick at which it fires next
- private:
-  void restart();
-  int interval_;
-  bool enabled_ = true;
-  QTimer* qt_ = nullptr;
+    Q_OBJECT
+public:
+    explicit Timer(QObject* owner = nullptr, int interval = 1000);
+    ~Timer() override;
+    void setInterval(int ms);
+    int interval() const { return interval_; }
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+    std::function<void()> onTimer;
+    void fire();        // what one tick does
+    long long due = 0;  // test mode: the tick at which it fires next
+private:
+    void restart();
+    int interval_;
+    bool enabled_ = true;
+    QTimer* qt_ = nullptr;
 };
 
 }  // namespace vz

@@ -28,29 +28,29 @@ void setActive(bool on) { g_active = on; }
 bool active() { return g_active; }
 
 void reset() {
-  g_modals.clear();
-  g_modalsShown.clear();
-  g_boxAnswers.clear();
-  g_boxes.clear();
-  g_colors.clear();
-  g_urls.clear();
-  g_sounds.clear();
-  g_ticks = 0;
-  g_day = kStartDay;
-  for (Timer* t : g_timers) t->due = t->interval();
+    g_modals.clear();
+    g_modalsShown.clear();
+    g_boxAnswers.clear();
+    g_boxes.clear();
+    g_colors.clear();
+    g_urls.clear();
+    g_sounds.clear();
+    g_ticks = 0;
+    g_day = kStartDay;
+    for (Timer* t : g_timers) t->due = t->interval();
 }
 
 void expectModal(std::function<void(Form&)> script) { g_modals.push_back(std::move(script)); }
 
 void modalShown(Form* f) {
-  g_modalsShown.push_back(f->metaObject()->className());
-  if (g_modals.empty()) {
-    f->setModalResult(mrCancel);
-    return;
-  }
-  auto script = std::move(g_modals.front());
-  g_modals.pop_front();
-  script(*f);
+    g_modalsShown.push_back(f->metaObject()->className());
+    if (g_modals.empty()) {
+        f->setModalResult(mrCancel);
+        return;
+    }
+    auto script = std::move(g_modals.front());
+    g_modals.pop_front();
+    script(*f);
 }
 
 std::vector<QString>& modalsShown() { return g_modalsShown; }
@@ -58,18 +58,18 @@ std::vector<QString>& modalsShown() { return g_modalsShown; }
 void answerMessageBox(int result) { g_boxAnswers.push_back(result); }
 
 int nextMessageBoxAnswer(unsigned flags) {
-  if (!g_boxAnswers.empty()) {
-    int r = g_boxAnswers.front();
-    g_boxAnswers.pop_front();
-    return r;
-  }
-  switch (flags & 0xF) {
+    if (!g_boxAnswers.empty()) {
+        int r = g_boxAnswers.front();
+        g_boxAnswers.pop_front();
+        return r;
+    }
+    switch (flags & 0xF) {
     case MB_ABORTRETRYIGNORE: return mrAbort;
     case MB_YESNOCANCEL:
     case MB_YESNO: return mrYes;
     case MB_RETRYCANCEL: return mrRetry;
     default: return mrOk;
-  }
+    }
 }
 
 std::vector<Box>& messageBoxes() { return g_boxes; }
@@ -77,12 +77,12 @@ std::vector<Box>& messageBoxes() { return g_boxes; }
 void answerColorDialog(TColor c) { g_colors.push_back(c); }
 
 bool nextColorAnswer(TColor& c) {
-  if (g_colors.empty()) return false;
-  TColor v = g_colors.front();
-  g_colors.pop_front();
-  if (v == clNone) return false;
-  c = v;
-  return true;
+    if (g_colors.empty()) return false;
+    TColor v = g_colors.front();
+    g_colors.pop_front();
+    if (v == clNone) return false;
+    c = v;
+    return true;
 }
 
 std::vector<QString>& openedUrls() { return g_urls; }
@@ -91,21 +91,24 @@ std::vector<QString>& soundsPlayed() { return g_sounds; }
 void fireTimer(Timer& t) { t.fire(); }
 
 void advance(long long ms) {
-  long long end = g_ticks + ms;
-  for (;;) {
-    Timer* next = nullptr;
-    for (Timer* t : g_timers)
-      if (t->enabled() && t->interval() > 0 && t->due <= end && (!next || t->due < next->due)) next = t;
-    if (!next) break;
-    g_ticks = std::max(g_ticks, next->due);
-    next->due += next->interval();
-    next->fire();
-  }
-  g_ticks = end;
+    long long end = g_ticks + ms;
+    for (;;) {
+        Timer* next = nullptr;
+        for (Timer* t : g_timers)
+            if (t->enabled() && t->interval() > 0 && t->due <= end && (!next || t->due < next->due))
+                next = t;
+        if (!next) break;
+        g_ticks = std::max(g_ticks, next->due);
+        next->due += next->interval();
+        next->fire();
+    }
+    g_ticks = end;
 }
 
 void timerCreated(Timer* t) { g_timers.push_back(t); }
-void timerDestroyed(Timer* t) { g_timers.erase(std::remove(g_timers.begin(), g_timers.end(), t), g_timers.end()); }
+void timerDestroyed(Timer* t) {
+    g_timers.erase(std::remove(g_timers.begin(), g_timers.end(), t), g_timers.end());
+}
 long long fixedTicks() { return g_ticks; }
 double fixedNow() { return g_day + double(g_ticks) / 86400000.0; }
 void setFixedNow(double days) { g_day = days - double(g_ticks) / 86400000.0; }
@@ -113,14 +116,14 @@ void setFixedNow(double days) { g_day = days - double(g_ticks) / 86400000.0; }
 QImage grab(QWidget* w) { return w->grab().toImage(); }
 
 bool saveScreenshot(QWidget* w, const QString& path) {
-  CodecPicture png("PNG");
-  png.setImage(grab(w));
-  try {
-    png.saveToFile(path);
-    return true;
-  } catch (const PictureError&) {
-    return false;
-  }
+    CodecPicture png("PNG");
+    png.setImage(grab(w));
+    try {
+        png.saveToFile(path);
+        return true;
+    } catch (const PictureError&) {
+        return false;
+    }
 }
 
 }  // namespace vz::testkit

@@ -29,7 +29,10 @@ void modalShown(Form* f);
 std::vector<QString>& modalsShown();  // class names, in order
 
 // Message boxes: answered in order; with no answer left, the first button.
-struct Box { QString text, caption; unsigned flags; };
+struct Box {
+    QString text, caption;
+    unsigned flags;
+};
 void answerMessageBox(int result);
 int nextMessageBoxAnswer(unsigned flags);
 std::vector<Box>& messageBoxes();

@@ -3,23 +3,20 @@
 #include "season/internal.h"
 #include "shell/world.h"
 
-
 namespace vz {
 
 bool anocopadomundo(const World& w) { return (2010 + w.geral.temporada) % 4 == 2; }
 bool anocopaamerica(const World& w) { return (2010 + w.geral.temporada) % 4 == 3; }
 bool anoeurocopa(const World& w) { return (2010 + w.geral.temporada) % 4 == 0; }
 
-int32_t torneiodoano(const World& w)
-{
+int32_t torneiodoano(const World& w) {
     if (w.geral.copadomundoon && anocopadomundo(w)) return 7;
     if (w.geral.copaamericaon && anocopaamerica(w)) return 8;
     if (w.geral.eurocopaon && anoeurocopa(w)) return 9;
     return kDiaReservado;
 }
 
-void iniciacalendario(World& w)
-{
+void iniciacalendario(World& w) {
     const double primeiro = codificadata(2010 + w.geral.temporada, 1, 1);
     for (int i = 1; i <= 366; ++i) {
         diacalendario_& d = w.calendario[i];
@@ -30,8 +27,7 @@ void iniciacalendario(World& w)
     montacalendario(w);
 }
 
-int marcadia(World& w, int diasemana, int tipo)
-{
+int marcadia(World& w, int diasemana, int tipo) {
     int inicio = 5;
     for (int i = 366; i >= 5; --i) {
         const int32_t t = w.calendario[i].tipo;
@@ -53,9 +49,9 @@ int marcadia(World& w, int diasemana, int tipo)
 namespace {
 
 // Codes of the booking sequences besides the plain kinds.
-constexpr int kT = 100;       // the season's national-team tournament
-constexpr int kVespera = 101; // Thursday eve, booked only in a tournament year
-constexpr int kDomingo20 = 102; // Sunday: the World Cup's seventh day, else a friendly
+constexpr int kT = 100;          // the season's national-team tournament
+constexpr int kVespera = 101;    // Thursday eve, booked only in a tournament year
+constexpr int kDomingo20 = 102;  // Sunday: the World Cup's seventh day, else a friendly
 
 constexpr int Dom = 1, Ter = 3, Qua = 4, Qui = 5;
 
@@ -158,8 +154,7 @@ const Semana kFormato4[] = {
 
 }  // namespace
 
-void montacalendario(World& w)
-{
+void montacalendario(World& w) {
     const geral_& g = w.geral;
     const Semana* linhas = nullptr;
     size_t n = 0;
@@ -180,10 +175,12 @@ void montacalendario(World& w)
 
     auto tipode = [&](int codigo) -> int32_t {
         switch (codigo) {
-        case 0: case 1: return codigo;
+        case 0:
+        case 1: return codigo;
         case 2: return g.copanacional ? 2 : kDiaReservado;
         case 3: return g.estaduaison ? 3 : kDiaReservado;
-        case 4: case 5: return cont ? codigo : kDiaReservado;
+        case 4:
+        case 5: return cont ? codigo : kDiaReservado;
         case 6: return cont2 ? 6 : kDiaReservado;
         case 10: return recopa ? 10 : kDiaReservado;
         case kT: return torneio;
@@ -207,8 +204,7 @@ void montacalendario(World& w)
     }
 }
 
-void proximodia(World& w)
-{
+void proximodia(World& w) {
     geral_& g = w.geral;
     if (g.dia >= 366) return;
     for (int i = g.dia + 1; i <= 366; ++i) {
@@ -223,8 +219,7 @@ void proximodia(World& w)
 namespace {
 
 template <typename F>
-void porcadaamistoso(const World& w, int d, F f)
-{
+void porcadaamistoso(const World& w, int d, F f) {
     if (d < 1 || d > 366) return;
     const double data = w.calendario[d].data;
     for (const amistoso_& a : w.amistosos) {
@@ -234,22 +229,19 @@ void porcadaamistoso(const World& w, int d, F f)
 
 }  // namespace
 
-int32_t amistososhoje(const World& w)
-{
+int32_t amistososhoje(const World& w) {
     int32_t n = 0;
     porcadaamistoso(w, w.geral.dia, [&](const amistoso_&) { ++n; });
     return n;
 }
 
-bool amistososdia(const World& w, int d)
-{
+bool amistososdia(const World& w, int d) {
     bool achou = false;
     porcadaamistoso(w, d, [&](const amistoso_&) { achou = true; });
     return achou;
 }
 
-bool amistosohumano(const World& w, int d)
-{
+bool amistosohumano(const World& w, int d) {
     bool achou = false;
     auto humano = [&](int32_t t) {
         return t >= 0 && t < static_cast<int32_t>(w.times.size()) && w.times[t].humano;
@@ -260,8 +252,7 @@ bool amistosohumano(const World& w, int d)
     return achou;
 }
 
-bool temamistoso(const World& w, int d, int time)
-{
+bool temamistoso(const World& w, int d, int time) {
     bool achou = false;
     porcadaamistoso(w, d, [&](const amistoso_& a) {
         if (a.time1 == time || a.time2 == time) achou = true;
@@ -269,8 +260,7 @@ bool temamistoso(const World& w, int d, int time)
     return achou;
 }
 
-void cancelaamistosos(World& w, int time)
-{
+void cancelaamistosos(World& w, int time) {
     for (amistoso_& a : w.amistosos) {
         if (!a.feito && (a.time1 == time || a.time2 == time)) {
             a.feito = 1;

@@ -10,36 +10,69 @@ namespace vz {
 using namespace temporada_interno;
 
 const int32_t kPaisesSulAmerica[11] = {29, 11, 195, 150, 42, 46, 131, 60, 151, 26, 198};
-const int32_t kPaisesEuropa[27] = {97, 65, 104, 3, 72, 85, 154, 162, 193, 78, 160, 62, 21, 159,
-                                   192, 15, 52, 31, 88, 171, 179, 152, 180, 76, 142, 27, 54};
+const int32_t kPaisesEuropa[27] = {97,  65, 104, 3,  72, 85,  154, 162, 193, 78, 160, 62, 21, 159,
+                                   192, 15, 52,  31, 88, 171, 179, 152, 180, 76, 142, 27, 54};
 
 namespace {
 
-enum SulAmerica { Brasil, Argentina, Uruguai, Paraguai, Chile, Colombia, Mexico, Equador, Peru, Bolivia, Venezuela };
+enum SulAmerica {
+    Brasil,
+    Argentina,
+    Uruguai,
+    Paraguai,
+    Chile,
+    Colombia,
+    Mexico,
+    Equador,
+    Peru,
+    Bolivia,
+    Venezuela
+};
 enum Europa {
-    Inglaterra, Espanha, Italia, Alemanha, Franca, Holanda, Portugal, Russia, Ucrania, Grecia, Romenia, Escocia,
-    Belgica, RepTcheca, Turquia, Austria, Croacia, Bulgaria, Hungria, Servia, Suecia, Polonia, Suica, Georgia,
-    Noruega, Bosnia, Dinamarca
+    Inglaterra,
+    Espanha,
+    Italia,
+    Alemanha,
+    Franca,
+    Holanda,
+    Portugal,
+    Russia,
+    Ucrania,
+    Grecia,
+    Romenia,
+    Escocia,
+    Belgica,
+    RepTcheca,
+    Turquia,
+    Austria,
+    Croacia,
+    Bulgaria,
+    Hungria,
+    Servia,
+    Suecia,
+    Polonia,
+    Suica,
+    Georgia,
+    Noruega,
+    Bosnia,
+    Dinamarca
 };
 
 // Draw rows with the lookup of a country's place p (1-based).
 struct Linhas {
     LinhasSorteio l;
-    int32_t lugar(int linha, int p) const
-    {
+    int32_t lugar(int linha, int p) const {
         if (linha < 0 || linha >= static_cast<int>(l.size()) || p < 1 || p > 10) return -1;
         return l[static_cast<size_t>(linha)][static_cast<size_t>(p - 1)];
     }
     // Appends places a..b of a country.
-    void lugares(std::vector<int32_t>& v, int linha, int a, int b) const
-    {
+    void lugares(std::vector<int32_t>& v, int linha, int a, int b) const {
         for (int p = a; p <= b; ++p) v.push_back(lugar(linha, p));
     }
 };
 
 // Deals 8 shuffled heads and 24 shuffled others into the eight groups of a table.
-void montagrupos(World& w, int tabela, std::vector<int32_t> cabecas, std::vector<int32_t> outros)
-{
+void montagrupos(World& w, int tabela, std::vector<int32_t> cabecas, std::vector<int32_t> outros) {
     cabecas.resize(8, -1);
     outros.resize(24, -1);
     embaralha(w, cabecas.data(), 8);
@@ -47,12 +80,12 @@ void montagrupos(World& w, int tabela, std::vector<int32_t> cabecas, std::vector
     for (int g = 1; g <= 8; ++g) {
         w.geral.gruposcont[tabela][g - 1][0] = cabecas[static_cast<size_t>(g - 1)];
         for (int s = 2; s <= 4; ++s)
-            w.geral.gruposcont[tabela][g - 1][s - 1] = outros[static_cast<size_t>(3 * g - 3 + (s - 2))];
+            w.geral.gruposcont[tabela][g - 1][s - 1] =
+                outros[static_cast<size_t>(3 * g - 3 + (s - 2))];
     }
 }
 
-void marcagrupos(World& w, int tabela, bool segunda)
-{
+void marcagrupos(World& w, int tabela, bool segunda) {
     for (int g = 1; g <= 8; ++g) {
         for (int s = 0; s < 4; ++s) {
             const int32_t t = w.geral.gruposcont[tabela][g - 1][s];
@@ -71,8 +104,7 @@ void marcagrupos(World& w, int tabela, bool segunda)
 
 }  // namespace
 
-void tiraclassificado(LinhasSorteio& linhas, int linha, int time)
-{
+void tiraclassificado(LinhasSorteio& linhas, int linha, int time) {
     if (linha < 0 || linha >= static_cast<int>(linhas.size())) return;
     auto& l = linhas[static_cast<size_t>(linha)];
     for (size_t k = 0; k < l.size(); ++k) {
@@ -83,8 +115,7 @@ void tiraclassificado(LinhasSorteio& linhas, int linha, int time)
     }
 }
 
-void sorteiasulamericana(World& w)
-{
+void sorteiasulamericana(World& w) {
     Linhas L;
     preenchelinhas(w, L.l, kPaisesSulAmerica, 11);
 
@@ -134,8 +165,10 @@ void sorteiasulamericana(World& w)
         L.lugares(cabecas, Brasil, 5, 8);
         L.lugares(cabecas, Argentina, 5, 8);
         for (int pais : {Uruguai, Paraguai, Chile, Colombia, Mexico}) L.lugares(outros, pais, 4, 6);
-        if (achou) L.lugares(outros, Equador, 3, 5);
-        else L.lugares(outros, Equador, 4, 6);
+        if (achou)
+            L.lugares(outros, Equador, 3, 5);
+        else
+            L.lugares(outros, Equador, 4, 6);
         for (int pais : {Peru, Bolivia, Venezuela}) L.lugares(outros, pais, 3, 4);
         montagrupos(w, 2, cabecas, outros);
     }
@@ -148,8 +181,7 @@ namespace {
 // A wildcard: place 1 of the first listed country managed by a human, else up
 // to 50 draws among the countries with equal chances, stopping at the first
 // that has a club. None (-1) when every draw finds no club.
-int32_t curinga(World& w, const Linhas& L, std::initializer_list<int> paises)
-{
+int32_t curinga(World& w, const Linhas& L, std::initializer_list<int> paises) {
     for (int p : paises) {
         const int32_t t = L.lugar(p, 1);
         if (linhavalida(w, t) && w.times[static_cast<size_t>(t)].humano) return t;
@@ -164,8 +196,7 @@ int32_t curinga(World& w, const Linhas& L, std::initializer_list<int> paises)
 
 }  // namespace
 
-void sorteiaeuropa(World& w)
-{
+void sorteiaeuropa(World& w) {
     Linhas L;
     preenchelinhas(w, L.l, kPaisesEuropa, 27);
 
@@ -194,7 +225,8 @@ void sorteiaeuropa(World& w)
         L.lugares(outros, Holanda, 3, 3);
         L.lugares(outros, Portugal, 3, 4);
         L.lugares(outros, Russia, 2, 3);
-        for (int pais : {Ucrania, Grecia, Romenia, Escocia, Belgica, Turquia}) L.lugares(outros, pais, 2, 2);
+        for (int pais : {Ucrania, Grecia, Romenia, Escocia, Belgica, Turquia})
+            L.lugares(outros, pais, 2, 2);
         for (int pais : {Polonia, Suica, Georgia, Noruega, Bosnia}) L.lugares(outros, pais, 1, 1);
         L.lugares(outros, Holanda, 4, 4);
         // Germany's next club after its heads (4 and 5) is its sixth.
@@ -206,8 +238,7 @@ void sorteiaeuropa(World& w)
     if (w.geral.continental2on) marcagrupos(w, 3, true);
 }
 
-void jogosrecopa(World& w)
-{
+void jogosrecopa(World& w) {
     const auto d = datastipo(w, 10);
     const double d1 = d.size() > 0 ? d[0] : 0.0;
     const double d2 = d.size() > 1 ? d[1] : 0.0;

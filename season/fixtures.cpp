@@ -6,8 +6,7 @@
 namespace vz {
 
 void gravajogo(World& w, int n, int time1, int time2, int rodada, int tipo, int lote, int turno,
-               int numconfronto)
-{
+               int numconfronto) {
     if (n < 1) return;
     w.partidas.resize(static_cast<size_t>(n));
     partida_& p = w.partidas[static_cast<size_t>(n) - 1];
@@ -21,16 +20,14 @@ void gravajogo(World& w, int n, int time1, int time2, int rodada, int tipo, int 
     p.numconfronto = numconfronto;
 }
 
-void addjogo(World& w, int time1, int time2, int rodada, int tipo, int lote, int turno, int numconfronto,
-             double data)
-{
+void addjogo(World& w, int time1, int time2, int rodada, int tipo, int lote, int turno,
+             int numconfronto, double data) {
     const int n = static_cast<int>(w.partidas.size()) + 1;
     gravajogo(w, n, time1, time2, rodada, tipo, lote, turno, numconfronto);
     w.partidas.back().data = data;
 }
 
-int32_t achajogo(const World& w, int lote, int tipo, int rodada)
-{
+int32_t achajogo(const World& w, int lote, int tipo, int rodada) {
     for (size_t i = 0; i < w.partidas.size(); ++i) {
         const partida_& p = w.partidas[i];
         if (p.lote == lote && p.tipo == tipo && p.rodada == rodada) return static_cast<int32_t>(i);
@@ -38,8 +35,7 @@ int32_t achajogo(const World& w, int lote, int tipo, int rodada)
     return -1;
 }
 
-int32_t achajogodia(const World& w, int time, double data)
-{
+int32_t achajogodia(const World& w, int time, double data) {
     for (size_t i = 0; i < w.partidas.size(); ++i) {
         const partida_& p = w.partidas[i];
         if (p.data == data && (p.time1 == time || p.time2 == time)) return static_cast<int32_t>(i);
@@ -47,8 +43,7 @@ int32_t achajogodia(const World& w, int time, double data)
     return -1;
 }
 
-std::vector<double> datastipo(const World& w, int tipo)
-{
+std::vector<double> datastipo(const World& w, int tipo) {
     std::vector<double> d;
     for (int i = 1; i <= 366; ++i) {
         if (w.calendario[i].tipo == tipo) d.push_back(w.calendario[i].data);
@@ -58,19 +53,16 @@ std::vector<double> datastipo(const World& w, int tipo)
 
 namespace {
 
-double datade(const std::vector<double>& d, int i)
-{
+double datade(const std::vector<double>& d, int i) {
     return (i >= 0 && i < static_cast<int>(d.size())) ? d[static_cast<size_t>(i)] : 0.0;
 }
 
 // Club at a 1-based position of a list of slots; -1 for a position outside it.
-int32_t nolugar(const int32_t* lista, int tamanho, int pos)
-{
+int32_t nolugar(const int32_t* lista, int tamanho, int pos) {
     return (pos >= 1 && pos <= tamanho) ? lista[pos - 1] : -1;
 }
 
-void geraliga(World& w, int linha)
-{
+void geraliga(World& w, int linha) {
     if (linha < 0 || linha >= static_cast<int>(w.paises.size())) return;
     const bool vinte = w.geral.formato == 2;
     const int rodadas = vinte ? 19 : 9;
@@ -81,19 +73,19 @@ void geraliga(World& w, int linha)
         for (int r = 1; r <= rodadas; ++r) {
             for (int div = 1; div <= numdiv; ++div) {
                 for (int m = 1; m <= jogos; ++m) {
-                    const Confronto c = vinte ? confrontos20(r, turno, m) : confrontos10(r, turno, m);
+                    const Confronto c =
+                        vinte ? confrontos20(r, turno, m) : confrontos10(r, turno, m);
                     const int32_t* lista = w.paises[linha].divisoes[div - 1];
                     const double data = datade(d, turno == 1 ? r - 1 : rodadas + r - 1);
-                    addjogo(w, nolugar(lista, 20, c.casa), nolugar(lista, 20, c.fora), r, 1, linha, turno, -1,
-                            data);
+                    addjogo(w, nolugar(lista, 20, c.casa), nolugar(lista, 20, c.fora), r, 1, linha,
+                            turno, -1, data);
                 }
             }
         }
     }
 }
 
-void geracopa(World& w, int linha)
-{
+void geracopa(World& w, int linha) {
     if (linha < 0 || linha >= static_cast<int>(w.paises.size())) return;
     const auto d = datastipo(w, 2);
     const int primeira = entrantescopa(w, linha) == 32 ? 1 : 2;
@@ -108,8 +100,7 @@ void geracopa(World& w, int linha)
     }
 }
 
-void geraestadual(World& w, int estado)
-{
+void geraestadual(World& w, int estado) {
     if (estado < 0 || estado > 26) return;
     const estadual_& e = w.estaduais[estado];
     const int grupos = std::min<int>(std::max<int>(e.numgrupos, 0), 4);
@@ -120,16 +111,15 @@ void geraestadual(World& w, int estado)
                 for (int m = 1; m <= 3; ++m) {
                     const Confronto c = confrontos6(r, turno, m);
                     const int32_t* lista = w.estaduais[estado].grupos[g - 1];
-                    addjogo(w, nolugar(lista, 6, c.casa), nolugar(lista, 6, c.fora), r, 3, estado, turno, -1,
-                            datade(d, turno == 1 ? r - 1 : 5 + r - 1));
+                    addjogo(w, nolugar(lista, 6, c.casa), nolugar(lista, 6, c.fora), r, 3, estado,
+                            turno, -1, datade(d, turno == 1 ? r - 1 : 5 + r - 1));
                 }
             }
         }
     }
 }
 
-void geracontinental(World& w, int tipo)
-{
+void geracontinental(World& w, int tipo) {
     const auto d = datastipo(w, tipo);
     const int primeiro = tipo == 4 ? 0 : 2;  // group table of South America for this cup
     for (int bloco = 1; bloco <= 2; ++bloco) {
@@ -140,9 +130,10 @@ void geracontinental(World& w, int tipo)
                     for (int m = 1; m <= 2; ++m) {
                         const Confronto c = confrontos4(r, turno, m);
                         const int32_t* grupo = w.geral.gruposcont[tabela][g - 1];
-                        const double data = d.empty() ? 0.0 : datade(d, turno == 1 ? r - 1 : 3 + r - 1);
-                        addjogo(w, nolugar(grupo, 4, c.casa), nolugar(grupo, 4, c.fora), r, tipo, bloco, turno,
-                                -1, data);
+                        const double data =
+                            d.empty() ? 0.0 : datade(d, turno == 1 ? r - 1 : 3 + r - 1);
+                        addjogo(w, nolugar(grupo, 4, c.casa), nolugar(grupo, 4, c.fora), r, tipo,
+                                bloco, turno, -1, data);
                     }
                 }
             }
@@ -161,27 +152,25 @@ void geracontinental(World& w, int tipo)
 
 }  // namespace
 
-int entrantescopa(const World& w, int linhapais)
-{
+int entrantescopa(const World& w, int linhapais) {
     if (linhapais < 0 || linhapais >= static_cast<int>(w.paises.size())) return 16;
     const int n = w.paises[linhapais].numdivisoes;
     if ((w.geral.formato == 2 && n > 1) || (w.geral.formato == 4 && n >= 3)) return 32;
     return 16;
 }
 
-void geratabela(World& w, int tipo, int arg)
-{
+void geratabela(World& w, int tipo, int arg) {
     switch (tipo) {
     case 1: geraliga(w, arg); break;
     case 2: geracopa(w, arg); break;
     case 3: geraestadual(w, arg); break;
-    case 4: case 6: geracontinental(w, tipo); break;
+    case 4:
+    case 6: geracontinental(w, tipo); break;
     default: break;
     }
 }
 
-void geraquartadivisao(World& w, int linhapais)
-{
+void geraquartadivisao(World& w, int linhapais) {
     if (linhapais < 0 || linhapais >= static_cast<int>(w.paises.size())) return;
     const auto d = datastipo(w, 1);
     for (int turno = 1; turno <= 2; ++turno) {
@@ -189,8 +178,8 @@ void geraquartadivisao(World& w, int linhapais)
             for (int m = 1; m <= 10; ++m) {
                 const Confronto c = confrontos20(r, turno, m);
                 const int32_t* lista = w.paises[linhapais].divisoes[3];
-                addjogo(w, nolugar(lista, 20, c.casa), nolugar(lista, 20, c.fora), r, 1, linhapais, turno, -1,
-                        datade(d, turno == 1 ? r - 1 : 19 + r - 1));
+                addjogo(w, nolugar(lista, 20, c.casa), nolugar(lista, 20, c.fora), r, 1, linhapais,
+                        turno, -1, datade(d, turno == 1 ? r - 1 : 19 + r - 1));
             }
         }
     }

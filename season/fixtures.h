@@ -11,8 +11,8 @@ struct World;
 // Sets the list's length to n and fills record n (1-based, the last one).
 void gravajogo(World& w, int n, int time1, int time2, int rodada, int tipo, int lote, int turno,
                int numconfronto);
-void addjogo(World& w, int time1, int time2, int rodada, int tipo, int lote, int turno, int numconfronto,
-             double data);
+void addjogo(World& w, int time1, int time2, int rodada, int tipo, int lote, int turno,
+             int numconfronto, double data);
 // First record matching lote, tipo and rodada; -1 when none.
 int32_t achajogo(const World& w, int lote, int tipo, int rodada);
 // First record dated `data` that has the club on either side; -1 when none.

@@ -16,8 +16,7 @@ inline int32_t sorteio(World& w, int32_t n) { return w.rng.Random(n); }
 // Shuffle: visit every position from first to last and swap it with a position
 // drawn from the whole array.
 template <typename T>
-void embaralha(World& w, T* a, int n)
-{
+void embaralha(World& w, T* a, int n) {
     for (int i = 0; i < n; ++i) {
         const int j = sorteio(w, n);
         std::swap(a[i], a[j]);
@@ -27,20 +26,17 @@ void embaralha(World& w, T* a, int n)
 // Sorts rows ascending by cmp (negative, 0 or positive) with the game's one
 // record sort (not stable: callers put a random key last).
 template <typename T, typename Cmp>
-void ordenalinhas(std::vector<T>& v, Cmp cmp)
-{
+void ordenalinhas(std::vector<T>& v, Cmp cmp) {
     if (v.size() > 1) ordenaregistros(v, 0, static_cast<int>(v.size()) - 1, cmp);
 }
 
 // The date of the current calendar day (0 outside the calendar).
-inline double datahoje(const World& w)
-{
+inline double datahoje(const World& w) {
     const int d = w.geral.dia;
     return (d >= 1 && d <= 366) ? w.calendario[d].data : 0.0;
 }
 
-inline bool linhavalida(const World& w, int32_t time)
-{
+inline bool linhavalida(const World& w, int32_t time) {
     return time >= 0 && time < static_cast<int32_t>(w.times.size());
 }
 

@@ -15,24 +15,25 @@ struct Potes {
     size_t limiteA = 16, limiteB = 16;
     bool cheio() const { return a.size() >= limiteA && b.size() >= limiteB; }
     // Adds to pot A while it has room, then to pot B.
-    void poe(int32_t t)
-    {
+    void poe(int32_t t) {
         if (t < 0) return;
-        if (a.size() < limiteA) a.push_back(t);
-        else if (b.size() < limiteB) b.push_back(t);
+        if (a.size() < limiteA)
+            a.push_back(t);
+        else if (b.size() < limiteB)
+            b.push_back(t);
     }
-    void poeB(int32_t t)
-    {
+    void poeB(int32_t t) {
         if (t >= 0 && b.size() < limiteB) b.push_back(t);
     }
 };
 
-bool humano(const World& w, int32_t t) { return linhavalida(w, t) && w.times[static_cast<size_t>(t)].humano; }
+bool humano(const World& w, int32_t t) {
+    return linhavalida(w, t) && w.times[static_cast<size_t>(t)].humano;
+}
 
 }  // namespace
 
-void sorteiacopanacional(World& w, int linhapais)
-{
+void sorteiacopanacional(World& w, int linhapais) {
     if (linhapais < 0 || linhapais >= static_cast<int>(w.paises.size())) return;
     const pais_& p = w.paises[static_cast<size_t>(linhapais)];
     const bool vinte = w.geral.formato == 2;
@@ -72,7 +73,8 @@ void sorteiacopanacional(World& w, int linhapais)
         } else {
             for (int k = 1; k <= 16; ++k) potes.poe(lugar(1, k));
             for (int k = 17; k <= 20; ++k) potes.poeB(lugar(1, k));
-            porlinha([](const time_& c) { return c.humano && c.divisao == 2; }, [&](int t) { potes.poeB(t); });
+            porlinha([](const time_& c) { return c.humano && c.divisao == 2; },
+                     [&](int t) { potes.poeB(t); });
             for (int k = 1; k <= 20; ++k)
                 if (lugar(2, k) >= 0 && !humano(w, lugar(2, k))) potes.poeB(lugar(2, k));
         }
@@ -80,7 +82,8 @@ void sorteiacopanacional(World& w, int linhapais)
         for (int k = 1; k <= 10; ++k) potes.poe(lugar(1, k));
         for (int k = 1; k <= 6; ++k) potes.poe(lugar(2, k));
         for (int k = 7; k <= 10; ++k) potes.poeB(lugar(2, k));
-        porlinha([](const time_& c) { return c.humano && c.divisao >= 3; }, [&](int t) { potes.poeB(t); });
+        porlinha([](const time_& c) { return c.humano && c.divisao >= 3; },
+                 [&](int t) { potes.poeB(t); });
         for (int d = 3; d <= numdiv; ++d)
             for (int k = 1; k <= 10; ++k)
                 if (lugar(d, k) >= 0 && !humano(w, lugar(d, k))) potes.poeB(lugar(d, k));
@@ -100,7 +103,8 @@ void sorteiacopanacional(World& w, int linhapais)
     const int32_t inicio = achajogo(w, linhapais, 2, trinta2 ? 1 : 2);
     if (inicio < 0) return;
     const int confrontos = trinta2 ? 16 : 8;
-    if (static_cast<size_t>(inicio) + 2 * static_cast<size_t>(confrontos) > w.partidas.size()) return;
+    if (static_cast<size_t>(inicio) + 2 * static_cast<size_t>(confrontos) > w.partidas.size())
+        return;
     for (int k = 0; k < confrontos; ++k) {
         const int32_t casa = a[static_cast<size_t>(k)];
         const int32_t fora = trinta2 ? b[static_cast<size_t>(k)] : a[static_cast<size_t>(k + 8)];

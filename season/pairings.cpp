@@ -4,22 +4,19 @@ namespace vz {
 
 namespace {
 
-Confronto vira(Confronto c, int turno)
-{
+Confronto vira(Confronto c, int turno) {
     if (turno != 1) return {c.fora, c.casa};
     return c;
 }
 
-int modpos(int a, int m)
-{
+int modpos(int a, int m) {
     int r = a % m;
     return r < 0 ? r + m : r;
 }
 
 }  // namespace
 
-Confronto confrontosberger(int n, int rodada, int turno, int jogo)
-{
+Confronto confrontosberger(int n, int rodada, int turno, int jogo) {
     const int h = n / 2;
     if (n < 2 || n % 2 != 0 || rodada < 1 || rodada > n - 1 || jogo < 1 || jogo > h) return {};
     const int base = (rodada - 1) * h;
@@ -34,12 +31,17 @@ Confronto confrontosberger(int n, int rodada, int turno, int jogo)
     return vira(c, turno);
 }
 
-Confronto confrontos20(int rodada, int turno, int jogo) { return confrontosberger(20, rodada, turno, jogo); }
-Confronto confrontos10(int rodada, int turno, int jogo) { return confrontosberger(10, rodada, turno, jogo); }
-Confronto confrontos6(int rodada, int turno, int jogo) { return confrontosberger(6, rodada, turno, jogo); }
+Confronto confrontos20(int rodada, int turno, int jogo) {
+    return confrontosberger(20, rodada, turno, jogo);
+}
+Confronto confrontos10(int rodada, int turno, int jogo) {
+    return confrontosberger(10, rodada, turno, jogo);
+}
+Confronto confrontos6(int rodada, int turno, int jogo) {
+    return confrontosberger(6, rodada, turno, jogo);
+}
 
-Confronto confrontos4(int rodada, int turno, int jogo)
-{
+Confronto confrontos4(int rodada, int turno, int jogo) {
     static const Confronto tabela[3][2] = {
         {{1, 2}, {3, 4}},
         {{1, 3}, {4, 2}},

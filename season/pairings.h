@@ -7,8 +7,8 @@
 namespace vz {
 
 struct Confronto {
-    int32_t casa = 0;   // home position (1-based)
-    int32_t fora = 0;   // away position (1-based)
+    int32_t casa = 0;  // home position (1-based)
+    int32_t fora = 0;  // away position (1-based)
     bool operator==(const Confronto&) const = default;
 };
 

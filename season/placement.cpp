@@ -10,14 +10,14 @@ namespace vz {
 
 using namespace temporada_interno;
 
-void addtimesextras(World& w, ColocacaoClubes& c, int linhapais, int pais)
-{
+void addtimesextras(World& w, ColocacaoClubes& c, int linhapais, int pais) {
     int criados = 0;
     for (const CabecalhoClube& h : c.cabecalhos) {
         if (h.pais != pais || !h.valido || h.nomecurto.empty() || h.marca != 11) continue;
         ++c.contador;
         const int32_t linha = c.contador - 1;
-        if (static_cast<int32_t>(w.times.size()) < c.contador) w.times.resize(static_cast<size_t>(c.contador));
+        if (static_cast<int32_t>(w.times.size()) < c.contador)
+            w.times.resize(static_cast<size_t>(c.contador));
         if (static_cast<int32_t>(w.arquivostimes.size()) < c.contador)
             w.arquivostimes.resize(static_cast<size_t>(c.contador));
         time_& t = w.times[static_cast<size_t>(linha)];
@@ -34,8 +34,7 @@ void addtimesextras(World& w, ColocacaoClubes& c, int linhapais, int pais)
     w.geral.numtimes += criados;
 }
 
-void distribuidivisoes(World& w, ColocacaoClubes& c, int linhapais)
-{
+void distribuidivisoes(World& w, ColocacaoClubes& c, int linhapais) {
     for (auto& it : c.lista) it.chave = sorteio(w, 50);
     ordenalinhas(c.lista, [](const ColocacaoClubes::Item& a, const ColocacaoClubes::Item& b) {
         if (a.nivel != b.nivel) return a.nivel > b.nivel ? -1 : 1;
@@ -66,15 +65,15 @@ void distribuidivisoes(World& w, ColocacaoClubes& c, int linhapais)
     c.lista.clear();
 }
 
-classificados_ melhoresdopais(World& w, int pais)
-{
+classificados_ melhoresdopais(World& w, int pais) {
     struct Linha {
         int32_t time;
         int32_t nivel;
         int32_t chave;
     };
     std::vector<Linha> linhas;
-    const int32_t fim = std::min<int32_t>(w.geral.numtimes + w.geral.numextras, static_cast<int32_t>(w.times.size()));
+    const int32_t fim = std::min<int32_t>(w.geral.numtimes + w.geral.numextras,
+                                          static_cast<int32_t>(w.times.size()));
     for (int32_t t = 0; t < fim; ++t) {
         if (w.times[static_cast<size_t>(t)].pais != pais) continue;
         const int32_t nivel = w.times[static_cast<size_t>(t)].nivel;
@@ -105,23 +104,22 @@ classificados_ melhoresdopais(World& w, int pais)
     return r;
 }
 
-void preenchelinhas(World& w, LinhasSorteio& linhas, const int32_t* paises, int n)
-{
+void preenchelinhas(World& w, LinhasSorteio& linhas, const int32_t* paises, int n) {
     for (auto& l : linhas) l.fill(-1);
     for (int k = 0; k < n && k < static_cast<int>(linhas.size()); ++k) {
         const int linha = indicepais(w, paises[k]);
         const classificados_ c = (linha >= 0 && linha < static_cast<int>(w.classificados.size()))
                                      ? w.classificados[static_cast<size_t>(linha)]
                                      : melhoresdopais(w, paises[k]);
-        for (int p = 0; p < 10; ++p) linhas[static_cast<size_t>(k)][static_cast<size_t>(p)] = c.times[p];
+        for (int p = 0; p < 10; ++p)
+            linhas[static_cast<size_t>(k)][static_cast<size_t>(p)] = c.times[p];
     }
 }
 
 namespace {
 
 // The ordered list of one country's clubs for the continental cups.
-classificados_ listaclassificados(World& w, int linha, int temporada)
-{
+classificados_ listaclassificados(World& w, int linha, int temporada) {
     classificados_ r{};
     for (auto& t : r.times) t = -1;
     const pais_& p = w.paises[static_cast<size_t>(linha)];
@@ -130,8 +128,10 @@ classificados_ listaclassificados(World& w, int linha, int temporada)
     int vagas = 0;
     if (d >= 0) {
         const int cont = continentepais(p.pais);
-        if (cont == 1) vagas = vagascontinentais(p.pais, 4, 1);
-        else if (cont == 0) vagas = vagascontinentais(p.pais, 4, 2);
+        if (cont == 1)
+            vagas = vagascontinentais(p.pais, 4, 1);
+        else if (cont == 0)
+            vagas = vagascontinentais(p.pais, 4, 2);
     }
     if (d >= 0 && vagas > 1) {
         // The best-placed other club, then the cup winner, then the rest of
@@ -159,8 +159,7 @@ classificados_ listaclassificados(World& w, int linha, int temporada)
 
 }  // namespace
 
-void sorteiacontinentais(World& w, int temporada, int modo)
-{
+void sorteiacontinentais(World& w, int temporada, int modo) {
     w.classificados.assign(w.paises.size(), classificados_{});
     for (size_t linha = 0; linha < w.paises.size(); ++linha)
         w.classificados[linha] = listaclassificados(w, static_cast<int>(linha), temporada);
@@ -177,10 +176,27 @@ namespace {
 
 // Countries of the club world cup draw rows, in row order.
 enum : int {
-    kJapao, kArabia, kChina, kCoreia, kEgito, kMarrocos, kAfricaSul, kTunisia, kCostaRica, kCanada, kEUA,
-    kAustralia, kNovaZelandia, kMexico, kCongo, kEmirados, kPapua, kNumMundial
+    kJapao,
+    kArabia,
+    kChina,
+    kCoreia,
+    kEgito,
+    kMarrocos,
+    kAfricaSul,
+    kTunisia,
+    kCostaRica,
+    kCanada,
+    kEUA,
+    kAustralia,
+    kNovaZelandia,
+    kMexico,
+    kCongo,
+    kEmirados,
+    kPapua,
+    kNumMundial
 };
-const int32_t kPaisesMundial[kNumMundial] = {107, 9, 43, 49, 57, 129, 1, 190, 51, 38, 68, 14, 143, 131, 157, 59, 148};
+const int32_t kPaisesMundial[kNumMundial] = {107, 9,  43, 49,  57,  129, 1,  190, 51,
+                                             38,  68, 14, 143, 131, 157, 59, 148};
 
 struct Faixa {
     int32_t limite;  // draws below this pick the country
@@ -188,8 +204,7 @@ struct Faixa {
 };
 
 int32_t escolhe(World& w, const LinhasSorteio& linhas, std::initializer_list<Faixa> faixas,
-                std::initializer_list<int> reserva)
-{
+                std::initializer_list<int> reserva) {
     const int32_t r = sorteio(w, 100);
     int32_t escolhido = -1;
     for (const Faixa& f : faixas) {
@@ -208,8 +223,7 @@ int32_t escolhe(World& w, const LinhasSorteio& linhas, std::initializer_list<Fai
 
 }  // namespace
 
-bool montamundial(World& w)
-{
+bool montamundial(World& w) {
     LinhasSorteio linhas;
     for (auto& l : linhas) l.fill(-1);
     sorteiacontinentais(w, w.geral.temporada, -1);
@@ -217,19 +231,21 @@ bool montamundial(World& w)
 
     const int32_t e1 = achacampeao(w, 4, 29, w.geral.temporada);
     const int32_t e2 = achacampeao(w, 4, 3, w.geral.temporada);
-    const int32_t e3 = escolhe(w, linhas, {{30, kJapao}, {55, kArabia}, {60, kChina}, {85, kCoreia}, {100, kEmirados}},
-                               {kJapao, kArabia, kChina, kCoreia, kEmirados});
-    const int32_t e4 = escolhe(w, linhas,
-                               {{20, kEgito}, {40, kMarrocos}, {50, kAfricaSul}, {90, kCongo}, {100, kTunisia}},
-                               {kCongo, kEgito, kMarrocos, kAfricaSul, kTunisia});
+    const int32_t e3 = escolhe(
+        w, linhas, {{30, kJapao}, {55, kArabia}, {60, kChina}, {85, kCoreia}, {100, kEmirados}},
+        {kJapao, kArabia, kChina, kCoreia, kEmirados});
+    const int32_t e4 = escolhe(
+        w, linhas, {{20, kEgito}, {40, kMarrocos}, {50, kAfricaSul}, {90, kCongo}, {100, kTunisia}},
+        {kCongo, kEgito, kMarrocos, kAfricaSul, kTunisia});
     const bool mexicano = linhavalida(w, e1) && w.times[static_cast<size_t>(e1)].pais == 131;
-    const int32_t e5 = mexicano
-                           ? escolhe(w, linhas, {{50, kCostaRica}, {55, kCanada}, {100, kEUA}},
-                                     {kCostaRica, kCanada, kEUA})
-                           : escolhe(w, linhas, {{20, kCostaRica}, {25, kCanada}, {35, kEUA}, {100, kMexico}},
-                                     {kCostaRica, kCanada, kEUA});
-    const int32_t e6 = escolhe(w, linhas, {{50, kAustralia}, {60, -1}, {80, kNovaZelandia}, {100, kPapua}},
-                               {kAustralia, kNovaZelandia, kPapua});
+    const int32_t e5 =
+        mexicano ? escolhe(w, linhas, {{50, kCostaRica}, {55, kCanada}, {100, kEUA}},
+                           {kCostaRica, kCanada, kEUA})
+                 : escolhe(w, linhas, {{20, kCostaRica}, {25, kCanada}, {35, kEUA}, {100, kMexico}},
+                           {kCostaRica, kCanada, kEUA});
+    const int32_t e6 =
+        escolhe(w, linhas, {{50, kAustralia}, {60, -1}, {80, kNovaZelandia}, {100, kPapua}},
+                {kAustralia, kNovaZelandia, kPapua});
 
     const int32_t e[6] = {e1, e2, e3, e4, e5, e6};
     for (int32_t t : e) {

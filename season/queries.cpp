@@ -13,8 +13,7 @@ namespace {
 
 // Calls f for each human club (a non-negative entry among the first numhumanos).
 template <typename F>
-bool algumhumano(const World& w, F f)
-{
+bool algumhumano(const World& w, F f) {
     const int n = std::min<int>(std::max<int>(w.geral.numhumanos, 0), 6);
     for (int k = 1; k <= n; ++k) {
         const int32_t t = w.geral.humanos[k];
@@ -31,8 +30,7 @@ bool paisvisivel(const pais_& p) { return p.mostrarjogos || p.comhumano; }
 
 bool temhumano(const World& w) { return w.geral.numhumanos != 0; }
 
-bool humanonacopa(const World& w)
-{
+bool humanonacopa(const World& w) {
     const int fase = w.geral.fasecopa;
     if (fase < 1) return false;
     return algumhumano(w, [&](const time_& c, int32_t) {
@@ -42,47 +40,44 @@ bool humanonacopa(const World& w)
     });
 }
 
-bool humanoestadual(const World& w)
-{
+bool humanoestadual(const World& w) {
     return algumhumano(w, [&](const time_& c, int32_t) {
         return c.noestadual && c.estado >= 0 && c.estado <= 26 && w.estaduais[c.estado].ativo;
     });
 }
 
-bool humanocontinental(const World& w)
-{
+bool humanocontinental(const World& w) {
     return algumhumano(w, [](const time_& c, int32_t) { return c.nacont1 != 0; });
 }
 
-bool humanocontinental2(const World& w)
-{
+bool humanocontinental2(const World& w) {
     return algumhumano(w, [](const time_& c, int32_t) { return c.nacont2 != 0; });
 }
 
-bool humanocontinentalem(const World& w, int continente)
-{
-    return algumhumano(w, [&](const time_& c, int32_t) { return c.nacont1 && continentepais(c.pais) == continente; });
+bool humanocontinentalem(const World& w, int continente) {
+    return algumhumano(w, [&](const time_& c, int32_t) {
+        return c.nacont1 && continentepais(c.pais) == continente;
+    });
 }
 
-bool humanocontinental2em(const World& w, int continente)
-{
-    return algumhumano(w, [&](const time_& c, int32_t) { return c.nacont2 && continentepais(c.pais) == continente; });
+bool humanocontinental2em(const World& w, int continente) {
+    return algumhumano(w, [&](const time_& c, int32_t) {
+        return c.nacont2 && continentepais(c.pais) == continente;
+    });
 }
 
-bool humanomundial(const World& w)
-{
+bool humanomundial(const World& w) {
     if (w.geral.numhumanos == 0) return false;
     const int fase = w.geral.fasemundial;
     if (fase < 1 || fase > 3) return false;
     const int s1 = 2 * fase - 1, s2 = 2 * fase;
     return algumhumano(w, [&](const time_&, int32_t t) {
-        return w.chavesmundial[s1].time1 == t || w.chavesmundial[s1].time2 == t || w.chavesmundial[s2].time1 == t ||
-               w.chavesmundial[s2].time2 == t;
+        return w.chavesmundial[s1].time1 == t || w.chavesmundial[s1].time2 == t ||
+               w.chavesmundial[s2].time1 == t || w.chavesmundial[s2].time2 == t;
     });
 }
 
-bool humanorecopa(const World& w)
-{
+bool humanorecopa(const World& w) {
     for (const partida_& p : w.partidas) {
         if (p.tipo != 10) continue;
         for (int32_t t : {p.time1, p.time2})
@@ -91,15 +86,13 @@ bool humanorecopa(const World& w)
     return false;
 }
 
-bool timenarecopa(const World& w, int time)
-{
+bool timenarecopa(const World& w, int time) {
     for (const partida_& p : w.partidas)
         if (p.tipo == 10 && (p.time1 == time || p.time2 == time)) return true;
     return false;
 }
 
-bool humanoselecao(const World& w)
-{
+bool humanoselecao(const World& w) {
     const int n = std::min<int>(std::max<int>(w.geral.numselhumanas, 0), 6);
     for (int k = 0; k < n; ++k) {
         const int32_t t = w.geral.selhumanas[k];
@@ -108,29 +101,25 @@ bool humanoselecao(const World& w)
     return false;
 }
 
-bool temcopanacional(const World& w)
-{
+bool temcopanacional(const World& w) {
     for (size_t l = 0; l < w.paises.size(); ++l)
         if (temfase1(w, static_cast<int>(l))) return true;
     return false;
 }
 
-bool humanocopanacional(const World& w)
-{
+bool humanocopanacional(const World& w) {
     for (size_t l = 0; l < w.paises.size(); ++l)
         if (w.paises[l].comhumano && temfase1(w, static_cast<int>(l))) return true;
     return false;
 }
 
-int32_t paismostracamp(const World& w)
-{
+int32_t paismostracamp(const World& w) {
     for (const pais_& p : w.paises)
         if (paisvisivel(p)) return -1;
     return 0;
 }
 
-int32_t paismostracopa(const World& w)
-{
+int32_t paismostracopa(const World& w) {
     const int fase = w.geral.fasecopa;
     if (fase == 0) return -1;
     if (fase == 1) {
@@ -145,29 +134,29 @@ int32_t paismostracopa(const World& w)
     return 0;
 }
 
-int32_t rodadarecopa(const World& w)
-{
+int32_t rodadarecopa(const World& w) {
     for (const partida_& p : w.partidas)
         if (p.tipo == 10 && !p.jogado) return p.rodada;
     return -1;
 }
 
-bool selecaocompleta(const World& w, int pais)
-{
+bool selecaocompleta(const World& w, int pais) {
     const double hoje = datahoje(w);
     const int emjogo = w.numTimesEmJogo();
     int linha = 0, goleiros = 0;
     for (size_t i = 1; i < w.jogadores.size(); ++i) {
         const jogador_& j = w.jogadores[i];
-        if (j.nacionalidade != pais || j.time < 0 || j.time >= emjogo || j.contundidoate > hoje) continue;
-        if (j.posicao == 0) ++goleiros;
-        else ++linha;
+        if (j.nacionalidade != pais || j.time < 0 || j.time >= emjogo || j.contundidoate > hoje)
+            continue;
+        if (j.posicao == 0)
+            ++goleiros;
+        else
+            ++linha;
     }
     return linha >= 18 && goleiros >= 2;
 }
 
-void sorteiaarbitros(World& w)
-{
+void sorteiaarbitros(World& w) {
     struct Linha {
         int32_t arbitro;
         int32_t tecnica;
@@ -181,14 +170,15 @@ void sorteiaarbitros(World& w)
     });
     int slot = 1;
     for (const Linha& l : linhas)
-        if (slot <= 6 && w.arbitros[l.arbitro].origem == 29) w.geral.arbitrosjogo[slot++] = l.arbitro;
+        if (slot <= 6 && w.arbitros[l.arbitro].origem == 29)
+            w.geral.arbitrosjogo[slot++] = l.arbitro;
     slot = 7;
     for (const Linha& l : linhas)
-        if (slot <= 12 && w.arbitros[l.arbitro].origem == 1) w.geral.arbitrosjogo[slot++] = l.arbitro;
+        if (slot <= 12 && w.arbitros[l.arbitro].origem == 1)
+            w.geral.arbitrosjogo[slot++] = l.arbitro;
 }
 
-bool proximoadversario(const World& w, int time, int32_t& adversario)
-{
+bool proximoadversario(const World& w, int time, int32_t& adversario) {
     const geral_& g = w.geral;
     auto nasChaves = [&](const auto& chaves, int de, int ate) {
         for (int s = de; s <= ate; ++s) {
@@ -225,7 +215,9 @@ bool proximoadversario(const World& w, int time, int32_t& adversario)
         if (f < 1 || f > 3) return false;
         return nasChaves(w.chavesmundial, 2 * f - 1, 2 * f);
     }
-    case 7: case 8: case 9: {
+    case 7:
+    case 8:
+    case 9: {
         const int fase = g.fasetorneio;
         if (fase >= 1 && fase < 4) {
             if (!linhavalida(w, time)) return false;

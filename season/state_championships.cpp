@@ -7,8 +7,7 @@ namespace vz {
 
 using namespace temporada_interno;
 
-void sorteiaestaduais(World& w)
-{
+void sorteiaestaduais(World& w) {
     int contagem[27] = {};
     for (int s = 0; s <= 26; ++s) {
         estadual_& e = w.estaduais[s];
@@ -36,7 +35,8 @@ void sorteiaestaduais(World& w)
         std::vector<Linha> lista;
         for (size_t t = 0; t < w.times.size(); ++t) {
             const time_& c = w.times[t];
-            if (c.pais == 29 && c.estado == s) lista.push_back({static_cast<int32_t>(t), c.nivel, sorteio(w, 100)});
+            if (c.pais == 29 && c.estado == s)
+                lista.push_back({static_cast<int32_t>(t), c.nivel, sorteio(w, 100)});
         }
         ordenalinhas(lista, [](const Linha& a, const Linha& b) {
             if (a.nivel != b.nivel) return a.nivel > b.nivel ? -1 : 1;
@@ -53,7 +53,8 @@ void sorteiaestaduais(World& w)
         for (int r = 0; r < e.numgrupos + 1; ++r) {
             for (int k = 0; k < 6; ++k) {
                 const int j = sorteio(w, 6);
-                if (e.grupos[r][k] >= 0 && e.grupos[r][j] >= 0) std::swap(e.grupos[r][k], e.grupos[r][j]);
+                if (e.grupos[r][k] >= 0 && e.grupos[r][j] >= 0)
+                    std::swap(e.grupos[r][k], e.grupos[r][j]);
             }
         }
     }
@@ -77,8 +78,7 @@ void sorteiaestaduais(World& w)
     if (w.geral.estaduaison && !algum) w.geral.estaduaison = 0;
 }
 
-bool temtimesestaduais(const World& w)
-{
+bool temtimesestaduais(const World& w) {
     int n = 0;
     for (int s = 0; s <= 26; ++s) {
         const estadual_& e = w.estaduais[s];

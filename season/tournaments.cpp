@@ -22,7 +22,7 @@ const int32_t kPotesEurocopa[3][8] = {
 };
 
 const int32_t kSorteioMundialFixo[8][4] = {
-    {1, 131, 195, 72}, {11, 141, 49, 78}, {97, 68, 10, 64}, {3, 14, 171, 75},
+    {1, 131, 195, 72}, {11, 141, 49, 78},   {97, 68, 10, 64},  {3, 14, 171, 75},
     {85, 54, 107, 36}, {104, 150, 143, 63}, {29, 48, 50, 154}, {65, 180, 86, 42},
 };
 
@@ -38,18 +38,18 @@ struct Linha {
 };
 
 // Sorts by strength, then random key, both descending.
-void ordena(std::vector<Linha>& v)
-{
+void ordena(std::vector<Linha>& v) {
     ordenalinhas(v, [](const Linha& a, const Linha& b) {
         if (a.forca != b.forca) return a.forca > b.forca ? -1 : 1;
         return a.chave > b.chave ? -1 : (a.chave < b.chave ? 1 : 0);
     });
 }
 
-int32_t nivelde(const World& w, int32_t t) { return linhavalida(w, t) ? w.times[static_cast<size_t>(t)].nivel : 0; }
+int32_t nivelde(const World& w, int32_t t) {
+    return linhavalida(w, t) ? w.times[static_cast<size_t>(t)].nivel : 0;
+}
 
-void reset(World& w)
-{
+void reset(World& w) {
     geral_& g = w.geral;
     g.convocacaofeita = 0;
     g.convocacaovista = 0;
@@ -59,8 +59,7 @@ void reset(World& w)
     for (auto& s : g.selhumanas) s = -1;
 }
 
-void registra(World& w, int grupo, int lugar)
-{
+void registra(World& w, int grupo, int lugar) {
     const int32_t t = w.geral.gruposselecoes[grupo - 1][lugar - 1];
     if (!linhavalida(w, t)) return;
     time_& c = w.times[static_cast<size_t>(t)];
@@ -70,15 +69,12 @@ void registra(World& w, int grupo, int lugar)
 }
 
 // Tier t (1-based) entries from a sorted list, starting at list position de.
-void potes(World& w, const std::vector<Linha>& v, int tier, size_t de, size_t n)
-{
-    for (size_t k = 0; k < n && de + k < v.size(); ++k)
-        w.geral.potes[tier - 1][k] = v[de + k].time;
+void potes(World& w, const std::vector<Linha>& v, int tier, size_t de, size_t n) {
+    for (size_t k = 0; k < n && de + k < v.size(); ++k) w.geral.potes[tier - 1][k] = v[de + k].time;
 }
 
 // Tiers from the teams of the first `grupos` groups, by club-row level.
-std::vector<Linha> ordenados(World& w, int grupos)
-{
+std::vector<Linha> ordenados(World& w, int grupos) {
     std::vector<Linha> v;
     for (int g = 1; g <= grupos; ++g)
         for (int p = 1; p <= 4; ++p) {
@@ -89,19 +85,19 @@ std::vector<Linha> ordenados(World& w, int grupos)
     return v;
 }
 
-int32_t sedeciclica(int32_t edicoes) { return (edicoes >= 0 && edicoes <= 55) ? (edicoes % 7) + 1 : 1; }
+int32_t sedeciclica(int32_t edicoes) {
+    return (edicoes >= 0 && edicoes <= 55) ? (edicoes % 7) + 1 : 1;
+}
 
 }  // namespace
 
-int32_t selecaodotime(const World& w, int pais)
-{
+int32_t selecaodotime(const World& w, int pais) {
     for (const selecao_& s : w.selecoes)
         if (s.pais == pais) return s.time;
     return -1;
 }
 
-void sorteiacopaamerica(World& w)
-{
+void sorteiacopaamerica(World& w) {
     reset(w);
     const int k = sorteio(w, 5);
     for (int i = 0; i < 12; ++i)
@@ -114,8 +110,7 @@ void sorteiacopaamerica(World& w)
     w.geral.sede = sedeciclica(w.geral.edicoes[1]);
 }
 
-void sorteiaeurocopa(World& w)
-{
+void sorteiaeurocopa(World& w) {
     reset(w);
     int32_t pote[3][8];
     for (int p = 0; p < 3; ++p) {
@@ -143,15 +138,19 @@ void sorteiaeurocopa(World& w)
     w.geral.sede = sedeciclica(w.geral.edicoes[2]);
 }
 
-int32_t sedecopadomundo(World& w, bool& listada)
-{
+int32_t sedecopadomundo(World& w, bool& listada) {
     const int32_t e = w.geral.edicoes[0];
     int32_t sede = 0;
-    if (e >= 0 && e <= 10) sede = e + 1;
-    else if (e >= 11 && e <= 20) sede = e - 10;
-    else if (e >= 21 && e <= 30) sede = e - 20;
-    else if (e >= 31 && e <= 40) sede = e - 30;
-    else if (e >= 41 && e <= 50) sede = e - 40;
+    if (e >= 0 && e <= 10)
+        sede = e + 1;
+    else if (e >= 11 && e <= 20)
+        sede = e - 10;
+    else if (e >= 21 && e <= 30)
+        sede = e - 20;
+    else if (e >= 31 && e <= 40)
+        sede = e - 30;
+    else if (e >= 41 && e <= 50)
+        sede = e - 40;
     w.geral.sede = sede;
     listada = false;
     if (sede < 1 || sede > 11) return -1;
@@ -161,14 +160,12 @@ int32_t sedecopadomundo(World& w, bool& listada)
     return pais;
 }
 
-void preparacopadomundo(World& w)
-{
+void preparacopadomundo(World& w) {
     reset(w);
     sorteiacopadomundo(w);
 }
 
-void sorteiacopadomundo(World& w)
-{
+void sorteiacopadomundo(World& w) {
     geral_& g = w.geral;
     bool listada = false;
     const int32_t sede = sedecopadomundo(w, listada);
@@ -192,7 +189,8 @@ void sorteiacopadomundo(World& w)
         for (int c = 0; c < 6; ++c) {
             std::vector<Linha> v;
             for (const selecao_& s : w.selecoes)
-                if (s.continente == c && s.pais != sede) v.push_back({s.time, s.nivel, sorteio(w, 100)});
+                if (s.continente == c && s.pais != sede)
+                    v.push_back({s.time, s.nivel, sorteio(w, 100)});
             ordena(v);
             std::vector<int32_t> a;
             for (const Linha& l : v) a.push_back(l.time);
@@ -204,17 +202,28 @@ void sorteiacopadomundo(World& w)
                 }
             }
             if (c != 5) {
-                for (int i = 1; i <= n - 1; ++i) std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(sorteio(w, n - 1))]);
+                for (int i = 1; i <= n - 1; ++i)
+                    std::swap(a[static_cast<size_t>(i)], a[static_cast<size_t>(sorteio(w, n - 1))]);
             }
             a.resize(static_cast<size_t>(std::max(vagas[c], 0)), -1);
             if (c == 5 && vagas[5] == 0) a.clear();
             q[c] = a;
         }
-        auto E = [&](int i) { return i <= static_cast<int>(q[0].size()) ? q[0][static_cast<size_t>(i - 1)] : -1; };
-        auto S = [&](int i) { return i <= static_cast<int>(q[1].size()) ? q[1][static_cast<size_t>(i - 1)] : -1; };
-        auto F = [&](int i) { return i <= static_cast<int>(q[2].size()) ? q[2][static_cast<size_t>(i - 1)] : -1; };
-        auto A = [&](int i) { return i <= static_cast<int>(q[3].size()) ? q[3][static_cast<size_t>(i - 1)] : -1; };
-        auto N = [&](int i) { return i <= static_cast<int>(q[4].size()) ? q[4][static_cast<size_t>(i - 1)] : -1; };
+        auto E = [&](int i) {
+            return i <= static_cast<int>(q[0].size()) ? q[0][static_cast<size_t>(i - 1)] : -1;
+        };
+        auto S = [&](int i) {
+            return i <= static_cast<int>(q[1].size()) ? q[1][static_cast<size_t>(i - 1)] : -1;
+        };
+        auto F = [&](int i) {
+            return i <= static_cast<int>(q[2].size()) ? q[2][static_cast<size_t>(i - 1)] : -1;
+        };
+        auto A = [&](int i) {
+            return i <= static_cast<int>(q[3].size()) ? q[3][static_cast<size_t>(i - 1)] : -1;
+        };
+        auto N = [&](int i) {
+            return i <= static_cast<int>(q[4].size()) ? q[4][static_cast<size_t>(i - 1)] : -1;
+        };
         const int32_t X = listada ? E(6) : E(14);
         const int32_t Y = vagas[5] == 1 ? (q[5].empty() ? -1 : q[5][0]) : S(5);
         const int32_t H = listada ? selecaodotime(w, sede) : E(6);
@@ -245,13 +254,13 @@ void sorteiacopadomundo(World& w)
     for (int t = 1; t <= 4; ++t) potes(w, v, t, static_cast<size_t>(8 * (t - 1)), 8);
 }
 
-int32_t forcagerada(World& w, int jogador, int nivel)
-{
-    static const int32_t antes[26] = {0, 7, 7, 7, 7, 7, 12, 12, 12, 12, 12, 15, 17, 19,
-                                      22, 25, 27, 30, 35, 37, 40, 50, 55, 60, 65, 70};
-    static const int32_t depois[26] = {0, 12, 12, 12, 12, 12, 15, 15, 15, 15, 15, 17, 25, 30,
-                                       35, 38, 40, 42, 45, 50, 55, 70, 75, 80, 85, 90};
-    const int32_t base = (nivel >= 1 && nivel <= 25) ? (w.geral.temporada < 3 ? antes[nivel] : depois[nivel]) : 0;
+int32_t forcagerada(World& w, int jogador, int nivel) {
+    static const int32_t antes[26] = {0,  7,  7,  7,  7,  7,  12, 12, 12, 12, 12, 15, 17,
+                                      19, 22, 25, 27, 30, 35, 37, 40, 50, 55, 60, 65, 70};
+    static const int32_t depois[26] = {0,  12, 12, 12, 12, 12, 15, 15, 15, 15, 15, 17, 25,
+                                       30, 35, 38, 40, 42, 45, 50, 55, 70, 75, 80, 85, 90};
+    const int32_t base =
+        (nivel >= 1 && nivel <= 25) ? (w.geral.temporada < 3 ? antes[nivel] : depois[nivel]) : 0;
     int32_t forca = base + sorteio(w, 6);
     if (jogador >= 0 && jogador < static_cast<int>(w.jogadores.size())) {
         const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];

@@ -43,7 +43,9 @@ data_ codificadata(int ano, int mes, int dia) {
     return static_cast<data_>(diasDesde1970(ano, mes, dia) - kBase);
 }
 
-void decodificadata(data_ d, int& ano, int& mes, int& dia) { civil(dias(d) + kBase, ano, mes, dia); }
+void decodificadata(data_ d, int& ano, int& mes, int& dia) {
+    civil(dias(d) + kBase, ano, mes, dia);
+}
 
 int diadasemana(data_ d) {
     // Day 0 (30 December 1899) was a Saturday.

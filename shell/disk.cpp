@@ -45,12 +45,15 @@ bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, 
     if (criapasta && !pasta.empty()) {
         std::error_code ec;
         fs::create_directories(pasta, ec);
-        if (ec) return falha("não foi possível criar a pasta " + pasta.string() + ": " + ec.message());
+        if (ec)
+            return falha("não foi possível criar a pasta " + pasta.string() + ": " + ec.message());
     }
     static std::atomic<unsigned> contador{0};
-    std::string temp = caminho + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(contador++);
+    std::string temp =
+        caminho + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(contador++);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return falha(std::string("não foi possível criar ") + temp + ": " + std::strerror(errno));
+    if (fd < 0)
+        return falha(std::string("não foi possível criar ") + temp + ": " + std::strerror(errno));
     const auto* p = static_cast<const uint8_t*>(dados);
     size_t resta = tamanho;
     while (resta > 0) {
@@ -82,7 +85,8 @@ static bool terminacom(std::string_view nome, std::string_view ext) {
     if (nome.size() < ext.size()) return false;
     auto fim = nome.substr(nome.size() - ext.size());
     for (size_t i = 0; i < ext.size(); ++i) {
-        unsigned char a = static_cast<unsigned char>(fim[i]), b = static_cast<unsigned char>(ext[i]);
+        unsigned char a = static_cast<unsigned char>(fim[i]),
+                      b = static_cast<unsigned char>(ext[i]);
         if (std::tolower(a) != std::tolower(b)) return false;
     }
     return true;

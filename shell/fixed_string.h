@@ -26,7 +26,9 @@ struct FixedString {
     bool empty() const { return length() == 0; }
 
     // The Windows-1252 bytes.
-    std::string_view bytes() const { return std::string_view(chars, static_cast<size_t>(length())); }
+    std::string_view bytes() const {
+        return std::string_view(chars, static_cast<size_t>(length()));
+    }
     std::string str() const { return std::string(bytes()); }
     // The text for display, in UTF-8.
     std::string utf8() const { return cp1252ToUtf8(bytes()); }
@@ -43,8 +45,12 @@ struct FixedString {
 
     void clear() { set({}); }
 
-    friend bool operator==(const FixedString& a, const FixedString& b) { return a.bytes() == b.bytes(); }
-    friend bool operator==(const FixedString& a, std::string_view cp1252) { return a.bytes() == cp1252; }
+    friend bool operator==(const FixedString& a, const FixedString& b) {
+        return a.bytes() == b.bytes();
+    }
+    friend bool operator==(const FixedString& a, std::string_view cp1252) {
+        return a.bytes() == cp1252;
+    }
 };
 
 }  // namespace vz

@@ -13,7 +13,9 @@ namespace vz {
 
 namespace {
 
-bool em(int x, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), x) != lista.end(); }
+bool em(int x, std::initializer_list<int> lista) {
+    return std::find(lista.begin(), lista.end(), x) != lista.end();
+}
 
 std::string nomePais(int pais) { return std::string(nomeSeguro(nomespaises, pais)); }
 
@@ -35,7 +37,8 @@ bool nomeSeguroDeArquivo(const std::string& nome) {
     return nome.find_first_of("/\\:") == std::string::npos && nome.find('\0') == std::string::npos;
 }
 
-std::string primeiroQueExiste(const std::filesystem::path& raiz, std::initializer_list<std::string> candidatos) {
+std::string primeiroQueExiste(const std::filesystem::path& raiz,
+                              std::initializer_list<std::string> candidatos) {
     for (const auto& c : candidatos) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(raiz / c, ec)) return c;
@@ -47,54 +50,54 @@ std::string primeiroQueExiste(const std::filesystem::path& raiz, std::initialize
 
 std::string adjetivopais(int pais) {
     switch (pais) {
-        case 3: return "Alemão";
-        case 11: return "Argentino";
-        case 26: return "Boliviano";
-        case 29: return "Brasileiro";
-        case 42: return "Chileno";
-        case 43: return "Chinês";
-        case 46: return "Colombiano";
-        case 60: return "Equatoriano";
-        case 62: return "Escocês";
-        case 65: return "Espanhol";
-        case 72: return "Francês";
-        case 78: return "Grego";
-        case 85: return "Holandês";
-        case 97: return "Inglês";
-        case 104: return "Italiano";
-        case 107: return "Japonês";
-        case 131: return "Mexicano";
-        case 150: return "Paraguaio";
-        case 151: return "Peruano";
-        case 154: return "Português";
-        case 162: return "Russo";
-        case 179: return "Sueco";
-        case 180: return "Suiço";
-        case 192: return "Turco";
-        case 193: return "Ucraniano";
-        case 195: return "Uruguaio";
-        case 198: return "Venezuelano";
-        case 202: return "Personalizado";
-        default: return nomePais(pais);
+    case 3: return "Alemão";
+    case 11: return "Argentino";
+    case 26: return "Boliviano";
+    case 29: return "Brasileiro";
+    case 42: return "Chileno";
+    case 43: return "Chinês";
+    case 46: return "Colombiano";
+    case 60: return "Equatoriano";
+    case 62: return "Escocês";
+    case 65: return "Espanhol";
+    case 72: return "Francês";
+    case 78: return "Grego";
+    case 85: return "Holandês";
+    case 97: return "Inglês";
+    case 104: return "Italiano";
+    case 107: return "Japonês";
+    case 131: return "Mexicano";
+    case 150: return "Paraguaio";
+    case 151: return "Peruano";
+    case 154: return "Português";
+    case 162: return "Russo";
+    case 179: return "Sueco";
+    case 180: return "Suiço";
+    case 192: return "Turco";
+    case 193: return "Ucraniano";
+    case 195: return "Uruguaio";
+    case 198: return "Venezuelano";
+    case 202: return "Personalizado";
+    default: return nomePais(pais);
     }
 }
 
 std::string nomepaisartigo(int pais) {
     switch (pais) {
-        case 3: return "da Alemanha";
-        case 11: return "da Argentina";
-        case 29: return "do Brasil";
-        case 65: return "da Espanha";
-        case 72: return "da França";
-        case 85: return "da Holanda";
-        case 97: return "da Inglaterra";
-        case 104: return "da Itália";
-        case 107: return "do Japão";
-        case 131: return "do México";
-        case 154: return "de Portugal";
-        case 162: return "da Rússia";
-        case 202: return "Personalizada";
-        default: return nomePais(pais);
+    case 3: return "da Alemanha";
+    case 11: return "da Argentina";
+    case 29: return "do Brasil";
+    case 65: return "da Espanha";
+    case 72: return "da França";
+    case 85: return "da Holanda";
+    case 97: return "da Inglaterra";
+    case 104: return "da Itália";
+    case 107: return "do Japão";
+    case 131: return "do México";
+    case 154: return "de Portugal";
+    case 162: return "da Rússia";
+    case 202: return "Personalizada";
+    default: return nomePais(pais);
     }
 }
 
@@ -102,44 +105,51 @@ std::string nomecompeticao(const World& w, int i) {
     if (i < 0 || i >= static_cast<int>(w.campeonatos.size())) return {};
     const campeonato_& c = w.campeonatos[static_cast<size_t>(i)];
     switch (c.tipo) {
-        case 1: {
-            const std::string base = "Camp. " + adjetivopais(c.pais);
-            switch (c.divisao) {
-                case 1: return base;
-                case 2: return base + " - 2ª divisão";
-                case 3: return base + " - 3ª divisão";
-                case 4: return base + " - 4ª divisão";
-                case 5: return base + " - Regional";
-                default: return {};
-            }
-        }
-        case 2: return "Copa " + nomepaisartigo(c.pais);
-        case 3: return "Camp. " + std::string(nomeSeguro(adjetivosestados, c.pais));
-        case 4: return c.divisao == 1 ? "Libertadores" : c.divisao == 0 ? "Liga dos Campeões" : "";
-        case 5: return "Mundial de Clubes";
-        case 6: return c.divisao == 1 ? "Sul-Americana" : c.divisao == 0 ? "Liga Europa da UEFA" : "";
-        case 7: return "Copa do Mundo";
-        case 8: return "Copa América";
-        case 9: return "Eurocopa";
-        case 10: return c.divisao == 1 ? "Recopa Sul-Americana" : c.divisao == 0 ? "Recopa Europeia" : "";
+    case 1: {
+        const std::string base = "Camp. " + adjetivopais(c.pais);
+        switch (c.divisao) {
+        case 1: return base;
+        case 2: return base + " - 2ª divisão";
+        case 3: return base + " - 3ª divisão";
+        case 4: return base + " - 4ª divisão";
+        case 5: return base + " - Regional";
         default: return {};
+        }
+    }
+    case 2: return "Copa " + nomepaisartigo(c.pais);
+    case 3: return "Camp. " + std::string(nomeSeguro(adjetivosestados, c.pais));
+    case 4: return c.divisao == 1 ? "Libertadores" : c.divisao == 0 ? "Liga dos Campeões" : "";
+    case 5: return "Mundial de Clubes";
+    case 6: return c.divisao == 1 ? "Sul-Americana" : c.divisao == 0 ? "Liga Europa da UEFA" : "";
+    case 7: return "Copa do Mundo";
+    case 8: return "Copa América";
+    case 9: return "Eurocopa";
+    case 10:
+        return c.divisao == 1 ? "Recopa Sul-Americana" : c.divisao == 0 ? "Recopa Europeia" : "";
+    default: return {};
     }
 }
 
 int indicecompeticao(const World& w, int tipo, int pais, int divisao, int estado, int nivel) {
     campeonato_ chave{tipo, -1, -1};
     switch (tipo) {
-        case 1: chave.pais = pais; chave.divisao = divisao; break;
-        case 2: chave.pais = pais; break;
-        case 3: chave.pais = estado; chave.divisao = nivel; break;
-        case 4:
-        case 6:
-        case 10: chave.divisao = continentepais(pais); break;
-        case 5:
-        case 7:
-        case 8:
-        case 9: break;
-        default: return 0;  // the friendly, or no kind at all
+    case 1:
+        chave.pais = pais;
+        chave.divisao = divisao;
+        break;
+    case 2: chave.pais = pais; break;
+    case 3:
+        chave.pais = estado;
+        chave.divisao = nivel;
+        break;
+    case 4:
+    case 6:
+    case 10: chave.divisao = continentepais(pais); break;
+    case 5:
+    case 7:
+    case 8:
+    case 9: break;
+    default: return 0;  // the friendly, or no kind at all
     }
     for (size_t i = 1; i < w.campeonatos.size(); ++i)
         if (w.campeonatos[i] == chave) return static_cast<int>(i);
@@ -163,9 +173,10 @@ int contatimespais(const World& w, int pais) {
 int continentepais(int pais) {
     if (em(pais, {11, 26, 29, 42, 46, 60, 131, 150, 151, 195, 198})) return kAmericaDoSul;
     if (em(pais, {14, 69, 143, 148, 163, 184, 197})) return kOceania;
-    if (em(pais, {1,   5,   10,  23,  28,  32,  33,  35,  36,  47,  50,  55,  57,  61,  67,  73,  74,
-                  75,  81,  82,  83,  109, 113, 116, 117, 123, 126, 127, 129, 130, 133, 137, 140, 141,
-                  156, 157, 161, 169, 170, 172, 175, 177, 178, 186, 187, 188, 190, 194, 200, 201}))
+    if (em(pais,
+           {1,   5,   10,  23,  28,  32,  33,  35,  36,  47,  50,  55,  57,  61,  67,  73,  74,
+            75,  81,  82,  83,  109, 113, 116, 117, 123, 126, 127, 129, 130, 133, 137, 140, 141,
+            156, 157, 161, 169, 170, 172, 175, 177, 178, 186, 187, 188, 190, 194, 200, 201}))
         return kAfrica;
     if (em(pais, {0,   9,   18,  19,  30,  34,  37,  39,  41,  43,  45,  48,  49,  59,  71,
                   87,  89,  95,  96,  98,  99,  107, 108, 111, 112, 115, 121, 124, 125, 132,
@@ -217,7 +228,8 @@ std::string caminhoescudo(const World& w, int time, const std::filesystem::path&
     const std::string img = w.times[static_cast<size_t>(time)].imagem.utf8();
     if (!nomeSeguroDeArquivo(img)) return {};
     const std::string pasta = time < w.numTimesEmJogo() ? "teams/escudos/" : "teams/selecoes/";
-    return primeiroQueExiste(raiz, {pasta + img + ".png", pasta + img + ".gif", pasta + img + ".bmp"});
+    return primeiroQueExiste(raiz,
+                             {pasta + img + ".png", pasta + img + ".gif", pasta + img + ".bmp"});
 }
 
 std::string caminhominiescudo(const World& w, int time, const std::filesystem::path& raiz) {
@@ -231,7 +243,8 @@ std::string caminhocamisa(const World& w, int time, const std::filesystem::path&
     if (!w.timeValido(time)) return {};
     const std::string img = w.times[static_cast<size_t>(time)].imagem.utf8();
     if (!nomeSeguroDeArquivo(img)) return {};
-    if (time < w.numTimesEmJogo()) return primeiroQueExiste(raiz, {"teams/camisas/" + img + ".png"});
+    if (time < w.numTimesEmJogo())
+        return primeiroQueExiste(raiz, {"teams/camisas/" + img + ".png"});
     return primeiroQueExiste(raiz, {"teams/selecoes/c_" + img + ".png"});
 }
 

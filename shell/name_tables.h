@@ -12,8 +12,8 @@ namespace vz {
 
 using Nome = std::string_view;
 
-extern const std::array<Nome, 5> posicoes;              // index = posicao
-extern const std::array<Nome, 6> reputacoes;            // index = reputacao
+extern const std::array<Nome, 5> posicoes;    // index = posicao
+extern const std::array<Nome, 6> reputacoes;  // index = reputacao
 // [0..2] style, [3..4] attack side, [5] empty, [6..8] marking.
 extern const std::array<Nome, 9> taticas;
 extern const std::array<Nome, 10> formacoes;

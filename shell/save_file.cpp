@@ -11,14 +11,17 @@ namespace vz {
 // The blocks of a save file after the leading int32 1 and the main record,
 // in file order. V: a variable table (its row count, then its rows).
 // F: a fixed table (its row count, ignored when read, then its own rows).
+// clang-format off
 #define VZ_TABELAS_SALVAS(V, F) V(jogadores) V(times) VZ_DEPOIS_DOS_TIMES(V, F)
-#define VZ_DEPOIS_DOS_TIMES(V, F)                                                                     \
-    V(selecoes) V(tecnicos) F(precoingresso, 5) V(financas) V(resultados)     \
-    F(chavesselecoes, 16) F(chavesmundial, 6) F(estaduais, 27) V(sumulas) V(convocados) V(mensagens) \
-    V(amistosos) V(paises) V(partidas) V(lances) V(titulos) V(campeoes) V(artilheiros) V(colocacoes) \
-    V(historicotransferencias) V(trocastecnicos) V(obras) V(emprestimos) V(colocacoesestaduais)      \
-    V(atuacoes) V(atuacoesreservas) V(historicojogadores) V(estatgols) V(estatjogos) V(campeonatos) \
-    V(historicotecnicos) V(escalacoesguardadas) V(convites)
+#define VZ_DEPOIS_DOS_TIMES(V, F)                                                                 \
+    V(selecoes) V(tecnicos) F(precoingresso, 5) V(financas) V(resultados)                         \
+    F(chavesselecoes, 16) F(chavesmundial, 6) F(estaduais, 27) V(sumulas) V(convocados)           \
+    V(mensagens) V(amistosos) V(paises) V(partidas) V(lances) V(titulos) V(campeoes)              \
+    V(artilheiros) V(colocacoes) V(historicotransferencias) V(trocastecnicos) V(obras)            \
+    V(emprestimos) V(colocacoesestaduais) V(atuacoes) V(atuacoesreservas) V(historicojogadores)   \
+    V(estatgols) V(estatjogos) V(campeonatos) V(historicotecnicos) V(escalacoesguardadas)         \
+    V(convites)
+// clang-format on
 
 static_assert(sizeof(World::precoingresso) == 5 * 16);
 static_assert(sizeof(World::chavesselecoes) == 16 * 48);
@@ -93,7 +96,8 @@ void nomesdosave(World& w) {
     geral_& g = w.geral;
     if (w.timeValido(g.timeatual)) {
         const time_& t = w.times[static_cast<size_t>(g.timeatual)];
-        if (w.tecnicoValido(t.tecnico)) g.nometecnico.set(w.tecnicos[static_cast<size_t>(t.tecnico)].nome.bytes());
+        if (w.tecnicoValido(t.tecnico))
+            g.nometecnico.set(w.tecnicos[static_cast<size_t>(t.tecnico)].nome.bytes());
         if (g.tipo < 7 || g.tipo == 10) {
             g.nometime.set(t.nome.bytes());
         } else if (w.timeValido(g.selatual)) {
@@ -108,7 +112,8 @@ void nomesdosave(World& w) {
 
 std::vector<uint8_t> gravajogo(const World& w) {
     std::vector<uint8_t> out;
-    out.reserve(kTamanhoSaveVazio + w.jogadores.size() * sizeof(jogador_) + w.times.size() * sizeof(time_));
+    out.reserve(kTamanhoSaveVazio + w.jogadores.size() * sizeof(jogador_) +
+                w.times.size() * sizeof(time_));
     Escritor e{out};
     e.int32(1);
     e.bytes(&w.geral, sizeof(geral_));
@@ -141,7 +146,8 @@ ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
     }
     nomesdosave(w);
     std::vector<uint8_t> dados = gravajogo(w);
-    if (!disk::gravaseguro(disk::junta(pasta, nome), dados.data(), dados.size(), true, &r.detalhe)) {
+    if (!disk::gravaseguro(disk::junta(pasta, nome), dados.data(), dados.size(), true,
+                           &r.detalhe)) {
         r.resultado = Salvou::erro;
         r.mensagem = kMsgErroSalvar;
         return r;
@@ -150,7 +156,8 @@ ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
     return r;
 }
 
-NomeSave escolhenomesave(World& w, const std::string& pasta, std::string_view nome, bool sobrescrever) {
+NomeSave escolhenomesave(World& w, const std::string& pasta, std::string_view nome,
+                         bool sobrescrever) {
     FixedString<30> campo;  // the dialog's field holds at most 30 characters
     campo.setUtf8(nome);
     std::string arquivo = cp1252ToUtf8(campo.bytes()) + ".s11";
@@ -179,8 +186,9 @@ bool lejogo(const std::vector<uint8_t>& dados, World& w) {
     // fit the tables: a game never saves them otherwise.
     const geral_& g = w.geral;
     const int64_t emjogo = int64_t{g.numtimes} + g.numextras;
-    return g.numtimes >= 0 && g.numextras >= 0 && emjogo <= static_cast<int64_t>(w.times.size()) && g.dia >= 1 &&
-           g.dia <= 366 && g.tipo >= 0 && g.tipo <= 10 && g.numhumanos >= 0 && g.numhumanos <= 6;
+    return g.numtimes >= 0 && g.numextras >= 0 && emjogo <= static_cast<int64_t>(w.times.size()) &&
+           g.dia >= 1 && g.dia <= 366 && g.tipo >= 0 && g.tipo <= 10 && g.numhumanos >= 0 &&
+           g.numhumanos <= 6;
 }
 
 ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::string& nome,
@@ -227,7 +235,9 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     return r;
 }
 
-std::vector<std::string> listasaves(const std::string& pasta) { return disk::listapasta(pasta, ".s11"); }
+std::vector<std::string> listasaves(const std::string& pasta) {
+    return disk::listapasta(pasta, ".s11");
+}
 
 std::optional<geral_> previajogo(const std::string& pasta, const std::string& nome) {
     if (!disk::nomeseguro(nome)) return std::nullopt;
@@ -244,20 +254,20 @@ std::optional<geral_> previajogo(const std::string& pasta, const std::string& no
 
 std::string textoproximojogo(const geral_& g) {
     switch (g.tipo) {
-        case 0: return "Amistoso";
-        case 1:
-            return "Campeonato Nacional" + std::to_string(g.rodada) + "ª rodada -" + std::to_string(g.turno) +
-                   "º turno";
-        case 2: return "Copa Nacional";
-        case 3: return "Campeonato estadual";
-        case 4: return "Libertadores/Liga Campeões";
-        case 5: return "Mundial Interclubes";
-        case 6: return "Sul-Americana/Liga Europa";
-        case 7: return "Copa do Mundo";
-        case 8: return "Copa América";
-        case 9: return "Eurocopa";
-        case 10: return "Recopa";
-        default: return "";
+    case 0: return "Amistoso";
+    case 1:
+        return "Campeonato Nacional" + std::to_string(g.rodada) + "ª rodada -" +
+               std::to_string(g.turno) + "º turno";
+    case 2: return "Copa Nacional";
+    case 3: return "Campeonato estadual";
+    case 4: return "Libertadores/Liga Campeões";
+    case 5: return "Mundial Interclubes";
+    case 6: return "Sul-Americana/Liga Europa";
+    case 7: return "Copa do Mundo";
+    case 8: return "Copa América";
+    case 9: return "Eurocopa";
+    case 10: return "Recopa";
+    default: return "";
     }
 }
 

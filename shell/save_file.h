@@ -63,7 +63,8 @@ bool salvajogoem(World& w, const std::string& caminho, std::string* erro = nullp
 // calls again with `sobrescrever` set on "Sim"). An empty name, or one with a
 // separator, "..", or a control character, is refused.
 enum class NomeSave { definido, confirmar, invalido };
-NomeSave escolhenomesave(World& w, const std::string& pasta, std::string_view nome, bool sobrescrever);
+NomeSave escolhenomesave(World& w, const std::string& pasta, std::string_view nome,
+                         bool sobrescrever);
 
 // Work a load hands to the subsystems that own it: the calendar is not saved
 // (`iniciacalendario`) nor the list of players for sale (`listaavenda`). An

@@ -17,14 +17,16 @@ std::string gArquivoIni;  // empty: beside the program
 
 std::string_view apara(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
 bool iguais(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -34,7 +36,8 @@ std::vector<std::string> linhasdoarquivo(const std::string& arquivo) {
     std::vector<uint8_t> dados;
     if (!disk::lertudo(arquivo, dados)) return linhas;
     size_t inicio = 0;
-    if (dados.size() >= 3 && dados[0] == 0xEF && dados[1] == 0xBB && dados[2] == 0xBF) inicio = 3;  // UTF-8 mark
+    if (dados.size() >= 3 && dados[0] == 0xEF && dados[1] == 0xBB && dados[2] == 0xBF)
+        inicio = 3;  // UTF-8 mark
     std::string atual;
     for (size_t i = inicio; i < dados.size(); ++i) {
         const uint8_t c = dados[i];
@@ -83,7 +86,8 @@ void definearquivoini(std::string caminho) {
     gArquivoIni = std::move(caminho);
 }
 
-void lerini(const std::string& arquivo, std::string_view secao, std::string_view chave, std::string& valor) {
+void lerini(const std::string& arquivo, std::string_view secao, std::string_view chave,
+            std::string& valor) {
     valor = "nofound";
     bool dentro = false;
     for (const std::string& linha : linhasdoarquivo(arquivo)) {
@@ -96,7 +100,8 @@ void lerini(const std::string& arquivo, std::string_view secao, std::string_view
         std::string_view k, v;
         if (!chavedalinha(linha, k, v) || !iguais(k, chave)) continue;
         // Quotes around the whole value are not part of it.
-        if (v.size() >= 2 && ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
+        if (v.size() >= 2 &&
+            ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
             v = v.substr(1, v.size() - 2);
         valor = std::string(v);
         return;
@@ -107,10 +112,14 @@ void lerini(std::string_view secao, std::string_view chave, std::string& valor) 
     lerini(arquivoini(), secao, chave, valor);
 }
 
-void gravarini(const std::string& arquivo, std::string_view secao, std::string_view chave, std::string_view valor) {
-    auto quebra = [](std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; };
+void gravarini(const std::string& arquivo, std::string_view secao, std::string_view chave,
+               std::string_view valor) {
+    auto quebra = [](std::string_view s) {
+        return s.find_first_of("\r\n") != std::string_view::npos;
+    };
     if (chave.empty() || quebra(secao) || quebra(chave) || quebra(valor) ||
-        chave.find_first_of("=[") != std::string_view::npos || secao.find(']') != std::string_view::npos)
+        chave.find_first_of("=[") != std::string_view::npos ||
+        secao.find(']') != std::string_view::npos)
         return;
     std::vector<std::string> linhas = linhasdoarquivo(arquivo);
     std::string nova = std::string(apara(chave)) + "=" + std::string(valor);
@@ -201,11 +210,13 @@ struct NomeCor {
     int32_t valor;
 };
 const NomeCor kCores[] = {
-    {"clBlack", 0x000000},      {"clMaroon", 0x000080},   {"clGreen", 0x008000},    {"clOlive", 0x008080},
-    {"clNavy", 0x800000},       {"clPurple", 0x800080},   {"clTeal", 0x808000},     {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0},     {"clRed", 0x0000FF},      {"clLime", 0x00FF00},     {"clYellow", 0x00FFFF},
-    {"clBlue", 0xFF0000},       {"clFuchsia", 0xFF00FF},  {"clAqua", 0xFFFF00},     {"clWhite", 0xFFFFFF},
-    {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},  {"clCream", 0xF0FBFF},    {"clMedGray", 0xA4A0A0},
+    {"clBlack", 0x000000}, {"clMaroon", 0x000080},     {"clGreen", 0x008000},
+    {"clOlive", 0x008080}, {"clNavy", 0x800000},       {"clPurple", 0x800080},
+    {"clTeal", 0x808000},  {"clGray", 0x808080},       {"clSilver", 0xC0C0C0},
+    {"clRed", 0x0000FF},   {"clLime", 0x00FF00},       {"clYellow", 0x00FFFF},
+    {"clBlue", 0xFF0000},  {"clFuchsia", 0xFF00FF},    {"clAqua", 0xFFFF00},
+    {"clWhite", 0xFFFFFF}, {"clMoneyGreen", 0xC0DCC0}, {"clSkyBlue", 0xF0CAA6},
+    {"clCream", 0xF0FBFF}, {"clMedGray", 0xA4A0A0},
 };
 }  // namespace
 

@@ -24,13 +24,15 @@ void definearquivoini(std::string caminho);
 // would break the line format (line breaks, '=' or '[' in the key) is not
 // written.
 void gravarini(std::string_view secao, std::string_view chave, std::string_view valor);
-void gravarini(const std::string& arquivo, std::string_view secao, std::string_view chave, std::string_view valor);
+void gravarini(const std::string& arquivo, std::string_view secao, std::string_view chave,
+               std::string_view valor);
 
 // Reads the text of the key (section and key compared without regard to case,
 // blanks around the value removed); a missing file, section or key gives
 // "nofound".
 void lerini(std::string_view secao, std::string_view chave, std::string& valor);
-void lerini(const std::string& arquivo, std::string_view secao, std::string_view chave, std::string& valor);
+void lerini(const std::string& arquivo, std::string_view secao, std::string_view chave,
+            std::string& valor);
 
 // An integer as the settings file holds it: optional sign and decimal digits,
 // or "$" / "0x" and hexadecimal digits; anything else (or a value beyond 32

@@ -45,7 +45,8 @@ void poebytes(std::vector<uint8_t>& v, const T& r) {
 bool igualsemcaixa(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -97,9 +98,11 @@ Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino) {
 
 Leitura lercabecalhoclube(const std::string& caminho, arqtime_& destino) {
     std::vector<uint8_t> dados;
-    if (!disk::lertudo(caminho, dados, kOffsetCabecalho + sizeof(arqtime_))) return Leitura::naoabre;
+    if (!disk::lertudo(caminho, dados, kOffsetCabecalho + sizeof(arqtime_)))
+        return Leitura::naoabre;
     destino = arqtime_{};
-    return copiatrecho(dados, kOffsetCabecalho, &destino, sizeof(arqtime_)) ? Leitura::ok : Leitura::incompleto;
+    return copiatrecho(dados, kOffsetCabecalho, &destino, sizeof(arqtime_)) ? Leitura::ok
+                                                                            : Leitura::incompleto;
 }
 
 Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino) {
@@ -158,17 +161,21 @@ bool normalizaselecao(arqselecao_& s, std::string* motivo) {
     return true;
 }
 
-std::vector<std::string> listaclubes(const std::string& pastateams) { return disk::listapasta(pastateams, ".t11"); }
+std::vector<std::string> listaclubes(const std::string& pastateams) {
+    return disk::listapasta(pastateams, ".t11");
+}
 
 std::vector<std::string> listaselecoes(const std::string& pastaselecoes) {
     return disk::listapasta(pastaselecoes, ".s11");
 }
 
-std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, std::vector<std::string>& avisos) {
+std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams,
+                                         std::vector<std::string>& avisos) {
     return varreclubes(pastateams, listaclubes(pastateams), avisos);
 }
 
-std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, const std::vector<std::string>& nomes,
+std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams,
+                                         const std::vector<std::string>& nomes,
                                          std::vector<std::string>& avisos) {
     std::vector<ClubeEncontrado> achados;
     for (const std::string& nome : nomes) {
@@ -176,10 +183,12 @@ std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, const st
         c.arquivo = nome;
         Leitura r = lerarquivoclube(disk::junta(pastateams, nome), c.dados);
         if (r == Leitura::naoabre) {
-            avisos.push_back("Não foi possível ler o arquivo de time " + nome + "; ele foi ignorado.");
+            avisos.push_back("Não foi possível ler o arquivo de time " + nome +
+                             "; ele foi ignorado.");
             continue;
         }
-        if (r == Leitura::incompleto) avisos.push_back("O arquivo de time " + nome + " está incompleto.");
+        if (r == Leitura::incompleto)
+            avisos.push_back("O arquivo de time " + nome + " está incompleto.");
         std::string motivo;
         if (!normalizaclube(c.dados, &motivo)) {
             avisos.push_back("O arquivo de time " + nome + " foi ignorado: " + motivo + ".");
@@ -190,16 +199,19 @@ std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, const st
     return achados;
 }
 
-std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes, std::vector<std::string>& avisos) {
+std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes,
+                                       std::vector<std::string>& avisos) {
     std::vector<arqselecao_> achadas;
     for (const std::string& nome : listaselecoes(pastaselecoes)) {
         arqselecao_ s{};
         Leitura r = lerarquivoselecao(disk::junta(pastaselecoes, nome), s);
         if (r == Leitura::naoabre) {
-            avisos.push_back("Não foi possível ler o arquivo de seleção " + nome + "; ele foi ignorado.");
+            avisos.push_back("Não foi possível ler o arquivo de seleção " + nome +
+                             "; ele foi ignorado.");
             continue;
         }
-        if (r == Leitura::incompleto) avisos.push_back("O arquivo de seleção " + nome + " está incompleto.");
+        if (r == Leitura::incompleto)
+            avisos.push_back("O arquivo de seleção " + nome + " está incompleto.");
         std::string motivo;
         if (!normalizaselecao(s, &motivo)) {
             avisos.push_back("O arquivo de seleção " + nome + " foi ignorado: " + motivo + ".");
@@ -210,7 +222,8 @@ std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes, std::ve
     return achadas;
 }
 
-bool timesalvar(const std::string& pastateams, arqtime_& cab, arqelenco_& elenco, std::string* erro) {
+bool timesalvar(const std::string& pastateams, arqtime_& cab, arqelenco_& elenco,
+                std::string* erro) {
     cab.marca = kMarcaFormato;
     if (cab.nivel > 25) cab.nivel = 10;
     ContagemElenco c = contaelencoarquivo(elenco);
@@ -235,7 +248,8 @@ bool timesalvar(const std::string& pastateams, arqtime_& cab, arqelenco_& elenco
     poebytes(dados, cab);
     poeint32(dados, 1);
     poebytes(dados, elenco);
-    return disk::gravaseguro(disk::junta(pastateams, nome), dados.data(), dados.size(), false, erro);
+    return disk::gravaseguro(disk::junta(pastateams, nome), dados.data(), dados.size(), false,
+                             erro);
 }
 
 bool selecaosalvar(const std::string& pastaselecoes, arqselecao_& s, std::string* erro) {
@@ -250,17 +264,18 @@ bool selecaosalvar(const std::string& pastaselecoes, arqselecao_& s, std::string
     dados.reserve(kTamanhoArquivoSelecao);
     poeint32(dados, 1);
     poebytes(dados, s);
-    return disk::gravaseguro(disk::junta(pastaselecoes, std::to_string(s.pais) + ".s11"), dados.data(),
-                             dados.size(), false, erro);
+    return disk::gravaseguro(disk::junta(pastaselecoes, std::to_string(s.pais) + ".s11"),
+                             dados.data(), dados.size(), false, erro);
 }
 
-void carregatimes(const std::string& pastateams, TabelasEditor& tab, std::vector<std::string>& avisos,
-                  const std::function<void(int)>& progresso) {
+void carregatimes(const std::string& pastateams, TabelasEditor& tab,
+                  std::vector<std::string>& avisos, const std::function<void(int)>& progresso) {
     int lidos = 0;
     for (const std::string& nome : listaclubes(pastateams)) {
         ArquivoClube c;
         if (lerarquivoclube(disk::junta(pastateams, nome), c) == Leitura::naoabre) {
-            avisos.push_back("Não foi possível ler o arquivo de time " + nome + "; ele foi ignorado.");
+            avisos.push_back("Não foi possível ler o arquivo de time " + nome +
+                             "; ele foi ignorado.");
             continue;
         }
         c.cabecalho.arquivo.set(utf8ToCp1252(semextensao(nome)));
@@ -269,17 +284,19 @@ void carregatimes(const std::string& pastateams, TabelasEditor& tab, std::vector
         ++lidos;
         if (progresso) progresso(lidos);
     }
-    if (tab.selecoeseditor.size() < size_t(kUltimoPais) + 1) tab.selecoeseditor.resize(kUltimoPais + 1);
+    if (tab.selecoeseditor.size() < size_t(kUltimoPais) + 1)
+        tab.selecoeseditor.resize(kUltimoPais + 1);
     std::string pastasel = disk::junta(pastateams, "selecoes");
     for (const std::string& nome : listaselecoes(pastasel)) {
         arqselecao_ s{};
         if (lerarquivoselecao(disk::junta(pastasel, nome), s) == Leitura::naoabre) {
-            avisos.push_back("Não foi possível ler o arquivo de seleção " + nome + "; ele foi ignorado.");
+            avisos.push_back("Não foi possível ler o arquivo de seleção " + nome +
+                             "; ele foi ignorado.");
             continue;
         }
         if (s.pais < 0 || s.pais > kUltimoPais) {
-            avisos.push_back("O arquivo de seleção " + nome + " foi ignorado: país " + std::to_string(s.pais) +
-                             " inexistente.");
+            avisos.push_back("O arquivo de seleção " + nome + " foi ignorado: país " +
+                             std::to_string(s.pais) + " inexistente.");
             continue;
         }
         tab.selecoeseditor[static_cast<size_t>(s.pais)] = s;

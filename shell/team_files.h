@@ -19,14 +19,14 @@
 
 namespace vz {
 
-constexpr int kMarcaFormato = 11;             // format byte of both file kinds
+constexpr int kMarcaFormato = 11;              // format byte of both file kinds
 constexpr size_t kTamanhoArquivoClube = 1317;  // int32, header, int32, squad
 constexpr size_t kTamanhoArquivoSelecao = 1752;
 constexpr int kSlotsClube = 25;
 constexpr int kSlotsSelecao = 28;
-constexpr int kUltimoPais = 202;    // country ids 0..202 (202: custom championship)
-constexpr int kUltimoEstado = 26;   // Brazilian states 0..26
-constexpr uint8_t kSemEstado = 255; // club header byte for "no state"
+constexpr int kUltimoPais = 202;     // country ids 0..202 (202: custom championship)
+constexpr int kUltimoEstado = 26;    // Brazilian states 0..26
+constexpr uint8_t kSemEstado = 255;  // club header byte for "no state"
 
 // The name of an empty player slot: "nomeø" in Windows-1252.
 inline constexpr uint8_t kNomeVazio[5] = {0x6E, 0x6F, 0x6D, 0x65, 0xF8};
@@ -35,22 +35,22 @@ inline constexpr uint8_t kNomeVazio[5] = {0x6E, 0x6F, 0x6D, 0x65, 0xF8};
 
 // Club header, at file offset 4.
 struct arqtime_ {
-    uint8_t pais;        // country id 0..202
-    uint8_t valido;      // 1: at least 1 goalkeeper and 11 outfield players
-    uint8_t marca;       // format byte, 11
-    uint8_t nivel;       // level 1..25
+    uint8_t pais;               // country id 0..202
+    uint8_t valido;             // 1: at least 1 goalkeeper and 11 outfield players
+    uint8_t marca;              // format byte, 11
+    uint8_t nivel;              // level 1..25
     FixedString<25> nomecurto;  // the club's name in the game
     FixedString<25> nome;       // full name (editor only)
     FixedString<30> estadio;
-    FixedString<25> arquivo;    // file key: file name without folder and extension
-    FixedString<25> imagem;     // base name of badge and shirt pictures
-    FixedString<25> tecnico;    // manager's name
+    FixedString<25> arquivo;  // file key: file name without folder and extension
+    FixedString<25> imagem;   // base name of badge and shirt pictures
+    FixedString<25> tecnico;  // manager's name
     uint8_t reservado1[3];
-    int32_t cor1;           // background colour (Windows colour value)
-    int32_t cor2;           // text colour
-    uint8_t estado;         // Brazilian state 0..26, 255 none
+    int32_t cor1;    // background colour (Windows colour value)
+    int32_t cor2;    // text colour
+    uint8_t estado;  // Brazilian state 0..26, 255 none
     uint8_t reservado2[3];
-    int32_t reputacao;      // 0..5
+    int32_t reputacao;  // 0..5
 };
 
 // Club squad, at file offset 192: 25 slots stored column by column.
@@ -63,22 +63,22 @@ struct arqelenco_ {
     uint8_t titular[kSlotsClube];
     uint8_t caract1[kSlotsClube];  // 0..13
     uint8_t caract2[kSlotsClube];
-    uint8_t lado[kSlotsClube];     // 0 right, 1 left
+    uint8_t lado[kSlotsClube];  // 0 right, 1 left
     uint8_t extra[kSlotsClube];
 };
 
 // National-team record, at file offset 4.
 struct arqselecao_ {
-    int32_t pais;        // country id; the record, not the file name, says which country
-    int32_t continente;  // as the editor stored it; the game recomputes it
-    FixedString<30> imagem;  // symbol picture base name
-    FixedString<30> tecnico; // coach
+    int32_t pais;             // country id; the record, not the file name, says which country
+    int32_t continente;       // as the editor stored it; the game recomputes it
+    FixedString<30> imagem;   // symbol picture base name
+    FixedString<30> tecnico;  // coach
     uint8_t reservado1[2];
     int32_t nivel;
-    uint8_t valido;      // 1: at least 1 goalkeeper and 15 outfield players
+    uint8_t valido;  // 1: at least 1 goalkeeper and 15 outfield players
     uint8_t reservado2[3];
-    int32_t cor2;        // text colour (note: before cor1)
-    int32_t cor1;        // background colour
+    int32_t cor2;  // text colour (note: before cor1)
+    int32_t cor1;  // background colour
     int32_t numjogadores;
     FixedString<35> nomes[kSlotsSelecao];
     int32_t idade[kSlotsSelecao];
@@ -87,10 +87,10 @@ struct arqselecao_ {
     int32_t caract1[kSlotsSelecao];
     int32_t caract2[kSlotsSelecao];
     uint8_t idolo[kSlotsSelecao];
-    uint8_t marca;       // format byte, 11
+    uint8_t marca;  // format byte, 11
     uint8_t lado[kSlotsSelecao];
     uint8_t reservado3[28];
-    uint8_t reputacao;   // 0..5
+    uint8_t reputacao;  // 0..5
     uint8_t reservado4[2];
 };
 
@@ -167,9 +167,9 @@ Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino);
 bool normalizaclube(ArquivoClube& clube, std::string* motivo = nullptr);
 // National teams: country id outside 0..202 refuses the record; the
 // continent is recomputed (131, Mexico, gets 4; every other country its
-// `continentepais`); string lengths cut; reputation kept within 0..5; a slot with a position outside
-// 0..4 is emptied; characteristics outside 0..13 and sides other than 0 or 1
-// read as 0 (valid values are taken as stored).
+// `continentepais`); string lengths cut; reputation kept within 0..5; a slot with a position
+// outside 0..4 is emptied; characteristics outside 0..13 and sides other than 0 or 1 read as 0
+// (valid values are taken as stored).
 bool normalizaselecao(arqselecao_& selecao, std::string* motivo = nullptr);
 
 // A club counts for its country in the new-game scan: valid and format 11.
@@ -193,14 +193,17 @@ struct ClubeEncontrado {
 // `normalizaclube`, is skipped with a message in `avisos` and the scan goes
 // on; a file shorter than 1317 bytes is kept with its missing bytes zero (an
 // empty slot reads as no player) and noted in `avisos`.
-std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, std::vector<std::string>& avisos);
+std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams,
+                                         std::vector<std::string>& avisos);
 // The same over a list of file names already taken from the folder (a file
 // may have gone, or become unreadable, since).
-std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams, const std::vector<std::string>& nomes,
+std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams,
+                                         const std::vector<std::string>& nomes,
                                          std::vector<std::string>& avisos);
 // The same for the national-team files: readable, whole and normalised
 // records, in sorted file order (the format byte is left for the caller).
-std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes, std::vector<std::string>& avisos);
+std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes,
+                                       std::vector<std::string>& avisos);
 
 // --- the editor's writers and loader --------------------------------------
 
@@ -217,7 +220,8 @@ bool timesalvar(const std::string& pastateams, arqtime_& cabecalho, arqelenco_& 
 // goalkeeper and 15 outfield players, else 0; the file is
 // `pastaselecoes`/<pais in decimal>.s11 with int32 1 and the record. A
 // country id outside 0..202 is refused.
-bool selecaosalvar(const std::string& pastaselecoes, arqselecao_& selecao, std::string* erro = nullptr);
+bool selecaosalvar(const std::string& pastaselecoes, arqselecao_& selecao,
+                   std::string* erro = nullptr);
 
 // The editor's tables: club rows (header and squad with the same row number)
 // and one national-team record per country id 0..202.
@@ -234,7 +238,7 @@ struct TabelasEditor {
 // opened, and national-team records whose country id is outside 0..202, are
 // skipped with a message in `avisos`. `progresso` is told the running count
 // of club files read.
-void carregatimes(const std::string& pastateams, TabelasEditor& tabelas, std::vector<std::string>& avisos,
-                  const std::function<void(int)>& progresso = {});
+void carregatimes(const std::string& pastateams, TabelasEditor& tabelas,
+                  std::vector<std::string>& avisos, const std::function<void(int)>& progresso = {});
 
 }  // namespace vz

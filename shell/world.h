@@ -28,14 +28,14 @@ struct World {
     World();  // zeroed tables, referees filled, generator at seed 0
 
     // --- saved with a career -------------------------------------------------
-    geral_ geral{};                                    // the main record
-    std::vector<jogador_> jogadores;                   // row 0 holds no player
-    std::vector<time_> times;                          // clubs, extras, national teams
+    geral_ geral{};                   // the main record
+    std::vector<jogador_> jogadores;  // row 0 holds no player
+    std::vector<time_> times;         // clubs, extras, national teams
     std::vector<tecnico_> tecnicos;
-    std::vector<financa_> financas;                    // same index as times
+    std::vector<financa_> financas;  // same index as times
     std::vector<selecao_> selecoes;
     std::vector<pais_> paises;
-    std::vector<campeonato_> campeonatos;              // entry 0 is the friendly
+    std::vector<campeonato_> campeonatos;  // entry 0 is the friendly
     std::vector<partida_> partidas;
     std::vector<sumula_> sumulas;
     std::vector<lance_> lances;
@@ -60,37 +60,37 @@ struct World {
     std::vector<emprestimo_> emprestimos;
     std::vector<escalacaoguardada_> escalacoesguardadas;
     std::vector<convite_> convites;
-    precoingresso_ precoingresso{};                    // [0..4][1..4]
+    precoingresso_ precoingresso{};  // [0..4][1..4]
     IndexedArray<chave_, 1, 16> chavesselecoes{};
     IndexedArray<chave_, 1, 6> chavesmundial{};
     IndexedArray<estadual_, 0, 26> estaduais{};
 
     // --- not saved ------------------------------------------------------------
-    std::vector<std::string> arquivostimes;            // new-game list of club files
-    std::vector<lance_> lancesrodada;                  // events of today's matches
-    std::vector<jogos> jogosrodada;                    // today's matches
-    std::vector<escalacao_> escalacoes;                // today's lineups
-    estadorodada_ rodadaatual;                         // the match day's working state (matchday)
+    std::vector<std::string> arquivostimes;  // new-game list of club files
+    std::vector<lance_> lancesrodada;        // events of today's matches
+    std::vector<jogos> jogosrodada;          // today's matches
+    std::vector<escalacao_> escalacoes;      // today's lineups
+    estadorodada_ rodadaatual;               // the match day's working state (matchday)
     std::vector<classificados_> classificados;
     std::vector<demissaorodada_> demissoesrodada;
     std::vector<jogadoravenda_> jogadoresavenda;
-    IndexedArray<diacalendario_, 1, 366> calendario{}; // rebuilt after a load
-    IndexedArray<arbitro_, 1, 42> arbitros;            // filled by the constructor
+    IndexedArray<diacalendario_, 1, 366> calendario{};  // rebuilt after a load
+    IndexedArray<arbitro_, 1, 42> arbitros;             // filled by the constructor
 
     // The one random generator.
     Gerador rng;
 
     // --- working values passed between screens (never saved) -------------------
-    int32_t humanoatual = 0;       // 1-based human slot on turn
-    int32_t contadorsalvar = 0;    // autosave counter
+    int32_t humanoatual = 0;     // 1-based human slot on turn
+    int32_t contadorsalvar = 0;  // autosave counter
     uint8_t telainicial = 0;
-    float fatorleilao = 0;         // auction price factor: 0, +0.1 or -0.1
-    uint8_t escalacaoselecao = 0;  // lineup mode: 0 club, 1 national team
-    int32_t loteatual = 0;         // batch of the round screen
-    int32_t estadoatual = 0;       // state championship shown
+    float fatorleilao = 0;                         // auction price factor: 0, +0.1 or -0.1
+    uint8_t escalacaoselecao = 0;                  // lineup mode: 0 club, 1 national team
+    int32_t loteatual = 0;                         // batch of the round screen
+    int32_t estadoatual = 0;                       // state championship shown
     int32_t listapropostas[4] = {-1, -1, -1, -1};  // offering club rows, -1 empty
-    uint8_t ligaencerrada = 0;     // the league season is over
-    uint8_t fimtorneio = 0;        // a national-team tournament has ended
+    uint8_t ligaencerrada = 0;                     // the league season is over
+    uint8_t fimtorneio = 0;                        // a national-team tournament has ended
 
     // --- small helpers ----------------------------------------------------------
     // Clubs in play: rows 0 .. numTimesEmJogo() - 1.

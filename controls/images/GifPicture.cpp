@@ -82,8 +82,8 @@ ExtKind ResolveExtension(TMemoryStream& s, uint8_t& label) {
             if (!s.ReadByte(size)) break;
             uint8_t ident[11] = {};
             if (size == 11) {
-                if (s.Read(ident, 11) == 11 &&
-                    (std::memcmp(ident, kNetscape, 11) == 0 || std::memcmp(ident, kAnimExts, 11) == 0))
+                if (s.Read(ident, 11) == 11 && (std::memcmp(ident, kNetscape, 11) == 0 ||
+                                                std::memcmp(ident, kAnimExts, 11) == 0))
                     kind = ExtKind::NSLoop;
                 else
                     kind = ExtKind::UnknownApp;
@@ -148,7 +148,8 @@ void TGIFColorMap::LoadFromStream(TMemoryStream& stream, int count) {
     SetCapacity(count);
     uint8_t buf[768];
     ReadExact(stream, buf, size_t(count) * 3);
-    for (int i = 0; i < count; ++i) FEntries[size_t(i)] = {buf[3 * i], buf[3 * i + 1], buf[3 * i + 2]};
+    for (int i = 0; i < count; ++i)
+        FEntries[size_t(i)] = {buf[3 * i], buf[3 * i + 1], buf[3 * i + 2]};
     FCount = count;
 }
 
@@ -163,7 +164,10 @@ void TGIFColorMap::SaveToStream(TMemoryStream& stream) const {
 }
 
 int TGIFColorMap::IndexOf(uint32_t color) const {
-    auto eq = [&](int i) { return MakeColor(FEntries[size_t(i)].red, FEntries[size_t(i)].green, FEntries[size_t(i)].blue) == color; };
+    auto eq = [&](int i) {
+        return MakeColor(FEntries[size_t(i)].red, FEntries[size_t(i)].green,
+                         FEntries[size_t(i)].blue) == color;
+    };
     if (FSorted) {
         for (int i = 0; i < FCount; ++i)
             if (eq(i)) return i;
@@ -225,7 +229,8 @@ void TGIFColorMap::ImportQuads(const uint8_t* bgrq, int count) {
     Clear();
     count = std::min(count, 256);
     SetCapacity(count);
-    for (int i = 0; i < count; ++i) FEntries[size_t(i)] = {bgrq[4 * i + 2], bgrq[4 * i + 1], bgrq[4 * i]};
+    for (int i = 0; i < count; ++i)
+        FEntries[size_t(i)] = {bgrq[4 * i + 2], bgrq[4 * i + 1], bgrq[4 * i]};
     FCount = count;
     NotifyChanged();
 }
@@ -274,7 +279,9 @@ bool TGIFColorMap::SortByUse() {
     return true;
 }
 
-void TGIFGlobalColorMap::Warn(int severity, const std::string& message) { FHeader->Warn(severity, message); }
+void TGIFGlobalColorMap::Warn(int severity, const std::string& message) {
+    FHeader->Warn(severity, message);
+}
 
 std::vector<std::pair<int, int>> TGIFGlobalColorMap::CountUsage() {
     std::vector<std::pair<int, int>> pairs(static_cast<size_t>(FCount));
@@ -302,7 +309,9 @@ bool TGIFGlobalColorMap::SortByUse() {
     return TGIFColorMap::SortByUse();
 }
 
-void TGIFLocalColorMap::Warn(int severity, const std::string& message) { FFrame->Warn(severity, message); }
+void TGIFLocalColorMap::Warn(int severity, const std::string& message) {
+    FFrame->Warn(severity, message);
+}
 
 std::vector<std::pair<int, int>> TGIFLocalColorMap::CountUsage() {
     std::vector<std::pair<int, int>> pairs(static_cast<size_t>(FCount));
@@ -337,7 +346,8 @@ void TGIFHeader::LoadFromStream(TMemoryStream& stream) {
     uint8_t sig[6];
     ReadExact(stream, sig, 6);
     auto isGif = [&] {
-        return std::toupper(sig[0]) == 'G' && std::toupper(sig[1]) == 'I' && std::toupper(sig[2]) == 'F';
+        return std::toupper(sig[0]) == 'G' && std::toupper(sig[1]) == 'I' &&
+               std::toupper(sig[2]) == 'F';
     };
     if (!isGif()) {
         stream.SetPosition(start);
@@ -376,7 +386,8 @@ void TGIFHeader::SaveToStream(TMemoryStream& stream) {
 }
 
 // ---- Extensions ------------------------------------------------------------------------
-TGIFExtension::TGIFExtension(TGIFSubImage* frame) : TGIFItem(frame ? frame->Image() : nullptr), FSubImage(frame) {}
+TGIFExtension::TGIFExtension(TGIFSubImage* frame)
+    : TGIFItem(frame ? frame->Image() : nullptr), FSubImage(frame) {}
 
 TGIFExtension::~TGIFExtension() = default;
 
@@ -392,7 +403,8 @@ void TGIFExtension::WriteIntroducer(TMemoryStream& stream) {
     stream.WriteByte(ExtensionLabel());
 }
 
-TGIFGraphicControlExtension::TGIFGraphicControlExtension(TGIFSubImage* frame) : TGIFExtension(frame) {
+TGIFGraphicControlExtension::TGIFGraphicControlExtension(TGIFSubImage* frame)
+    : TGIFExtension(frame) {
     FBlock[0] = 4;
     if (frame && !frame->GraphicControlExtension()) frame->SetGCE(this);
 }
@@ -505,7 +517,8 @@ void TGIFAppExtNSLoop::LoadAppData(TMemoryStream& stream) {
             if (size < 5) throw GIFException(gif_text::InvalidData);
             uint8_t b[4];
             ReadExact(stream, b, 4);
-            BufferSize = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+            BufferSize = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) |
+                         (uint32_t(b[3]) << 24);
             stream.Seek(size - 5);
         } else {
             stream.Seek(size - 1);
@@ -517,7 +530,11 @@ void TGIFAppExtNSLoop::SaveAppData(TMemoryStream& stream) {
     uint8_t loop[4] = {3, 1, uint8_t(Loops), uint8_t(Loops >> 8)};
     stream.Write(loop, 4);
     if (BufferSize != 0) {
-        uint8_t b[6] = {5, 2, uint8_t(BufferSize), uint8_t(BufferSize >> 8), uint8_t(BufferSize >> 16),
+        uint8_t b[6] = {5,
+                        2,
+                        uint8_t(BufferSize),
+                        uint8_t(BufferSize >> 8),
+                        uint8_t(BufferSize >> 16),
                         uint8_t(BufferSize >> 24)};
         stream.Write(b, 6);
     }
@@ -536,7 +553,9 @@ void TGIFUnknownExtension::SaveToStream(TMemoryStream& stream) {
 }
 
 // ---- Frames ------------------------------------------------------------------------------
-TGIFSubImage::TGIFSubImage(TGifPicture* image) : TGIFItem(image), ColorMap(this) { FDesc[0] = 0x2C; }
+TGIFSubImage::TGIFSubImage(TGifPicture* image) : TGIFItem(image), ColorMap(this) {
+    FDesc[0] = 0x2C;
+}
 
 TGIFSubImage::~TGIFSubImage() {
     for (auto& e : Extensions) e->Detach();
@@ -628,14 +647,16 @@ void TGIFSubImage::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
 
 uint8_t TGIFSubImage::Pixels(int x, int y) {
     if (Width() == 0 || Height() == 0) throw GIFException(gif_text::ImageEmpty);
-    if (x < 0 || y < 0 || x >= Width() || y >= Height()) throw GIFException(gif_text::InvalidPixelCoordinates);
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        throw GIFException(gif_text::InvalidPixelCoordinates);
     if (Data.empty()) AllocateData();
     return Data[size_t(y) * size_t(Width()) + size_t(x)];
 }
 
 void TGIFSubImage::SetPixel(int x, int y, uint8_t index) {
     if (Width() == 0 || Height() == 0) throw GIFException(gif_text::ImageEmpty);
-    if (x < 0 || y < 0 || x >= Width() || y >= Height()) throw GIFException(gif_text::InvalidPixelCoordinates);
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        throw GIFException(gif_text::InvalidPixelCoordinates);
     if (Data.empty()) AllocateData();
     Data[size_t(y) * size_t(Width()) + size_t(x)] = index;
 }
@@ -661,7 +682,9 @@ void TGIFSubImage::ReadExtensions(TMemoryStream& stream) {
         std::unique_ptr<TGIFExtension> ext;
         switch (kind) {
         case ExtKind::Text: ext = std::make_unique<TGIFTextExtension>(this); break;
-        case ExtKind::GraphicControl: ext = std::make_unique<TGIFGraphicControlExtension>(this); break;
+        case ExtKind::GraphicControl:
+            ext = std::make_unique<TGIFGraphicControlExtension>(this);
+            break;
         case ExtKind::Comment: ext = std::make_unique<TGIFCommentExtension>(this); break;
         case ExtKind::UnknownApp: ext = std::make_unique<TGIFUnknownAppExtension>(this); break;
         case ExtKind::NSLoop: ext = std::make_unique<TGIFAppExtNSLoop>(this); break;
@@ -699,10 +722,12 @@ void TGIFSubImage::LoadFromStream(TMemoryStream& stream) {
     const uint64_t area = uint64_t(Width()) * uint64_t(Height());
     if (area > kMaxPicturePixels) throw GIFException(gif_text::InvalidImageDimensions);
     if (FImage) {
-        if (FImage->FLoadedPixels + area > kMaxGifPixelsTotal) throw GIFException(gif_text::InvalidImageDimensions);
+        if (FImage->FLoadedPixels + area > kMaxGifPixelsTotal)
+            throw GIFException(gif_text::InvalidImageDimensions);
         FImage->FLoadedPixels += area;
     }
-    Data.assign(size_t(Width()) * size_t(Height()), FTransparent && FGCE ? FGCE->TransparentColorIndex() : 0);
+    Data.assign(size_t(Width()) * size_t(Height()),
+                FTransparent && FGCE ? FGCE->TransparentColorIndex() : 0);
     auto warn = [this](const std::string& m) { Warn(1, m); };
     FCodeSize = DecodeGifPixels(stream, Data, Width(), Height(), Interlaced(), warn);
 }
@@ -745,7 +770,8 @@ RgbaImage TGIFSubImage::RenderRGBA() {
         if (idx == ti) continue;
         uint8_t* o = &out.rgba[4 * i];
         if (size_t(idx) < colors.size()) {
-            o[0] = colors[size_t(idx)].red, o[1] = colors[size_t(idx)].green, o[2] = colors[size_t(idx)].blue;
+            o[0] = colors[size_t(idx)].red, o[1] = colors[size_t(idx)].green,
+            o[2] = colors[size_t(idx)].blue;
         }
         o[3] = 255;
     }
@@ -768,7 +794,8 @@ void TGIFSubImage::DrawOnto(RgbaImage& canvas, bool transparent) {
             if (idx == ti) continue;
             uint8_t* o = &canvas.rgba[(size_t(cy) * canvas.width + size_t(cx)) * 4];
             if (size_t(idx) < colors.size()) {
-                o[0] = colors[size_t(idx)].red, o[1] = colors[size_t(idx)].green, o[2] = colors[size_t(idx)].blue;
+                o[0] = colors[size_t(idx)].red, o[1] = colors[size_t(idx)].green,
+                o[2] = colors[size_t(idx)].blue;
             } else {
                 o[0] = o[1] = o[2] = 0;
             }
@@ -797,7 +824,8 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
 void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
     Clear();
     if (image.width == 0 || image.height == 0) return;
-    if (image.width > 65535 || image.height > 65535 || uint64_t(image.width) * image.height > kMaxPicturePixels)
+    if (image.width > 65535 || image.height > 65535 ||
+        uint64_t(image.width) * image.height > kMaxPicturePixels)
         throw GIFException(gif_text::InvalidImageDimensions);
     SetBounds(Left(), Top(), int(image.width), int(image.height));
     const size_t n = size_t(image.width) * image.height;
@@ -823,9 +851,9 @@ void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
     if (overflow) {
         std::vector<uint8_t> rgb(n * 3);
         for (size_t i = 0; i < n; ++i) std::memcpy(&rgb[3 * i], &image.rgba[4 * i], 3);
-        ReducedBitmap r = ReduceColors(rgb.data(), int(image.width), int(image.height),
-                                       FImage ? FImage->ReductionMethod : 6, FImage ? FImage->DitherMethod : 0,
-                                       nullptr, FImage ? FImage->ReductionDepth : 8);
+        ReducedBitmap r = ReduceColors(
+            rgb.data(), int(image.width), int(image.height), FImage ? FImage->ReductionMethod : 6,
+            FImage ? FImage->DitherMethod : 0, nullptr, FImage ? FImage->ReductionDepth : 8);
         if (r.indices.empty()) throw GIFException(gif_text::InvalidReductionMethod);
         ColorMap.SetCapacity(int(r.palette.size()));
         for (const auto& c : r.palette) ColorMap.Add(MakeColor(c.red, c.green, c.blue));
@@ -889,10 +917,13 @@ void TGIFSubImage::CropToOpaque() {
     int nw = x1 - x0 + 1, nh = y1 - y0 + 1;
     std::vector<uint8_t> box(size_t(nw) * size_t(nh));
     for (int y = 0; y < nh; ++y)
-        std::memcpy(&box[size_t(y) * size_t(nw)], &Data[size_t(y + y0) * size_t(w) + size_t(x0)], size_t(nw));
+        std::memcpy(&box[size_t(y) * size_t(nw)], &Data[size_t(y + y0) * size_t(w) + size_t(x0)],
+                    size_t(nw));
     int l = Left() + x0, t = Top() + y0;
-    FDesc[1] = uint8_t(l), FDesc[2] = uint8_t(l >> 8), FDesc[3] = uint8_t(t), FDesc[4] = uint8_t(t >> 8);
-    FDesc[5] = uint8_t(nw), FDesc[6] = uint8_t(nw >> 8), FDesc[7] = uint8_t(nh), FDesc[8] = uint8_t(nh >> 8);
+    FDesc[1] = uint8_t(l), FDesc[2] = uint8_t(l >> 8), FDesc[3] = uint8_t(t),
+    FDesc[4] = uint8_t(t >> 8);
+    FDesc[5] = uint8_t(nw), FDesc[6] = uint8_t(nw >> 8), FDesc[7] = uint8_t(nh),
+    FDesc[8] = uint8_t(nh >> 8);
     Data = std::move(box);
 }
 
@@ -918,19 +949,23 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
         return map.Add(0);
     };
     if (!wasTransparent && !(map.Count() >= 1 && map.Count() <= 255)) return;
-    const int pti = previous->FTransparent && previous->FGCE ? previous->FGCE->TransparentColorIndex() : -1;
+    const int pti =
+        previous->FTransparent && previous->FGCE ? previous->FGCE->TransparentColorIndex() : -1;
     for (int y = iy0; y < iy1; ++y)
         for (int x = ix0; x < ix1; ++x) {
             uint8_t& p = Data[size_t(y - Top()) * size_t(Width()) + size_t(x - Left())];
-            uint8_t q = previous->Data[size_t(y - previous->Top()) * size_t(previous->Width()) + size_t(x - previous->Left())];
+            uint8_t q = previous->Data[size_t(y - previous->Top()) * size_t(previous->Width()) +
+                                       size_t(x - previous->Left())];
             if (target >= 0 && p == target) continue;
             if (q == pti) continue;
             bool same;
             if (&map == &pmap)
                 same = p == q;
             else
-                same = p < map.Count() && q < pmap.Count() && map.Entry(p).red == pmap.Entry(q).red &&
-                       map.Entry(p).green == pmap.Entry(q).green && map.Entry(p).blue == pmap.Entry(q).blue;
+                same = p < map.Count() && q < pmap.Count() &&
+                       map.Entry(p).red == pmap.Entry(q).red &&
+                       map.Entry(p).green == pmap.Entry(q).green &&
+                       map.Entry(p).blue == pmap.Entry(q).blue;
             if (!same) continue;
             if (target < 0) target = obtain();
             p = uint8_t(target);
@@ -1136,7 +1171,8 @@ void TGifPicture::OptimizeFrames(uint8_t options) {
         for (auto& f : Images) {
             auto* g = f->GraphicControlExtension();
             if (f->Transparent() && g &&
-                std::find(f->Data.begin(), f->Data.end(), g->TransparentColorIndex()) == f->Data.end())
+                std::find(f->Data.begin(), f->Data.end(), g->TransparentColorIndex()) ==
+                    f->Data.end())
                 g->SetTransparent(false);
         }
         for (size_t i = 0; i + 1 < Images.size(); ++i) {
@@ -1145,7 +1181,8 @@ void TGifPicture::OptimizeFrames(uint8_t options) {
             auto* g = a->GraphicControlExtension();
             if (g && (g->Disposal() == dpRestoreBackground || g->Disposal() == dpRestorePrevious) &&
                 !b->Transparent() && b->Left() >= a->Left() && b->Top() >= a->Top() &&
-                b->Left() + b->Width() <= a->Left() + a->Width() && b->Top() + b->Height() <= a->Top() + a->Height())
+                b->Left() + b->Width() <= a->Left() + a->Width() &&
+                b->Top() + b->Height() <= a->Top() + a->Height())
                 g->SetDisposal(dpUnspecified);
         }
     }
@@ -1162,10 +1199,12 @@ void TGifPicture::OptimizeFrames(uint8_t options) {
         for (size_t i = Images.size(); i-- > 0;) {
             auto* f = Images[i].get();
             if (f->Empty() || !f->Transparent()) continue;
-            uint16_t delay = f->GraphicControlExtension() ? f->GraphicControlExtension()->Delay() : 0;
+            uint16_t delay =
+                f->GraphicControlExtension() ? f->GraphicControlExtension()->Delay() : 0;
             f->CropToOpaque();
             if (f->Empty()) {
-                if (i > 0 && Images[i - 1]->Transparent() && Images[i - 1]->GraphicControlExtension()) {
+                if (i > 0 && Images[i - 1]->Transparent() &&
+                    Images[i - 1]->GraphicControlExtension()) {
                     auto* pg = Images[i - 1]->GraphicControlExtension();
                     pg->SetDelay(uint16_t(pg->Delay() + delay));
                 }
@@ -1178,8 +1217,10 @@ void TGifPicture::OptimizeFrames(uint8_t options) {
             auto* f = Images[i].get();
             for (size_t k = f->Extensions.size(); k-- > 0;) {
                 TGIFExtension* e = f->Extensions[k].get();
-                bool drop = dynamic_cast<TGIFCommentExtension*>(e) || dynamic_cast<TGIFTextExtension*>(e) ||
-                            dynamic_cast<TGIFUnknownAppExtension*>(e) || dynamic_cast<TGIFUnknownExtension*>(e);
+                bool drop = dynamic_cast<TGIFCommentExtension*>(e) ||
+                            dynamic_cast<TGIFTextExtension*>(e) ||
+                            dynamic_cast<TGIFUnknownAppExtension*>(e) ||
+                            dynamic_cast<TGIFUnknownExtension*>(e);
                 if (dynamic_cast<TGIFAppExtNSLoop*>(e)) drop = !(i == 0 && Images.size() > 1);
                 if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e)) {
                     bool one = Images.size() == 1;

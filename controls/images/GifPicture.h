@@ -39,7 +39,8 @@ inline constexpr const char* CircularTableEntry = "Circular decoder table entry"
 inline constexpr const char* InvalidTrailer = "Invalid Image trailer";
 inline constexpr const char* ExtensionLabelMismatch =
     "Internal error: Extension Instance does not match Extension Label";
-inline constexpr const char* UnsupportedAppBlockSize = "Unsupported Application Extension block size";
+inline constexpr const char* UnsupportedAppBlockSize =
+    "Unsupported Application Extension block size";
 inline constexpr const char* UnknownBlockType = "Unknown GIF block type";
 inline constexpr const char* UnsupportedObject = "Object type not supported for operation";
 inline constexpr const char* InvalidData = "Invalid GIF data";
@@ -64,7 +65,9 @@ enum TGIFFormatVersion { fvUnknown = 0, fv87a = 1, fv89a = 2 };
 enum TGIFEncoding { enLZW = 0, enRLE = 1 };
 
 // Colours outside the tables: 0x00BBGGRR.
-inline uint32_t MakeColor(uint8_t r, uint8_t g, uint8_t b) { return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16); }
+inline uint32_t MakeColor(uint8_t r, uint8_t g, uint8_t b) {
+    return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16);
+}
 
 // TGIFPaintOption bits.
 enum : uint16_t {
@@ -83,7 +86,13 @@ enum : uint16_t {
 constexpr uint16_t kDefaultPaintOptions = 0x060F;
 
 // Options of the picture optimiser.
-enum : uint8_t { ooCrop = 0x01, ooMerge = 0x02, ooCleanup = 0x04, ooColorMaps = 0x08, ooReduceColors = 0x10 };
+enum : uint8_t {
+    ooCrop = 0x01,
+    ooMerge = 0x02,
+    ooCleanup = 0x04,
+    ooColorMaps = 0x08,
+    ooReduceColors = 0x10
+};
 
 class TGifPicture;
 class TGIFSubImage;
@@ -291,7 +300,8 @@ public:
 // are kept and written back as they were, so reading goes on past it.
 class TGIFUnknownExtension : public TGIFExtension {
 public:
-    TGIFUnknownExtension(TGIFSubImage* frame, uint8_t label) : TGIFExtension(frame), FLabel(label) {}
+    TGIFUnknownExtension(TGIFSubImage* frame, uint8_t label)
+        : TGIFExtension(frame), FLabel(label) {}
     uint8_t ExtensionLabel() const override { return FLabel; }
     void SaveToStream(TMemoryStream& stream) override;
     void LoadFromStream(TMemoryStream& stream) override;
@@ -424,7 +434,7 @@ public:
     uint16_t PaintOptions = kDefaultPaintOptions;
     int ReductionMethod = 6;  // crCube216
     int ReductionDepth = 8;
-    int DitherMethod = 0;     // dtNearest
+    int DitherMethod = 0;  // dtNearest
     TGIFEncoding Encoding = enLZW;
     int PlaybackSpeed = 100;
     int FixedFrame = -1;

@@ -27,7 +27,8 @@ std::vector<int> RowOrder(int height, bool interlaced) {
 
 class LzwDecoder {
 public:
-    LzwDecoder(TMemoryStream& s, int minCode, const GifWarnFn& warn) : s_(s), warn_(warn), min_(minCode) {
+    LzwDecoder(TMemoryStream& s, int minCode, const GifWarnFn& warn)
+        : s_(s), warn_(warn), min_(minCode) {
         clear_ = 1 << minCode;
         end_ = clear_ + 1;
         codeSize_ = minCode + 1;
@@ -201,8 +202,8 @@ class TGIFEncoder {
 public:
     virtual ~TGIFEncoder() = default;
 
-    void EncodeFrame(TMemoryStream& stream, int bitsPerPixel, int colorCount, const uint8_t* data, bool interlaced,
-                     int height, int width) {
+    void EncodeFrame(TMemoryStream& stream, int bitsPerPixel, int colorCount, const uint8_t* data,
+                     bool interlaced, int height, int width) {
         bpp_ = bitsPerPixel < 2 ? 2 : bitsPerPixel;
         colorCount_ = colorCount;
         initWidth_ = bpp_ + 1;
@@ -480,8 +481,8 @@ private:
 
 }  // namespace
 
-int DecodeGifPixels(TMemoryStream& stream, std::vector<uint8_t>& data, int width, int height, bool interlaced,
-                    const GifWarnFn& warn) {
+int DecodeGifPixels(TMemoryStream& stream, std::vector<uint8_t>& data, int width, int height,
+                    bool interlaced, const GifWarnFn& warn) {
     uint8_t minCode;
     if (!stream.ReadByte(minCode)) return 0;
     // Code sizes that do not fit the 4096-entry tables are refused.
@@ -509,8 +510,8 @@ int DecodeGifPixels(TMemoryStream& stream, std::vector<uint8_t>& data, int width
     return minCode;
 }
 
-void EncodeGifPixels(TMemoryStream& stream, int bitsPerPixel, int colorCount, const uint8_t* data, bool interlaced,
-                     int height, int width, bool rle, const GifWarnFn& warn) {
+void EncodeGifPixels(TMemoryStream& stream, int bitsPerPixel, int colorCount, const uint8_t* data,
+                     bool interlaced, int height, int width, bool rle, const GifWarnFn& warn) {
     (void)warn;
     std::unique_ptr<TGIFEncoder> enc;
     if (rle)

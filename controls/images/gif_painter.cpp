@@ -114,7 +114,8 @@ void TGIFPainter::PaintFrame(TGIFSubImage& frame, int disposal) {
         if (FPreviousDisposal == dpUnspecified || FPreviousDisposal == dpKeep) {
             // Shown on the canvas only; the backup keeps the state before it.
             frame.DrawOnto(FCanvas, transparent);
-        } else if (FPreviousDisposal == dpRestoreBackground || FPreviousDisposal == dpRestorePrevious) {
+        } else if (FPreviousDisposal == dpRestoreBackground ||
+                   FPreviousDisposal == dpRestorePrevious) {
             FFrameBuffer = FBackup;
             frame.DrawOnto(FFrameBuffer, transparent);
             FCanvas = FFrameBuffer;
@@ -203,7 +204,8 @@ int TGIFPainter::Step(uint32_t nowMs) {
                     if (!FLooping) {
                         FLooping = true;
                         FLoopCount = loop->Loops;
-                        if (FThreaded && (FLoopCount == 0 || (FOptions & poLoopForever))) FLoopCount = -1;
+                        if (FThreaded && (FLoopCount == 0 || (FOptions & poLoopForever)))
+                            FLoopCount = -1;
                         FLoopPoint = ActiveFrame;
                     }
                 } else if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e.get())) {

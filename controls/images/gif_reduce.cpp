@@ -26,7 +26,8 @@ int TSlowColorLookup::Lookup(int r, int g, int b, int& cr, int& cg, int& cb) {
             best = int(i);
         }
     }
-    cr = FPalette[size_t(best)].red, cg = FPalette[size_t(best)].green, cb = FPalette[size_t(best)].blue;
+    cr = FPalette[size_t(best)].red, cg = FPalette[size_t(best)].green,
+    cb = FPalette[size_t(best)].blue;
     return best;
 }
 
@@ -63,7 +64,8 @@ void TDitherEngine::NextLine() {
     FColumn = FDirection > 0 ? 0 : FWidth - 1;
 }
 
-TFloydSteinbergDitherer::TFloydSteinbergDitherer(TColorLookup& lookup, int width) : TDitherEngine(lookup, width) {
+TFloydSteinbergDitherer::TFloydSteinbergDitherer(TColorLookup& lookup, int width)
+    : TDitherEngine(lookup, width) {
     for (auto& ch : FCh) ch.row.assign(size_t(width) + 2, 0);
     FPointer = 0;
 }
@@ -102,16 +104,20 @@ void TFloydSteinbergDitherer::NextLine() {
     FPointer = FDirection > 0 ? 0 : FWidth + 1;
 }
 
-TMultiRowDitherer::TMultiRowDitherer(TColorLookup& lookup, int width, int rows, int margin, int divisor,
-                                     std::vector<Weight> weights)
-    : TDitherEngine(lookup, width), FMargin(margin), FDivisor(divisor), FWeights(std::move(weights)) {
+TMultiRowDitherer::TMultiRowDitherer(TColorLookup& lookup, int width, int rows, int margin,
+                                     int divisor, std::vector<Weight> weights)
+    : TDitherEngine(lookup, width),
+      FMargin(margin),
+      FDivisor(divisor),
+      FWeights(std::move(weights)) {
     for (auto& ch : FErr) ch.assign(size_t(rows), std::vector<int>(size_t(width + 2 * margin), 0));
 }
 
 int TMultiRowDitherer::Dither(int r, int g, int b, int& cr, int& cg, int& cb) {
     const int x = FColumn + FMargin;
     int in[3] = {r, g, b}, v[3];
-    for (int c = 0; c < 3; ++c) v[c] = Clamp255(in[c] + (FErr[c][0][size_t(x)] + FDivisor / 2) / FDivisor);
+    for (int c = 0; c < 3; ++c)
+        v[c] = Clamp255(in[c] + (FErr[c][0][size_t(x)] + FDivisor / 2) / FDivisor);
     int i = FLookup.Lookup(v[0], v[1], v[2], cr, cg, cb);
     int chosen[3] = {cr, cg, cb};
     for (int c = 0; c < 3; ++c) {
@@ -119,7 +125,8 @@ int TMultiRowDitherer::Dither(int r, int g, int b, int& cr, int& cg, int& cb) {
         if (e == 0) continue;
         for (const auto& w : FWeights) {
             int pos = x + w.offset * FDirection;
-            if (pos >= 0 && pos < int(FErr[c][size_t(w.row)].size())) FErr[c][size_t(w.row)][size_t(pos)] += e * w.weight;
+            if (pos >= 0 && pos < int(FErr[c][size_t(w.row)].size()))
+                FErr[c][size_t(w.row)][size_t(pos)] += e * w.weight;
         }
     }
     FColumn += FDirection;
@@ -140,29 +147,64 @@ std::unique_ptr<TDitherEngine> MakeDitherEngine(int method, TColorLookup& lookup
     case dtNearest: return std::make_unique<TDitherEngine>(lookup, width);
     case dtFloydSteinberg: return std::make_unique<TFloydSteinbergDitherer>(lookup, width);
     case dtStucki:
-        return std::make_unique<TMultiRowDitherer>(
-            lookup, width, 3, 2, 42,
-            std::vector<W>{{0, 1, 8}, {0, 2, 4}, {1, -2, 2}, {1, 2, 2}, {1, -1, 4}, {1, 1, 4}, {1, 0, 8},
-                           {2, -2, 1}, {2, 2, 1}, {2, -1, 2}, {2, 1, 2}, {2, 0, 4}});
+        return std::make_unique<TMultiRowDitherer>(lookup, width, 3, 2, 42,
+                                                   std::vector<W>{{0, 1, 8},
+                                                                  {0, 2, 4},
+                                                                  {1, -2, 2},
+                                                                  {1, 2, 2},
+                                                                  {1, -1, 4},
+                                                                  {1, 1, 4},
+                                                                  {1, 0, 8},
+                                                                  {2, -2, 1},
+                                                                  {2, 2, 1},
+                                                                  {2, -1, 2},
+                                                                  {2, 1, 2},
+                                                                  {2, 0, 4}});
     case dtSierra:
-        return std::make_unique<TMultiRowDitherer>(
-            lookup, width, 3, 2, 32,
-            std::vector<W>{{0, 1, 5}, {0, 2, 3}, {1, -2, 2}, {1, 2, 2}, {1, -1, 4}, {1, 1, 4}, {1, 0, 5},
-                           {2, -1, 2}, {2, 1, 2}, {2, 0, 3}});
+        return std::make_unique<TMultiRowDitherer>(lookup, width, 3, 2, 32,
+                                                   std::vector<W>{{0, 1, 5},
+                                                                  {0, 2, 3},
+                                                                  {1, -2, 2},
+                                                                  {1, 2, 2},
+                                                                  {1, -1, 4},
+                                                                  {1, 1, 4},
+                                                                  {1, 0, 5},
+                                                                  {2, -1, 2},
+                                                                  {2, 1, 2},
+                                                                  {2, 0, 3}});
     case dtJaJuNi:
-        return std::make_unique<TMultiRowDitherer>(
-            lookup, width, 3, 2, 48,
-            std::vector<W>{{0, 1, 7}, {0, 2, 5}, {1, -2, 3}, {1, 2, 3}, {1, -1, 5}, {1, 1, 5}, {1, 0, 7},
-                           {2, -2, 1}, {2, 2, 1}, {2, -1, 3}, {2, 1, 3}, {2, 0, 5}});
+        return std::make_unique<TMultiRowDitherer>(lookup, width, 3, 2, 48,
+                                                   std::vector<W>{{0, 1, 7},
+                                                                  {0, 2, 5},
+                                                                  {1, -2, 3},
+                                                                  {1, 2, 3},
+                                                                  {1, -1, 5},
+                                                                  {1, 1, 5},
+                                                                  {1, 0, 7},
+                                                                  {2, -2, 1},
+                                                                  {2, 2, 1},
+                                                                  {2, -1, 3},
+                                                                  {2, 1, 3},
+                                                                  {2, 0, 5}});
     case dtSteveArche:
-        return std::make_unique<TMultiRowDitherer>(
-            lookup, width, 4, 3, 200,
-            std::vector<W>{{0, 2, 32}, {1, -3, 12}, {1, -1, 26}, {1, 1, 30}, {1, 3, 16}, {2, -2, 12}, {2, 0, 26},
-                           {2, 2, 12}, {3, -3, 5}, {3, 3, 5}, {3, -1, 12}, {3, 1, 12}});
+        return std::make_unique<TMultiRowDitherer>(lookup, width, 4, 3, 200,
+                                                   std::vector<W>{{0, 2, 32},
+                                                                  {1, -3, 12},
+                                                                  {1, -1, 26},
+                                                                  {1, 1, 30},
+                                                                  {1, 3, 16},
+                                                                  {2, -2, 12},
+                                                                  {2, 0, 26},
+                                                                  {2, 2, 12},
+                                                                  {3, -3, 5},
+                                                                  {3, 3, 5},
+                                                                  {3, -1, 12},
+                                                                  {3, 1, 12}});
     case dtBurkes:
         return std::make_unique<TMultiRowDitherer>(
             lookup, width, 2, 2, 32,
-            std::vector<W>{{0, 1, 8}, {0, 2, 4}, {1, -2, 2}, {1, 2, 2}, {1, -1, 4}, {1, 1, 4}, {1, 0, 8}});
+            std::vector<W>{
+                {0, 1, 8}, {0, 2, 4}, {1, -2, 2}, {1, 2, 2}, {1, -1, 4}, {1, 1, 4}, {1, 0, 8}});
     }
     return nullptr;
 }
@@ -175,7 +217,9 @@ struct TColorQuantizer::Node {
 };
 
 TColorQuantizer::TColorQuantizer(int maxColors, int colorBits)
-    : FRoot(std::make_unique<Node>()), FMaxColors(maxColors < 1 ? 1 : maxColors), FColorBits(colorBits) {}
+    : FRoot(std::make_unique<Node>()),
+      FMaxColors(maxColors < 1 ? 1 : maxColors),
+      FColorBits(colorBits) {}
 
 TColorQuantizer::~TColorQuantizer() = default;
 
@@ -219,7 +263,8 @@ void TColorQuantizer::Reduce() {
         if (!c) continue;
         n->count += c->count, n->red += c->red, n->green += c->green, n->blue += c->blue;
         // A child that was itself reducible leaves its list.
-        for (auto& list : FReducible) list.erase(std::remove(list.begin(), list.end(), c.get()), list.end());
+        for (auto& list : FReducible)
+            list.erase(std::remove(list.begin(), list.end(), c.get()), list.end());
         c.reset();
         ++children;
     }
@@ -234,7 +279,8 @@ TGIFPalette TColorQuantizer::Colors() const {
             if (n->count == 0)
                 out.push_back({0, 0, 0});
             else
-                out.push_back({uint8_t(n->red / n->count), uint8_t(n->green / n->count), uint8_t(n->blue / n->count)});
+                out.push_back({uint8_t(n->red / n->count), uint8_t(n->green / n->count),
+                               uint8_t(n->blue / n->count)});
             return;
         }
         for (const auto& c : n->child)
@@ -249,7 +295,8 @@ TGIFPalette CubePalette() {
     TGIFPalette p;
     for (int r = 0; r < 6; ++r)
         for (int g = 0; g < 6; ++g)
-            for (int b = 0; b < 6; ++b) p.push_back({uint8_t(51 * r), uint8_t(51 * g), uint8_t(51 * b)});
+            for (int b = 0; b < 6; ++b)
+                p.push_back({uint8_t(51 * r), uint8_t(51 * g), uint8_t(51 * b)});
     return p;
 }
 
@@ -261,7 +308,9 @@ TGIFPalette GrayPalette() {
 
 TGIFPalette MonochromePalette() { return {{0, 0, 0}, {255, 255, 255}}; }
 
-TGIFPalette SystemGray4Palette() { return {{0, 0, 0}, {128, 128, 128}, {192, 192, 192}, {255, 255, 255}}; }
+TGIFPalette SystemGray4Palette() {
+    return {{0, 0, 0}, {128, 128, 128}, {192, 192, 192}, {255, 255, 255}};
+}
 
 TGIFPalette System20Palette() {
     return {{0, 0, 0},       {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128},
@@ -284,16 +333,19 @@ TGIFPalette HalftonePalette() {
     return p;
 }
 
-TGIFPalette OptimizedPalette(const uint8_t* rgb, int width, int height, int colors, bool withSystemColors) {
+TGIFPalette OptimizedPalette(const uint8_t* rgb, int width, int height, int colors,
+                             bool withSystemColors) {
     TColorQuantizer q(withSystemColors ? 236 : colors);
-    for (size_t i = 0; i < size_t(width) * size_t(height); ++i) q.AddColor(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+    for (size_t i = 0; i < size_t(width) * size_t(height); ++i)
+        q.AddColor(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
     TGIFPalette found = q.Colors();
     TGIFPalette p(size_t(withSystemColors ? 256 : colors), TGIFColor{});
     size_t base = withSystemColors ? 10 : 0;
     for (size_t i = 0; i < found.size() && base + i < p.size(); ++i) p[base + i] = found[i];
     if (withSystemColors) {
         TGIFPalette sys = System20Palette();
-        for (int i = 0; i < 10; ++i) p[size_t(i)] = sys[size_t(i)], p[size_t(246 + i)] = sys[size_t(10 + i)];
+        for (int i = 0; i < 10; ++i)
+            p[size_t(i)] = sys[size_t(i)], p[size_t(246 + i)] = sys[size_t(10 + i)];
     }
     return p;
 }
@@ -341,7 +393,8 @@ ReducedBitmap ReduceColors(const uint8_t* rgb, int width, int height, int method
         uint8_t* dst = &out.indices[size_t(y) * size_t(width)];
         for (int x = engine->Column(); x >= 0 && x < width; x = engine->Column()) {
             int cr, cg, cb;
-            dst[x] = uint8_t(engine->Dither(row[3 * x], row[3 * x + 1], row[3 * x + 2], cr, cg, cb));
+            dst[x] =
+                uint8_t(engine->Dither(row[3 * x], row[3 * x + 1], row[3 * x + 2], cr, cg, cb));
         }
         engine->NextLine();
     }

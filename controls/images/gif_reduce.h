@@ -110,7 +110,8 @@ public:
     struct Weight {
         int row, offset, weight;  // offset along the row in the direction of travel
     };
-    TMultiRowDitherer(TColorLookup& lookup, int width, int rows, int margin, int divisor, std::vector<Weight> weights);
+    TMultiRowDitherer(TColorLookup& lookup, int width, int rows, int margin, int divisor,
+                      std::vector<Weight> weights);
     int Dither(int r, int g, int b, int& cr, int& cg, int& cb) override;
     void NextLine() override;
 
@@ -143,19 +144,21 @@ private:
 };
 
 // Standard palettes.
-TGIFPalette CubePalette();        // 216 colours
-TGIFPalette GrayPalette();        // 256 greys
-TGIFPalette MonochromePalette();  // black, white
-TGIFPalette SystemGray4Palette(); // 0, 128, 192, 255
-TGIFPalette System20Palette();    // the 20 system colours
+TGIFPalette CubePalette();         // 216 colours
+TGIFPalette GrayPalette();         // 256 greys
+TGIFPalette MonochromePalette();   // black, white
+TGIFPalette SystemGray4Palette();  // 0, 128, 192, 255
+TGIFPalette System20Palette();     // the 20 system colours
 TGIFPalette HalftonePalette();
 // The optimised palette of RGB rows: Colours entries (236 quantised between
 // the 20 system colours when withSystemColors).
-TGIFPalette OptimizedPalette(const uint8_t* rgb, int width, int height, int colors, bool withSystemColors);
+TGIFPalette OptimizedPalette(const uint8_t* rgb, int width, int height, int colors,
+                             bool withSystemColors);
 
 struct ReducedBitmap {
     TGIFPalette palette;
-    std::vector<uint8_t> indices;  // width x height, rows top to bottom; empty when nothing was made
+    std::vector<uint8_t>
+        indices;  // width x height, rows top to bottom; empty when nothing was made
 };
 
 // Reduces RGB rows (red, green, blue bytes) to indices into the palette of

@@ -44,7 +44,10 @@ public:
     size_t Size() const { return data_.size(); }
     size_t Remaining() const { return data_.size() - pos_; }
     const std::vector<uint8_t>& Data() const { return data_; }
-    std::vector<uint8_t> TakeData() { pos_ = 0; return std::move(data_); }
+    std::vector<uint8_t> TakeData() {
+        pos_ = 0;
+        return std::move(data_);
+    }
 
 private:
     std::vector<uint8_t> data_;

@@ -63,8 +63,9 @@ inline uint8_t PaethPredictor(int a, int b, int c) {
 struct Adam7Pass {
     int col0, colStep, row0, rowStep;
 };
-inline constexpr Adam7Pass kAdam7Passes[7] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
-                                              {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
+inline constexpr Adam7Pass kAdam7Passes[7] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8},
+                                              {2, 4, 0, 4}, {0, 2, 2, 4}, {1, 2, 0, 2},
+                                              {0, 1, 1, 2}};
 
 // The palette index of pixel x of a stored row of 8, 4 or 1 bits per pixel.
 inline int StoredIndex(const uint8_t* row, uint32_t x, int bits) {

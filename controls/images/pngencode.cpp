@@ -33,7 +33,8 @@ public:
         } else {
             for (const auto& p : kAdam7Passes) {
                 if (uint32_t(p.col0) >= h_.Width) continue;
-                uint32_t count = (h_.Width + uint32_t(p.colStep) - uint32_t(p.col0) - 1) / uint32_t(p.colStep);
+                uint32_t count =
+                    (h_.Width + uint32_t(p.colStep) - uint32_t(p.col0) - 1) / uint32_t(p.colStep);
                 if (RowSize(count) == 0 || uint32_t(p.row0) >= h_.Height) continue;
                 Begin(count);
                 for (uint32_t y = uint32_t(p.row0); y < h_.Height; y += uint32_t(p.rowStep)) {
@@ -59,7 +60,8 @@ private:
     void BuildRow(uint32_t y, uint32_t x0, uint32_t step, uint64_t count) {
         std::fill(raw_.begin(), raw_.end(), 0);
         const uint8_t* row = h_.PixelRow(y);
-        const uint8_t* alpha = h_.FAlphaPlane.empty() ? nullptr : &h_.FAlphaPlane[size_t(h_.Width) * y];
+        const uint8_t* alpha =
+            h_.FAlphaPlane.empty() ? nullptr : &h_.FAlphaPlane[size_t(h_.Width) * y];
         // 16-bit samples keep their low bytes, so a key colour still matches.
         static const uint8_t kZeros[1] = {0};
         const uint8_t* low = h_.FLowBytes.empty() ? kZeros : &h_.FLowBytes[h_.FRowStride * y];

@@ -17,55 +17,76 @@ using namespace png;
 #define VZ_PNG_MSG(Name, text) \
     Name::Name() : ImageError(text) {}
 VZ_PNG_MSG(EPNGInvalidFileHeader,
-           "The file being readed is not a valid \"Portable Network Graphics\" image because it contains an "
+           "The file being readed is not a valid \"Portable Network Graphics\" image because it "
+           "contains an "
            "invalid header. This file may be corruped, try obtaining it again.")
 VZ_PNG_MSG(EPngUnexpectedEnd,
-           "This \"Portable Network Graphics\" image is invalid because the decoder found an unexpected end of "
+           "This \"Portable Network Graphics\" image is invalid because the decoder found an "
+           "unexpected end of "
            "the file.")
 VZ_PNG_MSG(EPNGIHDRNotFirst,
-           "This \"Portable Network Graphics\" image is not supported or it might be invalid.\r\n(IHDR chunk is "
+           "This \"Portable Network Graphics\" image is not supported or it might be "
+           "invalid.\r\n(IHDR chunk is "
            "not the first)")
-VZ_PNG_MSG(EPNGUnknownCriticalChunk,
-           "This \"Portable Network Graphics\" image contains an unknown critical part which could not be "
-           "decoded.")
+VZ_PNG_MSG(
+    EPNGUnknownCriticalChunk,
+    "This \"Portable Network Graphics\" image contains an unknown critical part which could not be "
+    "decoded.")
 VZ_PNG_MSG(EPNGNoImageData, "This \"Portable Network Graphics\" image contains no data.")
 VZ_PNG_MSG(EPngInvalidCRC,
-           "This \"Portable Network Graphics\" image is not valid because it contains invalid pieces of data "
+           "This \"Portable Network Graphics\" image is not valid because it contains invalid "
+           "pieces of data "
            "(crc error)")
 VZ_PNG_MSG(EPngInvalidIHDR,
-           "The \"Portable Network Graphics\" image could not be loaded because one of its main piece of data "
+           "The \"Portable Network Graphics\" image could not be loaded because one of its main "
+           "piece of data "
            "(ihdr) might be corrupted")
-VZ_PNG_MSG(EPNGSizeExceeds,
-           "This \"Portable Network Graphics\" image is not supported because either it's width or height "
-           "exceeds the maximum size, which is 65535 pixels length.")
+VZ_PNG_MSG(
+    EPNGSizeExceeds,
+    "This \"Portable Network Graphics\" image is not supported because either it's width or height "
+    "exceeds the maximum size, which is 65535 pixels length.")
 VZ_PNG_MSG(EPNGUnknownCompression,
-           "This \"Portable Network Graphics\" image is encoded with an unknown compression scheme which could "
+           "This \"Portable Network Graphics\" image is encoded with an unknown compression scheme "
+           "which could "
            "not be decoded.")
-VZ_PNG_MSG(EPNGUnknownInterlace,
-           "This \"Portable Network Graphics\" image uses an unknown interlace scheme which could not be "
-           "decoded.")
-VZ_PNG_MSG(EPNGMissingMultipleIDAT,
-           "This \"Portable Network Graphics\" image is invalid because it has missing image parts.")
-VZ_PNG_MSG(EPNGZLIBError, "Could not decompress the image because it contains invalid compressed data.")
-VZ_PNG_MSG(EPNGInvalidPalette, "The \"Portable Network Graphics\" image contains an invalid palette.")
+VZ_PNG_MSG(
+    EPNGUnknownInterlace,
+    "This \"Portable Network Graphics\" image uses an unknown interlace scheme which could not be "
+    "decoded.")
+VZ_PNG_MSG(
+    EPNGMissingMultipleIDAT,
+    "This \"Portable Network Graphics\" image is invalid because it has missing image parts.")
+VZ_PNG_MSG(EPNGZLIBError,
+           "Could not decompress the image because it contains invalid compressed data.")
+VZ_PNG_MSG(EPNGInvalidPalette,
+           "The \"Portable Network Graphics\" image contains an invalid palette.")
 VZ_PNG_MSG(EPngError, "There is no such palette entry.")
 VZ_PNG_MSG(EPNGHeaderNotPresent,
            "This operation is not valid because the current image contains no valid header.")
 VZ_PNG_MSG(EPNGCouldNotLoadResource, "The png image could not be loaded from the resource ID.")
 VZ_PNG_MSG(EPNGOutMemory,
-           "Some operation could not be performed because the system is out of resources. Close some windows "
+           "Some operation could not be performed because the system is out of resources. Close "
+           "some windows "
            "and try again.")
 VZ_PNG_MSG(EPNGInvalidNewSize, "The new size provided for image resizing is invalid.")
 VZ_PNG_MSG(EPNGUnsupportedFormat,
-           "This \"Portable Network Graphics\" image is not supported because its colour type and bit depth "
+           "This \"Portable Network Graphics\" image is not supported because its colour type and "
+           "bit depth "
            "do not form a valid combination.")
 #undef VZ_PNG_MSG
 
 std::string PngZlibErrorText(int code) {
-    static const char* texts[] = {"incompatible version (-6)", "buffer error (-5)", "insufficient memory (-4)",
-                                  "data error (-3)",           "stream error (-2)", "file error (-1)",
-                                  "(0)",                       "stream end (1)",    "need dictionary (2)"};
-    std::string desc = (code >= -6 && code <= 2) ? texts[code + 6] : "(" + std::to_string(code) + ")";
+    static const char* texts[] = {"incompatible version (-6)",
+                                  "buffer error (-5)",
+                                  "insufficient memory (-4)",
+                                  "data error (-3)",
+                                  "stream error (-2)",
+                                  "file error (-1)",
+                                  "(0)",
+                                  "stream end (1)",
+                                  "need dictionary (2)"};
+    std::string desc =
+        (code >= -6 && code <= 2) ? texts[code + 6] : "(" + std::to_string(code) + ")";
     return std::string(EPNGZLIBError().what()) + "\r\n Description: " + desc;
 }
 
@@ -221,10 +242,11 @@ std::unique_ptr<TChunk> MakeChunk(TPngPicture* owner) {
 }
 // In registration order.
 const RegisteredChunk kChunkClasses[] = {
-    {"IEND", MakeChunk<TChunkIEND>}, {"IHDR", MakeChunk<TChunkIHDR>}, {"IDAT", MakeChunk<TChunkIDAT>},
-    {"PLTE", MakeChunk<TChunkPLTE>}, {"gAMA", MakeChunk<TChunkgAMA>}, {"tRNS", MakeChunk<TChunktRNS>},
-    {"pHYs", MakeChunk<TChunkpHYs>}, {"tIME", MakeChunk<TChunktIME>}, {"tEXt", MakeChunk<TChunktEXt>},
-    {"zTXt", MakeChunk<TChunkzTXt>},
+    {"IEND", MakeChunk<TChunkIEND>}, {"IHDR", MakeChunk<TChunkIHDR>},
+    {"IDAT", MakeChunk<TChunkIDAT>}, {"PLTE", MakeChunk<TChunkPLTE>},
+    {"gAMA", MakeChunk<TChunkgAMA>}, {"tRNS", MakeChunk<TChunktRNS>},
+    {"pHYs", MakeChunk<TChunkpHYs>}, {"tIME", MakeChunk<TChunktIME>},
+    {"tEXt", MakeChunk<TChunktEXt>}, {"zTXt", MakeChunk<TChunkzTXt>},
 };
 }  // namespace
 
@@ -239,7 +261,9 @@ std::unique_ptr<TChunk> CreateChunkForTag(const std::string& tag, TPngPicture* o
 // ---- TChunk --------------------------------------------------------------------
 TChunk::TChunk(TPngPicture* owner) : FPicture(owner), FBody(1, 0) {}
 
-std::unique_ptr<TChunk> TChunk::NewInstance(TPngPicture* owner) const { return std::make_unique<TChunk>(owner); }
+std::unique_ptr<TChunk> TChunk::NewInstance(TPngPicture* owner) const {
+    return std::make_unique<TChunk>(owner);
+}
 
 void TChunk::ResizeBody(int32_t n) {
     FBodySize = n;
@@ -337,7 +361,8 @@ void TChunkIHDR::PrepareImageData() {
     if (FStoredBits == 0) throw EPNGUnsupportedFormat();
     // Zero sizes and sizes too large to hold are refused before allocating.
     if (Width == 0 || Height == 0) throw EPngInvalidIHDR();
-    if (Width > 65535 || Height > 65535 || uint64_t(Width) * Height > kMaxPicturePixels) throw EPNGSizeExceeds();
+    if (Width > 65535 || Height > 65535 || uint64_t(Width) * Height > kMaxPicturePixels)
+        throw EPNGSizeExceeds();
     FHasColorTable = ColorType == 0 || ColorType == 3 || ColorType == 4;
     FRowStride = ((size_t(FStoredBits) * Width + 31) / 32) * 4;
     const size_t pixels = size_t(Width) * Height;
@@ -353,8 +378,8 @@ void TChunkIHDR::PrepareImageData() {
         }
         FUsedColors = n;
         for (int i = 0; i < n; ++i)
-            FColorTable[size_t(i)] = {FPalette[size_t(i)].blue, FPalette[size_t(i)].green, FPalette[size_t(i)].red,
-                                      0};
+            FColorTable[size_t(i)] = {FPalette[size_t(i)].blue, FPalette[size_t(i)].green,
+                                      FPalette[size_t(i)].red, 0};
     }
     FPixels.assign(FRowStride * Height, 0);
 }
@@ -396,7 +421,8 @@ bool TChunkPLTE::ReadFrom(TMemoryStream& stream, const std::string& tag, uint32_
     std::vector<TPaletteEntry> pal(static_cast<size_t>(FEntryCount));
     const auto& g = FPicture->FGammaForward;
     for (int i = 0; i < FEntryCount; ++i)
-        pal[size_t(i)] = {g[FBody[size_t(3 * i)]], g[FBody[size_t(3 * i + 1)]], g[FBody[size_t(3 * i + 2)]], 0};
+        pal[size_t(i)] = {g[FBody[size_t(3 * i)]], g[FBody[size_t(3 * i + 1)]],
+                          g[FBody[size_t(3 * i + 2)]], 0};
     FPicture->SetPalette(pal);
     return true;
 }
@@ -527,7 +553,8 @@ std::unique_ptr<TChunk> TChunkgAMA::NewInstance(TPngPicture* owner) const {
     return std::make_unique<TChunkgAMA>(owner);
 }
 void TChunkgAMA::CopyFrom(const TChunk& source) {
-    if (!dynamic_cast<const TChunkgAMA*>(&source)) throw EPngError("The chunks must be compatible to be assigned.");
+    if (!dynamic_cast<const TChunkgAMA*>(&source))
+        throw EPngError("The chunks must be compatible to be assigned.");
     TChunk::CopyFrom(source);
 }
 uint32_t TChunkgAMA::Gamma() const { return FBodySize == 4 ? ReadBE32(FBody.data()) : 1; }
@@ -716,7 +743,8 @@ std::unique_ptr<TChunk> TChunkIDAT::NewInstance(TPngPicture* owner) const {
 namespace {
 class IdatDecoder {
 public:
-    IdatDecoder(TPngPicture& pic, TMemoryStream& s, uint32_t size) : pic_(pic), h_(pic.Header()), s_(s) {
+    IdatDecoder(TPngPicture& pic, TMemoryStream& s, uint32_t size)
+        : pic_(pic), h_(pic.Header()), s_(s) {
         crc_ = PngCrcUpdate(0xFFFFFFFFu, reinterpret_cast<const uint8_t*>("IDAT"), 4);
         chunkEnd_ = uint64_t(s.Position()) + size;
         if (inflateInit(&zs_) != Z_OK) throw EPNGZLIBError(PngZlibErrorText(Z_MEM_ERROR));
@@ -728,7 +756,9 @@ public:
                 key_[0] = (t->FAlphaTable[0] << 8) | t->FAlphaTable[1];
             } else if (h_.ColorType == 2 && t->BodySize() >= 6) {
                 hasKey_ = true;
-                for (int i = 0; i < 3; ++i) key_[i] = (t->FAlphaTable[size_t(2 * i)] << 8) | t->FAlphaTable[size_t(2 * i + 1)];
+                for (int i = 0; i < 3; ++i)
+                    key_[i] =
+                        (t->FAlphaTable[size_t(2 * i)] << 8) | t->FAlphaTable[size_t(2 * i + 1)];
             }
             if (hasKey_) h_.FKeyMask.assign(size_t(h_.Width) * h_.Height, 0);
         }
@@ -825,7 +855,8 @@ private:
         const int depth = h_.BitDepth;
         uint8_t* dst = h_.PixelRow(y);
         uint8_t* low = h_.FLowBytes.empty() ? nullptr : h_.FLowBytes.data() + h_.FRowStride * y;
-        uint8_t* alpha = h_.FAlphaPlane.empty() ? nullptr : h_.FAlphaPlane.data() + size_t(h_.Width) * y;
+        uint8_t* alpha =
+            h_.FAlphaPlane.empty() ? nullptr : h_.FAlphaPlane.data() + size_t(h_.Width) * y;
         uint8_t* keyRow = hasKey_ ? h_.FKeyMask.data() + size_t(h_.Width) * y : nullptr;
         const auto& g = pic_.FGammaForward;
         for (uint64_t i = 0; i < count; ++i) {
@@ -916,7 +947,8 @@ private:
 
 bool TChunkIDAT::ReadFrom(TMemoryStream& stream, const std::string& tag, uint32_t size) {
     auto& h = FPicture->Header();
-    if (h.ColorType == 0 || h.ColorType == 4) FPicture->SetPalette(GreyRamp(h.FStoredBits, FPicture->FGammaForward));
+    if (h.ColorType == 0 || h.ColorType == 4)
+        FPicture->SetPalette(GreyRamp(h.FStoredBits, FPicture->FGammaForward));
     if (size > 0x7FFFFFFFu) throw EPngInvalidCRC();
     IdatDecoder dec(*FPicture, stream, size);
     dec.Run();
@@ -942,7 +974,8 @@ void TPngPicture::Clear() {
 void TPngPicture::LoadFromStream(TMemoryStream& stream) {
     Clear();
     uint8_t sig[8];
-    if (stream.Read(sig, 8) != 8 || std::memcmp(sig, kSignature, 8) != 0) throw EPNGInvalidFileHeader();
+    if (stream.Read(sig, 8) != 8 || std::memcmp(sig, kSignature, 8) != 0)
+        throw EPNGInvalidFileHeader();
     bool hasIdat = false;
     FChunks.reserve(10);
     for (;;) {
@@ -962,7 +995,8 @@ void TPngPicture::LoadFromStream(TMemoryStream& stream) {
         if (tag == "IDAT") hasIdat = true;
         FChunks.push_back(CreateChunkForTag(tag, this));
         TChunk* chunk = FChunks.back().get();
-        if (typeid(*chunk) == typeid(TChunk) && (uint8_t(tag[0]) & 0x20) == 0) throw EPNGUnknownCriticalChunk();
+        if (typeid(*chunk) == typeid(TChunk) && (uint8_t(tag[0]) & 0x20) == 0)
+            throw EPNGUnknownCriticalChunk();
         if (!chunk->ReadFrom(stream, tag, length)) break;
         if (tag == "IEND") break;
     }
@@ -1027,7 +1061,8 @@ void TPngPicture::SetPalette(const std::vector<TPaletteEntry>& palette) {
     auto& h = Header();
     if (!h.FHasColorTable) return;
     size_t n = std::min<size_t>(palette.size(), 256);
-    for (size_t i = 0; i < n; ++i) h.FColorTable[i] = {palette[i].blue, palette[i].green, palette[i].red, 0};
+    for (size_t i = 0; i < n; ++i)
+        h.FColorTable[i] = {palette[i].blue, palette[i].green, palette[i].red, 0};
     h.FUsedColors = int(n);
     // The logical palette keeps the size of the stored form; entries past the
     // given ones stay as they were.
@@ -1056,7 +1091,9 @@ uint32_t TPngPicture::KeyColor() const {
     auto& h = Header();
     auto* t = FindChunk<TChunktRNS>();
     if (!t) return 0;
-    auto rgb = [](uint8_t r, uint8_t g, uint8_t b) { return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16); };
+    auto rgb = [](uint8_t r, uint8_t g, uint8_t b) {
+        return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16);
+    };
     switch (h.ColorType) {
     case 0: {
         int sample = (t->FAlphaTable[0] << 8) | t->FAlphaTable[1];
@@ -1085,7 +1122,9 @@ uint32_t TPngPicture::GetPixelColor(int x, int y) const {
     auto& h = Header();
     if (x < 0 || y < 0 || uint32_t(x) >= h.Width || uint32_t(y) >= h.Height) return 0;
     const uint8_t* row = h.PixelRow(uint32_t(y));
-    auto rgb = [](uint8_t r, uint8_t g, uint8_t b) { return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16); };
+    auto rgb = [](uint8_t r, uint8_t g, uint8_t b) {
+        return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16);
+    };
     switch (h.ColorType) {
     case 0: {
         int idx = StoredIndex(row, uint32_t(x), h.FStoredBits);
@@ -1115,7 +1154,8 @@ void TPngPicture::SetPixelColor(int x, int y, uint32_t color) {
         long bestD = -1;
         for (int i = 0; i < h.FUsedColors; ++i) {
             const auto& q = h.FColorTable[size_t(i)];
-            long d = long(q.red - r) * (q.red - r) + long(q.green - g) * (q.green - g) + long(q.blue - b) * (q.blue - b);
+            long d = long(q.red - r) * (q.red - r) + long(q.green - g) * (q.green - g) +
+                     long(q.blue - b) * (q.blue - b);
             if (bestD < 0 || d < bestD) {
                 bestD = d;
                 best = i;
@@ -1136,13 +1176,15 @@ void TPngPicture::SetPixelColor(int x, int y, uint32_t color) {
 void TPngPicture::Resize(int w, int h) {
     if (w < 1 || h < 1) throw EPNGInvalidNewSize();
     auto& hd = Header();
-    if (w > 65535 || h > 65535 || uint64_t(w) * uint64_t(h) > kMaxPicturePixels) throw EPNGSizeExceeds();
+    if (w > 65535 || h > 65535 || uint64_t(w) * uint64_t(h) > kMaxPicturePixels)
+        throw EPNGSizeExceeds();
     const size_t newStride = ((size_t(hd.FStoredBits) * size_t(w) + 31) / 32) * 4;
     const uint32_t keepRows = std::min<uint32_t>(uint32_t(h), hd.Height);
     const size_t keepBytes = std::min(newStride, hd.FRowStride);
     const uint32_t keepCols = std::min<uint32_t>(uint32_t(w), hd.Width);
     std::vector<uint8_t> pixels(newStride * size_t(h), 0);
-    for (uint32_t y = 0; y < keepRows; ++y) std::memcpy(&pixels[newStride * y], hd.PixelRow(y), keepBytes);
+    for (uint32_t y = 0; y < keepRows; ++y)
+        std::memcpy(&pixels[newStride * y], hd.PixelRow(y), keepBytes);
     if (!hd.FAlphaPlane.empty()) {
         std::vector<uint8_t> alpha(size_t(w) * size_t(h), 255);
         for (uint32_t y = 0; y < keepRows; ++y)
@@ -1189,7 +1231,8 @@ void TPngPicture::Assign(const TPngPicture* source) {
 
 void TPngPicture::AssignRGBA(const RgbaImage& image) {
     Clear();
-    if (image.width == 0 || image.height == 0 || image.rgba.size() != size_t(image.width) * image.height * 4)
+    if (image.width == 0 || image.height == 0 ||
+        image.rgba.size() != size_t(image.width) * image.height * 4)
         throw EPNGInvalidNewSize();
     bool hasAlpha = false;
     for (size_t i = 3; i < image.rgba.size(); i += 4)
@@ -1231,7 +1274,8 @@ RgbaImage TPngPicture::ToRGBA() const {
     for (uint32_t y = 0; y < h.Height; ++y) {
         const uint8_t* row = h.PixelRow(y);
         uint8_t* o = &out.rgba[size_t(y) * h.Width * 4];
-        const uint8_t* alpha = h.FAlphaPlane.empty() ? nullptr : &h.FAlphaPlane[size_t(y) * h.Width];
+        const uint8_t* alpha =
+            h.FAlphaPlane.empty() ? nullptr : &h.FAlphaPlane[size_t(y) * h.Width];
         const uint8_t* key = h.FKeyMask.empty() ? nullptr : &h.FKeyMask[size_t(y) * h.Width];
         for (uint32_t x = 0; x < h.Width; ++x, o += 4) {
             uint8_t r, g, b, a = 255;

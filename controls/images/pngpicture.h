@@ -16,11 +16,11 @@
 namespace vz::images {
 
 // ---- Exceptions: one class per failure, each with its fixed text ----------
-#define VZ_PNG_EXCEPTION(Name)                                         \
-    class Name : public ImageError {                                   \
-    public:                                                            \
-        Name();                                                        \
-        explicit Name(const std::string& msg) : ImageError(msg) {}     \
+#define VZ_PNG_EXCEPTION(Name)                                     \
+    class Name : public ImageError {                               \
+    public:                                                        \
+        Name();                                                    \
+        explicit Name(const std::string& msg) : ImageError(msg) {} \
     };
 VZ_PNG_EXCEPTION(EPNGInvalidFileHeader)
 VZ_PNG_EXCEPTION(EPngUnexpectedEnd)
@@ -103,20 +103,21 @@ public:
     void FreeImageData();
 
     uint32_t Width = 0, Height = 0;
-    uint8_t BitDepth = 0, ColorType = 0, CompressionMethod = 0, FilterMethod = 0, InterlaceMethod = 0;
+    uint8_t BitDepth = 0, ColorType = 0, CompressionMethod = 0, FilterMethod = 0,
+            InterlaceMethod = 0;
 
     // Image store (rows top-down in this build).
-    int FStoredBits = 0;   // stored bits per pixel
+    int FStoredBits = 0;  // stored bits per pixel
     bool FHasColorTable = false;
     std::array<TRgbQuad, 256> FColorTable{};
     int FUsedColors = 0;
     std::vector<TPaletteEntry> FPalette;  // the logical palette, when the type keeps one
     std::vector<uint8_t> FPixels;
     size_t FRowStride = 0;
-    std::vector<uint8_t> FAlphaPlane;   // colour types 4 and 6
-    std::vector<uint8_t> FLowBytes;     // bit depth 16
-    std::vector<uint8_t> FKeyMask;      // colour types 0 and 2 with a key: 1 where the sample equals it
-    bool FGrey2Widened = false;         // a 2-bit grey picture was written as 4-bit
+    std::vector<uint8_t> FAlphaPlane;  // colour types 4 and 6
+    std::vector<uint8_t> FLowBytes;    // bit depth 16
+    std::vector<uint8_t> FKeyMask;  // colour types 0 and 2 with a key: 1 where the sample equals it
+    bool FGrey2Widened = false;     // a 2-bit grey picture was written as 4-bit
 
     uint8_t* PixelRow(uint32_t y) { return FPixels.data() + FRowStride * y; }
     const uint8_t* PixelRow(uint32_t y) const { return FPixels.data() + FRowStride * y; }
@@ -156,7 +157,10 @@ public:
 
 class TChunktRNS : public TChunk {
 public:
-    explicit TChunktRNS(TPngPicture* owner) : TChunk(owner) { FTag = ClassTag(); FAlphaTable.fill(255); }
+    explicit TChunktRNS(TPngPicture* owner) : TChunk(owner) {
+        FTag = ClassTag();
+        FAlphaTable.fill(255);
+    }
     static std::string ClassTag() { return "tRNS"; }
     std::string TypeTag() const override { return ClassTag(); }
     std::unique_ptr<TChunk> NewInstance(TPngPicture* owner) const override;

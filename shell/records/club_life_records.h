@@ -18,18 +18,18 @@ namespace vz {
 
 // A mailbox message.
 struct mensagem_ {
-    int32_t time;            // 0: recipient club, -1 when detached
-    uint8_t zero1[4];        // 4
-    data_ data;              // 8: date filed
-    int32_t texto;           // 16: body number 1..74
-    int32_t remetente;       // 20: sender 1..5
-    int32_t assunto;         // 24: subject number 1..19
-    int32_t jogador;         // 28
-    int32_t jogador2;        // 32: second player, or a club
-    int32_t valor;           // 36: whole money units
-    uint8_t lida;            // 40: read
-    uint8_t multapendente;   // 41: the fine question is still open
-    uint8_t zero2[6];        // 42
+    int32_t time;           // 0: recipient club, -1 when detached
+    uint8_t zero1[4];       // 4
+    data_ data;             // 8: date filed
+    int32_t texto;          // 16: body number 1..74
+    int32_t remetente;      // 20: sender 1..5
+    int32_t assunto;        // 24: subject number 1..19
+    int32_t jogador;        // 28
+    int32_t jogador2;       // 32: second player, or a club
+    int32_t valor;          // 36: whole money units
+    uint8_t lida;           // 40: read
+    uint8_t multapendente;  // 41: the fine question is still open
+    uint8_t zero2[6];       // 42
 };
 static_assert(sizeof(mensagem_) == 48 && std::is_trivially_copyable_v<mensagem_>);
 static_assert(offsetof(mensagem_, data) == 8 && offsetof(mensagem_, texto) == 16);
@@ -38,11 +38,11 @@ static_assert(offsetof(mensagem_, multapendente) == 41);
 
 // A booked friendly (fields and size given; offsets by natural alignment).
 struct amistoso_ {
-    int32_t time1;      // 0: home club, -1 after a cancellation
-    int32_t time2;      // 4: away club
-    uint8_t feito;      // 8: taken into its day's matches
-    uint8_t zero[7];    // 9
-    data_ data;         // 16: date of the friendly
+    int32_t time1;    // 0: home club, -1 after a cancellation
+    int32_t time2;    // 4: away club
+    uint8_t feito;    // 8: taken into its day's matches
+    uint8_t zero[7];  // 9
+    data_ data;       // 16: date of the friendly
 };
 static_assert(sizeof(amistoso_) == 24 && std::is_trivially_copyable_v<amistoso_>);
 static_assert(offsetof(amistoso_, feito) == 8 && offsetof(amistoso_, data) == 16);
@@ -64,26 +64,28 @@ struct obra_ {
     uint8_t zero2[7];     // 33
 };
 static_assert(sizeof(obra_) == 40 && std::is_trivially_copyable_v<obra_>);
-static_assert(offsetof(obra_, fim) == 8 && offsetof(obra_, assentos) == 16 && offsetof(obra_, pendente) == 32);
+static_assert(offsetof(obra_, fim) == 8 && offsetof(obra_, assentos) == 16 &&
+              offsetof(obra_, pendente) == 32);
 
 // A loan of a player; `jogador` is -1 once it has ended.
 struct emprestimo_ {
-    int32_t jogador;    // 0
-    uint8_t zero1[4];   // 4
-    data_ fim;          // 8: end date
-    int32_t dono;       // 16: owning club
-    uint8_t zero2[4];   // 20
+    int32_t jogador;   // 0
+    uint8_t zero1[4];  // 4
+    data_ fim;         // 8: end date
+    int32_t dono;      // 16: owning club
+    uint8_t zero2[4];  // 20
 };
 static_assert(sizeof(emprestimo_) == 24 && std::is_trivially_copyable_v<emprestimo_>);
 static_assert(offsetof(emprestimo_, fim) == 8 && offsetof(emprestimo_, dono) == 16);
 
 // A club's kept lineup (at most one row per club).
 struct escalacaoguardada_ {
-    int32_t time;              // 0
-    int32_t codigosvaga[11];   // 4: position codes of slots 1..11
-    int32_t jogadoresvaga[18]; // 48: players of slots 1..18 (0 or less: empty)
+    int32_t time;               // 0
+    int32_t codigosvaga[11];    // 4: position codes of slots 1..11
+    int32_t jogadoresvaga[18];  // 48: players of slots 1..18 (0 or less: empty)
 };
-static_assert(sizeof(escalacaoguardada_) == 120 && std::is_trivially_copyable_v<escalacaoguardada_>);
+static_assert(sizeof(escalacaoguardada_) == 120 &&
+              std::is_trivially_copyable_v<escalacaoguardada_>);
 static_assert(offsetof(escalacaoguardada_, jogadoresvaga) == 48);
 using escalacaosalva_ = escalacaoguardada_;  // the lineup screen's name for it
 

@@ -22,7 +22,8 @@ struct World;
 
 // One club's lineup for the day (table `escalacoes`, not saved).
 struct escalacao_ {
-    int32_t titulares[11];    // player of slots 1..11 (index 0..10); <= 0 empty; slot 11 is the goalkeeper's
+    int32_t titulares[11];    // player of slots 1..11 (index 0..10); <= 0 empty; slot 11 is the
+                              // goalkeeper's
     int32_t reservados[5];    // cleared when a computer lineup is built; read by nothing
     int32_t reservas[7];      // bench: 0 empty, -1 place used by a substitution
     int32_t posicoes[11];     // position code 1..25 of each slot
@@ -57,31 +58,31 @@ static_assert(sizeof(troca_) == 8);
 // One match of the day (table `jogosrodada`, 41 slots, slot 0 unused, not
 // saved). "[2]" fields are indexed by side: [0] home (side 1), [1] away (side 2).
 struct jogos {
-    int32_t campeonato;       // competition key (indicecompeticao)
-    int32_t divisao;          // the home club's division
-    int32_t time1, time2;     // home and away club rows
+    int32_t campeonato;              // competition key (indicecompeticao)
+    int32_t divisao;                 // the home club's division
+    int32_t time1, time2;            // home and away club rows
     int32_t escalacao1, escalacao2;  // the two lineup rows
-    int32_t substituicoes[2];  // substitutions left
-    int32_t arbitro;          // referee (arbitros index)
-    int32_t renda;            // gate receipts, whole money units
-    int32_t publico;          // total crowd
+    int32_t substituicoes[2];        // substitutions left
+    int32_t arbitro;                 // referee (arbitros index)
+    int32_t renda;                   // gate receipts, whole money units
+    int32_t publico;                 // total crowd
     int32_t publicosetor[4];  // crowd per stadium sector (geral, arquibancada, cadeiras, camarotes)
-    int32_t estadio;          // handle of the venue text: see estadiojogo()/defineestadio() (matchday)
-    uint8_t flags[2];         // cleared at set-up, read by nothing
+    int32_t estadio;   // handle of the venue text: see estadiojogo()/defineestadio() (matchday)
+    uint8_t flags[2];  // cleared at set-up, read by nothing
     uint8_t reservado1[6];
-    int32_t gols1, gols2;     // score
-    troca_ trocas[2][3];      // substitution log per side (read by nothing)
+    int32_t gols1, gols2;  // score
+    troca_ trocas[2][3];   // substitution log per side (read by nothing)
     int32_t numtrocas[2];
-    int32_t posse[2];         // ticks in possession
-    int32_t chutes[2];        // shots
-    int32_t roubadas[2];      // balls won
-    int32_t passeserrados[2];  // passes lost
-    int32_t faltas[2];        // fouls committed
+    int32_t posse[2];                        // ticks in possession
+    int32_t chutes[2];                       // shots
+    int32_t roubadas[2];                     // balls won
+    int32_t passeserrados[2];                // passes lost
+    int32_t faltas[2];                       // fouls committed
     int32_t jogadores1[11], jogadores2[11];  // slot players at kick-off
     int32_t posicoes1[11], posicoes2[11];    // slot codes at kick-off
-    int32_t penaltis[2];      // penalty kicks taken
-    int32_t passescertos[2];  // completed passes
-    uint8_t pordisputa;       // decided by a penalty shoot-out
+    int32_t penaltis[2];                     // penalty kicks taken
+    int32_t passescertos[2];                 // completed passes
+    uint8_t pordisputa;                      // decided by a penalty shoot-out
     uint8_t reservado2[3];
     int32_t golsdisputa[2];   // shoot-out goals
     int32_t partida;          // fixture (partidas index)
@@ -143,7 +144,7 @@ static_assert(offsetof(jogos, contusoes) == 424);
 // 16 missed penalty, 18 injury, 19 substitution, 20 substitution after injury.
 struct lance_ {
     int32_t tipo;
-    int32_t time;     // the club the event counts for
+    int32_t time;  // the club the event counts for
     int32_t jogador;
     int32_t detalhe;  // card kind / replacement / player coming on, or -1
     int32_t tick;     // the match's engine tick when added
@@ -160,7 +161,7 @@ static_assert(offsetof(lance_, jogo) == 20);
 
 // A starter's (or replacing substitute's) match row (table `atuacoes`, saved).
 struct atuacao_ {
-    int32_t sumula;   // report index
+    int32_t sumula;  // report index
     int32_t jogador;
     int32_t posicao;  // the slot's position code
     float nota;       // rating 0..10 in half points
@@ -183,10 +184,10 @@ static_assert(offsetof(atuacao_, contusoes) == 28);
 
 // One substitution of a match (table `atuacoesreservas`, saved).
 struct atuacaoreserva_ {
-    int32_t saiu;       // player taken off
-    int32_t entrou;     // player coming on
+    int32_t saiu;    // player taken off
+    int32_t entrou;  // player coming on
     int32_t tick;
-    float nota;         // rating of the player taken off
+    float nota;  // rating of the player taken off
     int32_t sumula;
     int32_t time;       // the event's club
     int32_t grau;       // card grade of the player taken off
@@ -226,10 +227,11 @@ struct estadorodada_ {
     std::string tracopassos;                  // trace of engine steps
     std::array<std::string, 41> estadios;     // venue text of each slot
     int32_t disponiveisposicao[6] = {};       // per-position counts of contadisponiveis
-    Decisions* decisoes = nullptr;        // dialogs; nullptr answers headless
+    Decisions* decisoes = nullptr;            // dialogs; nullptr answers headless
     // Season statistics of a player event ("j", "gol", "ca", "cv", "ct"),
     // recorded by the career subsystem; nullptr records nothing.
-    void (*addestatjogador)(World& w, int jogador, int time, int campeonato, const char* codigo) = nullptr;
+    void (*addestatjogador)(World& w, int jogador, int time, int campeonato,
+                            const char* codigo) = nullptr;
 };
 
 }  // namespace vz

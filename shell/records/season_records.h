@@ -14,22 +14,22 @@ namespace vz {
 // partida_: one fixture of the season (table `partidas`). The two legs of a tie
 // are consecutive records, first leg first.
 struct partida_ {
-    int32_t time1;         // home club of this leg; -1 until drawn
-    int32_t time2;         // away club; -1 until drawn
+    int32_t time1;  // home club of this leg; -1 until drawn
+    int32_t time2;  // away club; -1 until drawn
     int32_t gols1;
     int32_t gols2;
     int32_t golspenaltis[2];  // shoot-out goals of the tie's first and second club
-    int32_t tipo;          // competition kind
-    int32_t rodada;        // round, phase or leg within the competition
-    int32_t turno;         // leg; national cup: the tie's index in its phase; -1 super cup
-    int32_t numconfronto;  // national cup: tie number counting down from 31; else -1
+    int32_t tipo;             // competition kind
+    int32_t rodada;           // round, phase or leg within the competition
+    int32_t turno;            // leg; national cup: the tie's index in its phase; -1 super cup
+    int32_t numconfronto;     // national cup: tie number counting down from 31; else -1
     int32_t reservado1;
-    uint8_t jogado;        // played
+    uint8_t jogado;  // played
     uint8_t reservado2[3];
-    data_ data;            // match date
-    int32_t lote;          // instance: country row, state, continental block or super-cup key
-    int32_t renda;         // gate receipts
-    int32_t publico;       // attendance
+    data_ data;       // match date
+    int32_t lote;     // instance: country row, state, continental block or super-cup key
+    int32_t renda;    // gate receipts
+    int32_t publico;  // attendance
     int32_t reservado3;
 };
 static_assert(sizeof(partida_) == 72);
@@ -74,13 +74,13 @@ static_assert(offsetof(chave_, reservado2) == 46);
 
 // estadual_: one of the 27 Brazilian state championships.
 struct estadual_ {
-    int32_t grupos[5][6];    // row r (level r + 1) of six club rows; -1 empty
-    int32_t numgrupos;       // levels played, 0..4; 0 = no championship
-    int32_t golsfinal[4];    // final: winner, runner-up goals in leg 1, then leg 2
+    int32_t grupos[5][6];  // row r (level r + 1) of six club rows; -1 empty
+    int32_t numgrupos;     // levels played, 0..4; 0 = no championship
+    int32_t golsfinal[4];  // final: winner, runner-up goals in leg 1, then leg 2
     int32_t finalistas[2];
     uint8_t comhumano;
     uint8_t ativo;
-    uint8_t encerrado;       // the state's round of the day has been played
+    uint8_t encerrado;  // the state's round of the day has been played
     uint8_t reservado;
 };
 static_assert(sizeof(estadual_) == 152);
@@ -95,8 +95,8 @@ static_assert(offsetof(estadual_, reservado) == 151);
 
 // pais_: a country whose leagues are played.
 struct pais_ {
-    int32_t divisoes[4][20];            // club rows of divisions 1..4; a division of 10 uses 10 slots
-    int32_t pais;                       // country id
+    int32_t divisoes[4][20];  // club rows of divisions 1..4; a division of 10 uses 10 slots
+    int32_t pais;             // country id
     int32_t numdivisoes;
     int32_t timesdopais;
     uint8_t comhumano;
@@ -130,10 +130,10 @@ static_assert(offsetof(classificados_, times) == 0);
 // diacalendario_: a day of the season (table `calendario` [1..366], not saved).
 // Laid out with natural alignment: the date sits on an 8-byte boundary.
 struct diacalendario_ {
-    int32_t dia;      // the day's number, equal to its index
+    int32_t dia;  // the day's number, equal to its index
     int32_t reservado1;
-    data_ data;       // 1 January of the season's year plus dia - 1
-    int32_t tipo;     // competition kind, -1 free, -2 kept, 1001 tournament eve
+    data_ data;    // 1 January of the season's year plus dia - 1
+    int32_t tipo;  // competition kind, -1 free, -2 kept, 1001 tournament eve
     int32_t reservado2;
 };
 static_assert(sizeof(diacalendario_) == 24);

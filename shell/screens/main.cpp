@@ -5,11 +5,11 @@
 #include "shell/screens/main_menu.h"
 
 int main(int argc, char** argv) {
-  vz::Application app(argc, argv, "Varzelan 2011");
-  vz::images_qt::registerAnimatedGif();  // GIF pictures keep their frames and timing
-  vz::setReseedPolicy(&vz::reseedRelogio());  // in play the game re-seeds from the clock
-  auto* menu = new vz::TForm1();
-  app.setMainForm(menu);
-  menu->showForm();
-  return app.run();
+    vz::Application app(argc, argv, "Varzelan 2011");
+    vz::images_qt::registerAnimatedGif();       // GIF pictures keep their frames and timing
+    vz::setReseedPolicy(&vz::reseedRelogio());  // in play the game re-seeds from the clock
+    auto* menu = new vz::TForm1();
+    app.setMainForm(menu);
+    menu->showForm();
+    return app.run();
 }

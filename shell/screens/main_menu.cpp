@@ -19,223 +19,233 @@ const char* const TForm1::enderecoSite = "https://varzelan.example.org";
 
 namespace {
 // Normal and hover pictures of the three buttons, and where they stand.
-struct BotaoMenu { const char* normal; const char* hover; int left, top; };
-const BotaoMenu kBotoes[3] = {{"bt1", "bt5", 354, 110}, {"bt2", "bt6", 349, 204}, {"bt3", "bt7", 348, 156}};
+struct BotaoMenu {
+    const char* normal;
+    const char* hover;
+    int left, top;
+};
+const BotaoMenu kBotoes[3] = {
+    {"bt1", "bt5", 354, 110}, {"bt2", "bt6", 349, 204}, {"bt3", "bt7", 348, 156}};
 }  // namespace
 
 void abresite() { openUrl(TForm1::enderecoSite); }
 
 TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
-  setObjectName("Form1");
-  setClientSize(527, 306);
-  setColor(clBlack);
-  refuseSystemClose = false;  // closing the main menu ends the program
-  Image2 = new Image(this);
-  Image2->setBounds(0, 0, 529, 306);
-  Image2->hide();
-  Label2 = new Label(this, "carregando...");
-  Label2->setFont(makeFont("Tahoma", 8, true));
-  Label2->setFontColor(clWhite);
-  Label2->move(96, 128);
-  Label2->hide();
-  FormCreate();
+    setObjectName("Form1");
+    setClientSize(527, 306);
+    setColor(clBlack);
+    refuseSystemClose = false;  // closing the main menu ends the program
+    Image2 = new Image(this);
+    Image2->setBounds(0, 0, 529, 306);
+    Image2->hide();
+    Label2 = new Label(this, "carregando...");
+    Label2->setFont(makeFont("Tahoma", 8, true));
+    Label2->setFontColor(clWhite);
+    Label2->move(96, 128);
+    Label2->hide();
+    FormCreate();
 }
 
 void TForm1::FormCreate() {
-  World& w = mundo();
-  avisoMostrado_ = false;
+    World& w = mundo();
+    avisoMostrado_ = false;
 
-  // The shared background of the dialogs, when its file exists.
-  QString fundo = dataPath("img/f01.jpg");
-  if (QFileInfo::exists(fundo)) {
-    try {
-      JpegImage j;
-      j.loadFromFile(fundo);
-      setFundotela(toPixmap(j));
-    } catch (const PictureError&) {
-      setFundotela(QPixmap());  // an unreadable picture is treated as missing
+    // The shared background of the dialogs, when its file exists.
+    QString fundo = dataPath("img/f01.jpg");
+    if (QFileInfo::exists(fundo)) {
+        try {
+            JpegImage j;
+            j.loadFromFile(fundo);
+            setFundotela(toPixmap(j));
+        } catch (const PictureError&) {
+            setFundotela(QPixmap());  // an unreadable picture is treated as missing
+        }
     }
-  }
 
-  // The title picture, in front of the form's own controls.
-  QPixmap tinicio = resources::pixmap("tinicio");
-  titulo_ = new Image(this);
-  titulo_->setObjectName("tinicio");
-  titulo_->setBounds(0, 0, 529, 306);
-  titulo_->center = true;
-  titulo_->setPicture(tinicio);
-  titulo_->onMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { Image2MouseMove(x, y); };
-  titulo_->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { Image2MouseDown(x, y); };
-  titulo_->raise();
-  Image2->setPicture(tinicio);
+    // The title picture, in front of the form's own controls.
+    QPixmap tinicio = resources::pixmap("tinicio");
+    titulo_ = new Image(this);
+    titulo_->setObjectName("tinicio");
+    titulo_->setBounds(0, 0, 529, 306);
+    titulo_->center = true;
+    titulo_->setPicture(tinicio);
+    titulo_->onMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { Image2MouseMove(x, y); };
+    titulo_->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        Image2MouseDown(x, y);
+    };
+    titulo_->raise();
+    Image2->setPicture(tinicio);
 
-  for (int i = 0; i < 3; ++i) {
-    auto* b = new Image(this);
-    b->setObjectName(QString("botao%1").arg(i + 1));
-    b->setBounds(kBotoes[i].left, kBotoes[i].top, 180, 50);
-    b->center = true;
-    b->tag = i + 1;
-    b->setPicture(resources::pixmap(kBotoes[i].normal));
-    b->setHoverPicture(resources::pixmap(kBotoes[i].hover));
-    b->onClick = [this, i] { botaoclick(i + 1); };
-    b->onMouseMove = [this, i](Qt::KeyboardModifiers, int, int) { botaomousemove(i + 1); };
-    b->raise();
-    botoes_[i] = b;
-  }
-  // The "carregando..." label must show over the title when it is made visible.
-  Label2->raise();
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new Image(this);
+        b->setObjectName(QString("botao%1").arg(i + 1));
+        b->setBounds(kBotoes[i].left, kBotoes[i].top, 180, 50);
+        b->center = true;
+        b->tag = i + 1;
+        b->setPicture(resources::pixmap(kBotoes[i].normal));
+        b->setHoverPicture(resources::pixmap(kBotoes[i].hover));
+        b->onClick = [this, i] { botaoclick(i + 1); };
+        b->onMouseMove = [this, i](Qt::KeyboardModifiers, int, int) { botaomousemove(i + 1); };
+        b->raise();
+        botoes_[i] = b;
+    }
+    // The "carregando..." label must show over the title when it is made visible.
+    Label2->raise();
 
-  for (const SomConst& s : sons) {
-    QString arquivo = QString::fromUtf8(s.arquivo.data(), qsizetype(s.arquivo.size()));
-    if (QFileInfo::exists(dataPath(arquivo))) abresom(arquivo, QString::fromUtf8(s.alias.data(), qsizetype(s.alias.size())));
-  }
-  screen::registerCursor(20, resources::cursor("cursor5"));
-  iniciaestado(w);
+    for (const SomConst& s : sons) {
+        QString arquivo = QString::fromUtf8(s.arquivo.data(), qsizetype(s.arquivo.size()));
+        if (QFileInfo::exists(dataPath(arquivo)))
+            abresom(arquivo, QString::fromUtf8(s.alias.data(), qsizetype(s.alias.size())));
+    }
+    screen::registerCursor(20, resources::cursor("cursor5"));
+    iniciaestado(w);
 }
 
 void TForm1::formActivate() {
-  if (avisoMostrado_) return;
-  avisoMostrado_ = true;
-  if (screen::logicalDpi() != 96) {
-    auto* aviso = new TForm17(this);
-    aviso->showForm();
-  }
+    if (avisoMostrado_) return;
+    avisoMostrado_ = true;
+    if (screen::logicalDpi() != 96) {
+        auto* aviso = new TForm17(this);
+        aviso->showForm();
+    }
 }
 
 void TForm1::botaomousemove(int tag) {
-  if (tag < 1 || tag > 3) return;
-  if (screen::cursorNumber() != screen::crHourGlass) screen::setCursor(screen::crHandPoint);
-  if (!hoverBotao_[tag - 1]) {
-    botoes_[tag - 1]->setHover(true);
-    hoverBotao_[tag - 1] = true;
-  }
-  for (int i = 0; i < 3; ++i)
-    if (i != tag - 1 && hoverBotao_[i]) {
-      botoes_[i]->setHover(false);
-      hoverBotao_[i] = false;
+    if (tag < 1 || tag > 3) return;
+    if (screen::cursorNumber() != screen::crHourGlass) screen::setCursor(screen::crHandPoint);
+    if (!hoverBotao_[tag - 1]) {
+        botoes_[tag - 1]->setHover(true);
+        hoverBotao_[tag - 1] = true;
     }
-  hoverGlobal_ = true;
+    for (int i = 0; i < 3; ++i)
+        if (i != tag - 1 && hoverBotao_[i]) {
+            botoes_[i]->setHover(false);
+            hoverBotao_[i] = false;
+        }
+    hoverGlobal_ = true;
 }
 
 void TForm1::Image2MouseMove(int x, int y) {
-  QPoint p(x, y);
-  screen::setCursor(retSair.contains(p) || retSite.contains(p) ? screen::crHandPoint : screen::crDefault);
-  if (hoverGlobal_) {
-    for (int i = 0; i < 3; ++i) {
-      botoes_[i]->setHover(false);
-      hoverBotao_[i] = false;
+    QPoint p(x, y);
+    screen::setCursor(retSair.contains(p) || retSite.contains(p) ? screen::crHandPoint
+                                                                 : screen::crDefault);
+    if (hoverGlobal_) {
+        for (int i = 0; i < 3; ++i) {
+            botoes_[i]->setHover(false);
+            hoverBotao_[i] = false;
+        }
+        hoverGlobal_ = false;
     }
-    hoverGlobal_ = false;
-  }
 }
 
 void TForm1::Image2MouseDown(int x, int y) {
-  screen::setCursor(screen::crDefault);
-  QPoint p(x, y);
-  if (retSair.contains(p)) {
-    if (Application::instance()) Application::instance()->terminate();
-    closeForm();
-  } else if (retSite.contains(p)) {
-    abresite();
-  }
+    screen::setCursor(screen::crDefault);
+    QPoint p(x, y);
+    if (retSair.contains(p)) {
+        if (Application::instance()) Application::instance()->terminate();
+        closeForm();
+    } else if (retSite.contains(p)) {
+        abresite();
+    }
 }
 
 void TForm1::botaoclick(int tag) {
-  switch (tag) {
+    switch (tag) {
     case 1: {
-      if (!criaNovoJogo) return;
-      screen::setCursor(screen::crHourGlass);
-      botoes_[0]->setCursorNumber(screen::crHourGlass);
-      Label2->show();
-      processMessages();
-      Form* f = nullptr;
-      try {
-        f = criaNovoJogo(*this);
-      } catch (...) {
+        if (!criaNovoJogo) return;
+        screen::setCursor(screen::crHourGlass);
+        botoes_[0]->setCursorNumber(screen::crHourGlass);
+        Label2->show();
+        processMessages();
+        Form* f = nullptr;
+        try {
+            f = criaNovoJogo(*this);
+        } catch (...) {
+            screen::setCursor(screen::crDefault);
+            botoes_[0]->setCursorNumber(screen::crDefault);
+            Label2->hide();
+            throw;
+        }
+        if (f) f->showForm();
         screen::setCursor(screen::crDefault);
         botoes_[0]->setCursorNumber(screen::crDefault);
         Label2->hide();
-        throw;
-      }
-      if (f) f->showForm();
-      screen::setCursor(screen::crDefault);
-      botoes_[0]->setCursorNumber(screen::crDefault);
-      Label2->hide();
-      hide();
-      break;
+        hide();
+        break;
     }
     case 2:
-      if (criaCarregar)
-        if (Form* f = criaCarregar(*this)) f->showModal();
-      break;
+        if (criaCarregar)
+            if (Form* f = criaCarregar(*this)) f->showModal();
+        break;
     case 3:
-      if (criaEditor)
-        if (Form* f = criaEditor(*this)) f->showModal();
-      break;
-  }
+        if (criaEditor)
+            if (Form* f = criaEditor(*this)) f->showModal();
+        break;
+    }
 }
 
 // ---- TForm17 ----------------------------------------------------------------
 
 TForm17::TForm17(QWidget* owner) : Form(owner, FormOptions{}) {
-  setObjectName("Form17");
-  setClientSize(375, 244);
-  setColor(clGreen);
-  tileBackground = true;
-  closeOnEsc = true;
-  auto* titulo = new Label(this, "Varzelan 2011");
-  titulo->setFont(makeFont("Arial", 16, true));
-  titulo->setFontColor(clYellow);
-  titulo->move(20, 16);
-  const char* textos[2] = {
-      "O seu sistema está usando fontes grandes, o que deixará as telas do jogo cortadas.",
-      "Vá em propriedades de vídeo do Windows e mude a fonte para normal 96 DPI, e reinicie o "
-      "computador para jogar."};
-  for (int i = 0; i < 2; ++i) {
-    auto* l = new Label(this);
-    l->autoSize = false;
-    l->setWordWrap(true);
-    l->setFont(makeFont("Tahoma", 9, true));
-    l->setFontColor(clWhite);
-    l->setBounds(20, 62 + i * 62, 335, 56);
-    l->setCaption(QString::fromUtf8(textos[i]));
-  }
-  btok = new Button(this, "OK");
-  btok->setBounds(150, 196, 75, 25);
-  btok->onClick = [this] { closeForm(); };
+    setObjectName("Form17");
+    setClientSize(375, 244);
+    setColor(clGreen);
+    tileBackground = true;
+    closeOnEsc = true;
+    auto* titulo = new Label(this, "Varzelan 2011");
+    titulo->setFont(makeFont("Arial", 16, true));
+    titulo->setFontColor(clYellow);
+    titulo->move(20, 16);
+    const char* textos[2] = {
+        "O seu sistema está usando fontes grandes, o que deixará as telas do jogo cortadas.",
+        "Vá em propriedades de vídeo do Windows e mude a fonte para normal 96 DPI, e reinicie o "
+        "computador para jogar."};
+    for (int i = 0; i < 2; ++i) {
+        auto* l = new Label(this);
+        l->autoSize = false;
+        l->setWordWrap(true);
+        l->setFont(makeFont("Tahoma", 9, true));
+        l->setFontColor(clWhite);
+        l->setBounds(20, 62 + i * 62, 335, 56);
+        l->setCaption(QString::fromUtf8(textos[i]));
+    }
+    btok = new Button(this, "OK");
+    btok->setBounds(150, 196, 75, 25);
+    btok->onClick = [this] { closeForm(); };
 }
 
 // ---- TForm45 ----------------------------------------------------------------
 
 TForm45::TForm45(QWidget* owner) : Form(owner, FormOptions{}) {
-  setObjectName("Form45");
-  setClientSize(572, 237);
-  setColor(clGreen);
-  tileBackground = true;
-  closeOnEsc = true;
-  auto* titulo = new Label(this, "Varzelan 2011");
-  titulo->setFont(makeFont("Arial", 26, true));
-  titulo->setFontColor(clYellow);
-  titulo->move(24, 14);
-  QString site = QString::fromLatin1(TForm1::enderecoSite);
-  labsite = new Label(this, site);
-  labcontato = new Label(this, "contato@varzelan.example.org");
-  int y = 84;
-  for (Label* l : {labsite, labcontato}) {
-    l->setFont(makeFont("Tahoma", 10, false, false, true));
-    l->setFontColor(clAqua);
-    l->setCursorNumber(screen::crHandPoint);
-    l->move(24, y);
-    l->onClick = [] { abresite(); };
-    y += 28;
-  }
-  auto* visite = new Label(this, QString::fromUtf8("Visite o site do jogo para ver outras novidades!"));
-  visite->setFont(makeFont("Tahoma", 10, true));
-  visite->setFontColor(clWhite);
-  visite->move(24, 150);
-  btfechar = new Button(this, "Fechar");
-  btfechar->setBounds(470, 196, 80, 27);
-  btfechar->onClick = [this] { closeForm(); };
+    setObjectName("Form45");
+    setClientSize(572, 237);
+    setColor(clGreen);
+    tileBackground = true;
+    closeOnEsc = true;
+    auto* titulo = new Label(this, "Varzelan 2011");
+    titulo->setFont(makeFont("Arial", 26, true));
+    titulo->setFontColor(clYellow);
+    titulo->move(24, 14);
+    QString site = QString::fromLatin1(TForm1::enderecoSite);
+    labsite = new Label(this, site);
+    labcontato = new Label(this, "contato@varzelan.example.org");
+    int y = 84;
+    for (Label* l : {labsite, labcontato}) {
+        l->setFont(makeFont("Tahoma", 10, false, false, true));
+        l->setFontColor(clAqua);
+        l->setCursorNumber(screen::crHandPoint);
+        l->move(24, y);
+        l->onClick = [] { abresite(); };
+        y += 28;
+    }
+    auto* visite =
+        new Label(this, QString::fromUtf8("Visite o site do jogo para ver outras novidades!"));
+    visite->setFont(makeFont("Tahoma", 10, true));
+    visite->setFontColor(clWhite);
+    visite->move(24, 150);
+    btfechar = new Button(this, "Fechar");
+    btfechar->setBounds(470, 196, 80, 27);
+    btfechar->onClick = [this] { closeForm(); };
 }
 
 }  // namespace vz

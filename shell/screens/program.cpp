@@ -3,8 +3,8 @@
 namespace vz {
 
 World& mundo() {
-  static World w;
-  return w;
+    static World w;
+    return w;
 }
 
 }  // namespace vz

@@ -9,19 +9,19 @@
 namespace vz {
 
 void abresom(const QString& arquivo, const QString& alias) {
-  int r = sound::open(arquivo, alias);
-  if (r != 0) errosom(r);
+    int r = sound::open(arquivo, alias);
+    if (r != 0) errosom(r);
 }
 
 void tocasom(const World& w, const QString& alias) {
-  if (!w.geral.som) return;
-  int r = sound::play(alias);
-  if (r != 0) errosom(r);
+    if (!w.geral.som) return;
+    int r = sound::play(alias);
+    if (r != 0) errosom(r);
 }
 
 void errosom(int codigo) {
-  QString texto = sound::errorText(codigo).left(127).trimmed();
-  (void)texto;  // sound errors are never shown
+    QString texto = sound::errorText(codigo).left(127).trimmed();
+    (void)texto;  // sound errors are never shown
 }
 
 }  // namespace vz

@@ -31,7 +31,8 @@ Pasta::~Pasta() {
 }
 
 static std::string comando(const std::string& args) {
-    return "PYTHONIOENCODING=utf-8 python3 '" + std::string(VZ_SOURCE_DIR) + "/tests/files/make_fixtures.py' " + args;
+    return "PYTHONIOENCODING=utf-8 python3 '" + std::string(VZ_SOURCE_DIR) +
+           "/tests/files/make_fixtures.py' " + args;
 }
 
 int fixture(const std::string& args) { return std::system(comando(args).c_str()); }
@@ -53,7 +54,8 @@ std::string fixtures(const std::vector<std::string>& linhas) {
     if (fd < 0) return {};
     std::string texto;
     for (const auto& l : linhas) texto += l + "\n";
-    if (::write(fd, texto.data(), texto.size()) != static_cast<ssize_t>(texto.size())) texto.clear();
+    if (::write(fd, texto.data(), texto.size()) != static_cast<ssize_t>(texto.size()))
+        texto.clear();
     ::close(fd);
     std::string r = fixturesaida(std::string("many '") + modelo + "'");
     ::unlink(modelo);
@@ -76,7 +78,8 @@ std::vector<uint8_t> bytesde(const std::string& caminho) {
 
 void gravabytes(const std::string& caminho, const std::vector<uint8_t>& dados) {
     std::ofstream f(caminho, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(dados.data()), static_cast<std::streamsize>(dados.size()));
+    f.write(reinterpret_cast<const char*>(dados.data()),
+            static_cast<std::streamsize>(dados.size()));
 }
 
 }  // namespace vzt

@@ -227,7 +227,8 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
     std::vector<uint8_t> inteiro = vzt::bytesde(p / "inteiro.s11");
     for (size_t corte = 0; corte < inteiro.size(); corte += (corte < 6000 ? 97 : 1009)) {
         World w;
-        EXPECT_FALSE(lejogo(std::vector<uint8_t>(inteiro.begin(), inteiro.begin() + corte), w)) << corte;
+        EXPECT_FALSE(lejogo(std::vector<uint8_t>(inteiro.begin(), inteiro.begin() + corte), w))
+            << corte;
     }
     // Bytes after the last block are ignored.
     inteiro.push_back(0xAB);
@@ -235,7 +236,8 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
     EXPECT_TRUE(lejogo(inteiro, w));
 
     // A file that cannot be opened, or a name that must not reach a path.
-    for (const char* nome : {"nao-existe.s11", "../inteiro.s11", "a/b.s11", "..", "", "x\x02.s11"}) {
+    for (const char* nome :
+         {"nao-existe.s11", "../inteiro.s11", "a/b.s11", "..", "", "x\x02.s11"}) {
         ResultadoCarga r = carregajogo(atual, p.caminho, nome);
         EXPECT_EQ(r.resultado, Carregou::erroabrir) << nome;
         EXPECT_EQ(r.mensagem, "Erro ao carregar o arquivo");
@@ -272,7 +274,8 @@ TEST(ArquivoSave, SavingNeedsANameAndASafeOne) {
         ResultadoSalvar r = salvajogo(w, p / "sav");
         EXPECT_EQ(r.resultado, Salvou::erro) << nome;
         EXPECT_EQ(r.mensagem,
-                  "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a pasta sav");
+                  "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a "
+                  "pasta sav");
     }
     EXPECT_FALSE(std::filesystem::exists(p / "fora.s11"));
     EXPECT_FALSE(std::filesystem::exists(p / "sav"));
@@ -305,7 +308,8 @@ TEST(ArquivoSave, AFailedSaveKeepsThePreviousFile) {
 
 TEST(ArquivoSave, PreviewAndList) {
     Pasta p;
-    vzt::fixtures({"save '" + p / "b.s11" + "' --tipo 1", "save '" + p / "A.S11" + "' --versao 12 --tipo 9"});
+    vzt::fixtures(
+        {"save '" + p / "b.s11" + "' --tipo 1", "save '" + p / "A.S11" + "' --versao 12 --tipo 9"});
     vzt::gravabytes(p / "curto.s11", {1, 0, 0, 0, 5});
     vzt::gravabytes(p / "outro.txt", {1});
     EXPECT_EQ(listasaves(p.caminho), (std::vector<std::string>{"A.S11", "b.s11", "curto.s11"}));
@@ -332,7 +336,8 @@ TEST(ArquivoSave, LabResaveUsesTheGameMessagesAndStatus) {
     Pasta p;
     const std::string lab = std::string(VZ_BIN_DIR) + "/varzelan-lab";
     if (!std::filesystem::exists(lab)) GTEST_SKIP() << "varzelan-lab not built";
-    vzt::fixtures({"save '" + p / "ok.s11" + "' --nomesave ok.s11", "save '" + p / "ruim.s11" + "' --versao 3"});
+    vzt::fixtures({"save '" + p / "ok.s11" + "' --nomesave ok.s11",
+                   "save '" + p / "ruim.s11" + "' --versao 3"});
     auto roda = [&](const std::string& args) {
         int st = std::system((lab + " resave " + args + " 2>'" + (p / "erro.txt") + "'").c_str());
         auto b = vzt::bytesde(p / "erro.txt");
@@ -356,7 +361,8 @@ TEST(ArquivoSave, NameDialogRules) {
     Pasta p;
     World w;
     EXPECT_EQ(escolhenomesave(w, p.caminho, "", false), NomeSave::invalido);
-    for (const char* ruim : {"a/b", "..", "x\ty", "a\\b"}) EXPECT_EQ(escolhenomesave(w, p.caminho, ruim, false), NomeSave::invalido);
+    for (const char* ruim : {"a/b", "..", "x\ty", "a\\b"})
+        EXPECT_EQ(escolhenomesave(w, p.caminho, ruim, false), NomeSave::invalido);
     EXPECT_TRUE(w.geral.nomesave.empty());
 
     EXPECT_EQ(escolhenomesave(w, p.caminho, "minha", false), NomeSave::definido);
@@ -370,7 +376,8 @@ TEST(ArquivoSave, NameDialogRules) {
     // The beginning of an existing name asks nothing.
     EXPECT_EQ(escolhenomesave(w, p.caminho, "min", false), NomeSave::definido);
     // The field keeps 30 characters: a 34-character save name.
-    EXPECT_EQ(escolhenomesave(w, p.caminho, "Campeonato Brasileiro de Várzea 2011", false), NomeSave::definido);
+    EXPECT_EQ(escolhenomesave(w, p.caminho, "Campeonato Brasileiro de Várzea 2011", false),
+              NomeSave::definido);
     EXPECT_EQ(w.geral.nomesave.utf8(), "Campeonato Brasileiro de Várze.s11");
     EXPECT_EQ(w.geral.nomesave.length(), 34);
 }

@@ -65,8 +65,10 @@ TEST(ArquivoIni, EachKeyConvertsAndFallsBackOnItsOwn) {
         {"opsalvar=-1\n", 800, 600, -1, true, false, true, false},
         {"opsalvar=3\n", 800, 600, 3, true, false, true, false},
         // "on when not 0" against "on when 1".
-        {"opintervalo=2\nop_verpenalty=2\nopsom=0\nopcornalista=2\n", 800, 600, 0, true, false, false, false},
-        {"opintervalo=0\nop_verpenalty=1\nopsom=7\nopcornalista=1\n", 800, 600, 0, false, true, true, true},
+        {"opintervalo=2\nop_verpenalty=2\nopsom=0\nopcornalista=2\n", 800, 600, 0, true, false,
+         false, false},
+        {"opintervalo=0\nop_verpenalty=1\nopsom=7\nopcornalista=1\n", 800, 600, 0, false, true,
+         true, true},
         // Keys and section compared without regard to case, blanks around values removed.
         {"OPVELOCIDADE = 4 \nOpSalvar=2\n", 300, 600, 2, true, false, true, false},
         // Keys of another section do not count.
@@ -90,7 +92,9 @@ TEST(ArquivoIni, EachKeyConvertsAndFallsBackOnItsOwn) {
 TEST(ArquivoIni, TheFiveColoursAreOneGroup) {
     Pasta p;
     const std::string ini = p / "varzelan.ini";
-    escreve(ini, "\xEF\xBB\xBF[opcoes]\r\ncor0=clRed\r\ncor1=$00499494\r\ncor2=8503488\r\ncor3=$00A3D1D1\r\ncor4=clwhite\r\n");
+    escreve(ini,
+            "\xEF\xBB\xBF[opcoes]\r\ncor0=clRed\r\ncor1=$00499494\r\ncor2=8503488\r\ncor3=$"
+            "00A3D1D1\r\ncor4=clwhite\r\n");
     Opcoes o = lerarquivoopcoes(ini);
     EXPECT_EQ(o.cores[0], 255);
     EXPECT_EQ(o.cores[1], 4822164);
@@ -135,11 +139,14 @@ TEST(ArquivoIni, WritingKeepsEveryOtherLine) {
     gravarini(ini, "opcoes", "opsom", "0");
     EXPECT_EQ(texto(ini), "[opcoes]\r\nopsom=0\r\n");
     // Replacing a key keeps its place; a new key joins the end of its section.
-    escreve(ini, "; comentario\n[outra]\nopsom=9\n\n[OPCOES]\nopvelocidade=1\nOpSom=1\n\n[fim]\nx=y\n");
+    escreve(ini,
+            "; comentario\n[outra]\nopsom=9\n\n[OPCOES]\nopvelocidade=1\nOpSom=1\n\n[fim]\nx=y\n");
     gravarini(ini, "opcoes", "opsom", "0");
     gravarini(ini, "opcoes", "opemails", "3");
     EXPECT_EQ(texto(ini),
-              "; comentario\r\n[outra]\r\nopsom=9\r\n\r\n[OPCOES]\r\nopvelocidade=1\r\nopsom=0\r\nopemails=3\r\n\r\n"
+              "; "
+              "comentario\r\n[outra]\r\nopsom=9\r\n\r\n[OPCOES]\r\nopvelocidade=1\r\nopsom="
+              "0\r\nopemails=3\r\n\r\n"
               "[fim]\r\nx=y\r\n");
     std::string v;
     lerini(ini, "opcoes", "opsom", v);
@@ -166,7 +173,8 @@ TEST(ArquivoIni, WriteErrorsAreSwallowed) {
 
 TEST(ArquivoIni, LeropcoesFillsTheMainRecordFromTheFileInUse) {
     Pasta p;
-    escreve(p / "v.ini", "[opcoes]\nopvelocidade=2\nopnegrito=1\nopcontrato=1\nopescalacao=1\nopver61=1\n");
+    escreve(p / "v.ini",
+            "[opcoes]\nopvelocidade=2\nopnegrito=1\nopcontrato=1\nopescalacao=1\nopver61=1\n");
     definearquivoini(p / "v.ini");
     EXPECT_EQ(arquivoini(), p / "v.ini");
     geral_ g{};

@@ -45,8 +45,8 @@ TEST(ArquivosDeTime, FixturesReadExactlyWithTheGameRules) {
     const std::string teams = p / "teams";
 
     // Sorted bytewise, extension in any case, folders and other files left out.
-    EXPECT_EQ(listaclubes(teams),
-              (std::vector<std::string>{"BETA.T11", "alfa.t11", "delta.t11", "gama.t11", "omega.t11"}));
+    EXPECT_EQ(listaclubes(teams), (std::vector<std::string>{"BETA.T11", "alfa.t11", "delta.t11",
+                                                            "gama.t11", "omega.t11"}));
 
     std::vector<std::string> avisos;
     auto clubes = varreclubes(teams, avisos);
@@ -110,8 +110,8 @@ TEST(ArquivosDeTime, FixturesReadExactlyWithTheGameRules) {
     EXPECT_EQ(d.cabecalho.estado, kSemEstado);  // 99
     EXPECT_EQ(d.cabecalho.reputacao, 5);        // 9
     EXPECT_EQ(d.cabecalho.nomecurto.len, 25);   // length byte 200
-    EXPECT_EQ(d.cabecalho.nivel, 30);           // not an index: the world builder's own rule applies
-    EXPECT_EQ(d.elenco.nomes[0].len, 35);       // length byte 99
+    EXPECT_EQ(d.cabecalho.nivel, 30);      // not an index: the world builder's own rule applies
+    EXPECT_EQ(d.elenco.nomes[0].len, 35);  // length byte 99
 
     // The short file keeps what it holds and reads the rest as zero.
     const ArquivoClube& g = clubes[2].dados;
@@ -211,9 +211,9 @@ TEST(ArquivosDeTime, ClubWriterValidityRules) {
         int goleiros, linha, vazios, nivel;
         uint8_t valido, nivelescrito;
     } casos[] = {
-        {1, 11, 0, 12, 1, 12}, {1, 10, 0, 12, 0, 12}, {0, 12, 0, 12, 0, 12}, {2, 14, 0, 12, 1, 12},
-        {1, 10, 3, 12, 0, 12},  // "nomeø" slots do not count
-        {1, 11, 0, 30, 1, 10},  // a level above 25 becomes 10
+        {1, 11, 0, 12, 1, 12}, {1, 10, 0, 12, 0, 12}, {0, 12, 0, 12, 0, 12},
+        {2, 14, 0, 12, 1, 12}, {1, 10, 3, 12, 0, 12},  // "nomeø" slots do not count
+        {1, 11, 0, 30, 1, 10},                         // a level above 25 becomes 10
         {1, 11, 0, 26, 1, 10}, {1, 11, 0, 25, 1, 25}, {1, 11, 0, 1, 1, 1},
     };
     Pasta p;
@@ -239,8 +239,8 @@ TEST(ArquivosDeTime, ClubWriterValidityRules) {
     for (size_t i = 0; i < std::size(casos); ++i) {
         std::string dump = vzt::dumpde(saida, p / ("c" + std::to_string(i) + ".t11"));
         EXPECT_EQ(dump.rfind("size=1317\nlead=1,1\n", 0), 0u) << dump;
-        EXPECT_NE(dump.find("valido=" + std::to_string(casos[i].valido) + " marca=11 nivel=" +
-                            std::to_string(casos[i].nivelescrito) + "\n"),
+        EXPECT_NE(dump.find("valido=" + std::to_string(casos[i].valido) +
+                            " marca=11 nivel=" + std::to_string(casos[i].nivelescrito) + "\n"),
                   std::string::npos)
             << i << dump;
     }
@@ -260,9 +260,14 @@ TEST(ArquivosDeTime, ClubWriterLayoutMatchesTheIndependentReader) {
     ASSERT_TRUE(timesalvar(p.caminho, c.cabecalho, c.elenco));
     std::string dump = vzt::fixturesaida("dump-club '" + p.caminho + "/São Caetano.t11'");
     EXPECT_NE(dump.find("size=1317\nlead=1,1\n"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("pais=29 valido=1 marca=11 nivel=12\nnomecurto=Teste FC\n"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("estadio=Anacleto Campanella\narquivo=São Caetano\n"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("tecnico=Técnico\ncor1=123456 cor2=-1 estado=25 reputacao=2\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("pais=29 valido=1 marca=11 nivel=12\nnomecurto=Teste FC\n"),
+              std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("estadio=Anacleto Campanella\narquivo=São Caetano\n"), std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("tecnico=Técnico\ncor1=123456 cor2=-1 estado=25 reputacao=2\n"),
+              std::string::npos)
+        << dump;
     EXPECT_NE(dump.find("slot0=Goleiro 0|0,0,33,0,0,0,0,0,9\n"), std::string::npos) << dump;
     EXPECT_NE(dump.find("slot11=Jogador 10|0,0,0,3,0,0,0,0,0\n"), std::string::npos) << dump;
 }
@@ -298,8 +303,8 @@ TEST(ArquivosDeTime, NationalTeamWriterValidityRules) {
         EXPECT_EQ(s.valido, valido);
         EXPECT_EQ(s.marca, 11);
         std::string dump = vzt::fixturesaida("dump-selecao '" + p.caminho + "/29.s11'");
-        EXPECT_NE(dump.find("size=1752\npais=29 continente=0 nivel=0 valido=" + std::to_string(valido) +
-                            " marca=11"),
+        EXPECT_NE(dump.find("size=1752\npais=29 continente=0 nivel=0 valido=" +
+                            std::to_string(valido) + " marca=11"),
                   std::string::npos)
             << dump;
     }

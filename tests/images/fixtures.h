@@ -13,7 +13,8 @@ class ScratchDir {
 public:
     explicit ScratchDir(const std::string& tag) {
         path_ = (std::filesystem::temp_directory_path() /
-                 ("vz-images-" + tag + "-" + std::to_string(::getpid()))).string();
+                 ("vz-images-" + tag + "-" + std::to_string(::getpid())))
+                    .string();
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
@@ -34,7 +35,8 @@ inline std::string Generated(const std::string& script) {
     std::string dir = root.path() + "/" + script;
     if (std::filesystem::exists(dir + "/manifest.txt")) return dir;
     std::filesystem::create_directories(dir);
-    std::string cmd = "python3 " + std::string(VZ_SOURCE_DIR) + "/tests/images/" + script + " " + dir;
+    std::string cmd =
+        "python3 " + std::string(VZ_SOURCE_DIR) + "/tests/images/" + script + " " + dir;
     if (std::system(cmd.c_str()) != 0) return std::string();
     return dir;
 }

@@ -26,16 +26,20 @@ struct Loaded {
 
 Loaded Load(const std::vector<uint8_t>& bytes) {
     Loaded l;
-    l.pic->OnDiagnostic = [&w = l.warnings](TGifPicture*, int, const std::string& m) { w.push_back(m); };
+    l.pic->OnDiagnostic = [&w = l.warnings](TGifPicture*, int, const std::string& m) {
+        w.push_back(m);
+    };
     TMemoryStream s(bytes);
     l.pic->LoadFromStream(s);
     return l;
 }
 
 // A minimal GIF around raw image data (min code size + sub-blocks given).
-std::vector<uint8_t> GifWithData(int w, int h, const std::vector<uint8_t>& data, bool globalTable = true) {
-    std::vector<uint8_t> g = {'G', 'I', 'F', '8', '9', 'a', uint8_t(w), 0, uint8_t(h), 0,
-                              uint8_t(globalTable ? 0x81 : 0), 0, 0};
+std::vector<uint8_t> GifWithData(int w, int h, const std::vector<uint8_t>& data,
+                                 bool globalTable = true) {
+    std::vector<uint8_t> g = {
+        'G', 'I', 'F', '8', '9', 'a', uint8_t(w), 0, uint8_t(h), 0, uint8_t(globalTable ? 0x81 : 0),
+        0,   0};
     if (globalTable) {
         uint8_t t[12] = {0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 255};
         g.insert(g.end(), t, t + 12);
@@ -71,7 +75,8 @@ TEST(GifDecode, FramesMatchGiflib) {
             EXPECT_TRUE(f.Data == r.indices) << name << " frame " << i;
             int ti = f.Transparent() ? f.GraphicControlExtension()->TransparentColorIndex() : -1;
             EXPECT_EQ(ti, r.transparent) << name;
-            if (!r.colors.empty()) EXPECT_TRUE(f.RenderRGBA().rgba == RefFrameRGBA(r)) << name << " frame " << i;
+            if (!r.colors.empty())
+                EXPECT_TRUE(f.RenderRGBA().rgba == RefFrameRGBA(r)) << name << " frame " << i;
         }
         // The harness picture: the first frame alone on a transparent screen.
         if (!ref.frames[0].colors.empty()) {
@@ -99,7 +104,8 @@ TEST(GifDecode, UnknownExtensionIsSkippedWithAWarning) {
     auto& ext = l.pic->Images[0]->Extensions;
     ASSERT_EQ(ext.size(), 3u);
     EXPECT_NE(dynamic_cast<TGIFUnknownExtension*>(ext[0].get()), nullptr);
-    EXPECT_EQ(dynamic_cast<TGIFCommentExtension*>(ext[1].get())->Text, std::vector<std::string>{"hello"});
+    EXPECT_EQ(dynamic_cast<TGIFCommentExtension*>(ext[1].get())->Text,
+              std::vector<std::string>{"hello"});
     EXPECT_NE(dynamic_cast<TGIFUnknownAppExtension*>(ext[2].get()), nullptr);
     TMemoryStream out;
     l.pic->SaveToStream(out);
@@ -156,7 +162,8 @@ TEST(GifDecode, StreamRules) {
     EXPECT_TRUE(Load(noTrailer).warnings.empty());
     auto badTrailer = base;
     badTrailer.back() = 0x3C;
-    EXPECT_EQ(Load(badTrailer).warnings, (std::vector<std::string>{"Unknown GIF block type", "Invalid Image trailer"}));
+    EXPECT_EQ(Load(badTrailer).warnings,
+              (std::vector<std::string>{"Unknown GIF block type", "Invalid Image trailer"}));
     // Zero bytes between blocks are skipped.
     auto zeros = base;
     zeros.insert(zeros.end() - 1, {0, 0, 0});
@@ -243,8 +250,9 @@ TEST(GifDecode, RefusalsFailSafely) {
         }
     }
     // A frame larger than any picture we hold is refused before allocating.
-    std::vector<uint8_t> huge = {'G', 'I', 'F', '8', '9', 'a', 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0,
-                                 0x2C, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 2, 0, 0x3B};
+    std::vector<uint8_t> huge = {'G',  'I',  'F',  '8',  '9',  'a', 0xFF, 0xFF, 0xFF,
+                                 0xFF, 0,    0,    0,    0x2C, 0,   0,    0,    0,
+                                 0xFF, 0xFF, 0xFF, 0xFF, 0,    2,   0,    0x3B};
     try {
         Load(huge);
         FAIL();
@@ -268,7 +276,8 @@ TEST(GifDecode, LoopingAndApplicationExtensions) {
     EXPECT_EQ(loop->Loops, 3);
     // ANIMEXTS1.0 is a looping extension too.
     auto b = Bytes(GifDir() + "/animated_disposal.gif");
-    auto pos = std::search(b.begin(), b.end(), std::begin("NETSCAPE2.0"), std::end("NETSCAPE2.0") - 1);
+    auto pos =
+        std::search(b.begin(), b.end(), std::begin("NETSCAPE2.0"), std::end("NETSCAPE2.0") - 1);
     ASSERT_NE(pos, b.end());
     std::copy_n("ANIMEXTS1.0", 11, pos);
     auto a = Load(b);

@@ -26,10 +26,12 @@ std::unique_ptr<TGifPicture> Reload(const std::vector<uint8_t>& bytes) {
 }
 
 // A frame of the given colours and pixel pattern.
-std::unique_ptr<TGifPicture> Picture(int w, int h, int colours, bool interlaced, unsigned seed, bool runs) {
+std::unique_ptr<TGifPicture> Picture(int w, int h, int colours, bool interlaced, unsigned seed,
+                                     bool runs) {
     auto pic = std::make_unique<TGifPicture>();
     auto f = std::make_unique<TGIFSubImage>(pic.get());
-    for (int i = 0; i < colours; ++i) f->ColorMap.Add(MakeColor(uint8_t(i * 7), uint8_t(i * 13), uint8_t(i * 29)));
+    for (int i = 0; i < colours; ++i)
+        f->ColorMap.Add(MakeColor(uint8_t(i * 7), uint8_t(i * 13), uint8_t(i * 29)));
     f->SetBounds(0, 0, w, h);
     f->SetInterlaced(interlaced);
     std::mt19937 rng(seed);
@@ -52,9 +54,10 @@ TEST(GifEncode, BothEncodersDecodeBackWithGiflib) {
     struct Case {
         int w, h, colours;
         bool interlaced, runs;
-    } cases[] = {{1, 1, 2, false, false},   {3, 2, 2, true, false},   {5, 3, 4, true, true},
-                 {4, 4, 16, true, false},  {64, 64, 256, false, false}, {200, 150, 256, false, true},
-                 {300, 200, 3, false, true}, {100, 100, 16, false, false}, {257, 3, 200, false, true}};
+    } cases[] = {
+        {1, 1, 2, false, false},    {3, 2, 2, true, false},       {5, 3, 4, true, true},
+        {4, 4, 16, true, false},    {64, 64, 256, false, false},  {200, 150, 256, false, true},
+        {300, 200, 3, false, true}, {100, 100, 16, false, false}, {257, 3, 200, false, true}};
     for (bool rle : {false, true}) {
         for (const auto& c : cases) {
             auto pic = Picture(c.w, c.h, c.colours, c.interlaced, unsigned(c.w * 7 + c.h), c.runs);
@@ -65,7 +68,8 @@ TEST(GifEncode, BothEncodersDecodeBackWithGiflib) {
             RefGif ref = GiflibDecode(path);
             ASSERT_TRUE(ref.ok) << c.w << "x" << c.h << " rle " << rle;
             ASSERT_EQ(ref.frames.size(), 1u);
-            EXPECT_TRUE(ref.frames[0].indices == pic->Images[0]->Data) << c.w << "x" << c.h << " rle " << rle;
+            EXPECT_TRUE(ref.frames[0].indices == pic->Images[0]->Data)
+                << c.w << "x" << c.h << " rle " << rle;
             EXPECT_EQ(Reload(bytes)->Images[0]->Data, pic->Images[0]->Data);
         }
     }
@@ -156,7 +160,8 @@ TEST(GifEncode, RgbaRoundTrip) {
     // Many colours: reduced to the colour cube, nearest colour.
     RgbaImage many{32, 32, std::vector<uint8_t>(32 * 32 * 4)};
     for (size_t i = 0; i < 32 * 32; ++i) {
-        many.rgba[4 * i] = uint8_t(i % 256), many.rgba[4 * i + 1] = uint8_t(i / 4), many.rgba[4 * i + 2] = 99;
+        many.rgba[4 * i] = uint8_t(i % 256), many.rgba[4 * i + 1] = uint8_t(i / 4),
+                      many.rgba[4 * i + 2] = 99;
         many.rgba[4 * i + 3] = 255;
     }
     RgbaImage back = DecodeFirstFrame(EncodeGif(many));
@@ -186,7 +191,8 @@ TEST(ColourReduction, LookupsAndEngines) {
     // Many colours never exceed the maximum.
     TColorQuantizer q2(8);
     std::mt19937 rng(4);
-    for (int i = 0; i < 5000; ++i) q2.AddColor(int(rng() & 255), int(rng() & 255), int(rng() & 255));
+    for (int i = 0; i < 5000; ++i)
+        q2.AddColor(int(rng() & 255), int(rng() & 255), int(rng() & 255));
     EXPECT_LE(q2.Colors().size(), 8u);
     // Floyd-Steinberg on flat mid grey to black and white averages the grey.
     const int w = 32, h = 32;

@@ -51,7 +51,8 @@ TEST(GifFrame, BoundsAndPixels) {
     // Indices past the table show black.
     f.SetPixel(0, 0, 9);
     RgbaImage img = f.RenderRGBA();
-    EXPECT_EQ(std::vector<uint8_t>(img.rgba.begin(), img.rgba.begin() + 4), (std::vector<uint8_t>{0, 0, 0, 255}));
+    EXPECT_EQ(std::vector<uint8_t>(img.rgba.begin(), img.rgba.begin() + 4),
+              (std::vector<uint8_t>{0, 0, 0, 255}));
 }
 
 TEST(GifFrame, ColourTableRules) {

@@ -114,7 +114,8 @@ TEST(GifPainter, LoopingRules) {
 
 TEST(GifPainter, DisposalMethodsCompose) {
     std::vector<uint8_t> bytes;
-    ASSERT_TRUE(ReadWholeFile(fixtures::Generated("make_gif_fixtures.py") + "/animated_disposal.gif", bytes));
+    ASSERT_TRUE(ReadWholeFile(
+        fixtures::Generated("make_gif_fixtures.py") + "/animated_disposal.gif", bytes));
     DecodedPicture d = DecodeGif(bytes);
     ASSERT_EQ(d.frames.size(), 4u);
     EXPECT_EQ(d.loopCount, 3);
@@ -131,8 +132,20 @@ TEST(GifPainter, DisposalMethodsCompose) {
         }
         return out;
     };
-    EXPECT_EQ(d.frames[0].composed.rgba, expect("RRRR" "RRRR" "RRRR" "RRRR"));
-    EXPECT_EQ(d.frames[1].composed.rgba, expect("RRRR" "RGGR" "RGGR" "RRRR"));
-    EXPECT_EQ(d.frames[2].composed.rgba, expect("RRRR" "R..R" "R.BB" "RRBB"));
-    EXPECT_EQ(d.frames[3].composed.rgba, expect("RBRR" "B..R" "R..R" "RRRR"));
+    EXPECT_EQ(d.frames[0].composed.rgba, expect("RRRR"
+                                                "RRRR"
+                                                "RRRR"
+                                                "RRRR"));
+    EXPECT_EQ(d.frames[1].composed.rgba, expect("RRRR"
+                                                "RGGR"
+                                                "RGGR"
+                                                "RRRR"));
+    EXPECT_EQ(d.frames[2].composed.rgba, expect("RRRR"
+                                                "R..R"
+                                                "R.BB"
+                                                "RRBB"));
+    EXPECT_EQ(d.frames[3].composed.rgba, expect("RBRR"
+                                                "B..R"
+                                                "R..R"
+                                                "RRRR"));
 }

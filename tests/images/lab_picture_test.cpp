@@ -30,15 +30,18 @@ Result RunLab(const std::string& file) {
 }  // namespace
 
 TEST(LabPicture, Sha256KnownAnswers) {
-    EXPECT_EQ(Sha256Hex("abc", 3), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex("abc", 3),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(Sha256Hex("", 0), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     std::string m(1000000, 'a');
-    EXPECT_EQ(Sha256Hex(m.data(), m.size()), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_EQ(Sha256Hex(m.data(), m.size()),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST(LabPicture, PrintsSizeAndHashOfTheStraightRgbaRows) {
     std::string png = fixtures::Generated("make_png_fixtures.py");
-    for (const char* name : {"ct6_d16_i_13x17", "ct3_d8_n_trns", "ct0_d2_n_trns", "ct2_d8_i_gama"}) {
+    for (const char* name :
+         {"ct6_d16_i_13x17", "ct3_d8_n_trns", "ct0_d2_n_trns", "ct2_d8_i_gama"}) {
         std::string path = png + "/" + name + ".png";
         RefImage ref = LibpngDecode(path);
         ASSERT_TRUE(ref.ok);
@@ -57,7 +60,8 @@ TEST(LabPicture, PrintsSizeAndHashOfTheStraightRgbaRows) {
     const auto& f = g.frames[0];
     for (int y = 0; y < f.height; ++y)
         for (int x = 0; x < f.width; ++x)
-            std::copy_n(&own[(size_t(y) * f.width + x) * 4], 4, &screen[(size_t(f.top + y) * g.width + f.left + x) * 4]);
+            std::copy_n(&own[(size_t(y) * f.width + x) * 4], 4,
+                        &screen[(size_t(f.top + y) * g.width + f.left + x) * 4]);
     Result r = RunLab(gif);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, std::to_string(g.width) + " " + std::to_string(g.height) + " " +
@@ -70,8 +74,10 @@ TEST(LabPicture, RefusedFilePrintsTheCodecMessageAndExitsTwo) {
     ASSERT_TRUE(WriteWholeFile(path, bad));
     Result r = RunLab(path);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "This \"Portable Network Graphics\" image is not supported or it might be invalid.\r\n"
-                     "(IHDR chunk is not the first)\n");
+    EXPECT_EQ(
+        r.out,
+        "This \"Portable Network Graphics\" image is not supported or it might be invalid.\r\n"
+        "(IHDR chunk is not the first)\n");
     std::string gif = fixtures::Scratch("bad.gif");
     ASSERT_TRUE(WriteWholeFile(gif, std::vector<uint8_t>{'G', 'I', 'F', '8', '9', 'a', 1}));
     r = RunLab(gif);

@@ -24,7 +24,8 @@ RgbaImage RandomImage(uint32_t w, uint32_t h, bool alpha, unsigned seed) {
     std::mt19937 rng(seed);
     RgbaImage img{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
     for (size_t i = 0; i < img.rgba.size(); i += 4) {
-        for (int c = 0; c < 3; ++c) img.rgba[i + c] = uint8_t(rng() & 0xF0);  // repeats help the filters
+        for (int c = 0; c < 3; ++c)
+            img.rgba[i + c] = uint8_t(rng() & 0xF0);  // repeats help the filters
         img.rgba[i + 3] = alpha ? uint8_t(rng()) : 255;
         if (img.rgba[i + 3] == 0) img.rgba[i] = img.rgba[i + 1] = img.rgba[i + 2] = 0;
     }
@@ -40,7 +41,8 @@ TEST(PngEncode, RoundTripsAndPassesPngcheck) {
     for (const auto& c : cases) {
         RgbaImage img = RandomImage(c.w, c.h, c.alpha, c.w * 31 + c.h);
         std::vector<uint8_t> bytes = EncodePng(img);
-        std::string path = TempPath("rt_" + std::to_string(c.w) + "x" + std::to_string(c.h) + (c.alpha ? "a" : "") + ".png");
+        std::string path = TempPath("rt_" + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                                    (c.alpha ? "a" : "") + ".png");
         ASSERT_TRUE(WriteWholeFile(path, bytes));
         EXPECT_TRUE(PngcheckPasses(path)) << path;
         RefImage ref = LibpngDecode(path);
@@ -58,7 +60,8 @@ TEST(PngEncode, LargePictureIsCutIntoIdatChunksOfTheLimit) {
     std::vector<uint32_t> idats;
     size_t p = 8;
     while (p + 8 <= bytes.size()) {
-        uint32_t len = (uint32_t(bytes[p]) << 24) | (bytes[p + 1] << 16) | (bytes[p + 2] << 8) | bytes[p + 3];
+        uint32_t len =
+            (uint32_t(bytes[p]) << 24) | (bytes[p + 1] << 16) | (bytes[p + 2] << 8) | bytes[p + 3];
         if (std::string(reinterpret_cast<char*>(&bytes[p + 4]), 4) == "IDAT") idats.push_back(len);
         p += 12 + len;
     }
@@ -77,12 +80,14 @@ TEST(PngEncode, ReencodesEveryLoadedColourTypeToTheSamePixels) {
     // Load each fixture of the decode matrix, write it back, and compare.
     std::string dir = fixtures::Generated("make_png_fixtures.py");
     ASSERT_FALSE(dir.empty());
-    for (const char* name : {"ct0_d1_n_13x17", "ct0_d2_i_13x17", "ct0_d16_n_7x5", "ct3_d2_i_33x3", "ct3_d8_n_trns",
-                             "ct4_d16_i_13x17", "ct6_d8_i_7x5", "ct2_d16_n_trns", "ct0_d2_n_trns", "ancillary"}) {
+    for (const char* name :
+         {"ct0_d1_n_13x17", "ct0_d2_i_13x17", "ct0_d16_n_7x5", "ct3_d2_i_33x3", "ct3_d8_n_trns",
+          "ct4_d16_i_13x17", "ct6_d8_i_7x5", "ct2_d16_n_trns", "ct0_d2_n_trns", "ancillary"}) {
         std::string in = dir + "/" + name + ".png";
         std::vector<uint8_t> bytes;
         ASSERT_TRUE(ReadWholeFile(in, bytes));
-        for (uint8_t filters : {uint8_t(1u << pfSub), uint8_t(0x1F), uint8_t(0), uint8_t((1u << pfNone) | (1u << pfUp))}) {
+        for (uint8_t filters : {uint8_t(1u << pfSub), uint8_t(0x1F), uint8_t(0),
+                                uint8_t((1u << pfNone) | (1u << pfUp))}) {
             for (uint8_t interlace : {0, 1}) {
                 TPngPicture pic;
                 pic.FApplyGamma = false;

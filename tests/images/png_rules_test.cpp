@@ -15,7 +15,8 @@ using namespace vz::images;
 namespace {
 std::vector<uint8_t> Fixture(const std::string& name) {
     std::vector<uint8_t> b;
-    EXPECT_TRUE(ReadWholeFile(fixtures::Generated("make_png_fixtures.py") + "/" + name + ".png", b)) << name;
+    EXPECT_TRUE(ReadWholeFile(fixtures::Generated("make_png_fixtures.py") + "/" + name + ".png", b))
+        << name;
     return b;
 }
 
@@ -34,7 +35,8 @@ std::vector<uint8_t> Chunk(const std::string& tag, const std::vector<uint8_t>& b
     return c;
 }
 
-std::vector<uint8_t> Ihdr(uint32_t w, uint32_t h, uint8_t depth, uint8_t ct, uint8_t comp = 0, uint8_t inter = 0) {
+std::vector<uint8_t> Ihdr(uint32_t w, uint32_t h, uint8_t depth, uint8_t ct, uint8_t comp = 0,
+                          uint8_t inter = 0) {
     std::vector<uint8_t> b;
     PutBE(b, w);
     PutBE(b, h);
@@ -90,67 +92,92 @@ TEST(PngRules, EveryRefusalHasItsMessage) {
         std::vector<uint8_t> bytes;
         std::string message;
     } cases[] = {
-        {"short stream", {137, 80, 78}, "The file being readed is not a valid " + kPNG +
-                                            " image because it contains an invalid header. This file may be "
-                                            "corruped, try obtaining it again."},
+        {"short stream",
+         {137, 80, 78},
+         "The file being readed is not a valid " + kPNG +
+             " image because it contains an invalid header. This file may be "
+             "corruped, try obtaining it again."},
         {"wrong signature", Png({}), ""},
         {"IHDR not first", Png({Chunk("gAMA", {0, 0, 0, 1}), Ihdr(1, 1, 8, 0)}),
-         "This " + kPNG + " image is not supported or it might be invalid.\r\n(IHDR chunk is not the first)"},
+         "This " + kPNG +
+             " image is not supported or it might be invalid.\r\n(IHDR chunk is not the first)"},
         {"no image data", Png({Ihdr(1, 1, 8, 0), Chunk("IEND", {})}),
          "This " + kPNG + " image contains no data."},
         {"unknown critical chunk", Png({Ihdr(1, 1, 8, 0), Chunk("ABCD", {1})}),
          "This " + kPNG + " image contains an unknown critical part which could not be decoded."},
-        {"crc", flipped, "This " + kPNG + " image is not valid because it contains invalid pieces of data (crc error)"},
+        {"crc", flipped,
+         "This " + kPNG +
+             " image is not valid because it contains invalid pieces of data (crc error)"},
         {"cut inside a chunk", cutInside,
-         "This " + kPNG + " image is not valid because it contains invalid pieces of data (crc error)"},
+         "This " + kPNG +
+             " image is not valid because it contains invalid pieces of data (crc error)"},
         {"cut between chunks", cutBetween,
-         "This " + kPNG + " image is invalid because the decoder found an unexpected end of the file."},
+         "This " + kPNG +
+             " image is invalid because the decoder found an unexpected end of the file."},
         {"short IHDR", Png({Chunk("IHDR", {0, 0, 0, 1})}),
-         "The " + kPNG + " image could not be loaded because one of its main piece of data (ihdr) might be corrupted"},
+         "The " + kPNG +
+             " image could not be loaded because one of its main piece of data (ihdr) might be "
+             "corrupted"},
         {"width above 65535", Png({Ihdr(65536, 1, 8, 0)}),
-         "This " + kPNG + " image is not supported because either it's width or height exceeds the maximum size, "
-                          "which is 65535 pixels length."},
+         "This " + kPNG +
+             " image is not supported because either it's width or height exceeds the maximum "
+             "size, "
+             "which is 65535 pixels length."},
         {"absurd area", Png({Ihdr(65535, 65535, 8, 6)}),
-         "This " + kPNG + " image is not supported because either it's width or height exceeds the maximum size, "
-                          "which is 65535 pixels length."},
+         "This " + kPNG +
+             " image is not supported because either it's width or height exceeds the maximum "
+             "size, "
+             "which is 65535 pixels length."},
         {"zero width", Png({Ihdr(0, 5, 8, 0)}),
-         "The " + kPNG + " image could not be loaded because one of its main piece of data (ihdr) might be corrupted"},
+         "The " + kPNG +
+             " image could not be loaded because one of its main piece of data (ihdr) might be "
+             "corrupted"},
         {"compression 1", Png({Ihdr(1, 1, 8, 0, 1)}),
-         "This " + kPNG + " image is encoded with an unknown compression scheme which could not be decoded."},
+         "This " + kPNG +
+             " image is encoded with an unknown compression scheme which could not be decoded."},
         {"interlace 2", Png({Ihdr(1, 1, 8, 0, 0, 2)}),
          "This " + kPNG + " image uses an unknown interlace scheme which could not be decoded."},
         {"RGB at depth 4", Png({Ihdr(1, 1, 4, 2)}),
-         "This " + kPNG + " image is not supported because its colour type and bit depth do not form a valid "
-                          "combination."},
+         "This " + kPNG +
+             " image is not supported because its colour type and bit depth do not form a valid "
+             "combination."},
         {"colour type 1", Png({Ihdr(1, 1, 8, 1)}),
-         "This " + kPNG + " image is not supported because its colour type and bit depth do not form a valid "
-                          "combination."},
+         "This " + kPNG +
+             " image is not supported because its colour type and bit depth do not form a valid "
+             "combination."},
         {"data continues in another chunk",
          [] {
              std::vector<uint8_t> raw = {0, 1, 2, 3, 0, 4, 5, 6};
              auto z = Deflate(raw);
              std::vector<uint8_t> a(z.begin(), z.begin() + 4), b(z.begin() + 4, z.end());
-             return Png({Ihdr(3, 2, 8, 0), Chunk("IDAT", a), Chunk("tEXt", {'a', 0, 'b'}), Chunk("IDAT", b)});
+             return Png({Ihdr(3, 2, 8, 0), Chunk("IDAT", a), Chunk("tEXt", {'a', 0, 'b'}),
+                         Chunk("IDAT", b)});
          }(),
          "This " + kPNG + " image is invalid because it has missing image parts."},
-        {"bad compressed data", Png({Ihdr(1, 1, 8, 0), Chunk("IDAT", {0x78, 0x9C, 0xFF, 0xFF, 0xFF})}),
-         "Could not decompress the image because it contains invalid compressed data.\r\n Description: data error (-3)"},
-        {"compressed stream ends early", Png({Ihdr(4, 4, 8, 0), Chunk("IDAT", Deflate({0, 1, 2, 3, 4})),
-                                              Chunk("IEND", {})}),
-         "Could not decompress the image because it contains invalid compressed data.\r\n Description: stream end (1)"},
+        {"bad compressed data",
+         Png({Ihdr(1, 1, 8, 0), Chunk("IDAT", {0x78, 0x9C, 0xFF, 0xFF, 0xFF})}),
+         "Could not decompress the image because it contains invalid compressed data.\r\n "
+         "Description: data error (-3)"},
+        {"compressed stream ends early",
+         Png({Ihdr(4, 4, 8, 0), Chunk("IDAT", Deflate({0, 1, 2, 3, 4})), Chunk("IEND", {})}),
+         "Could not decompress the image because it contains invalid compressed data.\r\n "
+         "Description: stream end (1)"},
         {"palette of 10 bytes", Png({Ihdr(1, 1, 8, 3), Chunk("PLTE", std::vector<uint8_t>(10))}),
          "The " + kPNG + " image contains an invalid palette."},
-        {"palette of 257 entries", Png({Ihdr(1, 1, 8, 3), Chunk("PLTE", std::vector<uint8_t>(771))}),
+        {"palette of 257 entries",
+         Png({Ihdr(1, 1, 8, 3), Chunk("PLTE", std::vector<uint8_t>(771))}),
          "The " + kPNG + " image contains an invalid palette."},
         {"tRNS of 257 bytes", Png({Ihdr(1, 1, 8, 3), Chunk("tRNS", std::vector<uint8_t>(257))}),
          "The " + kPNG + " image contains an invalid palette."},
-        {"chunk length beyond the stream", [&] {
+        {"chunk length beyond the stream",
+         [&] {
              auto b = Png({Ihdr(1, 1, 8, 0)});
              std::vector<uint8_t> huge = {0x7F, 0xFF, 0xFF, 0xF0, 't', 'E', 'X', 't'};
              b.insert(b.end(), huge.begin(), huge.end());
              return b;
          }(),
-         "This " + kPNG + " image is not valid because it contains invalid pieces of data (crc error)"},
+         "This " + kPNG +
+             " image is not valid because it contains invalid pieces of data (crc error)"},
     };
     cases[1].bytes[0] = 'x';
     cases[1].message = cases[0].message;
@@ -158,7 +185,8 @@ TEST(PngRules, EveryRefusalHasItsMessage) {
 }
 
 TEST(PngRules, AFlippedByteInAnUnknownAncillaryChunkFailsItsCrc) {
-    auto b = Png({Ihdr(1, 1, 8, 0), Chunk("iCCP", {'x', 0, 0, 1, 2}), GreyIdat(1, 1, 5), Chunk("IEND", {})});
+    auto b = Png(
+        {Ihdr(1, 1, 8, 0), Chunk("iCCP", {'x', 0, 0, 1, 2}), GreyIdat(1, 1, 5), Chunk("IEND", {})});
     EXPECT_EQ(LoadError(b), "");
     b[8 + 25 + 8 + 2] ^= 0x40;
     EXPECT_NE(LoadError(b).find("crc error"), std::string::npos);
@@ -197,8 +225,8 @@ TEST(PngRules, GammaTables) {
     auto withGamma = [](uint32_t g) {
         std::vector<uint8_t> body;
         PutBE(body, g);
-        auto b = Png({Ihdr(1, 1, 8, 2), Chunk("gAMA", body), Chunk("IDAT", Deflate({0, 128, 0, 255})),
-                      Chunk("IEND", {})});
+        auto b = Png({Ihdr(1, 1, 8, 2), Chunk("gAMA", body),
+                      Chunk("IDAT", Deflate({0, 128, 0, 255})), Chunk("IEND", {})});
         TPngPicture pic;
         TMemoryStream s(b);
         pic.LoadFromStream(s);
@@ -217,7 +245,8 @@ TEST(PngRules, AncillaryChunksAndText) {
     // cHRM dropped, iCCP kept as a plain chunk, the known ones parsed.
     std::vector<std::string> tags;
     for (auto& c : pic.FChunks) tags.push_back(c->Tag());
-    EXPECT_EQ(tags, (std::vector<std::string>{"IHDR", "iCCP", "tEXt", "pHYs", "tIME", "IDAT", "IEND"}));
+    EXPECT_EQ(tags,
+              (std::vector<std::string>{"IHDR", "iCCP", "tEXt", "pHYs", "tIME", "IDAT", "IEND"}));
     EXPECT_EQ(pic.FindChunk<TChunktEXt>()->FTextKey, "Title");
     EXPECT_EQ(pic.FindChunk<TChunktEXt>()->FTextBody, "Varzelan");
     EXPECT_EQ(pic.FindChunk<TChunkpHYs>()->PPUnitX, 2835u);
@@ -247,7 +276,8 @@ TEST(PngRules, InterlacedOneByOneAndTwoBitSamples) {
     // Grey depth 2: sample 3 shows white.
     auto b = Png({Ihdr(4, 1, 2, 0), Chunk("IDAT", Deflate({0, 0x1B})), Chunk("IEND", {})});
     auto img = DecodePng(b).frames[0].image;
-    EXPECT_EQ(img.rgba, (std::vector<uint8_t>{0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 255, 255, 255, 255, 255}));
+    EXPECT_EQ(img.rgba, (std::vector<uint8_t>{0, 0, 0, 255, 85, 85, 85, 255, 170, 170, 170, 255,
+                                              255, 255, 255, 255}));
 }
 
 TEST(PngRules, PictureOperations) {
@@ -272,7 +302,8 @@ TEST(PngRules, PictureOperations) {
     pic.Resize(20, 20);
     RgbaImage grown = pic.ToRGBA();
     for (uint32_t y = 0; y < 17; ++y)
-        EXPECT_EQ(0, std::memcmp(&grown.rgba[size_t(y) * 20 * 4], &old.rgba[size_t(y) * 13 * 4], 13 * 4));
+        EXPECT_EQ(
+            0, std::memcmp(&grown.rgba[size_t(y) * 20 * 4], &old.rgba[size_t(y) * 13 * 4], 13 * 4));
     EXPECT_EQ(pic.AlphaRow(19)[19], 255);
     // Copying a palette picture keeps it without an alpha plane.
     TPngPicture pal;
@@ -289,7 +320,9 @@ TEST(PngRules, PictureOperations) {
         empty.Header();
         FAIL();
     } catch (const EPNGHeaderNotPresent& e) {
-        EXPECT_STREQ(e.what(), "This operation is not valid because the current image contains no valid header.");
+        EXPECT_STREQ(
+            e.what(),
+            "This operation is not valid because the current image contains no valid header.");
     }
     try {
         empty.LoadFromResourceData(nullptr);

@@ -13,7 +13,8 @@ namespace vzteste {
 using namespace vz;
 
 // One player; returns his row.
-inline int novojogador(World& w, int time, int posicao, int forca, int energia = 100, int lado = 0, int funcao = 0) {
+inline int novojogador(World& w, int time, int posicao, int forca, int energia = 100, int lado = 0,
+                       int funcao = 0) {
     if (w.jogadores.empty()) w.jogadores.push_back(jogador_{});
     jogador_ j{};
     j.time = time;

@@ -86,10 +86,10 @@ TEST(Forcasetores, SingleCentreBackCodePenalisesOnlyHumans) {
         forcasetores(o.w, o.linha);
         if (humano) {
             EXPECT_EQ(o.e().irregular, 1);
-            EXPECT_EQ(o.ataque(2), 70);         // 100 x 0.7
-            EXPECT_EQ(o.defesa(2), 6);          // 100 x 0.3 x 0.2
-            EXPECT_EQ(o.defesa(4), 30);         // x 0.3
-            EXPECT_EQ(o.e().defesa, 12);        // 60 x 0.2
+            EXPECT_EQ(o.ataque(2), 70);   // 100 x 0.7
+            EXPECT_EQ(o.defesa(2), 6);    // 100 x 0.3 x 0.2
+            EXPECT_EQ(o.defesa(4), 30);   // x 0.3
+            EXPECT_EQ(o.e().defesa, 12);  // 60 x 0.2
         } else {
             EXPECT_EQ(o.e().irregular, 0);
             EXPECT_EQ(o.ataque(2), 100);
@@ -166,7 +166,8 @@ TEST(Escalacao, FormationTextCountsCodesAsTheListNamesThem) {
         escalacao_& e = w.escalacoes.back();
         e.posicoes[10] = formacoescodigos[f - 1][0];
         for (int k = 1; k < 11; ++k) e.posicoes[k - 1] = formacoescodigos[f - 1][k];
-        EXPECT_EQ(textoformacao(w, static_cast<int>(w.escalacoes.size()) - 1), std::string(nomesformacoes[f]).substr(0, 5))
+        EXPECT_EQ(textoformacao(w, static_cast<int>(w.escalacoes.size()) - 1),
+                  std::string(nomesformacoes[f]).substr(0, 5))
             << "formation " << f;
     }
     (void)t;
@@ -193,8 +194,8 @@ TEST(Escalacao, RoleFromPositionAndCharacteristics) {
         int posicao, c1, c2, funcao;
     };
     const Caso casos[] = {
-        {1, 6, 0, 1},  {1, 13, 7, 1}, {1, 7, 13, 0}, {1, 0, 13, 1}, {1, 4, 0, 1}, {1, 4, 7, 0},
-        {1, 0, 0, 0},  {3, 4, 7, 1},  {3, 7, 4, 0},  {3, 0, 10, 0}, {3, 0, 0, 1}, {4, 8, 0, 2},
+        {1, 6, 0, 1},  {1, 13, 7, 1}, {1, 7, 13, 0}, {1, 0, 13, 1},  {1, 4, 0, 1}, {1, 4, 7, 0},
+        {1, 0, 0, 0},  {3, 4, 7, 1},  {3, 7, 4, 0},  {3, 0, 10, 0},  {3, 0, 0, 1}, {4, 8, 0, 2},
         {4, 10, 0, 0}, {4, 9, 0, 1},  {0, 6, 6, 0},  {2, 13, 13, 0},
     };
     World w;
@@ -212,7 +213,8 @@ TEST(Escalacao, TakerAndCaptainAreTheFirstStartersThatFit) {
     const int t = novotime(w);
     const int banco = novojogador(w, t, 4, 50);
     w.jogadores[banco].caract1 = 9;  // a finisher, but not a starter
-    const int a = novojogador(w, t, 3, 50), b = novojogador(w, t, 3, 50), c = novojogador(w, t, 4, 50);
+    const int a = novojogador(w, t, 3, 50), b = novojogador(w, t, 3, 50),
+              c = novojogador(w, t, 4, 50);
     for (int p : {a, b, c}) w.jogadores[p].titular = 1;
     w.jogadores[b].caract1 = 11;
     w.jogadores[c].caract1 = 4;

@@ -30,12 +30,15 @@ TEST(Motor, SameSeedSameEventLogAndResults) {
         jogarodadateste(b);
         jogarodadateste(c);
         ASSERT_EQ(a.lancesrodada.size(), b.lancesrodada.size());
-        EXPECT_EQ(0, std::memcmp(a.lancesrodada.data(), b.lancesrodada.data(), a.lancesrodada.size() * sizeof(lance_)));
+        EXPECT_EQ(0, std::memcmp(a.lancesrodada.data(), b.lancesrodada.data(),
+                                 a.lancesrodada.size() * sizeof(lance_)));
         EXPECT_EQ(0, std::memcmp(a.jogosrodada.data(), b.jogosrodada.data(), 41 * sizeof(jogos)));
-        EXPECT_EQ(0, std::memcmp(a.escalacoes.data(), b.escalacoes.data(), a.escalacoes.size() * sizeof(escalacao_)));
+        EXPECT_EQ(0, std::memcmp(a.escalacoes.data(), b.escalacoes.data(),
+                                 a.escalacoes.size() * sizeof(escalacao_)));
     }
     const bool iguais = a.lancesrodada.size() == c.lancesrodada.size() &&
-                        std::memcmp(a.lancesrodada.data(), c.lancesrodada.data(), a.lancesrodada.size() * sizeof(lance_)) == 0;
+                        std::memcmp(a.lancesrodada.data(), c.lancesrodada.data(),
+                                    a.lancesrodada.size() * sizeof(lance_)) == 0;
     EXPECT_FALSE(iguais);
 }
 
@@ -46,7 +49,8 @@ TEST(Motor, MatchesOfABatchDoNotShareTheirDraws) {
     std::set<std::vector<int>> distintos;
     for (int j = 1; j <= 40; ++j) {
         const jogos& s = w.jogosrodada[j];
-        distintos.insert({s.gols1, s.gols2, s.posse[0], s.chutes[0], s.chutes[1], s.faltas[0], s.faltas[1]});
+        distintos.insert(
+            {s.gols1, s.gols2, s.posse[0], s.chutes[0], s.chutes[1], s.faltas[0], s.faltas[1]});
     }
     EXPECT_GT(distintos.size(), 30u);
 }
@@ -73,7 +77,8 @@ TEST(Motor, InvariantsOfEveryMatch) {
                 if (l.jogo != j) continue;
                 EXPECT_GE(l.tick, 1);
                 EXPECT_LE(l.tick, 190);
-                if (l.tipo == 4 || l.tipo == 8 || l.tipo == 14 || l.tipo == 15) gols[l.time == s.time1 ? 0 : 1] += 1;
+                if (l.tipo == 4 || l.tipo == 8 || l.tipo == 14 || l.tipo == 15)
+                    gols[l.time == s.time1 ? 0 : 1] += 1;
                 if (l.tipo == 4 || l.tipo == 8) abertos += 1;
             }
             EXPECT_EQ(gols[0], s.gols1);
@@ -163,12 +168,24 @@ TEST(Incidentes, AddedTimeGrowsWithRedCardsUpTo190) {
 TEST(Incidentes, EnergyByAgeGoalkeeperAndIdol) {
     World w;
     const int t = novotime(w);
-    const int gk = novojogador(w, t, 0, 60), idolo = novojogador(w, t, 3, 60), velho = novojogador(w, t, 4, 60);
+    const int gk = novojogador(w, t, 0, 60), idolo = novojogador(w, t, 3, 60),
+              velho = novojogador(w, t, 4, 60);
     w.jogadores[idolo].idade = 35;
     w.jogadores[idolo].idolo = 1;
     w.jogadores[velho].idade = 91;
     w.jogadores[velho].energia = 5;
-    novaescalacao(w, t, {{15, idolo}, {20, velho}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, gk}});
+    novaescalacao(w, t,
+                  {{15, idolo},
+                   {20, velho},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {1, gk}});
     gastaenergia(w, t, 90);
     EXPECT_EQ(w.jogadores[gk].energia, 100);  // no loss in the first 90 ticks
     EXPECT_EQ(w.jogadores[idolo].energia, 98);
@@ -336,7 +353,7 @@ TEST(BolaParada, PenaltyTakerIsTheLastOnThePitchFromSlotTen) {
     EXPECT_EQ(p.resultado, 1);  // a draw of 75 still scores
     w.rng.randseed = sementepara({{100, 76}});
     p = resolvepenalti(w, linha, 90, -1);
-    EXPECT_EQ(p.resultado, 2);  // 75 % otherwise
+    EXPECT_EQ(p.resultado, 2);         // 75 % otherwise
     EXPECT_EQ(w.times[t].batedor, 0);  // the taker is not kept
 }
 
@@ -366,7 +383,18 @@ TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
         const int casa = novotime(w), fora = novotime(w, true);
         const int a = novojogador(w, casa, 4, 30), gk = novojogador(w, fora, 0, 90);
         novaescalacao(w, casa, {{20, a}});
-        novaescalacao(w, fora, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, gk}});
+        novaescalacao(w, fora,
+                      {{0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {1, gk}});
         limparodada(w);
         w.rodadaatual.numjogos = 1;
         preparajogo(w, 1, 1, -1, fora, casa);
@@ -412,7 +440,8 @@ TEST(Zonas, PassesIntoAnEmptyCentreGoLong) {
         d.w.rng.randseed = s;
         EXPECT_EQ(zonapasse(d.w, 5, 1, 0, 1), 11);
         d.w.rng.randseed = s;
-        EXPECT_EQ(zonapasse(d.w, zonalado(5, 2), 2, 0, 1), zonalado(11, 2)) << "the away side's own frame";
+        EXPECT_EQ(zonapasse(d.w, zonalado(5, 2), 2, 0, 1), zonalado(11, 2))
+            << "the away side's own frame";
     }
 }
 

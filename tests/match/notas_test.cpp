@@ -16,7 +16,8 @@ struct Jogo : JogoPreparado {
 
 TEST(Resumo, TicksPlayedFromSubstitutions) {
     Jogo j;
-    const int a = novojogador(j.w, j.casa, 3, 50), b = novojogador(j.w, j.casa, 3, 50), c = novojogador(j.w, j.casa, 3, 50);
+    const int a = novojogador(j.w, j.casa, 3, 50), b = novojogador(j.w, j.casa, 3, 50),
+              c = novojogador(j.w, j.casa, 3, 50);
     j.evento(19, j.casa, a, b, 100);  // b on at 100
     j.evento(19, j.casa, b, c, 150);  // b off at 150, c on
     j.evento(4, j.casa, c, -1, 170);
@@ -69,7 +70,8 @@ TEST(Nota, RatingsStayOnHalfPointsFromZeroToTen) {
 TEST(Linhas, StartersAndSubstitutesRowsCarryCardGrades) {
     Jogo j;
     const int titular = novojogador(j.w, j.casa, 3, 50), expulso = novojogador(j.w, j.casa, 2, 50);
-    const int reserva = novojogador(j.w, j.casa, 3, 50), adversario = novojogador(j.w, j.fora, 0, 50);
+    const int reserva = novojogador(j.w, j.casa, 3, 50),
+              adversario = novojogador(j.w, j.fora, 0, 50);
     j.w.escalacoes[0].titulares[0] = reserva;  // came on for the starter
     j.w.escalacoes[0].posicoes[0] = 15;
     j.w.escalacoes[0].titulares[1] = expulso;

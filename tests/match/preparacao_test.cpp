@@ -113,7 +113,8 @@ TEST(EscalacaoIA, BenchTakesTheBestOfEachGroupOfTheTemplate) {
     for (int i = 0; i < 4; ++i) novojogador(w, t, 1, 60, 100, i % 2);
     for (int i = 0; i < 4; ++i) novojogador(w, t, 2, 60, 100, i % 2);
     for (int i = 0; i < 6; ++i) meia(w, t, 60, i % 2, i % 2);
-    const int a1 = novojogador(w, t, 4, 70), a2 = novojogador(w, t, 4, 65), a3 = novojogador(w, t, 4, 20);
+    const int a1 = novojogador(w, t, 4, 70), a2 = novojogador(w, t, 4, 65),
+              a3 = novojogador(w, t, 4, 20);
     w.rng.randseed = sementepara({{100, 10}});  // 4-4-2: two forwards start
     escalacaoia(w, t);
     const escalacao_& e = w.escalacoes[w.times[t].escalacao];
@@ -128,7 +129,8 @@ TEST(TaticaIA, ThreeDrawsOnAHundred) {
     struct Caso {
         int x1, x2, x3, estilo, marcacao, ataque;
     };
-    const Caso casos[] = {{70, 4, 69, 1, 2, 0}, {69, 5, 70, 0, 0, 1}, {80, 70, 99, 2, 1, 1}, {79, 69, 0, 1, 0, 0}};
+    const Caso casos[] = {
+        {70, 4, 69, 1, 2, 0}, {69, 5, 70, 0, 0, 1}, {80, 70, 99, 2, 1, 1}, {79, 69, 0, 1, 0, 0}};
     for (const Caso& c : casos) {
         World w;
         const int t = novotime(w);
@@ -194,7 +196,8 @@ struct Elenco {
 
 TEST(EscalacaoAutomatica, LineupIsMadeEvenWhenTheDebugFileCannotBeWritten) {
     Elenco e;
-    const bool gravou = escalacaoautomatica(e.w, e.lista, e.vagas, 4, "/nonexistent-folder/transfers_sobra.txt");
+    const bool gravou =
+        escalacaoautomatica(e.w, e.lista, e.vagas, 4, "/nonexistent-folder/transfers_sobra.txt");
     EXPECT_FALSE(gravou);
     EXPECT_EQ(e.vagas[1].jogador, e.lista[1].jogador);  // the better goalkeeper
     int titulares = 0, reservas = 0;

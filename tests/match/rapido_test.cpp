@@ -19,7 +19,7 @@ TEST(Percentuais, HomeTableValues) {
         percentuais_ p;
     };
     const Caso casos[] = {
-        {30, false, {93, 5, 2}},  {30, true, {97, 5, 0}},  {-30, false, {0, 11, 89}},
+        {30, false, {93, 5, 2}},  {30, true, {97, 5, 0}},   {-30, false, {0, 11, 89}},
         {24, false, {84, 5, 11}}, {25, false, {85, 5, 10}}, {0, false, {46, 29, 25}},
         {0, true, {50, 29, 21}},
     };
@@ -43,7 +43,8 @@ TEST(Percentuais, NeutralGroundFavoursTheStrongerSide) {
 
 TEST(Percentuais, NoShareIsNegative) {
     for (int a = -30; a <= 30; ++a) {
-        for (const percentuais_ p : {percentuaiscasa(a, false), percentuaiscasa(a, true), percentuaisneutro(a)}) {
+        for (const percentuais_ p :
+             {percentuaiscasa(a, false), percentuaiscasa(a, true), percentuaisneutro(a)}) {
             EXPECT_GE(p.casa, 0);
             EXPECT_GE(p.empate, 0);
             EXPECT_GE(p.fora, 0);
@@ -68,11 +69,11 @@ TEST(ResultadoRapido, BandBoundaries) {
         int resultado, g1, g2;
     };
     const Caso casos[] = {
-        {0, 46, 24, 41, 1, 1, 0},    // favourite band 1: h 24 < 25 -> 1; loser 1 not below 1 -> 0
-        {0, 46, 25, 70, 1, 2, 1},    // h 25 -> 2 goals; l 70 -> 1
-        {0, 46, 25, 71, 1, 2, 0},    // l 71 -> 2, not below 2 -> 0
-        {0, 46, 100, 1, 1, 0, 0},    // h 100 is below no value: 0-0
-        {0, 47, 0, 200, 0, 0, 0},    // draws: 200 -> 0-0
+        {0, 46, 24, 41, 1, 1, 0},  // favourite band 1: h 24 < 25 -> 1; loser 1 not below 1 -> 0
+        {0, 46, 25, 70, 1, 2, 1},  // h 25 -> 2 goals; l 70 -> 1
+        {0, 46, 25, 71, 1, 2, 0},  // l 71 -> 2, not below 2 -> 0
+        {0, 46, 100, 1, 1, 0, 0},  // h 100 is below no value: 0-0
+        {0, 47, 0, 200, 0, 0, 0},  // draws: 200 -> 0-0
         {0, 47, 0, 201, 0, 1, 1},
         {0, 75, 0, 799, 0, 4, 4},
         {0, 75, 0, 800, 0, 5, 5},
@@ -80,19 +81,23 @@ TEST(ResultadoRapido, BandBoundaries) {
         {0, 76, 35, 96, 2, 0, 2},    // l 96 -> 3, not below 2 -> 0
         {-12, 28, 97, 50, 1, 0, 0},  // underdog at home, zebra band 3: h 97 -> 0-0
         {-12, 28, 96, 50, 1, 4, 1},
-        {25, 1, 99, 100, 1, 8, 4},   // favourite band 5
+        {25, 1, 99, 100, 1, 8, 4},  // favourite band 5
         {25, 1, 100, 100, 1, 0, 0},
-        {45, 93, 10, 10, 1, 2, 0},   // a beyond 30 counts as 30: 93 % home
+        {45, 93, 10, 10, 1, 2, 0},  // a beyond 30 counts as 30: 93 %
+                                    // home
         {45, 94, 0, 10, 0, 0, 0},
     };
     for (const Caso& c : casos) {
         std::vector<std::pair<int, int>> roteiro{{100, c.r - 1}};
-        if (c.resultado == 0) roteiro.push_back({800, c.l - 1});
-        else roteiro.insert(roteiro.end(), {{100, c.h - 1}, {100, c.l - 1}});
+        if (c.resultado == 0)
+            roteiro.push_back({800, c.l - 1});
+        else
+            roteiro.insert(roteiro.end(), {{100, c.h - 1}, {100, c.l - 1}});
         World w;
         w.rng.randseed = sementepara(roteiro);
         const resultado_rapido_ r = resultadorapido(w, c.a, false, false);
-        EXPECT_EQ(r.resultado, c.resultado) << "a " << c.a << " r " << c.r << " h " << c.h << " l " << c.l;
+        EXPECT_EQ(r.resultado, c.resultado)
+            << "a " << c.a << " r " << c.r << " h " << c.h << " l " << c.l;
         EXPECT_EQ(r.gols1, c.g1) << "a " << c.a << " r " << c.r << " h " << c.h << " l " << c.l;
         EXPECT_EQ(r.gols2, c.g2) << "a " << c.a << " r " << c.r << " h " << c.h << " l " << c.l;
     }
@@ -105,7 +110,7 @@ TEST(ResultadoRapido, DifferenceOfLineupsRoundsTheTenths) {
     w.escalacoes[1].forca = 455;  // 45.5 -> 46
     w.escalacoes[2].forca = 1000;
     w.escalacoes[3].forca = 0;
-    EXPECT_EQ(diferencaforca(w, 0, 1), 3);   // round(8 / 3)
+    EXPECT_EQ(diferencaforca(w, 0, 1), 3);  // round(8 / 3)
     EXPECT_EQ(diferencaforca(w, 1, 0), -3);
     EXPECT_EQ(diferencaforca(w, 2, 3), 30);  // 33 clamped
     EXPECT_EQ(diferencaforca(w, 3, 2), -30);
@@ -142,7 +147,8 @@ TEST(Agendamento, ReputationAndNeutralGroundEnterTheDecision) {
         p.w.escalacoes[0].forca = p.w.escalacoes[1].forca = 500;
         // Neutral ground: a draw (then 201 -> 1-1); home table: the underdog's
         // home win (zebra band 2: h 30 -> 1 goal; l 1 -> 0).
-        p.w.rng.randseed = tipo == 5 ? sementepara({{100, 29}, {800, 200}}) : sementepara({{100, 29}, {100, 29}, {100, 0}});
+        p.w.rng.randseed = tipo == 5 ? sementepara({{100, 29}, {800, 200}})
+                                     : sementepara({{100, 29}, {100, 29}, {100, 0}});
         predefineplacar(p.w, 1);
         int casa = 0, fora = 0;
         for (const auto& g : p.w.rodadaatual.golsagendados) (g.lado == 1 ? casa : fora) += 1;

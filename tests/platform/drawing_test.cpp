@@ -1,11 +1,11 @@
 // Drawing: the GDI-like canvas, fonts at 96 dpi, and the GDI+-like services.
 #include <QFontInfo>
 
+#include "controls/images/picture_codec.h"
 #include "harness.h"
 #include "platform/canvas.h"
 #include "platform/codec_pictures.h"
 #include "platform/gdiplus.h"
-#include "controls/images/picture_codec.h"
 
 using namespace vz;
 using namespace vz::gdip;
@@ -14,272 +14,280 @@ using DrawingTest = PlatformTest;
 
 namespace {
 QImage blank(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::white);
-  return img;
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    return img;
 }
 QRgb px(const QImage& img, int x, int y) { return img.pixel(x, y) & 0xFFFFFF; }
 }  // namespace
 
 TEST_F(DrawingTest, FontsAreTheFreeStandInsAtNinetySixDpi) {
-  QFont arial = makeFont("Arial", 8);
-  EXPECT_EQ(arial.pixelSize(), 11);  // 8 pt = 10.67 px
-  EXPECT_EQ(QFontInfo(arial).family(), "Liberation Sans");
-  EXPECT_EQ(QFontInfo(makeFont("Tahoma", 10, true)).family(), "DejaVu Sans");
-  EXPECT_EQ(makeFont("Tahoma", 10).pixelSize(), 13);
-  EXPECT_EQ(fontPoints(makeFont("Arial", 12)), 12);
+    QFont arial = makeFont("Arial", 8);
+    EXPECT_EQ(arial.pixelSize(), 11);  // 8 pt = 10.67 px
+    EXPECT_EQ(QFontInfo(arial).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(makeFont("Tahoma", 10, true)).family(), "DejaVu Sans");
+    EXPECT_EQ(makeFont("Tahoma", 10).pixelSize(), 13);
+    EXPECT_EQ(fontPoints(makeFont("Arial", 12)), 12);
 }
 
 TEST_F(DrawingTest, CanvasShapesExcludeTheirRightAndBottomEdges) {
-  QImage img = blank(12, 7);
-  {
-    Canvas c(&img);
-    c.pen.color = clBlack;
-    c.brush.color = clRed;
-    c.rectangle(0, 0, 10, 5);
-  }
-  EXPECT_EQ(px(img, 0, 0), 0x000000u);
-  EXPECT_EQ(px(img, 9, 4), 0x000000u);
-  EXPECT_EQ(px(img, 5, 2), 0xFF0000u);
-  EXPECT_EQ(px(img, 10, 2), 0xFFFFFFu);
-  EXPECT_EQ(px(img, 5, 5), 0xFFFFFFu);
-  {
-    Canvas c(&img);
-    c.brush.color = clBlue;
-    c.clipRect(QRect(0, 0, 3, 3));
-    c.fillRect(QRect(0, 0, 12, 7));
-    c.resetClip();
-    c.moveTo(11, 0);
-    c.lineTo(11, 7);
-    EXPECT_EQ(c.pixel(2, 2), clBlue);
-    EXPECT_EQ(c.pixel(3, 3), clRed);
-    EXPECT_EQ(c.pixel(11, 6), clBlack);
-  }
+    QImage img = blank(12, 7);
+    {
+        Canvas c(&img);
+        c.pen.color = clBlack;
+        c.brush.color = clRed;
+        c.rectangle(0, 0, 10, 5);
+    }
+    EXPECT_EQ(px(img, 0, 0), 0x000000u);
+    EXPECT_EQ(px(img, 9, 4), 0x000000u);
+    EXPECT_EQ(px(img, 5, 2), 0xFF0000u);
+    EXPECT_EQ(px(img, 10, 2), 0xFFFFFFu);
+    EXPECT_EQ(px(img, 5, 5), 0xFFFFFFu);
+    {
+        Canvas c(&img);
+        c.brush.color = clBlue;
+        c.clipRect(QRect(0, 0, 3, 3));
+        c.fillRect(QRect(0, 0, 12, 7));
+        c.resetClip();
+        c.moveTo(11, 0);
+        c.lineTo(11, 7);
+        EXPECT_EQ(c.pixel(2, 2), clBlue);
+        EXPECT_EQ(c.pixel(3, 3), clRed);
+        EXPECT_EQ(c.pixel(11, 6), clBlack);
+    }
 }
 
 TEST_F(DrawingTest, CanvasTextMeasuresAndWraps) {
-  QImage img = blank(200, 60);
-  Canvas c(&img);
-  c.font.font = makeFont("Arial", 10);
-  int w = c.textWidth("Varzelan");
-  EXPECT_GT(w, 40);
-  EXPECT_LT(w, 70);
-  QRect r(0, 0, w + 2, 0);
-  int one = c.drawText("Varzelan", r, DT_CALCRECT | DT_WORDBREAK);
-  r = QRect(0, 0, w + 2, 0);
-  int two = c.drawText("Varzelan Varzelan", r, DT_CALCRECT | DT_WORDBREAK);
-  EXPECT_EQ(two, 2 * one);
-  r = QRect(0, 0, 100, 0);
-  c.drawText("&Sair", r, DT_CALCRECT | DT_SINGLELINE);
-  EXPECT_EQ(r.width(), c.textWidth("Sair"));
-  // Text out on a solid brush paints the background of the text.
-  c.brush.color = clYellow;
-  c.font.color = clBlack;
-  c.textOut(10, 30, "x");
-  EXPECT_EQ(c.pixel(10, 30), clYellow);
+    QImage img = blank(200, 60);
+    Canvas c(&img);
+    c.font.font = makeFont("Arial", 10);
+    int w = c.textWidth("Varzelan");
+    EXPECT_GT(w, 40);
+    EXPECT_LT(w, 70);
+    QRect r(0, 0, w + 2, 0);
+    int one = c.drawText("Varzelan", r, DT_CALCRECT | DT_WORDBREAK);
+    r = QRect(0, 0, w + 2, 0);
+    int two = c.drawText("Varzelan Varzelan", r, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(two, 2 * one);
+    r = QRect(0, 0, 100, 0);
+    c.drawText("&Sair", r, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(r.width(), c.textWidth("Sair"));
+    // Text out on a solid brush paints the background of the text.
+    c.brush.color = clYellow;
+    c.font.color = clBlack;
+    c.textOut(10, 30, "x");
+    EXPECT_EQ(c.pixel(10, 30), clYellow);
 }
 
 namespace {
 struct Surface {
-  QImage img;
-  QPainter painter;
-  GpGraphics* g = nullptr;
-  Surface(int w, int h) : img(blank(w, h)), painter(&img) { EXPECT_EQ(GdipCreateFromPainter(&painter, &g), Ok); }
-  ~Surface() { GdipDeleteGraphics(g); }
-  void fill(GpBrush* b) { EXPECT_EQ(GdipFillRectangle(g, b, 0, 0, float(img.width()), float(img.height())), Ok); }
-  QRgb at(int x, int y) {
-    painter.end();
-    QRgb c = img.pixel(x, y);
-    painter.begin(&img);
-    GpGraphics* ng = nullptr;
-    GdipCreateFromPainter(&painter, &ng);
-    int mode = 0;
-    GdipGetSmoothingMode(g, &mode);
-    GdipDeleteGraphics(g);
-    g = ng;
-    GdipSetSmoothingMode(g, mode);
-    return c & 0xFFFFFF;
-  }
+    QImage img;
+    QPainter painter;
+    GpGraphics* g = nullptr;
+    Surface(int w, int h) : img(blank(w, h)), painter(&img) {
+        EXPECT_EQ(GdipCreateFromPainter(&painter, &g), Ok);
+    }
+    ~Surface() { GdipDeleteGraphics(g); }
+    void fill(GpBrush* b) {
+        EXPECT_EQ(GdipFillRectangle(g, b, 0, 0, float(img.width()), float(img.height())), Ok);
+    }
+    QRgb at(int x, int y) {
+        painter.end();
+        QRgb c = img.pixel(x, y);
+        painter.begin(&img);
+        GpGraphics* ng = nullptr;
+        GdipCreateFromPainter(&painter, &ng);
+        int mode = 0;
+        GdipGetSmoothingMode(g, &mode);
+        GdipDeleteGraphics(g);
+        g = ng;
+        GdipSetSmoothingMode(g, mode);
+        return c & 0xFFFFFF;
+    }
 };
 }  // namespace
 
 TEST_F(DrawingTest, LinearGradientsRunFromTheFirstColourToTheSecond) {
-  Surface s(100, 20);
-  RectF r{0, 0, 100, 20};
-  GpBrush* b = nullptr;
-  ASSERT_EQ(GdipCreateLineBrushFromRect(&r, 0xFFFF0000, 0xFF0000FF, LinearGradientModeHorizontal, WrapModeTile, &b), Ok);
-  s.fill(b);
-  GdipDeleteBrush(b);
-  EXPECT_GT(qRed(s.at(0, 10)), 245);
-  EXPECT_GT(qBlue(s.at(99, 10)), 240);
-  QRgb mid = s.at(50, 10);
-  EXPECT_NEAR(qRed(mid), 127, 6);
-  ASSERT_EQ(GdipCreateLineBrushFromRect(&r, 0xFF000000, 0xFFFFFFFF, LinearGradientModeVertical, WrapModeTile, &b), Ok);
-  s.fill(b);
-  GdipDeleteBrush(b);
-  EXPECT_LT(qGreen(s.at(50, 0)), 10);
-  EXPECT_GT(qGreen(s.at(50, 19)), 235);
-  EXPECT_EQ(s.at(0, 5), s.at(99, 5));
-  // Two equal points make no brush.
-  PointF p{1, 1};
-  EXPECT_NE(GdipCreateLineBrush(&p, &p, 0, 0, WrapModeTile, &b), Ok);
+    Surface s(100, 20);
+    RectF r{0, 0, 100, 20};
+    GpBrush* b = nullptr;
+    ASSERT_EQ(GdipCreateLineBrushFromRect(&r, 0xFFFF0000, 0xFF0000FF, LinearGradientModeHorizontal,
+                                          WrapModeTile, &b),
+              Ok);
+    s.fill(b);
+    GdipDeleteBrush(b);
+    EXPECT_GT(qRed(s.at(0, 10)), 245);
+    EXPECT_GT(qBlue(s.at(99, 10)), 240);
+    QRgb mid = s.at(50, 10);
+    EXPECT_NEAR(qRed(mid), 127, 6);
+    ASSERT_EQ(GdipCreateLineBrushFromRect(&r, 0xFF000000, 0xFFFFFFFF, LinearGradientModeVertical,
+                                          WrapModeTile, &b),
+              Ok);
+    s.fill(b);
+    GdipDeleteBrush(b);
+    EXPECT_LT(qGreen(s.at(50, 0)), 10);
+    EXPECT_GT(qGreen(s.at(50, 19)), 235);
+    EXPECT_EQ(s.at(0, 5), s.at(99, 5));
+    // Two equal points make no brush.
+    PointF p{1, 1};
+    EXPECT_NE(GdipCreateLineBrush(&p, &p, 0, 0, WrapModeTile, &b), Ok);
 }
 
 TEST_F(DrawingTest, PathGradientFromEdgeToCentreAndItsCountRule) {
-  GpPath* path = nullptr;
-  ASSERT_EQ(GdipCreatePath(FillModeAlternate, &path), Ok);
-  GdipAddPathEllipse(path, 0, 0, 100, 100);
-  GpBrush* b = nullptr;
-  ASSERT_EQ(GdipCreatePathGradientFromPath(path, &b), Ok);
-  int count = 0;
-  GdipGetPathGradientPointCount(b, &count);
-  EXPECT_EQ(count, 13);
-  ARGB surround[20] = {};
-  for (auto& c : surround) c = 0xFF0000FF;
-  int n = 14;  // more colours than points: refused, count kept
-  EXPECT_EQ(GdipSetPathGradientSurroundColorsWithCount(b, surround, &n), InvalidParameter);
-  EXPECT_EQ(n, 14);
-  n = 1;
-  EXPECT_EQ(GdipSetPathGradientSurroundColorsWithCount(b, surround, &n), Ok);
-  GdipSetPathGradientCenterColor(b, 0xFFFFFF00);
-  Surface s(100, 100);
-  GdipSetSmoothingMode(s.g, SmoothingModeAntiAlias);
-  EXPECT_EQ(GdipFillPath(s.g, b, path), Ok);
-  QRgb centre = s.at(50, 50), edge = s.at(50, 2), outside = s.at(2, 2);
-  EXPECT_GT(qRed(centre), 230);
-  EXPECT_LT(qBlue(centre), 30);
-  EXPECT_GT(qBlue(edge), 200);
-  EXPECT_EQ(outside, 0xFFFFFFu);
-  GdipDeleteBrush(b);
-  GdipDeletePath(path);
+    GpPath* path = nullptr;
+    ASSERT_EQ(GdipCreatePath(FillModeAlternate, &path), Ok);
+    GdipAddPathEllipse(path, 0, 0, 100, 100);
+    GpBrush* b = nullptr;
+    ASSERT_EQ(GdipCreatePathGradientFromPath(path, &b), Ok);
+    int count = 0;
+    GdipGetPathGradientPointCount(b, &count);
+    EXPECT_EQ(count, 13);
+    ARGB surround[20] = {};
+    for (auto& c : surround) c = 0xFF0000FF;
+    int n = 14;  // more colours than points: refused, count kept
+    EXPECT_EQ(GdipSetPathGradientSurroundColorsWithCount(b, surround, &n), InvalidParameter);
+    EXPECT_EQ(n, 14);
+    n = 1;
+    EXPECT_EQ(GdipSetPathGradientSurroundColorsWithCount(b, surround, &n), Ok);
+    GdipSetPathGradientCenterColor(b, 0xFFFFFF00);
+    Surface s(100, 100);
+    GdipSetSmoothingMode(s.g, SmoothingModeAntiAlias);
+    EXPECT_EQ(GdipFillPath(s.g, b, path), Ok);
+    QRgb centre = s.at(50, 50), edge = s.at(50, 2), outside = s.at(2, 2);
+    EXPECT_GT(qRed(centre), 230);
+    EXPECT_LT(qBlue(centre), 30);
+    EXPECT_GT(qBlue(edge), 200);
+    EXPECT_EQ(outside, 0xFFFFFFu);
+    GdipDeleteBrush(b);
+    GdipDeletePath(path);
 }
 
 TEST_F(DrawingTest, HatchTextureDashesAndClipping) {
-  Surface s(16, 16);
-  GpBrush* h = nullptr;
-  ASSERT_EQ(GdipCreateHatchBrush(0, 0xFF000000, 0xFFFFFFFF, &h), Ok);  // horizontal
-  s.fill(h);
-  GdipDeleteBrush(h);
-  EXPECT_EQ(s.at(3, 0), 0x000000u);
-  EXPECT_EQ(s.at(3, 1), 0xFFFFFFu);
-  EXPECT_EQ(s.at(3, 8), 0x000000u);
-  EXPECT_EQ(GdipCreateHatchBrush(53, 0, 0, &h), InvalidParameter);
+    Surface s(16, 16);
+    GpBrush* h = nullptr;
+    ASSERT_EQ(GdipCreateHatchBrush(0, 0xFF000000, 0xFFFFFFFF, &h), Ok);  // horizontal
+    s.fill(h);
+    GdipDeleteBrush(h);
+    EXPECT_EQ(s.at(3, 0), 0x000000u);
+    EXPECT_EQ(s.at(3, 1), 0xFFFFFFu);
+    EXPECT_EQ(s.at(3, 8), 0x000000u);
+    EXPECT_EQ(GdipCreateHatchBrush(53, 0, 0, &h), InvalidParameter);
 
-  GpBitmap* tile = nullptr;
-  QImage t(2, 1, QImage::Format_ARGB32);
-  t.setPixel(0, 0, qRgb(255, 0, 0));
-  t.setPixel(1, 0, qRgb(0, 255, 0));
-  ASSERT_EQ(GdipCreateBitmapFromImage(t, &tile), Ok);
-  GpBrush* tex = nullptr;
-  ASSERT_EQ(GdipCreateTexture(tile, WrapModeTile, &tex), Ok);
-  s.fill(tex);
-  EXPECT_EQ(s.at(4, 3), 0xFF0000u);
-  EXPECT_EQ(s.at(5, 3), 0x00FF00u);
-  GdipDeleteBrush(tex);
-  GdipDisposeImage(tile);
+    GpBitmap* tile = nullptr;
+    QImage t(2, 1, QImage::Format_ARGB32);
+    t.setPixel(0, 0, qRgb(255, 0, 0));
+    t.setPixel(1, 0, qRgb(0, 255, 0));
+    ASSERT_EQ(GdipCreateBitmapFromImage(t, &tile), Ok);
+    GpBrush* tex = nullptr;
+    ASSERT_EQ(GdipCreateTexture(tile, WrapModeTile, &tex), Ok);
+    s.fill(tex);
+    EXPECT_EQ(s.at(4, 3), 0xFF0000u);
+    EXPECT_EQ(s.at(5, 3), 0x00FF00u);
+    GdipDeleteBrush(tex);
+    GdipDisposeImage(tile);
 
-  // A clip region keeps a fill inside it.
-  GpBrush* solid = nullptr;
-  GdipCreateSolidFill(0xFF0000FF, &solid);
-  RectF cr{0, 0, 4, 4};
-  GpRegion* reg = nullptr;
-  GdipCreateRegionRect(&cr, &reg);
-  GdipSetClipRegion(s.g, reg, CombineModeReplace);
-  s.fill(solid);
-  GdipResetClip(s.g);
-  EXPECT_EQ(s.at(1, 1), 0x0000FFu);
-  EXPECT_EQ(s.at(5, 3), 0x00FF00u);
-  GdipDeleteRegion(reg);
-  GdipDeleteBrush(solid);
+    // A clip region keeps a fill inside it.
+    GpBrush* solid = nullptr;
+    GdipCreateSolidFill(0xFF0000FF, &solid);
+    RectF cr{0, 0, 4, 4};
+    GpRegion* reg = nullptr;
+    GdipCreateRegionRect(&cr, &reg);
+    GdipSetClipRegion(s.g, reg, CombineModeReplace);
+    s.fill(solid);
+    GdipResetClip(s.g);
+    EXPECT_EQ(s.at(1, 1), 0x0000FFu);
+    EXPECT_EQ(s.at(5, 3), 0x00FF00u);
+    GdipDeleteRegion(reg);
+    GdipDeleteBrush(solid);
 
-  // A dashed line has gaps, a solid one none.
-  Surface line(60, 3);
-  GpPen* pen = nullptr;
-  GdipCreatePen1(0xFF000000, 1, UnitWorld, &pen);
-  GdipSetPenDashStyle(pen, DashStyleDash);
-  GdipDrawLineI(line.g, pen, 0, 1, 60, 1);
-  int gaps = 0;
-  for (int x = 0; x < 60; ++x) gaps += line.at(x, 1) == 0xFFFFFFu;
-  EXPECT_GT(gaps, 10);
-  GdipDeletePen(pen);
+    // A dashed line has gaps, a solid one none.
+    Surface line(60, 3);
+    GpPen* pen = nullptr;
+    GdipCreatePen1(0xFF000000, 1, UnitWorld, &pen);
+    GdipSetPenDashStyle(pen, DashStyleDash);
+    GdipDrawLineI(line.g, pen, 0, 1, 60, 1);
+    int gaps = 0;
+    for (int x = 0; x < 60; ++x) gaps += line.at(x, 1) == 0xFFFFFFu;
+    EXPECT_GT(gaps, 10);
+    GdipDeletePen(pen);
 }
 
 TEST_F(DrawingTest, FontsAndStringsMeasureAsTheControlsExpect) {
-  GpFontFamily* fam = nullptr;
-  EXPECT_EQ(GdipCreateFontFamilyFromName(u"No Such Face", nullptr, &fam), FontFamilyNotFound);
-  EXPECT_EQ(fam, nullptr);
-  ASSERT_EQ(GdipCreateFontFamilyFromName(u"Arial", nullptr, &fam), Ok);
-  GpFont* font = nullptr;
-  ASSERT_EQ(GdipCreateFont(fam, 12, FontStyleBold, UnitPoint, &font), Ok);
-  Surface s(200, 40);
-  RectF big{0, 0, 10000, 10000}, box{}, box2{}, box3{};
-  GdipMeasureString(s.g, u"ab", 2, font, &big, nullptr, &box, nullptr, nullptr);
-  GdipMeasureString(s.g, u"ab ", 3, font, &big, nullptr, &box2, nullptr, nullptr);
-  EXPECT_FLOAT_EQ(box.width, box2.width);  // trailing blanks are not measured
-  GpStringFormat* fmt = nullptr;
-  GdipCreateStringFormat(StringFormatFlagsMeasureTrailingSpaces, 0, &fmt);
-  GdipMeasureString(s.g, u"ab ", 3, font, &big, fmt, &box3, nullptr, nullptr);
-  EXPECT_GT(box3.width, box.width);
-  EXPECT_GT(box.height, 15.f);
-  EXPECT_LT(box.height, 22.f);
-  int lines = 0;
-  RectF narrow{0, 0, box.width * 1.3f, 0};
-  GdipMeasureString(s.g, u"ab ab ab", -1, font, &narrow, nullptr, &box, nullptr, &lines);
-  EXPECT_EQ(lines, 3);
-  GpBrush* black = nullptr;
-  GdipCreateSolidFill(0xFF000000, &black);
-  RectF origin{5, 5, 0, 0};
-  EXPECT_EQ(GdipDrawString(s.g, u"Gol", 3, font, &origin, nullptr, black), Ok);
-  int dark = 0;
-  for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 200; ++x) dark += qRed(s.at(x, y)) < 100;
-  EXPECT_GT(dark, 20);
-  GdipDeleteBrush(black);
-  GdipDeleteStringFormat(fmt);
-  GdipDeleteFont(font);
-  GdipDeleteFontFamily(fam);
+    GpFontFamily* fam = nullptr;
+    EXPECT_EQ(GdipCreateFontFamilyFromName(u"No Such Face", nullptr, &fam), FontFamilyNotFound);
+    EXPECT_EQ(fam, nullptr);
+    ASSERT_EQ(GdipCreateFontFamilyFromName(u"Arial", nullptr, &fam), Ok);
+    GpFont* font = nullptr;
+    ASSERT_EQ(GdipCreateFont(fam, 12, FontStyleBold, UnitPoint, &font), Ok);
+    Surface s(200, 40);
+    RectF big{0, 0, 10000, 10000}, box{}, box2{}, box3{};
+    GdipMeasureString(s.g, u"ab", 2, font, &big, nullptr, &box, nullptr, nullptr);
+    GdipMeasureString(s.g, u"ab ", 3, font, &big, nullptr, &box2, nullptr, nullptr);
+    EXPECT_FLOAT_EQ(box.width, box2.width);  // trailing blanks are not measured
+    GpStringFormat* fmt = nullptr;
+    GdipCreateStringFormat(StringFormatFlagsMeasureTrailingSpaces, 0, &fmt);
+    GdipMeasureString(s.g, u"ab ", 3, font, &big, fmt, &box3, nullptr, nullptr);
+    EXPECT_GT(box3.width, box.width);
+    EXPECT_GT(box.height, 15.f);
+    EXPECT_LT(box.height, 22.f);
+    int lines = 0;
+    RectF narrow{0, 0, box.width * 1.3f, 0};
+    GdipMeasureString(s.g, u"ab ab ab", -1, font, &narrow, nullptr, &box, nullptr, &lines);
+    EXPECT_EQ(lines, 3);
+    GpBrush* black = nullptr;
+    GdipCreateSolidFill(0xFF000000, &black);
+    RectF origin{5, 5, 0, 0};
+    EXPECT_EQ(GdipDrawString(s.g, u"Gol", 3, font, &origin, nullptr, black), Ok);
+    int dark = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 200; ++x) dark += qRed(s.at(x, y)) < 100;
+    EXPECT_GT(dark, 20);
+    GdipDeleteBrush(black);
+    GdipDeleteStringFormat(fmt);
+    GdipDeleteFont(font);
+    GdipDeleteFontFamily(fam);
 }
 
 TEST_F(DrawingTest, ImagesFromBytesWithFormatsPixelsAndColourKeys) {
-  QImage src(4, 2, QImage::Format_ARGB32);
-  src.fill(qRgba(10, 20, 30, 255));
-  src.setPixel(1, 0, qRgba(255, 0, 255, 255));
-  src.setPixel(3, 1, qRgba(0, 0, 0, 0));
-  std::vector<uint8_t> png = images::EncodePng(toRgba(src));
-  GpImage* img = nullptr;
-  ASSERT_EQ(GdipLoadImageFromStream(png, &img), Ok);
-  ImageFormat f{};
-  int pf = 0;
-  unsigned w = 0, h = 0;
-  GdipGetImageFormat(img, &f);
-  GdipGetImagePixelFormat(img, &pf);
-  GdipGetImageWidth(img, &w);
-  GdipGetImageHeight(img, &h);
-  EXPECT_EQ(f, ImageFormatPNG);
-  EXPECT_EQ(pf, PixelFormat32bppARGB);
-  EXPECT_EQ(w, 4u);
-  EXPECT_EQ(h, 2u);
-  ARGB c = 0;
-  GdipBitmapGetPixel(img, 0, 0, &c);
-  EXPECT_EQ(c, 0xFF0A141Eu);
-  GdipBitmapGetPixel(img, 3, 1, &c);
-  EXPECT_EQ(c >> 24, 0u);
-  EXPECT_EQ(GdipBitmapGetPixel(img, 4, 0, &c), InvalidParameter);
+    QImage src(4, 2, QImage::Format_ARGB32);
+    src.fill(qRgba(10, 20, 30, 255));
+    src.setPixel(1, 0, qRgba(255, 0, 255, 255));
+    src.setPixel(3, 1, qRgba(0, 0, 0, 0));
+    std::vector<uint8_t> png = images::EncodePng(toRgba(src));
+    GpImage* img = nullptr;
+    ASSERT_EQ(GdipLoadImageFromStream(png, &img), Ok);
+    ImageFormat f{};
+    int pf = 0;
+    unsigned w = 0, h = 0;
+    GdipGetImageFormat(img, &f);
+    GdipGetImagePixelFormat(img, &pf);
+    GdipGetImageWidth(img, &w);
+    GdipGetImageHeight(img, &h);
+    EXPECT_EQ(f, ImageFormatPNG);
+    EXPECT_EQ(pf, PixelFormat32bppARGB);
+    EXPECT_EQ(w, 4u);
+    EXPECT_EQ(h, 2u);
+    ARGB c = 0;
+    GdipBitmapGetPixel(img, 0, 0, &c);
+    EXPECT_EQ(c, 0xFF0A141Eu);
+    GdipBitmapGetPixel(img, 3, 1, &c);
+    EXPECT_EQ(c >> 24, 0u);
+    EXPECT_EQ(GdipBitmapGetPixel(img, 4, 0, &c), InvalidParameter);
 
-  // The colour key leaves out the magenta pixel.
-  Surface s(4, 2);
-  GpImageAttributes* attrs = nullptr;
-  GdipCreateImageAttributes(&attrs);
-  GdipSetImageAttributesColorKeys(attrs, ColorAdjustTypeBitmap, true, 0xFFFF00FF, 0xFFFF00FF);
-  GdipDrawImageRectRect(s.g, img, 0, 0, 4, 2, 0, 0, 4, 2, UnitPixel, attrs, nullptr, nullptr);
-  EXPECT_EQ(s.at(0, 0), 0x0A141Eu);
-  EXPECT_EQ(s.at(1, 0), 0xFFFFFFu);
-  GdipDisposeImageAttributes(attrs);
-  GdipDisposeImage(img);
+    // The colour key leaves out the magenta pixel.
+    Surface s(4, 2);
+    GpImageAttributes* attrs = nullptr;
+    GdipCreateImageAttributes(&attrs);
+    GdipSetImageAttributesColorKeys(attrs, ColorAdjustTypeBitmap, true, 0xFFFF00FF, 0xFFFF00FF);
+    GdipDrawImageRectRect(s.g, img, 0, 0, 4, 2, 0, 0, 4, 2, UnitPixel, attrs, nullptr, nullptr);
+    EXPECT_EQ(s.at(0, 0), 0x0A141Eu);
+    EXPECT_EQ(s.at(1, 0), 0xFFFFFFu);
+    GdipDisposeImageAttributes(attrs);
+    GdipDisposeImage(img);
 
-  std::vector<uint8_t> junk = {'x', 'y', 'z', 0};
-  EXPECT_EQ(GdipLoadImageFromStream(junk, &img), UnknownImageFormat);
-  png.resize(png.size() / 2);
-  EXPECT_EQ(GdipLoadImageFromStream(png, &img), InvalidParameter);
-  EXPECT_EQ(img, nullptr);
+    std::vector<uint8_t> junk = {'x', 'y', 'z', 0};
+    EXPECT_EQ(GdipLoadImageFromStream(junk, &img), UnknownImageFormat);
+    png.resize(png.size() / 2);
+    EXPECT_EQ(GdipLoadImageFromStream(png, &img), InvalidParameter);
+    EXPECT_EQ(img, nullptr);
 }

@@ -14,300 +14,311 @@ using namespace vz;
 
 namespace {
 void key(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-  QKeyEvent e(QEvent::KeyPress, k, m);
-  QCoreApplication::sendEvent(w, &e);
+    QKeyEvent e(QEvent::KeyPress, k, m);
+    QCoreApplication::sendEvent(w, &e);
 }
 }  // namespace
 
 using FormTest = PlatformTest;
 
 TEST_F(FormTest, ModalResultComesFromTheButtonAndTheFormIsFreed) {
-  QPointer<Form> f = new Form();
-  auto* ok = new Button(f, "OK");
-  ok->modalResult = mrOk;
-  testkit::expectModal([ok](Form&) { ok->click(); });
-  EXPECT_EQ(f->showModal(), mrOk);
-  flushDeletes();
-  EXPECT_TRUE(f.isNull());
-  ASSERT_EQ(testkit::modalsShown().size(), 1u);
-  EXPECT_EQ(testkit::modalsShown()[0], "vz::Form");
+    QPointer<Form> f = new Form();
+    auto* ok = new Button(f, "OK");
+    ok->modalResult = mrOk;
+    testkit::expectModal([ok](Form&) { ok->click(); });
+    EXPECT_EQ(f->showModal(), mrOk);
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
+    ASSERT_EQ(testkit::modalsShown().size(), 1u);
+    EXPECT_EQ(testkit::modalsShown()[0], "vz::Form");
 }
 
 TEST_F(FormTest, UnscriptedModalIsCancelledAndHiddenFormSurvives) {
-  QPointer<Form> f = new Form();
-  f->closeAction = CloseAction::Hide;
-  EXPECT_EQ(f->showModal(), mrCancel);
-  flushDeletes();
-  ASSERT_FALSE(f.isNull());
-  EXPECT_FALSE(f->isVisible());
-  delete f;
+    QPointer<Form> f = new Form();
+    f->closeAction = CloseAction::Hide;
+    EXPECT_EQ(f->showModal(), mrCancel);
+    flushDeletes();
+    ASSERT_FALSE(f.isNull());
+    EXPECT_FALSE(f->isVisible());
+    delete f;
 }
 
 TEST_F(FormTest, EscClosesOnlyWhenAskedAndAltF4NeverDoes) {
-  // Esc with closeOnEsc: the modal run ends with mrCancel, also when a control has focus.
-  QPointer<Form> f = new Form();
-  f->closeOnEsc = true;
-  auto* ed = new Edit(f);
-  testkit::expectModal([ed](Form& form) {
-    ed->setFocus();
-    QApplication::setActiveWindow(&form);
-    key(&form, Qt::Key_F4, Qt::AltModifier);   // refused
-    key(&form, Qt::Key_Escape);
-  });
-  EXPECT_EQ(f->showModal(), mrCancel);
+    // Esc with closeOnEsc: the modal run ends with mrCancel, also when a control has focus.
+    QPointer<Form> f = new Form();
+    f->closeOnEsc = true;
+    auto* ed = new Edit(f);
+    testkit::expectModal([ed](Form& form) {
+        ed->setFocus();
+        QApplication::setActiveWindow(&form);
+        key(&form, Qt::Key_F4, Qt::AltModifier);  // refused
+        key(&form, Qt::Key_Escape);
+    });
+    EXPECT_EQ(f->showModal(), mrCancel);
 
-  // Without closeOnEsc, Esc, Alt+F4 and the window manager's close leave it open.
-  auto* g = new Form();
-  g->closeAction = CloseAction::Hide;
-  g->showForm();
-  key(g, Qt::Key_Escape);
-  key(g, Qt::Key_F4, Qt::AltModifier);
-  g->close();  // a close that does not come from the game
-  EXPECT_TRUE(g->isVisible());
-  g->closeForm();
-  EXPECT_FALSE(g->isVisible());
-  delete g;
+    // Without closeOnEsc, Esc, Alt+F4 and the window manager's close leave it open.
+    auto* g = new Form();
+    g->closeAction = CloseAction::Hide;
+    g->showForm();
+    key(g, Qt::Key_Escape);
+    key(g, Qt::Key_F4, Qt::AltModifier);
+    g->close();  // a close that does not come from the game
+    EXPECT_TRUE(g->isVisible());
+    g->closeForm();
+    EXPECT_FALSE(g->isVisible());
+    delete g;
 }
 
 TEST_F(FormTest, MainFormAcceptsTheSystemClose) {
-  QPointer<Form> f = new Form();
-  f->refuseSystemClose = false;
-  f->showForm();
-  f->close();
-  flushDeletes();
-  EXPECT_TRUE(f.isNull());
+    QPointer<Form> f = new Form();
+    f->refuseSystemClose = false;
+    f->showForm();
+    f->close();
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
 }
 
 TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheControlAndCanSwallowThem) {
-  auto* f = new Form();
-  f->keyPreview = true;
-  std::vector<int> seen;
-  f->onKeyDown = [&](int& k, Qt::KeyboardModifiers) {
-    seen.push_back(k);
-    if (k == Qt::Key_A) k = 0;
-  };
-  auto* ed = new Edit(f);
-  f->showForm();
-  QApplication::setActiveWindow(f);
-  ed->setFocus();
-  QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
-  QCoreApplication::sendEvent(ed, &a);
-  QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
-  QCoreApplication::sendEvent(ed, &b);
-  EXPECT_EQ(seen, (std::vector<int>{Qt::Key_A, Qt::Key_B}));
-  EXPECT_EQ(ed->text(), "b");
-  delete f;
+    auto* f = new Form();
+    f->keyPreview = true;
+    std::vector<int> seen;
+    f->onKeyDown = [&](int& k, Qt::KeyboardModifiers) {
+        seen.push_back(k);
+        if (k == Qt::Key_A) k = 0;
+    };
+    auto* ed = new Edit(f);
+    f->showForm();
+    QApplication::setActiveWindow(f);
+    ed->setFocus();
+    QKeyEvent a(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(ed, &a);
+    QKeyEvent b(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, "b");
+    QCoreApplication::sendEvent(ed, &b);
+    EXPECT_EQ(seen, (std::vector<int>{Qt::Key_A, Qt::Key_B}));
+    EXPECT_EQ(ed->text(), "b");
+    delete f;
 }
 
 TEST_F(FormTest, CentresOnScreenAndOwnerWithHalvesTowardZero) {
-  screen::setTestMetrics(1024, 768);
-  Form f;
-  f.setClientSize(527, 306);
-  f.centreOnScreen();
-  EXPECT_EQ(f.pos(), QPoint(248, 231));
-  screen::setTestMetrics(800, 600);
-  f.setClientSize(801, 603);
-  f.centreOnScreen();
-  EXPECT_EQ(f.pos(), QPoint(0, -1));  // (-1)/2 = 0, (-3)/2 = -1
+    screen::setTestMetrics(1024, 768);
+    Form f;
+    f.setClientSize(527, 306);
+    f.centreOnScreen();
+    EXPECT_EQ(f.pos(), QPoint(248, 231));
+    screen::setTestMetrics(800, 600);
+    f.setClientSize(801, 603);
+    f.centreOnScreen();
+    EXPECT_EQ(f.pos(), QPoint(0, -1));  // (-1)/2 = 0, (-3)/2 = -1
 
-  Form owner;
-  owner.setGeometry(100, 50, 400, 301);
-  Form child(&owner, FormOptions{true, false, false, Position::OwnerCenter});
-  child.setClientSize(101, 100);
-  child.centreOnOwner();
-  EXPECT_EQ(child.pos(), QPoint(100 + 149, 50 + 100));
+    Form owner;
+    owner.setGeometry(100, 50, 400, 301);
+    Form child(&owner, FormOptions{true, false, false, Position::OwnerCenter});
+    child.setClientSize(101, 100);
+    child.centreOnOwner();
+    EXPECT_EQ(child.pos(), QPoint(100 + 149, 50 + 100));
 }
 
 TEST_F(FormTest, DesignSpaceScaleByScreen) {
-  struct Case { int w, h, m, d; } cases[] = {
-      {800, 600, 1, 1},     {640, 480, 640, 800},   {1024, 768, 1024, 800}, {1280, 1024, 1280, 800},
-      {1366, 768, 133, 100}, {1920, 1200, 133, 100}, {1920, 1080, 1, 1},     {1280, 720, 1, 1},
-  };
-  for (auto c : cases) {
-    Scale s = designScale(c.w, c.h);
-    EXPECT_EQ(s.m * c.d, c.m * s.d) << c.w << "x" << c.h;
-  }
-  EXPECT_EQ(mulDiv(5, 1, 2), 3);
-  EXPECT_EQ(mulDiv(-5, 1, 2), -3);
-  EXPECT_EQ(mulDiv(10, 1024, 800), 13);  // 12.8
+    struct Case {
+        int w, h, m, d;
+    } cases[] = {
+        {800, 600, 1, 1},        {640, 480, 640, 800},  {1024, 768, 1024, 800},
+        {1280, 1024, 1280, 800}, {1366, 768, 133, 100}, {1920, 1200, 133, 100},
+        {1920, 1080, 1, 1},      {1280, 720, 1, 1},
+    };
+    for (auto c : cases) {
+        Scale s = designScale(c.w, c.h);
+        EXPECT_EQ(s.m * c.d, c.m * s.d) << c.w << "x" << c.h;
+    }
+    EXPECT_EQ(mulDiv(5, 1, 2), 3);
+    EXPECT_EQ(mulDiv(-5, 1, 2), -3);
+    EXPECT_EQ(mulDiv(10, 1024, 800), 13);  // 12.8
 }
 
 TEST_F(FormTest, ScalingMovesResizesAndGrowsFonts) {
-  screen::setTestMetrics(1024, 768);
-  Form f;
-  f.setClientSize(800, 600);
-  auto* p = new Panel(&f);
-  p->setBounds(10, 20, 100, 50);
-  auto* l = new Label(p, "x");
-  l->autoSize = false;
-  l->setFont(makeFont("Arial", 8));
-  l->setBounds(5, 5, 30, 13);
-  f.scaleToScreen();  // 1024/800 = 1.28
-  EXPECT_EQ(f.size(), QSize(1024, 768));
-  EXPECT_EQ(p->geometry(), QRect(13, 26, 128, 64));  // 12.8, 25.6, right 140.8, bottom 89.6
-  EXPECT_EQ(l->geometry(), QRect(6, 6, 39, 17));
-  EXPECT_EQ(fontPoints(l->font()), 10);  // 10.24
-  EXPECT_EQ(l->font().pixelSize(), 13);  // 10 pt at 96 dpi
+    screen::setTestMetrics(1024, 768);
+    Form f;
+    f.setClientSize(800, 600);
+    auto* p = new Panel(&f);
+    p->setBounds(10, 20, 100, 50);
+    auto* l = new Label(p, "x");
+    l->autoSize = false;
+    l->setFont(makeFont("Arial", 8));
+    l->setBounds(5, 5, 30, 13);
+    f.scaleToScreen();  // 1024/800 = 1.28
+    EXPECT_EQ(f.size(), QSize(1024, 768));
+    EXPECT_EQ(p->geometry(), QRect(13, 26, 128, 64));  // 12.8, 25.6, right 140.8, bottom 89.6
+    EXPECT_EQ(l->geometry(), QRect(6, 6, 39, 17));
+    EXPECT_EQ(fontPoints(l->font()), 10);  // 10.24
+    EXPECT_EQ(l->font().pixelSize(), 13);  // 10 pt at 96 dpi
 
-  screen::setTestMetrics(1920, 1080);
-  Form g;
-  g.setClientSize(800, 600);
-  g.scaleToScreen();
-  EXPECT_EQ(g.size(), QSize(800, 600));
+    screen::setTestMetrics(1920, 1080);
+    Form g;
+    g.setClientSize(800, 600);
+    g.scaleToScreen();
+    EXPECT_EQ(g.size(), QSize(800, 600));
 }
 
 namespace {
 struct DragForm {
-  Form form;
-  Image* source;
-  Image* yes;
-  Image* no;
-  std::vector<std::string> log;
-  DragForm() {
-    form.setClientSize(300, 200);
-    source = new Image(&form);
-    source->setBounds(0, 0, 50, 50);
-    source->dragAutomatic = true;
-    source->dragCursor = 1;
-    yes = new Image(&form);
-    yes->setBounds(100, 0, 50, 50);
-    no = new Image(&form);
-    no->setBounds(200, 0, 50, 50);
-    yes->onDragOver = [this](QWidget* s, int, int, DragState, bool& accept) { accept = s == source; };
-    no->onDragOver = [](QWidget*, int, int, DragState, bool& accept) { accept = false; };
-    yes->onDragDrop = [this](QWidget*, int x, int y) { log.push_back("drop yes " + std::to_string(x) + "," + std::to_string(y)); };
-    no->onDragDrop = [this](QWidget*, int, int) { log.push_back("drop no"); };
-    source->onEndDrag = [this](QWidget* t, int, int) { log.push_back(t == yes ? "end yes" : t ? "end other" : "end none"); };
-    form.showForm();
-  }
+    Form form;
+    Image* source;
+    Image* yes;
+    Image* no;
+    std::vector<std::string> log;
+    DragForm() {
+        form.setClientSize(300, 200);
+        source = new Image(&form);
+        source->setBounds(0, 0, 50, 50);
+        source->dragAutomatic = true;
+        source->dragCursor = 1;
+        yes = new Image(&form);
+        yes->setBounds(100, 0, 50, 50);
+        no = new Image(&form);
+        no->setBounds(200, 0, 50, 50);
+        yes->onDragOver = [this](QWidget* s, int, int, DragState, bool& accept) {
+            accept = s == source;
+        };
+        no->onDragOver = [](QWidget*, int, int, DragState, bool& accept) { accept = false; };
+        yes->onDragDrop = [this](QWidget*, int x, int y) {
+            log.push_back("drop yes " + std::to_string(x) + "," + std::to_string(y));
+        };
+        no->onDragDrop = [this](QWidget*, int, int) { log.push_back("drop no"); };
+        source->onEndDrag = [this](QWidget* t, int, int) {
+            log.push_back(t == yes ? "end yes" : t ? "end other" : "end none");
+        };
+        form.showForm();
+    }
 };
 }  // namespace
 
 TEST_F(FormTest, DragIsAcceptedOrRefusedByTheTargetAndShowsItsCursor) {
-  QPixmap pm(32, 32);
-  pm.fill(Qt::red);
-  screen::registerCursor(1, QCursor(pm, 3, 4));
-  DragForm d;
-  // A press starts the drag at once (automatic drag).
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), d.source->mapToGlobal(QPointF(10, 10)),
-                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(d.source, &press);
-  ASSERT_TRUE(drag::dragging());
-  drag::moveTo(QPoint(210, 10));
-  EXPECT_FALSE(drag::accepted());
-  ASSERT_NE(QApplication::overrideCursor(), nullptr);
-  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
-  drag::moveTo(QPoint(120, 15));
-  EXPECT_TRUE(drag::accepted());
-  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor);
-  EXPECT_EQ(QApplication::overrideCursor()->hotSpot(), QPoint(3, 4));
-  drag::drop(QPoint(210, 10));  // let go over the refusing target
-  EXPECT_EQ(d.log, (std::vector<std::string>{"end none"}));
-  EXPECT_FALSE(drag::dragging());
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QPixmap pm(32, 32);
+    pm.fill(Qt::red);
+    screen::registerCursor(1, QCursor(pm, 3, 4));
+    DragForm d;
+    // A press starts the drag at once (automatic drag).
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10),
+                      d.source->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(d.source, &press);
+    ASSERT_TRUE(drag::dragging());
+    drag::moveTo(QPoint(210, 10));
+    EXPECT_FALSE(drag::accepted());
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    drag::moveTo(QPoint(120, 15));
+    EXPECT_TRUE(drag::accepted());
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BitmapCursor);
+    EXPECT_EQ(QApplication::overrideCursor()->hotSpot(), QPoint(3, 4));
+    drag::drop(QPoint(210, 10));  // let go over the refusing target
+    EXPECT_EQ(d.log, (std::vector<std::string>{"end none"}));
+    EXPECT_FALSE(drag::dragging());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-  drag::begin(d.source);
-  drag::drop(QPoint(120, 15));
-  EXPECT_EQ(d.log, (std::vector<std::string>{"end none", "drop yes 20,15", "end yes"}));
+    drag::begin(d.source);
+    drag::drop(QPoint(120, 15));
+    EXPECT_EQ(d.log, (std::vector<std::string>{"end none", "drop yes 20,15", "end yes"}));
 
-  // A control without a drag handler accepts nothing; a delayed drag starts
-  // only after the mouse has moved 5 pixels.
-  d.log.clear();
-  drag::begin(d.source, false, QPoint(0, 0));
-  drag::moveTo(QPoint(2, 1));
-  EXPECT_FALSE(drag::dragging());
-  drag::moveTo(QPoint(20, 30));
-  EXPECT_TRUE(drag::dragging());
-  drag::drop(QPoint(20, 30));
-  EXPECT_EQ(d.log, (std::vector<std::string>{"end none"}));
+    // A control without a drag handler accepts nothing; a delayed drag starts
+    // only after the mouse has moved 5 pixels.
+    d.log.clear();
+    drag::begin(d.source, false, QPoint(0, 0));
+    drag::moveTo(QPoint(2, 1));
+    EXPECT_FALSE(drag::dragging());
+    drag::moveTo(QPoint(20, 30));
+    EXPECT_TRUE(drag::dragging());
+    drag::drop(QPoint(20, 30));
+    EXPECT_EQ(d.log, (std::vector<std::string>{"end none"}));
 }
 
 TEST_F(FormTest, DialogsTileTheSharedBackgroundOnlyWhenItExists) {
-  QPixmap tile(10, 10);
-  tile.fill(Qt::red);
-  {
-    QPainter p(&tile);
-    p.fillRect(0, 0, 5, 5, Qt::blue);
-  }
-  Form f;
-  f.setClientSize(25, 12);
-  f.setColor(clGreen);
-  f.tileBackground = true;
-  setFundotela(QPixmap());
-  QImage shot = f.grab().toImage();
-  EXPECT_EQ(shot.pixel(12, 2) & 0xFFFFFF, 0x008000u);  // no picture: the form's colour
-  setFundotela(tile);
-  shot = f.grab().toImage();
-  EXPECT_EQ(shot.pixel(1, 1) & 0xFFFFFF, 0x0000FFu);
-  EXPECT_EQ(shot.pixel(12, 2) & 0xFFFFFF, 0x0000FFu);   // second tile, from the left
-  EXPECT_EQ(shot.pixel(17, 2) & 0xFFFFFF, 0xFF0000u);
-  EXPECT_EQ(shot.pixel(21, 11) & 0xFFFFFF, 0x0000FFu);  // third column, second row
-  setFundotela(QPixmap());
+    QPixmap tile(10, 10);
+    tile.fill(Qt::red);
+    {
+        QPainter p(&tile);
+        p.fillRect(0, 0, 5, 5, Qt::blue);
+    }
+    Form f;
+    f.setClientSize(25, 12);
+    f.setColor(clGreen);
+    f.tileBackground = true;
+    setFundotela(QPixmap());
+    QImage shot = f.grab().toImage();
+    EXPECT_EQ(shot.pixel(12, 2) & 0xFFFFFF, 0x008000u);  // no picture: the form's colour
+    setFundotela(tile);
+    shot = f.grab().toImage();
+    EXPECT_EQ(shot.pixel(1, 1) & 0xFFFFFF, 0x0000FFu);
+    EXPECT_EQ(shot.pixel(12, 2) & 0xFFFFFF, 0x0000FFu);  // second tile, from the left
+    EXPECT_EQ(shot.pixel(17, 2) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(shot.pixel(21, 11) & 0xFFFFFF, 0x0000FFu);  // third column, second row
+    setFundotela(QPixmap());
 }
 
 TEST_F(FormTest, StandardControlsKeepTheRulesTheScreensRelyOn) {
-  Form f;
-  auto* ed = new Edit(&f);
-  ed->setMaxLength(5);
-  ed->setText("Varzelan");
-  EXPECT_EQ(ed->text(), "Varze");
+    Form f;
+    auto* ed = new Edit(&f);
+    ed->setMaxLength(5);
+    ed->setText("Varzelan");
+    EXPECT_EQ(ed->text(), "Varze");
 
-  // A combo raises its change event for the user, not for the code.
-  auto* combo = new ComboBox(&f);
-  int changes = 0;
-  combo->onChange = [&] { ++changes; };
-  QPixmap flag(16, 11);
-  flag.fill(Qt::green);
-  combo->addItem("Brasil", flag);
-  combo->addItem("Argentina");
-  combo->setItemIndex(1);
-  combo->setItemIndex(-1);
-  EXPECT_EQ(changes, 0);
-  EXPECT_EQ(combo->itemIndex(), -1);
-  EXPECT_FALSE(combo->itemIcon(0).isNull());
-  combo->setCurrentIndex(0);  // as the user's choice does
-  EXPECT_EQ(changes, 1);
+    // A combo raises its change event for the user, not for the code.
+    auto* combo = new ComboBox(&f);
+    int changes = 0;
+    combo->onChange = [&] { ++changes; };
+    QPixmap flag(16, 11);
+    flag.fill(Qt::green);
+    combo->addItem("Brasil", flag);
+    combo->addItem("Argentina");
+    combo->setItemIndex(1);
+    combo->setItemIndex(-1);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(combo->itemIndex(), -1);
+    EXPECT_FALSE(combo->itemIcon(0).isNull());
+    combo->setCurrentIndex(0);  // as the user's choice does
+    EXPECT_EQ(changes, 1);
 
-  auto* list = new ListView(&f);
-  int selects = 0;
-  list->onSelect = [&] { ++selects; };
-  list->addItem("um");
-  list->addItem("dois");
-  list->setCurrentRow(1);
-  EXPECT_EQ(list->selectedIndex(), 1);
-  EXPECT_EQ(selects, 1);
+    auto* list = new ListView(&f);
+    int selects = 0;
+    list->onSelect = [&] { ++selects; };
+    list->addItem("um");
+    list->addItem("dois");
+    list->setCurrentRow(1);
+    EXPECT_EQ(list->selectedIndex(), 1);
+    EXPECT_EQ(selects, 1);
 
-  auto* memo = new Memo(&f);
-  memo->addLine("linha 1");
-  memo->addLine("linha 2");
-  EXPECT_TRUE(memo->isReadOnly());
-  EXPECT_EQ(memo->blockCount(), 2);
+    auto* memo = new Memo(&f);
+    memo->addLine("linha 1");
+    memo->addLine("linha 2");
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_EQ(memo->blockCount(), 2);
 
-  ImageList icons(16, 16);
-  EXPECT_EQ(icons.add(QPixmap(32, 32)), 0);
-  EXPECT_EQ(icons.get(0).size(), QSize(16, 16));
-  EXPECT_TRUE(icons.get(5).isNull());
+    ImageList icons(16, 16);
+    EXPECT_EQ(icons.add(QPixmap(32, 32)), 0);
+    EXPECT_EQ(icons.get(0).size(), QSize(16, 16));
+    EXPECT_TRUE(icons.get(5).isNull());
 
-  PopupMenu menu(&f);
-  int chosen = 0;
-  menu.addItem("Salvar jogo", [&] { chosen = 1; }, QKeySequence(Qt::Key_F2));
-  menu.addItem("Sair do jogo", [&] { chosen = 2; });
-  menu.actions()[1]->trigger();
-  EXPECT_EQ(chosen, 2);
+    PopupMenu menu(&f);
+    int chosen = 0;
+    menu.addItem(
+        "Salvar jogo", [&] { chosen = 1; }, QKeySequence(Qt::Key_F2));
+    menu.addItem("Sair do jogo", [&] { chosen = 2; });
+    menu.actions()[1]->trigger();
+    EXPECT_EQ(chosen, 2);
 }
 
 TEST_F(FormTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
-  Form f;
-  auto* b = new Button(&f, "Erro");
-  b->onClick = [] { throw std::runtime_error("Erro ao carregar o arquivo"); };
-  f.showForm();
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(b, &press);
-  QApplication::sendEvent(b, &release);
-  ASSERT_EQ(testkit::messageBoxes().size(), 1u);
-  EXPECT_EQ(testkit::messageBoxes()[0].text, "Erro ao carregar o arquivo");
-  EXPECT_TRUE(f.isVisible());
+    Form f;
+    auto* b = new Button(&f, "Erro");
+    b->onClick = [] { throw std::runtime_error("Erro ao carregar o arquivo"); };
+    f.showForm();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(b, &press);
+    QApplication::sendEvent(b, &release);
+    ASSERT_EQ(testkit::messageBoxes().size(), 1u);
+    EXPECT_EQ(testkit::messageBoxes()[0].text, "Erro ao carregar o arquivo");
+    EXPECT_TRUE(f.isVisible());
 }

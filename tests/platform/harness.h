@@ -1,26 +1,26 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
-#include <gtest/gtest.h>
 
 #include "platform/app.h"
 #include "platform/testing.h"
 
 // Every test runs with the platform in test mode on the offscreen display.
 class PlatformTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    vz::testkit::reset();
-    vz::screen::setTestMetrics(1024, 768, 96);
-    vz::screen::setCursor(vz::screen::crDefault);
-    vz::Application::instance()->clearTerminated();
-  }
-  void TearDown() override {
-    vz::screen::setCursor(vz::screen::crDefault);
-    flushDeletes();
-  }
-  static void flushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-  }
+protected:
+    void SetUp() override {
+        vz::testkit::reset();
+        vz::screen::setTestMetrics(1024, 768, 96);
+        vz::screen::setCursor(vz::screen::crDefault);
+        vz::Application::instance()->clearTerminated();
+    }
+    void TearDown() override {
+        vz::screen::setCursor(vz::screen::crDefault);
+        flushDeletes();
+    }
+    static void flushDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
 };

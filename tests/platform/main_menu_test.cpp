@@ -2,12 +2,12 @@
 // about box, and a screenshot showing the title and the three buttons.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QFile>
 
 #include "harness.h"
 #include "platform/graphics.h"
@@ -18,202 +18,213 @@ using namespace vz;
 
 namespace {
 void mouseMove(QWidget* w, int x, int y) {
-  QMouseEvent e(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &e);
+    QMouseEvent e(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+                  Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
 }
 void click(QWidget* w, int x, int y) {
-  for (auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent e(t, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::LeftButton,
-                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-  }
+    for (auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
 }
 bool sameRegion(const QImage& shot, QPoint at, const QImage& pic, QRect src) {
-  for (int y = src.top(); y <= src.bottom(); ++y)
-    for (int x = src.left(); x <= src.right(); ++x)
-      if ((shot.pixel(at.x() + x - src.left(), at.y() + y - src.top()) & 0xFFFFFF) != (pic.pixel(x, y) & 0xFFFFFF))
-        return false;
-  return true;
+    for (int y = src.top(); y <= src.bottom(); ++y)
+        for (int x = src.left(); x <= src.right(); ++x)
+            if ((shot.pixel(at.x() + x - src.left(), at.y() + y - src.top()) & 0xFFFFFF) !=
+                (pic.pixel(x, y) & 0xFFFFFF))
+                return false;
+    return true;
 }
 }  // namespace
 
 class MainMenuTest : public PlatformTest {
- protected:
-  void SetUp() override {
-    PlatformTest::SetUp();
-    menu = new TForm1();
-    menu->closeAction = CloseAction::Free;
-  }
-  void TearDown() override {
-    delete menu;
-    PlatformTest::TearDown();
-  }
-  QPointer<TForm1> menu;
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        menu = new TForm1();
+        menu->closeAction = CloseAction::Free;
+    }
+    void TearDown() override {
+        delete menu;
+        PlatformTest::TearDown();
+    }
+    QPointer<TForm1> menu;
 };
 
 TEST_F(MainMenuTest, HoverPicturesSwapSoThatAtMostOneButtonShowsItsHover) {
-  auto shows = [&](int tag) { return menu->botao(tag)->hover(); };
-  mouseMove(menu->botao(1), 20, 20);
-  EXPECT_TRUE(shows(1));
-  EXPECT_EQ(menu->botao(1)->shown().cacheKey(), menu->botao(1)->hoverPicture().cacheKey());
-  EXPECT_EQ(screen::cursorNumber(), screen::crHandPoint);
-  mouseMove(menu->botao(3), 5, 5);
-  EXPECT_FALSE(shows(1));
-  EXPECT_TRUE(shows(3));
-  EXPECT_EQ(menu->botao(1)->shown().cacheKey(), menu->botao(1)->picture().cacheKey());
-  EXPECT_TRUE(menu->hoverGlobal());
-  // Onto the title picture: every button back to normal, cursor by rectangle.
-  mouseMove(menu->titulo(), 100, 100);
-  EXPECT_FALSE(shows(1) || shows(2) || shows(3));
-  EXPECT_FALSE(menu->hoverGlobal());
-  EXPECT_EQ(screen::cursorNumber(), screen::crDefault);
-  mouseMove(menu->titulo(), 55, 285);  // corner of the exit rectangle
-  EXPECT_EQ(screen::cursorNumber(), screen::crHandPoint);
-  mouseMove(menu->titulo(), 222, 69);
-  EXPECT_EQ(screen::cursorNumber(), screen::crHandPoint);
-  mouseMove(menu->titulo(), 383, 78);
-  EXPECT_EQ(screen::cursorNumber(), screen::crDefault);
-  // The hourglass is kept while a button is hovered.
-  screen::setCursor(screen::crHourGlass);
-  mouseMove(menu->botao(2), 5, 5);
-  EXPECT_EQ(screen::cursorNumber(), screen::crHourGlass);
-  EXPECT_TRUE(shows(2));
+    auto shows = [&](int tag) { return menu->botao(tag)->hover(); };
+    mouseMove(menu->botao(1), 20, 20);
+    EXPECT_TRUE(shows(1));
+    EXPECT_EQ(menu->botao(1)->shown().cacheKey(), menu->botao(1)->hoverPicture().cacheKey());
+    EXPECT_EQ(screen::cursorNumber(), screen::crHandPoint);
+    mouseMove(menu->botao(3), 5, 5);
+    EXPECT_FALSE(shows(1));
+    EXPECT_TRUE(shows(3));
+    EXPECT_EQ(menu->botao(1)->shown().cacheKey(), menu->botao(1)->picture().cacheKey());
+    EXPECT_TRUE(menu->hoverGlobal());
+    // Onto the title picture: every button back to normal, cursor by rectangle.
+    mouseMove(menu->titulo(), 100, 100);
+    EXPECT_FALSE(shows(1) || shows(2) || shows(3));
+    EXPECT_FALSE(menu->hoverGlobal());
+    EXPECT_EQ(screen::cursorNumber(), screen::crDefault);
+    mouseMove(menu->titulo(), 55, 285);  // corner of the exit rectangle
+    EXPECT_EQ(screen::cursorNumber(), screen::crHandPoint);
+    mouseMove(menu->titulo(), 222, 69);
+    EXPECT_EQ(screen::cursorNumber(), screen::crHandPoint);
+    mouseMove(menu->titulo(), 383, 78);
+    EXPECT_EQ(screen::cursorNumber(), screen::crDefault);
+    // The hourglass is kept while a button is hovered.
+    screen::setCursor(screen::crHourGlass);
+    mouseMove(menu->botao(2), 5, 5);
+    EXPECT_EQ(screen::cursorNumber(), screen::crHourGlass);
+    EXPECT_TRUE(shows(2));
 }
 
 TEST_F(MainMenuTest, HotRectanglesOpenTheSiteAndEndTheProgram) {
-  click(menu->titulo(), 300, 74);
-  ASSERT_EQ(testkit::openedUrls().size(), 1u);
-  EXPECT_EQ(testkit::openedUrls()[0], TForm1::enderecoSite);
-  click(menu->titulo(), 100, 100);
-  EXPECT_FALSE(Application::instance()->terminated());
-  click(menu->titulo(), 16, 269);
-  EXPECT_TRUE(Application::instance()->terminated());
+    click(menu->titulo(), 300, 74);
+    ASSERT_EQ(testkit::openedUrls().size(), 1u);
+    EXPECT_EQ(testkit::openedUrls()[0], TForm1::enderecoSite);
+    click(menu->titulo(), 100, 100);
+    EXPECT_FALSE(Application::instance()->terminated());
+    click(menu->titulo(), 16, 269);
+    EXPECT_TRUE(Application::instance()->terminated());
 }
 
 TEST_F(MainMenuTest, ButtonsWithoutTheirScreenDoNothingAndNewGameHidesTheMenu) {
-  menu->showForm();
-  click(menu->botao(1), 90, 25);
-  click(menu->botao(2), 90, 25);
-  click(menu->botao(3), 90, 25);
-  EXPECT_TRUE(menu->isVisible());
-  EXPECT_TRUE(testkit::modalsShown().empty());
+    menu->showForm();
+    click(menu->botao(1), 90, 25);
+    click(menu->botao(2), 90, 25);
+    click(menu->botao(3), 90, 25);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(testkit::modalsShown().empty());
 
-  bool labelShownWhileCreating = false;
-  TForm1::criaNovoJogo = [&](TForm1& m) {
-    labelShownWhileCreating = m.Label2->isVisible() && screen::cursorNumber() == screen::crHourGlass;
-    return new Form();
-  };
-  TForm1::criaEditor = [](TForm1&) { return new Form(); };
-  click(menu->botao(3), 90, 25);
-  EXPECT_EQ(testkit::modalsShown().size(), 1u);
-  click(menu->botao(1), 90, 25);
-  TForm1::criaNovoJogo = nullptr;
-  TForm1::criaEditor = nullptr;
-  EXPECT_TRUE(labelShownWhileCreating);
-  EXPECT_FALSE(menu->Label2->isVisible());
-  EXPECT_EQ(screen::cursorNumber(), screen::crDefault);
-  EXPECT_FALSE(menu->isVisible());
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w != menu && qobject_cast<Form*>(w)) w->deleteLater();
+    bool labelShownWhileCreating = false;
+    TForm1::criaNovoJogo = [&](TForm1& m) {
+        labelShownWhileCreating =
+            m.Label2->isVisible() && screen::cursorNumber() == screen::crHourGlass;
+        return new Form();
+    };
+    TForm1::criaEditor = [](TForm1&) { return new Form(); };
+    click(menu->botao(3), 90, 25);
+    EXPECT_EQ(testkit::modalsShown().size(), 1u);
+    click(menu->botao(1), 90, 25);
+    TForm1::criaNovoJogo = nullptr;
+    TForm1::criaEditor = nullptr;
+    EXPECT_TRUE(labelShownWhileCreating);
+    EXPECT_FALSE(menu->Label2->isVisible());
+    EXPECT_EQ(screen::cursorNumber(), screen::crDefault);
+    EXPECT_FALSE(menu->isVisible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != menu && qobject_cast<Form*>(w)) w->deleteLater();
 }
 
 TEST_F(MainMenuTest, StartUpFillsTheSharedTablesAndTheCursor) {
-  EXPECT_EQ(screen::cursor(20).shape(), Qt::BitmapCursor);
-  EXPECT_EQ(mundo().arbitros[1].tecnica, 3);
-  EXPECT_EQ(mundo().arbitros[42].rigor, 2);
-  EXPECT_EQ(mundo().geral.regional, 0);
-  EXPECT_EQ(mundo().fatorleilao, 0.0f);
+    EXPECT_EQ(screen::cursor(20).shape(), Qt::BitmapCursor);
+    EXPECT_EQ(mundo().arbitros[1].tecnica, 3);
+    EXPECT_EQ(mundo().arbitros[42].rigor, 2);
+    EXPECT_EQ(mundo().geral.regional, 0);
+    EXPECT_EQ(mundo().fatorleilao, 0.0f);
 }
 
 TEST_F(MainMenuTest, LargeFontsWarningOnlyAwayFrom96DpiAndOnce) {
-  auto warnings = [] {
-    int n = 0;
+    auto warnings = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TForm17*>(w) && w->isVisible()) ++n;
+        return n;
+    };
+    QEvent act(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(menu, &act);
+    EXPECT_EQ(warnings(), 0);
+    delete menu;
+    screen::setTestMetrics(1024, 768, 120);
+    menu = new TForm1();
+    QCoreApplication::sendEvent(menu, &act);
+    QCoreApplication::sendEvent(menu, &act);
+    EXPECT_EQ(warnings(), 1);
+    EXPECT_TRUE(menu->avisoMostrado());
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (qobject_cast<TForm17*>(w) && w->isVisible()) ++n;
-    return n;
-  };
-  QEvent act(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(menu, &act);
-  EXPECT_EQ(warnings(), 0);
-  delete menu;
-  screen::setTestMetrics(1024, 768, 120);
-  menu = new TForm1();
-  QCoreApplication::sendEvent(menu, &act);
-  QCoreApplication::sendEvent(menu, &act);
-  EXPECT_EQ(warnings(), 1);
-  EXPECT_TRUE(menu->avisoMostrado());
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* f = qobject_cast<TForm17*>(w)) f->btok->click();
-  flushDeletes();
-  EXPECT_EQ(warnings(), 0);
+        if (auto* f = qobject_cast<TForm17*>(w)) f->btok->click();
+    flushDeletes();
+    EXPECT_EQ(warnings(), 0);
 }
 
 TEST_F(MainMenuTest, AboutBoxOpensTheSiteAndClosesOnEsc) {
-  auto* about = new TForm45();
-  testkit::expectModal([](Form& f) {
-    auto& a = static_cast<TForm45&>(f);
-    EXPECT_EQ(a.size(), QSize(572, 237));
-    EXPECT_EQ(a.pos(), QPoint((1024 - 572) / 2, (768 - 237) / 2));
-    click(a.labcontato, 2, 2);
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&a, &esc);
-  });
-  EXPECT_EQ(about->showModal(), mrCancel);
-  EXPECT_EQ(testkit::openedUrls(), (std::vector<QString>{TForm1::enderecoSite}));
+    auto* about = new TForm45();
+    testkit::expectModal([](Form& f) {
+        auto& a = static_cast<TForm45&>(f);
+        EXPECT_EQ(a.size(), QSize(572, 237));
+        EXPECT_EQ(a.pos(), QPoint((1024 - 572) / 2, (768 - 237) / 2));
+        click(a.labcontato, 2, 2);
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&a, &esc);
+    });
+    EXPECT_EQ(about->showModal(), mrCancel);
+    EXPECT_EQ(testkit::openedUrls(), (std::vector<QString>{TForm1::enderecoSite}));
 }
 
 TEST_F(MainMenuTest, ScreenshotShowsTheTitleAndThreeButtons) {
-  menu->showForm();
-  EXPECT_EQ(menu->size(), QSize(527, 306));
-  EXPECT_EQ(menu->pos(), QPoint(248, 231));
-  QImage shot = testkit::grab(menu);
-  QDir().mkpath(QString(VZ_BIN_DIR) + "/../screenshots");
-  EXPECT_TRUE(testkit::saveScreenshot(menu, QString(VZ_BIN_DIR) + "/../screenshots/main_menu.png"));
-  ASSERT_EQ(shot.size(), QSize(527, 306));
-  // The title picture with the three button pictures over it, pixel for pixel.
-  auto expected = [](int hovered) {
-    QImage img(527, 306, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::black);
-    QPainter p(&img);
-    p.drawPixmap(0, 0, resources::pixmap("tinicio"));
-    const struct { QPoint at; const char* normal; const char* hover; } buttons[] = {
-        {{354, 110}, "bt1", "bt5"}, {{349, 204}, "bt2", "bt6"}, {{348, 156}, "bt3", "bt7"}};
-    for (int i = 0; i < 3; ++i) p.drawPixmap(buttons[i].at, resources::pixmap(i + 1 == hovered ? buttons[i].hover : buttons[i].normal));
-    return img;
-  };
-  QImage want = expected(0);
-  EXPECT_TRUE(sameRegion(shot, QPoint(0, 0), want, want.rect()));
-  // The button pictures really differ from the bare title where they stand.
-  QImage bare = resources::pixmap("tinicio").toImage();
-  EXPECT_FALSE(sameRegion(shot, QPoint(354, 110), bare, QRect(354, 110, 170, 50)));
-  // The hover picture of the hovered button.
-  mouseMove(menu->botao(2), 10, 10);
-  shot = testkit::grab(menu);
-  EXPECT_TRUE(sameRegion(shot, QPoint(0, 0), expected(2), want.rect()));
+    menu->showForm();
+    EXPECT_EQ(menu->size(), QSize(527, 306));
+    EXPECT_EQ(menu->pos(), QPoint(248, 231));
+    QImage shot = testkit::grab(menu);
+    QDir().mkpath(QString(VZ_BIN_DIR) + "/../screenshots");
+    EXPECT_TRUE(
+        testkit::saveScreenshot(menu, QString(VZ_BIN_DIR) + "/../screenshots/main_menu.png"));
+    ASSERT_EQ(shot.size(), QSize(527, 306));
+    // The title picture with the three button pictures over it, pixel for pixel.
+    auto expected = [](int hovered) {
+        QImage img(527, 306, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::black);
+        QPainter p(&img);
+        p.drawPixmap(0, 0, resources::pixmap("tinicio"));
+        const struct {
+            QPoint at;
+            const char* normal;
+            const char* hover;
+        } buttons[] = {
+            {{354, 110}, "bt1", "bt5"}, {{349, 204}, "bt2", "bt6"}, {{348, 156}, "bt3", "bt7"}};
+        for (int i = 0; i < 3; ++i)
+            p.drawPixmap(buttons[i].at, resources::pixmap(i + 1 == hovered ? buttons[i].hover
+                                                                           : buttons[i].normal));
+        return img;
+    };
+    QImage want = expected(0);
+    EXPECT_TRUE(sameRegion(shot, QPoint(0, 0), want, want.rect()));
+    // The button pictures really differ from the bare title where they stand.
+    QImage bare = resources::pixmap("tinicio").toImage();
+    EXPECT_FALSE(sameRegion(shot, QPoint(354, 110), bare, QRect(354, 110, 170, 50)));
+    // The hover picture of the hovered button.
+    mouseMove(menu->botao(2), 10, 10);
+    shot = testkit::grab(menu);
+    EXPECT_TRUE(sameRegion(shot, QPoint(0, 0), expected(2), want.rect()));
 }
 
 TEST_F(MainMenuTest, TheBackgroundPictureIsReadWhenItsFileExists) {
-  EXPECT_TRUE(fundotela().isNull());  // the test folder has no img/f01.jpg
-  QTemporaryDir dir;
-  QDir(dir.path()).mkdir("img");
-  QImage tile(8, 6, QImage::Format_RGB32);
-  tile.fill(qRgb(0, 90, 0));
-  Bytes jpg = encodeJpeg(tile, 95);
-  QFile f(dir.path() + "/img/f01.jpg");
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(reinterpret_cast<const char*>(jpg.data()), qint64(jpg.size()));
-  f.close();
-  setExeDir(dir.path());
-  auto* other = new TForm1();
-  EXPECT_EQ(fundotela().size(), QSize(8, 6));
-  delete other;
-  // A damaged picture is treated as missing.
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("\xFF\xD8 broken");
-  f.close();
-  setFundotela(QPixmap());
-  other = new TForm1();
-  EXPECT_TRUE(fundotela().isNull());
-  delete other;
-  setExeDir(QString());
+    EXPECT_TRUE(fundotela().isNull());  // the test folder has no img/f01.jpg
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("img");
+    QImage tile(8, 6, QImage::Format_RGB32);
+    tile.fill(qRgb(0, 90, 0));
+    Bytes jpg = encodeJpeg(tile, 95);
+    QFile f(dir.path() + "/img/f01.jpg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(jpg.data()), qint64(jpg.size()));
+    f.close();
+    setExeDir(dir.path());
+    auto* other = new TForm1();
+    EXPECT_EQ(fundotela().size(), QSize(8, 6));
+    delete other;
+    // A damaged picture is treated as missing.
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\xFF\xD8 broken");
+    f.close();
+    setFundotela(QPixmap());
+    other = new TForm1();
+    EXPECT_TRUE(fundotela().isNull());
+    delete other;
+    setExeDir(QString());
 }

@@ -2,9 +2,9 @@
 // and cursors.
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "harness.h"
@@ -15,89 +15,96 @@ using namespace vz;
 using PictureTest = PlatformTest;
 
 TEST_F(PictureTest, JpegRoundTripAndRefusals) {
-  QImage img(40, 30, QImage::Format_RGB32);
-  img.fill(QColor(200, 40, 60));
-  Bytes b = encodeJpeg(img, 95);
-  QImage back = decodeJpeg(b.data(), b.size());
-  ASSERT_EQ(back.size(), QSize(40, 30));
-  QColor c = back.pixelColor(20, 15);
-  EXPECT_NEAR(c.red(), 200, 4);
-  EXPECT_NEAR(c.green(), 40, 4);
-  EXPECT_NEAR(c.blue(), 60, 4);
-  // Truncated and foreign data are refused with an exception, never a crash.
-  Bytes cut(b.begin(), b.begin() + 60);
-  EXPECT_THROW(decodeJpeg(cut.data(), cut.size()), PictureError);
-  const uint8_t junk[] = {'G', 'I', 'F', '8', '9', 'a'};
-  EXPECT_THROW(decodeJpeg(junk, sizeof junk), PictureError);
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(QColor(200, 40, 60));
+    Bytes b = encodeJpeg(img, 95);
+    QImage back = decodeJpeg(b.data(), b.size());
+    ASSERT_EQ(back.size(), QSize(40, 30));
+    QColor c = back.pixelColor(20, 15);
+    EXPECT_NEAR(c.red(), 200, 4);
+    EXPECT_NEAR(c.green(), 40, 4);
+    EXPECT_NEAR(c.blue(), 60, 4);
+    // Truncated and foreign data are refused with an exception, never a crash.
+    Bytes cut(b.begin(), b.begin() + 60);
+    EXPECT_THROW(decodeJpeg(cut.data(), cut.size()), PictureError);
+    const uint8_t junk[] = {'G', 'I', 'F', '8', '9', 'a'};
+    EXPECT_THROW(decodeJpeg(junk, sizeof junk), PictureError);
 }
 
 TEST_F(PictureTest, RegistryPicksTheClassByExtension) {
-  QTemporaryDir dir;
-  Bitmap bm(3, 2);
-  bm.image().setPixel(1, 1, qRgb(1, 2, 3));
-  bm.saveToFile(dir.path() + "/a.BMP");
-  auto g = pictures::loadFile(dir.path() + "/a.BMP");
-  ASSERT_NE(dynamic_cast<Bitmap*>(g.get()), nullptr);
-  EXPECT_EQ(g->toImage().pixel(1, 1), qRgb(1, 2, 3));
-  EXPECT_TRUE(pictures::isRegistered("jpeg"));
-  EXPECT_THROW(pictures::loadFile(dir.path() + "/a.xyz"), PictureError);
-  EXPECT_THROW(pictures::loadFile(dir.path() + "/missing.bmp"), PictureError);
-  // A file whose bytes do not match its extension.
-  QFile f(dir.path() + "/b.jpg");
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("BM not really");
-  f.close();
-  EXPECT_THROW(pictures::loadFile(dir.path() + "/b.jpg"), PictureError);
+    QTemporaryDir dir;
+    Bitmap bm(3, 2);
+    bm.image().setPixel(1, 1, qRgb(1, 2, 3));
+    bm.saveToFile(dir.path() + "/a.BMP");
+    auto g = pictures::loadFile(dir.path() + "/a.BMP");
+    ASSERT_NE(dynamic_cast<Bitmap*>(g.get()), nullptr);
+    EXPECT_EQ(g->toImage().pixel(1, 1), qRgb(1, 2, 3));
+    EXPECT_TRUE(pictures::isRegistered("jpeg"));
+    EXPECT_THROW(pictures::loadFile(dir.path() + "/a.xyz"), PictureError);
+    EXPECT_THROW(pictures::loadFile(dir.path() + "/missing.bmp"), PictureError);
+    // A file whose bytes do not match its extension.
+    QFile f(dir.path() + "/b.jpg");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BM not really");
+    f.close();
+    EXPECT_THROW(pictures::loadFile(dir.path() + "/b.jpg"), PictureError);
 
-  // A transparent bitmap leaves out its key colour (the bottom-left pixel).
-  Bitmap t(2, 2);
-  t.image().fill(qRgb(255, 0, 255));
-  t.image().setPixel(1, 0, qRgb(0, 0, 0));
-  t.transparent = true;
-  QImage shown = toPixmap(t).toImage();
-  EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
-  EXPECT_EQ(qAlpha(shown.pixel(1, 0)), 255);
+    // A transparent bitmap leaves out its key colour (the bottom-left pixel).
+    Bitmap t(2, 2);
+    t.image().fill(qRgb(255, 0, 255));
+    t.image().setPixel(1, 0, qRgb(0, 0, 0));
+    t.transparent = true;
+    QImage shown = toPixmap(t).toImage();
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(shown.pixel(1, 0)), 255);
 }
 
 TEST_F(PictureTest, EmbeddedResourcesExistWithTheirSizes) {
-  struct R { const char* name; int w, h; } rs[] = {
-      {"TINICIO", 529, 306}, {"campogrande", 385, 600}, {"bt1", 180, 50}, {"bt7", 180, 50}, {"BT9", 180, 50},
-      {"camisa0", 50, 50}, {"camisa3", 50, 50}, {"campoalpha", 385, 600}, {"i_gol", 16, 16}, {"i_golv", 16, 16},
-      {"i_ca", 16, 16}, {"i_cv", 16, 16}, {"i_cacv", 16, 16}, {"i_ct", 16, 16}, {"i_sub", 16, 16}};
-  for (auto r : rs) {
-    auto g = resources::picture(r.name);
-    EXPECT_EQ(g->width(), r.w) << r.name;
-    EXPECT_EQ(g->height(), r.h) << r.name;
-  }
-  QString ext;
-  resources::bytes("tinicio", &ext);
-  EXPECT_EQ(ext, "jpg");
-  resources::bytes("bt1", &ext);
-  EXPECT_EQ(ext, "png");
-  // The shirts keep their transparency.
-  QImage shirt = resources::picture("camisa1")->toImage();
-  EXPECT_EQ(qAlpha(shirt.pixel(0, 0)), 0);
-  EXPECT_EQ(qAlpha(shirt.pixel(25, 30)), 255);
-  EXPECT_THROW(resources::picture("nothere"), PictureError);
-  QCursor c = resources::cursor("cursor5");
-  EXPECT_EQ(c.shape(), Qt::BitmapCursor);
-  EXPECT_EQ(c.hotSpot(), QPoint(11, 1));
-  for (const char* n : {"cursor0", "cursor1", "cursor2", "cursor3", "HORZSPLIT", "COLUMNNODRAG", "VERTSPLIT",
-                        "INDICATORSELECT", "REVERSEDARROW", "ROLL", "ROLLUP", "ROLLDOWN"})
-    EXPECT_EQ(resources::cursor(n).shape(), Qt::BitmapCursor) << n;
-  // A damaged cursor gives the arrow.
-  const uint8_t bad[] = {0, 0, 2, 0, 1, 0, 32, 32, 0, 0, 5, 0, 5, 0, 0xFF, 0xFF, 0, 0, 22, 0, 0, 0};
-  EXPECT_THROW(decodeCursor(bad, sizeof bad), PictureError);
+    struct R {
+        const char* name;
+        int w, h;
+    } rs[] = {{"TINICIO", 529, 306}, {"campogrande", 385, 600}, {"bt1", 180, 50},
+              {"bt7", 180, 50},      {"BT9", 180, 50},          {"camisa0", 50, 50},
+              {"camisa3", 50, 50},   {"campoalpha", 385, 600},  {"i_gol", 16, 16},
+              {"i_golv", 16, 16},    {"i_ca", 16, 16},          {"i_cv", 16, 16},
+              {"i_cacv", 16, 16},    {"i_ct", 16, 16},          {"i_sub", 16, 16}};
+    for (auto r : rs) {
+        auto g = resources::picture(r.name);
+        EXPECT_EQ(g->width(), r.w) << r.name;
+        EXPECT_EQ(g->height(), r.h) << r.name;
+    }
+    QString ext;
+    resources::bytes("tinicio", &ext);
+    EXPECT_EQ(ext, "jpg");
+    resources::bytes("bt1", &ext);
+    EXPECT_EQ(ext, "png");
+    // The shirts keep their transparency.
+    QImage shirt = resources::picture("camisa1")->toImage();
+    EXPECT_EQ(qAlpha(shirt.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(shirt.pixel(25, 30)), 255);
+    EXPECT_THROW(resources::picture("nothere"), PictureError);
+    QCursor c = resources::cursor("cursor5");
+    EXPECT_EQ(c.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(c.hotSpot(), QPoint(11, 1));
+    for (const char* n :
+         {"cursor0", "cursor1", "cursor2", "cursor3", "HORZSPLIT", "COLUMNNODRAG", "VERTSPLIT",
+          "INDICATORSELECT", "REVERSEDARROW", "ROLL", "ROLLUP", "ROLLDOWN"})
+        EXPECT_EQ(resources::cursor(n).shape(), Qt::BitmapCursor) << n;
+    // A damaged cursor gives the arrow.
+    const uint8_t bad[] = {0, 0, 2, 0,    1,    0, 32, 32, 0, 0, 5,
+                           0, 5, 0, 0xFF, 0xFF, 0, 0,  22, 0, 0, 0};
+    EXPECT_THROW(decodeCursor(bad, sizeof bad), PictureError);
 }
 
 TEST_F(PictureTest, EmbeddedPngFilesPassAnIndependentChecker) {
-  QString gen = QString(VZ_BIN_DIR) + "/../resources/gen";
-  QStringList pngs = QDir(gen).entryList({"*.png"}, QDir::Files);
-  ASSERT_GE(pngs.size(), 20);
-  if (QStandardPaths::findExecutable("pngcheck").isEmpty()) GTEST_SKIP() << "pngcheck not installed";
-  QProcess p;
-  p.setWorkingDirectory(gen);
-  p.start("pngcheck", QStringList{"-q"} + pngs);
-  ASSERT_TRUE(p.waitForFinished(30000));
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+    QString gen = QString(VZ_BIN_DIR) + "/../resources/gen";
+    QStringList pngs = QDir(gen).entryList({"*.png"}, QDir::Files);
+    ASSERT_GE(pngs.size(), 20);
+    if (QStandardPaths::findExecutable("pngcheck").isEmpty())
+        GTEST_SKIP() << "pngcheck not installed";
+    QProcess p;
+    p.setWorkingDirectory(gen);
+    p.start("pngcheck", QStringList{"-q"} + pngs);
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
 }

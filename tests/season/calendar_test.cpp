@@ -8,26 +8,24 @@
 
 namespace {
 
-std::map<int, int> contagem(const vz::World& w)
-{
+std::map<int, int> contagem(const vz::World& w) {
     std::map<int, int> c;
     for (int i = 1; i <= 366; ++i) ++c[w.calendario[i].tipo];
     return c;
 }
 
-int ultimomarcado(const vz::World& w)
-{
+int ultimomarcado(const vz::World& w) {
     int u = 0;
     for (int i = 1; i <= 366; ++i)
         if (w.calendario[i].tipo != -1) u = i;
     return u;
 }
 
-TEST(Calendar, DatesAndWeekdays)
-{
+TEST(Calendar, DatesAndWeekdays) {
     EXPECT_EQ(vz::codificadata(1899, 12, 30), 0.0);
     EXPECT_EQ(vz::codificadata(1900, 1, 1), 2.0);
-    EXPECT_EQ(vz::codificadata(2014, 6, 26), 41816.0);  // independent: Excel/Delphi serial of 26 June 2014
+    EXPECT_EQ(vz::codificadata(2014, 6, 26),
+              41816.0);  // independent: Excel/Delphi serial of 26 June 2014
     EXPECT_EQ(vz::diadasemana(vz::codificadata(2014, 6, 26)), 5);  // Thursday
     EXPECT_EQ(vz::diadasemana(vz::codificadata(2011, 1, 1)), 7);   // Saturday
     EXPECT_EQ(vz::diadasemana(vz::codificadata(2012, 1, 1)), 1);   // Sunday
@@ -38,8 +36,7 @@ TEST(Calendar, DatesAndWeekdays)
 
 // Days per kind against the table of the season plan, for both league formats,
 // over eight consecutive seasons (all four tournament years, first seasons too).
-TEST(Calendar, DaysPerKindBothFormats)
-{
+TEST(Calendar, DaysPerKindBothFormats) {
     for (int formato : {2, 4}) {
         for (int temporada = 1; temporada <= 8; ++temporada) {
             SCOPED_TRACE(testing::Message() << "format " << formato << " season " << temporada);
@@ -65,7 +62,8 @@ TEST(Calendar, DaysPerKindBothFormats)
             EXPECT_EQ(c[9], torneio == 9 ? 6 : 0);
             EXPECT_EQ(c[1001], torneio > 0 ? 1 : 0);
             EXPECT_EQ(c[0], formato == 2 ? (copa ? 10 : 11) : (copa ? 25 : 26));
-            const int reservados = (cont ? 0 : 14 + 14 + 3) + (recopa ? 0 : 2) + (torneio > 0 ? 0 : 6);
+            const int reservados =
+                (cont ? 0 : 14 + 14 + 3) + (recopa ? 0 : 2) + (torneio > 0 ? 0 : 6);
             EXPECT_EQ(c[-2], reservados);
             EXPECT_LE(ultimomarcado(*w), 354);
             for (int i = 1; i <= 4; ++i) EXPECT_EQ(w->calendario[i].tipo, -1);
@@ -85,8 +83,7 @@ TEST(Calendar, DaysPerKindBothFormats)
     }
 }
 
-TEST(Calendar, WorldCupYearWorkedDates)
-{
+TEST(Calendar, WorldCupYearWorkedDates) {
     auto w = vzt::mundo(4, 2);  // 2014
     vzt::ligatudo(*w);
     vz::iniciacalendario(*w);
@@ -107,8 +104,7 @@ TEST(Calendar, WorldCupYearWorkedDates)
     EXPECT_EQ(mundial, (std::vector<int>{4, 5, 1}));
 }
 
-TEST(Calendar, SaturdayNewYearFirstBookingIsDayNine)
-{
+TEST(Calendar, SaturdayNewYearFirstBookingIsDayNine) {
     auto w = vzt::mundo(1, 2);  // 1 January 2011 is a Saturday
     vzt::ligatudo(*w);
     vz::iniciacalendario(*w);
@@ -117,8 +113,7 @@ TEST(Calendar, SaturdayNewYearFirstBookingIsDayNine)
     EXPECT_EQ(vz::diadasemana(w->calendario[9].data), 1);
 }
 
-TEST(Calendar, SwitchedOffKindsKeepTheWeekdayPattern)
-{
+TEST(Calendar, SwitchedOffKindsKeepTheWeekdayPattern) {
     auto tudo = vzt::mundo(6, 4);
     vzt::ligatudo(*tudo);
     vz::iniciacalendario(*tudo);
@@ -140,8 +135,7 @@ TEST(Calendar, SwitchedOffKindsKeepTheWeekdayPattern)
     EXPECT_EQ(contagem(*outro)[-1], 366);
 }
 
-TEST(Calendar, TournamentYears)
-{
+TEST(Calendar, TournamentYears) {
     auto w = vzt::mundo(1, 2);
     EXPECT_TRUE(vz::anocopaamerica(*w));
     w->geral.temporada = 4;
@@ -152,8 +146,7 @@ TEST(Calendar, TournamentYears)
     EXPECT_FALSE(vz::anocopadomundo(*w) || vz::anocopaamerica(*w) || vz::anoeurocopa(*w));
 }
 
-TEST(Calendar, NextMatchDayAndFriendlies)
-{
+TEST(Calendar, NextMatchDayAndFriendlies) {
     auto w = vzt::mundo(2, 2);
     vzt::ligatudo(*w);
     vz::iniciacalendario(*w);

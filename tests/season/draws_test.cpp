@@ -20,8 +20,7 @@ protected:
 };
 
 // Ten clubs per listed country, levels 10 down to 1 (so place p has level 11 - p).
-std::unique_ptr<vz::World> mundocontinental(int temporada, uint32_t semente, bool segunda = true)
-{
+std::unique_ptr<vz::World> mundocontinental(int temporada, uint32_t semente, bool segunda = true) {
     auto w = vzt::mundo(temporada, 2);
     w->geral.continentalon = 1;
     w->geral.continental2on = segunda;
@@ -36,30 +35,26 @@ std::unique_ptr<vz::World> mundocontinental(int temporada, uint32_t semente, boo
 }
 
 // The club at place p (1-based) of a country in the world above.
-int lugar(const vz::World& w, int pais, int p)
-{
+int lugar(const vz::World& w, int pais, int p) {
     for (size_t t = 0; t < w.times.size(); ++t)
         if (w.times[t].pais == pais && w.times[t].nivel == 11 - p) return static_cast<int>(t);
     return -1;
 }
 
-std::vector<int32_t> tabela(const vz::World& w, int b)
-{
+std::vector<int32_t> tabela(const vz::World& w, int b) {
     std::vector<int32_t> v;
     for (int g = 0; g < 8; ++g)
         for (int s = 0; s < 4; ++s) v.push_back(w.geral.gruposcont[b][g][s]);
     return v;
 }
 
-std::map<int, int> porpais(const vz::World& w, const std::vector<int32_t>& v)
-{
+std::map<int, int> porpais(const vz::World& w, const std::vector<int32_t>& v) {
     std::map<int, int> m;
     for (int32_t t : v) ++m[t >= 0 ? w.times[static_cast<size_t>(t)].pais : -1];
     return m;
 }
 
-TEST_F(Draws, SouthAmericanQuotasHeadsAndDisjointCups)
-{
+TEST_F(Draws, SouthAmericanQuotasHeadsAndDisjointCups) {
     for (uint32_t semente : {1u, 7u, 12345u, 999999u}) {
         auto w = mundocontinental(2, semente);
         vz::sorteiasulamericana(*w);
@@ -68,8 +63,17 @@ TEST_F(Draws, SouthAmericanQuotasHeadsAndDisjointCups)
         ASSERT_EQ(sa.size(), 32u);
         ASSERT_EQ(sb.size(), 32u);
         for (int32_t t : a) EXPECT_FALSE(sb.count(t)) << "club in both cups";
-        EXPECT_EQ(porpais(*w, a), (std::map<int, int>{{29, 4}, {11, 4}, {195, 3}, {150, 3}, {42, 3}, {46, 3},
-                                                      {131, 3}, {60, 3}, {151, 2}, {26, 2}, {198, 2}}));
+        EXPECT_EQ(porpais(*w, a), (std::map<int, int>{{29, 4},
+                                                      {11, 4},
+                                                      {195, 3},
+                                                      {150, 3},
+                                                      {42, 3},
+                                                      {46, 3},
+                                                      {131, 3},
+                                                      {60, 3},
+                                                      {151, 2},
+                                                      {26, 2},
+                                                      {198, 2}}));
         EXPECT_EQ(porpais(*w, b), porpais(*w, a));
         for (int g = 0; g < 8; ++g) {
             const int32_t cabeca = w->geral.gruposcont[0][g][0];
@@ -98,8 +102,7 @@ TEST_F(Draws, SouthAmericanQuotasHeadsAndDisjointCups)
     }
 }
 
-TEST_F(Draws, PreviousChampionLeavesBrazilAndTakesEcuadorsThirdPlace)
-{
+TEST_F(Draws, PreviousChampionLeavesBrazilAndTakesEcuadorsThirdPlace) {
     auto w = mundocontinental(3, 42);
     const int campeao = lugar(*w, 29, 2);
     vz::servicostemporada().achacampeao = [&](const vz::World&, int tipo, int pais, int temporada) {
@@ -119,8 +122,7 @@ TEST_F(Draws, PreviousChampionLeavesBrazilAndTakesEcuadorsThirdPlace)
     EXPECT_EQ(sa.size() + sb.size(), 64u);
 }
 
-TEST_F(Draws, EuropeanQuotasWildcardsAndGermanysSixthPlace)
-{
+TEST_F(Draws, EuropeanQuotasWildcardsAndGermanysSixthPlace) {
     for (uint32_t semente : {3u, 77u, 4242u}) {
         auto w = mundocontinental(2, semente);
         vz::sorteiasulamericana(*w);
@@ -131,9 +133,10 @@ TEST_F(Draws, EuropeanQuotasWildcardsAndGermanysSixthPlace)
         ASSERT_EQ(sb.size(), 32u);
         for (int32_t t : a) EXPECT_FALSE(sb.count(t));
         auto m = porpais(*w, a);
-        EXPECT_EQ(m[97] + m[65] + m[104] + m[3] + m[72] + m[85] + m[154], 4 + 4 + 4 + 3 + 3 + 2 + 2);
-        EXPECT_EQ(m[54] + m[52] + m[31], 1);             // wildcard A
-        EXPECT_EQ(m[88] + m[171] + m[179] + m[15], 1);   // wildcard B
+        EXPECT_EQ(m[97] + m[65] + m[104] + m[3] + m[72] + m[85] + m[154],
+                  4 + 4 + 4 + 3 + 3 + 2 + 2);
+        EXPECT_EQ(m[54] + m[52] + m[31], 1);            // wildcard A
+        EXPECT_EQ(m[88] + m[171] + m[179] + m[15], 1);  // wildcard B
         auto m2 = porpais(*w, b);
         EXPECT_EQ(m2[3], 3);
         // Germany's second-cup clubs are its 4th, 5th and 6th (the 7th stays out).
@@ -148,8 +151,7 @@ TEST_F(Draws, EuropeanQuotasWildcardsAndGermanysSixthPlace)
     }
 }
 
-TEST_F(Draws, HumanClubIsTheWildcardAndEmptyWildcardsEnd)
-{
+TEST_F(Draws, HumanClubIsTheWildcardAndEmptyWildcardsEnd) {
     auto w = mundocontinental(2, 5);
     const int croata = lugar(*w, 52, 1);
     w->times[static_cast<size_t>(croata)].humano = 1;
@@ -168,8 +170,7 @@ TEST_F(Draws, HumanClubIsTheWildcardAndEmptyWildcardsEnd)
     EXPECT_EQ(std::count(b.begin(), b.end(), -1), 1);
 }
 
-TEST_F(Draws, SuperCupNeedsBothWinners)
-{
+TEST_F(Draws, SuperCupNeedsBothWinners) {
     auto w = mundocontinental(3, 9);
     vz::iniciacalendario(*w);
     const int a = lugar(*w, 29, 1), b = lugar(*w, 11, 1);
@@ -193,8 +194,7 @@ TEST_F(Draws, SuperCupNeedsBothWinners)
     for (const auto& p : w->partidas) EXPECT_TRUE(p.time1 >= 0 && p.time2 >= 0);
 }
 
-TEST_F(Draws, ContinentalRolloverBuildsGroupsAndFixtures)
-{
+TEST_F(Draws, ContinentalRolloverBuildsGroupsAndFixtures) {
     auto w = mundocontinental(3, 11);
     vz::iniciacalendario(*w);
     vz::sorteiacontinentais(*w, 2, 1);
@@ -210,10 +210,10 @@ TEST_F(Draws, ContinentalRolloverBuildsGroupsAndFixtures)
 
 // --- club world cup -----------------------------------------------------------
 
-const int32_t kMundial[] = {107, 9, 43, 49, 57, 129, 1, 190, 51, 38, 68, 14, 143, 131, 157, 59, 148};
+const int32_t kMundial[] = {107, 9,  43, 49,  57,  129, 1,  190, 51,
+                            38,  68, 14, 143, 131, 157, 59, 148};
 
-std::unique_ptr<vz::World> mundomundial(uint32_t semente)
-{
+std::unique_ptr<vz::World> mundomundial(uint32_t semente) {
     auto w = vzt::mundo(3, 2);
     w->rng.randseed = semente;
     for (int32_t pais : kMundial)
@@ -224,23 +224,22 @@ std::unique_ptr<vz::World> mundomundial(uint32_t semente)
     return w;
 }
 
-void campeoes(const vz::World& w, int sul, int europa)
-{
+void campeoes(const vz::World& w, int sul, int europa) {
     vz::servicostemporada().achacampeao = [sul, europa](const vz::World&, int tipo, int pais, int) {
         if (tipo != 4) return -1;
         return pais == 29 ? sul : pais == 3 ? europa : -1;
     };
 }
 
-TEST_F(Draws, ClubWorldCupEntrantsAndSlots)
-{
+TEST_F(Draws, ClubWorldCupEntrantsAndSlots) {
     for (uint32_t semente = 1; semente <= 40; ++semente) {
         auto w = mundomundial(semente);
         const int sul = static_cast<int>(w->times.size()) - 2, eur = sul + 1;
         campeoes(*w, sul, eur);
         ASSERT_TRUE(vz::montamundial(*w));
         const auto& c = w->chavesmundial;
-        std::set<int32_t> e = {c[1].time1, c[1].time2, c[2].time1, c[2].time2, c[3].time1, c[4].time1};
+        std::set<int32_t> e = {c[1].time1, c[1].time2, c[2].time1,
+                               c[2].time2, c[3].time1, c[4].time1};
         EXPECT_EQ(e.size(), 6u);
         EXPECT_EQ(std::set<int32_t>({c[3].time1, c[4].time1}), std::set<int32_t>({sul, eur}));
         const int asia = w->times[static_cast<size_t>(c[1].time1)].pais;
@@ -250,7 +249,8 @@ TEST_F(Draws, ClubWorldCupEntrantsAndSlots)
         EXPECT_EQ(n, 6);
         for (int32_t t : e) {
             EXPECT_TRUE(w->times[static_cast<size_t>(t)].nomundial);
-            if (t != sul && t != eur) EXPECT_EQ(w->times[static_cast<size_t>(t)].nivel, 10);  // a place 1
+            if (t != sul && t != eur)
+                EXPECT_EQ(w->times[static_cast<size_t>(t)].nivel, 10);  // a place 1
         }
         // Slot 1 is always led by the Asian entrant; the Oceanian entrant is
         // always the second side of slot 2.
@@ -259,8 +259,7 @@ TEST_F(Draws, ClubWorldCupEntrantsAndSlots)
     }
 }
 
-TEST_F(Draws, ClubWorldCupMexicanWinnerKeepsMexicoOut)
-{
+TEST_F(Draws, ClubWorldCupMexicanWinnerKeepsMexicoOut) {
     for (uint32_t semente = 1; semente <= 40; ++semente) {
         auto w = mundomundial(semente);
         const int mexicano = vzt::novotime(*w, 131, 25);
@@ -275,8 +274,7 @@ TEST_F(Draws, ClubWorldCupMexicanWinnerKeepsMexicoOut)
     }
 }
 
-TEST_F(Draws, ClubWorldCupFallbacksAndErrorPath)
-{
+TEST_F(Draws, ClubWorldCupFallbacksAndErrorPath) {
     // Only Papua New Guinea has clubs in Oceania: every draw falls back to it.
     for (uint32_t semente = 1; semente <= 20; ++semente) {
         auto w = mundomundial(semente);
@@ -290,7 +288,8 @@ TEST_F(Draws, ClubWorldCupFallbacksAndErrorPath)
     // No club of any Asian country: the error message, false, and no slot written.
     auto w = mundomundial(3);
     for (auto& t : w->times)
-        if (t.pais == 107 || t.pais == 9 || t.pais == 43 || t.pais == 49 || t.pais == 59) t.pais = 200;
+        if (t.pais == 107 || t.pais == 9 || t.pais == 43 || t.pais == 49 || t.pais == 59)
+            t.pais = 200;
     const int sul = static_cast<int>(w->times.size()) - 2;
     campeoes(*w, sul, sul + 1);
     std::string msg;

@@ -7,8 +7,7 @@
 
 namespace {
 
-TEST(Fixtures, LeagueOfThreeDivisionsOfTwenty)
-{
+TEST(Fixtures, LeagueOfThreeDivisionsOfTwenty) {
     auto w = vzt::mundo(2, 2);
     vzt::ligatudo(*w);
     vz::iniciacalendario(*w);
@@ -36,8 +35,7 @@ TEST(Fixtures, LeagueOfThreeDivisionsOfTwenty)
                 }
 }
 
-TEST(Fixtures, LeagueOfDivisionsOfTen)
-{
+TEST(Fixtures, LeagueOfDivisionsOfTen) {
     auto w = vzt::mundo(1, 4);
     vz::iniciacalendario(*w);
     vzt::novopais(*w, 65, 4, 10);
@@ -49,12 +47,12 @@ TEST(Fixtures, LeagueOfDivisionsOfTen)
     EXPECT_EQ(w->partidas.back().rodada, 9);
 }
 
-TEST(Fixtures, NationalCupSizesNumbersAndDates)
-{
+TEST(Fixtures, NationalCupSizesNumbersAndDates) {
     struct Caso {
         int formato, divisoes, entrantes;
     };
-    for (const Caso c : {Caso{2, 1, 16}, Caso{2, 2, 32}, Caso{4, 2, 16}, Caso{4, 3, 32}, Caso{4, 4, 32}}) {
+    for (const Caso c :
+         {Caso{2, 1, 16}, Caso{2, 2, 32}, Caso{4, 2, 16}, Caso{4, 3, 32}, Caso{4, 4, 32}}) {
         SCOPED_TRACE(testing::Message() << c.formato << "/" << c.divisoes);
         auto w = vzt::mundo(1, c.formato);
         vzt::ligatudo(*w);
@@ -89,8 +87,7 @@ TEST(Fixtures, NationalCupSizesNumbersAndDates)
     }
 }
 
-TEST(Fixtures, StateWithThreeGroups)
-{
+TEST(Fixtures, StateWithThreeGroups) {
     auto w = vzt::mundo(1, 2);
     vzt::ligatudo(*w);
     vz::iniciacalendario(*w);
@@ -110,8 +107,7 @@ TEST(Fixtures, StateWithThreeGroups)
     EXPECT_EQ(w->partidas.back().turno, 2);
 }
 
-TEST(Fixtures, ContinentalGroupsThenKnockouts)
-{
+TEST(Fixtures, ContinentalGroupsThenKnockouts) {
     auto w = vzt::mundo(2, 2);
     vzt::ligatudo(*w);
     vz::iniciacalendario(*w);
@@ -145,8 +141,7 @@ TEST(Fixtures, ContinentalGroupsThenKnockouts)
     EXPECT_EQ(vz::achajogo(*w, 1, 4, 8), -1);
 }
 
-TEST(Fixtures, AppendAndSearch)
-{
+TEST(Fixtures, AppendAndSearch) {
     auto w = vzt::mundo(1, 2);
     vz::addjogo(*w, 3, 4, 1, 0, -1, -1, -1, 100.0);
     vz::gravajogo(*w, 2, 5, 6, 2, 1, 0, 1, -1);
@@ -162,8 +157,7 @@ TEST(Fixtures, AppendAndSearch)
 
 namespace {
 
-TEST(Fixtures, FourthDivisionOfTwenty)
-{
+TEST(Fixtures, FourthDivisionOfTwenty) {
     auto w = vzt::mundo(2, 2);
     vz::iniciacalendario(*w);
     const int linha = vzt::novopais(*w, 29, 4, 20);

@@ -6,24 +6,21 @@
 
 namespace vzt {
 
-inline std::unique_ptr<vz::World> mundo(int temporada, int formato)
-{
+inline std::unique_ptr<vz::World> mundo(int temporada, int formato) {
     auto w = std::make_unique<vz::World>();
     w->geral.temporada = temporada;
     w->geral.formato = formato;
     return w;
 }
 
-inline void ligatudo(vz::World& w)
-{
+inline void ligatudo(vz::World& w) {
     auto& g = w.geral;
     g.copanacional = g.estaduaison = g.continentalon = g.continental2on = 1;
     g.copadomundoon = g.copaamericaon = g.eurocopaon = 1;
 }
 
 // Appends a club row and returns it.
-inline int novotime(vz::World& w, int pais, int nivel = 10, int estado = 0)
-{
+inline int novotime(vz::World& w, int pais, int nivel = 10, int estado = 0) {
     vz::time_ t{};
     t.pais = pais;
     t.nivel = nivel;
@@ -35,11 +32,12 @@ inline int novotime(vz::World& w, int pais, int nivel = 10, int estado = 0)
 // A country row with `divisoes` full divisions of `tamanho` clubs, numbered
 // on from the clubs already there, plus `extras` clubs of the country without
 // a division. Returns the country row.
-inline int novopais(vz::World& w, int id, int divisoes, int tamanho, int extras = 0)
-{
+inline int novopais(vz::World& w, int id, int divisoes, int tamanho, int extras = 0) {
     vz::pais_ p{};
-    for (auto& d : p.divisoes) for (auto& s : d) s = -1;
-    for (auto& d : p.classificacaofinal) for (auto& s : d) s = -1;
+    for (auto& d : p.divisoes)
+        for (auto& s : d) s = -1;
+    for (auto& d : p.classificacaofinal)
+        for (auto& s : d) s = -1;
     p.pais = id;
     p.numdivisoes = divisoes;
     for (int d = 0; d < divisoes; ++d)
@@ -55,8 +53,7 @@ inline int novopais(vz::World& w, int id, int divisoes, int tamanho, int extras 
 }
 
 // A booked friendly.
-inline vz::amistoso_ amistoso(int time1, int time2, bool feito, double data)
-{
+inline vz::amistoso_ amistoso(int time1, int time2, bool feito, double data) {
     vz::amistoso_ a{};
     a.time1 = time1;
     a.time2 = time2;

@@ -6,9 +6,9 @@
 
 namespace {
 
-std::vector<std::string> roda(const std::string& args, int& status)
-{
-    const std::string cmd = std::string(VZ_BIN_DIR) + "/varzelan-lab calendar " + args + " 2>/dev/null";
+std::vector<std::string> roda(const std::string& args, int& status) {
+    const std::string cmd =
+        std::string(VZ_BIN_DIR) + "/varzelan-lab calendar " + args + " 2>/dev/null";
     std::vector<std::string> linhas;
     FILE* f = popen(cmd.c_str(), "r");
     if (!f) return linhas;
@@ -22,8 +22,7 @@ std::vector<std::string> roda(const std::string& args, int& status)
     return linhas;
 }
 
-TEST(LabCalendar, PrintsEveryDayWithDateAndKind)
-{
+TEST(LabCalendar, PrintsEveryDayWithDateAndKind) {
     int status = -1;
     const auto l = roda("--season 4 --format 2", status);
     ASSERT_EQ(status, 0);
@@ -37,9 +36,9 @@ TEST(LabCalendar, PrintsEveryDayWithDateAndKind)
     EXPECT_EQ(primeira[8], "9 09/01/2011 0");
 }
 
-TEST(LabCalendar, RejectsBadArguments)
-{
-    for (const char* a : {"--season 4 --format 3", "--season x --format 2", "--format 2", "--season 4 --format 2 --x"}) {
+TEST(LabCalendar, RejectsBadArguments) {
+    for (const char* a : {"--season 4 --format 3", "--season x --format 2", "--format 2",
+                          "--season 4 --format 2 --x"}) {
         int status = 0;
         const auto l = roda(a, status);
         EXPECT_NE(status, 0) << a;

@@ -8,8 +8,7 @@
 namespace {
 
 // Two countries in play: Brazil with a 32-club cup and Chile with a 16-club cup.
-std::unique_ptr<vz::World> mundocopas()
-{
+std::unique_ptr<vz::World> mundocopas() {
     auto w = vzt::mundo(1, 2);
     w->geral.copanacional = 1;
     vz::iniciacalendario(*w);
@@ -26,8 +25,7 @@ std::unique_ptr<vz::World> mundocopas()
     return w;
 }
 
-TEST(Queries, HumanInTheNationalCupByPhase)
-{
+TEST(Queries, HumanInTheNationalCupByPhase) {
     auto w = mundocopas();
     auto& g = w->geral;
     g.numhumanos = 1;
@@ -60,8 +58,7 @@ TEST(Queries, HumanInTheNationalCupByPhase)
     EXPECT_EQ(vz::paismostracopa(*w), -1);
 }
 
-TEST(Queries, ClubWorldCupAndSuperCup)
-{
+TEST(Queries, ClubWorldCupAndSuperCup) {
     auto w = mundocopas();
     auto& g = w->geral;
     w->chavesmundial[3].time1 = 1;
@@ -88,8 +85,7 @@ TEST(Queries, ClubWorldCupAndSuperCup)
     EXPECT_TRUE(vz::humanorecopa(*w));
 }
 
-TEST(Queries, NationalSquadNeedsEighteenOutfieldAndTwoKeepers)
-{
+TEST(Queries, NationalSquadNeedsEighteenOutfieldAndTwoKeepers) {
     auto w = vzt::mundo(1, 2);
     vz::iniciacalendario(*w);
     w->geral.dia = 20;
@@ -114,8 +110,7 @@ TEST(Queries, NationalSquadNeedsEighteenOutfieldAndTwoKeepers)
     EXPECT_FALSE(vz::selecaocompleta(*w, 11));
 }
 
-TEST(Queries, RefereeRanking)
-{
+TEST(Queries, RefereeRanking) {
     auto w = vzt::mundo(1, 2);
     for (uint32_t semente : {1u, 2u, 3u}) {
         w->rng.randseed = semente;
@@ -126,7 +121,8 @@ TEST(Queries, RefereeRanking)
             ASSERT_LE(a, 42);
             EXPECT_EQ(w->arbitros[a].origem, s <= 6 ? 29 : 1);
             if (s != 1 && s != 7) {
-                EXPECT_LE(w->arbitros[a].tecnica, w->arbitros[w->geral.arbitrosjogo[s - 1]].tecnica);
+                EXPECT_LE(w->arbitros[a].tecnica,
+                          w->arbitros[w->geral.arbitrosjogo[s - 1]].tecnica);
             }
         }
     }
@@ -138,8 +134,7 @@ TEST(Queries, RefereeRanking)
 
 namespace {
 
-TEST(Queries, ChampionFromTheTitleArchive)
-{
+TEST(Queries, ChampionFromTheTitleArchive) {
     vz::restauraservicostemporada();
     auto w = vzt::mundo(3, 2);
     auto entrada = [&](int tipo, int pais, int div) {
@@ -159,10 +154,11 @@ TEST(Queries, ChampionFromTheTitleArchive)
     w->titulos.push_back({2, 2, 13, 1, -1});
     EXPECT_EQ(vz::achacampeao(*w, 2, 29, 2), 10);
     EXPECT_EQ(vz::achacampeao(*w, 2, 29, 1), -1);
-    EXPECT_EQ(vz::achacampeao(*w, 4, 29, 2), 12);  // any South American id names its continent's edition
+    EXPECT_EQ(vz::achacampeao(*w, 4, 29, 2),
+              12);  // any South American id names its continent's edition
     EXPECT_EQ(vz::achacampeao(*w, 4, 11, 2), 12);
     EXPECT_EQ(vz::achacampeao(*w, 4, 3, 2), 13);
-    EXPECT_EQ(vz::achacampeao(*w, 6, 3, 2), -1);   // not in the competition list
+    EXPECT_EQ(vz::achacampeao(*w, 6, 3, 2), -1);  // not in the competition list
 }
 
 }  // namespace

@@ -20,8 +20,7 @@ protected:
 };
 
 // A country row as `vzt::novopais` makes it; every club counts in `numtimes`.
-int pais(vz::World& w, int id, int divisoes, int tamanho, int extras = 0)
-{
+int pais(vz::World& w, int id, int divisoes, int tamanho, int extras = 0) {
     const int linha = vzt::novopais(w, id, divisoes, tamanho, extras);
     w.geral.numtimes = static_cast<int32_t>(w.times.size());
     return linha;
@@ -32,8 +31,7 @@ struct Sorteio {
     std::vector<int32_t> a, b;
 };
 
-Sorteio copa(vz::World& w, int linha)
-{
+Sorteio copa(vz::World& w, int linha) {
     vz::iniciacalendario(w);
     vz::geratabela(w, 2, linha);
     vz::sorteiacopanacional(w, linha);
@@ -51,15 +49,13 @@ Sorteio copa(vz::World& w, int linha)
     return s;
 }
 
-std::set<int32_t> todos(const Sorteio& s)
-{
+std::set<int32_t> todos(const Sorteio& s) {
     std::set<int32_t> r(s.a.begin(), s.a.end());
     r.insert(s.b.begin(), s.b.end());
     return r;
 }
 
-TEST_F(SetupDraws, NationalCupPotsDivisionsOfTwenty)
-{
+TEST_F(SetupDraws, NationalCupPotsDivisionsOfTwenty) {
     for (uint32_t semente : {1u, 2u, 3u}) {
         auto w = vzt::mundo(1, 2);
         w->geral.copanacional = 1;
@@ -81,8 +77,7 @@ TEST_F(SetupDraws, NationalCupPotsDivisionsOfTwenty)
     }
 }
 
-TEST_F(SetupDraws, NationalCupBrazilSkipsContinentalClubs)
-{
+TEST_F(SetupDraws, NationalCupBrazilSkipsContinentalClubs) {
     auto w = vzt::mundo(2, 2);
     w->rng.randseed = 8;
     const int linha = pais(*w, 29, 2, 20);
@@ -92,14 +87,16 @@ TEST_F(SetupDraws, NationalCupBrazilSkipsContinentalClubs)
     std::vector<int32_t> fila;
     for (int d = 0; d < 2; ++d)
         for (int k = 0; k < 20; ++k)
-            if (!w->times[static_cast<size_t>(p.divisoes[d][k])].nacont1) fila.push_back(p.divisoes[d][k]);
+            if (!w->times[static_cast<size_t>(p.divisoes[d][k])].nacont1)
+                fila.push_back(p.divisoes[d][k]);
     ASSERT_EQ(fila.size(), 34u);
-    EXPECT_EQ(std::set<int32_t>(s.a.begin(), s.a.end()), std::set<int32_t>(fila.begin(), fila.begin() + 16));
-    EXPECT_EQ(std::set<int32_t>(s.b.begin(), s.b.end()), std::set<int32_t>(fila.begin() + 16, fila.begin() + 32));
+    EXPECT_EQ(std::set<int32_t>(s.a.begin(), s.a.end()),
+              std::set<int32_t>(fila.begin(), fila.begin() + 16));
+    EXPECT_EQ(std::set<int32_t>(s.b.begin(), s.b.end()),
+              std::set<int32_t>(fila.begin() + 16, fila.begin() + 32));
 }
 
-TEST_F(SetupDraws, NationalCupDivisionsOfTenWithThreeDivisions)
-{
+TEST_F(SetupDraws, NationalCupDivisionsOfTenWithThreeDivisions) {
     auto w = vzt::mundo(1, 4);
     w->rng.randseed = 4;
     const int linha = pais(*w, 65, 3, 10, 3);
@@ -116,8 +113,7 @@ TEST_F(SetupDraws, NationalCupDivisionsOfTenWithThreeDivisions)
     EXPECT_EQ(std::set<int32_t>(s.b.begin(), s.b.end()), b);
 }
 
-TEST_F(SetupDraws, NationalCupSixteenEntrants)
-{
+TEST_F(SetupDraws, NationalCupSixteenEntrants) {
     // One division of 20: the human placed 20th enters, the 16th non-human does not.
     auto w = vzt::mundo(1, 2);
     const int linha = pais(*w, 97, 1, 20);
@@ -144,8 +140,7 @@ TEST_F(SetupDraws, NationalCupSixteenEntrants)
 
 // --- state championships --------------------------------------------------------
 
-TEST_F(SetupDraws, StateChampionshipLevels)
-{
+TEST_F(SetupDraws, StateChampionshipLevels) {
     auto w = vzt::mundo(1, 2);
     w->geral.estaduaison = 1;
     w->rng.randseed = 21;
@@ -197,8 +192,7 @@ TEST_F(SetupDraws, StateChampionshipLevels)
     EXPECT_EQ(std::memcmp(&v->estaduais, &w->estaduais, sizeof w->estaduais), 0);
 }
 
-TEST_F(SetupDraws, StateChampionshipsSwitchedOffWithoutAnyState)
-{
+TEST_F(SetupDraws, StateChampionshipsSwitchedOffWithoutAnyState) {
     auto w = vzt::mundo(1, 2);
     w->geral.estaduaison = 1;
     for (int s = 0; s < 27; ++s)
@@ -208,12 +202,11 @@ TEST_F(SetupDraws, StateChampionshipsSwitchedOffWithoutAnyState)
     EXPECT_FALSE(vz::temtimesestaduais(*w));
 }
 
-TEST_F(SetupDraws, RegionalDivisionNeedsThirtyTwoClubsWithoutDivision)
-{
+TEST_F(SetupDraws, RegionalDivisionNeedsThirtyTwoClubsWithoutDivision) {
     auto w = vzt::mundo(1, 2);
     for (int k = 0; k < 36; ++k) vzt::novotime(*w, 29, 10, 18);  // 4 levels of 6 + waiting row
     vz::sorteiaestaduais(*w);
-    EXPECT_FALSE(vz::temtimesestaduais(*w));  // 24 clubs in the levels played
+    EXPECT_FALSE(vz::temtimesestaduais(*w));                     // 24 clubs in the levels played
     for (int k = 0; k < 12; ++k) vzt::novotime(*w, 29, 10, 10);  // 2 levels of 6 in another state
     vz::sorteiaestaduais(*w);
     EXPECT_TRUE(vz::temtimesestaduais(*w));  // 24 + 12
@@ -223,8 +216,7 @@ TEST_F(SetupDraws, RegionalDivisionNeedsThirtyTwoClubsWithoutDivision)
 
 // --- placement and qualifier lists ----------------------------------------------
 
-std::vector<vz::CabecalhoClube> cabecalhos(int pais, int n)
-{
+std::vector<vz::CabecalhoClube> cabecalhos(int pais, int n) {
     std::vector<vz::CabecalhoClube> v;
     for (int k = 0; k < n; ++k) {
         vz::CabecalhoClube c;
@@ -240,17 +232,17 @@ std::vector<vz::CabecalhoClube> cabecalhos(int pais, int n)
     return v;
 }
 
-TEST_F(SetupDraws, DealingClubsIntoDivisions)
-{
+TEST_F(SetupDraws, DealingClubsIntoDivisions) {
     struct Caso {
         int formato, clubes, divisoes;
     };
-    for (const Caso c : {Caso{2, 42, 2}, Caso{2, 41, 1}, Caso{2, 62, 3}, Caso{2, 82, 4}, Caso{4, 31, 2},
-                         Caso{4, 32, 3}, Caso{4, 42, 4}}) {
+    for (const Caso c : {Caso{2, 42, 2}, Caso{2, 41, 1}, Caso{2, 62, 3}, Caso{2, 82, 4},
+                         Caso{4, 31, 2}, Caso{4, 32, 3}, Caso{4, 42, 4}}) {
         SCOPED_TRACE(testing::Message() << c.formato << "/" << c.clubes);
         auto w = vzt::mundo(1, c.formato);
         vz::pais_ p{};
-        for (auto& d : p.divisoes) for (auto& s : d) s = -1;
+        for (auto& d : p.divisoes)
+            for (auto& s : d) s = -1;
         p.pais = 29;
         w->paises.push_back(p);
         vz::ColocacaoClubes col;
@@ -271,7 +263,8 @@ TEST_F(SetupDraws, DealingClubsIntoDivisions)
                 const int t = w->paises[0].divisoes[d][k];
                 ASSERT_GE(t, 0);
                 EXPECT_EQ(w->times[static_cast<size_t>(t)].divisao, d + 1);
-                EXPECT_LE(w->times[static_cast<size_t>(t)].nivel, ultimo);  // by level, strongest first
+                EXPECT_LE(w->times[static_cast<size_t>(t)].nivel,
+                          ultimo);  // by level, strongest first
                 ultimo = w->times[static_cast<size_t>(t)].nivel;
                 EXPECT_EQ(w->paises[0].classificacaofinal[d][k], t);
             }
@@ -280,8 +273,7 @@ TEST_F(SetupDraws, DealingClubsIntoDivisions)
     }
 }
 
-TEST_F(SetupDraws, StrongestClubsOfACountry)
-{
+TEST_F(SetupDraws, StrongestClubsOfACountry) {
     auto w = vzt::mundo(1, 2);
     vzt::novotime(*w, 162, 5);
     vzt::novotime(*w, 162, 22);
@@ -294,11 +286,10 @@ TEST_F(SetupDraws, StrongestClubsOfACountry)
     for (int k = 3; k < 10; ++k) EXPECT_EQ(c.times[k], -1);
 }
 
-TEST_F(SetupDraws, QualifierListsPutTheCupWinnerSecond)
-{
+TEST_F(SetupDraws, QualifierListsPutTheCupWinnerSecond) {
     auto w = vzt::mundo(2, 2);
-    const int es = pais(*w, 65, 2, 20);   // Spain: four places
-    const int eg = pais(*w, 57, 2, 20);   // Egypt: no continental places
+    const int es = pais(*w, 65, 2, 20);  // Spain: four places
+    const int eg = pais(*w, 57, 2, 20);  // Egypt: no continental places
     const auto& p = w->paises[static_cast<size_t>(es)];
     const int campeaoliga = p.classificacaofinal[0][0];
     const int egito = w->paises[static_cast<size_t>(eg)].classificacaofinal[0][4];
@@ -316,11 +307,14 @@ TEST_F(SetupDraws, QualifierListsPutTheCupWinnerSecond)
     EXPECT_EQ(c.times[8], p.classificacaofinal[0][8]);
     EXPECT_EQ(c.times[9], -1);  // the winner was among places 1..9
     const auto& e = w->classificados[static_cast<size_t>(eg)];
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(e.times[k], w->paises[static_cast<size_t>(eg)].classificacaofinal[0][k]);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(e.times[k], w->paises[static_cast<size_t>(eg)].classificacaofinal[0][k]);
 
     // A cup winner from below place 9 comes second and the list holds ten.
     const int baixo = p.classificacaofinal[1][5];
-    vz::servicostemporada().achacampeao = [&](const vz::World&, int, int pais, int) { return pais == 65 ? baixo : -1; };
+    vz::servicostemporada().achacampeao = [&](const vz::World&, int, int pais, int) {
+        return pais == 65 ? baixo : -1;
+    };
     vz::sorteiacontinentais(*w, 1, -1);
     const auto& d = w->classificados[static_cast<size_t>(es)];
     EXPECT_EQ(d.times[0], p.classificacaofinal[0][0]);

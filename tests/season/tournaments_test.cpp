@@ -13,8 +13,7 @@ namespace {
 
 // One national team per country id in `paises` (default: every id 0..201),
 // with a club row each; level = 1 + id % 25.
-std::unique_ptr<vz::World> mundoselecoes(uint32_t semente, std::vector<int> paises = {})
-{
+std::unique_ptr<vz::World> mundoselecoes(uint32_t semente, std::vector<int> paises = {}) {
     auto w = vzt::mundo(4, 2);
     w->rng.randseed = semente;
     if (paises.empty())
@@ -29,14 +28,16 @@ std::unique_ptr<vz::World> mundoselecoes(uint32_t semente, std::vector<int> pais
         w->times[static_cast<size_t>(t)].estado = static_cast<int32_t>(w->selecoes.size());
         w->selecoes.push_back(s);
     }
-    for (auto& t : w->geral.potes) for (auto& e : t) e = -1;
+    for (auto& t : w->geral.potes)
+        for (auto& e : t) e = -1;
     return w;
 }
 
-int paisde(const vz::World& w, int32_t t) { return t >= 0 ? w.times[static_cast<size_t>(t)].pais : -1; }
+int paisde(const vz::World& w, int32_t t) {
+    return t >= 0 ? w.times[static_cast<size_t>(t)].pais : -1;
+}
 
-void confereregistro(const vz::World& w, int grupos)
-{
+void confereregistro(const vz::World& w, int grupos) {
     // Every placed team is recorded in its club row; tiers are by level.
     std::vector<int32_t> todos;
     for (int g = 1; g <= grupos; ++g)
@@ -54,17 +55,18 @@ void confereregistro(const vz::World& w, int grupos)
     for (const auto& t : w.geral.potes)
         for (int32_t e : t)
             if (e >= 0) tiers.push_back(e);
-    EXPECT_EQ(std::set<int32_t>(tiers.begin(), tiers.end()), std::set<int32_t>(todos.begin(), todos.end()));
+    EXPECT_EQ(std::set<int32_t>(tiers.begin(), tiers.end()),
+              std::set<int32_t>(todos.begin(), todos.end()));
     for (size_t k = 1; k < tiers.size(); ++k)
-        EXPECT_GE(w.times[static_cast<size_t>(tiers[k - 1])].nivel, w.times[static_cast<size_t>(tiers[k])].nivel);
+        EXPECT_GE(w.times[static_cast<size_t>(tiers[k - 1])].nivel,
+                  w.times[static_cast<size_t>(tiers[k])].nivel);
     EXPECT_EQ(w.geral.fasetorneio, 1);
     EXPECT_EQ(w.geral.rodadatorneio, 1);
     EXPECT_EQ(w.geral.numselhumanas, 0);
     for (int32_t s : w.geral.selhumanas) EXPECT_EQ(s, -1);
 }
 
-TEST(Tournaments, CopaAmericaComesFromOneOfTheFiveLists)
-{
+TEST(Tournaments, CopaAmericaComesFromOneOfTheFiveLists) {
     std::set<int> listas;
     for (uint32_t semente = 1; semente <= 30; ++semente) {
         auto w = mundoselecoes(semente);
@@ -75,7 +77,8 @@ TEST(Tournaments, CopaAmericaComesFromOneOfTheFiveLists)
         for (int k = 0; k < 5; ++k) {
             bool igual = true;
             for (int i = 0; i < 12; ++i)
-                igual = igual && paisde(*w, w->geral.gruposselecoes[i / 4][i % 4]) == vz::kListasCopaAmerica[k][i];
+                igual = igual && paisde(*w, w->geral.gruposselecoes[i / 4][i % 4]) ==
+                                     vz::kListasCopaAmerica[k][i];
             if (igual) achada = k;
         }
         ASSERT_GE(achada, 0);
@@ -88,8 +91,7 @@ TEST(Tournaments, CopaAmericaComesFromOneOfTheFiveLists)
     EXPECT_EQ(listas.size(), 5u);
 }
 
-TEST(Tournaments, EurocopaTakesAllOfPotOneSixOfPotTwoAndTwoOfPotThree)
-{
+TEST(Tournaments, EurocopaTakesAllOfPotOneSixOfPotTwoAndTwoOfPotThree) {
     for (uint32_t semente = 1; semente <= 20; ++semente) {
         auto w = mundoselecoes(semente);
         vz::sorteiaeurocopa(*w);
@@ -101,7 +103,8 @@ TEST(Tournaments, EurocopaTakesAllOfPotOneSixOfPotTwoAndTwoOfPotThree)
                 for (int k = 0; k < 3; ++k)
                     if (std::count(vz::kPotesEurocopa[k], vz::kPotesEurocopa[k] + 8, pais)) ++n[k];
                 // Places 1 and 2 of every group come from pot 1.
-                if (p < 2) EXPECT_TRUE(std::count(vz::kPotesEurocopa[0], vz::kPotesEurocopa[0] + 8, pais));
+                if (p < 2)
+                    EXPECT_TRUE(std::count(vz::kPotesEurocopa[0], vz::kPotesEurocopa[0] + 8, pais));
             }
         EXPECT_EQ(n[0], 8);
         EXPECT_EQ(n[1], 6);
@@ -110,8 +113,7 @@ TEST(Tournaments, EurocopaTakesAllOfPotOneSixOfPotTwoAndTwoOfPotThree)
     }
 }
 
-TEST(Tournaments, WorldCupListedHost)
-{
+TEST(Tournaments, WorldCupListedHost) {
     int cincosul = 0;
     for (uint32_t semente = 1; semente <= 40; ++semente) {
         auto w = mundoselecoes(semente);
@@ -149,7 +151,8 @@ TEST(Tournaments, WorldCupListedHost)
             for (int g = 0; g < 8; ++g)
                 for (int p = 0; p < 4; ++p) {
                     const int32_t t = w->geral.gruposselecoes[g][p];
-                    if (vz::continentepais(paisde(*w, t)) == 5) escolhido = w->times[static_cast<size_t>(t)].nivel;
+                    if (vz::continentepais(paisde(*w, t)) == 5)
+                        escolhido = w->times[static_cast<size_t>(t)].nivel;
                 }
             EXPECT_EQ(escolhido, melhor);
         }
@@ -158,8 +161,7 @@ TEST(Tournaments, WorldCupListedHost)
     EXPECT_LT(cincosul, 35);
 }
 
-TEST(Tournaments, WorldCupUnlistedHostAndIncompleteDraw)
-{
+TEST(Tournaments, WorldCupUnlistedHostAndIncompleteDraw) {
     // Without a Brazilian team Europe gets the host's place: 14 Europeans.
     std::vector<int> sem;
     for (int id = 0; id <= 201; ++id)
@@ -170,32 +172,33 @@ TEST(Tournaments, WorldCupUnlistedHostAndIncompleteDraw)
     ASSERT_TRUE(w->geral.copadomundoon);
     int europeus = 0;
     for (int g = 0; g < 8; ++g)
-        for (int p = 0; p < 4; ++p) europeus += vz::continentepais(paisde(*w, w->geral.gruposselecoes[g][p])) == 0;
+        for (int p = 0; p < 4; ++p)
+            europeus += vz::continentepais(paisde(*w, w->geral.gruposselecoes[g][p])) == 0;
     EXPECT_EQ(europeus, 14);
 
     // Too few national teams: the World Cup is switched off and nothing is recorded.
     auto v = mundoselecoes(5, {3, 97, 65, 29, 11, 1, 107});
     v->geral.copadomundoon = 1;
-    for (auto& g : v->geral.gruposselecoes) for (auto& e : g) e = -7;
+    for (auto& g : v->geral.gruposselecoes)
+        for (auto& e : g) e = -7;
     vz::preparacopadomundo(*v);
     EXPECT_FALSE(v->geral.copadomundoon);
     EXPECT_EQ(v->geral.gruposselecoes[0][0], -7);
     for (const auto& t : v->times) EXPECT_FALSE(t.natorneio);
 }
 
-TEST(Tournaments, FixedWorldCupDraw)
-{
+TEST(Tournaments, FixedWorldCupDraw) {
     auto w = mundoselecoes(5);
     w->geral.copadomundoon = 1;
     w->geral.sorteioreal = 1;
     vz::preparacopadomundo(*w);
     EXPECT_FALSE(w->geral.sorteioreal);
     for (int g = 0; g < 8; ++g)
-        for (int p = 0; p < 4; ++p) EXPECT_EQ(paisde(*w, w->geral.gruposselecoes[g][p]), vz::kSorteioMundialFixo[g][p]);
+        for (int p = 0; p < 4; ++p)
+            EXPECT_EQ(paisde(*w, w->geral.gruposselecoes[g][p]), vz::kSorteioMundialFixo[g][p]);
 }
 
-TEST(Tournaments, WorldCupHosts)
-{
+TEST(Tournaments, WorldCupHosts) {
     auto w = mundoselecoes(1);
     struct Caso {
         int edicao, pais;
@@ -214,8 +217,7 @@ TEST(Tournaments, WorldCupHosts)
     EXPECT_EQ(vz::selecaodotime(*w, 202), -1);
 }
 
-TEST(Tournaments, StrengthOfNationalTeamPlayers)
-{
+TEST(Tournaments, StrengthOfNationalTeamPlayers) {
     auto w = vzt::mundo(1, 2);
     w->jogadores.resize(3);
     w->jogadores[1].titular = 1;
@@ -235,8 +237,7 @@ TEST(Tournaments, StrengthOfNationalTeamPlayers)
     }
 }
 
-TEST(Tournaments, NextOpponentInTheGroupsAndSlots)
-{
+TEST(Tournaments, NextOpponentInTheGroupsAndSlots) {
     auto w = mundoselecoes(2, {29, 11, 3, 97});
     auto& g = w->geral;
     for (int p = 1; p <= 4; ++p) {

@@ -46,9 +46,9 @@ TEST(Cp1252, KnownCharacters) {
         const char* cp1252;
         const char* utf8;
     } cases[] = {
-        {"\x80", "€"},          {"\x8A", "Š"},       {"\x93x\x94", "“x”"}, {"\x96", "–"},
-        {"\xE7\xE3o", "ção"},   {"\xC9", "É"},       {"\xAA", "ª"},        {"\xFF", "ÿ"},
-        {"\x81", "\xC2\x81"},   {"abc", "abc"},
+        {"\x80", "€"},        {"\x8A", "Š"},  {"\x93x\x94", "“x”"}, {"\x96", "–"},
+        {"\xE7\xE3o", "ção"}, {"\xC9", "É"},  {"\xAA", "ª"},        {"\xFF", "ÿ"},
+        {"\x81", "\xC2\x81"}, {"abc", "abc"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cp1252ToUtf8(c.cp1252), c.utf8) << c.utf8;

@@ -15,13 +15,15 @@ using namespace vz;
 
 namespace {
 
-void poeInt(void* rec, size_t off, int32_t v) { std::memcpy(static_cast<unsigned char*>(rec) + off, &v, 4); }
+void poeInt(void* rec, size_t off, int32_t v) {
+    std::memcpy(static_cast<unsigned char*>(rec) + off, &v, 4);
+}
 
 World mundoComCampeonatos() {
     World w;
-    w.campeonatos = {{0, -1, -1}, {1, 29, 1}, {1, 29, 2}, {2, 29, -1}, {3, 25, 1},
-                     {4, -1, 1},  {4, -1, 0}, {5, -1, -1}, {6, -1, 1}, {10, -1, 0},
-                     {7, -1, -1}, {8, -1, -1}, {9, -1, -1}, {1, 29, 5}, {1, 29, 7}, {4, -1, 7}};
+    w.campeonatos = {{0, -1, -1}, {1, 29, 1},  {1, 29, 2}, {2, 29, -1}, {3, 25, 1},  {4, -1, 1},
+                     {4, -1, 0},  {5, -1, -1}, {6, -1, 1}, {10, -1, 0}, {7, -1, -1}, {8, -1, -1},
+                     {9, -1, -1}, {1, 29, 5},  {1, 29, 7}, {4, -1, 7}};
     return w;
 }
 
@@ -64,20 +66,20 @@ TEST(Lookups, Indicecompeticao) {
     const World w = mundoComCampeonatos();
     EXPECT_EQ(indicecompeticao(w, 0, -1, -1, -1, -1), 0);
     EXPECT_EQ(indicecompeticao(w, 1, 29, 2, 0, 0), 2);
-    EXPECT_EQ(indicecompeticao(w, 2, 29, 7, 0, 0), 3);     // division ignored
-    EXPECT_EQ(indicecompeticao(w, 3, 29, 1, 25, 1), 4);    // state and level
-    EXPECT_EQ(indicecompeticao(w, 4, 11, 0, 0, 0), 5);     // Argentina: South America
-    EXPECT_EQ(indicecompeticao(w, 4, 3, 0, 0, 0), 6);      // Germany: Europe
-    EXPECT_EQ(indicecompeticao(w, 10, 29, 0, 0, 0), 0);    // no South American super cup
+    EXPECT_EQ(indicecompeticao(w, 2, 29, 7, 0, 0), 3);   // division ignored
+    EXPECT_EQ(indicecompeticao(w, 3, 29, 1, 25, 1), 4);  // state and level
+    EXPECT_EQ(indicecompeticao(w, 4, 11, 0, 0, 0), 5);   // Argentina: South America
+    EXPECT_EQ(indicecompeticao(w, 4, 3, 0, 0, 0), 6);    // Germany: Europe
+    EXPECT_EQ(indicecompeticao(w, 10, 29, 0, 0, 0), 0);  // no South American super cup
     EXPECT_EQ(indicecompeticao(w, 7, 29, 3, 3, 3), 10);
-    EXPECT_EQ(indicecompeticao(w, 1, 3, 1, 0, 0), 0);      // not in the list
+    EXPECT_EQ(indicecompeticao(w, 1, 3, 1, 0, 0), 0);  // not in the list
 }
 
 TEST(Lookups, ContinentsAndPlaces) {
     const struct {
         int pais, continente;
-    } casos[] = {{29, 1}, {131, 1}, {14, 5}, {1, 2}, {201, 2}, {0, 3}, {199, 3},
-                 {6, 4},  {189, 4}, {3, 0}, {202, 0}, {105, 0}, {-1, 0}};
+    } casos[] = {{29, 1}, {131, 1}, {14, 5}, {1, 2},   {201, 2}, {0, 3}, {199, 3},
+                 {6, 4},  {189, 4}, {3, 0},  {202, 0}, {105, 0}, {-1, 0}};
     for (const auto& c : casos) EXPECT_EQ(continentepais(c.pais), c.continente) << c.pais;
     // Every id lands on a continent 0..5.
     int contagem[6] = {};
@@ -90,12 +92,13 @@ TEST(Lookups, ContinentsAndPlaces) {
 
     const struct {
         int pais, tipo, bloco, vagas;
-    } vagas[] = {{29, 4, 1, 4}, {29, 6, 1, 4}, {131, 4, 1, 3}, {26, 6, 1, 2}, {3, 4, 1, 0},
-                 {65, 4, 2, 4}, {3, 4, 2, 3},  {154, 4, 2, 2}, {159, 4, 2, 1}, {159, 6, 2, 0},
-                 {3, 6, 2, 3},  {162, 6, 2, 2}, {27, 6, 2, 1}, {29, 4, 2, 0}, {65, 5, 2, 0},
+    } vagas[] = {{29, 4, 1, 4}, {29, 6, 1, 4},  {131, 4, 1, 3}, {26, 6, 1, 2},  {3, 4, 1, 0},
+                 {65, 4, 2, 4}, {3, 4, 2, 3},   {154, 4, 2, 2}, {159, 4, 2, 1}, {159, 6, 2, 0},
+                 {3, 6, 2, 3},  {162, 6, 2, 2}, {27, 6, 2, 1},  {29, 4, 2, 0},  {65, 5, 2, 0},
                  {65, 4, 3, 0}, {29, 1, 1, 0}};
     for (const auto& v : vagas)
-        EXPECT_EQ(vagascontinentais(v.pais, v.tipo, v.bloco), v.vagas) << v.pais << " " << v.tipo << " " << v.bloco;
+        EXPECT_EQ(vagascontinentais(v.pais, v.tipo, v.bloco), v.vagas)
+            << v.pais << " " << v.tipo << " " << v.bloco;
     EXPECT_TRUE(grandeliga(154));
     EXPECT_FALSE(grandeliga(29));
 }
@@ -138,9 +141,10 @@ TEST(Lookups, PicturePaths) {
     fs::remove_all(raiz);
     for (const char* d : {"teams/escudos", "teams/selecoes", "teams/camisas", "teams/miniescudos"})
         fs::create_directories(raiz / d);
-    for (const char* f : {"teams/escudos/gremio.gif", "teams/escudos/gremio.bmp", "teams/selecoes/brasil.png",
-                          "teams/camisas/gremio.png", "teams/selecoes/c_brasil.png",
-                          "teams/miniescudos/mini_gremio.bmp", "teams/escudos/São Bento.png"})
+    for (const char* f :
+         {"teams/escudos/gremio.gif", "teams/escudos/gremio.bmp", "teams/selecoes/brasil.png",
+          "teams/camisas/gremio.png", "teams/selecoes/c_brasil.png",
+          "teams/miniescudos/mini_gremio.bmp", "teams/escudos/São Bento.png"})
         std::ofstream(raiz / f) << "x";
 
     World w;
@@ -175,8 +179,8 @@ TEST(ScreenClasses, ResolutionClassesAndScaling) {
     EXPECT_FALSE(telagrande(3840, 2160));
     const struct {
         int l, a, num, den;
-    } casos[] = {{800, 600, 1, 1},   {1024, 768, 1024, 800}, {1280, 1024, 1280, 800},
-                 {1366, 768, 133, 100}, {1920, 1080, 1, 1}, {640, 480, 640, 800}};
+    } casos[] = {{800, 600, 1, 1},      {1024, 768, 1024, 800}, {1280, 1024, 1280, 800},
+                 {1366, 768, 133, 100}, {1920, 1080, 1, 1},     {640, 480, 640, 800}};
     for (const auto& c : casos) {
         const Escala e = escalatela(c.l, c.a);
         EXPECT_EQ(e.numerador, c.num) << c.l;

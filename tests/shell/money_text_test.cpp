@@ -45,8 +45,14 @@ TEST(MoneyText, Formatadinheiro) {
 
 TEST(MoneyText, Formatadinheirok) {
     const Caso casos[] = {
-        {9999, "9999"},         {10000, "10 k"},         {999999, "999 k"},        {1234567, "1 234 k"},
-        {12345678, "12 345 k"}, {999999999, "999 999 k"}, {1000000000, "1000000000"}, {-50000, "-50000"},
+        {9999, "9999"},
+        {10000, "10 k"},
+        {999999, "999 k"},
+        {1234567, "1 234 k"},
+        {12345678, "12 345 k"},
+        {999999999, "999 999 k"},
+        {1000000000, "1000000000"},
+        {-50000, "-50000"},
         {0, "0"},
     };
     for (const auto& c : casos) EXPECT_EQ(formatadinheirok(c.valor), c.texto) << c.valor;
@@ -71,10 +77,14 @@ TEST(MoneyText, Formatamilhar) {
 
 TEST(MoneyText, Formatanumero) {
     const Caso casos[] = {
-        {0, "0"},           {5, "5"},
-        {999, "999"},       {1000, "1 000"},
-        {1234567, "1 234 567"}, {2147483647, "2 147 483 647"},
-        {-1234, "-1 234"},  {-999, "-999"},
+        {0, "0"},
+        {5, "5"},
+        {999, "999"},
+        {1000, "1 000"},
+        {1234567, "1 234 567"},
+        {2147483647, "2 147 483 647"},
+        {-1234, "-1 234"},
+        {-999, "-999"},
         {INT32_MIN, "-2 147 483 648"},
     };
     for (const auto& c : casos) EXPECT_EQ(formatanumero(c.valor), c.texto) << c.valor;
@@ -83,7 +93,7 @@ TEST(MoneyText, Formatanumero) {
 TEST(MoneyText, Minutojogo) {
     const struct {
         int32_t tick, minuto;
-    } casos[] = {{1, 1},  {2, 1},  {3, 2},  {5, 2},  {7, 4},    {92, 46},
+    } casos[] = {{1, 1},  {2, 1},  {3, 2},  {5, 2},    {7, 4},   {92, 46},
                  {93, 0}, {94, 1}, {95, 2}, {182, 45}, {190, 49}};
     for (const auto& c : casos) EXPECT_EQ(minutojogo(c.tick), c.minuto) << c.tick;
 }

@@ -82,7 +82,8 @@ TEST(Records, RawBytesRoundTripIsByteIdentical) {
     // Fill every byte (reserved ranges included) with a pattern, copy it in
     // and out as raw bytes, and compare.
     std::vector<unsigned char> pattern(sizeof(geral_));
-    for (size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<unsigned char>(i * 37 + 11);
+    for (size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<unsigned char>(i * 37 + 11);
     geral_ g;
     std::memcpy(&g, pattern.data(), sizeof g);
     geral_ copy = g;

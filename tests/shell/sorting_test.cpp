@@ -35,7 +35,8 @@ TEST(Ordenaregistros, SortsAndKeepsEveryRecord) {
         std::vector<Linha> v = aleatorio(g, n, chaves);
         const std::vector<Linha> original = v;
         ordenaregistros(v, 0, n - 1, porChave);
-        ASSERT_TRUE(std::is_sorted(v.begin(), v.end(), [](const Linha& a, const Linha& b) { return a.chave < b.chave; }));
+        ASSERT_TRUE(std::is_sorted(
+            v.begin(), v.end(), [](const Linha& a, const Linha& b) { return a.chave < b.chave; }));
         std::vector<int> ids;
         for (const auto& l : v) {
             ids.push_back(l.id);
@@ -54,7 +55,8 @@ TEST(Ordenaregistros, UpToEightRecordsKeepTheOrderOfTies) {
         const int n = 1 + static_cast<int>(g() % 8);
         std::vector<Linha> v = aleatorio(g, n, 3);
         std::vector<Linha> oraculo = v;
-        std::stable_sort(oraculo.begin(), oraculo.end(), [](const Linha& a, const Linha& b) { return a.chave < b.chave; });
+        std::stable_sort(oraculo.begin(), oraculo.end(),
+                         [](const Linha& a, const Linha& b) { return a.chave < b.chave; });
         ordenaregistros(v, 0, n - 1, porChave);
         for (int i = 0; i < n; ++i) ASSERT_EQ(v[i].id, oraculo[i].id);
     }

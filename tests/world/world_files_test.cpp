@@ -82,8 +82,8 @@ MundoVisto lemundo(const std::string& teams, std::vector<std::string>& avisos) {
         for (int k = 0; k < kSlotsSelecao; ++k) {
             if (nomevazio(s.nomes[k])) continue;
             v.jogadores.push_back(JogadorVisto{utf8(s.nomes[k]), s.posicao[k], s.idade[k], s.pais,
-                                               s.titular[k], s.idolo[k], s.caract1[k],
-                                               s.caract2[k], s.lado[k]});
+                                               s.titular[k], s.idolo[k], s.caract1[k], s.caract2[k],
+                                               s.lado[k]});
         }
         m.selecoes.push_back(std::move(v));
     }
@@ -219,9 +219,12 @@ TEST(WorldFiles, IndependentToolsAcceptThePictures) {
         const std::string cmd = "pngcheck -q '" + kTeams + "/" + pasta + "'/*.png >/dev/null 2>&1";
         EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
     }
-    if (std::system("command -v identify >/dev/null 2>&1") != 0) GTEST_SKIP() << "ImageMagick missing";
-    const std::string saida = ::testing::TempDir() + "nullescudo-" + std::to_string(getpid()) + ".txt";
-    const std::string cmd = "identify -format '%m %w %h' '" + kTeams + "/escudos/nullescudo.gif' > '" + saida + "'";
+    if (std::system("command -v identify >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "ImageMagick missing";
+    const std::string saida =
+        ::testing::TempDir() + "nullescudo-" + std::to_string(getpid()) + ".txt";
+    const std::string cmd =
+        "identify -format '%m %w %h' '" + kTeams + "/escudos/nullescudo.gif' > '" + saida + "'";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     std::ifstream f(saida);
     std::string lido;

@@ -27,8 +27,9 @@ bool temcor(const Quadro& q, uint32_t corwin) {
 TEST(WorldPictures, EveryLayoutShowsBothColoursInsideATransparentFrame) {
     const uint32_t vermelho = corwindows(200, 16, 32), branco = corwindows(255, 255, 255);
     for (uint8_t d = 0; d < 6; ++d) {
-        for (const Quadro& q : {desenhaescudo(vermelho, branco, d), desenhacamisa(vermelho, branco, d),
-                                desenhasimbolo(vermelho, branco, d)}) {
+        for (const Quadro& q :
+             {desenhaescudo(vermelho, branco, d), desenhacamisa(vermelho, branco, d),
+              desenhasimbolo(vermelho, branco, d)}) {
             ASSERT_EQ(q.largura, ladofigura);
             ASSERT_EQ(q.altura, ladofigura);
             ASSERT_EQ(q.rgba.size(), size_t(ladofigura * ladofigura * 4));

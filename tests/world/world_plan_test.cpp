@@ -18,7 +18,7 @@ using worldgen::MundoPlano;
 using worldgen::planejamundo;
 
 JogadorVisto vejo(const JogadorPlano& j) {
-    return JogadorVisto{j.nome, j.posicao, j.idade, j.nacionalidade, j.titular ? 1 : 0,
+    return JogadorVisto{j.nome,          j.posicao, j.idade,   j.nacionalidade, j.titular ? 1 : 0,
                         j.idolo ? 1 : 0, j.caract1, j.caract2, j.lado};
 }
 
@@ -97,11 +97,10 @@ TEST(WorldPlan, SameSeedSameWorldOtherSeedOtherWorld) {
 // Every text must survive the files' Windows-1252 encoding.
 TEST(WorldPlan, EveryTextHasWindows1252Characters) {
     auto m = planejamundo(worldgen::sementepadrao);
-    auto confere = [](const std::string& t) {
-        EXPECT_EQ(cp1252ToUtf8(utf8ToCp1252(t)), t) << t;
-    };
+    auto confere = [](const std::string& t) { EXPECT_EQ(cp1252ToUtf8(utf8ToCp1252(t)), t) << t; };
     for (const auto& t : m.times) {
-        for (const auto* s : {&t.nomecurto, &t.nome, &t.estadio, &t.tecnico, &t.arquivo}) confere(*s);
+        for (const auto* s : {&t.nomecurto, &t.nome, &t.estadio, &t.tecnico, &t.arquivo})
+            confere(*s);
         for (const auto& j : t.elenco) confere(j.nome);
     }
     for (const auto& s : m.selecoes) {
@@ -120,38 +119,69 @@ TEST(WorldRequirements, ReportEachBrokenRule) {
         auto falhas = verificamundo(m);
         bool achou = false;
         for (const auto& f : falhas) achou |= f.find(trecho) != std::string::npos;
-        EXPECT_TRUE(achou) << oque << ": expected a line with '" << trecho << "' in\n" << junta(falhas);
+        EXPECT_TRUE(achou) << oque << ": expected a line with '" << trecho << "' in\n"
+                           << junta(falhas);
     };
-    acusa("state without clubs", [](MundoVisto& m) {
-        std::erase_if(m.clubes, [](const ClubeVisto& c) { return c.pais == 29 && c.estado == 0; });
-    }, "state 0 has 0 clubs");
-    acusa("invalid club", [](MundoVisto& m) { m.clubes[5].valido = 0; }, "not valid");
-    acusa("level out of range", [](MundoVisto& m) { m.clubes[0].nivel = 30; }, "level 30");
-    acusa("outfield characteristic on a goalkeeper", [](MundoVisto& m) {
-        m.clubes[0].jogadores[0].caract1 = 9;
-    }, "characteristic 9");
-    acusa("long player name", [](MundoVisto& m) {
-        m.clubes[0].jogadores[0].nome = "Abcdefghij Klmnopqrstu";
-    }, "over 20 characters");
-    acusa("too few goalkeepers", [](MundoVisto& m) {
-        std::erase_if(m.clubes[3].jogadores, [](const JogadorVisto& j) { return j.posicao == 0 && !j.titular; });
-    }, "goalkeepers and");
-    acusa("repeated picture", [](MundoVisto& m) { m.clubes[1].imagem = m.clubes[0].imagem; }, "picture used twice");
-    acusa("missing host national team", [](MundoVisto& m) {
-        std::erase_if(m.selecoes, [](const SelecaoVista& s) { return s.pais == 39; });
-    }, "no national team for country 39");
-    acusa("Oceania empty", [](MundoVisto& m) {
-        std::erase_if(m.selecoes, [](const SelecaoVista& s) { return continente(s.pais, true) == 5; });
-    }, "confederation 5");
-    acusa("Dutch clubs missing", [](MundoVisto& m) {
-        std::erase_if(m.clubes, [](const ClubeVisto& c) { return c.pais == 85; });
-    }, "country 85 supplies 0");
-    acusa("Papua without clubs", [](MundoVisto& m) {
-        std::erase_if(m.clubes, [](const ClubeVisto& c) { return c.pais == 148; });
-    }, "Club World Cup country 148");
-    acusa("flat league", [](MundoVisto& m) {
-        for (auto& c : m.clubes) if (c.pais == 97) c.nivel = 15;
-    }, "country 97: its first division spans");
+    acusa(
+        "state without clubs",
+        [](MundoVisto& m) {
+            std::erase_if(m.clubes,
+                          [](const ClubeVisto& c) { return c.pais == 29 && c.estado == 0; });
+        },
+        "state 0 has 0 clubs");
+    acusa(
+        "invalid club", [](MundoVisto& m) { m.clubes[5].valido = 0; }, "not valid");
+    acusa(
+        "level out of range", [](MundoVisto& m) { m.clubes[0].nivel = 30; }, "level 30");
+    acusa(
+        "outfield characteristic on a goalkeeper",
+        [](MundoVisto& m) { m.clubes[0].jogadores[0].caract1 = 9; }, "characteristic 9");
+    acusa(
+        "long player name",
+        [](MundoVisto& m) { m.clubes[0].jogadores[0].nome = "Abcdefghij Klmnopqrstu"; },
+        "over 20 characters");
+    acusa(
+        "too few goalkeepers",
+        [](MundoVisto& m) {
+            std::erase_if(m.clubes[3].jogadores,
+                          [](const JogadorVisto& j) { return j.posicao == 0 && !j.titular; });
+        },
+        "goalkeepers and");
+    acusa(
+        "repeated picture", [](MundoVisto& m) { m.clubes[1].imagem = m.clubes[0].imagem; },
+        "picture used twice");
+    acusa(
+        "missing host national team",
+        [](MundoVisto& m) {
+            std::erase_if(m.selecoes, [](const SelecaoVista& s) { return s.pais == 39; });
+        },
+        "no national team for country 39");
+    acusa(
+        "Oceania empty",
+        [](MundoVisto& m) {
+            std::erase_if(m.selecoes,
+                          [](const SelecaoVista& s) { return continente(s.pais, true) == 5; });
+        },
+        "confederation 5");
+    acusa(
+        "Dutch clubs missing",
+        [](MundoVisto& m) {
+            std::erase_if(m.clubes, [](const ClubeVisto& c) { return c.pais == 85; });
+        },
+        "country 85 supplies 0");
+    acusa(
+        "Papua without clubs",
+        [](MundoVisto& m) {
+            std::erase_if(m.clubes, [](const ClubeVisto& c) { return c.pais == 148; });
+        },
+        "Club World Cup country 148");
+    acusa(
+        "flat league",
+        [](MundoVisto& m) {
+            for (auto& c : m.clubes)
+                if (c.pais == 97) c.nivel = 15;
+        },
+        "country 97: its first division spans");
 }
 
 TEST(WorldNames, AsciiKeysFoldAccentsAndDropSeparators) {

@@ -19,10 +19,9 @@ int comprimento(const std::string& utf8) {
 // next ten, 10 for the rest).
 const std::vector<int>& listaestrangeiros() {
     static const std::vector<int> l = {
-        29,  11,  195, 150, 46,  42,  60,  26,  151, 198, 131, 104, 65,  3,
-        72,  97,  154, 162, 107, 192, 159, 21,  160, 171, 78,  9,   51,  38,
-        68,  14,  57,  129, 1,   190, 43,  49,  143, 141, 62,  193, 85,  15,
-        52,  31,  88,  179, 76,  142, 180, 27,  152, 54,  157, 59,  148};
+        29,  11,  195, 150, 46,  42, 60, 26,  151, 198, 131, 104, 65,  3,  72,  97, 154, 162, 107,
+        192, 159, 21,  160, 171, 78, 9,  51,  38,  68,  14,  57,  129, 1,  190, 43, 49,  143, 141,
+        62,  193, 85,  15,  52,  31, 88, 179, 76,  142, 180, 27,  152, 54, 157, 59, 148};
     return l;
 }
 int cotaestrangeiros(int pais) {
@@ -52,27 +51,25 @@ const std::map<int, int>& lugarescontinentais() {
 
 // Countries of the Club World Cup draws, by continent group.
 const std::vector<std::vector<int>>& gruposmundial() {
-    static const std::vector<std::vector<int>> g = {
-        {107, 9, 43, 49, 59},        // Asia
-        {57, 129, 1, 157, 190},      // Africa
-        {51, 38, 68, 131},           // North and Central America
-        {14, 143, 148}};             // Oceania
+    static const std::vector<std::vector<int>> g = {{107, 9, 43, 49, 59},    // Asia
+                                                    {57, 129, 1, 157, 190},  // Africa
+                                                    {51, 38, 68, 131},  // North and Central America
+                                                    {14, 143, 148}};    // Oceania
     return g;
 }
 
 // Every country the three tournaments can call: the Copa América lists, the
 // Eurocopa pots, the fixed World Cup draw and the World Cup hosts.
 const std::set<int>& selecoesexigidas() {
-    static const std::set<int> s = {
-        // Copa América lists.
-        46, 151, 26, 198, 11, 131, 195, 60, 29, 150, 51, 42, 68,
-        // Eurocopa pots.
-        3, 97, 65, 104, 72, 85, 154, 159, 78, 162, 179, 192, 152, 193, 54, 52, 160, 142,
-        171, 31, 63, 180, 21, 100,
-        // Fixed World Cup draw.
-        1, 141, 49, 10, 64, 14, 75, 107, 36, 143, 48, 50, 86,
-        // World Cup hosts.
-        39};
+    static const std::set<int> s = {// Copa América lists.
+                                    46, 151, 26, 198, 11, 131, 195, 60, 29, 150, 51, 42, 68,
+                                    // Eurocopa pots.
+                                    3, 97, 65, 104, 72, 85, 154, 159, 78, 162, 179, 192, 152, 193,
+                                    54, 52, 160, 142, 171, 31, 63, 180, 21, 100,
+                                    // Fixed World Cup draw.
+                                    1, 141, 49, 10, 64, 14, 75, 107, 36, 143, 48, 50, 86,
+                                    // World Cup hosts.
+                                    39};
     return s;
 }
 const std::vector<int>& sedesmundial() {
@@ -94,8 +91,8 @@ bool nomevalido(const std::string& n) { return !n.empty() && n != "nome\xC3\xB8"
 bool chavesegura(const std::string& k) {
     if (k.empty() || k.find("..") != std::string::npos) return false;
     for (unsigned char c : k)
-        if (c < 0x20 || c >= 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' ||
-            c == '?' || c == '"' || c == '<' || c == '>' || c == '|' || c == ' ')
+        if (c < 0x20 || c >= 0x7F || c == '/' || c == '\\' || c == ':' || c == '*' || c == '?' ||
+            c == '"' || c == '<' || c == '>' || c == '|' || c == ' ')
             return false;
     return true;
 }
@@ -158,19 +155,27 @@ private:
     void clubes() {
         for (const auto& c : m_.clubes) {
             const std::string quem = "club " + c.arquivo;
-            if (!clubevalido(c)) falha(quem, ": not valid (flag ", c.valido, ", format ", c.marca, ")");
+            if (!clubevalido(c))
+                falha(quem, ": not valid (flag ", c.valido, ", format ", c.marca, ")");
             if (c.pais < 0 || c.pais > 201) falha(quem, ": country ", c.pais);
             if (c.nivel < 1 || c.nivel > 25) falha(quem, ": level ", c.nivel);
             if (c.reputacao < 0 || c.reputacao > 5) falha(quem, ": reputation ", c.reputacao);
-            if (c.nomecurto.empty() || comprimento(c.nomecurto) > 25) falha(quem, ": short name '", c.nomecurto, "'");
-            if (c.nome.empty() || comprimento(c.nome) > 25) falha(quem, ": full name '", c.nome, "'");
-            if (c.estadio.empty() || comprimento(c.estadio) > 30) falha(quem, ": stadium '", c.estadio, "'");
-            if (c.tecnico.empty() || comprimento(c.tecnico) > 25) falha(quem, ": manager '", c.tecnico, "'");
-            if (!chavesegura(c.arquivo) || c.arquivo.size() > 25) falha(quem, ": file key unsafe or long");
-            if (!chavesegura(c.imagem) || c.imagem.size() > 25) falha(quem, ": picture name '", c.imagem, "'");
+            if (c.nomecurto.empty() || comprimento(c.nomecurto) > 25)
+                falha(quem, ": short name '", c.nomecurto, "'");
+            if (c.nome.empty() || comprimento(c.nome) > 25)
+                falha(quem, ": full name '", c.nome, "'");
+            if (c.estadio.empty() || comprimento(c.estadio) > 30)
+                falha(quem, ": stadium '", c.estadio, "'");
+            if (c.tecnico.empty() || comprimento(c.tecnico) > 25)
+                falha(quem, ": manager '", c.tecnico, "'");
+            if (!chavesegura(c.arquivo) || c.arquivo.size() > 25)
+                falha(quem, ": file key unsafe or long");
+            if (!chavesegura(c.imagem) || c.imagem.size() > 25)
+                falha(quem, ": picture name '", c.imagem, "'");
             if (!c.arquivodisco.empty() && c.arquivodisco != c.arquivo + ".t11")
                 falha(quem, ": stored in ", c.arquivodisco);
-            if (c.pais == 29 && (c.estado < 0 || c.estado > 26)) falha(quem, ": Brazilian club without a state");
+            if (c.pais == 29 && (c.estado < 0 || c.estado > 26))
+                falha(quem, ": Brazilian club without a state");
             elenco(quem, c.jogadores, 25, 2, 16);
         }
     }
@@ -185,7 +190,8 @@ private:
         std::set<int> paises;
         for (const auto& s : m_.selecoes) {
             if (!paises.insert(s.pais).second) falha("two national teams for country ", s.pais);
-            if (!imagenssel.insert(s.imagem).second) falha("national picture used twice: ", s.imagem);
+            if (!imagenssel.insert(s.imagem).second)
+                falha("national picture used twice: ", s.imagem);
         }
     }
 
@@ -231,7 +237,9 @@ private:
         // The regional fourth division needs 32 state clubs without a national
         // division in the levels played.
         if (semdivisao < 32)
-            falha("only ", semdivisao, " state clubs surely without a national division, the regional division needs 32");
+            falha(
+                "only ", semdivisao,
+                " state clubs surely without a national division, the regional division needs 32");
     }
 
     void jogaveis() {
@@ -247,7 +255,8 @@ private:
             std::sort(n.rbegin(), n.rend());
             n.resize(std::min<size_t>(n.size(), 20));
             if (n.front() - n.back() < 6)
-                falha("country ", p, ": its first division spans levels ", n.back(), "..", n.front());
+                falha("country ", p, ": its first division spans levels ", n.back(), "..",
+                      n.front());
         }
     }
 
@@ -284,8 +293,10 @@ private:
             if (!s.valido) falha(quem, ": not valid");
             if (s.nivel < 1 || s.nivel > 25) falha(quem, ": level ", s.nivel);
             if (s.reputacao < 0 || s.reputacao > 5) falha(quem, ": reputation ", s.reputacao);
-            if (s.tecnico.empty() || comprimento(s.tecnico) > 30) falha(quem, ": coach '", s.tecnico, "'");
-            if (!chavesegura(s.imagem) || s.imagem.size() > 30) falha(quem, ": picture name '", s.imagem, "'");
+            if (s.tecnico.empty() || comprimento(s.tecnico) > 30)
+                falha(quem, ": coach '", s.tecnico, "'");
+            if (!chavesegura(s.imagem) || s.imagem.size() > 30)
+                falha(quem, ": picture name '", s.imagem, "'");
             if (s.continente != continente(s.pais, true)) falha(quem, ": continent ", s.continente);
             if (!s.arquivodisco.empty() && s.arquivodisco != std::to_string(s.pais) + ".s11")
                 falha(quem, ": stored in ", s.arquivodisco);
@@ -318,8 +329,7 @@ private:
             auto it = pp.find(pais);
             if (it == pp.end()) continue;
             std::vector<const ClubeVisto*> cs = it->second;
-            std::sort(cs.begin(), cs.end(),
-                      [](auto* a, auto* b) { return a->nivel > b->nivel; });
+            std::sort(cs.begin(), cs.end(), [](auto* a, auto* b) { return a->nivel > b->nivel; });
             const int cota = cotaestrangeiros(pais);
             if (cota > 0 && int(cs.size()) > cota) cs.resize(size_t(cota));
             int goleiros = 0, linha = 0;
@@ -347,19 +357,17 @@ std::string junta(const std::vector<std::string>& linhas) {
 int continente(int pais, bool selecao) {
     static const std::set<int> america_sul = {11, 26, 29, 42, 46, 60, 131, 150, 151, 195, 198};
     static const std::set<int> oceania = {14, 69, 143, 148, 163, 184, 197};
-    static const std::set<int> africa = {1,   5,   10,  23,  28,  32,  33,  35,  36,  47,
-                                         50,  55,  57,  61,  67,  73,  74,  75,  81,  82,
-                                         83,  109, 113, 116, 117, 123, 126, 127, 129, 130,
-                                         133, 137, 140, 141, 156, 157, 161, 169, 170, 172,
-                                         175, 177, 178, 186, 187, 188, 190, 194, 200, 201};
-    static const std::set<int> asia = {0,   9,   18,  19,  30,  34,  37,  39,  41,  43,  45,
-                                       48,  49,  59,  71,  87,  89,  95,  96,  98,  99,  107,
-                                       108, 111, 112, 115, 121, 124, 125, 132, 136, 138, 144,
-                                       146, 149, 155, 173, 174, 176, 182, 183, 185, 191, 196,
-                                       199};
-    static const std::set<int> america_norte = {6,  7,  8,  13, 17, 20, 22, 24,  38,  51,  53,  56,
-                                                58, 68, 77, 79, 80, 84, 86, 90,  91,  93,  94,  106,
-                                                139, 147, 153, 158, 165, 166, 167, 168, 181, 189};
+    static const std::set<int> africa = {
+        1,   5,   10,  23,  28,  32,  33,  35,  36,  47,  50,  55,  57,  61,  67,  73,  74,
+        75,  81,  82,  83,  109, 113, 116, 117, 123, 126, 127, 129, 130, 133, 137, 140, 141,
+        156, 157, 161, 169, 170, 172, 175, 177, 178, 186, 187, 188, 190, 194, 200, 201};
+    static const std::set<int> asia = {0,   9,   18,  19,  30,  34,  37,  39,  41,  43,  45,  48,
+                                       49,  59,  71,  87,  89,  95,  96,  98,  99,  107, 108, 111,
+                                       112, 115, 121, 124, 125, 132, 136, 138, 144, 146, 149, 155,
+                                       173, 174, 176, 182, 183, 185, 191, 196, 199};
+    static const std::set<int> america_norte = {
+        6,  7,  8,  13, 17, 20, 22,  24,  38,  51,  53,  56,  58,  68,  77,  79,  80,
+        84, 86, 90, 91, 93, 94, 106, 139, 147, 153, 158, 165, 166, 167, 168, 181, 189};
     if (selecao && pais == 131) return 4;
     if (america_sul.count(pais)) return 1;
     if (oceania.count(pais)) return 5;

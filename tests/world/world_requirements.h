@@ -22,7 +22,7 @@ struct ClubeVisto {
     std::string arquivodisco;  // file name on disk, with extension ("" for a plan)
     int pais = 0, valido = 0, marca = 0, nivel = 0, estado = 0, reputacao = 0;
     std::string nomecurto, nome, estadio, arquivo, imagem, tecnico;  // UTF-8
-    std::vector<JogadorVisto> jogadores;  // filled slots only
+    std::vector<JogadorVisto> jogadores;                             // filled slots only
 };
 
 struct SelecaoVista {

@@ -42,10 +42,10 @@ std::vector<CabecalhoClube> cabecalhos() {
 }
 
 // The foreign-club list of the world builder and each position's cap.
-const int32_t kEstrangeiros[55] = {
-    29,  11,  195, 150, 46,  42,  60,  26,  151, 198, 131, 104, 65,  3,   72,  97,  154, 162, 107,
-    192, 159, 21,  160, 171, 78,  9,   51,  38,  68,  14,  57,  129, 1,   190, 43,  49,  143, 141,
-    62,  193, 85,  15,  52,  31,  88,  179, 76,  142, 180, 27,  152, 54,  157, 59,  148};
+const int32_t kEstrangeiros[55] = {29, 11, 195, 150, 46,  42,  60,  26, 151, 198, 131, 104, 65, 3,
+                                   72, 97, 154, 162, 107, 192, 159, 21, 160, 171, 78,  9,   51, 38,
+                                   68, 14, 57,  129, 1,   190, 43,  49, 143, 141, 62,  193, 85, 15,
+                                   52, 31, 88,  179, 76,  142, 180, 27, 152, 54,  157, 59,  148};
 
 // A new game as the set-up and the world builder make it, far enough for the
 // draws: the played countries' clubs dealt into divisions, the foreign clubs
@@ -134,7 +134,8 @@ TEST(WorldSeason, EveryPlayableCountryFillsItsDivisions) {
             const int tamanho = formato == 2 ? 20 : 10;
             ASSERT_GE(p.numdivisoes, formato == 2 ? 1 : 2) << pais;
             for (int d = 0; d < p.numdivisoes; ++d)
-                for (int s = 0; s < tamanho; ++s) EXPECT_GE(p.divisoes[d][s], 0) << pais << " div " << d + 1;
+                for (int s = 0; s < tamanho; ++s)
+                    EXPECT_GE(p.divisoes[d][s], 0) << pais << " div " << d + 1;
         }
     }
     // Brazil plays four divisions in either format.
@@ -159,7 +160,8 @@ TEST(WorldSeason, AllTwentySevenStateChampionshipsAndTheRegionalDivision) {
 // countries are played, in the first draw and with a previous champion.
 TEST_F(ComCampeoes, ContinentalGroupsAreFullWhateverIsPlayed) {
     const std::vector<std::vector<int>> cenarios = {
-        {29}, {11}, {97}, {65}, {104}, {3}, {72}, {154}, {131}, {29, 11, 97, 65, 104, 3, 72, 154, 131}};
+        {29}, {11}, {97},  {65},  {104},
+        {3},  {72}, {154}, {131}, {29, 11, 97, 65, 104, 3, 72, 154, 131}};
     for (const auto& jogados : cenarios) {
         for (int temporada : {1, 3}) {
             NovoJogo j(jogados, 2, 5 + temporada);
@@ -219,7 +221,8 @@ TEST(WorldSeason, EveryNationalTeamTournamentFillsItsGroups) {
         NovoJogo j({29}, 2, semente);
         sorteiacopaamerica(j.w);
         for (int g = 1; g <= 3; ++g)
-            for (int s = 1; s <= 4; ++s) EXPECT_GE(j.w.geral.gruposelecao(g, s), 0) << "Copa América";
+            for (int s = 1; s <= 4; ++s)
+                EXPECT_GE(j.w.geral.gruposelecao(g, s), 0) << "Copa América";
         sorteiaeurocopa(j.w);
         for (int g = 1; g <= 4; ++g)
             for (int s = 1; s <= 4; ++s) EXPECT_GE(j.w.geral.gruposelecao(g, s), 0) << "Eurocopa";

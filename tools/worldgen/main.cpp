@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
     vz::worldgen::ResultadoGeracao r;
     const bool ok = vz::worldgen::geramundo(pasta, semente, figuras, r);
     const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio)
+            .count();
 
     for (const auto& e : r.erros) std::fprintf(stderr, "varzelan-worldgen: %s\n", e.c_str());
     if (tempo)

@@ -221,7 +221,8 @@ bool geramundo(const std::string& pastaprograma, uint32_t semente, bool figuras,
         }
         if (ok) {
             std::error_code ec;
-            fs::rename(fs::path(disk::junta(preparo[t], nome)), fs::path(disk::junta(destino, nome)), ec);
+            fs::rename(fs::path(disk::junta(preparo[t], nome)),
+                       fs::path(disk::junta(destino, nome)), ec);
             if (ec) {
                 ok = false;
                 erro = ec.message();

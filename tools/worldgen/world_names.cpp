@@ -12,29 +12,31 @@ using Lista = std::vector<const char*>;
 
 // Syllables of one language style. Names are a head (capitalised) and a tail.
 struct Silabas {
-    Lista nomeinicio, nomefim;          // given names
+    Lista nomeinicio, nomefim;               // given names
     Lista sobreinicio, sobremeio, sobrefim;  // surnames (middle part optional)
-    Lista cidadeinicio, cidadefim;      // towns
-    Lista clubecurto, clubecompleto;    // club patterns, '@' stands for the town
-    Lista estadio;                      // stadium patterns: '@' town, '#' surname
+    Lista cidadeinicio, cidadefim;           // towns
+    Lista clubecurto, clubecompleto;         // club patterns, '@' stands for the town
+    Lista estadio;                           // stadium patterns: '@' town, '#' surname
 };
 
 const Silabas& silabas(Estilo e) {
     static const std::array<Silabas, size_t(Estilo::total)> tabela = [] {
         std::array<Silabas, size_t(Estilo::total)> t{};
         t[size_t(Estilo::portugues_br)] = Silabas{
-            {"Ro", "Ta", "Ju", "Ga", "Di", "Le", "Ma", "Fa", "Ce", "Vi", "Tu", "Ni", "Ed", "Ja",
-             "Ot", "Si", "Cri", "Gle", "Wal", "Ar", "Ev", "Jo", "Ze", "Lu", "Ri", "Dja", "Wel", "Hu"},
-            {"naldo", "vinho", "mir", "dson", "lton", "cério", "valdo", "nato", "berto", "lino",
-             "ciano", "rildo", "zinho", "mar", "ríco", "élio", "andro", "rião", "dival", "quel",
-             "nício", "mílson", "tavo", "bério"},
-            {"Ar", "Bra", "Cal", "Dor", "Gui", "Lan", "Mal", "Nog", "Quin", "Sar", "Tav", "Zam",
-             "Bel", "Pal", "Ros", "Vas", "Jat", "Mour", "Cam", "Fon", "Grac", "Lis"},
+            {"Ro", "Ta", "Ju", "Ga", "Di", "Le",  "Ma",  "Fa",  "Ce",  "Vi",
+             "Tu", "Ni", "Ed", "Ja", "Ot", "Si",  "Cri", "Gle", "Wal", "Ar",
+             "Ev", "Jo", "Ze", "Lu", "Ri", "Dja", "Wel", "Hu"},
+            {"naldo", "vinho", "mir",   "dson",  "lton",  "cério",  "valdo", "nato",
+             "berto", "lino",  "ciano", "rildo", "zinho", "mar",    "ríco",  "élio",
+             "andro", "rião",  "dival", "quel",  "nício", "mílson", "tavo",  "bério"},
+            {"Ar",  "Bra", "Cal", "Dor", "Gui", "Lan", "Mal",  "Nog", "Quin", "Sar",  "Tav",
+             "Zam", "Bel", "Pal", "Ros", "Vas", "Jat", "Mour", "Cam", "Fon",  "Grac", "Lis"},
             {"", "", "a", "e", "i", "o"},
-            {"aredo", "ulho", "ancio", "ides", "ares", "elo", "anha", "ombo", "ica", "uzo",
-             "ête", "ival", "acre", "ouva", "imar", "ostra"},
-            {"Ita", "Ara", "Ipi", "Jaca", "Pira", "Tapi", "Guara", "Ibi", "Jura", "Mara", "Sapu",
-             "Tabo", "Ubi", "Cara", "Boqui", "Itaqui", "Anhu", "Cau", "Mogi", "Xerê", "Tupi", "Votu"},
+            {"aredo", "ulho", "ancio", "ides", "ares", "elo", "anha", "ombo", "ica", "uzo", "ête",
+             "ival", "acre", "ouva", "imar", "ostra"},
+            {"Ita",  "Ara",  "Ipi",  "Jaca", "Pira", "Tapi", "Guara", "Ibi",
+             "Jura", "Mara", "Sapu", "Tabo", "Ubi",  "Cara", "Boqui", "Itaqui",
+             "Anhu", "Cau",  "Mogi", "Xerê", "Tupi", "Votu"},
             {"rema", "juva", "poã", "cuí", "nema", "puva", "rité", "mbó", "quera", "tuã", "beté",
              "jiru", "riçá", "tinguá", "varé", "peri"},
             {"@ EC", "Atlético @", "@ FC", "União @", "Sport @", "Operário @", "Grêmio @",
@@ -56,45 +58,45 @@ const Silabas& silabas(Estilo e) {
              "União Desportiva @", "Futebol Clube @", "Atlético Clube @"},
             {"Estádio #", "Estádio Municipal @", "Estádio do @"}};
         t[size_t(Estilo::espanhol)] = Silabas{
-            {"Ma", "Ri", "Se", "Fe", "Ho", "Gus", "Ig", "Ra", "Ce", "Al", "Ju", "Ve", "Lu",
-             "Ni", "Ro", "Ta", "Be", "Ci"},
+            {"Ma", "Ri", "Se", "Fe", "Ho", "Gus", "Ig", "Ra", "Ce", "Al", "Ju", "Ve", "Lu", "Ni",
+             "Ro", "Ta", "Be", "Ci"},
             {"tías", "cardo", "bastián", "lipe", "racio", "tavo", "nacio", "miro", "lestino",
              "varo", "lián", "nancio", "ciano", "canor", "dolfo", "deo", "nito", "rilo"},
-            {"Al", "Ber", "Cas", "Don", "Es", "Far", "Gal", "Iba", "Lor", "Mar", "Ote", "Qui",
-             "Ro", "San", "Ur", "Var", "Zu", "Che"},
+            {"Al", "Ber", "Cas", "Don", "Es", "Far", "Gal", "Iba", "Lor", "Mar", "Ote", "Qui", "Ro",
+             "San", "Ur", "Var", "Zu", "Che"},
             {"", "", "a", "e", "i", "o", "u"},
-            {"ñez", "garra", "dero", "villa", "zuela", "ndía", "rrieta", "quiel", "llano",
-             "tegui", "bazo", "cuña", "rrano", "veda"},
-            {"San", "Villa", "Puer", "Mon", "Al", "Ca", "Te", "Zu", "La", "Ri", "Mar", "Que",
-             "Pal", "Ol"},
+            {"ñez", "garra", "dero", "villa", "zuela", "ndía", "rrieta", "quiel", "llano", "tegui",
+             "bazo", "cuña", "rrano", "veda"},
+            {"San", "Villa", "Puer", "Mon", "Al", "Ca", "Te", "Zu", "La", "Ri", "Mar", "Que", "Pal",
+             "Ol"},
             {"tozal", "bravo", "ñada", "tería", "mirón", "quillo", "rrales", "camba", "vento",
              "ñuelo", "tarra", "dulce"},
-            {"Atlético @", "Deportivo @", "@ CF", "Unión @", "Racing @", "Sporting @",
-             "Juventud @", "Cultural @", "Club @", "Estrella @"},
+            {"Atlético @", "Deportivo @", "@ CF", "Unión @", "Racing @", "Sporting @", "Juventud @",
+             "Cultural @", "Club @", "Estrella @"},
             {"Club Atlético @", "Club Deportivo @", "@ Club de Fútbol", "Unión Deportiva @",
-             "Racing Club @", "Sporting Club @", "Juventud Unida @", "Cultural @",
-             "Club Social @", "Estrella de @"},
+             "Racing Club @", "Sporting Club @", "Juventud Unida @", "Cultural @", "Club Social @",
+             "Estrella de @"},
             {"Estadio #", "Estadio Municipal @", "Estadio Nuevo @", "Campo de @"}};
         t[size_t(Estilo::ingles)] = Silabas{
-            {"Ash", "Bren", "Cal", "Dex", "El", "Gar", "Har", "Jas", "Kel", "Lan", "Mar",
-             "Nor", "Ros", "Tor", "Wyn"},
+            {"Ash", "Bren", "Cal", "Dex", "El", "Gar", "Har", "Jas", "Kel", "Lan", "Mar", "Nor",
+             "Ros", "Tor", "Wyn"},
             {"ton", "dan", "vin", "ley", "rick", "ford", "bert", "ric", "wen", "mond", "ston"},
-            {"Black", "Crom", "Dun", "Fair", "Gold", "Hol", "Kirk", "Lock", "Pen", "Rad",
-             "Stan", "Thorn", "Wick", "Ash"},
+            {"Black", "Crom", "Dun", "Fair", "Gold", "Hol", "Kirk", "Lock", "Pen", "Rad", "Stan",
+             "Thorn", "Wick", "Ash"},
             {"", "", "er", "ing"},
             {"bridge", "wood", "shaw", "ley", "more", "ton", "worth", "dale", "ridge", "by"},
-            {"Crad", "Dun", "Elm", "Fen", "Glas", "Hal", "Kes", "Lud", "Mor", "Nether",
-             "Pel", "Quen", "Ros", "Stam", "Tew", "Wil"},
+            {"Crad", "Dun", "Elm", "Fen", "Glas", "Hal", "Kes", "Lud", "Mor", "Nether", "Pel",
+             "Quen", "Ros", "Stam", "Tew", "Wil"},
             {"bury", "wick", "ham", "mouth", "field", "stow", "caster", "holt", "mere", "dene"},
-            {"@ United", "@ Rovers", "@ Athletic", "@ Wanderers", "@ Albion", "@ Town",
-             "@ City", "@ Harriers", "@ Rangers"},
+            {"@ United", "@ Rovers", "@ Athletic", "@ Wanderers", "@ Albion", "@ Town", "@ City",
+             "@ Harriers", "@ Rangers"},
             {"@ United FC", "@ Rovers FC", "@ Athletic FC", "@ Wanderers FC", "@ Albion FC",
              "@ Town FC", "@ City FC", "@ Harriers FC", "@ Rangers FC"},
             {"@ Park", "# Road", "# Lane", "@ Ground", "The # Stadium"}};
         t[size_t(Estilo::italiano)] = Silabas{
             {"Ma", "Lo", "Fa", "Ste", "Gio", "Ri", "Ale", "Da", "Ni", "Sil", "Ro", "Ten"},
-            {"renzo", "bio", "fano", "vanni", "ccardo", "ssio", "niele", "colò", "vano",
-             "mualdo", "dino"},
+            {"renzo", "bio", "fano", "vanni", "ccardo", "ssio", "niele", "colò", "vano", "mualdo",
+             "dino"},
             {"Bar", "Cor", "Fal", "Gal", "Lom", "Mar", "Nar", "Pel", "Ros", "Sar", "Tor", "Ver"},
             {"", "", "a", "e", "i"},
             {"etti", "ucci", "oni", "ello", "azzi", "ino", "otti", "ardi", "esi", "aglia"},
@@ -112,19 +114,17 @@ const Silabas& silabas(Estilo e) {
              "Stein", "Wald"},
             {"", "", "en", "el"},
             {"mann", "bauer", "berg", "ler", "hofer", "ner", "dorf", "wig", "inger", "rath"},
-            {"Alt", "Ber", "Eich", "Fal", "Grün", "Hol", "Kalt", "Lin", "Mor", "Nie", "Ost",
-             "Wes"},
+            {"Alt", "Ber", "Eich", "Fal", "Grün", "Hol", "Kalt", "Lin", "Mor", "Nie", "Ost", "Wes"},
             {"burg", "heim", "stadt", "dorf", "hausen", "feld", "bach", "au", "brück", "hagen"},
             {"FC @", "SV @", "VfB @", "TSV @", "SC @", "Union @", "SpVgg @", "Borussia @"},
-            {"1. FC @", "Sportverein @", "VfB @ 1905", "TSV @ 1860", "Sportclub @",
-             "Union @", "SpVgg @", "Borussia @"},
+            {"1. FC @", "Sportverein @", "VfB @ 1905", "TSV @ 1860", "Sportclub @", "Union @",
+             "SpVgg @", "Borussia @"},
             {"@ Arena", "Stadion @", "#-Stadion", "Waldstadion @"}};
         t[size_t(Estilo::frances)] = Silabas{
             {"Lu", "Ma", "Thi", "Ba", "Ré", "Clé", "Ya", "Ju", "Qu", "Flo", "Sé", "Gué"},
-            {"dovic", "thieu", "baut", "ptiste", "my", "ment", "nnick", "lien", "entin",
-             "rian", "verin", "naël"},
-            {"Bou", "Char", "Dela", "Fou", "Gir", "Lam", "Mer", "Pou", "Rou", "Tes", "Val",
-             "Ver"},
+            {"dovic", "thieu", "baut", "ptiste", "my", "ment", "nnick", "lien", "entin", "rian",
+             "verin", "naël"},
+            {"Bou", "Char", "Dela", "Fou", "Gir", "Lam", "Mer", "Pou", "Rou", "Tes", "Val", "Ver"},
             {"", "", "an", "el"},
             {"ier", "eau", "ard", "ot", "in", "ault", "elle", "on", "ais", "ieux"},
             {"Mont", "Saint-Va", "Beau", "Chan", "Ros", "Ville", "Bel", "Châ", "Fon", "Lor"},
@@ -147,23 +147,21 @@ const Silabas& silabas(Estilo e) {
             {"@ Stadion", "Sportpark @", "De # Arena"}};
         t[size_t(Estilo::eslavo)] = Silabas{
             {"Mi", "Dra", "Bo", "Ale", "Vla", "Ni", "Ste", "Ig", "Pe", "Zo", "Mar", "Lu"},
-            {"roslav", "gan", "ris", "ksei", "dimir", "kola", "pan", "or", "tar", "ran",
-             "ko", "bomir"},
-            {"Kov", "Nov", "Pet", "Mar", "Bor", "Vuk", "Zel", "Kras", "Dub", "Sok", "Gra",
-             "Lev"},
+            {"roslav", "gan", "ris", "ksei", "dimir", "kola", "pan", "or", "tar", "ran", "ko",
+             "bomir"},
+            {"Kov", "Nov", "Pet", "Mar", "Bor", "Vuk", "Zel", "Kras", "Dub", "Sok", "Gra", "Lev"},
             {"", "", "an", "ar", "el"},
             {"ic", "ov", "enko", "ski", "cek", "ovic", "in", "ak", "uk", "iev"},
             {"Novo", "Stara", "Bel", "Kra", "Zla", "Vol", "Pol", "Dob", "Gor", "Mir"},
             {"grad", "vica", "gorod", "sk", "nik", "ovo", "mir", "dolje", "polje", "ava"},
             {"Dinamo @", "FK @", "Lokomotiv @", "Spartak @", "Torpedo @", "Metalurg @",
              "Olimpija @"},
-            {"Dinamo @", "Futbol Klub @", "Lokomotiv @", "Spartak @", "Torpedo @",
-             "Metalurg @", "Olimpija @"},
+            {"Dinamo @", "Futbol Klub @", "Lokomotiv @", "Spartak @", "Torpedo @", "Metalurg @",
+             "Olimpija @"},
             {"Stadion @", "Arena @", "Stadion #"}};
         t[size_t(Estilo::nordico)] = Silabas{
             {"Ma", "Er", "Sve", "Bjø", "Ol", "Jo", "Hen", "Kri", "Ru", "Tor", "Ei", "Vi"},
-            {"gnus", "ik", "in", "rn", "av", "nas", "ning", "stian", "ne", "ben", "vind",
-             "dar"},
+            {"gnus", "ik", "in", "rn", "av", "nas", "ning", "stian", "ne", "ben", "vind", "dar"},
             {"Lund", "Berg", "Dahl", "Holm", "Strand", "Sjö", "Ek", "Fjell", "Vik", "Lind"},
             {"", "", "e", "a"},
             {"gren", "qvist", "sen", "ström", "by", "vall", "stad", "heim", "rud", "mark"},
@@ -173,18 +171,18 @@ const Silabas& silabas(Estilo e) {
             {"@ Idrottsförening", "Idrottsklubb @", "@ Bollklubb", "Fotballklubb @",
              "@ Fotbollsförening"},
             {"@ Arena", "@ Stadion", "#vallen"}};
-        t[size_t(Estilo::grego)] = Silabas{
-            {"Gi", "Dim", "Ko", "Ni", "Pa", "Sta", "Thana", "Vas", "Chri", "Ele"},
-            {"orgos", "itris", "stas", "kos", "nagiotis", "vros", "sis", "silis", "stos",
-             "ftherios"},
-            {"Papa", "Kara", "Geor", "Ath", "Mano", "Sta", "Kon", "Dra", "Lia", "Theo"},
-            {"", "", "nd", "m"},
-            {"dakis", "poulos", "idis", "opoulos", "akis", "elis", "atos", "iadis"},
-            {"Kalo", "Pyr", "Ther", "Ast", "Mel", "Lev", "Ira", "Nafp"},
-            {"nitsa", "gos", "mia", "rakio", "ada", "kada", "lion", "tissa"},
-            {"AO @", "PAE @", "Athlitiki @", "Omilos @", "Gymnastikos @"},
-            {"Athlitikos Omilos @", "PAE @", "Athlitiki @", "Omilos @", "Gymnastikos @"},
-            {"Stadio @", "Gipedo #"}};
+        t[size_t(Estilo::grego)] =
+            Silabas{{"Gi", "Dim", "Ko", "Ni", "Pa", "Sta", "Thana", "Vas", "Chri", "Ele"},
+                    {"orgos", "itris", "stas", "kos", "nagiotis", "vros", "sis", "silis", "stos",
+                     "ftherios"},
+                    {"Papa", "Kara", "Geor", "Ath", "Mano", "Sta", "Kon", "Dra", "Lia", "Theo"},
+                    {"", "", "nd", "m"},
+                    {"dakis", "poulos", "idis", "opoulos", "akis", "elis", "atos", "iadis"},
+                    {"Kalo", "Pyr", "Ther", "Ast", "Mel", "Lev", "Ira", "Nafp"},
+                    {"nitsa", "gos", "mia", "rakio", "ada", "kada", "lion", "tissa"},
+                    {"AO @", "PAE @", "Athlitiki @", "Omilos @", "Gymnastikos @"},
+                    {"Athlitikos Omilos @", "PAE @", "Athlitiki @", "Omilos @", "Gymnastikos @"},
+                    {"Stadio @", "Gipedo #"}};
         t[size_t(Estilo::turco)] = Silabas{
             {"Em", "Bu", "Ha", "Ke", "Mu", "Se", "Tol", "Vol", "Yu", "Or"},
             {"re", "rak", "kan", "rem", "rat", "lim", "ga", "kan", "suf", "han"},
@@ -196,17 +194,17 @@ const Silabas& silabas(Estilo e) {
             {"@spor", "@ Belediye", "@ Gücü", "@ Idman Yurdu"},
             {"@spor Kulübü", "@ Belediyespor", "@ Gücü", "@ Idman Yurdu"},
             {"@ Stadyumu", "# Arena"}};
-        t[size_t(Estilo::romeno)] = Silabas{
-            {"A", "Co", "Flo", "Io", "Mi", "Ra", "Se", "Vla", "Dra", "Ti"},
-            {"drian", "stel", "rin", "nut", "hai", "du", "bastian", "d", "gos", "beriu"},
-            {"Po", "Io", "Mun", "Con", "Ste", "Dra", "Bu", "Mo", "Ne", "Ta"},
-            {"", "", "ra", "ne"},
-            {"escu", "eanu", "aru", "ache", "ila", "oiu", "ean", "ica"},
-            {"Cur", "Târ", "Fal", "Pia", "Slo", "Bis", "Vas", "Med"},
-            {"tea", "goviste", "ticeni", "trita", "bozia", "lui", "ias", "gidia"},
-            {"FC @", "CS @", "Petrolul @", "Unirea @", "Gloria @"},
-            {"Fotbal Club @", "Clubul Sportiv @", "Petrolul @", "Unirea @", "Gloria @"},
-            {"Stadionul @", "Arena #"}};
+        t[size_t(Estilo::romeno)] =
+            Silabas{{"A", "Co", "Flo", "Io", "Mi", "Ra", "Se", "Vla", "Dra", "Ti"},
+                    {"drian", "stel", "rin", "nut", "hai", "du", "bastian", "d", "gos", "beriu"},
+                    {"Po", "Io", "Mun", "Con", "Ste", "Dra", "Bu", "Mo", "Ne", "Ta"},
+                    {"", "", "ra", "ne"},
+                    {"escu", "eanu", "aru", "ache", "ila", "oiu", "ean", "ica"},
+                    {"Cur", "Târ", "Fal", "Pia", "Slo", "Bis", "Vas", "Med"},
+                    {"tea", "goviste", "ticeni", "trita", "bozia", "lui", "ias", "gidia"},
+                    {"FC @", "CS @", "Petrolul @", "Unirea @", "Gloria @"},
+                    {"Fotbal Club @", "Clubul Sportiv @", "Petrolul @", "Unirea @", "Gloria @"},
+                    {"Stadionul @", "Arena #"}};
         t[size_t(Estilo::hungaro)] = Silabas{
             {"Ba", "Gá", "Zol", "Le", "Ti", "Dá", "Ma", "Ist", "Ri", "Pé"},
             {"lázs", "bor", "tán", "vente", "bor", "niel", "rton", "ván", "chárd", "ter"},
@@ -216,31 +214,30 @@ const Silabas& silabas(Estilo e) {
             {"Szé", "Ke", "Mis", "Bé", "Ti", "Hal", "Sár", "Gyo"},
             {"kesd", "csemét", "kolc", "késd", "szalök", "mas", "vár", "ma"},
             {"@ FC", "@ TE", "@ SE", "Vasas @", "@ Honvéd"},
-            {"@ Football Club", "@ Torna Egylet", "@ Sport Egyesület", "Vasas @",
-             "@ Honvéd"},
+            {"@ Football Club", "@ Torna Egylet", "@ Sport Egyesület", "Vasas @", "@ Honvéd"},
             {"@ Stadion", "# Aréna"}};
-        t[size_t(Estilo::georgiano)] = Silabas{
-            {"Gi", "Le", "Zu", "Da", "No", "Ta", "Va", "Ira", "Mi", "Ka"},
-            {"orgi", "vani", "rab", "viti", "dar", "maz", "kha", "kli", "heil", "khaber"},
-            {"Bera", "Kvi", "Tsi", "Lo", "Mche", "Gog", "Kha", "Ze", "Shen", "Dva"},
-            {"", "", "ta", "la"},
-            {"shvili", "dze", "ria", "ava", "uri", "ani", "elia", "ia"},
-            {"Zug", "Sam", "Tel", "Kob", "Ozur", "Gor", "Rus", "Kas"},
-            {"didi", "tredia", "avi", "uleti", "geti", "i", "tavi", "pi"},
-            {"Dinamo @", "Torpedo @", "Merani @", "@ FC"},
-            {"Dinamo @", "Torpedo @", "Merani @", "Football Club @"},
-            {"@ Arena", "Stadioni #"}};
-        t[size_t(Estilo::japones)] = Silabas{
-            {"Hi", "Ta", "Ke", "Yu", "Ka", "Sho", "Ryo", "Dai", "Ma", "Ko"},
-            {"roto", "kumi", "nta", "ki", "zuya", "hei", "suke", "chi", "saki", "ji"},
-            {"Ya", "Mo", "Ha", "Ku", "Ta", "Shi", "Na", "Fu", "I", "Ka"},
-            {"", "", "ma", "no", "ka"},
-            {"mura", "kawa", "moto", "bashi", "zaki", "hara", "da", "sawa", "uchi", "gawa"},
-            {"Sa", "Nishi", "Kita", "Hama", "Mina", "Oka", "Tsu", "Ya", "Kuma", "Mi"},
-            {"noura", "kura", "tsuka", "mori", "gata", "yama", "shima", "zawa", "ba", "ko"},
-            {"@ FC", "FC @", "@ United", "Sporting @", "@ Stars"},
-            {"@ Football Club", "FC @", "@ United", "Sporting @", "@ Stars"},
-            {"@ Stadium", "@ Arena"}};
+        t[size_t(Estilo::georgiano)] =
+            Silabas{{"Gi", "Le", "Zu", "Da", "No", "Ta", "Va", "Ira", "Mi", "Ka"},
+                    {"orgi", "vani", "rab", "viti", "dar", "maz", "kha", "kli", "heil", "khaber"},
+                    {"Bera", "Kvi", "Tsi", "Lo", "Mche", "Gog", "Kha", "Ze", "Shen", "Dva"},
+                    {"", "", "ta", "la"},
+                    {"shvili", "dze", "ria", "ava", "uri", "ani", "elia", "ia"},
+                    {"Zug", "Sam", "Tel", "Kob", "Ozur", "Gor", "Rus", "Kas"},
+                    {"didi", "tredia", "avi", "uleti", "geti", "i", "tavi", "pi"},
+                    {"Dinamo @", "Torpedo @", "Merani @", "@ FC"},
+                    {"Dinamo @", "Torpedo @", "Merani @", "Football Club @"},
+                    {"@ Arena", "Stadioni #"}};
+        t[size_t(Estilo::japones)] =
+            Silabas{{"Hi", "Ta", "Ke", "Yu", "Ka", "Sho", "Ryo", "Dai", "Ma", "Ko"},
+                    {"roto", "kumi", "nta", "ki", "zuya", "hei", "suke", "chi", "saki", "ji"},
+                    {"Ya", "Mo", "Ha", "Ku", "Ta", "Shi", "Na", "Fu", "I", "Ka"},
+                    {"", "", "ma", "no", "ka"},
+                    {"mura", "kawa", "moto", "bashi", "zaki", "hara", "da", "sawa", "uchi", "gawa"},
+                    {"Sa", "Nishi", "Kita", "Hama", "Mina", "Oka", "Tsu", "Ya", "Kuma", "Mi"},
+                    {"noura", "kura", "tsuka", "mori", "gata", "yama", "shima", "zawa", "ba", "ko"},
+                    {"@ FC", "FC @", "@ United", "Sporting @", "@ Stars"},
+                    {"@ Football Club", "FC @", "@ United", "Sporting @", "@ Stars"},
+                    {"@ Stadium", "@ Arena"}};
         t[size_t(Estilo::coreano)] = Silabas{
             {"Min", "Ji", "Seo", "Hyun", "Dong", "Sung", "Tae", "Jae", "Kyung", "Woo"},
             {"-jun", "-ho", "-woo", "-min", "-hyuk", "-soo", "-yeon", "-gyu", "-seok", "-bin"},
@@ -252,17 +249,17 @@ const Silabas& silabas(Estilo e) {
             {"@ FC", "@ United", "@ Tigers", "@ Stars"},
             {"@ Football Club", "@ United FC", "@ Tigers FC", "@ Stars"},
             {"@ Stadium", "@ World Cup Park"}};
-        t[size_t(Estilo::chines)] = Silabas{
-            {"Wei", "Jun", "Hao", "Lei", "Peng", "Xin", "Yu", "Zhi", "Bo", "Tao"},
-            {"ming", "jie", "feng", "lin", "yang", "hui", "long", "qiang", "wen", "an"},
-            {"Zhao", "Qian", "Sun", "Zhou", "Wu", "Feng", "Chen", "Jiang", "Shen", "Han"},
-            {""},
-            {""},
-            {"Nan", "Bei", "Xi", "Dong", "Shan", "He", "Jin", "Qing"},
-            {"yuan", "zhou", "ning", "chang", "an", "tai", "hua", "shui"},
-            {"@ FC", "@ Dragons", "@ Phoenix", "@ Lions"},
-            {"@ Football Club", "@ Dragons FC", "@ Phoenix FC", "@ Lions FC"},
-            {"@ Stadium", "@ Sports Centre"}};
+        t[size_t(Estilo::chines)] =
+            Silabas{{"Wei", "Jun", "Hao", "Lei", "Peng", "Xin", "Yu", "Zhi", "Bo", "Tao"},
+                    {"ming", "jie", "feng", "lin", "yang", "hui", "long", "qiang", "wen", "an"},
+                    {"Zhao", "Qian", "Sun", "Zhou", "Wu", "Feng", "Chen", "Jiang", "Shen", "Han"},
+                    {""},
+                    {""},
+                    {"Nan", "Bei", "Xi", "Dong", "Shan", "He", "Jin", "Qing"},
+                    {"yuan", "zhou", "ning", "chang", "an", "tai", "hua", "shui"},
+                    {"@ FC", "@ Dragons", "@ Phoenix", "@ Lions"},
+                    {"@ Football Club", "@ Dragons FC", "@ Phoenix FC", "@ Lions FC"},
+                    {"@ Stadium", "@ Sports Centre"}};
         t[size_t(Estilo::arabe)] = Silabas{
             {"Kha", "Mo", "Ah", "Fa", "Ha", "Sa", "Ta", "Yu", "Ra", "Za"},
             {"lid", "hamed", "mad", "hd", "san", "mir", "riq", "suf", "shid", "yed"},
@@ -276,16 +273,14 @@ const Silabas& silabas(Estilo e) {
             {"@ Stadium", "# Stadium"}};
         t[size_t(Estilo::africano)] = Silabas{
             {"Ku", "Se", "Ta", "Ba", "Mo", "O", "E", "Thu", "Ka", "Nda"},
-            {"wame", "ydou", "iwo", "kary", "dou", "lusegun", "mmanuel", "lani", "bongo",
-             "ye"},
+            {"wame", "ydou", "iwo", "kary", "dou", "lusegun", "mmanuel", "lani", "bongo", "ye"},
             {"Ma", "Ok", "Ade", "Nka", "Bo", "Tshi", "Dia", "Ke", "Mwa", "So"},
             {"", "", "n", "la"},
             {"ngo", "onkwo", "bayo", "nu", "koro", "mbe", "wara", "ifo", "nza", "lele"},
             {"Ka", "Lu", "Mbo", "Tu", "Abu", "Nya", "Ki", "Za"},
             {"bwe", "nda", "nga", "lele", "ja", "mbi", "sika", "tanga"},
             {"@ FC", "@ United", "Stars of @", "@ Rangers", "AS @"},
-            {"@ Football Club", "@ United FC", "Stars of @", "@ Rangers FC",
-             "Assoc. Sportive @"},
+            {"@ Football Club", "@ United FC", "Stars of @", "@ Rangers FC", "Assoc. Sportive @"},
             {"@ Stadium", "Stade #"}};
         return t;
     }();
@@ -300,9 +295,12 @@ const char* escolhe(Sorteador& s, const Lista& l) {
 std::string preenche(const std::string& modelo, const std::string& a, const std::string& b) {
     std::string r;
     for (char c : modelo) {
-        if (c == '@') r += a;
-        else if (c == '#') r += b;
-        else r += c;
+        if (c == '@')
+            r += a;
+        else if (c == '#')
+            r += b;
+        else
+            r += c;
     }
     return r;
 }
@@ -321,7 +319,8 @@ bool aceitavel(const std::string& r, Estilo e) {
             if (r.find(d) != std::string::npos) return false;
         // "rr" only between vowels.
         for (size_t i = 1; i + 1 < r.size(); ++i)
-            if (r[i] == 'r' && r[i + 1] == 'r' && !std::strchr("aeiouAEIOU", r[i - 1])) return false;
+            if (r[i] == 'r' && r[i + 1] == 'r' && !std::strchr("aeiouAEIOU", r[i - 1]))
+                return false;
     }
     return true;
 }
@@ -337,17 +336,22 @@ int comprimento(const std::string& utf8) {
 
 std::string chaveascii(const std::string& utf8) {
     // Fold the accented letters of Windows-1252 that the syllables use.
-    static const struct { const char* de; char para; } dobras[] = {
-        {"á", 'a'}, {"à", 'a'}, {"â", 'a'}, {"ã", 'a'}, {"ä", 'a'}, {"é", 'e'}, {"ê", 'e'},
-        {"è", 'e'}, {"í", 'i'}, {"ó", 'o'}, {"ô", 'o'}, {"õ", 'o'}, {"ö", 'o'}, {"ø", 'o'},
-        {"ú", 'u'}, {"ü", 'u'}, {"ç", 'c'}, {"ñ", 'n'}, {"Á", 'a'}, {"É", 'e'}, {"Ö", 'o'},
-        {"Ü", 'u'}, {"Ç", 'c'}, {"Š", 's'}, {"š", 's'}, {"Ž", 'z'}, {"ž", 'z'}};
+    static const struct {
+        const char* de;
+        char para;
+    } dobras[] = {{"á", 'a'}, {"à", 'a'}, {"â", 'a'}, {"ã", 'a'}, {"ä", 'a'}, {"é", 'e'},
+                  {"ê", 'e'}, {"è", 'e'}, {"í", 'i'}, {"ó", 'o'}, {"ô", 'o'}, {"õ", 'o'},
+                  {"ö", 'o'}, {"ø", 'o'}, {"ú", 'u'}, {"ü", 'u'}, {"ç", 'c'}, {"ñ", 'n'},
+                  {"Á", 'a'}, {"É", 'e'}, {"Ö", 'o'}, {"Ü", 'u'}, {"Ç", 'c'}, {"Š", 's'},
+                  {"š", 's'}, {"Ž", 'z'}, {"ž", 'z'}};
     std::string r;
     for (size_t i = 0; i < utf8.size();) {
         unsigned char c = utf8[i];
         if (c < 0x80) {
-            if (c >= 'A' && c <= 'Z') r += char(c - 'A' + 'a');
-            else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) r += char(c);
+            if (c >= 'A' && c <= 'Z')
+                r += char(c - 'A' + 'a');
+            else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+                r += char(c);
             else if (c == ' ' || c == '-' || c == '.') {
                 if (!r.empty() && r.back() != '_') r += '_';
             }
@@ -357,7 +361,10 @@ std::string chaveascii(const std::string& utf8) {
         size_t n = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : 4;
         std::string letra = utf8.substr(i, n);
         for (const auto& d : dobras)
-            if (letra == d.de) { r += d.para; break; }
+            if (letra == d.de) {
+                r += d.para;
+                break;
+            }
         i += n;
     }
     while (!r.empty() && r.back() == '_') r.pop_back();

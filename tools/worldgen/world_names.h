@@ -28,9 +28,27 @@ private:
 };
 
 enum class Estilo : uint8_t {
-    portugues_br, portugues_pt, espanhol, ingles, italiano, alemao, frances,
-    holandes, eslavo, nordico, grego, turco, romeno, hungaro, georgiano,
-    japones, coreano, chines, arabe, africano, total
+    portugues_br,
+    portugues_pt,
+    espanhol,
+    ingles,
+    italiano,
+    alemao,
+    frances,
+    holandes,
+    eslavo,
+    nordico,
+    grego,
+    turco,
+    romeno,
+    hungaro,
+    georgiano,
+    japones,
+    coreano,
+    chines,
+    arabe,
+    africano,
+    total
 };
 
 // A person's name "Given Surname", at most `maximo` characters (UTF-8
@@ -41,8 +59,8 @@ std::string sobrenome(Sorteador& s, Estilo e);
 // A town name, 4 to 11 characters.
 std::string nomecidade(Sorteador& s, Estilo e);
 // Short and full club names built around a town; both at most 25 characters.
-void nomeclube(Sorteador& s, Estilo e, const std::string& cidade,
-               std::string& curto, std::string& completo);
+void nomeclube(Sorteador& s, Estilo e, const std::string& cidade, std::string& curto,
+               std::string& completo);
 // A stadium name of at most 30 characters.
 std::string nomeestadio(Sorteador& s, Estilo e, const std::string& cidade);
 

@@ -32,7 +32,8 @@ Quadro rasteriza(F&& f) {
     q.rgba.resize(size_t(n) * n * 4);
     std::vector<Rgba> cantos(size_t(n + 1) * (n + 1));
     for (int y = 0; y <= n; ++y)
-        for (int x = 0; x <= n; ++x) cantos[size_t(y) * (n + 1) + x] = f(double(x) / n, double(y) / n);
+        for (int x = 0; x <= n; ++x)
+            cantos[size_t(y) * (n + 1) + x] = f(double(x) / n, double(y) / n);
     for (int py = 0; py < n; ++py) {
         for (int px = 0; px < n; ++px) {
             uint8_t* p = &q.rgba[(size_t(py) * n + px) * 4];
@@ -51,7 +52,8 @@ Quadro rasteriza(F&& f) {
             double r = 0, g = 0, b = 0, a = 0;
             for (int sy = 0; sy < amostras; ++sy) {
                 for (int sx = 0; sx < amostras; ++sx) {
-                    const Rgba s = f((px + (sx + 0.5) / amostras) / n, (py + (sy + 0.5) / amostras) / n);
+                    const Rgba s =
+                        f((px + (sx + 0.5) / amostras) / n, (py + (sy + 0.5) / amostras) / n);
                     // Premultiplied, so transparent samples do not darken edges.
                     r += s.r * s.a;
                     g += s.g * s.a;
@@ -89,7 +91,7 @@ bool naestrela(double x, double y, double cx, double cy, double raio) {
     const double d = std::hypot(dx, dy);
     if (d > raio) return false;
     const double pi = 3.14159265358979323846;
-    double ang = std::atan2(dx, -dy);  // 0 at the top
+    double ang = std::atan2(dx, -dy);                                   // 0 at the top
     double setor = std::fmod(ang + 2 * pi, 2 * pi / 5) / (2 * pi / 5);  // 0..1 per point
     double k = std::fabs(setor - 0.5) * 2;  // 1 at a point, 0 between points
     const double interno = raio * 0.42;
@@ -99,18 +101,18 @@ bool naestrela(double x, double y, double cx, double cy, double raio) {
 // The inside pattern of a badge or symbol by its layout number.
 Rgba padrao(uint8_t desenho, double x, double y, Rgba a, Rgba b) {
     switch (desenho % 6) {
-        case 0:  // vertical stripes
-            return int(std::floor(x * 7)) % 2 ? b : a;
-        case 1:  // diagonal halves
-            return x + y < 1.0 ? a : b;
-        case 2:  // plain with a star
-            return naestrela(x, y, 0.5, 0.45, 0.22) ? b : a;
-        case 3:  // horizontal band
-            return (y > 0.36 && y < 0.56) ? b : a;
-        case 4:  // chevron
-            return (y > 0.30 + std::fabs(x - 0.5) * 0.8 && y < 0.48 + std::fabs(x - 0.5) * 0.8) ? b : a;
-        default:  // quarters
-            return ((x < 0.5) != (y < 0.5)) ? b : a;
+    case 0:  // vertical stripes
+        return int(std::floor(x * 7)) % 2 ? b : a;
+    case 1:  // diagonal halves
+        return x + y < 1.0 ? a : b;
+    case 2:  // plain with a star
+        return naestrela(x, y, 0.5, 0.45, 0.22) ? b : a;
+    case 3:  // horizontal band
+        return (y > 0.36 && y < 0.56) ? b : a;
+    case 4:  // chevron
+        return (y > 0.30 + std::fabs(x - 0.5) * 0.8 && y < 0.48 + std::fabs(x - 0.5) * 0.8) ? b : a;
+    default:  // quarters
+        return ((x < 0.5) != (y < 0.5)) ? b : a;
     }
 }
 
@@ -189,9 +191,9 @@ Quadro desenhacamisa(uint32_t cor1, uint32_t cor2, uint8_t desenho) {
         if (!dentro) return contorno;
         if (!c) return (desenho % 3 == 1) ? a : b;  // sleeves
         switch (desenho % 3) {
-            case 0: return int(std::floor((x - 0.26) * 14)) % 2 ? b : a;  // stripes
-            case 1: return (y > 0.40 && y < 0.54) ? b : a;                // band
-            default: return a;                                           // plain
+        case 0: return int(std::floor((x - 0.26) * 14)) % 2 ? b : a;  // stripes
+        case 1: return (y > 0.40 && y < 0.54) ? b : a;                // band
+        default: return a;                                            // plain
         }
     });
 }

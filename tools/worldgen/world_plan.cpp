@@ -129,29 +129,28 @@ struct SelecaoTabela {
     Estilo estilo;
 };
 constexpr SelecaoTabela selecoestabela[] = {
-    {29, 25, Estilo::portugues_br}, {11, 24, Estilo::espanhol}, {195, 20, Estilo::espanhol},
-    {150, 17, Estilo::espanhol}, {42, 18, Estilo::espanhol}, {46, 19, Estilo::espanhol},
-    {131, 18, Estilo::espanhol}, {60, 16, Estilo::espanhol}, {151, 15, Estilo::espanhol},
-    {26, 12, Estilo::espanhol}, {198, 13, Estilo::espanhol}, {51, 13, Estilo::espanhol},
-    {68, 16, Estilo::ingles},
-    {3, 24, Estilo::alemao}, {97, 22, Estilo::ingles}, {65, 24, Estilo::espanhol},
-    {104, 23, Estilo::italiano}, {72, 23, Estilo::frances}, {85, 22, Estilo::holandes},
-    {154, 21, Estilo::portugues_pt}, {159, 17, Estilo::eslavo}, {78, 16, Estilo::grego},
-    {162, 18, Estilo::eslavo}, {179, 17, Estilo::nordico}, {192, 17, Estilo::turco},
-    {152, 16, Estilo::eslavo}, {193, 16, Estilo::eslavo}, {54, 17, Estilo::nordico},
-    {52, 19, Estilo::eslavo}, {160, 15, Estilo::romeno}, {142, 14, Estilo::nordico},
-    {171, 16, Estilo::eslavo}, {31, 13, Estilo::eslavo}, {63, 14, Estilo::eslavo},
-    {180, 17, Estilo::alemao}, {21, 19, Estilo::frances}, {100, 14, Estilo::ingles},
-    {1, 13, Estilo::africano}, {141, 16, Estilo::africano}, {49, 15, Estilo::coreano},
-    {10, 14, Estilo::arabe}, {64, 13, Estilo::eslavo}, {14, 15, Estilo::ingles},
-    {75, 16, Estilo::africano}, {107, 16, Estilo::japones}, {36, 15, Estilo::africano},
-    {143, 11, Estilo::ingles}, {48, 10, Estilo::coreano}, {50, 17, Estilo::africano},
-    {86, 12, Estilo::espanhol}, {39, 11, Estilo::arabe}, {9, 13, Estilo::arabe},
-    {43, 12, Estilo::chines}, {57, 14, Estilo::arabe}, {129, 15, Estilo::arabe},
-    {190, 14, Estilo::arabe}, {38, 12, Estilo::ingles}, {157, 12, Estilo::africano},
-    {59, 11, Estilo::arabe}, {148, 6, Estilo::ingles}, {62, 15, Estilo::ingles},
-    {15, 15, Estilo::alemao}, {88, 14, Estilo::hungaro}, {76, 12, Estilo::georgiano},
-    {27, 13, Estilo::eslavo},
+    {29, 25, Estilo::portugues_br}, {11, 24, Estilo::espanhol},      {195, 20, Estilo::espanhol},
+    {150, 17, Estilo::espanhol},    {42, 18, Estilo::espanhol},      {46, 19, Estilo::espanhol},
+    {131, 18, Estilo::espanhol},    {60, 16, Estilo::espanhol},      {151, 15, Estilo::espanhol},
+    {26, 12, Estilo::espanhol},     {198, 13, Estilo::espanhol},     {51, 13, Estilo::espanhol},
+    {68, 16, Estilo::ingles},       {3, 24, Estilo::alemao},         {97, 22, Estilo::ingles},
+    {65, 24, Estilo::espanhol},     {104, 23, Estilo::italiano},     {72, 23, Estilo::frances},
+    {85, 22, Estilo::holandes},     {154, 21, Estilo::portugues_pt}, {159, 17, Estilo::eslavo},
+    {78, 16, Estilo::grego},        {162, 18, Estilo::eslavo},       {179, 17, Estilo::nordico},
+    {192, 17, Estilo::turco},       {152, 16, Estilo::eslavo},       {193, 16, Estilo::eslavo},
+    {54, 17, Estilo::nordico},      {52, 19, Estilo::eslavo},        {160, 15, Estilo::romeno},
+    {142, 14, Estilo::nordico},     {171, 16, Estilo::eslavo},       {31, 13, Estilo::eslavo},
+    {63, 14, Estilo::eslavo},       {180, 17, Estilo::alemao},       {21, 19, Estilo::frances},
+    {100, 14, Estilo::ingles},      {1, 13, Estilo::africano},       {141, 16, Estilo::africano},
+    {49, 15, Estilo::coreano},      {10, 14, Estilo::arabe},         {64, 13, Estilo::eslavo},
+    {14, 15, Estilo::ingles},       {75, 16, Estilo::africano},      {107, 16, Estilo::japones},
+    {36, 15, Estilo::africano},     {143, 11, Estilo::ingles},       {48, 10, Estilo::coreano},
+    {50, 17, Estilo::africano},     {86, 12, Estilo::espanhol},      {39, 11, Estilo::arabe},
+    {9, 13, Estilo::arabe},         {43, 12, Estilo::chines},        {57, 14, Estilo::arabe},
+    {129, 15, Estilo::arabe},       {190, 14, Estilo::arabe},        {38, 12, Estilo::ingles},
+    {157, 12, Estilo::africano},    {59, 11, Estilo::arabe},         {148, 6, Estilo::ingles},
+    {62, 15, Estilo::ingles},       {15, 15, Estilo::alemao},        {88, 14, Estilo::hungaro},
+    {76, 12, Estilo::georgiano},    {27, 13, Estilo::eslavo},
 };
 
 // Continent of a country as the game computes it (Mexico plays its national
@@ -159,20 +158,17 @@ constexpr SelecaoTabela selecoestabela[] = {
 int continenteselecao(uint8_t pais) {
     static const std::set<int> america_sul = {11, 26, 29, 42, 46, 60, 150, 151, 195, 198};
     static const std::set<int> oceania = {14, 69, 143, 148, 163, 184, 197};
-    static const std::set<int> africa = {1,   5,   10,  23,  28,  32,  33,  35,  36,  47,
-                                         50,  55,  57,  61,  67,  73,  74,  75,  81,  82,
-                                         83,  109, 113, 116, 117, 123, 126, 127, 129, 130,
-                                         133, 137, 140, 141, 156, 157, 161, 169, 170, 172,
-                                         175, 177, 178, 186, 187, 188, 190, 194, 200, 201};
-    static const std::set<int> asia = {0,   9,   18,  19,  30,  34,  37,  39,  41,  43,  45,
-                                       48,  49,  59,  71,  87,  89,  95,  96,  98,  99,  107,
-                                       108, 111, 112, 115, 121, 124, 125, 132, 136, 138, 144,
-                                       146, 149, 155, 173, 174, 176, 182, 183, 185, 191, 196,
-                                       199};
-    static const std::set<int> america_norte = {6,   7,   8,   13,  17,  20,  22,  24,  38,
-                                                51,  53,  56,  58,  68,  77,  79,  80,  84,
-                                                86,  90,  91,  93,  94,  106, 131, 139, 147,
-                                                153, 158, 165, 166, 167, 168, 181, 189};
+    static const std::set<int> africa = {
+        1,   5,   10,  23,  28,  32,  33,  35,  36,  47,  50,  55,  57,  61,  67,  73,  74,
+        75,  81,  82,  83,  109, 113, 116, 117, 123, 126, 127, 129, 130, 133, 137, 140, 141,
+        156, 157, 161, 169, 170, 172, 175, 177, 178, 186, 187, 188, 190, 194, 200, 201};
+    static const std::set<int> asia = {0,   9,   18,  19,  30,  34,  37,  39,  41,  43,  45,  48,
+                                       49,  59,  71,  87,  89,  95,  96,  98,  99,  107, 108, 111,
+                                       112, 115, 121, 124, 125, 132, 136, 138, 144, 146, 149, 155,
+                                       173, 174, 176, 182, 183, 185, 191, 196, 199};
+    static const std::set<int> america_norte = {
+        6,  7,  8,  13, 17, 20,  22,  24,  38,  51,  53,  56,  58,  68,  77,  79,  80, 84,
+        86, 90, 91, 93, 94, 106, 131, 139, 147, 153, 158, 165, 166, 167, 168, 181, 189};
     if (america_sul.count(pais)) return 1;
     if (oceania.count(pais)) return 5;
     if (africa.count(pais)) return 2;
@@ -186,10 +182,10 @@ struct Cor {
     uint8_t r, g, b;
 };
 constexpr Cor paleta[] = {
-    {255, 255, 255}, {20, 20, 20},   {200, 16, 32},  {120, 10, 20},  {20, 60, 190},
-    {10, 25, 80},    {90, 170, 230}, {20, 140, 60},  {10, 80, 35},   {250, 210, 20},
-    {240, 120, 20},  {110, 40, 140}, {128, 0, 48},   {130, 130, 130}, {200, 160, 40},
-    {0, 128, 128},
+    {255, 255, 255}, {20, 20, 20},    {200, 16, 32},  {120, 10, 20},
+    {20, 60, 190},   {10, 25, 80},    {90, 170, 230}, {20, 140, 60},
+    {10, 80, 35},    {250, 210, 20},  {240, 120, 20}, {110, 40, 140},
+    {128, 0, 48},    {130, 130, 130}, {200, 160, 40}, {0, 128, 128},
 };
 double luminancia(const Cor& c) { return (0.299 * c.r + 0.587 * c.g + 0.114 * c.b) / 255.0; }
 
@@ -234,9 +230,11 @@ Estilo estilodopais(uint8_t pais) {
 
 // Characteristics that suit each position (codes of the characteristic list).
 const std::vector<uint8_t>& caractsdaposicao(int pos) {
-    static const std::vector<uint8_t> tabela[5] = {
-        {0, 1, 2, 3}, {6, 13, 10, 7, 11, 12}, {5, 7, 10, 12, 11}, {4, 11, 8, 12, 6, 10, 9},
-        {9, 8, 5, 13, 12}};
+    static const std::vector<uint8_t> tabela[5] = {{0, 1, 2, 3},
+                                                   {6, 13, 10, 7, 11, 12},
+                                                   {5, 7, 10, 12, 11},
+                                                   {4, 11, 8, 12, 6, 10, 9},
+                                                   {9, 8, 5, 13, 12}};
     return tabela[pos];
 }
 
@@ -280,8 +278,8 @@ std::vector<JogadorPlano> criaelenco(Sorteador& s, uint8_t pais, int nivel, int 
         }
     }
     // Idols: strong teams have more of them, always among the starters.
-    int idolos = nivel >= 15 ? (s.chance(60) ? 1 : 0) + (s.chance(15) ? 1 : 0)
-                             : (s.chance(30) ? 1 : 0);
+    int idolos =
+        nivel >= 15 ? (s.chance(60) ? 1 : 0) + (s.chance(15) ? 1 : 0) : (s.chance(30) ? 1 : 0);
     if (selecao) idolos = nivel >= 18 ? 2 : 1;
     for (int tentativa = 0; idolos > 0 && tentativa < 50; ++tentativa) {
         JogadorPlano& j = elenco[size_t(s.sorteio(int(elenco.size())))];
@@ -319,8 +317,7 @@ private:
         }
     }
 
-    TimePlano criatime(uint8_t pais, const char* sigla, Estilo estilo, uint8_t estado,
-                       int nivel) {
+    TimePlano criatime(uint8_t pais, const char* sigla, Estilo estilo, uint8_t estado, int nivel) {
         TimePlano t;
         std::string cidade;
         for (;;) {
@@ -328,7 +325,8 @@ private:
             nomeclube(s_, estilo, cidade, t.nomecurto, t.nome);
             t.arquivo = std::string(sigla) + "_" + chaveascii(cidade);
             if (t.arquivo.size() <= 25 && !nomesusados_.count(t.nomecurto) &&
-                !chavesusadas_.count(t.arquivo)) break;
+                !chavesusadas_.count(t.arquivo))
+                break;
         }
         nomesusados_.insert(t.nomecurto);
         chavesusadas_.insert(t.arquivo);

@@ -13,31 +13,31 @@ namespace vz::worldgen {
 enum Posicao : uint8_t { goleiro = 0, lateral = 1, zagueiro = 2, meiocampo = 3, atacante = 4 };
 
 struct JogadorPlano {
-    std::string nome;        // at most 20 characters (the game's player record)
-    uint8_t posicao = 0;     // 0..4
-    uint8_t idade = 0;       // years
+    std::string nome;           // at most 20 characters (the game's player record)
+    uint8_t posicao = 0;        // 0..4
+    uint8_t idade = 0;          // years
     uint8_t nacionalidade = 0;  // country id
     bool titular = false;
     bool idolo = false;
-    uint8_t caract1 = 0;     // 0..13
+    uint8_t caract1 = 0;  // 0..13
     uint8_t caract2 = 0;
-    uint8_t lado = 0;        // 0 right foot, 1 left foot
+    uint8_t lado = 0;  // 0 right foot, 1 left foot
 };
 
 struct TimePlano {
-    std::string arquivo;     // file key: ASCII, no separators, at most 25 characters
-    std::string nomecurto;   // the club's name in the game, at most 25 characters
-    std::string nome;        // full name, at most 25 characters
-    std::string estadio;     // at most 30 characters
-    std::string tecnico;     // manager, at most 25 characters
-    std::string imagem;      // picture base name (equals the file key)
-    uint8_t pais = 0;        // country id
-    uint8_t estado = 255;    // Brazilian state 0..26, 255 for none
-    uint8_t nivel = 1;       // 1..25
-    int32_t reputacao = 0;   // 0..5
-    uint32_t cor1 = 0;       // background colour, Windows colour value 0x00BBGGRR
-    uint32_t cor2 = 0;       // text colour
-    uint8_t desenho = 0;     // badge layout chosen for the picture
+    std::string arquivo;               // file key: ASCII, no separators, at most 25 characters
+    std::string nomecurto;             // the club's name in the game, at most 25 characters
+    std::string nome;                  // full name, at most 25 characters
+    std::string estadio;               // at most 30 characters
+    std::string tecnico;               // manager, at most 25 characters
+    std::string imagem;                // picture base name (equals the file key)
+    uint8_t pais = 0;                  // country id
+    uint8_t estado = 255;              // Brazilian state 0..26, 255 for none
+    uint8_t nivel = 1;                 // 1..25
+    int32_t reputacao = 0;             // 0..5
+    uint32_t cor1 = 0;                 // background colour, Windows colour value 0x00BBGGRR
+    uint32_t cor2 = 0;                 // text colour
+    uint8_t desenho = 0;               // badge layout chosen for the picture
     std::vector<JogadorPlano> elenco;  // at most 25
 };
 

@@ -1,7 +1,7 @@
 // Fuzz target of the GIF decoder: decode with composition of every frame,
 // write back, decode again, play the painter for a few steps.
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +24,8 @@ extern "C" int VZ_FUZZ_ENTRY(const uint8_t* data, size_t size) {
         // fuzzed, so those stop after reading.
         uint64_t screen = uint64_t(pic.Width()) * uint64_t(pic.Height());
         for (auto& f : pic.Images)
-            screen = std::max(screen, uint64_t(f->Left() + f->Width()) * uint64_t(f->Top() + f->Height()));
+            screen = std::max(screen,
+                              uint64_t(f->Left() + f->Width()) * uint64_t(f->Top() + f->Height()));
         if (screen > (uint64_t(1) << 20)) return 0;
         DecodedPicture d = DecodeGif(bytes);
         (void)d;
@@ -48,7 +49,6 @@ extern "C" int VZ_FUZZ_ENTRY(const uint8_t* data, size_t size) {
                 // frames with indices outside their table cannot be written
             }
         }
-    } catch (const ImageError&) {
-    }
+    } catch (const ImageError&) {}
     return 0;
 }

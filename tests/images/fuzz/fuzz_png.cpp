@@ -15,7 +15,8 @@ namespace {
 std::vector<uint8_t> WithGoodCrcs(std::vector<uint8_t> b) {
     size_t p = 8;
     while (p + 12 <= b.size()) {
-        uint32_t len = (uint32_t(b[p]) << 24) | (uint32_t(b[p + 1]) << 16) | (uint32_t(b[p + 2]) << 8) | b[p + 3];
+        uint32_t len = (uint32_t(b[p]) << 24) | (uint32_t(b[p + 1]) << 16) |
+                       (uint32_t(b[p + 2]) << 8) | b[p + 3];
         if (len > b.size() - p - 12) break;
         uint32_t crc = vz::images::PngCrc(&b[p + 4], len + 4);
         for (int i = 0; i < 4; ++i) b[p + 8 + len + size_t(i)] = uint8_t(crc >> (24 - 8 * i));
@@ -37,8 +38,7 @@ void DecodeOnce(const std::vector<uint8_t>& bytes) {
         out.SetPosition(0);
         again.LoadFromStream(out);
         (void)img;
-    } catch (const ImageError&) {
-    }
+    } catch (const ImageError&) {}
 }
 }  // namespace
 

@@ -19,7 +19,8 @@ namespace fs = std::filesystem;
 
 static std::vector<uint8_t> ReadAll(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)),
+                                std::istreambuf_iterator<char>());
 }
 
 int main(int argc, char** argv) {
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     fs::path scratch = fs::path(argv[2]) / ("replay-" + std::to_string(::getpid()));
     fs::create_directories(scratch);
     for (const char* script : {"make_png_fixtures.py", "make_gif_fixtures.py"}) {
-        std::string cmd = "python3 " + src + "/tests/images/" + script + " '" + (scratch / script).string() + "'";
+        std::string cmd =
+            "python3 " + src + "/tests/images/" + script + " '" + (scratch / script).string() + "'";
         if (std::system(cmd.c_str()) != 0) return 1;
     }
     std::mt19937 rng(20261212);
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
         };
         run(base);
         size_t step = base.size() / 24 + 1;
-        for (size_t cut = 0; cut < base.size(); cut += step) run(std::vector<uint8_t>(base.begin(), base.begin() + long(cut)));
+        for (size_t cut = 0; cut < base.size(); cut += step)
+            run(std::vector<uint8_t>(base.begin(), base.begin() + long(cut)));
         for (int k = 0; k < 24; ++k) {
             auto b = base;
             int flips = 1 + int(rng() % 4);
