@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "matchday/matchday.h"
-#include "matchday/mundoteste.h"
+#include "matchday/test_world.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "lab/lab_command.h"
 #include "matchday/matchday.h"
-#include "matchday/mundoteste.h"
+#include "matchday/test_world.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The generated world of the engine harness, benchmarks and tests.
-#include "matchday/mundoteste.h"
+#include "matchday/test_world.h"
 
 #include <algorithm>
 #include <string>

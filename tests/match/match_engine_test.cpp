@@ -5,7 +5,7 @@
 #include <cstring>
 #include <set>
 
-#include "matchday/mundoteste.h"
+#include "matchday/test_world.h"
 #include "shell/decisions.h"
 #include "tests/match/fixture.h"
 
