@@ -28,6 +28,14 @@ const std::array<ArbitroConst, 42> kArbitros = {{
     {"Pablo Arriagada", 4, 5, 1},    {"Rüdiger Stahl", 4, 2, 1},
 }};
 
+const precoingresso_ kPrecoingresso = {{
+    {{3, 12, 15, 25}},
+    {{10, 15, 25, 80}},
+    {{7, 13, 20, 70}},
+    {{5, 12, 17, 40}},
+    {{3, 12, 15, 30}},
+}};
+
 const std::array<std::string_view, 28> cidadescopaamerica = {
     "Buenos Aires",   "Córdoba",        "Mar del Plata",   "Rosário",     "São Paulo",
     "Rio de Janeiro", "Belo Horizonte", "Porto Alegre",    "Santiago",    "Vinã del Mar",

@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "shell/records/people_records.h"
+
 namespace vz {
 
 struct World;
@@ -20,6 +22,13 @@ extern const std::array<ArbitroConst, 42> kArbitros;  // index 0 = row 1
 
 // Fills w.arbitros [1..42].
 void carregaarbitros(World& w);
+
+// The reference ticket prices a new game starts from, by economy class
+// (0 = no division, 1..4 the division) and stadium sector 1..4 (geral,
+// arquibancada, cadeiras, camarotes). The world builder copies them whole
+// into w.precoingresso, and a new club of a class takes its row as its own
+// prices.
+extern const precoingresso_ kPrecoingresso;
 
 // The state the main menu sets up when the program starts: a fresh seed
 // (through the re-seed policy), no auction price factor, no regional

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -58,4 +59,16 @@ TEST(StartTables, MailboxTextsKeepTheirBlanks) {
     EXPECT_EQ(assuntosmensagens[18], " não pode voltar.");
     EXPECT_EQ(sons[0].alias, "gol");
     EXPECT_EQ(sons[6].arquivo, "sons/expulsao.wav");
+}
+
+TEST(StartTables, ReferenceTicketPricesByClassAndSector) {
+    // class: geral, arquibancada, cadeiras, camarotes
+    const int esperado[5][4] = {
+        {3, 12, 15, 25}, {10, 15, 25, 80}, {7, 13, 20, 70}, {5, 12, 17, 40}, {3, 12, 15, 30}};
+    for (int c = 0; c <= 4; ++c)
+        for (int s = 1; s <= 4; ++s) EXPECT_EQ(kPrecoingresso[c][s], esperado[c][s - 1]) << c << s;
+    // Copied whole into a career, the table lies in the saved order: class 0
+    // sector 1 first, class 4 sector 4 last.
+    static_assert(sizeof(kPrecoingresso) == sizeof(esperado));
+    EXPECT_EQ(std::memcmp(&kPrecoingresso, esperado, sizeof(esperado)), 0);
 }
