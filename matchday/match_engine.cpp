@@ -467,8 +467,10 @@ penalti_ resolvepenalti(World& w, int linha, int defesa, int batedorfixo) {
     const escalacao_& e = w.escalacoes[linha];
     int batedor = w.timeValido(time) ? w.times[time].batedor : -1;
     if (!batedorvalido(w, linha, time, batedor)) {
+        // The scan runs from slot 10 down to slot 1 and the last player found
+        // on the pitch takes the kick: the lowest slot still on the pitch.
         batedor = -1;
-        for (int v = 9; v >= 0 && batedor <= 0; --v)
+        for (int v = 9; v >= 0; --v)
             if (emcampo(w, e.titulares[v])) batedor = e.titulares[v];
     }
     if (batedorfixo > 0) batedor = batedorfixo;

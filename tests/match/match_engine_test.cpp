@@ -341,12 +341,18 @@ TEST(BolaParada, AFreeKickTakerOffThePitchIsReplacedForGood) {
 TEST(BolaParada, PenaltyTakerIsTheLastOnThePitchFromSlotTen) {
     World w;
     const int t = novotime(w);
-    const int a = novojogador(w, t, 3, 50), b = novojogador(w, t, 4, 80);
-    const int linha = novaescalacao(w, t, {{15, a}, {20, b}});
-    w.times[t].batedor = 0;
+    const int saiu = novojogador(w, t, 4, 90), a = novojogador(w, t, 3, 50);
+    const int b = novojogador(w, t, 4, 80), c = novojogador(w, t, 2, 70);
+    // Slot 1 empty, slot 2 sent off, slot 3 and slot 10 on the pitch.
+    const int linha = novaescalacao(
+        w, t,
+        {{0, 0}, {24, saiu}, {22, b}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {12, c}});
+    w.jogadores[saiu].emcampo = 0;
+    w.jogadores[a].emcampo = 0;  // the club's taker was substituted
+    w.times[t].batedor = a;
     w.rng.randseed = sementepara({{100, 84}});
     penalti_ p = resolvepenalti(w, linha, 60, -1);
-    EXPECT_EQ(p.batedor, b);
+    EXPECT_EQ(p.batedor, b);    // slot 3, not slot 10
     EXPECT_EQ(p.resultado, 1);  // 85 % above the keeper's value
     w.rng.randseed = sementepara({{100, 75}});
     p = resolvepenalti(w, linha, 90, -1);
@@ -354,7 +360,7 @@ TEST(BolaParada, PenaltyTakerIsTheLastOnThePitchFromSlotTen) {
     w.rng.randseed = sementepara({{100, 76}});
     p = resolvepenalti(w, linha, 90, -1);
     EXPECT_EQ(p.resultado, 2);         // 75 % otherwise
-    EXPECT_EQ(w.times[t].batedor, 0);  // the taker is not kept
+    EXPECT_EQ(w.times[t].batedor, a);  // the kick's taker is not kept
 }
 
 }  // namespace
