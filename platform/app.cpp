@@ -10,6 +10,7 @@
 #include <map>
 
 #include "platform/form.h"
+#include "platform/format_settings.h"
 #include "platform/services.h"
 
 namespace vz {
@@ -63,6 +64,8 @@ Application::Application(int& argc, char** argv, const QString& title) : title_(
     QApplication::setQuitOnLastWindowClosed(false);
     loadFonts();
     QApplication::setFont(makeFont("Tahoma", 8));
+    // "Today" of the controls' date texts is the platform clock's (fixed in tests).
+    setDateSource([] { return clock::now(); });
 }
 
 Application::~Application() {

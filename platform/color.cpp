@@ -8,6 +8,7 @@ TColor colorToRGB(TColor c) {
     case 0x00: return rgb(200, 200, 200);  // scroll bar
     case 0x01: return rgb(0, 0, 0);        // desktop
     case 0x05: return rgb(255, 255, 255);  // window
+    case 0x06: return rgb(100, 100, 100);  // window frame
     case 0x08: return rgb(0, 0, 0);        // window text
     case 0x0D: return rgb(51, 153, 255);   // highlight
     case 0x0E: return rgb(255, 255, 255);  // highlight text
@@ -16,6 +17,10 @@ TColor colorToRGB(TColor c) {
     case 0x11: return rgb(109, 109, 109);  // grey text
     case 0x12: return rgb(0, 0, 0);        // button text
     case 0x14: return rgb(255, 255, 255);  // button highlight
+    case 0x15: return rgb(105, 105, 105);  // 3-D dark shadow
+    case 0x16: return rgb(227, 227, 227);  // 3-D light
+    case 0x17: return rgb(0, 0, 0);        // tool-tip text
+    case 0x18: return rgb(255, 255, 225);  // tool-tip background
     default: return rgb(240, 240, 240);
     }
 }

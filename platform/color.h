@@ -16,6 +16,8 @@ constexpr TColor clScrollBar = 0xFF000000, clBackground = 0xFF000001, clWindow =
                  clWindowText = 0xFF000008, clHighlight = 0xFF00000D, clHighlightText = 0xFF00000E,
                  clBtnFace = 0xFF00000F, clBtnShadow = 0xFF000010, clGrayText = 0xFF000011,
                  clBtnText = 0xFF000012, clBtnHighlight = 0xFF000014;
+constexpr TColor clWindowFrame = 0xFF000006, cl3DDkShadow = 0xFF000015, cl3DLight = 0xFF000016,
+                 clInfoText = 0xFF000017, clInfoBk = 0xFF000018;
 constexpr TColor clNone = 0x1FFFFFFF;
 
 // Resolves a system colour to its RGB value (the classic desktop scheme, the

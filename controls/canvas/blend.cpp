@@ -1,0 +1,40 @@
+#include "controls/canvas/blend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace vz {
+
+TColor BlendColors(TColor a, TColor b, int w) {
+    if (w < 0 || w > 255) throw std::invalid_argument("BlendColors: weight outside 0..255");
+    a = colorToRGB(a);
+    b = colorToRGB(b);
+    const uint32_t v = uint32_t(w), iv = 255u - v;
+    // Red and blue packed together (no carry: 255 x 255 fits in 16 bits),
+    // then green.
+    uint32_t rb = ((v * (a & 0xFF00FFu) + iv * (b & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    uint32_t g = ((v * (a & 0x00FF00u) + iv * (b & 0x00FF00u)) >> 8) & 0x00FF00u;
+    return rb | g;
+}
+
+TColor MixColors(TColor c1, TColor c2, double t) {
+    c1 = colorToRGB(c1);
+    c2 = colorToRGB(c2);
+    auto ch = [t](int a, int b) {
+        return std::clamp(int(std::nearbyint(b * t + a * (1.0 - t))), 0, 255);
+    };
+    return rgb(ch(redOf(c1), redOf(c2)), ch(greenOf(c1), greenOf(c2)), ch(blueOf(c1), blueOf(c2)));
+}
+
+int BlendChannel(int src, int dst, int alpha) {
+    double v = std::nearbyint(alpha * src / 255.0) + std::nearbyint((1.0 - alpha / 255.0) * dst);
+    return std::clamp(int(v), 0, 255);
+}
+
+TColor ScaleColor(TColor c, int num, int den) {
+    c = colorToRGB(c);
+    return rgb(redOf(c) * num / den, greenOf(c) * num / den, blueOf(c) * num / den);
+}
+
+}  // namespace vz

@@ -1,0 +1,28 @@
+// Colour mixing shared by the grid, the smooth controls and the buttons:
+// weighted blends on 0..255 weights, mixes on 0..1 fractions, one channel
+// blended by an alpha byte. Colours are TColor values (0x00BBGGRR); system
+// colours are resolved first.
+#pragma once
+#include <cstdint>
+
+#include "platform/color.h"
+
+namespace vz {
+
+inline int redOf(TColor c) { return int(c & 0xFF); }
+inline int greenOf(TColor c) { return int((c >> 8) & 0xFF); }
+inline int blueOf(TColor c) { return int((c >> 16) & 0xFF); }
+
+// Per channel (w x a + (255 - w) x b) div 256; w outside 0..255 is a
+// programming error (std::invalid_argument).
+TColor BlendColors(TColor a, TColor b, int w);
+// Per channel round(c2 x t + c1 x (1 - t)), halves to the even integer;
+// t in 0..1.
+TColor MixColors(TColor c1, TColor c2, double t);
+// round(alpha x src / 255) + round((1 - alpha / 255) x dst), halves to even,
+// limited to 0..255.
+int BlendChannel(int src, int dst, int alpha);
+// Each channel x num div den (the grid's darker sorted column uses 245/256).
+TColor ScaleColor(TColor c, int num, int den);
+
+}  // namespace vz
