@@ -84,13 +84,13 @@ long long timeMs(double d) {
     return std::llround(f * 86400000.0);
 }
 
-const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",
-                              "maio",    "junho",     "julho",    "agosto",
-                              "setembro", "outubro",  "novembro", "dezembro"};
+const char* const kMeses[] = {"janeiro",  "fevereiro", "março",    "abril",
+                              "maio",     "junho",     "julho",    "agosto",
+                              "setembro", "outubro",   "novembro", "dezembro"};
 const char* const kMesesAbrev[] = {"jan", "fev", "mar", "abr", "mai", "jun",
                                    "jul", "ago", "set", "out", "nov", "dez"};
-const char* const kDias[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
-                             "quinta-feira", "sexta-feira", "sábado"};
+const char* const kDias[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
+                             "quinta-feira", "sexta-feira",   "sábado"};
 const char* const kDiasAbrev[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
 
 std::string twoDigits(int v) {
@@ -125,7 +125,8 @@ std::string FloatToStr(double v) {
         return out;
     }
     size_t intDigits = size_t(exp) + 1;
-    if (digits.size() <= intDigits) return out + digits + std::string(intDigits - digits.size(), '0');
+    if (digits.size() <= intDigits)
+        return out + digits + std::string(intDigits - digits.size(), '0');
     return out + digits.substr(0, intDigits) + dec + digits.substr(intDigits);
 }
 
@@ -174,7 +175,8 @@ bool TryStrToInt(const std::string& text, int& v) {
     bool neg = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
     int base = 10;
-    if (i < s.size() && s[i] == '$') base = 16, ++i;
+    if (i < s.size() && s[i] == '$')
+        base = 16, ++i;
     else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X'))
         base = 16, i += 2;
     if (i >= s.size()) return false;
@@ -182,10 +184,14 @@ bool TryStrToInt(const std::string& text, int& v) {
     for (; i < s.size(); ++i) {
         int dgt;
         char ch = s[i];
-        if (ch >= '0' && ch <= '9') dgt = ch - '0';
-        else if (base == 16 && ch >= 'a' && ch <= 'f') dgt = ch - 'a' + 10;
-        else if (base == 16 && ch >= 'A' && ch <= 'F') dgt = ch - 'A' + 10;
-        else return false;
+        if (ch >= '0' && ch <= '9')
+            dgt = ch - '0';
+        else if (base == 16 && ch >= 'a' && ch <= 'f')
+            dgt = ch - 'a' + 10;
+        else if (base == 16 && ch >= 'A' && ch <= 'F')
+            dgt = ch - 'A' + 10;
+        else
+            return false;
         r = r * base + dgt;
         if (r > 0x100000000LL) return false;
     }
@@ -222,7 +228,8 @@ std::string FormatFixed(double v, int decimals) {
     std::string s(buf, r.ptr);
     for (char& c : s)
         if (c == '.') c = kBrasil.decimalSeparator;
-    if (s == "-0" || (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0,") == std::string::npos))
+    if (s == "-0" ||
+        (s.size() > 1 && s[0] == '-' && s.find_first_not_of("-0,") == std::string::npos))
         s.erase(0, 1);
     return s;
 }
@@ -339,8 +346,10 @@ std::string formatSection(const MaskSection& s, double a) {
     if (!fp.empty()) out += kBrasil.decimalSeparator + fp;
     if (s.scientific) {
         out += 'E';
-        if (exponent < 0) out += '-';
-        else if (s.expPlus) out += '+';
+        if (exponent < 0)
+            out += '-';
+        else if (s.expPlus)
+            out += '+';
         std::string e = std::to_string(std::abs(exponent));
         while (int(e.size()) < s.expDigits) e.insert(e.begin(), '0');
         out += e;
@@ -360,10 +369,10 @@ std::string FormatFloat(const std::string& mask, double v) {
         std::string shown = formatSection(pos, std::fabs(v));
         zero = shown.find_first_of("123456789") == std::string::npos;
     }
-    if (zero && secs.size() >= 3 && !secs[2].empty()) return formatSection(parseSection(secs[2]), 0);
+    if (zero && secs.size() >= 3 && !secs[2].empty())
+        return formatSection(parseSection(secs[2]), 0);
     if (v < 0 && !zero) {
-        if (secs.size() >= 2 && !secs[1].empty())
-            return formatSection(parseSection(secs[1]), -v);
+        if (secs.size() >= 2 && !secs[1].empty()) return formatSection(parseSection(secs[1]), -v);
         return "-" + formatSection(pos, -v);
     }
     return formatSection(pos, std::fabs(v));
@@ -391,7 +400,7 @@ std::string FormatDateTime(const std::string& mask, double d) {
     if (ms >= 86400000) ms = 86399999;
     int hh = int(ms / 3600000), nn = int(ms / 60000 % 60), ss = int(ms / 1000 % 60);
     long long dayNo = (long long)std::trunc(d) + kDelphiEpoch;  // days since 1970-01-01
-    int wd = int(((dayNo % 7) + 7 + 4) % 7);                     // 1970-01-01 was a Thursday
+    int wd = int(((dayNo % 7) + 7 + 4) % 7);                    // 1970-01-01 was a Thursday
     std::string out;
     bool ampm = false;
     {
@@ -424,40 +433,41 @@ std::string FormatDateTime(const std::string& mask, double d) {
         }
         switch (lc) {
         case 'd':
-            if (run == 1) out += std::to_string(dd);
-            else if (run == 2) out += twoDigits(dd);
-            else if (run == 3) out += kDiasAbrev[wd];
-            else out += kDias[wd];
+            if (run == 1)
+                out += std::to_string(dd);
+            else if (run == 2)
+                out += twoDigits(dd);
+            else if (run == 3)
+                out += kDiasAbrev[wd];
+            else
+                out += kDias[wd];
             break;
         case 'm':
-            if (run == 1) out += std::to_string(m);
-            else if (run == 2) out += twoDigits(m);
-            else if (run == 3) out += kMesesAbrev[m - 1];
-            else out += kMeses[m - 1];
+            if (run == 1)
+                out += std::to_string(m);
+            else if (run == 2)
+                out += twoDigits(m);
+            else if (run == 3)
+                out += kMesesAbrev[m - 1];
+            else
+                out += kMeses[m - 1];
             break;
-        case 'n':
-            out += run >= 2 ? twoDigits(nn) : std::to_string(nn);
-            break;
+        case 'n': out += run >= 2 ? twoDigits(nn) : std::to_string(nn); break;
         case 'y':
-            if (run <= 2) out += twoDigits(y % 100);
-            else out += std::to_string(y);
+            if (run <= 2)
+                out += twoDigits(y % 100);
+            else
+                out += std::to_string(y);
             break;
         case 'h': {
             int h = ampm ? (hh % 12 == 0 ? 12 : hh % 12) : hh;
             out += run >= 2 ? twoDigits(h) : std::to_string(h);
             break;
         }
-        case 's':
-            out += run >= 2 ? twoDigits(ss) : std::to_string(ss);
-            break;
-        case '/':
-            out += std::string(run, kBrasil.dateSeparator);
-            break;
-        case ':':
-            out += std::string(run, kBrasil.timeSeparator);
-            break;
-        default:
-            out += mask.substr(i, run);
+        case 's': out += run >= 2 ? twoDigits(ss) : std::to_string(ss); break;
+        case '/': out += std::string(run, kBrasil.dateSeparator); break;
+        case ':': out += std::string(run, kBrasil.timeSeparator); break;
+        default: out += mask.substr(i, run);
         }
         i += run;
     }

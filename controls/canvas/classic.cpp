@@ -30,10 +30,12 @@ TRect DrawEdge(Canvas& c, const TRect& r, EdgeKind kind) {
     bool inner = true;
     switch (kind) {
     case EDGE_RAISED:
-        outerTL = cl3DLight, outerBR = cl3DDkShadow, innerTL = clBtnHighlight, innerBR = clBtnShadow;
+        outerTL = cl3DLight, outerBR = cl3DDkShadow, innerTL = clBtnHighlight,
+        innerBR = clBtnShadow;
         break;
     case EDGE_SUNKEN:
-        outerTL = clBtnShadow, outerBR = clBtnHighlight, innerTL = cl3DDkShadow, innerBR = cl3DLight;
+        outerTL = clBtnShadow, outerBR = clBtnHighlight, innerTL = cl3DDkShadow,
+        innerBR = cl3DLight;
         break;
     case EDGE_ETCHED:
         outerTL = clBtnShadow, outerBR = clBtnHighlight, innerTL = clBtnHighlight,
@@ -64,8 +66,9 @@ void DrawArrowGlyph(Canvas& c, const TRect& r, ArrowKind arrow, int size, TColor
         int half = i;
         switch (arrow) {
         case ARROW_UP:
-            FillRect(c, {mid.x - half, mid.y - size / 2 + i, mid.x + half + 1, mid.y - size / 2 + i + 1},
-                     color);
+            FillRect(
+                c, {mid.x - half, mid.y - size / 2 + i, mid.x + half + 1, mid.y - size / 2 + i + 1},
+                color);
             break;
         case ARROW_DOWN:
         case ARROW_COMBO:
@@ -75,8 +78,9 @@ void DrawArrowGlyph(Canvas& c, const TRect& r, ArrowKind arrow, int size, TColor
                      color);
             break;
         case ARROW_LEFT:
-            FillRect(c, {mid.x - size / 2 + i, mid.y - half, mid.x - size / 2 + i + 1, mid.y + half + 1},
-                     color);
+            FillRect(
+                c, {mid.x - size / 2 + i, mid.y - half, mid.x - size / 2 + i + 1, mid.y + half + 1},
+                color);
             break;
         case ARROW_RIGHT:
             FillRect(c,

@@ -19,7 +19,14 @@ bool DrawThemedPart(Canvas& c, const TRect& r, const char* themeClass, int part,
 TColor SchemeColor(int colour, int scheme = 0);
 
 // 3-D edges (the desktop's DrawEdge): raised or sunken, outer and inner ring.
-enum EdgeKind { EDGE_RAISED, EDGE_SUNKEN, EDGE_ETCHED, EDGE_BUMP, BDR_RAISEDINNER, BDR_SUNKENOUTER };
+enum EdgeKind {
+    EDGE_RAISED,
+    EDGE_SUNKEN,
+    EDGE_ETCHED,
+    EDGE_BUMP,
+    BDR_RAISEDINNER,
+    BDR_SUNKENOUTER
+};
 // Draws the edge inside r and returns r shrunk by the edge's width (the
 // BF_ADJUST result).
 TRect DrawEdge(Canvas& c, const TRect& r, EdgeKind kind);

@@ -101,27 +101,32 @@ void DrawFocusRect(Canvas& c, const TRect& r) {
 }
 
 void DrawFocusFrame(Canvas& c, const TRect& r, bool solid) {
-    if (solid) FrameRect(c, r, clHighlight);
-    else DrawFocusRect(c, r);
+    if (solid)
+        FrameRect(c, r, clHighlight);
+    else
+        DrawFocusRect(c, r);
 }
 
 void DrawHorizontalGradient(Canvas& c, const TRect& r, TColor from, TColor to) {
     int w = r.width();
     if (r.empty()) return;
     for (int i = 0; i < w; ++i)
-        FillRect(c, {r.left + i, r.top, r.left + i + 1, r.bottom}, MixColors(from, to, double(i) / w));
+        FillRect(c, {r.left + i, r.top, r.left + i + 1, r.bottom},
+                 MixColors(from, to, double(i) / w));
 }
 
 void DrawVerticalGradient(Canvas& c, const TRect& r, TColor from, TColor to) {
     int h = r.height();
     if (r.empty()) return;
     for (int i = 0; i < h; ++i)
-        FillRect(c, {r.left, r.top + i, r.right, r.top + i + 1}, MixColors(from, to, double(i) / h));
+        FillRect(c, {r.left, r.top + i, r.right, r.top + i + 1},
+                 MixColors(from, to, double(i) / h));
 }
 
 void DrawTextAligned(Canvas& c, const TRect& r, bool rightToLeft, const QString& text,
                      int alignment) {
-    unsigned flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | DT_EXTERNALLEADING;
+    unsigned flags =
+        DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | DT_EXTERNALLEADING;
     flags |= alignment == 1 ? DT_RIGHT : alignment == 2 ? DT_CENTER : DT_LEFT;
     QRect q = qrect(r);
     c.painter().save();
@@ -139,7 +144,8 @@ void DrawTextWrapped(Canvas& c, const TRect& r, bool rightToLeft, const QString&
         flags |= DT_WORDBREAK;
         QRect m = q;
         c.drawText(text, m, flags | DT_CALCRECT);
-        if (vertical == 1) q.setTop(q.bottom() + 1 - m.height());
+        if (vertical == 1)
+            q.setTop(q.bottom() + 1 - m.height());
         else if (vertical == 2)
             q.setTop(q.top() + int(std::nearbyint((r.bottom - (m.y() + m.height())) / 2.0)));
     } else {

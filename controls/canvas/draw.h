@@ -20,9 +20,7 @@
 namespace vz {
 
 inline QRect qrect(const TRect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
-inline TRect trect(const QRect& r) {
-    return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
-}
+inline TRect trect(const QRect& r) { return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
 
 // A one-pixel line from (x1, y1) to (x2, y2), the end point left out, as the
 // desktop draws it; horizontal and vertical lines are exact.

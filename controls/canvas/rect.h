@@ -37,14 +37,15 @@ inline bool RectsTouch(const TRect& a, const TRect& b) {
 
 // Top-left corner of a w x h box placed in rect: horizontal 0 left, 1 right,
 // 2 centre; vertical 0 top, 1 bottom, 2 centre; margin from the near edges.
-inline TPoint AlignBox(int w, int h, int vertical, int horizontal, const TRect& rect,
-                       int margin) {
+inline TPoint AlignBox(int w, int h, int vertical, int horizontal, const TRect& rect, int margin) {
     TPoint c = rect.center();
     TPoint p;
-    p.x = horizontal == 0 ? rect.left + margin
+    p.x = horizontal == 0   ? rect.left + margin
           : horizontal == 1 ? rect.right - w - margin
                             : c.x - w / 2;
-    p.y = vertical == 0 ? rect.top + margin : vertical == 1 ? rect.bottom - h - margin : c.y - h / 2;
+    p.y = vertical == 0   ? rect.top + margin
+          : vertical == 1 ? rect.bottom - h - margin
+                          : c.y - h / 2;
     return p;
 }
 

@@ -13,9 +13,16 @@ TEST(FormatSettings, FloatTextsUseTheCommaAndFifteenDigits) {
         double v;
         const char* text;
     } cases[] = {
-        {0, "0"},           {2.5, "2,5"},       {-3.25, "-3,25"},      {1234567, "1234567"},
-        {0.1, "0,1"},       {1.0 / 3, "0,333333333333333"},            {0.00001, "0,00001"},
-        {1.5e-7, "1,5E-7"}, {1e15, "1E15"},     {123456789012345.0, "123456789012345"},
+        {0, "0"},
+        {2.5, "2,5"},
+        {-3.25, "-3,25"},
+        {1234567, "1234567"},
+        {0.1, "0,1"},
+        {1.0 / 3, "0,333333333333333"},
+        {0.00001, "0,00001"},
+        {1.5e-7, "1,5E-7"},
+        {1e15, "1E15"},
+        {123456789012345.0, "123456789012345"},
         {-0.0, "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(FloatToStr(c.v), c.text) << c.v;
@@ -40,7 +47,8 @@ TEST(FormatSettings, ReadersAcceptTheSettingAndRefuseTheRest) {
             StrToFloat(bad);
             ADD_FAILURE() << bad;
         } catch (const EConvertError& e) {
-            EXPECT_EQ(std::string(e.what()), "'" + std::string(bad) + "' is not a valid floating point value");
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(bad) + "' is not a valid floating point value");
         }
     }
     EXPECT_EQ(StrToInt(" -42"), -42);
@@ -93,11 +101,16 @@ TEST(FormatSettings, FloatMasks) {
         double v;
         const char* text;
     } cases[] = {
-        {"0.00", 2.5, "2,50"},         {"#,##0", 1234567, "1.234.567"},
-        {"#,##0.00", -1234.5, "-1.234,50"}, {"#.##", 0.5, ",5"},
-        {"0", 2.5, "2"},               {"0", 3.5, "4"},
-        {"0.0;(0.0);zero", -2, "(2,0)"}, {"0.0;(0.0);zero", 0, "zero"},
-        {"'R$ '#,##0", 1500, "R$ 1.500"}, {"0.00E+00", 12345, "1,23E+04"},
+        {"0.00", 2.5, "2,50"},
+        {"#,##0", 1234567, "1.234.567"},
+        {"#,##0.00", -1234.5, "-1.234,50"},
+        {"#.##", 0.5, ",5"},
+        {"0", 2.5, "2"},
+        {"0", 3.5, "4"},
+        {"0.0;(0.0);zero", -2, "(2,0)"},
+        {"0.0;(0.0);zero", 0, "zero"},
+        {"'R$ '#,##0", 1500, "R$ 1.500"},
+        {"0.00E+00", 12345, "1,23E+04"},
         {"", 2.5, "2,5"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.mask, c.v), c.text) << c.mask;

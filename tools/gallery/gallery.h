@@ -41,6 +41,6 @@ bool registerPage(const Page& page);
 
 #define VZ_GALLERY_CONCAT2(a, b) a##b
 #define VZ_GALLERY_CONCAT(a, b) VZ_GALLERY_CONCAT2(a, b)
-#define VZ_GALLERY_PAGE(name, fn)                                             \
+#define VZ_GALLERY_PAGE(name, fn)                                           \
     static const bool VZ_GALLERY_CONCAT(vz_gallery_registered_, __LINE__) = \
         ::gallery::registerPage({name, fn})

@@ -39,8 +39,8 @@ void pageCanvas(gallery::Shots& shots) {
         DrawTextAligned(c, {12, 165, 198, 185}, false, "Centro & meio", 2);
         DrawTextAligned(c, {12, 180, 198, 200}, false, "Direita com um texto longo demais", 1);
         FillRect(c, {210, 150, 300, 210}, clWindow);
-        DrawTextWrapped(c, {212, 150, 298, 210}, false, "Texto quebrado em palavras no meio",
-                        true, 2, 2);
+        DrawTextWrapped(c, {212, 150, 298, 210}, false, "Texto quebrado em palavras no meio", true,
+                        2, 2);
         FillRect(c, {310, 80, 340, 210}, clWindow);
         DrawVerticalText(c, {312, 80, 338, 208}, "Vertical");
     }

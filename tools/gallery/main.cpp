@@ -25,8 +25,10 @@ bool registerPage(const Page& page) {
 
 void Shots::save(const QString& name, const QImage& img) {
     QString path = dir_ + "/" + name + ".png";
-    if (!img.isNull() && img.save(path, "PNG")) written_.push_back(name);
-    else failed_.push_back(name);
+    if (!img.isNull() && img.save(path, "PNG"))
+        written_.push_back(name);
+    else
+        failed_.push_back(name);
 }
 
 void Shots::shoot(const QString& name, QWidget* w) {
