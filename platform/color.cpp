@@ -7,9 +7,11 @@ TColor colorToRGB(TColor c) {
     switch (c & 0xFF) {
     case 0x00: return rgb(200, 200, 200);  // scroll bar
     case 0x01: return rgb(0, 0, 0);        // desktop
+    case 0x02: return rgb(153, 180, 209);  // active caption
     case 0x05: return rgb(255, 255, 255);  // window
     case 0x06: return rgb(100, 100, 100);  // window frame
     case 0x08: return rgb(0, 0, 0);        // window text
+    case 0x0A: return rgb(180, 180, 180);  // active border
     case 0x0D: return rgb(51, 153, 255);   // highlight
     case 0x0E: return rgb(255, 255, 255);  // highlight text
     case 0x0F: return rgb(240, 240, 240);  // button face
@@ -21,6 +23,7 @@ TColor colorToRGB(TColor c) {
     case 0x16: return rgb(227, 227, 227);  // 3-D light
     case 0x17: return rgb(0, 0, 0);        // tool-tip text
     case 0x18: return rgb(255, 255, 225);  // tool-tip background
+    case 0x1B: return rgb(185, 209, 234);  // gradient of the active caption
     default: return rgb(240, 240, 240);
     }
 }

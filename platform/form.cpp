@@ -173,7 +173,55 @@ bool Form::handleKey(QKeyEvent* e) {
         closeForm();
         return true;
     }
+    return offerDialogKey(e);
+}
+
+namespace {
+template <class Fn>
+bool offerToControls(QWidget* parent, Fn&& fn) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow()) continue;
+        if (auto* t = dynamic_cast<DialogKeyTarget*>(w); t && fn(*t)) return true;
+        if (offerToControls(w, fn)) return true;
+    }
     return false;
+}
+}  // namespace
+
+bool Form::offerDialogKey(QKeyEvent* e) {
+    // A multi-line editor keeps Enter for itself.
+    QWidget* focus = QApplication::focusWidget();
+    bool wantsAll = focus && focus->inherits("QPlainTextEdit");
+    Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    int key = e->key() == Qt::Key_Enter ? int(Qt::Key_Return) : e->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Escape) && !wantsAll) {
+        // The focused control first: Enter on a focused button clicks that
+        // button, never a default button that happens to come before it.
+        if (auto* t = dynamic_cast<DialogKeyTarget*>(focus);
+            t && focus->window() == this && t->dialogKey(key, mods))
+            return true;
+        return offerToControls(this, [&](DialogKeyTarget& t) {
+            return &t != dynamic_cast<DialogKeyTarget*>(focus) && t.dialogKey(key, mods);
+        });
+    }
+    if ((mods & Qt::AltModifier) && key >= 0x20 && key < 0x10000) {
+        QChar c = QChar(key).toLower();
+        return offerToControls(this, [&](DialogKeyTarget& t) { return t.dialogChar(c); });
+    }
+    return false;
+}
+
+QChar accelerator(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return QChar();
 }
 
 void Form::keyPressEvent(QKeyEvent* e) {

@@ -98,6 +98,7 @@ protected:
 
 private:
     bool handleKey(QKeyEvent* e);
+    bool offerDialogKey(QKeyEvent* e);
     void finishClose();
 
     QWidget* owner_ = nullptr;
@@ -112,5 +113,19 @@ private:
 
 // The form that holds a widget (nullptr when it is not on a form).
 Form* formOf(QWidget* w);
+
+// A control that answers the form's dialog keys: Enter and Esc that the
+// focused control leaves alone, and Alt plus a caption's accelerator. The form
+// offers such a key to its controls in creation order, depth first; the first
+// that returns true has handled it.
+class DialogKeyTarget {
+public:
+    virtual ~DialogKeyTarget() = default;
+    virtual bool dialogKey(int key, Qt::KeyboardModifiers mods) { return false; }
+    virtual bool dialogChar(QChar c) { return false; }
+};
+// The accelerator of a caption: the character after a single '&', lower case
+// (a null character when there is none).
+QChar accelerator(const QString& caption);
 
 }  // namespace vz
