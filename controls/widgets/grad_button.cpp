@@ -3,7 +3,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 
-#include "controls/widgets/paint_helpers.h"
+#include "controls/canvas/blend.h"
+#include "controls/canvas/draw.h"
 #include "platform/canvas.h"
 
 namespace vz {
@@ -129,8 +130,7 @@ GradButtonPlace MeasureGradButton(QSize face, QSize text, QSize glyph, bool hasC
 
 void DrawGradButton(Canvas& c, QSize size, const GradButtonFace& f) {
     const int W = size.width(), H = size.height();
-    QPainter& p = c.painter();
-    p.fillRect(QRect(0, 0, W, H), toQColor(f.look.face));
+    FillRect(c, {0, 0, W, H}, f.look.face);
     if (f.gradient) {
         // One line per row from the face colour down to the grad colour; the
         // steps add up in double precision, as the face always drew them.
@@ -139,7 +139,7 @@ void DrawGradButton(Canvas& c, QSize size, const GradButtonFace& f) {
         const double dr = double(redOf(b) - redOf(a)) / H, dg = double(greenOf(b) - greenOf(a)) / H,
                      db = double(blueOf(b) - blueOf(a)) / H;
         for (int i = 0; i <= H; ++i) {
-            gdiLine(p, 0, i, W, i, rgb(roundEven(r), roundEven(g), roundEven(bl)));
+            DrawLine(c, 0, i, W, i, rgb(roundEven(r), roundEven(g), roundEven(bl)));
             r += dr, g += dg, bl += db;
         }
     }
@@ -166,8 +166,8 @@ void DrawGradButton(Canvas& c, QSize size, const GradButtonFace& f) {
     c.brush.style = BrushStyle::Clear;
     c.rectangle(0, 0, W, H);
     if (f.ctl3D) {
-        gdiPolyline(p, {{1, H - 2}, {1, 1}, {W - 1, 1}}, f.look.light);
-        gdiPolyline(p, {{W - 2, 1}, {W - 2, H - 2}, {1, H - 2}}, f.look.dark);
+        DrawPolyline(c, {{1, H - 2}, {1, 1}, {W - 1, 1}}, f.look.light);
+        DrawPolyline(c, {{W - 2, 1}, {W - 2, H - 2}, {1, H - 2}}, f.look.dark);
     }
     if (f.focused) {
         c.pen = CanvasPen{f.focusRect, 1, PenStyle::Solid};
@@ -235,18 +235,18 @@ void TGradButton::setGradient(bool on) {
     update();
 }
 
-GradButtonFace TGradButton::face() const {
-    int base = !isEnabled()       ? DisabledColorFace
-               : state_ == vsOver ? OverColorFace
-               : state_ == vsDown ? DownColorFace
-                                  : ColorFace;
+GradButtonFace TGradButton::faceFor(TVisualState s, bool enabled, bool focused) const {
+    int base = !enabled      ? DisabledColorFace
+               : s == vsOver ? OverColorFace
+               : s == vsDown ? DownColorFace
+                             : ColorFace;
     GradButtonFace f;
     f.look = {colors_[base],     colors_[base + 1], colors_[base + 2],
               colors_[base + 3], colors_[base + 4], colors_[base + 5]};
     f.gradient = gradient_;
     f.ctl3D = ctl3D_;
-    f.pressed = state_ == vsDown;
-    f.focused = focused_;
+    f.pressed = s == vsDown;
+    f.focused = focused;
     f.focusRect = colors_[ColorFocusRect];
     f.caption = caption_;
     f.font = font();

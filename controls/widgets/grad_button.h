@@ -137,8 +137,9 @@ public:
 
     TVisualState visualState() const { return state_; }
     bool focused() const { return focused_; }
-    // The look as painted now.
-    GradButtonFace face() const;
+    // The look as painted now, and as it would be in a given state.
+    GradButtonFace face() const { return faceFor(state_, isEnabled(), focused_); }
+    GradButtonFace faceFor(TVisualState s, bool enabled, bool focused) const;
     // The framework click: the form's modal result, the normal look, onClick.
     void Click();
 

@@ -1,7 +1,8 @@
-// Small types the buttons, labels and bars share: glyph layouts, bevels and
-// the packed version text of a control.
+// Small types the buttons, labels and bars share: glyph layouts, bevels, the
+// packed version text of a control and the rounding of their arithmetic.
 #pragma once
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 namespace vz {
@@ -30,5 +31,9 @@ inline QString versionText(uint32_t v) {
         .arg((v >> 8) & 255)
         .arg(v & 255);
 }
+
+// Nearest integer, an exact half going to the even neighbour: the rounding of
+// every colour and position these controls compute.
+inline int roundEven(double v) { return int(std::nearbyint(v)); }
 
 }  // namespace vz

@@ -1,0 +1,104 @@
+// Gallery pages of the buttons, markup labels and other controls: every look
+// the screens can show, drawn by the controls' own drawing functions.
+#include <QPainter>
+
+#include "controls/canvas/draw.h"
+#include "controls/widgets/grad_button.h"
+#include "platform/app.h"
+#include "tools/gallery/gallery.h"
+
+namespace {
+
+using namespace vz;
+
+// A sheet with a caption column at the left and a header row at the top.
+struct Sheet {
+    QImage img;
+    explicit Sheet(int w, int h, TColor back = clBtnFace) : img(w, h, QImage::Format_RGB32) {
+        img.fill(toQColor(back));
+    }
+    void label(int x, int y, const QString& text, int w = 120, TColor color = clWindowText) {
+        Canvas c(&img);
+        c.font.font = makeFont("Tahoma", 8);
+        c.font.color = color;
+        c.brush.style = BrushStyle::Clear;
+        QRect r(x, y, w, 16);
+        c.drawText(text, r, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+};
+
+// A small green-and-white glyph, drawn by us (magenta is its transparent key).
+Bitmap ballGlyph() {
+    Bitmap b(16, 16);
+    b.image().fill(QColor(255, 0, 255));
+    QPainter p(&b.image());
+    p.setPen(QColor(0, 90, 0));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawEllipse(1, 1, 13, 13);
+    p.setBrush(QColor(0, 120, 0));
+    p.drawEllipse(5, 5, 5, 5);
+    return b;
+}
+
+// Every colour scheme in its four looks, then the focus rectangle and glyph
+// layouts of one scheme.
+void pageGradButton(gallery::Shots& shots) {
+    static const char* kSchemeNames[] = {"csNeoDesert", "csNeoSky", "csNeoGrass", "csNeoSilver",
+                                         "csNeoRose",   "csNeoSun", "csDesert",   "csGrass",
+                                         "csSky",       "csSun",    "csRose",     "csSilver"};
+    const int bw = 100, bh = 25, x0 = 100, dx = 110, y0 = 24, dy = 31;
+    Sheet sheet(x0 + 4 * dx, y0 + 14 * dy + 10);
+    const char* looks[] = {"normal", "hot", "pressed", "disabled"};
+    for (int k = 0; k < 4; ++k) sheet.label(x0 + k * dx, 4, looks[k], bw);
+    Bitmap glyph = ballGlyph();
+    auto draw = [&](const GradButtonFace& f, int x, int y) {
+        QImage face(bw, bh, QImage::Format_ARGB32_Premultiplied);
+        {
+            Canvas c(&face);
+            DrawGradButton(c, QSize(bw, bh), f);
+        }
+        QPainter(&sheet.img).drawImage(x, y, face);
+    };
+    for (int s = 0; s < 12; ++s) {
+        TGradButton b;
+        b.setFont(makeFont("Arial", 9, true));
+        b.setCaption("&Continuar");
+        b.SetColorScheme(TColorScheme(s));
+        int y = y0 + s * dy;
+        sheet.label(4, y + 4, kSchemeNames[s], 95);
+        draw(b.faceFor(vsNormal, true, false), x0, y);
+        draw(b.faceFor(vsOver, true, false), x0 + dx, y);
+        draw(b.faceFor(vsDown, true, false), x0 + 2 * dx, y);
+        draw(b.faceFor(vsNormal, false, false), x0 + 3 * dx, y);
+    }
+    TGradButton b;
+    b.setFont(makeFont("Arial", 9, true));
+    b.setCaption("Jogar");
+    b.setGlyph(glyph);
+    int y = y0 + 12 * dy;
+    sheet.label(4, y + 4, "focus, glyph", 95);
+    draw(b.faceFor(vsNormal, true, true), x0, y);
+    b.setLayout(blGlyphRight);
+    draw(b.faceFor(vsOver, true, false), x0 + dx, y);
+    b.setLayout(blGlyphLeft);
+    draw(b.faceFor(vsDown, true, true), x0 + 2 * dx, y);
+    b.setCaption("");
+    draw(b.faceFor(vsNormal, true, false), x0 + 3 * dx, y);
+    y += dy;
+    sheet.label(4, y + 4, "csCustom", 95);
+    b.setCaption("<< Voltar");
+    b.setGlyph(Bitmap());
+    for (GradColor i : {ColorFace, OverColorFace, DownColorFace}) b.SetSchemeColor(i, 0x2E7D32);
+    for (GradColor i : {ColorGrad, OverColorGrad, DownColorGrad}) b.SetSchemeColor(i, 0x0B3D0F);
+    for (GradColor i : {ColorText, OverColorText, DownColorText}) b.SetSchemeColor(i, clYellow);
+    b.setGradient(true);
+    draw(b.faceFor(vsNormal, true, false), x0, y);
+    draw(b.faceFor(vsOver, true, false), x0 + dx, y);
+    draw(b.faceFor(vsDown, true, false), x0 + 2 * dx, y);
+    draw(b.faceFor(vsNormal, false, false), x0 + 3 * dx, y);
+    shots.save("TGradButton", sheet.img);
+}
+
+}  // namespace
+
+VZ_GALLERY_PAGE("TGradButton", pageGradButton);
