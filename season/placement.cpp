@@ -13,7 +13,7 @@ using namespace temporada_interno;
 void addtimesextras(World& w, ColocacaoClubes& c, int linhapais, int pais) {
     int criados = 0;
     for (const CabecalhoClube& h : c.cabecalhos) {
-        if (h.pais != pais || !h.valido || h.nomecurto.empty() || h.marca != 11) continue;
+        if (h.pais != pais || !clubecolocavel(h)) continue;
         ++c.contador;
         const int32_t linha = c.contador - 1;
         if (static_cast<int32_t>(w.times.size()) < c.contador)

@@ -24,6 +24,12 @@ struct CabecalhoClube {
     std::string arquivo;    // the file's name with its extension
 };
 
+// The placement makes a club of a header that is valid, of format 11 and has
+// a short name; the new-game scan counts the same files.
+inline bool clubecolocavel(const CabecalhoClube& h) {
+    return h.valido != 0 && h.marca == 11 && !h.nomecurto.empty();
+}
+
 // The running state of one new-game set-up: the scanned headers and the
 // working list of the country being dealt.
 struct ColocacaoClubes {
