@@ -1,0 +1,41 @@
+// The GDI back-end of the markup renderer and its entry MarkupDrawEx, used by
+// the markup label and the markup check and radio boxes (controls/widgets):
+// runs drawn on a canvas bottom-aligned in their rectangle, cut with an
+// ellipsis when word wrap is off, body and paragraph backgrounds, rotated
+// text, the focus frame of the focused anchor, "idx:" pictures scaled by the
+// screen's pixels per inch, named pictures from the caller's container and
+// pictures at addresses from the caller's cache.
+//
+// Text is always drawn without the prefix rule: a lone "&" in a name shows as
+// "&" and underlines nothing; "&amp;" shows as one "&".
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "controls/smooth/markup_render.h"
+
+namespace vz {
+class Canvas;
+class Graphic;
+class ImageList;
+}  // namespace vz
+
+namespace vz::smooth {
+
+// Where the GDI back-end finds the pictures of IMG and BODY tags: the
+// markup label's picture container (by name) and its picture cache (by
+// address). The widgets' containers implement it.
+class MarkupPictureSource {
+public:
+    virtual ~MarkupPictureSource() = default;
+    // The picture of that name or address, or nullptr.
+    virtual const Graphic* findPicture(const std::string& name) = 0;
+};
+
+// Measures, draws or hit-tests markup on a canvas; the canvas font is the
+// base font (see markup::Params). The canvas gets its font and brush back.
+bool MarkupDrawEx(Canvas& canvas, std::string_view text, const markup::Params& p,
+                  const ImageList* images, MarkupPictureSource* pictures,
+                  MarkupPictureSource* pictureCache, markup::Result& out);
+
+}  // namespace vz::smooth

@@ -1,0 +1,143 @@
+// The two drawing back-ends of the markup renderer on real pixels, with the
+// pinned fonts.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "controls/smooth/markup_gdi.h"
+#include "controls/smooth/markup_gdip.h"
+#include "controls/smooth/picture_container.h"
+#include "platform/app.h"
+#include "platform/canvas.h"
+
+namespace {
+
+using namespace vz;
+using namespace vz::smooth;
+
+QImage white(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    return img;
+}
+
+// Whether any pixel in the columns [x0, x1) and rows [y0, y1) is dark.
+bool ink(const QImage& img, int x0, int x1, int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (qGray(img.pixel(x, y)) < 128) return true;
+    return false;
+}
+
+TFont tahoma(int size = 8) {
+    TFont f;
+    f.name = "Tahoma";
+    f.size = size;
+    f.color = clBlack;
+    return f;
+}
+
+// The manager's career table as the history screens write it: every column
+// starts at its stop, whatever the width of what came before.
+TEST(MarkupDraw, CareerTableColumnsStartAtTheirStops) {
+    const char* table =
+        "<IND x=\"5\">Ano <IND x=\"40\">Clube <IND x=\"173\">J<IND x=\"205\">V<IND "
+        "x=\"235\">D<br>"
+        "2011<IND x=\"40\">Clube Várzea Alegre<IND x=\"173\">38<IND x=\"207\">20<IND "
+        "x=\"238\">9<br>"
+        "<b>Total na carreira:<IND x=\"173\">38<IND x=\"207\">20<IND x=\"238\">9</b>";
+    QImage img = white(300, 60);
+    {
+        QPainter p(&img);
+        TGPGraphics g(&p);
+        markup::Params par;
+        par.rect = {0, 0, 300, 60};
+        markup::Result r;
+        MarkupDrawGDIP(&g, tahoma(), table, par, nullptr, nullptr, r);
+        EXPECT_GT(r.measuredHeight, 3 * 12);
+    }
+    if (qEnvironmentVariableIsSet("VZ_SAVE")) img.save("/tmp/career.png");
+    const int lineH = 13;  // Tahoma 8 through the pinned stand-in
+    for (int line = 0; line < 3; ++line) {
+        SCOPED_TRACE(line);
+        const int y0 = line * lineH, y1 = y0 + lineH;
+        for (int stop : {173, 205}) {
+            const int col = line == 0 ? stop : (stop == 205 ? 207 : stop);
+            EXPECT_FALSE(ink(img, col - 6, col, y0, y1)) << "column " << col;
+            EXPECT_TRUE(ink(img, col, col + 8, y0, y1)) << "column " << col;
+        }
+    }
+    // The long club name runs past nothing: "Clube" and the name start at 40.
+    EXPECT_FALSE(ink(img, 34, 40, 0, 2 * lineH));
+    EXPECT_TRUE(ink(img, 40, 46, 0, lineH));
+    EXPECT_TRUE(ink(img, 40, 46, lineH, 2 * lineH));
+}
+
+TEST(MarkupDraw, GdipTextMeasuresTrailingSpaceAndFallsBackToArial) {
+    QImage img = white(100, 40);
+    QPainter p(&img);
+    TGPGraphics g(&p);
+    IntRect a{0, 0, 100, 40}, b{0, 0, 100, 40};
+    GPDrawText(&g, "ab", a, tahoma(), kMeasureOnly, clNone);
+    GPDrawText(&g, "ab ", b, tahoma(), kMeasureOnly, clNone);
+    EXPECT_GT(b.right, a.right);
+    EXPECT_GT(GPTextHeight(&g, "gh", tahoma()), 10);
+    TFont missing = tahoma(12);
+    missing.name = "Fonte Que Nao Existe";
+    TFont arial = tahoma(12);
+    arial.name = "Arial";
+    EXPECT_EQ(GPTextHeight(&g, "gh", missing), GPTextHeight(&g, "gh", arial));
+    std::unique_ptr<TGPFont> f(CreateGPFont(&g, missing));
+    EXPECT_EQ(f->lastStatus(), gdip::Ok);
+}
+
+// On a canvas a lone "&" is a character, never a prefix that hides itself
+// and underlines the next letter; "&amp;" is one "&".
+TEST(MarkupDraw, GdiDrawsAmpersandsAsWritten) {
+    QImage img = white(200, 40);
+    Canvas c(&img);
+    c.font.font = makeFont("Arial", 10);
+    c.font.color = clBlack;
+    const int full = QFontMetrics(c.font.font).horizontalAdvance("R&D");
+    for (const char* text : {"R&D", "R&amp;D"}) {
+        SCOPED_TRACE(text);
+        markup::Params p;
+        p.rect = {0, 0, 200, 40};
+        p.measureOnly = true;
+        markup::Result r;
+        MarkupDrawEx(c, text, p, nullptr, nullptr, nullptr, r);
+        EXPECT_EQ(r.plainText, "R&D");
+        EXPECT_EQ(r.measuredWidth, full + 2);
+    }
+}
+
+TEST(MarkupDraw, GdipNamedPicturesComeFromTheContainer) {
+    // A 10 x 7 red PNG made by the platform's own codec.
+    QImage red(10, 7, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    Bitmap bmp(red);
+    TGDIPPictureContainer box;
+    box.add("i_gol").Picture.loadFromStream(bmp.saveToBytes());
+    EXPECT_EQ(box.FindPicture("I_GOL"), &box.item(0).Picture);
+    EXPECT_EQ(box.FindPicture("I_Gol"), &box.item(0).Picture);
+    EXPECT_EQ(box.FindPicture("i_gol "), nullptr);
+    box.add("I_GOL");
+    EXPECT_EQ(box.FindPicture("i_gol"), &box.item(0).Picture);  // the earlier one wins
+
+    QImage img = white(60, 30);
+    {
+        QPainter p(&img);
+        TGPGraphics g(&p);
+        markup::Params par;
+        par.rect = {0, 0, 60, 30};
+        markup::Result r;
+        MarkupDrawGDIP(&g, tahoma(), "<IMG src=\"i_gol\"><IMG src=\"i_nada\">", par, nullptr, &box,
+                       r);
+        EXPECT_EQ(r.measuredWidth, 1 + 10 + 2 - 1);
+    }
+    EXPECT_EQ(img.pixelColor(5, 3), QColor(Qt::red));  // at (Left + 1, top)
+    EXPECT_EQ(img.pixelColor(12, 3), QColor(Qt::white));
+}
+
+}  // namespace
