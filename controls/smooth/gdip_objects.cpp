@@ -66,8 +66,8 @@ int TGPGraphics::GetSmoothingMode() {
 }
 
 gp::Status TGPGraphics::DrawPath(TGPPen* pen, TGPGraphicsPath* path) {
-    return keep(gp::GdipDrawPath(FNative, pen ? pen->native() : nullptr,
-                                 path ? path->native() : nullptr));
+    return keep(
+        gp::GdipDrawPath(FNative, pen ? pen->native() : nullptr, path ? path->native() : nullptr));
 }
 
 gp::Status TGPGraphics::FillPath(TGPBrush* brush, TGPGraphicsPath* path) {
@@ -95,20 +95,18 @@ gp::Status TGPGraphics::DrawLineF(TGPPen* pen, float x1, float y1, float x2, flo
 gp::Status TGPGraphics::DrawString(const std::u16string& text, TGPFont* font, gp::PointF origin,
                                    TGPStringFormat* format, TGPBrush* brush) {
     gp::RectF layout{origin.x, origin.y, 0, 0};
-    return keep(gp::GdipDrawString(FNative, text.c_str(), int(text.size()),
-                                   font ? font->native() : nullptr, &layout,
-                                   format ? format->native() : nullptr,
-                                   brush ? brush->native() : nullptr));
+    return keep(gp::GdipDrawString(
+        FNative, text.c_str(), int(text.size()), font ? font->native() : nullptr, &layout,
+        format ? format->native() : nullptr, brush ? brush->native() : nullptr));
 }
 
 gp::Status TGPGraphics::DrawAnsiString(std::string_view text, TGPFont* font,
                                        const gp::RectF& layout, TGPStringFormat* format,
                                        TGPBrush* brush) {
     std::u16string s = utf16(text);
-    return keep(gp::GdipDrawString(FNative, s.c_str(), int(s.size()),
-                                   font ? font->native() : nullptr, &layout,
-                                   format ? format->native() : nullptr,
-                                   brush ? brush->native() : nullptr));
+    return keep(gp::GdipDrawString(
+        FNative, s.c_str(), int(s.size()), font ? font->native() : nullptr, &layout,
+        format ? format->native() : nullptr, brush ? brush->native() : nullptr));
 }
 
 gp::Status TGPGraphics::MeasureString(const std::u16string& text, TGPFont* font,
@@ -190,8 +188,7 @@ TGPTextureBrush::TGPTextureBrush(TGPImage* image, gp::WrapMode wrap) {
 }
 
 TGPPathGradientBrush::TGPPathGradientBrush(TGPGraphicsPath* path) {
-    FLastStatus =
-        gp::GdipCreatePathGradientFromPath(path ? path->native() : nullptr, &FNative);
+    FLastStatus = gp::GdipCreatePathGradientFromPath(path ? path->native() : nullptr, &FNative);
 }
 
 gp::Status TGPPathGradientBrush::SetCenterColor(gp::ARGB c) {
@@ -341,9 +338,7 @@ gp::Status TGPBitmap::GetHBITMAP(gp::ARGB background, QImage& out) {
     return keep(gp::GdipCreateHBITMAPFromBitmap(FNative, &out, background));
 }
 
-TGPImageAttributes::TGPImageAttributes() {
-    FLastStatus = gp::GdipCreateImageAttributes(&FNative);
-}
+TGPImageAttributes::TGPImageAttributes() { FLastStatus = gp::GdipCreateImageAttributes(&FNative); }
 TGPImageAttributes::~TGPImageAttributes() {
     if (FNative) gp::GdipDisposeImageAttributes(FNative);
 }
@@ -386,10 +381,10 @@ int GPDrawText(TGPGraphics* g, std::string_view text, IntRect& r, const TFont& f
         std::string copy(text);
         if (copy.size() > 1 && copy.back() == ' ') copy.back() = 'i';
         gp::RectF box;
-        g->MeasureString(utf16(copy), f,
-                         gp::RectF{float(r.left), float(r.top), float(r.width() + 1000),
-                                   float(r.height())},
-                         nullptr, box);
+        g->MeasureString(
+            utf16(copy), f,
+            gp::RectF{float(r.left), float(r.top), float(r.width() + 1000), float(r.height())},
+            nullptr, box);
         // A run never measures less than nothing (a lone space would).
         r.right = r.left + std::max(0, roundEven(box.width - m));
         r.bottom = r.top + roundEven(box.height);

@@ -237,8 +237,8 @@ void TVzGDIPPicture::drawGDIP(TGPGraphics* g, const IntRect& r) {
         bmp.GetPixel(0, height_ - 1, key);
         TGPImageAttributes attrs;
         attrs.SetColorKey(key, key);
-        g->DrawImageRectRect(&img, gp::RectF{float(r.left), float(r.top), float(width_),
-                                             float(height_)},
+        g->DrawImageRectRect(&img,
+                             gp::RectF{float(r.left), float(r.top), float(width_), float(height_)},
                              0, 0, float(width_), float(height_), gp::UnitPixel, &attrs);
         return;
     }

@@ -30,8 +30,14 @@ class GdiBackend : public markup::Backend {
 public:
     GdiBackend(Canvas& c, const ImageList* images, MarkupPictureSource* pictures,
                MarkupPictureSource* cache, const markup::Params& p)
-        : c_(c), images_(images), pictures_(pictures), cache_(cache), p_(p),
-          keepFont_(c.font), keepBrush_(c.brush), keepPen_(c.pen) {}
+        : c_(c),
+          images_(images),
+          pictures_(pictures),
+          cache_(cache),
+          p_(p),
+          keepFont_(c.font),
+          keepBrush_(c.brush),
+          keepPen_(c.pen) {}
 
     bool gdiplus() const override { return false; }
     void begin(bool wordWrap) override {
@@ -172,7 +178,8 @@ public:
         const Graphic* g = named(src);
         if (!g || g->empty()) {
             markup::Picture pic = picture(src, 0, 0);
-            if (pic.found) drawPicture(src, {r.left, r.top, r.left + pic.width, r.top + pic.height}, false);
+            if (pic.found)
+                drawPicture(src, {r.left, r.top, r.left + pic.width, r.top + pic.height}, false);
             return;
         }
         c_.painter().save();

@@ -115,7 +115,8 @@ private:
         size_t i = 0;
         while (i < n.size() && n[i] == ' ') ++i;
         if (i == n.size()) return -1;
-        for (; i < n.size() && n[i] >= '0' && n[i] <= '9'; ++i) v = std::min(v * 10 + (n[i] - '0'), 1 << 20);
+        for (; i < n.size() && n[i] >= '0' && n[i] <= '9'; ++i)
+            v = std::min(v * 10 + (n[i] - '0'), 1 << 20);
         return v;
     }
     TVzGDIPPicture* named(std::string_view src) {

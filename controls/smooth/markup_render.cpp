@@ -61,7 +61,9 @@ int readNumber(std::string_view s, bool* ok = nullptr) {
     size_t digits = 0;
     for (; i < s.size(); ++i, ++digits) {
         char c = upc(s[i]);
-        int d = c >= '0' && c <= '9' ? c - '0' : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int d = c >= '0' && c <= '9'                 ? c - '0'
+                : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
         if (d < 0) break;
         v = std::min<long long>(v * base + d, INT_MAX);
     }
@@ -157,8 +159,8 @@ private:
     int ofsCarry_ = 0, lastOfs_ = 0;
     int images_ = 0, hoveredImage_ = -1;
     // colours saved by tags, restored by their closing tags
-    Color hiFont_ = kNone, hiBg_ = kNone, fontBg_ = kNone, anchorBg_ = kNone,
-          anchorFont_ = kNone, paraSavedBg_ = kNone;
+    Color hiFont_ = kNone, hiBg_ = kNone, fontBg_ = kNone, anchorBg_ = kNone, anchorFont_ = kNone,
+          paraSavedBg_ = kNone;
     // the line being laid out
     int lineHeight_ = 0, subSpace_ = 0, supSpace_ = 0, lift_ = 0;
 };
@@ -455,15 +457,17 @@ void Engine::openTag(Line& L, const std::string& markup, const Tag& t) {
                 if (t.value("BGTOPLEFT", v, true)) {
                     Picture pic = b_.picture(v, 0, 0);
                     if (pic.found)
-                        b_.drawPicture(v, {p_.rect.left, p_.rect.top, p_.rect.left + pic.width,
-                                           p_.rect.top + pic.height},
+                        b_.drawPicture(v,
+                                       {p_.rect.left, p_.rect.top, p_.rect.left + pic.width,
+                                        p_.rect.top + pic.height},
                                        false);
                 }
                 if (t.value("BGTOPRIGHT", v, true)) {
                     Picture pic = b_.picture(v, 0, 0);
                     if (pic.found)
-                        b_.drawPicture(v, {p_.rect.right - pic.width, p_.rect.top, p_.rect.right,
-                                           p_.rect.top + pic.height},
+                        b_.drawPicture(v,
+                                       {p_.rect.right - pic.width, p_.rect.top, p_.rect.right,
+                                        p_.rect.top + pic.height},
                                        false);
                 }
             }
@@ -576,8 +580,8 @@ void Engine::openTag(Line& L, const std::string& markup, const Tag& t) {
             paraBg_ = true;
             if (t.value("BGCOLORTO", to)) {
                 if (!gdip_)
-                    b_.gradientBand({p_.rect.left, L.rc.top, p_.rect.right, L.work.bottom + 2}, from,
-                                    attrColor(to, from), true);
+                    b_.gradientBand({p_.rect.left, L.rc.top, p_.rect.right, L.work.bottom + 2},
+                                    from, attrColor(to, from), true);
                 bg_ = kNone;
             } else if (!gdip_) {
                 paraSavedBg_ = bg_;
@@ -828,10 +832,9 @@ std::string decodeEntities(std::string_view run) {
         std::string_view name, text;
     };
     static constexpr Entity kEntities[] = {
-        {"&amp;", "&"},         {"&quot;", "\""},      {"&sect;", "\u00A7"},
-        {"&permil;", "\u2030"}, {"&reg;", "\u00AE"},   {"&copy;", "\u00A9"},
-        {"&para;", "\u00B6"},   {"&trade;", "\u2122"}, {"&euro;", "\u20AC"},
-        {"&nbsp;", " "},        {"&lt;", "<"},         {"&gt;", ">"},
+        {"&amp;", "&"},       {"&quot;", "\""},     {"&sect;", "\u00A7"}, {"&permil;", "\u2030"},
+        {"&reg;", "\u00AE"},  {"&copy;", "\u00A9"}, {"&para;", "\u00B6"}, {"&trade;", "\u2122"},
+        {"&euro;", "\u20AC"}, {"&nbsp;", " "},      {"&lt;", "<"},        {"&gt;", ">"},
     };
     std::string out;
     out.reserve(run.size());

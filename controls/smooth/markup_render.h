@@ -92,19 +92,19 @@ public:
 };
 
 struct Params {
-    Rect rect;                   // area to lay out in
-    int hitX = 0, hitY = 0;      // point to hit-test
-    int focusLink = -1;          // 0-based index of the focused anchor
-    int hoverLink = -1;          // 1-based number of the hovered anchor
-    int shadowOffset = 0;        // shadow displacement, right and down
-    bool hitTestOnly = false;    // the second pass measures instead of drawing
-    bool measureOnly = false;    // only the first pass runs
-    bool printing = false;       // target is a printer (picture scaling)
-    bool selected = false;       // colours from tags are ignored
-    bool blinkOn = false;        // blink phase
-    bool hoverStyleOnly = false; // only the hovered anchor looks like a link
-    bool wordWrap = true;        // break at spaces
-    double scaleFactor = 1.0;    // picture scale when printing
+    Rect rect;                    // area to lay out in
+    int hitX = 0, hitY = 0;       // point to hit-test
+    int focusLink = -1;           // 0-based index of the focused anchor
+    int hoverLink = -1;           // 1-based number of the hovered anchor
+    int shadowOffset = 0;         // shadow displacement, right and down
+    bool hitTestOnly = false;     // the second pass measures instead of drawing
+    bool measureOnly = false;     // only the first pass runs
+    bool printing = false;        // target is a printer (picture scaling)
+    bool selected = false;        // colours from tags are ignored
+    bool blinkOn = false;         // blink phase
+    bool hoverStyleOnly = false;  // only the hovered anchor looks like a link
+    bool wordWrap = true;         // break at spaces
+    double scaleFactor = 1.0;     // picture scale when printing
     Color urlColor = 0xFF0000;
     Color hoverColor = kNone;
     Color hoverFontColor = kNone;

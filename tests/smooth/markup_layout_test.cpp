@@ -44,9 +44,7 @@ public:
         if (src != "i_gol") return {};
         return {true, w >= 1 && h >= 1 ? w : 16, w >= 1 && h >= 1 ? h : 16};
     }
-    void drawPicture(std::string_view src, const Rect& r, bool) override {
-        pictures.push_back(r);
-    }
+    void drawPicture(std::string_view src, const Rect& r, bool) override { pictures.push_back(r); }
     void drawRule(int x1, int x2, int y) override { rules.push_back(y); }
     void drawBullet(const Font&, int level, const Rect& r) override { bullets.push_back(r.left); }
     std::vector<Drawn> drawn;
@@ -98,28 +96,28 @@ TEST(MarkupLayout, MeasuresTagsEntitiesAndLines) {
     const Case cases[] = {
         {"", 0, 12, ""},
         {"abc", 20, 12, "abc"},
-        {"<FONT size=\"3\">ab</FONT>", 20, 16, "ab"},      // 3 is 12 points
-        {"<FONT  size=\"10\">ab</font>", 16, 14, "ab"},    // 10 points
-        {"<B>ab</B>cd", 28, 12, "abcd"},                    // bold is 7 wide here
+        {"<FONT size=\"3\">ab</FONT>", 20, 16, "ab"},    // 3 is 12 points
+        {"<FONT  size=\"10\">ab</font>", 16, 14, "ab"},  // 10 points
+        {"<B>ab</B>cd", 28, 12, "abcd"},                 // bold is 7 wide here
         {"ab<BR>cdef", 26, 24, "ab\rcdef"},
-        {"ab\r\ncd", 14, 24, "ab\rcd"},                     // CR is a line break, LF dropped
-        {"&lt;B&gt;x", 26, 12, "<B>x"},                     // never a tag
+        {"ab\r\ncd", 14, 24, "ab\rcd"},  // CR is a line break, LF dropped
+        {"&lt;B&gt;x", 26, 12, "<B>x"},  // never a tag
         {"a &amp; b", 32, 12, "a & b"},
         {"&AMP;&nbsp;&Quot;", 20, 12, "& \""},
-        {"ab<Z>cd</Z>ef", 26, 12, "abcdef"},                // hidden: in the text, no room
+        {"ab<Z>cd</Z>ef", 26, 12, "abcdef"},  // hidden: in the text, no room
         {"a<IND x=\"40\">b", 48, 12, "ab"},
-        {"abcdefgh<IND x=\"10\">i", 56, 12, "abcdefghi"},   // a stop behind x does nothing
-        {"a<IND x=\"4a\">b", 14, 12, "ab"},                 // unreadable stop: ignored
-        {"a<#b>c", 26, 12, "a#bc"},                         // the first "<#" is literal
-        {"ab<FONT color", 14, 12, "ab"},                    // no ">": the rest is swallowed
+        {"abcdefgh<IND x=\"10\">i", 56, 12, "abcdefghi"},  // a stop behind x does nothing
+        {"a<IND x=\"4a\">b", 14, 12, "ab"},                // unreadable stop: ignored
+        {"a<#b>c", 26, 12, "a#bc"},                        // the first "<#" is literal
+        {"ab<FONT color", 14, 12, "ab"},                   // no ">": the rest is swallowed
         {"ab<", 14, 12, "ab"},
-        {"</FONT>ab", 14, 12, "ab"},                        // closing without opening
+        {"</FONT>ab", 14, 12, "ab"},  // closing without opening
         {"ab<HR>cd", 14, 24, "abcd"},
-        {"<P align=\"left\">ab</P>cd", 14, 24, "abcd"},    // </P> ends the line
-        {"ab<P>cd", 26, 12, "abcd"},                        // <P> does not
+        {"<P align=\"left\">ab</P>cd", 14, 24, "abcd"},  // </P> ends the line
+        {"ab<P>cd", 26, 12, "abcd"},                     // <P> does not
         {"<UL><LI>a</LI><LI>b</LI></UL>", 20, 48, "ab"},
         {"a<IMG src=\"i_gol\">b", 30, 16, "ab"},
-        {"a<IMG src=\"nada\">b", 14, 12, "ab"},             // a missing picture takes no room
+        {"a<IMG src=\"nada\">b", 14, 12, "ab"},  // a missing picture takes no room
         {"a<IMG src=\"i_gol\" width=\"30\" height=\"5\">b", 44, 12, "ab"},
     };
     for (const Case& c : cases) {
@@ -180,7 +178,7 @@ TEST(MarkupLayout, ColoursFromNamesAndHex) {
         {"<FONT color=\"clRed\">x</FONT>", 0x0000FF},
         {"<FONT color=\"#00ff00\">x</FONT>", 0x00FF00},  // read from the upper-cased tag
         {"<FONT color=\"clNada\">x</FONT>", 0},
-        {"<FONT color=\"\">x</FONT>", 0x123456},          // empty: unchanged
+        {"<FONT color=\"\">x</FONT>", 0x123456},  // empty: unchanged
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.markup);
@@ -210,7 +208,8 @@ TEST(MarkupLayout, EscapedNamesShowAsWritten) {
 
 TEST(MarkupLayout, ParagraphAlignmentStaysUntilChanged) {
     // 100 wide, GDI: "ab" is 12 wide, centred at 44.
-    auto runs = draw("<P align=\"center\">ab</P>cd<BR><P align=\"right\">ef", false, {0, 0, 100, 1000});
+    auto runs =
+        draw("<P align=\"center\">ab</P>cd<BR><P align=\"right\">ef", false, {0, 0, 100, 1000});
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].r.left, 44);
     EXPECT_EQ(runs[1].r.left, 44);  // still centred
