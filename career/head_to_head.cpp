@@ -1,0 +1,39 @@
+#include "career/head_to_head.h"
+
+#include "shell/world.h"
+
+namespace vz {
+
+confronto_ confronto(const World& w, int timea, int timeb) {
+    confronto_ c;
+    for (const resultado_& r : w.resultados) {
+        int ga, gb;
+        if (r.time1 == timea && r.time2 == timeb) {
+            ga = r.gols1;
+            gb = r.gols2;
+        } else if (r.time1 == timeb && r.time2 == timea) {
+            ga = r.gols2;
+            gb = r.gols1;
+        } else {
+            continue;
+        }
+        ++c.jogos;
+        c.gols1 += ga;
+        c.gols2 += gb;
+        if (ga > gb)
+            ++c.vitorias1;
+        else if (gb > ga)
+            ++c.vitorias2;
+        else
+            ++c.empates;
+        c.temporada = r.temporada;
+        c.tipo = r.tipo;
+        c.time1 = r.time1;
+        c.time2 = r.time2;
+        c.ultimogols1 = r.gols1;
+        c.ultimogols2 = r.gols2;
+    }
+    return c;
+}
+
+}  // namespace vz

@@ -1,0 +1,10 @@
+#include "career/services.h"
+
+#include "career/statistics.h"
+#include "shell/world.h"
+
+namespace vz {
+
+void instalaservicoscarreira(World& w) { w.rodadaatual.addestatjogador = &addestatjogador; }
+
+}  // namespace vz

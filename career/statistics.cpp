@@ -1,0 +1,228 @@
+#include "career/statistics.h"
+
+#include <cstring>
+#include <vector>
+
+#include "career/archives.h"
+#include "career/news.h"
+#include "matchday/matchday.h"
+#include "shell/lookups.h"
+#include "shell/sorting.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+constexpr int kResistencia = 12;  // the characteristic that shortens injuries
+
+// Adds one to (player, competition) in a season table, or starts the row.
+void contaestatistica(std::vector<estatistica_>& tabela, int jogador, int campeonato, int time) {
+    for (estatistica_& e : tabela)
+        if (e.jogador == jogador && e.campeonato == campeonato) {
+            ++e.total;
+            return;
+        }
+    tabela.push_back({jogador, 1, campeonato, time});
+}
+
+// The player's season row at that club.
+temporadajogador_& temporadadojogador(World& w, int jogador, int time) {
+    const int temporada = w.geral.temporada;
+    for (temporadajogador_& t : w.historicojogadores)
+        if (t.jogador == jogador && t.temporada == temporada && t.time == time) return t;
+    temporadajogador_ novo{};
+    novo.jogador = jogador;
+    novo.temporada = temporada;
+    novo.time = time;
+    w.historicojogadores.push_back(novo);
+    return w.historicojogadores.back();
+}
+
+int suspensao(int sorteio) {
+    if (sorteio == 0) return 10;
+    if (sorteio <= 2) return 5;
+    if (sorteio <= 5) return 3;
+    if (sorteio <= 15) return 2;
+    return 1;
+}
+
+bool humano(const World& w, int time) {
+    return w.timeValido(time) && w.times[static_cast<size_t>(time)].humano != 0;
+}
+
+int tipoatual(const World& w) {
+    const int tipo = w.geral.tipo;
+    return tipo >= 0 && tipo < kNumTiposCampeonato ? tipo : 0;
+}
+
+// Weeks out by age, the energy adding one when the player was tired.
+int semanascontusao(World& w, const jogador_& j) {
+    int semanas = j.energia < 50 ? 1 : 0;
+    const int idade = j.idade;
+    if (idade < 26)
+        semanas += 1;
+    else if (idade <= 30)
+        semanas += 1 + w.rng.Random(3);
+    else if (idade <= 35)
+        semanas += 2 + w.rng.Random(3);
+    else if (idade <= 40)
+        semanas += 3 + w.rng.Random(4);
+    else if (idade <= 50)
+        semanas += 4 + w.rng.Random(4);
+    else if (idade <= 60)
+        semanas += 5 + w.rng.Random(4);
+    else
+        semanas += 6 + w.rng.Random(4);
+    return semanas;
+}
+
+// Strength lost by age. Between 41 and 60 the loss steps on from the 36..40
+// band towards the oldest players' 10 (8, then 9).
+int perdaforca(int idade) {
+    if (idade < 16) return 0;
+    if (idade <= 20) return 2;
+    if (idade <= 25) return 3;
+    if (idade <= 30) return 4;
+    if (idade <= 35) return 5;
+    if (idade <= 40) return 7;
+    if (idade <= 50) return 8;
+    if (idade <= 60) return 9;
+    return 10;
+}
+
+void contusao(World& w, int jogador, int time) {
+    jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    int semanas = semanascontusao(w, j);
+    j.forca -= perdaforca(j.idade);
+    if (j.forca < 1) j.forca = 1;
+    if (j.caract1 == kResistencia)
+        j.forca += 2;
+    else if (j.caract2 == kResistencia)
+        j.forca += 1;
+    if (j.caract1 == kResistencia && semanas > 1) --semanas;
+    if (w.rng.Random(300) == 1) semanas = 15 + w.rng.Random(6);
+    if (semanas >= 1) j.contundidoate = datahoje(w) + 7 * semanas + 2;
+    const int tipo = w.geral.tipo;
+    if ((tipo < 7 || tipo == 10) && humano(w, time) && semanas > 1)
+        addmensagem(w, time, kMsgContusao, semanas, jogador, 0, 0);
+}
+
+}  // namespace
+
+void addestatjogador(World& w, int jogador, int time, int campeonato, const char* codigo) {
+    if (!codigo || !w.jogadorValido(jogador)) return;
+    const std::string_view c(codigo);
+    const bool jogo = c == "j", gol = c == "gol", amarelo = c == "ca", vermelho = c == "cv",
+               contundido = c == "ct";
+    if (!(jogo || gol || amarelo || vermelho || contundido)) return;
+
+    if (gol) contaestatistica(w.estatgols, jogador, campeonato, time);
+    if (jogo) contaestatistica(w.estatjogos, jogador, campeonato, time);
+
+    temporadajogador_& t = temporadadojogador(w, jogador, time);
+    jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    if (jogo) {
+        ++t.jogos;
+        ++j.carreirajogos;
+    } else if (gol) {
+        ++t.gols;
+        ++j.carreiragols;
+    } else if (amarelo) {
+        ++t.amarelos;
+        ++j.carreiracartoes;
+        ++j.amarelos[tipoatual(w)];
+    } else if (vermelho) {
+        ++t.vermelhos;
+        ++j.carreiracartoes;
+        const int partidas = suspensao(w.rng.Random(35));
+        if (humano(w, time) && partidas > 1)
+            addmensagem(w, time, kMsgSuspensao, partidas, jogador, 0, 0);
+        j.suspensoes[tipoatual(w)] += partidas;
+    } else {
+        ++t.contusoes;
+        contusao(w, jogador, time);
+    }
+}
+
+void addestattecnico(World& w, int tecnico, int time, int valor, std::string_view codigo) {
+    if (!w.tecnicoValido(tecnico)) return;
+    const int temporada = w.geral.temporada;
+    temporadatecnico_* linha = nullptr;
+    for (temporadatecnico_& t : w.historicotecnicos)
+        if (t.tecnico == tecnico && t.temporada == temporada && t.time == time) {
+            linha = &t;
+            break;
+        }
+    if (!linha) {
+        // His first event of the season at this club opens the row with one game.
+        temporadatecnico_ novo{};
+        novo.tecnico = tecnico;
+        novo.jogos = 1;
+        novo.time = time;
+        novo.temporada = temporada;
+        w.historicotecnicos.push_back(novo);
+        return;
+    }
+    if (codigo == "j")
+        ++linha->jogos;
+    else if (codigo == "v")
+        ++linha->vitorias;
+    else if (codigo == "d")
+        ++linha->derrotas;
+    else if (codigo == "tit" || codigo == "t")
+        ++linha->titulos;
+    else if (codigo == "pr") {
+        linha->pontos += valor;
+        tecnico_& t = w.tecnicos[static_cast<size_t>(tecnico)];
+        t.pontos += valor;
+        // State championship points count only in the national ranking.
+        if (w.geral.tipo != 3) t.pontosint += valor;
+    }
+}
+
+void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int variante) {
+    const int campeonato = indicecompeticao(w, tipo, pais, divisao, estado, variante);
+    // A competition missing from the list has no goals of its own (index 0
+    // is the friendlies').
+    if (campeonato <= 0) return;
+
+    // Rows {player, goals, games, club}, in the order comparaartilheiros reads.
+    struct Linha {
+        int32_t v[4];
+    };
+    std::vector<Linha> lista;
+    for (const estatistica_& g : w.estatgols) {
+        if (g.campeonato != campeonato) continue;
+        int jogos = 0;
+        for (const estatistica_& j : w.estatjogos)
+            if (j.jogador == g.jogador && j.campeonato == campeonato) {
+                jogos = j.total;
+                break;
+            }
+        lista.push_back({{g.jogador, g.total, jogos, g.time}});
+    }
+    if (lista.empty()) return;
+    ordenaregistros(lista, 0, static_cast<int>(lista.size()) - 1,
+                    [](const Linha& a, const Linha& b) { return comparaartilheiros(a.v, b.v); });
+
+    const Linha& melhor = lista.front();
+    const int jogador = melhor.v[0], time = melhor.v[3];
+    addartilheiro(w, campeonato, time, jogador, melhor.v[1]);
+    if (!w.timeValido(time)) return;
+
+    int premio = 0;
+    if (tipo == 1)
+        premio = 1500000;
+    else if (tipo == 2)
+        premio = 1000000;
+    else if (tipo == 3)
+        premio = 500000;
+    if (premio == 0) return;
+    w.times[static_cast<size_t>(time)].caixa += paraMoeda(premio);
+    if (time < static_cast<int>(w.financas.size()))
+        w.financas[static_cast<size_t>(time)].premios += premio;
+    if (tipo == 1 && w.jogadorValido(jogador)) w.jogadores[static_cast<size_t>(jogador)].idolo = 1;
+}
+
+}  // namespace vz

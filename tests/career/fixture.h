@@ -1,0 +1,84 @@
+#pragma once
+// Small worlds for the career tests.
+#include <memory>
+#include <string>
+
+#include "shell/dates.h"
+#include "shell/world.h"
+
+namespace vzc {
+
+// A world in season `temporada`, today = calendar day 10 (1 March 2011).
+inline std::unique_ptr<vz::World> mundo(int temporada = 1, int formato = 2) {
+    auto w = std::make_unique<vz::World>();
+    w->geral.temporada = temporada;
+    w->geral.formato = formato;
+    w->geral.dia = 10;
+    w->calendario[10].data = vz::codificadata(2011, 3, 1);
+    w->jogadores.resize(1);
+    for (int k = 1; k <= 6; ++k) {
+        w->geral.humanos[k] = -1;
+        w->geral.tecnicoshumanos[k] = -1;
+    }
+    return w;
+}
+
+// Appends a club of country `pais` and returns its row.
+inline int novotime(vz::World& w, const std::string& nome, int pais = 29, int nivel = 10) {
+    vz::time_ t{};
+    t.nome.setUtf8(nome);
+    t.pais = pais;
+    t.nivel = nivel;
+    t.tecnico = -1;
+    w.times.push_back(t);
+    w.financas.push_back(vz::financa_{});
+    w.geral.numtimes = static_cast<int>(w.times.size());
+    return static_cast<int>(w.times.size()) - 1;
+}
+
+// Appends a player of a club and returns his row.
+inline int novojogador(vz::World& w, const std::string& nome, int time, int idade = 25) {
+    vz::jogador_ j{};
+    j.nome.setUtf8(nome);
+    j.time = time;
+    j.idade = idade;
+    j.forca = 50;
+    j.energia = 100;
+    j.caract1 = j.caract2 = 0;
+    w.jogadores.push_back(j);
+    return static_cast<int>(w.jogadores.size()) - 1;
+}
+
+// Appends a manager and returns his row.
+inline int novotecnico(vz::World& w, const std::string& nome, int pais = 29) {
+    vz::tecnico_ t{};
+    t.nome.setUtf8(nome);
+    t.time = -1;
+    t.timeanterior = -1;
+    t.pais = pais;
+    w.tecnicos.push_back(t);
+    return static_cast<int>(w.tecnicos.size()) - 1;
+}
+
+// A country row with the given divisions; divisions and tables start empty (-1).
+inline int novopais(vz::World& w, int id, int divisoes) {
+    vz::pais_ p{};
+    for (auto& d : p.divisoes)
+        for (auto& s : d) s = -1;
+    for (auto& d : p.classificacaofinal)
+        for (auto& s : d) s = -1;
+    p.pais = id;
+    p.numdivisoes = divisoes;
+    w.paises.push_back(p);
+    return static_cast<int>(w.paises.size()) - 1;
+}
+
+// Adds a competition entry and returns its index (entry 0, the friendly,
+// is added first when the list is empty).
+inline int novocampeonato(vz::World& w, int tipo, int pais, int divisao) {
+    if (w.campeonatos.empty()) w.campeonatos.push_back({0, -1, -1});
+    w.campeonatos.push_back({tipo, pais, divisao});
+    return static_cast<int>(w.campeonatos.size()) - 1;
+}
+
+}  // namespace vzc

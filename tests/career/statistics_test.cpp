@@ -1,0 +1,247 @@
+// Season statistics: player events (counts, suspensions, injuries), the
+// managers' season rows, the top-scorer prize, and the match engine's hook
+// recording a real batch of matches.
+#include "career/statistics.h"
+
+#include <gtest/gtest.h>
+
+#include "career/services.h"
+#include "fixture.h"
+#include "matchday/test_world.h"
+
+namespace {
+
+using vzc::mundo;
+using vzc::novojogador;
+using vzc::novotime;
+
+TEST(EstatJogador, CountsGamesGoalsAndCardsPerCompetitionSeasonAndClub) {
+    auto w = mundo(3);
+    w->geral.tipo = 2;
+    const int a = novotime(*w, "Alvorada"), b = novotime(*w, "Barreiro");
+    const int j = novojogador(*w, "Tonho", a);
+    vz::addestatjogador(*w, j, a, 5, "j");
+    vz::addestatjogador(*w, j, a, 5, "gol");
+    vz::addestatjogador(*w, j, a, 5, "gol");
+    vz::addestatjogador(*w, j, a, 6, "j");
+    vz::addestatjogador(*w, j, a, 6, "ca");
+    vz::addestatjogador(*w, j, a, 6, "xx");  // not a code
+    // He moves during the season: a second row for the new club; the
+    // competition's rows keep the club of his first goal or game.
+    vz::addestatjogador(*w, j, b, 5, "gol");
+
+    ASSERT_EQ(w->estatgols.size(), 1u);
+    EXPECT_EQ(w->estatgols[0].jogador, j);
+    EXPECT_EQ(w->estatgols[0].total, 3);
+    EXPECT_EQ(w->estatgols[0].campeonato, 5);
+    EXPECT_EQ(w->estatgols[0].time, a);
+    ASSERT_EQ(w->estatjogos.size(), 2u);
+    EXPECT_EQ(w->estatjogos[1].campeonato, 6);
+    EXPECT_EQ(w->estatjogos[1].total, 1);
+
+    ASSERT_EQ(w->historicojogadores.size(), 2u);
+    const vz::temporadajogador_& ta = w->historicojogadores[0];
+    EXPECT_EQ(ta.time, a);
+    EXPECT_EQ(ta.temporada, 3);
+    EXPECT_EQ(ta.jogos, 2);
+    EXPECT_EQ(ta.gols, 2);
+    EXPECT_EQ(ta.amarelos, 1);
+    EXPECT_EQ(w->historicojogadores[1].time, b);
+    EXPECT_EQ(w->historicojogadores[1].gols, 1);
+
+    const vz::jogador_& p = w->jogadores[j];
+    EXPECT_EQ(p.carreirajogos, 2);
+    EXPECT_EQ(p.carreiragols, 3);
+    EXPECT_EQ(p.carreiracartoes, 1);
+    EXPECT_EQ(p.amarelos[2], 1);
+}
+
+TEST(EstatJogador, RedCardSuspensionAndTheBoardsMessage) {
+    // Seeds picked so that the draw of 35 gives 0 (10 matches), 4 (3) and 20 (1).
+    struct Caso {
+        uint32_t semente;
+        bool humano;
+        int partidas;
+        bool mensagem;
+    };
+    const Caso casos[] = {
+        {32, true, 10, true}, {4, true, 3, true}, {19, true, 1, false}, {32, false, 10, false}};
+    for (const Caso& c : casos) {
+        auto w = mundo();
+        w->geral.tipo = 1;
+        const int a = novotime(*w, "Alvorada");
+        w->times[a].humano = c.humano;
+        const int j = novojogador(*w, "Tonho", a);
+        w->rng.randseed = c.semente;
+        vz::addestatjogador(*w, j, a, 1, "cv");
+        EXPECT_EQ(w->jogadores[j].suspensoes[1], c.partidas) << c.semente;
+        EXPECT_EQ(w->jogadores[j].carreiracartoes, 1);
+        EXPECT_EQ(w->historicojogadores[0].vermelhos, 1);
+        ASSERT_EQ(w->mensagens.size(), c.mensagem ? 1u : 0u) << c.semente;
+        if (c.mensagem) {
+            EXPECT_EQ(w->mensagens[0].assunto, 2);
+            EXPECT_EQ(w->mensagens[0].jogador, j);
+            EXPECT_EQ(w->mensagens[0].multapendente, 1);
+        }
+    }
+}
+
+TEST(EstatJogador, InjuriesByAgeEnergyAndResistance) {
+    struct Caso {
+        uint32_t semente;
+        int idade, energia, forca, caract1, caract2;
+        int tipo;  // competition kind of the day
+        int semanas, forcadepois;
+        bool mensagem;
+    };
+    const Caso casos[] = {
+        // 23, rested: one week, 9 days out, 3 strength, no message (seed 1:
+        // the 1-in-300 draw gives 9).
+        {1, 23, 80, 50, 0, 0, 1, 1, 47, false},
+        // 33 and tired, first characteristic "Resistência": 1 + 2 + 2 weeks,
+        // one less, 5 strength lost and 2 given back (seed 22).
+        {22, 33, 40, 50, 12, 0, 1, 4, 47, true},
+        // A 1-strength player ends at 1 before the bonus: 3 with it.
+        {1, 23, 80, 1, 12, 0, 1, 1, 3, false},
+        // Second characteristic "Resistência": one point back, no week less.
+        {1, 23, 80, 50, 0, 12, 1, 1, 48, false},
+        // The 1-in-300 draw: 15 + 3 weeks (seed 32).
+        {32, 23, 80, 50, 0, 0, 1, 18, 47, true},
+        // During a World Cup no message is filed.
+        {32, 23, 80, 50, 0, 0, 7, 18, 47, false},
+    };
+    for (const Caso& c : casos) {
+        auto w = mundo();
+        w->geral.tipo = c.tipo;
+        const int a = novotime(*w, "Alvorada");
+        w->times[a].humano = 1;
+        const int j = novojogador(*w, "Tonho", a, c.idade);
+        w->jogadores[j].energia = c.energia;
+        w->jogadores[j].forca = c.forca;
+        w->jogadores[j].caract1 = c.caract1;
+        w->jogadores[j].caract2 = c.caract2;
+        w->rng.randseed = c.semente;
+        vz::addestatjogador(*w, j, a, 1, "ct");
+        const double hoje = vz::codificadata(2011, 3, 1);
+        EXPECT_EQ(w->jogadores[j].contundidoate, hoje + 7 * c.semanas + 2) << c.semente;
+        EXPECT_EQ(w->jogadores[j].forca, c.forcadepois) << c.semente;
+        EXPECT_EQ(w->historicojogadores[0].contusoes, 1);
+        ASSERT_EQ(w->mensagens.size(), c.mensagem ? 1u : 0u) << c.semente << " " << c.tipo;
+        if (c.mensagem) {
+            EXPECT_EQ(w->mensagens[0].remetente, 5);
+        }
+    }
+}
+
+TEST(EstatTecnico, FirstEventOpensTheRowThenCodesCount) {
+    auto w = mundo(2);
+    w->geral.tipo = 1;
+    const int a = novotime(*w, "Alvorada");
+    const int t = vzc::novotecnico(*w, "Seu Madruga");
+    vz::addestattecnico(*w, -1, a, 5, "pr");  // nobody
+    vz::addestattecnico(*w, t, a, 30, "pr");  // opens the row: one game, no points
+    ASSERT_EQ(w->historicotecnicos.size(), 1u);
+    EXPECT_EQ(w->historicotecnicos[0].jogos, 1);
+    EXPECT_EQ(w->historicotecnicos[0].pontos, 0);
+    EXPECT_EQ(w->tecnicos[t].pontos, 0);
+
+    vz::addestattecnico(*w, t, a, 0, "j");
+    vz::addestattecnico(*w, t, a, 0, "v");
+    vz::addestattecnico(*w, t, a, 0, "d");
+    vz::addestattecnico(*w, t, a, 0, "t");
+    vz::addestattecnico(*w, t, a, 0, "tit");
+    vz::addestattecnico(*w, t, a, 0, "x");
+    vz::addestattecnico(*w, t, a, 3, "pr");
+    w->geral.tipo = 3;  // state championship points: national ranking only
+    vz::addestattecnico(*w, t, a, 15, "pr");
+    const vz::temporadatecnico_& r = w->historicotecnicos[0];
+    EXPECT_EQ(r.jogos, 2);
+    EXPECT_EQ(r.vitorias, 1);
+    EXPECT_EQ(r.derrotas, 1);
+    EXPECT_EQ(r.titulos, 2);
+    EXPECT_EQ(r.pontos, 18);
+    EXPECT_EQ(r.time, a);
+    EXPECT_EQ(r.temporada, 2);
+    EXPECT_EQ(w->tecnicos[t].pontos, 18);
+    EXPECT_EQ(w->tecnicos[t].pontosint, 3);
+
+    // A new season, or another club, opens a new row.
+    w->geral.temporada = 3;
+    vz::addestattecnico(*w, t, a, 0, "j");
+    EXPECT_EQ(w->historicotecnicos.size(), 2u);
+}
+
+TEST(Artilheiro, MostGoalsThenFewerGamesIsArchivedAndPaid) {
+    auto w = mundo(2);
+    const int liga1 = vzc::novocampeonato(*w, 1, 29, 1);
+    const int liga2 = vzc::novocampeonato(*w, 1, 29, 2);
+    const int copa = vzc::novocampeonato(*w, 2, 29, -1);
+    vzc::novocampeonato(*w, 4, 29, 1);
+    const int a = novotime(*w, "Alvorada"), b = novotime(*w, "Barreiro");
+    const int j1 = novojogador(*w, "Tonho", a), j2 = novojogador(*w, "Dida", b),
+              j3 = novojogador(*w, "Biro", b);
+    auto linha = [](int j, int total, int camp, int time) {
+        return vz::estatistica_{j, total, camp, time};
+    };
+    w->estatgols = {linha(j1, 12, liga1, a), linha(j2, 12, liga1, b), linha(j3, 4, liga2, b),
+                    linha(j1, 2, copa, a)};
+    w->estatjogos = {linha(j1, 20, liga1, a), linha(j2, 18, liga1, b)};
+
+    vz::premiaartilheiro(*w, 1, 29, 1, -1, -1);
+    ASSERT_EQ(w->artilheiros.size(), 1u);
+    EXPECT_EQ(w->artilheiros[0].jogador, j2);  // fewer games
+    EXPECT_EQ(w->artilheiros[0].time, b);
+    EXPECT_EQ(w->artilheiros[0].gols, 12);
+    EXPECT_EQ(w->artilheiros[0].campeonato, liga1);
+    EXPECT_EQ(w->artilheiros[0].temporada, 2);
+    EXPECT_EQ(w->times[b].caixa, vz::paraMoeda(1500000));
+    EXPECT_EQ(w->financas[b].premios, 1500000);
+    EXPECT_EQ(w->jogadores[j2].idolo, 1);
+
+    // Every division's top scorer is paid and becomes an idol.
+    vz::premiaartilheiro(*w, 1, 29, 2, -1, -1);
+    EXPECT_EQ(w->artilheiros[1].jogador, j3);
+    EXPECT_EQ(w->times[b].caixa, vz::paraMoeda(3000000));
+    EXPECT_EQ(w->jogadores[j3].idolo, 1);
+
+    vz::premiaartilheiro(*w, 2, 29, -1, -1, -1);
+    EXPECT_EQ(w->times[a].caixa, vz::paraMoeda(1000000));
+    EXPECT_EQ(w->jogadores[j1].idolo, 0);
+
+    // No goal in a competition: no top scorer, no prize.
+    vz::premiaartilheiro(*w, 4, 29, -1, -1, -1);
+    // A competition missing from the list does not take the friendlies' goals.
+    w->estatgols.push_back(linha(j1, 3, 0, a));
+    vz::premiaartilheiro(*w, 3, -1, -1, 9, 1);
+    EXPECT_EQ(w->artilheiros.size(), 3u);
+}
+
+TEST(GanchoEstatisticas, RecordsARealBatchOfMatches) {
+    vz::World w;
+    vz::criamundoteste(w, {60, 55, 70, 40, 50, 65, 45, 58}, 2024);
+    vz::instalaservicoscarreira(w);
+    vz::jogarodadateste(w);
+
+    int golsjogo = 0, contusoesjogo = 0;
+    for (int s = 1; s <= w.rodadaatual.numjogos; ++s) {
+        golsjogo += w.jogosrodada[s].gols1 + w.jogosrodada[s].gols2;
+        contusoesjogo += w.jogosrodada[s].contusoes[0] + w.jogosrodada[s].contusoes[1];
+    }
+    int contras = 0;
+    for (const vz::lance_& l : w.lancesrodada)
+        if (l.tipo == 8) ++contras;  // own goals count for no player
+    int gols = 0, golshistorico = 0, contusoes = 0;
+    for (const vz::estatistica_& e : w.estatgols) gols += e.total;
+    for (const vz::temporadajogador_& t : w.historicojogadores) {
+        golshistorico += t.gols;
+        contusoes += t.contusoes;
+        // Every row is of a club the player played for in the batch.
+        EXPECT_EQ(w.jogadores[t.jogador].time, t.time);
+    }
+    EXPECT_GT(golsjogo, 0);
+    EXPECT_EQ(gols, golsjogo - contras);
+    EXPECT_EQ(golshistorico, gols);
+    EXPECT_EQ(contusoes, contusoesjogo);
+}
+
+}  // namespace
