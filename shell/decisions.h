@@ -39,11 +39,94 @@ struct RespostaPenalti {
     int batedor = 0;         // batedorpenalti: the taker
 };
 
+// --- the club economy's questions -------------------------------------------
+// A yes/no answer; `automatico` asks the caller to apply its own rule.
+struct RespostaSimNao {
+    bool automatico = true;
+    bool sim = false;
+};
+
+// Another human manager wants one of this human's players (the seller's
+// "Atenção" dialog). Automatic answer: the computer clubs' own rule.
+struct PedidoVendaHumano {
+    int jogador = 0;
+    int vendedor = -1;   // the selling (human) club
+    int comprador = -1;  // the human club that bids
+    int32_t valor = 0;   // the bid, whole money units
+};
+
+// A player asks for a higher salary to join the human's club (the result
+// dialog's "Aceitar" / "Recusar"; Esc accepts). Automatic answer: accept.
+struct PedidoAumento {
+    int jogador = 0;
+    int comprador = -1;
+    int32_t valor = 0;          // the fee of the deal, whole units
+    int32_t salariopedido = 0;  // the weekly salary he asks, whole units
+    float fatoraumento = 1;     // the raise over his salary (1.0 = +100 %)
+};
+
+// A computer club offers to buy a human's player ("Proposta de compra").
+// Automatic answer: "Não".
+struct PedidoCompraComputador {
+    int jogador = 0;
+    int comprador = -1;
+    int64_t oferta = 0;  // moeda
+};
+
+// A computer club asks to borrow a player the human offered for loan
+// ("Proposta de empréstimo"). Automatic answer: "Sim" (he was offered).
+struct PedidoEmprestimoComputador {
+    int jogador = 0;
+    int time = -1;  // the club that asks
+};
+
+// The player's counter-demand when a renewal offer is too low ("Não aceito
+// só isso!"). Automatic answer: "Aceitar".
+struct PedidoContraproposta {
+    int jogador = 0;
+    int32_t salarioexigido = 0;  // whole units
+};
+
+// A human club's turn to bid for an auction lot. Automatic answer: no bid.
+struct PedidoLance {
+    int jogador = 0;
+    int licitante = -1;        // the bidding human club
+    int32_t precoinicial = 0;  // start price, whole units
+    int32_t maiorlance = 0;    // best human bid so far
+};
+struct RespostaLance {
+    bool automatico = true;  // bid nothing
+    int32_t lance = 0;       // whole money units (the box times 1000)
+};
+
+// The fee a friendly's opponent asks ("Confirmar o amistoso?"). Automatic
+// answer: "Sim".
+struct PedidoAmistoso {
+    int adversario = -1;
+    int32_t cota = 0;  // whole units; nothing is paid to a human opponent
+    bool humano = false;
+};
+
 class Decisions {
 public:
     virtual ~Decisions() = default;
     virtual RespostaContusao substitutocontusao(World& w, const PedidoContusao& p) = 0;
     virtual RespostaPenalti cobrancapenalti(World& w, const PedidoPenalti& p) = 0;
+
+    // The club economy's questions; every default is the automatic answer.
+    virtual RespostaSimNao vendaentrehumanos(World&, const PedidoVendaHumano&) { return {}; }
+    virtual RespostaSimNao aumentosalario(World&, const PedidoAumento&) { return {}; }
+    virtual RespostaSimNao compracomputador(World&, const PedidoCompraComputador&) { return {}; }
+    virtual RespostaSimNao emprestimocomputador(World&, const PedidoEmprestimoComputador&) {
+        return {};
+    }
+    virtual RespostaSimNao contraproposta(World&, const PedidoContraproposta&) { return {}; }
+    virtual RespostaLance lanceleilao(World&, const PedidoLance&) { return {}; }
+    virtual RespostaSimNao confirmaamistoso(World&, const PedidoAmistoso&) { return {}; }
+
+    // Notice, not a question: the cash of a human club changed (the main
+    // screen shows it again). Game logic never writes a screen's label.
+    virtual void caixaalterado(World&, int /*time*/) {}
 };
 
 // Answers every question as the computer / no-display rules do.

@@ -74,6 +74,7 @@ struct World {
     std::vector<classificados_> classificados;
     std::vector<demissaorodada_> demissoesrodada;
     std::vector<jogadoravenda_> jogadoresavenda;
+    estadoeconomia_ economia;                           // the club economy's working state
     IndexedArray<diacalendario_, 1, 366> calendario{};  // rebuilt after a load
     IndexedArray<arbitro_, 1, 42> arbitros;             // filled by the constructor
 

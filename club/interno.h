@@ -1,0 +1,72 @@
+#pragma once
+// Small helpers shared by the sources of the club economy (not a public
+// header): exact rounding of money, the 32-bit finance fields, the wage
+// holder of a player and the notice of a changed cash.
+#include <cstdint>
+
+#include "shell/decisions.h"
+#include "shell/rounding.h"
+#include "shell/world.h"
+
+namespace vz::economia_interno {
+
+// num / den rounded to the nearest integer, halves to the even neighbour,
+// computed exactly (den > 0).
+inline int64_t divarredonda(int64_t num, int64_t den) {
+    int64_t q = num / den;
+    int64_t r = num % den;
+    if (r < 0) {  // floor division
+        r += den;
+        q -= 1;
+    }
+    const int64_t dobro = 2 * r;
+    if (dobro > den || (dobro == den && (q & 1))) q += 1;
+    return q;
+}
+
+// A moeda amount in whole money units, rounded half to even.
+inline int64_t unidades(moeda m) { return divarredonda(m, kMoedaEscala); }
+
+// Adds to a saved 32-bit finance field; the field keeps its width (a sum
+// beyond it wraps as the saved record would).
+inline void soma32(int32_t& campo, int64_t valor) {
+    campo = static_cast<int32_t>(static_cast<int64_t>(campo) + valor);
+}
+
+// The date of the current calendar day (0 outside the calendar).
+inline double hoje(const World& w) {
+    const int d = w.geral.dia;
+    return (d >= 1 && d <= 366) ? w.calendario[d].data : 0.0;
+}
+
+// A club in play: league and extra clubs (national-team rows follow them).
+inline bool clubeemjogo(const World& w, int t) {
+    return t >= 0 && t < w.numTimesEmJogo() && t < static_cast<int>(w.times.size());
+}
+
+// The finance row of a club, nullptr when it has none (no club, or a
+// national team's row).
+inline financa_* financa(World& w, int t) {
+    if (!clubeemjogo(w, t) || t >= static_cast<int>(w.financas.size())) return nullptr;
+    return &w.financas[static_cast<size_t>(t)];
+}
+
+// The club whose wage bill carries the player: his club, or while he is
+// called up to a national team the club he came from; -1 when none.
+int clubefolha(const World& w, int jogador);
+
+// Moves the player's weekly wage (whole units, rounded) from one club's bill
+// to another's; a side without a finance row is skipped.
+void movefolha(World& w, int jogador, int de, int para);
+
+// The economy's dialogs (see estadoeconomia_).
+Decisions& decisoes(World& w);
+
+// The press reports an idol's move to a big club (news 9 to the human on
+// turn) when the club he joins is not that human's and has a level above 22.
+void noticiaidolo(World& w, int jogador, int time);
+
+// Adds to a club's cash and tells the screens when the club is human.
+void somacaixa(World& w, int t, moeda valor);
+
+}  // namespace vz::economia_interno

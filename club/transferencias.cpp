@@ -1,0 +1,142 @@
+#include "club/transferencias.h"
+
+#include "career/news.h"
+#include "club/interno.h"
+#include "club/valores.h"
+#include "matchday/matchday.h"
+
+namespace vz {
+
+using namespace economia_interno;
+
+namespace economia_interno {
+
+Decisions& decisoes(World& w) {
+    static HeadlessDecisions automaticas;
+    if (w.economia.decisoes) return *w.economia.decisoes;
+    if (w.rodadaatual.decisoes) return *w.rodadaatual.decisoes;
+    return automaticas;
+}
+
+void noticiaidolo(World& w, int jogador, int time) {
+    if (!w.jogadorValido(jogador) || !w.timeValido(time)) return;
+    if (w.jogadores[static_cast<size_t>(jogador)].idolo && time != w.geral.timeatual &&
+        w.times[static_cast<size_t>(time)].nivel > 22)
+        addmensagem(w, w.geral.timeatual, kMsgImprensa, 0, jogador, time, 0);
+}
+
+void somacaixa(World& w, int t, moeda valor) {
+    if (!w.timeValido(t)) return;
+    time_& c = w.times[static_cast<size_t>(t)];
+    c.caixa += valor;
+    if (c.humano && valor != 0) decisoes(w).caixaalterado(w, t);
+}
+
+}  // namespace economia_interno
+
+int sharemulta(int64_t dias) {
+    if (dias <= 30) return 12;
+    if (dias <= 60) return 15;
+    if (dias <= 90) return 20;
+    if (dias <= 180) return 22;
+    if (dias <= 360) return 25;
+    if (dias <= 1000000) return 30;
+    return 0;
+}
+
+int multaestimada(const World& w, int jogador) {
+    if (!w.jogadorValido(jogador)) return 0;
+    const double resta = w.jogadores[static_cast<size_t>(jogador)].contratoate - hoje(w);
+    if (!(resta > 0)) return 0;
+    return sharemulta(arredonda(resta));
+}
+
+void transferejogador(World& w, int jogador, int comprador, int32_t valor) {
+    if (!w.jogadorValido(jogador) || !w.timeValido(comprador)) {
+        w.economia.semmulta = false;
+        return;
+    }
+    jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    const int vendedor = j.time;
+    const int folhavendedor = clubefolha(w, jogador);
+    const bool temvendedor = w.timeValido(vendedor);
+
+    j.time = comprador;
+    j.camisa = 0;
+    j.emprestado = 0;
+
+    // Termination fine: a human seller gives up a share of the fee while the
+    // player's contract still runs.
+    int64_t liquido = 0, multa = 0;
+    if (!w.economia.semmulta && temvendedor && w.times[static_cast<size_t>(vendedor)].humano &&
+        j.contratoate > hoje(w)) {
+        const int share = sharemulta(arredonda(j.contratoate - hoje(w)));
+        multa = divarredonda(static_cast<int64_t>(valor) * share, 100);
+        liquido = valor - multa;
+    }
+
+    contratosemanas(w, w.geral.formato == 2 ? 24 : 10, jogador);
+    movefolha(w, jogador, folhavendedor, comprador);
+
+    if (temvendedor) {
+        if (financa_* f = financa(w, vendedor)) soma32(f->vendas, valor);
+        somacaixa(w, vendedor, paraMoeda(liquido > 0 ? liquido : valor) + 4100);
+    }
+    if (financa_* f = financa(w, comprador)) soma32(f->compras, valor);
+    somacaixa(w, comprador, -paraMoeda(valor));
+    if (liquido > 0 && temvendedor)
+        if (financa_* f = financa(w, vendedor)) soma32(f->multas, multa);
+
+    if (temvendedor && w.times[static_cast<size_t>(vendedor)].humano &&
+        w.times[static_cast<size_t>(comprador)].humano)
+        j.recemchegado = 1;
+
+    transferencia_ t{};
+    t.jogador = jogador;
+    t.data = hoje(w);
+    t.de = vendedor;
+    t.para = comprador;
+    t.valor = valor;
+    w.historicotransferencias.push_back(t);
+
+    noticiaidolo(w, jogador, comprador);
+
+    j.moral = 3;
+    j.moralflag = 0;
+    j.moraltempo = 0;
+    j.moralaux = 0;
+    j.cansado = 0;
+    j.avenda = 0;
+    j.precovenda = j.passe;
+
+    if (temvendedor && w.times[static_cast<size_t>(vendedor)].batedor == jogador)
+        escolhecobrador(w, vendedor);
+    if (temvendedor) contaelenco(w, vendedor);
+    contaelenco(w, comprador);
+
+    // Too many stars: a human club with more than three idols may split.
+    time_& c = w.times[static_cast<size_t>(comprador)];
+    if (j.idolo && c.humano) {
+        int idolos = 0;
+        for (size_t p = 1; p < w.jogadores.size(); ++p)
+            if (w.jogadores[p].time == comprador && w.jogadores[p].idolo) ++idolos;
+        if (idolos > 3 && w.rng.Random(100) > 20) {
+            c.moral -= 1;
+            addmensagem(w, comprador, kMsgRacha, 0, jogador, 0, 0);
+        }
+    }
+    w.economia.semmulta = false;
+}
+
+void vendejogador(World& w, int jogador, int comprador, int32_t valor, bool noticia, bool multa) {
+    if (jogador < 2 || !w.jogadorValido(jogador)) return;
+    const int vendedor = w.jogadores[static_cast<size_t>(jogador)].time;
+    w.jogadores[static_cast<size_t>(jogador)].passe = paraMoeda(valor);
+    w.economia.semmulta = !multa;
+    transferejogador(w, jogador, comprador, valor);
+    // The transfer has charged the buyer; only the small adjustment stays.
+    somacaixa(w, comprador, 3200);
+    if (noticia) addmensagem(w, vendedor, kMsgVenda, 0, jogador, comprador, valor);
+}
+
+}  // namespace vz

@@ -1,0 +1,35 @@
+#pragma once
+// Moving a player to another club for a fee, with its money, contract, log,
+// news and squad effects; and the sale of a human's player to a computer club.
+//
+// Money that moves between clubs sums to zero apart from two fixed raw-unit
+// adjustments (the seller gains 4100 raw units on every transfer, a buyer
+// through `vendejogador` 3200) and the termination fine a human seller pays.
+#include <cstdint>
+
+#include "shell/world.h"
+
+namespace vz {
+
+// Moves the player to club `comprador` for `valor` whole money units. A
+// human seller pays a termination fine out of the fee while the player's
+// contract runs, unless `w.economia.semmulta` is set; the flag is cleared by
+// every transfer. No cash or squad test is made here: the callers make them.
+// A player row outside the table, or a buyer that is not a club, does nothing.
+void transferejogador(World& w, int jogador, int comprador, int32_t valor);
+
+// Share of a fee (in per cent) withheld from a human seller when the
+// player's contract ends `dias` days from today; 0 beyond 1 000 000 days or
+// when it has ended.
+int sharemulta(int64_t dias);
+// The share for the player's contract today (0 when it has ended).
+int multaestimada(const World& w, int jogador);
+
+// Sells a player of a human club to a computer club for `valor` whole units:
+// his value becomes the price, the transfer runs (with or without the
+// termination fine) and, with `noticia`, the seller is told (news 12). The
+// buyer pays the fee once, through the transfer; 3200 raw units are then
+// given back to it. Rows below 2 are ignored.
+void vendejogador(World& w, int jogador, int comprador, int32_t valor, bool noticia, bool multa);
+
+}  // namespace vz
