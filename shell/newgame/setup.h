@@ -49,7 +49,7 @@ struct ConfiguracaoNovoJogo {
     int32_t paisinicial = -1;
 
     bool modoreal = true;       // rd1 ticked; rd2 (custom championship) when false
-    int32_t indiceformato = 0;  // ComboBox1: 0 divisions of 10, 1 divisions of 20
+    int32_t indiceformato = 1;  // ComboBox1: 0 divisions of 10, 1 divisions of 20
     bool estadual = false;
     bool copa = true;
     bool inter1 = true;

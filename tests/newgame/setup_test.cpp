@@ -87,6 +87,7 @@ TEST(Configuracao, StartingCountryDecidesStatesAndCupName) {
         EXPECT_EQ(c.paisinicial, 29);
         marcapais(c, linhade(c.lista, 11));
         marcacaixa(c, Caixa::estadual, true);
+        c.indiceformato = 0;
         EXPECT_EQ(iniciaconfiguracao(w, c), InicioConfiguracao::escolha10);
         ASSERT_EQ(w.paises.size(), 1u);
         EXPECT_EQ(w.paises[0].pais, 11);
@@ -106,7 +107,6 @@ TEST(Configuracao, StartingCountryDecidesStatesAndCupName) {
         c.paisinicial = 11;
         selecionatodas(c);
         marcacaixa(c, Caixa::estadual, true);
-        c.indiceformato = 1;
         EXPECT_EQ(iniciaconfiguracao(w, c), InicioConfiguracao::escolha20);
         EXPECT_EQ(w.geral.estaduaison, 0);
         EXPECT_EQ(w.geral.nomecopa.utf8(), "Copa Argentina");
