@@ -179,6 +179,24 @@ QBrush qbrush(const GpBrush& b) {
         QLinearGradient g(b.p1, b.p2);
         g.setColorAt(0, b.c1);
         g.setColorAt(1, b.c2);
+        if (b.gamma) {
+            // Gamma correction blends the colours in linear light (gamma
+            // 2.2): the middle of black to white is 186, not 128.
+            constexpr int kStops = 32;
+            constexpr double kGamma = 2.2;
+            auto lin = [](int v) { return std::pow(v / 255.0, kGamma); };
+            for (int i = 1; i < kStops; ++i) {
+                double t = double(i) / kStops;
+                auto ch = [&](int a, int c) {
+                    return int(
+                        std::lround(255.0 * std::pow((1 - t) * lin(a) + t * lin(c), 1 / kGamma)));
+                };
+                g.setColorAt(
+                    t, QColor(ch(b.c1.red(), b.c2.red()), ch(b.c1.green(), b.c2.green()),
+                              ch(b.c1.blue(), b.c2.blue()),
+                              int(std::lround(b.c1.alpha() + (b.c2.alpha() - b.c1.alpha()) * t))));
+            }
+        }
         g.setSpread(b.wrap == WrapModeClamp  ? QGradient::PadSpread
                     : b.wrap == WrapModeTile ? QGradient::RepeatSpread
                                              : QGradient::ReflectSpread);

@@ -1,0 +1,127 @@
+// TVzSmoothPanel: a container painted through GDI+ - a fill background, a
+// caption drawn with a gradient, hatch or texture brush and a line under it,
+// and a block of markup (tables, line-ups, reports) placed at one of nine
+// positions or at a custom one. Anchors in the markup show the hand cursor
+// and fire OnAnchorClick; a handler opens a target through the desktop only
+// when markup::linkMayOpen allows it.
+//
+// The fill: the panel owns the fill it makes itself and frees it, also when
+// another replaces it; a fill handed in by a screen stays the screen's (the
+// panel follows its changes and forgets it when it goes away); with no fill
+// the panel paints no background. Markup taller than the panel is drawn
+// clipped to it, and answers hit tests only where it shows.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "controls/smooth/gdip_fill.h"
+#include "controls/smooth/markup_render.h"
+#include "platform/controls.h"
+
+namespace vz::smooth {
+
+class TGDIPPictureContainer;
+
+enum TVzSmoothPanelLocation {
+    plTopLeft,
+    plTopCenter,
+    plTopRight,
+    plCenterLeft,
+    plCenterCenter,
+    plCenterRight,
+    plBottomLeft,
+    plBottomCenter,
+    plBottomRight,
+    plCustom
+};
+
+// Where a w x h block goes in (X, Y, W, H) by a location (not plCustom).
+void PlaceBlock(TVzSmoothPanelLocation loc, double X, double Y, double W, double H, double w,
+                double h, int& x, int& y);
+
+class TVzSmoothPanelCaption {
+public:
+    TVzSmoothPanelCaption();
+    VZ_PROPERTY(std::string, Text, "")
+    VZ_PROPERTY(TFont, Font, (TFont{"Tahoma", 12}))
+    VZ_PROPERTY(TVzSmoothPanelLocation, Location, plTopLeft)
+    VZ_PROPERTY(int, Left, 0)
+    VZ_PROPERTY(int, Top, 0)
+    VZ_PROPERTY(TColor, ColorStart, clWhite)
+    VZ_PROPERTY(TColor, ColorEnd, 0xC0C0C0)
+    VZ_PROPERTY(uint8_t, OpacityStart, 255)
+    VZ_PROPERTY(uint8_t, OpacityEnd, 255)
+    VZ_PROPERTY(TVzGradientType, GradientType, gtVertical)
+    VZ_PROPERTY(int, HatchStyle, HatchStyleHorizontal)
+    VZ_PROPERTY(bool, Line, true)
+    VZ_PROPERTY(TColor, LineColor, 0xB0721C)
+    VZ_PROPERTY(std::string, HTMLText, "")
+    VZ_PROPERTY(TFont, HTMLFont, TFont{})
+    VZ_PROPERTY(TVzSmoothPanelLocation, HTMLLocation, plCenterCenter)
+    VZ_PROPERTY(int, HTMLLeft, 0)
+    VZ_PROPERTY(int, HTMLTop, 0)
+    VZ_PROPERTY(TColor, HTMLURLColor, clBlue)
+    VZ_PROPERTY(TColor, HTMLShadowColor, 0x808080)
+    VZ_PROPERTY(int, HTMLShadowOffset, 5)
+
+public:
+    // The screens' name for writing the markup.
+    void SetHTMLText(const std::string& t) { setHTMLText(t); }
+    TVzGDIPPicture& Picture() { return FPicture; }
+    // Copies everything but LineColor.
+    void Assign(const TVzSmoothPanelCaption& s);
+    std::function<void()> OnChange;
+    void Changed() {
+        if (OnChange) OnChange();
+    }
+
+private:
+    TVzGDIPPicture FPicture;
+};
+
+class TVzSmoothPanel : public Control<QWidget> {
+public:
+    explicit TVzSmoothPanel(QWidget* parent = nullptr);
+    ~TVzSmoothPanel() override;
+
+    // The fill painted as background; nullptr when there is none.
+    TGDIPFill* Fill() const { return fill_; }
+    // Takes the given fill as the background (see the header comment).
+    void setFill(TGDIPFill* f);
+    TVzSmoothPanelCaption& Caption() { return caption_; }
+    void setCaption(const TVzSmoothPanelCaption& c) {
+        if (&c != &caption_) caption_.Assign(c);
+    }
+    TGDIPPictureContainer* PictureContainer = nullptr;
+    const ImageList* Images = nullptr;
+    std::function<void(TVzSmoothPanel*, const std::string& anchor)> OnAnchorClick;
+    std::function<void(TVzSmoothPanel*, QPainter&, const QRect&)> OnDraw;
+    std::string Version() const { return "1.0.6.0"; }
+    // Copies the caption and the fill values of another panel.
+    void Assign(const TVzSmoothPanel& source);
+    void ApplyStylePreset(int n);
+
+    // Draws fill, caption and markup on a surface the panel's size.
+    void DrawPanel(TGPGraphics* g);
+    // The area of the markup that answers hit tests (clipped to the panel).
+    IntRect markupRect() const { return markupRect_; }
+    // The anchor under a point of the panel, empty when none.
+    std::string anchorAt(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    markup::Params markupParams(const markup::Rect& r) const;
+    void forget();
+    std::unique_ptr<TGDIPFill> own_;
+    TGDIPFill* fill_ = nullptr;
+    ChangeSignal::Id watch_ = 0, gone_ = 0;
+    TVzSmoothPanelCaption caption_;
+    IntRect markupRect_, markupClip_;
+    bool overAnchor_ = false;
+};
+
+}  // namespace vz::smooth
