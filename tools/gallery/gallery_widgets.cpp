@@ -1,10 +1,17 @@
 // Gallery pages of the buttons, markup labels and other controls: every look
 // the screens can show, drawn by the controls' own drawing functions.
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "controls/canvas/draw.h"
+#include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form.h"
+#include "platform/graphics.h"
+#include "platform/services.h"
+#include "platform/testing.h"
 #include "tools/gallery/gallery.h"
 
 namespace {
@@ -99,6 +106,98 @@ void pageGradButton(gallery::Shots& shots) {
     shots.save("TGradButton", sheet.img);
 }
 
+// Glow buttons as the screens set them up, in every look: normal, hot (after
+// its fade), pressed, disabled, with a picture, focused, and the colour
+// presets.
+void pageGlowButton(gallery::Shots& shots) {
+    const int bw = 150, bh = 41, x0 = 110, dx = 160, y0 = 24, dy = 51;
+    Form form;
+    form.setColor(0x2E5E1E);
+    form.setClientSize(x0 + 4 * dx, y0 + 4 * dy + 10);
+    auto label = [&](int x, int y, const QString& text) {
+        auto* l = new Label(&form, text);
+        l->setFontColor(clWhite);
+        l->setTransparent(true);
+        l->setGeometry(x, y, 140, 16);
+    };
+    const char* looks[] = {"normal", "hot", "pressed", "disabled"};
+    for (int k = 0; k < 4; ++k) label(x0 + k * dx, 4, looks[k]);
+    smooth::TGDIPPicture goal;
+    goal.loadFromStream(resources::bytes("I_GOL"));
+    struct Row {
+        const char* name;
+        const char* caption;
+        bool picture, gameColours, systemFont;
+    };
+    const Row rows[] = {{"default", "Continuar >>", false, false, false},
+                        {"screen colours", "Escalar Time", false, true, false},
+                        {"with picture", "Jogar >>", true, true, false},
+                        {"system font", "<< Voltar ao início", false, true, true}};
+    std::vector<TVzGlowButton*> buttons;
+    for (int r = 0; r < 4; ++r) {
+        label(4, y0 + r * dy + 12, rows[r].name);
+        for (int k = 0; k < 4; ++k) {
+            auto* b = new TVzGlowButton(&form);
+            b->setGeometry(x0 + k * dx, y0 + r * dy, bw, bh);
+            b->setCaption(rows[r].caption);
+            b->setFont(makeFont("Arial", 9, true));
+            b->Appearance().setSystemFont(rows[r].systemFont);
+            if (rows[r].gameColours) {
+                TGlowButtonAppearance& a = b->Appearance();
+                a.setColor(15662574);
+                a.setBorderColorHot(clGreen);
+                a.setBorderColorDown(clGreen);
+                a.setBorderColorChecked(clGreen);
+            }
+            if (rows[r].picture) b->setPicture(goal);
+            if (k == 3) b->setEnabled(false);
+            buttons.push_back(b);
+        }
+    }
+    form.show();
+    processMessages();
+    for (int r = 0; r < 4; ++r) {
+        TVzGlowButton* hot = buttons[size_t(r * 4 + 1)];
+        TVzGlowButton* down = buttons[size_t(r * 4 + 2)];
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(hot, &enter);
+        QCoreApplication::sendEvent(down, &enter);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(down, &press);
+    }
+    testkit::advance(200);  // every fade runs to its end
+    processMessages();
+    shots.save("TVzGlowButton", testkit::grab(&form));
+
+    // The colour presets in their normal, hot and pressed looks.
+    Form presets;
+    presets.setColor(clBtnFace);
+    presets.setClientSize(20 + 13 * 110, 3 * 46 + 30);
+    for (int n = 0; n <= 12; ++n) {
+        for (int k = 0; k < 3; ++k) {
+            auto* b = new TVzGlowButton(&presets);
+            b->setGeometry(10 + n * 110, 24 + k * 46, 100, 36);
+            b->setCaption(QString("Estilo %1").arg(n));
+            b->ApplyStylePreset(n);
+            if (k > 0) {
+                QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+                QCoreApplication::sendEvent(b, &enter);
+            }
+            if (k == 2) {
+                QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(b, &press);
+            }
+        }
+    }
+    presets.show();
+    testkit::advance(200);
+    processMessages();
+    shots.save("TVzGlowButton-presets", testkit::grab(&presets));
+}
+
 }  // namespace
 
 VZ_GALLERY_PAGE("TGradButton", pageGradButton);
+VZ_GALLERY_PAGE("TVzGlowButton", pageGlowButton);

@@ -1,0 +1,87 @@
+// DrawGlowButton: the whole face of a glow button (upper gradient half, lower
+// mirror half, border, focus frame, picture, caption, notes, drop-down arrow)
+// from explicit inputs, drawn through the GDI+-like drawing services. In
+// calculation mode it draws nothing and only reports the size the content
+// needs. The button (glow_button.h) chooses the inputs; this file keeps no
+// state between calls.
+#pragma once
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include "controls/widgets/glow_appearance.h"
+#include "controls/widgets/widget_types.h"
+#include "platform/canvas.h"
+
+namespace vz {
+
+class Bitmap;
+class Graphic;
+class ImageList;
+
+enum TDropDownPosition { dpRight, dpBottom };
+enum TButtonPosition { bpStandalone, bpLeft, bpMiddle, bpRight };
+enum TAntiAlias { aaNone, aaClearType, aaAntiAlias };
+// Trimming of a caption that does not fit (the drawing services' values).
+enum TGlowTrimming {
+    StringTrimmingNone,
+    StringTrimmingCharacter,
+    StringTrimmingWord,
+    StringTrimmingEllipsisCharacter,
+    StringTrimmingEllipsisWord,
+    StringTrimmingEllipsisPath
+};
+
+struct GlowDrawInput {
+    QRect rect;             // the client rectangle (left and top 0)
+    GlowColorSet colors{};  // face colours, border and gradient kinds
+    QString caption;        // drawn texts; the wide caption when empty
+    QString wideCaption;
+    bool drawCaption = true;
+    CanvasFont font;  // caption font and colour
+    const ImageList* images = nullptr;
+    int imageIndex = -1;
+    bool imagesEnabled = true;
+    TButtonLayout layout = blGlyphLeft;
+    bool dropDownButton = false;
+    bool hotOrDownColours = false;
+    bool enabled = true;
+    bool focusBorder = false;
+    TDropDownPosition dropDownPosition = dpRight;
+    const Graphic* picture = nullptr;  // file-backed picture, or none
+    QSize pictureSize{0, 0};           // forced size; (0, 0) the natural one
+    TAntiAlias antiAlias = aaClearType;
+    bool drawGlyph = true;
+    const Bitmap* glyphBitmap = nullptr;
+    int dropDownState = 0;  // 0 none, 1 over the main part, 2 over the drop-down part
+    bool noBackground = false;
+    bool mouseInControl = false;
+    TButtonPosition position = bpStandalone;
+    bool dropDownSplit = true;
+    bool border = true;
+    bool fullRectGlyph = false;
+    bool wordWrap = true;
+    bool calcOnly = false;
+    bool rounded = true;
+    bool arrowDown = true;
+    int spacing = 2;
+    TGlowTrimming trimming = StringTrimmingNone;
+    QStringList notes;
+    CanvasFont notesFont;
+    bool down = false;
+};
+
+// The drop-down part is this wide (or high).
+constexpr int kGlowDropDownSize = 14;
+
+// Draws (or, in calculation mode, only measures) a glow button face on the
+// canvas; returns the size the content needs.
+QSize DrawGlowButton(Canvas& c, const GlowDrawInput& in);
+
+// Whether the caption font is drawn with the anti-aliased text engine: it must
+// be one of the screen fonts the program serves (a fixed list, so the look is
+// the same on every machine).
+bool isScreenFont(const QString& face);
+
+}  // namespace vz

@@ -1,0 +1,328 @@
+// The glow button: its appearance's derived colours, arithmetic and presets;
+// the face drawing's halves and measuring; the fades under the test clock;
+// clicks, keys, groups and toggles.
+#include <QTest>
+
+#include "controls/canvas/blend.h"
+#include "controls/widgets/glow_button.h"
+#include "harness.h"
+#include "platform/form.h"
+#include "platform/services.h"
+
+using namespace vz;
+
+namespace {
+
+using GlowButtonTest = PlatformTest;
+
+TColor pixelAt(const QImage& img, int x, int y) { return fromQColor(img.pixelColor(x, y)); }
+
+void enter(QWidget& w) {
+    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&w, &e);
+}
+void leave(QWidget& w) {
+    QEvent e(QEvent::Leave);
+    QCoreApplication::sendEvent(&w, &e);
+}
+
+}  // namespace
+
+TEST_F(GlowButtonTest, AppearanceDerivesDownCheckedAndDisabledColours) {
+    TGlowButtonAppearance a;
+    // The hot colour red 225, green 240, blue 245 a tenth darker in red and
+    // green: 202.5 rounds to 202.
+    EXPECT_EQ(a.ColorDown(), rgb(202, 216, 245));
+    EXPECT_EQ(a.ColorDown(), 16111818u);
+    EXPECT_EQ(a.ColorDownTo(), 16367008u);
+    EXPECT_EQ(a.ColorMirrorDown(), 16102556u);
+    EXPECT_EQ(a.ColorMirrorDownTo(), 16768988u);
+    EXPECT_EQ(a.set(gkChecked).color, a.ColorDown());
+    EXPECT_EQ(a.ColorMirrorCheckedTo(), a.ColorMirrorDownTo());
+    EXPECT_EQ(a.ColorDisabled(), 15921906u);
+    EXPECT_EQ(a.ColorDisabledTo(), 15921906u);
+    EXPECT_EQ(a.ColorMirrorDisabled(), 11974326u);
+    EXPECT_EQ(a.ColorMirrorDisabledTo(), 15921906u);
+    EXPECT_EQ(a.BorderColorDown(), clNavy);
+    EXPECT_EQ(a.GradientChecked(), ggRadial);
+    EXPECT_EQ(a.GradientMirrorChecked(), ggVertical);
+    EXPECT_TRUE(a.SystemFont());
+}
+
+TEST_F(GlowButtonTest, ColourArithmetic) {
+    // A zero channel is lifted to a positive percentage and stays 0 for a
+    // negative one.
+    EXPECT_EQ(blueOf(DarkerColorRGB(rgb(100, 100, 0), 0, 0, -5)), 0);
+    EXPECT_EQ(blueOf(DarkerColorRGB(rgb(100, 100, 0), 0, 0, 20)), 20);
+    EXPECT_EQ(DarkerColorRGB(rgb(100, 100, 100), 20, 0, -50), rgb(100, 100, 50));
+    EXPECT_EQ(DarkerColor(clBtnFace, -10), rgb(216, 216, 216));  // system colours resolved
+    // 127.5 rounds to 128.
+    EXPECT_EQ(BlendColor(clWhite, clBlack, 50), rgb(128, 128, 128));
+    EXPECT_EQ(BlendColor(clWhite, clBlack, 100), clWhite);
+    EXPECT_EQ(BlendColor(clWhite, clBlack, 130), clWhite);
+    EXPECT_EQ(BlendColor(clWhite, clBlack, 0), clBlack);
+    EXPECT_EQ(BlendColor(clWhite, clBlack, -5), clBlack);
+    EXPECT_EQ(BlendColor(rgb(200, 0, 10), rgb(0, 100, 20), 20), rgb(40, 80, 18));
+}
+
+TEST_F(GlowButtonTest, PresetsAndAssign) {
+    TGlowButtonAppearance p0, p4, p8, fresh;
+    p0.ApplyStylePreset(0);
+    p4.ApplyStylePreset(4);
+    EXPECT_EQ(p4.BorderColorChecked(), 4548219u);
+    p4.setBorderColorChecked(p0.BorderColorChecked());
+    for (GlowSetKind k : {gkNormal, gkHot, gkDown, gkChecked, gkDisabled})
+        EXPECT_EQ(p4.set(k), p0.set(k)) << k;
+    EXPECT_EQ(p0.Color(), 15653832u);
+    EXPECT_EQ(p0.ColorHot(), 15465983u);
+    EXPECT_EQ(p0.GradientHot(), ggVertical);
+    EXPECT_EQ(p0.GradientMirrorChecked(), ggVertical);
+    int changes = 0;
+    p8.onChange = [&] { ++changes; };
+    p8.ApplyStylePreset(8);
+    p8.ApplyStylePreset(13);
+    EXPECT_EQ(changes, 0);
+    for (GlowSetKind k : {gkNormal, gkHot, gkDown, gkChecked, gkDisabled})
+        EXPECT_EQ(p8.set(k), fresh.set(k));
+    // Assigning equal values raises nothing; each differing value raises once.
+    p8.Assign(fresh);
+    EXPECT_EQ(changes, 0);
+    TGlowButtonAppearance other;
+    other.setBorderColorHot(clGreen);
+    other.setColor(15662574);
+    p8.Assign(other);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(p8.BorderColorHot(), clGreen);
+}
+
+// A 113 x 26 face, not rounded, with vertical gradients: rows 0 to 12 run from
+// Color to ColorTo, rows 13 to 25 from ColorMirrorTo to ColorMirror.
+TEST_F(GlowButtonTest, FaceHalvesMeetAtTheMiddleInTheirEndColours) {
+    for (int height : {26, 25}) {
+        SCOPED_TRACE(height);
+        QImage img(113, height, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        GlowDrawInput in;
+        in.rect = QRect(0, 0, 113, height);
+        in.colors = {rgb(0, 0, 0), rgb(240, 0, 0), rgb(0, 0, 240), rgb(0, 240, 0),
+                     clWhite,      ggVertical,     ggVertical};
+        in.rounded = false;
+        in.border = false;
+        {
+            Canvas c(&img);
+            DrawGlowButton(c, in);
+        }
+        const int upperRows = 13;
+        // Upper half: red grows from black towards 240, no green or blue.
+        EXPECT_LT(redOf(pixelAt(img, 56, 0)), 20);
+        EXPECT_GT(redOf(pixelAt(img, 56, upperRows - 1)), 200);
+        EXPECT_EQ(greenOf(pixelAt(img, 56, upperRows - 1)), 0);
+        // Lower half: green (the mirror end) at its top, blue at the bottom.
+        TColor top = pixelAt(img, 56, upperRows), bottom = pixelAt(img, 56, height - 1);
+        EXPECT_GT(greenOf(top), 180);
+        EXPECT_LT(blueOf(top), 60);
+        EXPECT_GT(blueOf(bottom), 200);
+        EXPECT_EQ(redOf(top), 0);
+    }
+}
+
+TEST_F(GlowButtonTest, MeasuringDrawsNothingAndReportsTheContentSize) {
+    QImage img(100, 40, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    Bitmap glyph(20, 18);
+    GlowDrawInput in;
+    in.rect = QRect(0, 0, 100, 40);
+    in.calcOnly = true;
+    in.glyphBitmap = &glyph;
+    QSize size;
+    {
+        Canvas c(&img);
+        size = DrawGlowButton(c, in);
+    }
+    EXPECT_EQ(size, QSize(20, 18));  // no caption: the picture's size
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 100; ++x) ASSERT_EQ(img.pixel(x, y), 0u);
+    // A caption with "\n" is two lines high; with a forced picture size it
+    // keeps one line.
+    in.glyphBitmap = nullptr;
+    in.font.font = makeFont("Arial", 9, true);
+    in.caption = "Voltar";
+    Canvas c(&img);
+    const int one = DrawGlowButton(c, in).height();
+    in.caption = "Voltar\\nao jogo";
+    EXPECT_GT(DrawGlowButton(c, in).height(), one + 8);
+    in.pictureSize = QSize(16, 16);
+    EXPECT_EQ(DrawGlowButton(c, in).height(), one);
+}
+
+// Hovering fades the hot colours in over 20, 40, 60, 80 and 100 %, one step
+// per 30 ms; the sixth tick ends the fade. Leaving fades back from 100.
+TEST_F(GlowButtonTest, HoverFadesOneStepPerTick) {
+    TVzGlowButton b;
+    b.show();
+    const TGlowButtonAppearance& a = b.Appearance();
+    enter(b);
+    EXPECT_TRUE(b.fading());
+    for (int step = 20; step <= 100; step += 20) {
+        testkit::advance(GlowFadeInterval);
+        EXPECT_EQ(b.hotStep(), step);
+        EXPECT_EQ(b.drawInput().colors.color, BlendColor(a.ColorHot(), a.Color(), step));
+        EXPECT_EQ(b.drawInput().colors.border,
+                  BlendColor(a.BorderColorHot(), a.BorderColor(), step));
+    }
+    testkit::advance(GlowFadeInterval);
+    EXPECT_FALSE(b.fading());
+    EXPECT_EQ(b.drawInput().colors, a.set(gkHot));
+    leave(b);
+    testkit::advance(GlowFadeInterval);
+    EXPECT_EQ(b.hotStep(), 80);
+    EXPECT_EQ(b.drawInput().colors.colorTo, BlendColor(a.ColorHotTo(), a.ColorTo(), 80));
+    testkit::advance(5 * GlowFadeInterval);
+    EXPECT_FALSE(b.fading());
+    EXPECT_EQ(b.hotStep(), 0);
+    EXPECT_EQ(b.drawInput().colors, a.set(gkNormal));
+}
+
+TEST_F(GlowButtonTest, PressFadesTowardsTheDownColoursAndBack) {
+    Form f;
+    auto* b = new TVzGlowButton(&f);
+    f.show();
+    const TGlowButtonAppearance& a = b->Appearance();
+    enter(*b);
+    testkit::advance(6 * GlowFadeInterval);
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(b->state(), 2);
+    testkit::advance(2 * GlowFadeInterval);
+    EXPECT_EQ(b->downStep(), 40);
+    EXPECT_EQ(b->drawInput().colors.mirror,
+              BlendColor(a.ColorMirrorDown(), a.ColorMirrorHot(), 40));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 10));
+    testkit::advance(GlowFadeInterval);
+    EXPECT_EQ(b->downStep(), 20);
+    testkit::advance(2 * GlowFadeInterval);
+    EXPECT_FALSE(b->fading());
+}
+
+TEST_F(GlowButtonTest, LeavingWhileHeldKeepsThePressForTheReturn) {
+    Form f;
+    f.setClientSize(300, 100);
+    auto* b = new TVzGlowButton(&f);
+    int clicks = 0;
+    b->onClick = [&] { ++clicks; };
+    f.show();
+    QTest::mouseMove(b, QPoint(10, 10));
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(b, QPoint(150, 10));  // outside, still held
+    EXPECT_EQ(b->state(), 0);
+    QTest::mouseMove(b, QPoint(20, 10));  // back before the release
+    EXPECT_EQ(b->state(), 2);
+    EXPECT_EQ(b->drawInput().hotOrDownColours, true);
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_EQ(clicks, 1);
+    // Released outside: no click, normal look.
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(150, 10));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(b->state(), 0);
+}
+
+TEST_F(GlowButtonTest, DownGroupsAndToggles) {
+    Form f;
+    auto* a = new TVzGlowButton(&f);
+    auto* b = new TVzGlowButton(&f);
+    auto* other = new TVzGlowButton(&f);
+    // A plain push button cannot be latched.
+    a->setDown(true);
+    EXPECT_FALSE(a->Down());
+    for (auto* x : {a, b}) x->setGroupIndex(1);
+    other->setGroupIndex(2);
+    other->setDown(true);
+    a->setDown(true);
+    EXPECT_TRUE(a->Down());
+    EXPECT_EQ(a->state(), 4);
+    b->setDown(true);
+    EXPECT_FALSE(a->Down());
+    EXPECT_TRUE(b->Down());
+    EXPECT_TRUE(other->Down());  // another group
+    // A latched button comes up only when the group allows all up.
+    b->setDown(false);
+    EXPECT_TRUE(b->Down());
+    b->setAllowAllUp(true);
+    b->setDown(false);
+    EXPECT_FALSE(b->Down());
+
+    auto* check = new TVzGlowButton(&f);
+    check->setGeometry(0, 50, 100, 41);
+    check->Style = bsCheck;
+    f.show();
+    int clicks = 0;
+    check->onClick = [&] { ++clicks; };
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(check->Down());
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(check->Down());
+    EXPECT_EQ(clicks, 2);
+    // Released outside while down: it comes up, without a click.
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mousePress(check, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(check->Down());
+    QTest::mouseRelease(check, Qt::LeftButton, {}, QPoint(10, 300));
+    EXPECT_FALSE(check->Down());
+    EXPECT_EQ(clicks, 3);
+}
+
+TEST_F(GlowButtonTest, EnterGoesToTheFocusedGlowButtonElseToTheDefault) {
+    Form f;
+    f.setClientSize(400, 120);
+    auto* ok = new TVzGlowButton(&f);
+    ok->Default = true;
+    ok->ModalResult = mrOk;
+    auto* other = new TVzGlowButton(&f);
+    other->setGeometry(110, 0, 100, 41);
+    other->setFocusPolicy(Qt::TabFocus);
+    auto* cancel = new TVzGlowButton(&f);
+    cancel->setGeometry(220, 0, 100, 41);
+    cancel->Cancel = true;
+    auto* edit = new Edit(&f);
+    edit->setGeometry(0, 60, 100, 20);
+    int okClicks = 0, otherClicks = 0, cancelClicks = 0;
+    ok->onClick = [&] { ++okClicks; };
+    other->onClick = [&] { ++otherClicks; };
+    cancel->onClick = [&] { ++cancelClicks; };
+    f.show();
+    QApplication::setActiveWindow(&f);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(okClicks, 1);
+    EXPECT_EQ(f.modalResult(), mrOk);
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(otherClicks, 1);
+    EXPECT_EQ(okClicks, 1);
+    QTest::keyClick(other, Qt::Key_Escape);
+    EXPECT_EQ(cancelClicks, 1);
+    // Space presses and clicks once per stroke, and the look comes back up.
+    QTest::keyPress(other, Qt::Key_Space);
+    EXPECT_EQ(other->state(), 2);
+    EXPECT_EQ(otherClicks, 2);
+    QTest::keyRelease(other, Qt::Key_Space);
+    EXPECT_EQ(other->state(), 0);
+}
+
+TEST_F(GlowButtonTest, DisabledLookFontAndVersion) {
+    TVzGlowButton b;
+    b.show();
+    enter(b);
+    b.setEnabled(false);
+    EXPECT_EQ(b.drawInput().colors, b.Appearance().set(gkDisabled));
+    b.setShowDisabled(false);
+    EXPECT_NE(b.drawInput().colors, b.Appearance().set(gkDisabled));
+    // With a font of its own and the system-font switch on, the caption is
+    // drawn in the desktop's face (the program fixes it to Tahoma's).
+    EXPECT_EQ(b.drawInput().font.font.family(), b.font().family());
+    b.setFont(makeFont("Arial", 9, true));
+    EXPECT_EQ(b.drawInput().font.font.family(), fontFamilyFor("Tahoma"));
+    b.Appearance().setSystemFont(false);
+    EXPECT_EQ(b.drawInput().font.font.family(), fontFamilyFor("Arial"));
+    EXPECT_EQ(b.Version(), "1.9.1.1");
+}
