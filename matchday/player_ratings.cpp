@@ -71,7 +71,10 @@ resumo_ resumojogador(const World& w, int jogador) {
             default: break;
             }
         }
-        if (l.tipo != 19 || (l.jogador != jogador && l.detalhe != jogador)) continue;
+        // A replacement after an injury (20) moves players like a substitution
+        // (19); its injury event (18) names the same pair and is not counted.
+        if ((l.tipo != 19 && l.tipo != 20) || (l.jogador != jogador && l.detalhe != jogador))
+            continue;
         if (primeira) {
             primeira = false;
             if (l.detalhe == jogador) {

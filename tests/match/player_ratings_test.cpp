@@ -29,6 +29,22 @@ TEST(Resumo, TicksPlayedFromSubstitutions) {
     EXPECT_EQ(resumojogador(j.w, d).ticks, 182);
 }
 
+TEST(Resumo, AnInjuredPlayerAndHisReplacementShareTheTicks) {
+    // The engine files an injury (18) and the replacement (20) for the same
+    // pair: the injured player leaves and his replacement enters at that tick.
+    Jogo j;
+    const int ferido = novojogador(j.w, j.casa, 3, 50), reserva = novojogador(j.w, j.casa, 3, 50),
+              depois = novojogador(j.w, j.casa, 3, 50);
+    j.evento(18, j.casa, ferido, reserva, 60);
+    j.evento(20, j.casa, ferido, reserva, 60);
+    EXPECT_EQ(resumojogador(j.w, ferido).ticks, 60);
+    EXPECT_EQ(resumojogador(j.w, reserva).ticks, 122);
+    // Taken off later by an ordinary substitution.
+    j.evento(19, j.casa, reserva, depois, 140);
+    EXPECT_EQ(resumojogador(j.w, reserva).ticks, 80);
+    EXPECT_EQ(resumojogador(j.w, depois).ticks, 42);
+}
+
 TEST(Nota, ALateSubstituteWithoutGoalGetsNoRating) {
     Jogo j;
     const int a = novojogador(j.w, j.casa, 3, 50), b = novojogador(j.w, j.casa, 3, 50);
