@@ -17,6 +17,9 @@ void sorteiacopadomundo(World& w);
 // edition is beyond the host rule); `listada` tells whether the host has a
 // national team in play.
 int32_t sedecopadomundo(World& w, bool& listada);
+// Empties the knockout slots (teams and winner -1, no score): a new
+// tournament's set-up starts from empty slots.
+void limpachavesselecoes(World& w);
 // Club row of the national team of a country; -1 when there is none.
 int32_t selecaodotime(const World& w, int pais);
 // Strength of a national-team player of the given file level.
