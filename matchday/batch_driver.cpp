@@ -71,23 +71,26 @@ void iniciabatch(World& w) {
     }
 }
 
+tiquejogo_ jogatickjogo(World& w, int tick, int jogo) {
+    tiquejogo_ t;
+    if (tick <= 182 || w.jogosrodada[jogo].tickfinal >= tick) t.evento = lancepartida(w, jogo);
+    // The scheduled goals are the score unless a lineup is irregular; then
+    // the engine's own goals count instead, with display or without.
+    const jogos& s = w.jogosrodada[jogo];
+    if (!irregular(w, s.escalacao1) && !irregular(w, s.escalacao2))
+        t.gols = marcagols(w, tick, jogo);
+    return t;
+}
+
 std::vector<int> jogatick(World& w, int tick) {
     std::vector<int> eventos;
     auto& r = w.rodadaatual;
     r.tickrodada = tick;
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     for (int j = 1; j <= n; ++j) {
-        if (tick <= 182 || w.jogosrodada[j].tickfinal >= tick) {
-            const int e = lancepartida(w, j);
-            if (e >= 0) eventos.push_back(e);
-        }
-        // The scheduled goals are the score unless a lineup is irregular; then
-        // the engine's own goals count instead, with display or without.
-        const jogos& s = w.jogosrodada[j];
-        if (!irregular(w, s.escalacao1) && !irregular(w, s.escalacao2)) {
-            const std::vector<int> gols = marcagols(w, tick, j);
-            eventos.insert(eventos.end(), gols.begin(), gols.end());
-        }
+        const tiquejogo_ t = jogatickjogo(w, tick, j);
+        if (t.evento >= 0) eventos.push_back(t.evento);
+        eventos.insert(eventos.end(), t.gols.begin(), t.gols.end());
     }
     return eventos;
 }

@@ -244,6 +244,13 @@ void iniciabatch(World& w);
 // irregular (then the engine's own goals count instead). Returns the events
 // added in the tick, in order.
 std::vector<int> jogatick(World& w, int tick);
+// The same for one slot: the engine's event (-1 none) and the scheduled goals
+// played.
+struct tiquejogo_ {
+    int evento = -1;
+    std::vector<int> gols;
+};
+tiquejogo_ jogatickjogo(World& w, int tick, int jogo);
 // A whole batch without display: kick-off and the 190 ticks.
 void simularodada(World& w);
 

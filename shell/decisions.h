@@ -8,6 +8,7 @@
 // computer rule. That keeps the rules in the core (one place) and lets a
 // headless run draw exactly what the computer rule draws.
 #include <cstdint>
+#include <vector>
 
 namespace vz {
 
@@ -107,6 +108,18 @@ struct PedidoAmistoso {
     bool humano = false;
 };
 
+// A knockout tie with a human side goes to penalties: the human orders his
+// takers (shoot-out takers screen). Every player on the pitch must be placed.
+struct PedidoBatedores {
+    int time = -1;                 // the club whose takers are ordered
+    int adversario = -1;           // the other club of the tie
+    std::vector<int> disponiveis;  // its players on the pitch, in the screen's order
+};
+struct RespostaBatedores {
+    bool automatico = true;  // the "Automático" order (the list reversed)
+    std::vector<int> ordem;  // every player of `disponiveis`, in kicking order
+};
+
 class Decisions {
 public:
     virtual ~Decisions() = default;
@@ -127,6 +140,9 @@ public:
     // Notice, not a question: the cash of a human club changed (the main
     // screen shows it again). Game logic never writes a screen's label.
     virtual void caixaalterado(World&, int /*time*/) {}
+
+    // The shoot-out's takers; the default is the automatic answer.
+    virtual RespostaBatedores ordembatedores(World&, const PedidoBatedores&) { return {}; }
 };
 
 // Answers every question as the computer / no-display rules do.

@@ -232,6 +232,23 @@ struct estadorodada_ {
     // recorded by the career subsystem; nullptr records nothing.
     void (*addestatjogador)(World& w, int jogador, int time, int campeonato,
                             const char* codigo) = nullptr;
+
+    // --- the round screen's state for the day (the round driver) ---
+    std::vector<int32_t> jogoshumanos;  // slots with a human club (at most 6)
+    std::vector<int32_t> filapenaltis;  // knockout slots to decide on penalties
+    int32_t resultadopenaltis = -1;     // side that won the last shoot-out (1, 2)
+    int32_t tempojogo = 1;              // half shown: 1, 2
+    int32_t diarodada = 0;              // calendar day on which the round began
+    int32_t divisaovista = 2;           // division of the second league panel
+    std::string legenda;                // the screen's caption (competition and round)
+    std::string periodo;                // the period label ("1º tempo", "Fim de jogo", ...)
+    std::string descricaorodada;        // the caption without the competition name
+    std::string titulorodada;           // the caption as the last batch ended
+    int32_t intervalorelogio = 1000;    // clock interval in ms
+    bool relogioligado = false;         // the clock runs (between ticks)
+    bool emtique = false;               // a clock tick is running
+    bool intervaloativo = false;        // the half-time pass of the live screens
+    int32_t passo = 0;                  // where the round stands (PassoRodada)
 };
 
 }  // namespace vz
