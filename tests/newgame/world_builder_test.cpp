@@ -238,6 +238,33 @@ TEST(ConstrutorMundo, CustomChampionship) {
                   {0, -1, -1}, {1, 202, 1}, {1, 202, 2}, {1, 202, 3}, {1, 202, 4}, {2, 202, -1}}));
 }
 
+// Divisions of 20 without state championships start on a league day: the
+// human's main screen, or the round screen when nobody plays by hand.
+TEST(ConstrutorMundo, FirstScreenOnALeagueDay) {
+    PastaTimes p;
+    vzt::gravapais(p, 11, 22, "arg");
+    {
+        NovoJogo n(
+            p.caminho, [](ConfiguracaoNovoJogo&) {},
+            [](World& w, EscolhaClubes& e) {
+                w.geral.numhumanos = 1;
+                ASSERT_EQ(escolhetime(w, e, e.listas[1][0], "Ana"), ResultadoEscolha::construir);
+            });
+        ASSERT_TRUE(n.r.ok) << n.r.mensagem;
+        EXPECT_EQ(n.w->geral.tipo, 1);
+        EXPECT_EQ(n.r.tela, PrimeiraTela::principal);
+        EXPECT_EQ(n.w->telainicial, 1);
+        EXPECT_TRUE(n.w->escalacoes.empty());
+    }
+    {
+        NovoJogo n(p.caminho, [](ConfiguracaoNovoJogo&) {});
+        ASSERT_TRUE(n.r.ok) << n.r.mensagem;
+        EXPECT_EQ(n.r.tela, PrimeiraTela::rodada);
+        EXPECT_EQ(n.w->loteatual, 0);
+        EXPECT_FALSE(n.w->escalacoes.empty());
+    }
+}
+
 // The first match day of divisions of 10 without state championships is a
 // cup day. A human whose country's cup starts in phase 2 sees the round
 // screen; a country with first-round ties keeps the main screen.
