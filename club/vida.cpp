@@ -1,0 +1,290 @@
+#include "club/vida.h"
+
+#include <cmath>
+
+#include "club/emprestimos.h"
+#include "club/interno.h"
+#include "club/valores.h"
+
+namespace vz {
+
+using namespace economia_interno;
+
+namespace {
+
+// Divisor of the growth by calendar and club (computer club of level 21 or
+// more, of level 19..20, any other club).
+int divisorevolucao(const World& w, const time_& c) {
+    const bool estaduais = w.geral.estaduaison != 0;
+    const bool formato2 = w.geral.formato == 2;
+    static constexpr int kDivisor[4][3] = {{35, 37, 43}, {22, 24, 25}, {28, 30, 35}, {15, 18, 20}};
+    const int linha = (estaduais ? 0 : 2) + (formato2 ? 0 : 1);
+    int coluna = 2;
+    if (!c.humano && c.nivel >= 21)
+        coluna = 0;
+    else if (!c.humano && c.nivel >= 19)
+        coluna = 1;
+    return kDivisor[linha][coluna];
+}
+
+// Numerator of the growth by age (17..31) and club level.
+int numeradorevolucao(int idade, int nivel) {
+    static constexpr int kPorIdade[15][4] = {
+        {11, 10, 9, 4}, {10, 9, 8, 3}, {9, 7, 7, 2}, {8, 6, 6, 1}, {7, 6, 6, 1},
+        {6, 6, 6, 1},   {5, 6, 6, 1},  {5, 6, 6, 1}, {5, 5, 6, 1}, {5, 5, 5, 1},
+        {5, 5, 5, 1},   {5, 5, 5, 1},  {4, 5, 5, 1}, {4, 5, 5, 1}, {4, 5, 5, 1}};
+    if (idade < 17 || idade > 31) return 0;
+    int coluna = 3;
+    if (nivel >= 18)
+        coluna = 0;
+    else if (nivel >= 15)
+        coluna = 1;
+    else if (nivel >= 11)
+        coluna = 2;
+    return kPorIdade[idade - 17][coluna];
+}
+
+// The single-precision sums of the accumulator.
+float somafloat(float a, double b) { return static_cast<float>(static_cast<double>(a) + b); }
+
+// Base strength of a youth player by the club's juniors.
+int forcajunior(World& w, int clube) {
+    const bool computador = w.timeValido(clube) && !w.times[static_cast<size_t>(clube)].humano;
+    const int nivel = w.timeValido(clube) ? w.times[static_cast<size_t>(clube)].nivel : 0;
+    const int r = w.rng.Random(100);
+    if (computador && nivel >= 20) {
+        if (r <= 9) return 10 + w.rng.Random(2);
+        if (r <= 29) return 10 + w.rng.Random(4);
+        if (r <= 39) return 12 + w.rng.Random(4);
+        if (r <= 59) return 14 + w.rng.Random(4);
+        if (r <= 79) return 15 + w.rng.Random(4);
+        if (r <= 98) return 15 + w.rng.Random(5);
+        return 20 + w.rng.Random(7);
+    }
+    if (computador && nivel >= 18) {
+        if (r <= 9) return 8 + w.rng.Random(2);
+        if (r <= 79) return 8 + w.rng.Random(4);
+        if (r <= 98) return 10 + w.rng.Random(5);
+        return 10 + w.rng.Random(7);
+    }
+    if (r <= 34) return 2 + w.rng.Random(5);
+    if (r <= 79) return 4 + w.rng.Random(8);
+    if (r <= 98) return 7 + w.rng.Random(5);
+    return 10 + w.rng.Random(5);
+}
+
+// Bonus for the strength of the player he replaces.
+int bonusjunior(World& w, int forcaantiga) {
+    static constexpr int kBonus[4][3] = {{30, 20, 10}, {20, 15, 10}, {10, 7, 5}, {5, 3, 2}};
+    int faixa;
+    if (forcaantiga >= 90)
+        faixa = 0;
+    else if (forcaantiga >= 70)
+        faixa = 1;
+    else if (forcaantiga >= 50)
+        faixa = 2;
+    else if (forcaantiga >= 35)
+        faixa = 3;
+    else
+        return 0;
+    return kBonus[faixa][w.rng.Random(3)];
+}
+
+// Characteristics drawn for a promoted player's new position.
+void caracteristicasjunior(World& w, jogador_& j) {
+    struct Par {
+        int a, b;
+    };
+    static constexpr Par kGoleiro[3] = {{0, 2}, {2, 3}, {3, 0}};
+    static constexpr Par kLateral[3] = {{6, 10}, {6, 13}, {10, 11}};
+    static constexpr Par kZagueiro[3] = {{7, 10}, {7, 12}, {7, 5}};
+    static constexpr Par kMeia[4] = {{7, 10}, {7, 11}, {4, 11}, {4, 9}};
+    static constexpr Par kAtacante[3] = {{9, 5}, {13, 9}, {8, 9}};
+    Par p{};
+    switch (j.posicao) {
+    case 0: p = kGoleiro[w.rng.Random(3)]; break;
+    case 1: p = kLateral[w.rng.Random(3)]; break;
+    case 2: p = kZagueiro[w.rng.Random(3)]; break;
+    case 3: p = kMeia[w.rng.Random(4)]; break;
+    default: p = kAtacante[w.rng.Random(3)]; break;
+    }
+    j.caract1 = p.a;
+    j.caract2 = p.b;
+}
+
+}  // namespace
+
+bool limiteforca(const World& w, int jogador) {
+    if (!w.jogadorValido(jogador)) return true;
+    const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    if (!w.timeValido(j.time)) return true;
+    switch (w.times[static_cast<size_t>(j.time)].divisao) {
+    case 2: return j.forca <= 80;
+    case 3: return j.forca <= 60;
+    case 4: return j.forca <= 40;
+    case 5: return j.forca <= 30;
+    default: return true;
+    }
+}
+
+void evoluijogador(World& w, int jogador) {
+    if (!w.jogadorValido(jogador)) return;
+    jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    if (!w.timeValido(j.time)) return;
+    const time_& c = w.times[static_cast<size_t>(j.time)];
+
+    float g = static_cast<float>(static_cast<double>(numeradorevolucao(j.idade, c.nivel)) /
+                                 divisorevolucao(w, c));
+    if (j.jogou) g = somafloat(g, 0.05);
+    if (j.moral == 3) g = somafloat(g, 0.01);
+    if (j.forca >= 71 && j.forca <= 100)
+        g = somafloat(g, -0.05);
+    else if (j.forca >= 51 && j.forca <= 70)
+        g = somafloat(g, -0.04);
+    else if (j.forca >= 41 && j.forca <= 50)
+        g = somafloat(g, -0.03);
+    else if (j.forca >= 30 && j.forca <= 40)
+        g = somafloat(g, -0.02);
+    if (g <= 0) g = 0.01f;
+
+    j.evolucao = somafloat(j.evolucao, g);
+    if (j.evolucao >= 1) {
+        if (j.forca < 100 && limiteforca(w, jogador)) {
+            j.forca += 1;
+            j.evolucao = somafloat(j.evolucao, -1.0);
+        } else {
+            // A capped player keeps only the fraction: the surplus must not
+            // turn into points later, when the cap lifts or decline begins.
+            j.evolucao = somafloat(j.evolucao, -std::floor(static_cast<double>(j.evolucao)));
+        }
+    }
+    if (j.forca < 1) j.forca = 1;
+}
+
+void envelhece(World& w, int jogador) {
+    if (!w.jogadorValido(jogador)) return;
+    jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    const int divisao = w.timeValido(j.time) ? w.times[static_cast<size_t>(j.time)].divisao : 0;
+    if ((divisao == 1 && j.forca <= 30) || (divisao == 2 && j.forca <= 20) ||
+        (divisao == 3 && j.forca <= 10))
+        return;
+
+    const int a = j.idade - 31;
+    float c;
+    if (j.forca >= 71)
+        c = static_cast<float>(a * 1.5);
+    else if (j.forca >= 51)
+        c = static_cast<float>(a * 1.2);
+    else
+        c = static_cast<float>(a * 0.8);
+    if (c < 1) return;
+
+    const bool estaduais = w.geral.estaduaison != 0;
+    double r = 0;
+    if (w.geral.formato == 2)
+        r = static_cast<double>(c) / (estaduais ? 70 : 60);
+    else if (w.geral.formato == 4)
+        r = static_cast<double>(c) / (estaduais ? 50 : 30);
+    j.evolucao = somafloat(j.evolucao, r);
+    if (j.evolucao >= 1 && j.forca > 1) {
+        j.forca -= 1;
+        j.evolucao = somafloat(j.evolucao, -1.0);
+    }
+    if (j.forca < 1) j.forca = 1;
+}
+
+void evoluijogadores(World& w) {
+    const int tipo = w.geral.tipo;
+    if (tipo != 1 && tipo != 3) return;
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        const int t = w.jogadores[p].time;
+        if (!clubeemjogo(w, t)) continue;
+        if (tipo == 1 && w.times[static_cast<size_t>(t)].divisao <= 0) continue;
+        if (w.jogadores[p].idade <= 31)
+            evoluijogador(w, static_cast<int>(p));
+        else
+            envelhece(w, static_cast<int>(p));
+    }
+}
+
+int substitutoaposentado(World& w, int jogador, std::string_view nome, int posicao) {
+    if (!w.jogadorValido(jogador)) return -1;
+    const int clube = w.jogadores[static_cast<size_t>(jogador)].time;
+    w.jogadores[static_cast<size_t>(jogador)].time = -1;
+    // He leaves the game: a loan of his ends with him.
+    encerraemprestimo(w, jogador);
+
+    jogador_ n = w.jogadores[static_cast<size_t>(jogador)];
+    const int forcaantiga = n.forca;
+    const bool idoloantigo = n.idolo != 0;
+    n.time = clube;
+
+    const int r = w.rng.Random(100);
+    n.idade = r <= 34 ? 20 : r <= 74 ? 19 : r <= 88 ? 18 : 17;
+    n.forca = forcajunior(w, clube);
+    n.forca += bonusjunior(w, forcaantiga);
+    const bool idolo = idoloantigo ? w.rng.Random(2) == 1 : w.rng.Random(70) == 1;
+    n.idolo = idolo ? 1 : 0;
+    if (idolo) n.forca += 10 + w.rng.Random(10);
+
+    if (!nome.empty()) n.nome.setUtf8(nome);
+    n.contundidoate = hoje(w);
+    n.energia = 100;
+    n.moral = 3;
+    n.camisa = 0;
+    n.evolucao = 0;
+    n.carreiragols = n.carreiracartoes = n.carreirajogos = 0;
+    n.moralaux = 0;
+    n.moralflag = 0;
+    n.cansado = 0;
+    n.moraltempo = 0;
+    // The youngster starts clean: no cards or suspensions of any kind, not
+    // listed, not lent.
+    for (int k = 0; k < kNumTiposCampeonato; ++k) n.amarelos[k] = n.suspensoes[k] = 0;
+    n.avenda = 0;
+    n.emprestado = 0;
+    w.jogadores.push_back(n);
+    const int novo = static_cast<int>(w.jogadores.size()) - 1;
+
+    if (posicao >= 0 && posicao <= 4) {
+        jogador_& j = w.jogadores[static_cast<size_t>(novo)];
+        j.posicao = posicao;
+        caracteristicasjunior(w, j);
+    }
+    jogador_& j = w.jogadores[static_cast<size_t>(novo)];
+    j.passe = paraMoeda(valorpasse(w, novo));
+    j.salario = paraMoeda(pedidosalario(w, novo));
+    j.precovenda = j.passe;
+    contratosemanas(w, 4, novo);
+
+    if (w.timeValido(clube)) {
+        contaelenco(w, clube);
+        somasalarios(w, clube);
+    }
+    return novo;
+}
+
+int aposentajogador(World& w, int jogador, std::string_view nome, int posicao) {
+    if (nome.empty() || !w.jogadorValido(jogador)) return -1;
+    const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    if (j.idade < 32 || !w.timeValido(j.time)) return -1;
+    return substitutoaposentado(w, jogador, nome, posicao == j.posicao ? -1 : posicao);
+}
+
+int falecimento(World& w, int time) {
+    if (!w.timeValido(time)) return 0;
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        jogador_& j = w.jogadores[p];
+        if (j.time != time || j.idade < 53) continue;
+        if (w.rng.Random(3) != 1 && j.idade <= 60) continue;
+        j.time = -1;
+        encerraemprestimo(w, static_cast<int>(p));
+        contaelenco(w, time);
+        somasalarios(w, time);
+        w.times[static_cast<size_t>(time)].pontos[1] -= 5;
+        return static_cast<int>(p);
+    }
+    return 0;
+}
+
+}  // namespace vz
