@@ -5,33 +5,42 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QScreen>
+#include <QTimer>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 
 #include "platform/form.h"
 #include "platform/format_settings.h"
+#include "platform/handler.h"
 #include "platform/services.h"
+#include "platform/testing.h"
 
 namespace vz {
 
 namespace {
-// An error that escapes an event handler is shown in a message box and the
-// program goes on, as the desktop framework did; it never ends the program.
+// Handlers are called through callHandler (handler.h), which stops their
+// errors before they reach Qt. An error that still arrives here escaped that
+// edge: a fault of ours. It is shown all the same and the program goes on;
+// in test mode it is recorded so that the tests fail on it.
 class GameQApplication : public QApplication {
 public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* e) override {
+        std::string text;
         try {
             return QApplication::notify(receiver, e);
         } catch (const std::exception& ex) {
-            messageBox(QString::fromUtf8(ex.what()), QString(), MB_OK | MB_ICONERROR);
-        } catch (...) {
-            messageBox("Erro inesperado", QString(), MB_OK | MB_ICONERROR);
-        }
+            text = ex.what();
+        } catch (...) {}
+        if (text.empty()) text = "Erro inesperado";
+        if (testkit::active()) testkit::errorsThroughQt().push_back(QString::fromStdString(text));
+        handler_detail::report(text, false);
         return true;
     }
 };
+
+bool g_reportPending = false;  // a paint handler's error box waits for the loop
 
 Application* g_app = nullptr;
 QString g_exeDir;
@@ -51,6 +60,26 @@ QPixmap& fundo() {
 bool g_fontsLoaded = false;
 std::map<QString, QString> g_families;  // lower-case Windows name -> family in use
 }  // namespace
+
+void handler_detail::report(const std::string& text, bool later) noexcept {
+    try {
+        const QString t = QString::fromUtf8(text.data(), qsizetype(text.size()));
+        if (!later) {
+            messageBox(t, QString(), MB_OK | MB_ICONERROR);
+            return;
+        }
+        // A paint handler that fails fails again at every repaint, and the box
+        // itself makes the screen repaint: one box at a time.
+        if (g_reportPending || !qApp) return;
+        g_reportPending = true;
+        QTimer::singleShot(0, qApp, [t] {
+            guardHandler([&] { messageBox(t, QString(), MB_OK | MB_ICONERROR); });
+            g_reportPending = false;
+        });
+    } catch (...) {
+        // Nothing can be shown (no memory): the error stops here all the same.
+    }
+}
 
 Application::Application(int& argc, char** argv, const QString& title) : title_(title) {
     // Pixels are pixels: the forms are laid out in screen pixels and the fonts

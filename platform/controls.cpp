@@ -51,7 +51,7 @@ bool ask(QWidget* target, const QPoint& formPos, DragState st) {
     if (!s || !s->onDragOver) return false;
     bool accept = true;
     QPoint p = target->mapFrom(g.form, formPos);
-    s->onDragOver(g.source, p.x(), p.y(), st, accept);
+    if (!callHandler(s->onDragOver, g.source.data(), p.x(), p.y(), st, accept)) return false;
     return accept;
 }
 
@@ -64,7 +64,7 @@ void finish(QWidget* target, const QPoint& formPos) {
     if (src) {
         if (EventSink* s = sinkOf(src); s && s->onEndDrag) {
             QPoint p = target && form ? target->mapFrom(form, formPos) : QPoint();
-            s->onEndDrag(target, p.x(), p.y());
+            callHandler(s->onEndDrag, target, p.x(), p.y());
         }
     }
 }
@@ -115,7 +115,7 @@ void begin(QWidget* source, bool immediate, std::optional<QPoint> pressAt) {
     g.pressPos = pressAt ? *pressAt : g.form ? g.form->mapFromGlobal(QCursor::pos()) : QPoint();
     qApp->installEventFilter(filterObject());
     if (immediate) {
-        if (EventSink* s = sinkOf(source); s && s->onStartDrag) s->onStartDrag();
+        if (EventSink* s = sinkOf(source)) callHandler(s->onStartDrag);
         setDragCursor(screen::crNoDrop);
     }
 }
@@ -129,7 +129,7 @@ void moveTo(const QPoint& formPos) {
     if (!g.started) {
         if ((formPos - g.pressPos).manhattanLength() < 5) return;
         g.started = true;
-        if (EventSink* s = sinkOf(g.source); s && s->onStartDrag) s->onStartDrag();
+        if (EventSink* s = sinkOf(g.source)) callHandler(s->onStartDrag);
     }
     QWidget* t = targetAt(formPos);
     if (t != g.target) {
@@ -152,7 +152,7 @@ void drop(const QPoint& formPos) {
     if (t && src && form) {
         if (EventSink* s = sinkOf(t); s && s->onDragDrop) {
             QPoint p = t->mapFrom(form, formPos);
-            s->onDragDrop(src, p.x(), p.y());
+            callHandler(s->onDragDrop, src.data(), p.x(), p.y());
         }
     }
     finish(t, formPos);
@@ -307,14 +307,12 @@ ScrollBox::ScrollBox(QWidget* parent) : Control(parent), widget_(new QWidget) {
 void ScrollBox::setContentSize(int w, int h) { widget_->resize(w, h); }
 
 Edit::Edit(QWidget* parent) : Control(parent) {
-    QObject::connect(this, &QLineEdit::textChanged, [this] {
-        if (onChange) onChange();
-    });
+    QObject::connect(this, &QLineEdit::textChanged, [this] { callHandler(onChange); });
 }
 
 ComboBox::ComboBox(QWidget* parent) : Control(parent) {
     QObject::connect(this, qOverload<int>(&QComboBox::currentIndexChanged), [this](int) {
-        if (!setting_ && onChange) onChange();
+        if (!setting_) callHandler(onChange);
     });
 }
 
@@ -335,9 +333,7 @@ void ComboBox::setItemIndex(int i) {
 
 CheckBox::CheckBox(QWidget* parent, const QString& caption) : Control(parent) {
     setText(caption);
-    QObject::connect(this, &QCheckBox::clicked, [this] {
-        if (onClick) onClick();
-    });
+    QObject::connect(this, &QCheckBox::clicked, [this] { callHandler(onClick); });
 }
 
 void CheckBox::setCheckedQuietly(bool on) {
@@ -346,9 +342,7 @@ void CheckBox::setCheckedQuietly(bool on) {
 }
 
 ListView::ListView(QWidget* parent) : Control(parent) {
-    QObject::connect(this, &QListWidget::currentRowChanged, [this](int) {
-        if (onSelect) onSelect();
-    });
+    QObject::connect(this, &QListWidget::currentRowChanged, [this](int) { callHandler(onSelect); });
 }
 
 void ListView::addItem(const QString& text, const QPixmap& picture) {
@@ -358,9 +352,7 @@ void ListView::addItem(const QString& text, const QPixmap& picture) {
 
 TrackBar::TrackBar(QWidget* parent) : Control(parent) {
     setOrientation(Qt::Horizontal);
-    QObject::connect(this, &QSlider::valueChanged, [this](int) {
-        if (onChange) onChange();
-    });
+    QObject::connect(this, &QSlider::valueChanged, [this](int) { callHandler(onChange); });
 }
 
 Memo::Memo(QWidget* parent) : Control(parent) { setReadOnly(true); }
@@ -369,7 +361,8 @@ Button::Button(QWidget* parent, const QString& caption) : Control(parent) {
     setText(caption);
     QObject::connect(this, &QPushButton::clicked, [this] {
         QPointer<QWidget> self(this);
-        if (onClick) onClick();
+        // A click whose handler failed still gives the form its result.
+        callHandler(onClick);
         if (self && modalResult != 0)
             if (Form* f = formOf(this)) f->setModalResult(modalResult);
     });
@@ -381,9 +374,7 @@ QAction* PopupMenu::addItem(const QString& caption, std::function<void()> fn,
                             const QKeySequence& shortcut) {
     QAction* a = addAction(caption);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-    QObject::connect(a, &QAction::triggered, [fn] {
-        if (fn) fn();
-    });
+    QObject::connect(a, &QAction::triggered, [fn] { callHandler(fn); });
     return a;
 }
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/handler.h"
 
 namespace vz {
 
@@ -63,11 +64,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void enterEvent(QEnterEvent* e) override {
-        if (onMouseEnter) onMouseEnter();
+        callHandler(onMouseEnter);
         Base::enterEvent(e);
     }
     void leaveEvent(QEvent* e) override {
-        if (onMouseLeave) onMouseLeave();
+        callHandler(onMouseLeave);
         Base::leaveEvent(e);
     }
     // Widgets that give no click of their own get one from press + release.
@@ -268,7 +269,7 @@ template <class Base>
 void Control<Base>::mousePressEvent(QMouseEvent* e) {
     pressed_ = true;
     QPoint p = e->position().toPoint();
-    if (onMouseDown) onMouseDown(e->button(), e->modifiers(), p.x(), p.y());
+    callHandler(onMouseDown, e->button(), e->modifiers(), p.x(), p.y());
     drag::pressed(this, this, e);
     Base::mousePressEvent(e);
 }
@@ -279,21 +280,21 @@ void Control<Base>::mouseReleaseEvent(QMouseEvent* e) {
     bool click =
         pressed_ && !ownClick() && e->button() == Qt::LeftButton && Base::rect().contains(p);
     pressed_ = false;
-    if (onMouseUp) onMouseUp(e->button(), e->modifiers(), p.x(), p.y());
+    callHandler(onMouseUp, e->button(), e->modifiers(), p.x(), p.y());
     Base::mouseReleaseEvent(e);
-    if (click && onClick) onClick();
+    if (click) callHandler(onClick);
 }
 
 template <class Base>
 void Control<Base>::mouseMoveEvent(QMouseEvent* e) {
     QPoint p = e->position().toPoint();
-    if (onMouseMove) onMouseMove(e->modifiers(), p.x(), p.y());
+    callHandler(onMouseMove, e->modifiers(), p.x(), p.y());
     Base::mouseMoveEvent(e);
 }
 
 template <class Base>
 void Control<Base>::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (onDblClick) onDblClick();
+    callHandler(onDblClick);
     Base::mouseDoubleClickEvent(e);
 }
 

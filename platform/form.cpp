@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/app.h"
+#include "platform/handler.h"
 #include "platform/testing.h"
 
 namespace vz {
@@ -66,8 +67,8 @@ void Form::closeForm() {
 
 void Form::finishClose() {
     CloseAction action = closeAction;
-    formClose(action);
-    if (onClose) onClose(action);
+    guardHandler([&] { formClose(action); });
+    callHandler(onClose, action);
     if (action == CloseAction::None) {
         modalResult_ = mrNone;
         return;
@@ -128,8 +129,9 @@ void Form::paintEvent(QPaintEvent*) {
     if (tileBackground && !bg.isNull())
         for (int y = 0; y < height(); y += bg.height())
             for (int x = 0; x < width(); x += bg.width()) p.drawPixmap(x, y, bg);
-    formPaint(p);
-    if (onPaint) onPaint(p);
+    // A paint handler's error is shown once the painting is over.
+    guardHandler([&] { formPaint(p); }, true);
+    if (onPaint) guardHandler([&] { onPaint(p); }, true);
 }
 
 void Form::showEvent(QShowEvent* e) {
@@ -139,14 +141,14 @@ void Form::showEvent(QShowEvent* e) {
         centreOnScreen();
     else if (opts_.position == Position::OwnerCenter)
         centreOnOwner();
-    formShow();
-    if (onShow) onShow();
+    guardHandler([&] { formShow(); });
+    callHandler(onShow);
 }
 
 bool Form::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
-        formActivate();
-        if (onActivate) onActivate();
+        guardHandler([&] { formActivate(); });
+        callHandler(onActivate);
     }
     return QWidget::event(e);
 }
@@ -166,7 +168,7 @@ bool Form::handleKey(QKeyEvent* e) {
     if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) return true;  // refused
     if (keyPreview && onKeyDown) {
         int key = e->key();
-        onKeyDown(key, e->modifiers());
+        callHandler(onKeyDown, key, e->modifiers());
         if (key == 0) return true;
     }
     if (closeOnEsc && e->key() == Qt::Key_Escape) {

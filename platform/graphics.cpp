@@ -25,10 +25,18 @@ void Graphic::draw(QPainter& p, const QRect& dest) const {
 }
 
 void Graphic::loadFromFile(const QString& path) {
+    // Only a regular file is opened (a pipe would block the open, a device
+    // never ends), and only one of a picture's size.
+    const QFileInfo info(path);
+    if (!info.isFile()) throw PictureError(("Cannot open file \"" + path + "\"").toStdString());
+    if (info.size() > kMaxPictureFileSize)
+        throw PictureError(("File \"" + path + "\" is too large for a picture").toStdString());
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw PictureError(("Cannot open file \"" + path + "\"").toStdString());
-    QByteArray b = f.readAll();
+    QByteArray b = f.read(kMaxPictureFileSize + 1);
+    if (b.size() > kMaxPictureFileSize)
+        throw PictureError(("File \"" + path + "\" is too large for a picture").toStdString());
     loadFromBytes(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()));
 }
 

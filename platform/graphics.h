@@ -23,6 +23,9 @@ public:
 
 using Bytes = std::vector<uint8_t>;
 
+// The largest picture file loaded: far above any badge, shirt or background.
+constexpr qint64 kMaxPictureFileSize = qint64{64} << 20;
+
 // The base of every picture class: a format registered by extension creates
 // one, loads it from bytes and draws it.
 class Graphic {

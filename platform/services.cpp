@@ -20,6 +20,7 @@
 
 #include "platform/app.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 #include "platform/testing.h"
 
 namespace vz {
@@ -193,7 +194,7 @@ Timer::~Timer() {
 }
 
 void Timer::fire() {
-    if (enabled_ && onTimer) onTimer();
+    if (enabled_) callHandler(onTimer);
 }
 
 void Timer::setInterval(int ms) {

@@ -17,6 +17,7 @@ std::deque<std::function<void(Form&)>> g_modals;
 std::vector<QString> g_modalsShown;
 std::deque<int> g_boxAnswers;
 std::vector<Box> g_boxes;
+std::vector<QString> g_escaped;
 std::deque<TColor> g_colors;
 std::vector<QString> g_urls, g_sounds;
 std::vector<Timer*> g_timers;
@@ -32,6 +33,7 @@ void reset() {
     g_modalsShown.clear();
     g_boxAnswers.clear();
     g_boxes.clear();
+    g_escaped.clear();
     g_colors.clear();
     g_urls.clear();
     g_sounds.clear();
@@ -73,6 +75,7 @@ int nextMessageBoxAnswer(unsigned flags) {
 }
 
 std::vector<Box>& messageBoxes() { return g_boxes; }
+std::vector<QString>& errorsThroughQt() { return g_escaped; }
 
 void answerColorDialog(TColor c) { g_colors.push_back(c); }
 

@@ -37,6 +37,10 @@ void answerMessageBox(int result);
 int nextMessageBoxAnswer(unsigned flags);
 std::vector<Box>& messageBoxes();
 
+// Errors that reached Qt's event dispatch past every handler's edge (each is
+// a fault: handlers are called through callHandler). Kept until reset().
+std::vector<QString>& errorsThroughQt();
+
 // Colour dialog answers: the colour chosen, or clNone for "cancel".
 void answerColorDialog(TColor c);
 bool nextColorAnswer(TColor& c);

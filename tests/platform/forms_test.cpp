@@ -9,6 +9,8 @@
 #include "harness.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/services.h"
+#include "platform/testing.h"
 
 using namespace vz;
 
@@ -307,18 +309,115 @@ TEST_F(FormTest, StandardControlsKeepTheRulesTheScreensRelyOn) {
     EXPECT_EQ(chosen, 2);
 }
 
-TEST_F(FormTest, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
-    Form f;
-    auto* b = new Button(&f, "Erro");
-    b->onClick = [] { throw std::runtime_error("Erro ao carregar o arquivo"); };
-    f.showForm();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(b, &press);
-    QApplication::sendEvent(b, &release);
+// Every kind of handler, reached the way Qt reaches it: the error stops at the
+// handler's edge (nothing reaches Qt's dispatch), its text is shown once, and
+// the widget and the form go on as if the handler had returned.
+TEST_F(FormTest, AnErrorInAHandlerStopsAtItsEdgeAndIsShown) {
+    auto falha = [](const char* texto) {
+        return [texto](auto&&...) { throw std::runtime_error(texto); };
+    };
+    auto clica = [](QWidget* w) {
+        const QPointF at(3, 3);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    };
+    struct Caso {
+        const char* nome;
+        // Sets a failing handler with the text on the form, makes Qt call it,
+        // and checks what must still hold afterwards.
+        std::function<void(Form&, const char* texto)> roda;
+    };
+    const Caso casos[] = {
+        {"button click",
+         [&](Form& f, const char* t) {
+             auto* b = new Button(&f, "Erro");
+             b->resize(40, 20);
+             b->modalResult = mrNone;
+             b->onClick = falha(t);
+             clica(b);
+             EXPECT_FALSE(b->isDown());
+         }},
+        {"picture click and mouse down",
+         [&](Form& f, const char* t) {
+             auto* i = new Image(&f);
+             i->resize(20, 20);
+             int ups = 0;
+             i->onMouseDown = falha(t);
+             i->onMouseUp = [&](auto&&...) { ++ups; };
+             clica(i);
+             EXPECT_EQ(ups, 1);  // the release still reaches the control
+         }},
+        {"key preview",
+         [&](Form& f, const char* t) {
+             f.keyPreview = true;
+             f.onKeyDown = falha(t);
+             key(&f, Qt::Key_A);
+         }},
+        {"show", [&](Form& f, const char* t) { f.onShow = falha(t); }},
+        {"timer",
+         [&](Form& f, const char* t) {
+             Timer timer(&f, 100);
+             timer.onTimer = falha(t);
+             testkit::advance(100);
+         }},
+        {"menu item",
+         [&](Form& f, const char* t) {
+             PopupMenu menu(&f);
+             menu.addItem("Salvar jogo", falha(t));
+             menu.actions()[0]->trigger();
+         }},
+        {"list change",
+         [&](Form& f, const char* t) {
+             auto* c = new ComboBox(&f);
+             c->addItem("um");
+             c->addItem("dois");
+             c->onChange = falha(t);
+             c->setCurrentIndex(1);
+             EXPECT_EQ(c->currentIndex(), 1);
+         }},
+        {"paint",
+         [&](Form& f, const char* t) {
+             f.onPaint = falha(t);
+             // Two paints before the loop runs: the box waits for the loop,
+             // one at a time.
+             testkit::grab(&f);
+             testkit::grab(&f);
+             EXPECT_TRUE(testkit::messageBoxes().empty());
+             processMessages();
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testkit::reset();
+        Form f;
+        f.resize(100, 100);
+        const std::string texto = std::string("Erro em ") + c.nome;
+        if (std::string(c.nome) == "show") {
+            c.roda(f, texto.c_str());
+            f.showForm();
+        } else {
+            f.showForm();
+            c.roda(f, texto.c_str());
+        }
+        ASSERT_EQ(testkit::messageBoxes().size(), 1u);
+        EXPECT_EQ(testkit::messageBoxes()[0].text.toStdString(), texto);
+        EXPECT_EQ(testkit::messageBoxes()[0].flags, unsigned(MB_OK | MB_ICONERROR));
+        EXPECT_TRUE(testkit::errorsThroughQt().empty());
+        EXPECT_TRUE(f.isVisible());
+    }
+}
+
+TEST_F(FormTest, AFormWhoseCloseHandlerFailsStillCloses) {
+    QPointer<Form> f = new Form();
+    f->onClose = [](CloseAction&) { throw std::runtime_error("Erro ao fechar"); };
+    f->showForm();
+    f->closeForm();
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
     ASSERT_EQ(testkit::messageBoxes().size(), 1u);
-    EXPECT_EQ(testkit::messageBoxes()[0].text, "Erro ao carregar o arquivo");
-    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(testkit::messageBoxes()[0].text, "Erro ao fechar");
 }

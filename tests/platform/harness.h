@@ -18,6 +18,9 @@ protected:
     void TearDown() override {
         vz::screen::setCursor(vz::screen::crDefault);
         flushDeletes();
+        // Every handler's error stops at its edge; none may reach Qt.
+        EXPECT_TRUE(vz::testkit::errorsThroughQt().empty())
+            << vz::testkit::errorsThroughQt().front().toStdString();
     }
     static void flushDeletes() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -7,6 +7,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "harness.h"
 #include "platform/graphics.h"
 
@@ -42,6 +45,18 @@ TEST_F(PictureTest, RegistryPicksTheClassByExtension) {
     EXPECT_TRUE(pictures::isRegistered("jpeg"));
     EXPECT_THROW(pictures::loadFile(dir.path() + "/a.xyz"), PictureError);
     EXPECT_THROW(pictures::loadFile(dir.path() + "/missing.bmp"), PictureError);
+    // Only a regular file of a picture's size is read: a folder, a pipe (never
+    // waited on) or a device is refused, and so is a huge file.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("pasta.bmp"));
+    ASSERT_EQ(::mkfifo((dir.path() + "/cano.bmp").toLocal8Bit().constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.path() + "/zero.bmp"));
+    QFile enorme(dir.path() + "/enorme.bmp");
+    ASSERT_TRUE(enorme.open(QIODevice::WriteOnly) && enorme.resize(kMaxPictureFileSize + 1));
+    enorme.close();
+    ::alarm(20);
+    for (const char* nome : {"pasta.bmp", "cano.bmp", "zero.bmp", "enorme.bmp"})
+        EXPECT_THROW(pictures::loadFile(dir.path() + "/" + nome), PictureError) << nome;
+    ::alarm(0);
     // A file whose bytes do not match its extension.
     QFile f(dir.path() + "/b.jpg");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
