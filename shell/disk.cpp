@@ -1,6 +1,7 @@
 #include "shell/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,22 +16,82 @@ namespace fs = std::filesystem;
 
 namespace vz::disk {
 
-bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo) {
-    dados.clear();
-    FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) return false;
-    uint8_t buf[65536];
-    bool ok = true;
-    for (;;) {
-        const size_t pedido = std::min(sizeof buf, maximo - dados.size());
-        size_t n = pedido ? std::fread(buf, 1, pedido, f) : 0;
-        dados.insert(dados.end(), buf, buf + n);
-        if (n < pedido || dados.size() == maximo) {
-            ok = !std::ferror(f);
-            break;
-        }
+namespace {
+
+// Opens for reading without ever waiting (a pipe with no writer would block
+// a plain open) and checks that it is a regular file.
+Lido abreregular(const std::string& caminho, int& fd, struct stat& st) {
+    fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return (errno == ENOENT || errno == ENOTDIR) ? Lido::naoexiste : Lido::naoabre;
+    if (::fstat(fd, &st) != 0) {
+        ::close(fd);
+        return Lido::naoabre;
     }
-    std::fclose(f);
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Lido::naoregular;
+    }
+    return Lido::ok;
+}
+
+// Reads from fd into dados until the end of the file or `ate` bytes.
+bool lefd(int fd, std::vector<uint8_t>& dados, size_t ate) {
+    while (dados.size() < ate) {
+        const size_t antes = dados.size();
+        const size_t pedido = std::min<size_t>(ate - antes, 1 << 20);
+        dados.resize(antes + pedido);
+        ssize_t n = ::read(fd, dados.data() + antes, pedido);
+        if (n < 0 && errno == EINTR) {
+            dados.resize(antes);
+            continue;
+        }
+        if (n < 0) return false;
+        dados.resize(antes + static_cast<size_t>(n));
+        if (n == 0) break;
+    }
+    return true;
+}
+
+}  // namespace
+
+Lido learquivo(const std::string& caminho, std::vector<uint8_t>& dados, size_t limite) {
+    dados.clear();
+    int fd;
+    struct stat st;
+    const Lido r = abreregular(caminho, fd, st);
+    if (r != Lido::ok) return r;
+    if (st.st_size < 0 || static_cast<uint64_t>(st.st_size) > limite) {
+        ::close(fd);
+        return Lido::grande;
+    }
+    dados.reserve(static_cast<size_t>(st.st_size));
+    // One byte past the limit tells a file that grew while being read.
+    const size_t ate = limite == SIZE_MAX ? limite : limite + 1;
+    const bool ok = lefd(fd, dados, ate);
+    ::close(fd);
+    if (!ok) {
+        dados.clear();
+        return Lido::naoabre;
+    }
+    if (dados.size() > limite) {
+        dados.clear();
+        return Lido::grande;
+    }
+    return Lido::ok;
+}
+
+bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados, size_t limite) {
+    return learquivo(caminho, dados, limite) == Lido::ok;
+}
+
+bool lerinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo) {
+    dados.clear();
+    int fd;
+    struct stat st;
+    if (abreregular(caminho, fd, st) != Lido::ok) return false;
+    const bool ok = lefd(fd, dados, maximo);
+    ::close(fd);
+    if (!ok) dados.clear();
     return ok;
 }
 
@@ -40,7 +101,15 @@ bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, 
         if (erro) *erro = msg;
         return false;
     };
+    // A link is followed: its target is what gets replaced.
     fs::path destino(caminho);
+    {
+        std::error_code ec;
+        if (fs::is_symlink(destino, ec)) {
+            fs::path alvo = fs::weakly_canonical(destino, ec);
+            if (!ec) destino = alvo;
+        }
+    }
     fs::path pasta = destino.parent_path();
     if (criapasta && !pasta.empty()) {
         std::error_code ec;
@@ -48,12 +117,26 @@ bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, 
         if (ec)
             return falha("não foi possível criar a pasta " + pasta.string() + ": " + ec.message());
     }
+    // A replaced file keeps its permissions.
+    struct stat antigo;
+    const bool existia = ::stat(destino.c_str(), &antigo) == 0 && S_ISREG(antigo.st_mode);
+
+    // The temporary file: a short name of fixed length in the same folder
+    // (a long but valid name plus a suffix could pass the name limit).
     static std::atomic<unsigned> contador{0};
-    std::string temp =
-        caminho + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(contador++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp;
+    int fd = -1;
+    for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
+        char nome[32];
+        std::snprintf(nome, sizeof nome, ".vz%08x%08x.tmp", static_cast<unsigned>(::getpid()),
+                      contador++);
+        temp = (pasta.empty() ? fs::path(nome) : pasta / nome).string();
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0)
         return falha(std::string("não foi possível criar ") + temp + ": " + std::strerror(errno));
+    if (existia) (void)::fchmod(fd, antigo.st_mode & 07777);
     const auto* p = static_cast<const uint8_t*>(dados);
     size_t resta = tamanho;
     while (resta > 0) {
@@ -68,13 +151,14 @@ bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, 
         p += n;
         resta -= static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int e = errno;
+    int e = ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && e == 0) e = errno;
+    if (e != 0) {
         ::unlink(temp.c_str());
         return falha(std::string("erro ao gravar ") + temp + ": " + std::strerror(e));
     }
-    if (std::rename(temp.c_str(), caminho.c_str()) != 0) {
-        int e = errno;
+    if (std::rename(temp.c_str(), destino.c_str()) != 0) {
+        e = errno;
         ::unlink(temp.c_str());
         return falha(std::string("erro ao substituir ") + caminho + ": " + std::strerror(e));
     }
@@ -109,8 +193,7 @@ std::vector<std::string> listapasta(const std::string& pasta, std::string_view e
 }
 
 bool nomeseguro(std::string_view nome) {
-    if (nome.empty() || nome == ".") return false;
-    if (nome.find("..") != std::string_view::npos) return false;
+    if (nome.empty() || nome == "." || nome == "..") return false;
     for (unsigned char c : nome) {
         if (c < 0x20 || c == 0x7F || c == '/' || c == '\\') return false;
     }

@@ -11,13 +11,36 @@
 
 namespace vz::disk {
 
-// Reads the whole file, or its first `maximo` bytes. False when it cannot be
-// opened or read.
-bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo = SIZE_MAX);
+// What became of a read.
+enum class Lido {
+    ok,
+    naoexiste,   // nothing has that name (or a folder of the path is missing)
+    naoabre,     // it exists but cannot be opened or read
+    naoregular,  // a folder, a device, a pipe: never read, never waited for
+    grande,      // a regular file larger than the caller's limit
+};
+
+// The most the game reads of a file unless the caller gives its own limit.
+inline constexpr size_t kLimitePadrao = size_t{256} << 20;
+
+// Reads a regular file whole. Anything else is refused without blocking (a
+// pipe with no writer, a device), and so is a file larger than `limite`:
+// nothing is allocated before the size is known to be within it.
+Lido learquivo(const std::string& caminho, std::vector<uint8_t>& dados,
+               size_t limite = kLimitePadrao);
+// The same, true only when the file was read.
+bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados,
+             size_t limite = kLimitePadrao);
+// The first `maximo` bytes of a regular file (all of it when shorter),
+// whatever its size. False when it cannot be read or is no regular file.
+bool lerinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo);
 
 // Writes the bytes to a temporary file in the same folder and renames it over
-// `caminho`, so the old file survives any failure. Creates the folder when
-// `criapasta` is set and it is missing. False (and `erro` filled) on failure.
+// `caminho`, so the old file survives any failure. The temporary name is
+// short and of fixed length, so any valid name can be written. A file that
+// is replaced keeps its permissions; a symbolic link is followed and its
+// target replaced. Creates the folder when `criapasta` is set and it is
+// missing. False (and `erro` filled) on failure.
 bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho,
                  bool criapasta = false, std::string* erro = nullptr);
 
@@ -26,8 +49,9 @@ bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho,
 // every run sees the same order. An unreadable or missing folder gives none.
 std::vector<std::string> listapasta(const std::string& pasta, std::string_view extensao);
 
-// True when the name can safely be joined to a folder: not empty, no '/',
-// no '\\', no "..", no control character, not "." .
+// True when the name can safely be joined to a folder as one file name: not
+// empty, not "." nor "..", no '/', no '\\', no control character. Dots
+// elsewhere are ordinary ("my..save.s11").
 bool nomeseguro(std::string_view nome);
 
 // The folder of the running program (where teams/, sav/ and varzelan.ini

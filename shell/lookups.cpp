@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "shell/disk.h"
 #include "shell/name_tables.h"
 #include "shell/world.h"
 
@@ -31,10 +32,10 @@ int32_t campo(const R& r, size_t offset) {
 }
 static_assert(sizeof(pais_) == 660 && sizeof(partida_) == 72);
 
+// A picture name from a club file is one file name, checked by the rule of
+// every name that meets a path; ':' is refused too (it never was one of ours).
 bool nomeSeguroDeArquivo(const std::string& nome) {
-    if (nome.empty() || nome == "." || nome == "..") return false;
-    if (nome.find("..") != std::string::npos) return false;
-    return nome.find_first_of("/\\:") == std::string::npos && nome.find('\0') == std::string::npos;
+    return disk::nomeseguro(nome) && nome.find(':') == std::string::npos;
 }
 
 std::string primeiroQueExiste(const std::filesystem::path& raiz,

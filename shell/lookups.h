@@ -47,8 +47,8 @@ inline int estatvazia() { return 0; }
 
 // Club pictures. Each returns the path relative to the program folder `raiz`
 // ('/' separators) of the first candidate file that exists there, or "" when
-// none does, the row is not a club or the picture name is unsafe (empty, or
-// holding a separator or "..").
+// none does, the row is not a club or the picture name is unsafe (empty, "."
+// or "..", or holding a separator, a colon or a control character).
 std::string caminhoescudo(const World& w, int time, const std::filesystem::path& raiz);
 std::string caminhominiescudo(const World& w, int time, const std::filesystem::path& raiz);
 std::string caminhocamisa(const World& w, int time, const std::filesystem::path& raiz);

@@ -195,13 +195,16 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
                            const GanchosCarga& ganchos) {
     ResultadoCarga r;
     std::vector<uint8_t> dados;
-    if (!disk::nomeseguro(nome) || !disk::lertudo(disk::junta(pasta, nome), dados)) {
+    const disk::Lido lido = disk::nomeseguro(nome) ? disk::learquivo(disk::junta(pasta, nome),
+                                                                     dados, kTamanhoMaximoSave)
+                                                   : disk::Lido::naoabre;
+    if (lido != disk::Lido::ok && lido != disk::Lido::grande) {
         r.resultado = Carregou::erroabrir;
         r.mensagem = kMsgErroCarregar;
         return r;
     }
     World novo;
-    if (!lejogo(dados, novo)) {
+    if (lido == disk::Lido::grande || !lejogo(dados, novo)) {
         r.resultado = Carregou::invalido;
         r.mensagem = kMsgArquivoInvalido;
         return r;
@@ -241,14 +244,12 @@ std::vector<std::string> listasaves(const std::string& pasta) {
 
 std::optional<geral_> previajogo(const std::string& pasta, const std::string& nome) {
     if (!disk::nomeseguro(nome)) return std::nullopt;
-    FILE* f = std::fopen(disk::junta(pasta, nome).c_str(), "rb");
-    if (!f) return std::nullopt;
-    uint8_t buf[4 + sizeof(geral_)];
-    size_t n = std::fread(buf, 1, sizeof buf, f);
-    std::fclose(f);
-    if (n != sizeof buf) return std::nullopt;
+    std::vector<uint8_t> inicio;
+    const size_t tamanho = 4 + sizeof(geral_);
+    if (!disk::lerinicio(disk::junta(pasta, nome), inicio, tamanho) || inicio.size() != tamanho)
+        return std::nullopt;
     geral_ g;
-    std::memcpy(&g, buf + 4, sizeof g);
+    std::memcpy(&g, inicio.data() + 4, sizeof g);
     return g;
 }
 

@@ -26,6 +26,11 @@ inline constexpr const char* kMsgErroCarregar = "Erro ao carregar o arquivo";
 // Size of the save of a career whose every variable table is empty.
 inline constexpr size_t kTamanhoSaveVazio = 10736;
 
+// The largest file the loader reads: far above any career the game can write
+// (decades of archives stay well under it). A larger file is refused as
+// invalid before anything is read.
+inline constexpr size_t kTamanhoMaximoSave = size_t{256} << 20;
+
 // The folder of saved careers beside the program.
 std::string pastasav();
 
@@ -48,8 +53,8 @@ struct ResultadoSalvar {
 // `salvajogo` without its dialogs: with `nomesave` empty it returns semnome and
 // writes nothing (the caller asks for a name, then calls again). Otherwise it
 // fills the preview names and writes `pasta`/`nomesave`, creating the folder
-// when missing. A name with a separator, "..", or a control character is
-// refused before it reaches a path, with the same message as any other
+// when missing. A name with a separator or a control character, or "." or
+// "..", is refused before it reaches a path, with the same message as any other
 // failure to create the file.
 ResultadoSalvar salvajogo(World& w, const std::string& pasta = pastasav());
 // The same, into an explicit file (the lab): fills the preview names and
@@ -61,7 +66,7 @@ bool salvajogoem(World& w, const std::string& caminho, std::string* erro = nullp
 // that name already exists in `pasta` and `sobrescrever` is not set, nothing
 // changes and the caller asks "O arquivo já existe, sobrescreve-lo?" (then
 // calls again with `sobrescrever` set on "Sim"). An empty name, or one with a
-// separator, "..", or a control character, is refused.
+// separator or a control character, is refused.
 enum class NomeSave { definido, confirmar, invalido };
 NomeSave escolhenomesave(World& w, const std::string& pasta, std::string_view nome,
                          bool sobrescrever);
@@ -99,8 +104,9 @@ bool lejogo(const std::vector<uint8_t>& dados, World& destino);
 // under the name it was loaded from), `contadorsalvar` := 0, `telainicial` := 1,
 // then the hooks rebuild the calendar and the list of players for sale. On
 // refusal `atual` is untouched and the result carries the game's message:
-// kMsgErroCarregar when the file cannot be opened (or the name is unsafe),
-// kMsgArquivoInvalido when its content is refused.
+// kMsgErroCarregar when the file cannot be opened, is no regular file (a
+// folder, a device, a pipe) or the name is unsafe; kMsgArquivoInvalido when
+// its content is refused or it is larger than kTamanhoMaximoSave.
 ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::string& nome,
                            const GanchosCarga& ganchos = {});
 

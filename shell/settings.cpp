@@ -31,13 +31,24 @@ bool iguais(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::vector<std::string> linhasdoarquivo(const std::string& arquivo) {
+// The settings file is a few hundred bytes; a larger one than this is not
+// ours and is neither read nor rewritten.
+constexpr size_t kLimiteIni = size_t{1} << 20;
+
+// The lines of the file; `lido` says whether it could be read (a missing file
+// reads as no lines).
+std::vector<std::string> linhasdoarquivo(const std::string& arquivo, disk::Lido* lido = nullptr) {
     std::vector<std::string> linhas;
     std::vector<uint8_t> dados;
-    if (!disk::lertudo(arquivo, dados)) return linhas;
+    const disk::Lido r = disk::learquivo(arquivo, dados, kLimiteIni);
+    if (lido) *lido = r;
+    if (r != disk::Lido::ok) return linhas;
+    // Every UTF-8 mark at the start is dropped (an editor may have added one
+    // to a file that had one already); the file is rewritten without any.
     size_t inicio = 0;
-    if (dados.size() >= 3 && dados[0] == 0xEF && dados[1] == 0xBB && dados[2] == 0xBF)
-        inicio = 3;  // UTF-8 mark
+    while (dados.size() - inicio >= 3 && dados[inicio] == 0xEF && dados[inicio + 1] == 0xBB &&
+           dados[inicio + 2] == 0xBF)
+        inicio += 3;
     std::string atual;
     for (size_t i = inicio; i < dados.size(); ++i) {
         const uint8_t c = dados[i];
@@ -121,7 +132,11 @@ void gravarini(const std::string& arquivo, std::string_view secao, std::string_v
         chave.find_first_of("=[") != std::string_view::npos ||
         secao.find(']') != std::string_view::npos)
         return;
-    std::vector<std::string> linhas = linhasdoarquivo(arquivo);
+    // A file that exists but cannot be read is left alone: rewriting it from
+    // nothing would lose every other setting.
+    disk::Lido lido;
+    std::vector<std::string> linhas = linhasdoarquivo(arquivo, &lido);
+    if (lido != disk::Lido::ok && lido != disk::Lido::naoexiste) return;
     std::string nova = std::string(apara(chave)) + "=" + std::string(valor);
 
     // Find the section and, inside it, the key.

@@ -19,17 +19,20 @@ std::string arquivoini();
 void definearquivoini(std::string caminho);
 
 // Writes the text value under the key of the section, adding the section or
-// the key when missing and keeping every other line. Any error (read-only
-// folder, full disk) is swallowed: nothing is reported. A key or value that
-// would break the line format (line breaks, '=' or '[' in the key) is not
-// written.
+// the key when missing and keeping every other line and the file's
+// permissions. A file that exists but cannot be read (no permission, not a
+// regular file, over 1 MiB) is left alone and nothing is written. Any error
+// (read-only folder, full disk) is swallowed: nothing is reported. A key or
+// value that would break the line format (line breaks, '=' or '[' in the
+// key) is not written. Leading UTF-8 marks are dropped.
 void gravarini(std::string_view secao, std::string_view chave, std::string_view valor);
 void gravarini(const std::string& arquivo, std::string_view secao, std::string_view chave,
                std::string_view valor);
 
 // Reads the text of the key (section and key compared without regard to case,
-// blanks around the value removed); a missing file, section or key gives
-// "nofound".
+// blanks around the value removed); a missing or unreadable file (not a
+// regular file, over 1 MiB), section or key gives "nofound". Every UTF-8
+// mark at the start of the file is skipped.
 void lerini(std::string_view secao, std::string_view chave, std::string& valor);
 void lerini(const std::string& arquivo, std::string_view secao, std::string_view chave,
             std::string& valor);

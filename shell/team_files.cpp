@@ -89,7 +89,7 @@ ContagemElenco contaselecaoarquivo(const arqselecao_& s) {
 
 Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino) {
     std::vector<uint8_t> dados;
-    if (!disk::lertudo(caminho, dados, kTamanhoArquivoClube)) return Leitura::naoabre;
+    if (!disk::lerinicio(caminho, dados, kTamanhoArquivoClube)) return Leitura::naoabre;
     destino = ArquivoClube{};
     bool inteiro = copiatrecho(dados, kOffsetCabecalho, &destino.cabecalho, sizeof(arqtime_));
     inteiro = copiatrecho(dados, kOffsetElenco, &destino.elenco, sizeof(arqelenco_)) && inteiro;
@@ -98,7 +98,7 @@ Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino) {
 
 Leitura lercabecalhoclube(const std::string& caminho, arqtime_& destino) {
     std::vector<uint8_t> dados;
-    if (!disk::lertudo(caminho, dados, kOffsetCabecalho + sizeof(arqtime_)))
+    if (!disk::lerinicio(caminho, dados, kOffsetCabecalho + sizeof(arqtime_)))
         return Leitura::naoabre;
     destino = arqtime_{};
     return copiatrecho(dados, kOffsetCabecalho, &destino, sizeof(arqtime_)) ? Leitura::ok
@@ -107,7 +107,7 @@ Leitura lercabecalhoclube(const std::string& caminho, arqtime_& destino) {
 
 Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino) {
     std::vector<uint8_t> dados;
-    if (!disk::lertudo(caminho, dados, kTamanhoArquivoSelecao)) return Leitura::naoabre;
+    if (!disk::lerinicio(caminho, dados, kTamanhoArquivoSelecao)) return Leitura::naoabre;
     destino = arqselecao_{};
     return copiatrecho(dados, 4, &destino, sizeof(arqselecao_)) ? Leitura::ok : Leitura::incompleto;
 }

@@ -211,8 +211,8 @@ std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes,
 // level above 25 becomes 10; `valido` := 1 with at least 1 goalkeeper and 11
 // outfield players, else 0 (both changes stay in the row); then the file
 // `pastateams`/`arquivo`.t11 holds int32 1, the header, int32 1 and the squad.
-// The key is refused (false, `erro` filled) when it is empty or holds a
-// separator, "..", or a control character. The file is replaced only once
+// The key is refused (false, `erro` filled) when it is empty, "." or "..",
+// or holds a separator or a control character. The file is replaced only once
 // it has been written whole.
 bool timesalvar(const std::string& pastateams, arqtime_& cabecalho, arqelenco_& elenco,
                 std::string* erro = nullptr);

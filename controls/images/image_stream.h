@@ -54,11 +54,18 @@ private:
     size_t pos_ = 0;
 };
 
-// Reads a whole file; false when it cannot be opened or read.
+// The largest picture file read: far above any badge, shirt or background.
+inline constexpr size_t kMaxPictureFileSize = size_t{64} << 20;
+enum class FileRead { Ok, CannotOpen, TooLarge };
+// Reads a whole regular file of at most kMaxPictureFileSize bytes. A folder,
+// a device or a pipe cannot be opened (and is never waited on); a larger file
+// is refused before anything is read.
+FileRead ReadPictureFile(const std::string& path, std::vector<uint8_t>& out);
+// The same; false when it was not read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& data);
 // A whole file as a stream; an ImageError "Cannot open file" when it cannot
-// be read.
+// be read, or "... is too large for a picture" past the size limit.
 TMemoryStream ReadStreamFile(const std::string& path);
 // Writes a whole stream to a file; an ImageError "Cannot create file" when it
 // cannot be written.

@@ -3,8 +3,13 @@
 
 #include "controls/images/png_format.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -1014,9 +1019,7 @@ void TPngPicture::SaveToStream(TMemoryStream& stream) {
 }
 
 void TPngPicture::LoadFromFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) throw EPngUnexpectedEnd();
-    TMemoryStream s(std::move(bytes));
+    TMemoryStream s = ReadStreamFile(path);
     LoadFromStream(s);
 }
 
@@ -1312,16 +1315,49 @@ RgbaImage TPngPicture::ToRGBA() const {
 }
 
 // ---- Files ---------------------------------------------------------------------
+FileRead ReadPictureFile(const std::string& path, std::vector<uint8_t>& out) {
+    out.clear();
+    // Never waits on a pipe with no writer; only a regular file is read.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return FileRead::CannotOpen;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return FileRead::CannotOpen;
+    }
+    if (st.st_size < 0 || uint64_t(st.st_size) > kMaxPictureFileSize) {
+        ::close(fd);
+        return FileRead::TooLarge;
+    }
+    out.resize(size_t(st.st_size));
+    size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            // The file may have grown since: read on, within the limit.
+            if (out.size() >= kMaxPictureFileSize + 1) break;
+            out.resize(std::min<size_t>(out.size() + 65536, kMaxPictureFileSize + 1));
+        }
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            out.clear();
+            return FileRead::CannotOpen;
+        }
+        if (n == 0) break;
+        got += size_t(n);
+    }
+    ::close(fd);
+    out.resize(got);
+    if (got > kMaxPictureFileSize) {
+        out.clear();
+        return FileRead::TooLarge;
+    }
+    return FileRead::Ok;
+}
+
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    f.seekg(0, std::ios::end);
-    std::streamoff n = f.tellg();
-    if (n < 0) return false;
-    f.seekg(0, std::ios::beg);
-    out.resize(size_t(n));
-    if (n > 0 && !f.read(reinterpret_cast<char*>(out.data()), n)) return false;
-    return true;
+    return ReadPictureFile(path, out) == FileRead::Ok;
 }
 
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& data) {
@@ -1333,7 +1369,11 @@ bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& data) {
 
 TMemoryStream ReadStreamFile(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes)) throw ImageError("Cannot open file \"" + path + "\".");
+    switch (ReadPictureFile(path, bytes)) {
+    case FileRead::Ok: break;
+    case FileRead::TooLarge: throw ImageError("File \"" + path + "\" is too large for a picture.");
+    case FileRead::CannotOpen: throw ImageError("Cannot open file \"" + path + "\".");
+    }
     return TMemoryStream(std::move(bytes));
 }
 

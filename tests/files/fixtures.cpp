@@ -1,6 +1,8 @@
 #include "fixtures.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -81,5 +83,36 @@ void gravabytes(const std::string& caminho, const std::vector<uint8_t>& dados) {
     f.write(reinterpret_cast<const char*>(dados.data()),
             static_cast<std::streamsize>(dados.size()));
 }
+
+unsigned modo(const std::string& caminho) {
+    struct stat st;
+    return ::stat(caminho.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+bool comousuariocomum(const std::string& pasta, const std::function<void()>& f) {
+    if (::geteuid() != 0) {
+        f();
+        return true;
+    }
+    const uid_t ninguem = 65534;
+    if (::chown(pasta.c_str(), ninguem, ninguem) != 0) return false;
+    for (const auto& e : fs::recursive_directory_iterator(pasta))
+        if (::lchown(e.path().c_str(), ninguem, ninguem) != 0) return false;
+    std::fflush(nullptr);
+    const pid_t filho = ::fork();
+    if (filho < 0) return false;
+    if (filho == 0) {
+        if (::setgid(ninguem) != 0 || ::setuid(ninguem) != 0) ::_exit(2);
+        ::alarm(30);  // the parent's time limit does not pass to a child
+        f();
+        ::_exit(0);
+    }
+    int estado = 0;
+    if (::waitpid(filho, &estado, 0) != filho) return false;
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}
+
+LimiteDeTempo::LimiteDeTempo(unsigned segundos) { ::alarm(segundos); }
+LimiteDeTempo::~LimiteDeTempo() { ::alarm(0); }
 
 }  // namespace vzt

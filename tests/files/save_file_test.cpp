@@ -2,6 +2,7 @@
 // identical round trips, every refusal of a load (which never touches the
 // game in memory), and saving through a temporary file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -245,6 +246,41 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
     EXPECT_EQ(gravajogo(atual), antes);
 }
 
+// The loader reads only a regular file, and only one of a size a save can
+// have: a device, a pipe or a folder is refused at once as a file that
+// cannot be read, a huge file as an invalid one, before any of it is read.
+TEST(ArquivoSave, OnlyARegularFileOfASaveSizeIsRead) {
+    Pasta p;
+    std::filesystem::create_symlink("/dev/zero", p / "zero.s11");
+    ASSERT_EQ(::mkfifo((p / "cano.s11").c_str(), 0644), 0);
+    std::filesystem::create_directory(p / "pasta.s11");
+    vzt::gravabytes(p / "enorme.s11", {});
+    std::filesystem::resize_file(p / "enorme.s11", uintmax_t{2} << 30);  // sparse
+    struct Caso {
+        const char* nome;
+        Carregou resultado;
+        const char* mensagem;
+    } casos[] = {
+        {"zero.s11", Carregou::erroabrir, "Erro ao carregar o arquivo"},
+        {"cano.s11", Carregou::erroabrir, "Erro ao carregar o arquivo"},
+        {"pasta.s11", Carregou::erroabrir, "Erro ao carregar o arquivo"},
+        {"enorme.s11", Carregou::invalido, "Este arquivo não é válido ou está corrompido"},
+    };
+    World atual = carreira();
+    const std::vector<uint8_t> antes = gravajogo(atual);
+    vzt::LimiteDeTempo limite(20);
+    for (const Caso& c : casos) {
+        ResultadoCarga r = carregajogo(atual, p.caminho, c.nome);
+        EXPECT_EQ(r.resultado, c.resultado) << c.nome;
+        EXPECT_EQ(r.mensagem, c.mensagem) << c.nome;
+        // The load screen's preview reads the start of a regular file only.
+        EXPECT_EQ(previajogo(p.caminho, c.nome).has_value(), std::string(c.nome) == "enorme.s11")
+            << c.nome;
+    }
+    EXPECT_EQ(gravajogo(atual), antes);
+    EXPECT_GE(kTamanhoMaximoSave, size_t{64} << 20);
+}
+
 TEST(ArquivoSave, LoadReplacesTheCareerAndEmptiesTheDayTables) {
     Pasta p;
     fixturesave(p, "x.s11", "--tipo 1");
@@ -361,7 +397,7 @@ TEST(ArquivoSave, NameDialogRules) {
     Pasta p;
     World w;
     EXPECT_EQ(escolhenomesave(w, p.caminho, "", false), NomeSave::invalido);
-    for (const char* ruim : {"a/b", "..", "x\ty", "a\\b"})
+    for (const char* ruim : {"a/b", "x\ty", "a\\b"})
         EXPECT_EQ(escolhenomesave(w, p.caminho, ruim, false), NomeSave::invalido);
     EXPECT_TRUE(w.geral.nomesave.empty());
 

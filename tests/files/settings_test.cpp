@@ -1,8 +1,11 @@
 // The settings file: reading every option key with its defaults and
 // fallbacks, and writing keys without disturbing the rest of the file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "fixtures.h"
@@ -244,4 +247,83 @@ TEST(ArquivoIni, OptionsScreenChangesGoToTheCareerAndTheFile) {
     g.nomesave.clear();
     g.salvarauto = 0;
     EXPECT_FALSE(salvaraofecharopcoes(g));
+}
+
+// A settings file that exists but cannot be read is never rewritten from
+// nothing (every other setting would be lost): it is left as it is, byte for
+// byte, and reads as no keys. A pipe or a huge file is never waited on.
+TEST(ArquivoIni, AFileThatCannotBeReadIsLeftAlone) {
+    const std::string conteudo = "[opcoes]\r\nopsom=0\r\nopvelocidade=2\r\n";
+    struct Caso {
+        const char* nome;
+        std::function<void(const std::string&)> prepara;
+    } casos[] = {
+        {"no read permission",
+         [&](const std::string& ini) {
+             escreve(ini, conteudo);
+             ::chmod(ini.c_str(), 0200);
+         }},
+        {"a pipe", [](const std::string& ini) { ASSERT_EQ(::mkfifo(ini.c_str(), 0644), 0); }},
+        {"a folder", [](const std::string& ini) { std::filesystem::create_directory(ini); }},
+        {"over 1 MiB",
+         [&](const std::string& ini) {
+             escreve(ini, conteudo);
+             std::filesystem::resize_file(ini, (1 << 20) + 1);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pasta p;
+        const std::string ini = p / "varzelan.ini";
+        c.prepara(ini);
+        const auto antes = std::filesystem::status(ini);
+        const auto tamanho = std::filesystem::is_regular_file(ini) ? vzt::bytesde(ini).size() : 0;
+        vzt::LimiteDeTempo limite(20);
+        ASSERT_TRUE(
+            vzt::comousuariocomum(p.caminho, [&] { gravarini(ini, "opcoes", "opemails", "1"); }));
+        if (std::string(c.nome) != "no read permission") {
+            std::string v;
+            lerini(ini, "opcoes", "opsom", v);
+            EXPECT_EQ(v, "nofound");
+        }
+        EXPECT_EQ(std::filesystem::status(ini).type(), antes.type());
+        EXPECT_EQ(vzt::modo(ini), static_cast<unsigned>(antes.permissions()));
+        if (std::filesystem::is_regular_file(ini)) {
+            ::chmod(ini.c_str(), 0600);
+            EXPECT_EQ(vzt::bytesde(ini).size(), tamanho);
+            EXPECT_EQ(texto(ini).substr(0, conteudo.size()), conteudo);
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.caminho), {}), 1);
+    }
+}
+
+TEST(ArquivoIni, RewritingKeepsTheFileMode) {
+    Pasta p;
+    const std::string ini = p / "varzelan.ini";
+    escreve(ini, "[opcoes]\nopsom=1\n");
+    ::chmod(ini.c_str(), 0600);
+    gravarini(ini, "opcoes", "opsom", "0");
+    EXPECT_EQ(vzt::modo(ini), 0600u);
+    EXPECT_EQ(texto(ini), "[opcoes]\r\nopsom=0\r\n");
+}
+
+// Every UTF-8 mark at the start is dropped when reading, so the section line
+// is the same however many marks an editor left; a rewrite writes none.
+TEST(ArquivoIni, LeadingUtf8MarksAreAllDropped) {
+    const std::string marca = "\xEF\xBB\xBF";
+    for (int marcas = 0; marcas <= 3; ++marcas) {
+        SCOPED_TRACE(marcas);
+        Pasta p;
+        const std::string ini = p / "varzelan.ini";
+        std::string inicio;
+        for (int i = 0; i < marcas; ++i) inicio += marca;
+        escreve(ini, inicio + "[opcoes]\r\nopsom=0\r\n");
+        std::string v;
+        lerini(ini, "opcoes", "opsom", v);
+        EXPECT_EQ(v, "0");
+        gravarini(ini, "opcoes", "opemails", "2");
+        EXPECT_EQ(texto(ini), "[opcoes]\r\nopsom=0\r\nopemails=2\r\n");
+        lerini(ini, "opcoes", "opsom", v);
+        EXPECT_EQ(v, "0");
+    }
 }

@@ -320,7 +320,7 @@ TEST(ArquivosDeTime, NationalTeamWriterValidityRules) {
 TEST(ArquivosDeTime, UnsafeFileKeysNeverReachAPath) {
     Pasta p;
     std::filesystem::create_directories(p / "teams");
-    for (const char* chave : {"", "../fora", "a/b", "a\\b", "..", ".", "x\x01y", "ab..cd"}) {
+    for (const char* chave : {"", "../fora", "a/b", "a\\b", "..", ".", "x\x01y"}) {
         ArquivoClube c = clube(1, 11, chave);
         std::string erro;
         EXPECT_FALSE(timesalvar(p / "teams", c.cabecalho, c.elenco, &erro)) << chave;

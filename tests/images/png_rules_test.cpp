@@ -1,9 +1,14 @@
 // PNG reading rules: every refusal with its message, the faults that must be
 // handled soundly, gamma, ancillary chunks and the picture operations.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "controls/images/GifPicture.h"
 #include "controls/images/picture_codec.h"
@@ -330,4 +335,48 @@ TEST(PngRules, PictureOperations) {
     } catch (const EPNGCouldNotLoadResource& e) {
         EXPECT_STREQ(e.what(), "The png image could not be loaded from the resource ID.");
     }
+}
+
+// A picture file is read only when it is a regular file of a picture's size:
+// a folder, a device or a pipe cannot be opened (and is never waited on), a
+// huge file is refused before it is read. Both codecs say so in the same
+// words.
+TEST(PictureFiles, OnlyRegularFilesOfAPictureSizeAreRead) {
+    fixtures::ScratchDir dir("files");
+    const std::string d = dir.path();
+    std::filesystem::create_directory(d + "/pasta.png");
+    ASSERT_EQ(::mkfifo((d + "/cano.png").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", d + "/zero.png");
+    { std::ofstream(d + "/enorme.png"); }
+    std::filesystem::resize_file(d + "/enorme.png", kMaxPictureFileSize + 1);  // sparse
+    struct Case {
+        const char* name;
+        FileRead expected;
+    } cases[] = {{"pasta.png", FileRead::CannotOpen},
+                 {"cano.png", FileRead::CannotOpen},
+                 {"zero.png", FileRead::CannotOpen},
+                 {"falta.png", FileRead::CannotOpen},
+                 {"enorme.png", FileRead::TooLarge}};
+    ::alarm(20);  // a wait on the pipe would end the test program
+    for (const Case& c : cases) {
+        const std::string path = d + "/" + c.name;
+        std::vector<uint8_t> bytes{1};
+        EXPECT_EQ(ReadPictureFile(path, bytes), c.expected) << c.name;
+        EXPECT_TRUE(bytes.empty());
+        const std::string message = c.expected == FileRead::TooLarge
+                                        ? "File \"" + path + "\" is too large for a picture."
+                                        : "Cannot open file \"" + path + "\".";
+        TPngPicture png;
+        TGifPicture gif;
+        for (auto load : {std::function<void()>([&] { png.LoadFromFile(path); }),
+                          std::function<void()>([&] { gif.LoadFromFile(path); })}) {
+            try {
+                load();
+                ADD_FAILURE() << c.name << " was read";
+            } catch (const ImageError& e) {
+                EXPECT_EQ(std::string(e.what()), message);
+            }
+        }
+    }
+    ::alarm(0);
 }

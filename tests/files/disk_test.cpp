@@ -1,0 +1,119 @@
+// The file-system helpers under the data files, the settings file and the
+// saves: what may be read, how files are replaced, which names may meet a path.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "fixtures.h"
+#include "shell/disk.h"
+#include "shell/save_file.h"
+#include "shell/team_files.h"
+
+using namespace vz;
+using vzt::Pasta;
+namespace fs = std::filesystem;
+
+// Only a regular file is read, and only one within the caller's limit: a
+// folder, a device or a pipe with no writer is refused at once, and a huge
+// (sparse) file before any of it is read or allocated.
+TEST(Disco, OnlyRegularFilesWithinTheLimitAreRead) {
+    Pasta p;
+    fs::create_directory(p / "pasta");
+    ASSERT_EQ(::mkfifo((p / "cano").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", p / "zero");
+    vzt::gravabytes(p / "dez", std::vector<uint8_t>(10, 7));
+    fs::resize_file(p / "dez", 10);
+    vzt::gravabytes(p / "enorme", {});
+    fs::resize_file(p / "enorme", uintmax_t{2} << 30);  // 2 GiB, sparse
+    fs::create_symlink(p / "dez", p / "link");
+
+    struct Caso {
+        const char* nome;
+        size_t limite;
+        disk::Lido esperado;
+        size_t tamanho;
+    } casos[] = {
+        {"falta", 100, disk::Lido::naoexiste, 0},  {"falta/x", 100, disk::Lido::naoexiste, 0},
+        {"pasta", 100, disk::Lido::naoregular, 0}, {"cano", 100, disk::Lido::naoregular, 0},
+        {"zero", 100, disk::Lido::naoregular, 0},  {"enorme", 1000, disk::Lido::grande, 0},
+        {"dez", 9, disk::Lido::grande, 0},         {"dez", 10, disk::Lido::ok, 10},
+        {"link", 10, disk::Lido::ok, 10},
+    };
+    vzt::LimiteDeTempo limite(20);
+    for (const Caso& c : casos) {
+        std::vector<uint8_t> dados{1, 2, 3};
+        EXPECT_EQ(disk::learquivo(p / c.nome, dados, c.limite), c.esperado) << c.nome;
+        EXPECT_EQ(dados.size(), c.tamanho) << c.nome;
+    }
+    // The first bytes of a file of any size; nothing of anything else.
+    std::vector<uint8_t> dados;
+    EXPECT_TRUE(disk::lerinicio(p / "enorme", dados, 5));
+    EXPECT_EQ(dados, std::vector<uint8_t>(5, 0));
+    EXPECT_TRUE(disk::lerinicio(p / "dez", dados, 50));
+    EXPECT_EQ(dados.size(), 10u);
+    for (const char* nome : {"pasta", "cano", "zero", "falta"})
+        EXPECT_FALSE(disk::lerinicio(p / nome, dados, 5)) << nome;
+}
+
+// A name is refused only for what could leave the folder or break a path:
+// "." and "..", separators and control characters. Dots inside a name are
+// ordinary, and such a name saves, loads and is removed like any other.
+TEST(Disco, OnlyNamesThatLeaveTheFolderAreRefused) {
+    struct Caso {
+        const char* nome;
+        bool seguro;
+    } casos[] = {
+        {"my..save.s11", true}, {"..a", true},   {"a..", true},    {"...", true},
+        {".oculto", true},      {"", false},     {".", false},     {"..", false},
+        {"a/b", false},         {"../a", false}, {"a\\b", false},  {"a\x01", false},
+        {"a\x7F", false},       {"a\tb", false}, {"ab..cd", true},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(disk::nomeseguro(c.nome), c.seguro) << c.nome;
+
+    Pasta p;
+    World w;
+    EXPECT_EQ(escolhenomesave(w, p.caminho, "my..save", false), NomeSave::definido);
+    EXPECT_EQ(w.geral.nomesave.utf8(), "my..save.s11");
+    vzt::fixtures({"save '" + p / "my..save.s11" + "'"});
+    World carregado;
+    EXPECT_EQ(carregajogo(carregado, p.caminho, "my..save.s11").resultado, Carregou::carregado);
+    EXPECT_EQ(salvajogo(carregado, p.caminho).resultado, Salvou::salvo);
+    EXPECT_TRUE(previajogo(p.caminho, "my..save.s11").has_value());
+    EXPECT_TRUE(apagasave(p.caminho, "my..save.s11"));
+    EXPECT_FALSE(fs::exists(p / "my..save.s11"));
+}
+
+// The temporary file of a safe write has a short name of its own: a file
+// whose name is as long as the system allows can still be written, and
+// replaced, and nothing is left beside it.
+TEST(Disco, TheLongestValidNameCanBeWrittenAndReplaced) {
+    Pasta p;
+    const std::string nome(255, 'a');
+    const std::string caminho = p / nome;
+    std::string erro;
+    ASSERT_TRUE(disk::gravaseguro(caminho, "um", 2, false, &erro)) << erro;
+    ASSERT_TRUE(disk::gravaseguro(caminho, "dois", 4, false, &erro)) << erro;
+    EXPECT_EQ(vzt::bytesde(caminho), (std::vector<uint8_t>{'d', 'o', 'i', 's'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(p.caminho), {}), 1);
+}
+
+// A replaced file keeps its permissions, and a link keeps pointing at the
+// file it named, which holds the new bytes.
+TEST(Disco, AReplacedFileKeepsItsModeAndItsLink) {
+    Pasta p;
+    const std::string arquivo = p / "privado";
+    vzt::gravabytes(arquivo, {1});
+    ::chmod(arquivo.c_str(), 0600);
+    ASSERT_TRUE(disk::gravaseguro(arquivo, "x", 1));
+    EXPECT_EQ(vzt::modo(arquivo), 0600u);
+
+    fs::create_directory(p / "real");
+    vzt::gravabytes(p / "real/alvo", {1});
+    fs::create_symlink(p / "real/alvo", p / "atalho");
+    ASSERT_TRUE(disk::gravaseguro(p / "atalho", "novo", 4));
+    EXPECT_TRUE(fs::is_symlink(p / "atalho"));
+    EXPECT_EQ(vzt::bytesde(p / "real/alvo").size(), 4u);
+}
