@@ -13,6 +13,7 @@
 #include <set>
 
 #include "controls/images/picture_codec.h"
+#include "controls/images/sha256.h"
 #include "shell/cp1252.h"
 #include "shell/disk.h"
 #include "shell/team_files.h"
@@ -248,6 +249,24 @@ TEST(WorldFiles, GenerationIsDeterministicAndMatchesTheBuild) {
         ASSERT_NE(it, construido.end()) << nome << " missing from the build";
         EXPECT_TRUE(it->second == bytes) << nome << " differs from the build";
     }
+}
+
+// The whole default world - every club and national-team file, every badge,
+// shirt and flag, and the generator's list - pinned by one fingerprint, so
+// that any change of the world is a visible decision (and a compiler that
+// draws in another order is caught). The value is what the shell gives on the
+// folder written for the default seed:
+//   cd teams && find . -type f | LC_ALL=C sort | xargs -d '\n' sha256sum | sha256sum
+TEST(WorldFiles, TheDefaultWorldIsPinnedByItsFingerprint) {
+    PastaTemporaria p("hash");
+    worldgen::ResultadoGeracao r;
+    ASSERT_TRUE(worldgen::geramundo(p.str(), worldgen::sementepadrao, true, r)) << junta(r.erros);
+    std::string lista;
+    for (const auto& [nome, bytes] : conteudo(p.str() + "/teams"))
+        lista += images::Sha256Hex(bytes.data(), bytes.size()) + "  ./" + nome + "\n";
+    EXPECT_EQ(images::Sha256Hex(lista.data(), lista.size()),
+              "284ff364957c74d03e0fc7496790080547aad69ddd0f9c5feaf123e245d48629");
+    EXPECT_EQ(r.clubes + r.selecoes + r.figuras + 1, int(conteudo(p.str() + "/teams").size()));
 }
 
 // A second run replaces what the first wrote: files it no longer writes go,

@@ -287,7 +287,7 @@ const Silabas& silabas(Estilo e) {
     return tabela[size_t(e)];
 }
 
-const char* escolhe(Sorteador& s, const Lista& l) {
+std::string escolhe(Sorteador& s, const Lista& l) {
     return l.empty() ? "" : l[size_t(s.sorteio(int(l.size())))];
 }
 
@@ -374,8 +374,10 @@ std::string chaveascii(const std::string& utf8) {
 std::string sobrenome(Sorteador& s, Estilo e) {
     const Silabas& t = silabas(e);
     for (;;) {
-        std::string r = std::string(escolhe(s, t.sobreinicio)) + escolhe(s, t.sobremeio) +
-                        escolhe(s, t.sobrefim);
+        // One draw per statement: the order of the draws is part of the world.
+        const std::string fim = escolhe(s, t.sobrefim);
+        const std::string meio = escolhe(s, t.sobremeio);
+        const std::string r = escolhe(s, t.sobreinicio) + meio + fim;
         // Korean and Chinese surnames are one syllable; the others need some body.
         if (comprimento(r) >= 3 && comprimento(r) <= 13 && aceitavel(r, e)) return r;
     }
@@ -384,10 +386,11 @@ std::string sobrenome(Sorteador& s, Estilo e) {
 std::string nomepessoa(Sorteador& s, Estilo e, int maximo) {
     const Silabas& t = silabas(e);
     for (;;) {
-        std::string dado = std::string(escolhe(s, t.nomeinicio)) + escolhe(s, t.nomefim);
-        std::string r = (e == Estilo::coreano || e == Estilo::chines)
-                            ? sobrenome(s, e) + " " + dado
-                            : dado + " " + sobrenome(s, e);
+        const std::string fim = escolhe(s, t.nomefim);
+        const std::string dado = escolhe(s, t.nomeinicio) + fim;
+        const std::string sobre = sobrenome(s, e);
+        const std::string r =
+            (e == Estilo::coreano || e == Estilo::chines) ? sobre + " " + dado : dado + " " + sobre;
         if (comprimento(r) <= maximo && comprimento(dado) >= 2 && aceitavel(dado, e)) return r;
     }
 }
@@ -395,7 +398,8 @@ std::string nomepessoa(Sorteador& s, Estilo e, int maximo) {
 std::string nomecidade(Sorteador& s, Estilo e) {
     const Silabas& t = silabas(e);
     for (;;) {
-        std::string r = std::string(escolhe(s, t.cidadeinicio)) + escolhe(s, t.cidadefim);
+        const std::string fim = escolhe(s, t.cidadefim);
+        const std::string r = escolhe(s, t.cidadeinicio) + fim;
         int n = comprimento(r);
         if (n >= 4 && n <= 11 && aceitavel(r, e)) return r;
     }
@@ -414,7 +418,8 @@ void nomeclube(Sorteador& s, Estilo e, const std::string& cidade, std::string& c
 std::string nomeestadio(Sorteador& s, Estilo e, const std::string& cidade) {
     const Silabas& t = silabas(e);
     for (;;) {
-        std::string r = preenche(escolhe(s, t.estadio), cidade, sobrenome(s, e));
+        const std::string sobre = sobrenome(s, e);
+        const std::string r = preenche(escolhe(s, t.estadio), cidade, sobre);
         if (comprimento(r) <= 30) return r;
     }
 }

@@ -278,8 +278,13 @@ std::vector<JogadorPlano> criaelenco(Sorteador& s, uint8_t pais, int nivel, int 
         }
     }
     // Idols: strong teams have more of them, always among the starters.
-    int idolos =
-        nivel >= 15 ? (s.chance(60) ? 1 : 0) + (s.chance(15) ? 1 : 0) : (s.chance(30) ? 1 : 0);
+    int idolos = 0;
+    if (nivel >= 15) {
+        idolos += s.chance(60) ? 1 : 0;  // one draw per statement: their order is the world's
+        idolos += s.chance(15) ? 1 : 0;
+    } else {
+        idolos += s.chance(30) ? 1 : 0;
+    }
     if (selecao) idolos = nivel >= 18 ? 2 : 1;
     for (int tentativa = 0; idolos > 0 && tentativa < 50; ++tentativa) {
         JogadorPlano& j = elenco[size_t(s.sorteio(int(elenco.size())))];
