@@ -1,6 +1,7 @@
-// varzelan-lab calendar --season N --format F: books the calendar of season N
-// (the year 2010 + N) for league format F (2 or 4) with every competition
-// switched on and prints one line per day: index, date and kind.
+// varzelan-lab calendar --season N --format F [--legend]: books the calendar of
+// season N (the year 2010 + N) for league format F (2 or 4) with every
+// competition switched on and prints one line per day: index, date and kind;
+// with --legend, a first line explains the day codes.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -21,11 +22,21 @@ bool inteiro(const std::string& s, int& v) {
     return true;
 }
 
+// The day codes, on one line.
+constexpr const char* kLegenda =
+    "# kind: -1 free day, -2 kept for a competition that is off, 1001 eve of a national-team "
+    "tournament, 0 friendly, 1 national league, 2 national cup, 3 state championship, "
+    "4 first continental cup, 5 club world cup, 6 second continental cup, 7 World Cup, "
+    "8 Copa América, 9 Euro, 10 super cup";
+
 int runCalendar(const std::vector<std::string>& args) {
     int temporada = -1, formato = -1;
+    bool legenda = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if ((a == "--season" || a == "--format") && i + 1 < args.size()) {
+        if (a == "--legend") {
+            legenda = true;
+        } else if ((a == "--season" || a == "--format") && i + 1 < args.size()) {
             int v = 0;
             if (!inteiro(args[i + 1], v)) {
                 std::fprintf(stderr, "calendar: %s needs a whole number, got \"%s\"\n", a.c_str(),
@@ -59,6 +70,7 @@ int runCalendar(const std::vector<std::string>& args) {
     g.copaamericaon = 1;
     g.eurocopaon = 1;
     vz::iniciacalendario(*w);
+    if (legenda) std::printf("%s\n", kLegenda);
     for (int i = 1; i <= 366; ++i) {
         std::printf("%d %s %d\n", i, vz::datatexto(w->calendario[i].data).c_str(),
                     w->calendario[i].tipo);
@@ -68,4 +80,10 @@ int runCalendar(const std::vector<std::string>& args) {
 
 }  // namespace
 
-VZ_LAB_COMMAND("calendar", "calendar --season N --format F   (F = 2 or 4)", runCalendar);
+VZ_LAB_COMMAND("calendar",
+               "calendar --season N --format F [--legend]\n"
+               "  Books the calendar of season N (the year 2010 + N, N from 1 to 1000) for\n"
+               "  the league format F (2: divisions of 20 clubs, 4: divisions of 10) with\n"
+               "  every competition on, and prints one line per day: index, date, kind.\n"
+               "  --legend   first prints one line that explains the kinds.",
+               runCalendar);

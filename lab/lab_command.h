@@ -10,6 +10,8 @@ using LabFn = int (*)(const std::vector<std::string>& args);
 
 struct LabCommand {
     const char* name;
+    // "name ARGS": the first line is the command's line in the list; further
+    // lines (after '\n') explain it and are printed by `COMMAND --help`.
     const char* usage;
     LabFn fn;
 };

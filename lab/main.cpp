@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "lab/lab_command.h"
 
@@ -19,25 +20,46 @@ bool registerCommand(const LabCommand& cmd) {
 
 }  // namespace lab
 
-static void usage() {
+namespace {
+
+bool pedeajuda(const std::string& a) { return a == "--help" || a == "-h" || a == "help"; }
+
+// The first line of a command's usage is its line in the list; the rest
+// (when there is more) is shown by COMMAND --help.
+std::string primeiralinha(const char* usage) {
+    const char* fim = std::strchr(usage, '\n');
+    return fim ? std::string(usage, fim) : std::string(usage);
+}
+
+void usage(std::FILE* saida) {
     auto cmds = lab::commands();
     std::sort(cmds.begin(), cmds.end(), [](const lab::LabCommand& a, const lab::LabCommand& b) {
         return std::strcmp(a.name, b.name) < 0;
     });
-    std::fprintf(stderr, "usage: varzelan-lab COMMAND [ARGS]\n");
-    for (const auto& c : cmds) std::fprintf(stderr, "  %s\n", c.usage);
+    std::fprintf(saida, "usage: varzelan-lab COMMAND [ARGS]\n");
+    std::fprintf(saida, "       varzelan-lab COMMAND --help   (the command's own usage)\n");
+    std::fprintf(saida, "commands:\n");
+    for (const auto& c : cmds) std::fprintf(saida, "  %s\n", primeiralinha(c.usage).c_str());
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        usage();
-        return 1;
+    if (argc < 2 || pedeajuda(argv[1])) {
+        usage(stdout);
+        return 0;
     }
     std::vector<std::string> args(argv + 2, argv + argc);
     for (const auto& c : lab::commands()) {
-        if (std::strcmp(c.name, argv[1]) == 0) return c.fn(args);
+        if (std::strcmp(c.name, argv[1]) != 0) continue;
+        if (std::any_of(args.begin(), args.end(),
+                        [](const std::string& a) { return a == "--help" || a == "-h"; })) {
+            std::printf("usage: varzelan-lab %s\n", c.usage);
+            return 0;
+        }
+        return c.fn(args);
     }
     std::fprintf(stderr, "varzelan-lab: unknown command '%s'\n", argv[1]);
-    usage();
+    usage(stderr);
     return 1;
 }
