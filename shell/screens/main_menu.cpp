@@ -18,14 +18,19 @@ std::function<Form*(TForm1&)> TForm1::criaEditor;
 const char* const TForm1::enderecoSite = "https://varzelan.example.org";
 
 namespace {
-// Normal and hover pictures of the three buttons, and where they stand.
+// Normal and hover pictures of the three buttons, and where they stand. The
+// three stand in one column whose right edge is the window's (527 - 180):
+// at the lefts 354, 349 and 348 the new-game picture was cut by the window's
+// edge and stood out of line with the other two.
 struct BotaoMenu {
     const char* normal;
     const char* hover;
     int left, top;
 };
-const BotaoMenu kBotoes[3] = {
-    {"bt1", "bt5", 354, 110}, {"bt2", "bt6", 349, 204}, {"bt3", "bt7", 348, 156}};
+constexpr int kEsquerdaBotoes = 347;
+const BotaoMenu kBotoes[3] = {{"bt1", "bt5", kEsquerdaBotoes, 110},
+                              {"bt2", "bt6", kEsquerdaBotoes, 204},
+                              {"bt3", "bt7", kEsquerdaBotoes, 156}};
 }  // namespace
 
 void abresite() { openUrl(TForm1::enderecoSite); }
