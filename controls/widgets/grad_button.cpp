@@ -279,7 +279,7 @@ void TGradButton::Click() {
     if (parentWidget())
         if (Form* f = formOf(this)) f->setModalResult(modalResult);
     setState(vsNormal);
-    if (onClick) onClick();
+    callHandler(onClick);  // the handler's error stops here, never in Qt
 }
 
 void TGradButton::enterEvent(QEnterEvent* e) {
