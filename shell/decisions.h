@@ -8,6 +8,7 @@
 // computer rule. That keeps the rules in the core (one place) and lets a
 // headless run draw exactly what the computer rule draws.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vz {
@@ -120,6 +121,30 @@ struct RespostaBatedores {
     std::vector<int> ordem;  // every player of `disponiveis`, in kicking order
 };
 
+// --- the career's questions and notices -------------------------------------
+// A human manager has lost his club (dismissal dialog "Demitido!"): the
+// board fired him, he resigned, or his club is out of the next national
+// league. A notice: the moves are already made.
+struct AvisoDemissao {
+    int time = -1;      // timedemitido: the club he left
+    int tecnico = -1;   // the manager who left
+    int sucessor = -1;  // the manager hired in his place
+    std::string frase;  // the board's sentence (UTF-8, plain text)
+};
+
+// Job offers to the human manager `tecnico` (tecnicoatual) from the clubs of
+// listapropostas ("Convite para ser técnico").
+struct PedidoPropostas {
+    int tecnico = -1;
+    int times[4] = {-1, -1, -1, -1};
+};
+struct RespostaPropostas {
+    // The automatic answer (ours: the screen has no computer rule): a manager
+    // without a club takes the first offer, one with a club stays.
+    bool automatico = true;
+    int escolha = -1;  // the slot 0..3 taken, or -1 to reject them all
+};
+
 class Decisions {
 public:
     virtual ~Decisions() = default;
@@ -143,6 +168,16 @@ public:
 
     // The shoot-out's takers; the default is the automatic answer.
     virtual RespostaBatedores ordembatedores(World&, const PedidoBatedores&) { return {}; }
+
+    // The career's; every default is the automatic answer.
+    virtual void demissao(World&, const AvisoDemissao&) {}
+    // Notice of the round's manager changes in w.demissoesrodada ("Demissões
+    // na rodada!"), given only when the option to show them is on.
+    virtual void trocastecnicos(World&) {}
+    virtual RespostaPropostas propostas(World&, const PedidoPropostas&) { return {}; }
+    // "Deseja mesmo se demitir do time atual?" for the human of club `time`.
+    // Automatic answer: "Não".
+    virtual RespostaSimNao confirmademissao(World&, int /*time*/) { return {}; }
 };
 
 // Answers every question as the computer / no-display rules do.

@@ -81,4 +81,40 @@ inline int novocampeonato(vz::World& w, int tipo, int pais, int divisao) {
     return static_cast<int>(w.campeonatos.size()) - 1;
 }
 
+// A country `id` with `divisoes` full divisions of `tamanho` computer clubs,
+// each with its own computer manager; the tables list the clubs in row
+// order. Returns the country row; club rows follow those already there.
+inline int liga(vz::World& w, int id, int divisoes, int tamanho) {
+    const int linha = novopais(w, id, divisoes);
+    for (int d = 0; d < divisoes; ++d)
+        for (int k = 0; k < tamanho; ++k) {
+            const int t = novotime(w,
+                                   "C" + std::to_string(id) + "-" + std::to_string(d + 1) + "-" +
+                                       std::to_string(k + 1),
+                                   id);
+            w.times[t].divisao = d + 1;
+            w.times[t].classificacao[1] = k + 1;
+            const int m = novotecnico(w, "T" + std::to_string(t), id);
+            w.times[t].tecnico = m;
+            w.tecnicos[m].time = t;
+            w.tecnicos[m].empregado = 1;
+            w.tecnicos[m].divisaooferta = d + 1;
+            w.paises[linha].divisoes[d][k] = t;
+            w.paises[linha].classificacaofinal[d][k] = t;
+        }
+    return linha;
+}
+
+// A human manager (his row and a slot of tecnicoshumanos), without a club.
+inline int humano(vz::World& w, const std::string& nome, int pais = 29) {
+    const int m = novotecnico(w, nome, pais);
+    w.tecnicos[m].humano = 1;
+    for (int k = 1; k <= 6; ++k)
+        if (w.geral.tecnicoshumanos[k] == -1) {
+            w.geral.tecnicoshumanos[k] = m;
+            break;
+        }
+    return m;
+}
+
 }  // namespace vzc
