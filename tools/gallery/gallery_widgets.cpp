@@ -7,6 +7,7 @@
 #include "controls/canvas/draw.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/gradient.h"
 #include "platform/app.h"
 #include "platform/form.h"
 #include "platform/graphics.h"
@@ -197,7 +198,63 @@ void pageGlowButton(gallery::Shots& shots) {
     shots.save("TVzGlowButton-presets", testkit::grab(&presets));
 }
 
+// The radial backgrounds of the main screen (blue to black, reversed, from
+// the bottom-left corner; also in a club's colours) and of the line-up screen
+// (yellow to grey from the bottom-right), with a few other layouts below.
+void pageGradient(gallery::Shots& shots) {
+    Form form;
+    form.setColor(clBtnFace);
+    form.setClientSize(3 * 270 + 10, 410);
+    struct Cell {
+        const char* name;
+        TGradientStyle style;
+        TColor begin, end;
+        bool reverse;
+    };
+    const Cell cells[] = {
+        {"main screen (gsRadialBL)", gsRadialBL, clBlue, clBlack, true},
+        {"main screen, club colours", gsRadialBL, rgb(200, 16, 46), rgb(20, 20, 20), true},
+        {"line-up (gsRadialBR)", gsRadialBR, clYellow, clGray, false},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* g = new TGradient(&form);
+        g->setGeometry(10 + i * 270, 10, 260, 195);
+        g->BeginUpdate();
+        g->setStyle(cells[i].style);
+        g->setColorBegin(cells[i].begin);
+        g->setColorEnd(cells[i].end);
+        g->setReverse(cells[i].reverse);
+        g->EndUpdate();
+        auto* l = new Label(&form, cells[i].name);
+        l->setGeometry(10 + i * 270, 208, 260, 16);
+    }
+    const TGradientStyle others[] = {gsRadialC, gsLinearH, gsReflectedH, gsDiagonalLF,
+                                     gsArrowR,  gsDiamond, gsButterfly,  gsRadialRect};
+    for (int i = 0; i < 8; ++i) {
+        auto* g = new TGradient(&form);
+        g->setGeometry(10 + i * 100, 235, 95, 95);
+        g->setStyle(others[i]);
+        g->setColorBegin(rgb(0, 102, 51));
+        g->setColorEnd(clWhite);
+        if (i == 7) g->setBorderWidth(3);
+    }
+    auto* shifted = new TGradient(&form);
+    shifted->setGeometry(10, 340, 390, 60);
+    shifted->setStyle(gsLinearH);
+    shifted->setColorBegin(clBlack);
+    shifted->setColorEnd(clWhite);
+    shifted->setShift(50);
+    auto* rotated = new TGradient(&form);
+    rotated->setGeometry(410, 340, 390, 60);
+    rotated->setStyle(gsLinearH);
+    rotated->setColorBegin(clBlack);
+    rotated->setColorEnd(clWhite);
+    rotated->setRotation(50);
+    shots.shoot("TGradient", &form);
+}
+
 }  // namespace
 
 VZ_GALLERY_PAGE("TGradButton", pageGradButton);
+VZ_GALLERY_PAGE("TGradient", pageGradient);
 VZ_GALLERY_PAGE("TVzGlowButton", pageGlowButton);
