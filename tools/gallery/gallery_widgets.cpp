@@ -8,6 +8,7 @@
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/gradient.h"
+#include "controls/widgets/progress_cyl.h"
 #include "platform/app.h"
 #include "platform/form.h"
 #include "platform/graphics.h"
@@ -253,8 +254,79 @@ void pageGradient(gallery::Shots& shots) {
     shots.shoot("TGradient", &form);
 }
 
+// The bars of the club and squad screens (Max 100 with a border of 2, Max 5
+// without one; the fore colour is the managed club's), then every preset.
+void pageProgressCyl(gallery::Shots& shots) {
+    auto screenBar = [](TProgressCyl& b, int border, int max, TColor fore) {
+        b.setCylinderEffect(ceMedium);
+        b.setFontEffect(feShadowBottomRight);
+        b.setFontShadowColor(clBlack);
+        b.setFont(CanvasFont{makeFont("Arial", 9, true), clWhite, 0});
+        b.setForeColor(fore);
+        b.setBackColor(clWhite);
+        b.setBevelColor(clGreen);
+        b.setBevelInner(bvNone);
+        b.setBevelOuter(bvNone);
+        b.setBorderWidth(border);
+        b.ForeStyle().setIntensity(3.0f);
+        b.BackStyle().setIntensity(4.0f);
+        b.setMax(max);
+        b.setTextDone("");
+    };
+    Sheet sheet(750, 10 + 5 * 30 + 12 * 30 + 20);
+    auto put = [&](TProgressCyl& b, int x, int y) {
+        QPainter(&sheet.img).drawImage(x, y, DrawProgressCyl(b.look()));
+    };
+    struct Row {
+        const char* name;
+        int border, max;
+        TColor fore;
+        int positions[3];
+    };
+    const Row rows[] = {{"club, Max 100", 2, 100, clRed, {0, 50, 100}},
+                        {"green club", 2, 100, rgb(0, 128, 0), {23, 67, 88}},
+                        {"blue club", 2, 100, rgb(0, 60, 160), {5, 41, 95}},
+                        {"referee, Max 5", 0, 5, clRed, {1, 3, 5}},
+                        {"black club", 0, 5, rgb(30, 30, 30), {0, 2, 4}}};
+    int y = 10;
+    for (const Row& r : rows) {
+        sheet.label(10, y + 3, r.name, 90);
+        for (int k = 0; k < 3; ++k) {
+            TProgressCyl b;
+            screenBar(b, r.border, r.max, r.fore);
+            b.setPosition(r.positions[k]);
+            put(b, 100 + k * 160, y);
+        }
+        y += 30;
+    }
+    y += 10;
+    static const char* kNames[] = {
+        "demoSystem",      "demoMetal",     "demoSunken",       "peCustom",      "peGlassRed",
+        "peGlassOrange",   "peGlassYellow", "peGlassGreen",     "peGlassCyan",   "peGlassBlue",
+        "peGlassViolet",   "peGlassPurple", "peSystem1",        "peSystem2",     "peSystem3",
+        "peSystem4",       "peSystem5",     "peSystem6",        "peSystem7",     "peSystem8",
+        "peUpLoad1",       "peUpLoad2",     "peMetalRed",       "peMetalOrange", "peMetalYellow",
+        "peMetalCyan",     "peMetalGreen",  "peMetalLightBlue", "peMetalBlue",   "peMetalViolet",
+        "peMetalDarkGray", "peMetalGold",   "peStdRed",         "peStdYellow",   "peStdGreen",
+        "peStdBlue"};
+    int n = 0;
+    for (int e = demoSystem; e <= peStdBlue; ++e) {
+        if (e == peCustom) continue;
+        TProgressCyl b;
+        b.setProEffect(TProEffect(e));
+        b.setPosition(60);
+        const int col = n % 3, row = n / 3;
+        sheet.label(10 + col * 245, y + row * 30 + 3, kNames[e], 90);
+        QPainter(&sheet.img)
+            .drawImage(100 + col * 245 - 0, y + row * 30, DrawProgressCyl(b.look()));
+        ++n;
+    }
+    shots.save("TProgressCyl", sheet.img);
+}
+
 }  // namespace
 
 VZ_GALLERY_PAGE("TGradButton", pageGradButton);
+VZ_GALLERY_PAGE("TProgressCyl", pageProgressCyl);
 VZ_GALLERY_PAGE("TGradient", pageGradient);
 VZ_GALLERY_PAGE("TVzGlowButton", pageGlowButton);
