@@ -187,7 +187,7 @@ ResultadoEmprestimo pegaemprestado(World& w, int jogador, int usuario) {
     return r;
 }
 
-bool propostaemprestimocomputador(World& w, int jogador, int time) {
+bool respondepropostaemprestimo(World& w, int jogador, int time) {
     if (!w.jogadorValido(jogador) || !w.timeValido(time)) return false;
     const int dono = w.jogadores[static_cast<size_t>(jogador)].time;
     if (!w.timeValido(dono) || dono == time) return false;

@@ -50,6 +50,6 @@ ResultadoEmprestimo pegaemprestado(World& w, int jogador, int usuario);
 
 // A computer club asks to borrow a player the human offered for loan: the
 // question goes to the decisions; on "Sim" the loan is made. True when lent.
-bool propostaemprestimocomputador(World& w, int jogador, int time);
+bool respondepropostaemprestimo(World& w, int jogador, int time);
 
 }  // namespace vz

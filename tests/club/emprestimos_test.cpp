@@ -200,11 +200,11 @@ TEST(Emprestimos, AComputerClubsRequestFollowsTheAnswer) {
     m.acerta();
     Nao nao;
     m.w.economia.decisoes = &nao;
-    EXPECT_FALSE(propostaemprestimocomputador(m.w, p, computador));
+    EXPECT_FALSE(respondepropostaemprestimo(m.w, p, computador));
     EXPECT_EQ(m.j(p).time, humano);
     EXPECT_EQ(m.j(p).emprestado, 1);
     m.w.economia.decisoes = nullptr;  // without display: "Sim"
-    EXPECT_TRUE(propostaemprestimocomputador(m.w, p, computador));
+    EXPECT_TRUE(respondepropostaemprestimo(m.w, p, computador));
     EXPECT_EQ(m.j(p).time, computador);
     EXPECT_EQ(m.w.emprestimos.back().dono, humano);
     EXPECT_EQ(m.w.emprestimos.back().fim, m.hoje() + 180);
