@@ -356,16 +356,20 @@ std::unique_ptr<TCell> TCells::makeCell(int col, Maker how) {
     case ckDateTime: c = std::make_unique<TDateTimeCell>(this); break;
     case ckFloat: c = std::make_unique<TFloatCell>(this); break;
     case ckGuid:
-        if (how == Maker::Insert || how == Maker::Child) c = std::make_unique<TStringCell>(this);
-        else c = std::make_unique<TGuidCell>(this);
+        if (how == Maker::Insert || how == Maker::Child)
+            c = std::make_unique<TStringCell>(this);
+        else
+            c = std::make_unique<TGuidCell>(this);
         break;
     case ckInteger: c = std::make_unique<TIntegerCell>(this); break;
     case ckVirtual: c = std::make_unique<TVirtualCell>(this, columns_->columnHandle(col)); break;
     default: c = std::make_unique<TStringCell>(this); break;
     }
     c->FontStyle = columns_->cellFontStyle(col);
-    if (how == Maker::Insert) c->SetColor(columns_->cellColor(col));  // not reported yet
-    else c->Color = columns_->cellColor(col);
+    if (how == Maker::Insert)
+        c->SetColor(columns_->cellColor(col));  // not reported yet
+    else
+        c->Color = columns_->cellColor(col);
     c->SetNoNotify(false);
     return c;
 }
@@ -438,7 +442,8 @@ void TCells::AddRows(int count) {
     for (int n = 0; n < count; ++n) {
         auto row = std::make_unique<TRow>();
         row->Height = DefaultRowHeight;
-        for (int c = 0; c < ColumnCount(); ++c) lists_[size_t(c)].push_back(makeCell(c, Maker::Add));
+        for (int c = 0; c < ColumnCount(); ++c)
+            lists_[size_t(c)].push_back(makeCell(c, Maker::Add));
         rows_.push_back(std::move(row));
         ++visibleRowCount_;
     }

@@ -22,7 +22,15 @@ enum TCellKind : int {
     ckVirtual = 11,
 };
 
-enum class TSortType { stAlphabetic, stBoolean, stCaseInsensitive, stCustom, stNumeric, stDate, stIP };
+enum class TSortType {
+    stAlphabetic,
+    stBoolean,
+    stCaseInsensitive,
+    stCustom,
+    stNumeric,
+    stDate,
+    stIP
+};
 using enum TSortType;
 
 // Font style bits of a cell (fsBold ...), as the framework's set.
@@ -57,9 +65,7 @@ struct GridVariant {
     GridVariant(const char* s) : v(std::string(s)) {}
     GridVariant(std::string s) : v(std::move(s)) {}
     bool isText() const { return v.index() == 1; }
-    std::string text() const {
-        return isText() ? std::get<1>(v) : std::to_string(std::get<0>(v));
-    }
+    std::string text() const { return isText() ? std::get<1>(v) : std::to_string(std::get<0>(v)); }
 };
 
 // The grid's own linear congruential generator (seed x 134775813 + 1; a draw

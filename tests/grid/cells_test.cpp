@@ -284,7 +284,8 @@ TEST(CellsSort, SeededPivotsGiveTheSameOrderEveryRun) {
     };
     auto a = run();
     EXPECT_EQ(a, run());
-    for (int r = 0; r + 1 < 40; ++r) EXPECT_LE((std::stoi(a[size_t(r)]) % 4), std::stoi(a[size_t(r + 1)]) % 4);
+    for (int r = 0; r + 1 < 40; ++r)
+        EXPECT_LE((std::stoi(a[size_t(r)]) % 4), std::stoi(a[size_t(r + 1)]) % 4);
 }
 
 TEST(CellsSort, AddressesAndCustomOrder) {

@@ -1,0 +1,190 @@
+#include "controls/grid/column_classes.h"
+
+#include "controls/canvas/draw.h"
+#include "controls/grid/column_displays.h"
+#include "controls/grid/grid_control.h"
+#include "platform/format_settings.h"
+
+namespace vz {
+
+// ---- text ----
+
+TGxTextColumn::TGxTextColumn() {
+    setDisplay(std::make_unique<TTextColumnDisplay>(this));
+    setOptionsRaw(Options() | coShowTextFitHint);
+}
+
+void TGxTextColumn::SetMaxLength(int v) {
+    if (v == maxLength_) return;
+    maxLength_ = v;
+    RefreshPart(gaBody);
+}
+void TGxTextColumn::SetMultiLine(bool v) {
+    if (v == multiLine_) return;
+    multiLine_ = v;
+    RefreshPart(gaBody);
+}
+void TGxTextColumn::SetPasswordChar(QChar v) {
+    if (v == passwordChar_) return;
+    passwordChar_ = v;
+    RefreshPart(gaBody);
+}
+void TGxTextColumn::SetTextAfter(const QString& v) {
+    if (v == textAfter_) return;
+    textAfter_ = v;
+    RefreshPart(gaBody);
+}
+void TGxTextColumn::SetTextBefore(const QString& v) {
+    if (v == textBefore_) return;
+    textBefore_ = v;
+    RefreshPart(gaBody);
+}
+
+int TGxTextColumn::MeasureText(const QString& text) {
+    Canvas* c = Display().canvas;
+    return (c ? WideTextWidth(*c, text) : 0) + 5;
+}
+
+QString TGxTextColumn::GetCellText(const TCellInfo& info) const {
+    QString s = QString::fromStdString(info.asString);
+    // The tree column shows its text as it is.
+    if (std::string_view(ClassName()) != "TGxTreeColumn") s = textBefore_ + s + textAfter_;
+    if (passwordChar_ != QChar(0)) s = QString(s.size(), passwordChar_);
+    return s;
+}
+
+// ---- string lists ----
+
+TGxStringsColumn::TGxStringsColumn() { setDisplay(std::make_unique<TStringsColumnDisplay>(this)); }
+
+void TGxStringsColumn::SetDisplayMode(TDisplayMode v) {
+    if (v == displayMode_) return;
+    displayMode_ = v;
+    RefreshPart(gaColumn);
+}
+
+bool TGxComboBoxColumn::IsKeyAccepted(QChar ch) const {
+    if (Style != cbsDropDownList) return TGxStringsColumn::IsKeyAccepted(ch);
+    for (const QString& item : Items)
+        if (!item.isEmpty() && item[0].toLower() == ch.toLower()) return true;
+    return false;
+}
+
+// ---- dates ----
+
+TGxDateColumn::TGxDateColumn() {
+    setDisplay(std::make_unique<TDateColumnDisplay>(this));
+    SetCellKind(ckDateTime);
+    setSortTypeRaw(stDate);
+    DefaultValue = QString::fromStdString(DateToStr(Date()));
+}
+
+void TGxDateColumn::SetDateSeparator(QChar v) {
+    if (v == dateSeparator_) return;
+    dateSeparator_ = v;
+    RefreshPart(gaColumn);
+}
+void TGxDateColumn::SetFormatMask(const QString& v) {
+    if (v == formatMask_) return;
+    formatMask_ = v;
+    RefreshPart(gaBody);
+}
+void TGxDateColumn::SetHideWhenEmpty(bool v) {
+    if (v == hideWhenEmpty_) return;
+    hideWhenEmpty_ = v;
+    RefreshPart(gaBody);
+}
+
+QString TGxDateColumn::GetCellText(const TCellInfo& info) const {
+    if (info.asDateTime == 0 && hideWhenEmpty_) return EmptyCaption;
+    std::string s = formatMask_.isEmpty()
+                        ? DateTimeToStr(info.asDateTime)
+                        : FormatDateTime(formatMask_.toStdString(), info.asDateTime);
+    return textBefore_ + QString::fromStdString(s) + textAfter_;
+}
+
+// ---- numbers ----
+
+TGxCustomNumberColumn::TGxCustomNumberColumn() {
+    setDisplay(std::make_unique<TNumberColumnDisplay>(this));
+    SetCellKind(ckFloat);
+    setSortTypeRaw(stNumeric);
+    DefaultValue = "0";
+}
+
+#define VZ_STORE_REFRESH(field, v, area) \
+    if (field == v) return;              \
+    field = v;                           \
+    RefreshPart(area)
+void TGxCustomNumberColumn::SetEmptyCaption(const QString& v) {
+    VZ_STORE_REFRESH(emptyCaption_, v, gaBody);
+}
+void TGxCustomNumberColumn::SetFormatMask(const QString& v) {
+    VZ_STORE_REFRESH(formatMask_, v, gaBody);
+}
+void TGxCustomNumberColumn::SetHideWhenEmpty(bool v) {
+    VZ_STORE_REFRESH(hideWhenEmpty_, v, gaBody);
+}
+void TGxCustomNumberColumn::SetTextAfter(const QString& v) {
+    VZ_STORE_REFRESH(textAfter_, v, gaBody);
+}
+void TGxCustomNumberColumn::SetTextBefore(const QString& v) {
+    VZ_STORE_REFRESH(textBefore_, v, gaBody);
+}
+#undef VZ_STORE_REFRESH
+
+QString TGxCustomNumberColumn::GetCellText(const TCellInfo& info) const {
+    // -0 is exactly 0 too.
+    if (hideWhenEmpty_ && info.asFloat == 0) return emptyCaption_;
+    std::string s = formatMask_.isEmpty() ? FloatToStr(info.asFloat)
+                                          : FormatFloat(formatMask_.toStdString(), info.asFloat);
+    return textBefore_ + QString::fromStdString(s) + textAfter_;
+}
+
+bool TGxCustomNumberColumn::IsKeyAccepted(QChar ch) const {
+    if (ch >= '0' && ch <= '9') return true;
+    if ((ch == '+' || ch == '-') && (EditOptions & eoAllowSigns)) return true;
+    return ch == QChar(formatSettings().decimalSeparator) && (EditOptions & eoAllowFloat);
+}
+
+TGxNumberColumn::TGxNumberColumn() { setAlignmentRaw(taRightJustify); }
+
+// ---- pictures, bars, trees, row numbers ----
+
+TGxImageColumn::TGxImageColumn() {
+    setDisplay(std::make_unique<TImageColumnDisplay>(this));
+    SetCellKind(ckInteger);
+    setSortTypeRaw(stNumeric);
+    DefaultValue = "0";
+}
+
+TGxProgressColumn::TGxProgressColumn() {
+    setDisplay(std::make_unique<TProgressColumnDisplay>(this));
+    SetCellKind(ckFloat);
+    setSortTypeRaw(stNumeric);
+    DefaultValue = "0";
+}
+
+void TGxProgressColumn::SetProgressColor(TColor c) {
+    if (c == ProgressColor) return;
+    ProgressColor = c;
+    RefreshPart(gaBody);
+}
+
+void TGxProgressColumn::SetHighValueColor(TColor c) {
+    if (c == HighValueColor) return;
+    HighValueColor = c;
+    RefreshPart(gaColumn);
+}
+
+TGxTreeColumn::TGxTreeColumn() {
+    setDisplay(std::make_unique<TTreeColumnDisplay>(this));
+    setPlay(std::make_unique<TTreeColumnPlay>(this));
+}
+
+TGxIncrementColumn::TGxIncrementColumn() {
+    setDisplay(std::make_unique<TIncrementColumnDisplay>(this));
+    SetCellKind(ckIncrement);
+}
+
+}  // namespace vz

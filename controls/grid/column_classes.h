@@ -1,0 +1,216 @@
+// The grid's ten column classes: text, popup, string-list, combo-box, date,
+// number, image, progress, tree and increment columns. Each fixes the kind of
+// value its cells hold, how the value becomes text, which keys may start
+// editing, which editor it names and which painter draws its cells
+// (column_displays.h).
+#pragma once
+#include <QStringList>
+
+#include "controls/grid/columns.h"
+
+namespace vz {
+
+class TGxTextColumn : public TGxCustomColumn {
+public:
+    TGxTextColumn();
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int v);
+    bool MultiLine() const { return multiLine_; }
+    void SetMultiLine(bool v);
+    QChar PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(QChar v);
+    QString TextAfter() const { return textAfter_; }
+    void SetTextAfter(const QString& v);
+    QString TextBefore() const { return textBefore_; }
+    void SetTextBefore(const QString& v);
+
+    TEditorClass GetEditorClass() const override { return TEditorClass::Edit; }
+    unsigned GetKindFlags() const override { return 42; }
+    int MeasureText(const QString& text) override;
+    bool IsMultiLine() const override { return multiLine_; }
+    QString GetCellText(const TCellInfo& info) const override;
+    bool IsKeyAccepted(QChar ch) const override { return ch.unicode() > 32; }
+    const char* ClassName() const override { return "TGxTextColumn"; }
+
+protected:
+    int maxLength_ = 0;
+    bool multiLine_ = false;
+    QChar passwordChar_ = QChar(0);
+    QString textAfter_, textBefore_;
+};
+
+// A base only: its descendants create the drop-down editor.
+class TGxPopupColumn : public TGxTextColumn {
+public:
+    TEditorClass GetEditorClass() const override { return TEditorClass::None; }
+    std::function<void()> OnCloseUp, OnSelect;
+    const char* ClassName() const override { return "TGxPopupColumn"; }
+};
+
+class TGxStringsColumn : public TGxPopupColumn {
+public:
+    TGxStringsColumn();
+    TDisplayMode DisplayMode() const { return displayMode_; }
+    void SetDisplayMode(TDisplayMode v);
+    int DropDownCount = 8;
+    const ImageList* Images = nullptr;
+    QStringList Items;
+    int ListWidth = 0;
+    const char* ClassName() const override { return "TGxStringsColumn"; }
+    // The picture shown with a cell: for a combo-box column the position of
+    // the text among Items, for other string columns the cell's integer.
+    virtual int ImageIndex(const QString& text, int integer) const { return integer; }
+
+protected:
+    TDisplayMode displayMode_ = dmTextOnly;
+};
+
+enum TItemsDisplayMode { dmDefault, dmNameList, dmValueList, dmIndentList };
+enum TComboBoxStyle { cbsDropDown, cbsDropDownList };
+
+class TGxComboBoxColumn : public TGxStringsColumn {
+public:
+    TItemsDisplayMode DataMode = dmDefault;
+    TComboBoxStyle Style = cbsDropDown;
+    TEditorClass GetEditorClass() const override { return TEditorClass::ComboBox; }
+    bool IsKeyAccepted(QChar ch) const override;
+    int ImageIndex(const QString& text, int) const override { return int(Items.indexOf(text)); }
+    const char* ClassName() const override { return "TGxComboBoxColumn"; }
+};
+
+enum TStartDayOfWeek { dwAutomatic, dwMonday, dwSunday };
+
+class TGxDateColumn : public TGxPopupColumn {
+public:
+    TGxDateColumn();
+    QChar DateSeparator() const { return dateSeparator_; }
+    void SetDateSeparator(QChar v);
+    QString EmptyCaption;
+    QString FormatMask() const { return formatMask_; }
+    void SetFormatMask(const QString& v);
+    bool HideWhenEmpty() const { return hideWhenEmpty_; }
+    void SetHideWhenEmpty(bool v);
+    QString NoneCaption = "None";
+    bool ShowNoneButton = true;
+    TStartDayOfWeek StartDay = dwSunday;
+    QString TodayCaption = "Today";
+    TEditorClass GetEditorClass() const override { return TEditorClass::DatePicker; }
+    QString GetCellText(const TCellInfo& info) const override;
+    bool IsKeyAccepted(QChar ch) const override {
+        return (ch >= '0' && ch <= '9') || ch == dateSeparator_;
+    }
+    const char* ClassName() const override { return "TGxDateColumn"; }
+
+private:
+    QChar dateSeparator_ = '/';
+    QString formatMask_;
+    bool hideWhenEmpty_ = false;
+};
+
+enum TGxNumberEditOption : unsigned {
+    eoAllowAll = 1,
+    eoAllowFloat = 2,
+    eoAllowSigns = 4,
+    eoDisablePaste = 8,
+    eoDisableTyping = 16
+};
+
+class TGxCustomNumberColumn : public TGxCustomColumn {
+public:
+    TGxCustomNumberColumn();
+    unsigned EditOptions = eoAllowFloat;
+    QString EmptyCaption() const { return emptyCaption_; }
+    void SetEmptyCaption(const QString& v);
+    QString FormatMask() const { return formatMask_; }
+    void SetFormatMask(const QString& v);
+    bool HideWhenEmpty() const { return hideWhenEmpty_; }
+    void SetHideWhenEmpty(bool v);
+    double Max = 0, Min = 0;
+    QString TextAfter() const { return textAfter_; }
+    void SetTextAfter(const QString& v);
+    QString TextBefore() const { return textBefore_; }
+    void SetTextBefore(const QString& v);
+    unsigned GetKindFlags() const override { return 42; }
+    QString GetCellText(const TCellInfo& info) const override;
+    bool IsKeyAccepted(QChar ch) const override;
+    const char* ClassName() const override { return "TGxCustomNumberColumn"; }
+
+private:
+    QString emptyCaption_, formatMask_, textAfter_, textBefore_;
+    bool hideWhenEmpty_ = false;
+};
+
+class TGxNumberColumn : public TGxCustomNumberColumn {
+public:
+    TGxNumberColumn();
+    double Increment = 1.0;
+    int Precision = 0;  // the editor's only; the shown text never uses it
+    bool SpinButtons = true;
+    TEditorClass GetEditorClass() const override { return TEditorClass::SpinEdit; }
+    const char* ClassName() const override { return "TGxNumberColumn"; }
+};
+
+class TGxImageColumn : public TGxCustomColumn {
+public:
+    TGxImageColumn();
+    const ImageList* Images = nullptr;
+    bool Transparent = true;
+    unsigned GetKindFlags() const override { return 8; }
+    const char* ClassName() const override { return "TGxImageColumn"; }
+};
+
+enum TProgressStyle { psSolid, psBoxes, psGradient, psCylinder };
+enum TProgressTextPosition { tpInside, tpBeside };
+
+class TGxProgressColumn : public TGxCustomColumn {
+public:
+    TGxProgressColumn();
+    TColor BorderColor = 0x808080;
+    bool HideWhenEmpty = false;
+    int HighValueBound = 0;
+    TColor HighValueColor = clHighlight;
+    int LowValueBound = 0;
+    TColor LowValueColor = clHighlight;
+    int Margin = 2;
+    int Max = 100;
+    TColor ProgressColor = clHighlight;
+    int ProgressHeight = 0;  // 0: the full height
+    TProgressStyle ProgressStyle = psSolid;
+    bool RoundCorners = false;
+    bool ShowText = false;
+    TProgressTextPosition TextPosition = tpBeside;
+    bool Transparent = false;
+    // The screens change colours at run time: set them through here so the
+    // cells are drawn again.
+    void SetProgressColor(TColor c);
+    void SetHighValueColor(TColor c);
+    unsigned GetKindFlags() const override { return 0; }
+    const char* ClassName() const override { return "TGxProgressColumn"; }
+};
+
+class TGxTreeColumn : public TGxCustomColumn {
+public:
+    TGxTreeColumn();
+    static constexpr int kIndent = 19;
+    bool ExpandLock = false;
+    bool HighlightButton = false;
+    bool ShowButtons = true;
+    bool ShowLines = false;
+    TEditorClass GetEditorClass() const override { return TEditorClass::Edit; }
+    unsigned GetKindFlags() const override { return 15; }
+    bool IsKeyAccepted(QChar ch) const override { return ch.unicode() > 32; }
+    void AdjustEditIndent(int level, int& x) const override { x += level * kIndent + 16; }
+    const char* ClassName() const override { return "TGxTreeColumn"; }
+};
+
+class TGxIncrementColumn : public TGxCustomColumn {
+public:
+    TGxIncrementColumn();
+    unsigned GetKindFlags() const override { return 40; }
+    QString GetCellText(const TCellInfo& info) const override {
+        return QString::number(info.asInteger + 1);
+    }
+    const char* ClassName() const override { return "TGxIncrementColumn"; }
+};
+
+}  // namespace vz

@@ -1,0 +1,494 @@
+// The grid engine and its input side. TGxCustomGridControl owns the column
+// list, the six header painters, the geometry of the grid's areas and rows,
+// the scroll bars' values, the update bracket, the selection, the painting
+// and the events; it holds no cell data (the report grid TGxGrid, grid.h,
+// keeps the cells). TGxCustomGrid adds keys, the mouse, sizing, sorting by
+// header clicks, hints and the incremental search.
+//
+// Left for the in-place editing issue (editing, the input line's entries,
+// column and row dragging, popups): EditCell, ApplyEditing, EndEditing,
+// AcceptInput, HookEditorEvents, EditorShown and the editor positioning are
+// hooks here that keep the state (EditCol, EditRow, EditState) and do no
+// editing yet; the input side calls them where editing starts and ends.
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "controls/grid/columns.h"
+#include "controls/grid/scroll.h"
+#include "controls/grid/style_displays.h"
+
+namespace vz {
+
+enum TGridOption : unsigned {
+    goCanHideColumn = 1u << 0,
+    goDisableColumnMoving = 1u << 1,
+    goDisableKeys = 1u << 2,
+    goEscClearEdit = 1u << 3,
+    goFooter = 1u << 4,
+    goGrid = 1u << 5,
+    goHeader = 1u << 6,
+    goIndicator = 1u << 7,
+    goInput = 1u << 8,
+    goLockFixedCols = 1u << 9,
+    goMultiSelect = 1u << 10,
+    goRowResizing = 1u << 11,
+    goRowMoving = 1u << 12,
+    goSecondClickEdit = 1u << 13,
+    goSelectFullRow = 1u << 14,
+    goUseDefaultValues = 1u << 15,
+    goInplaceEditEvents = 1u << 16,
+};
+using TGridOptions = unsigned;
+
+enum TAppearanceOption : unsigned {
+    ao3DGridLines = 1u << 0,
+    aoAlphaBlendedSelection = 1u << 1,
+    aoBoldTextSelection = 1u << 2,
+    aoDontFillCells = 1u << 3,
+    aoHideFocus = 1u << 4,
+    aoHideSelection = 1u << 5,
+    aoHighlightSlideCells = 1u << 6,
+    aoHintMarks = 1u << 7,
+    aoIndicateSelectedCell = 1u << 8,
+    aoIndicateSortedColumn = 1u << 9,
+};
+using TAppearanceOptions = unsigned;
+
+enum TGridStyle { gsReport, gsSlides };
+enum TGridLinesStyle {
+    lsNormal,
+    lsActiveHorzOnly,
+    lsActiveRows,
+    lsFramed,
+    lsHorizontalOnly,
+    lsVerticalOnly
+};
+enum THeaderStyle { hsAuto, hsFlatBorders, hsOffice2007, hsOldStyle, hsOutlook, hsVista };
+enum TSortedStyle { soDefault, soDarker, soWhite };
+enum TSlideOption : unsigned { soFrame = 1, soHideSelection = 2 };
+enum TSelectionMoveDirection { mdNone, mdUp, mdDown, mdLeft, mdRight };
+enum TInputEnterMode { imAllways, imEditing };
+enum THomeEndBehaviour { hebTopBottom, hebLeftRight };
+enum TBorderStyle { bsNone, bsSingle };
+enum TSlideStateBits : unsigned { stFocused = 1, stSelected = 2 };
+
+// EditState bits.
+constexpr unsigned kEditingCell = 1u << 3, kEditingInput = 1u << 6, kRangeSelecting = 1u << 7;
+
+struct TGridLineWidths {
+    int left = 0, top = 0, right = 0, bottom = 0, gap = 0;
+};
+
+class TGxCustomGridControl : public TGxScrollControl, public ColumnListOwner {
+public:
+    static constexpr const char* kVersion = "5.0.6";
+    static constexpr int kIndicatorWidth = 12;
+
+    explicit TGxCustomGridControl(QWidget* parent = nullptr);
+    ~TGxCustomGridControl() override;
+
+    // ---- properties (setters as the desktop components' own) ----
+    TGridOptions Options() const { return options_; }
+    void SetOptions(TGridOptions v);
+    TAppearanceOptions AppearanceOptions() const { return appearance_; }
+    void SetAppearanceOptions(TAppearanceOptions v);
+    bool AutoScroll = false;
+    bool ReadOnly = false;
+    TColor SelectionColor = clHighlight;  // used from the next paint on
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle v);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& v);
+    bool EnableVisualStyles() const { return visualStyles_; }
+    void SetEnableVisualStyles(bool v);
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int v);
+    int FooterSize() const { return footerSize_; }
+    void SetFooterSize(int v);
+    TColor GridLinesColor() const { return gridLinesColor_; }
+    void SetGridLinesColor(TColor v);
+    TGridLinesStyle GridLinesStyle() const { return gridLinesStyle_; }
+    void SetGridLinesStyle(TGridLinesStyle v);
+    const TGridLineWidths& GridLineWidths() const { return lines_; }
+    TGridStyle GridStyle() const { return gridStyle_; }
+    void SetGridStyle(TGridStyle v);
+    int HeaderSize() const { return headerSize_; }
+    void SetHeaderSize(int v);
+    THeaderStyle HeaderStyle() const { return headerStyle_; }
+    void SetHeaderStyle(THeaderStyle v);
+    bool HideScrollBar() const { return hideScrollBar_; }
+    void SetHideScrollBar(bool v);
+    TColor HighlightedTextColor() const { return highlightedText_; }
+    void SetHighlightedTextColor(TColor v);
+    TColor InactiveSelectionColor() const { return inactiveSelection_; }
+    void SetInactiveSelectionColor(TColor v);
+    int InputSize() const { return inputSize_; }
+    void SetInputSize(int v);
+    int RowSize() const { return rowSize_; }
+    virtual void SetRowSize(int v);
+    unsigned SlidesOptions() const { return slidesOptions_; }
+    void SetSlidesOptions(unsigned v);
+    TColor SlideSelectionColor() const { return slideSelection_; }
+    void SetSlideSelectionColor(TColor v);
+    int SlideSize() const { return slideSize_; }
+    void SetSlideSize(int v);
+    TSortedStyle SortedStyle() const { return sortedStyle_; }
+    void SetSortedStyle(TSortedStyle v);
+    QString Version() const { return kVersion; }
+    void SetVersion(const QString&) {}  // always "5.0.6"
+    TColor Color() const { return color_; }
+    void SetColor(TColor v);
+    const CanvasFont& GridFont() const { return font_; }
+    void SetGridFont(const CanvasFont& f);
+    TSelectionMoveDirection SelectionMoveDirection = mdDown;
+    TColor SlideCaptionColor = clGrayText;
+    TInputEnterMode InputEnterMode = imEditing;
+    THomeEndBehaviour HomeEndBehaviour = hebTopBottom;
+    bool WantReturns = false, WantTabs = false;
+
+    TGxColumns& Columns() { return *columns_; }
+    const TGxColumns& Columns() const { return *columns_; }
+    TStyleDisplay& CurrentDisplay() { return *current_; }
+
+    // ---- state ----
+    int EditCol = -1, EditRow = -1;
+    int InputColumn = -1;
+    bool InputFocused = false;
+    bool LoadingEditorText = false;
+    int AnchorRow = -1;
+    int SelectedColumn = 0;
+    int SelectedRow = -1;
+    TGxCustomColumn* SortedColumn = nullptr;
+    int UpdateCount = 0;
+    int TopRow = 0;
+    int FirstVisibleRow = 0;
+    int LastVisibleRow = 0;
+    int LastPaintedRow = 0;
+    TGxCustomColumn* HotColumn = nullptr;
+    TGxCustomColumn* DownColumn = nullptr;
+    unsigned EditState = 0;
+
+    // ---- events ----
+    std::function<void(int col, int row, const QString& value)> OnAfterEdit;
+    std::function<void(int from, int to)> OnAfterRowMove;
+    std::function<void(int col)> OnAfterSort;
+    std::function<void(int col, int row, QString&value)> OnApplyCell, OnApplyEditText;
+    std::function<void(int col, int row, bool&accept)> OnBeforeEdit, OnBeforeSelect;
+    std::function<void(int col, int row)> OnCellClick, OnCellDblClick;
+    std::function<void(int col, int row, TColor& cellColor, TColor& gridColor, TCellState state)>
+        OnCellColoring;
+    std::function<void(int col, int row, QString& value)> OnCellHint;
+    std::function<void(int col, int row)> OnChange;
+    std::function<void(int index, int height)> OnChangeRowHeight;
+    std::function<void(int col, double&value)> OnColumnFooterValue, OnFooterCalculate;
+    std::function<void(int col, int from, int to)> OnColumnMove;
+    std::function<void(int col)> OnColumnResize;
+    std::function<void(int col, int row, const TRect& rect, TCellState state)> OnCustomDrawCell;
+    std::function<void(int col, int row)> OnDeselectCell;
+    std::function<void(int col, int row, const TRect& rect, TCellState state, bool& defaultDrawing)>
+        OnDrawCellBackground;
+    std::function<void(int col, int row, const QString& value)> OnEdit;
+    std::function<void(int col, int row, const QString& value, bool& accept)> OnEditAccept;
+    std::function<void()> OnEditExit;
+    std::function<void(int col, int row, QString& value)> OnEditText;
+    std::function<void(int col)> OnFooterClick, OnHeaderClick, OnHeaderDblClick;
+    std::function<void(bool& accept)> OnInputAccept;
+    std::function<void()> OnInputAdded;
+    std::function<void(int col)> OnInputSelectCell;
+    std::function<void(int col, int row)> OnLoadProgress;
+    std::function<void(int index, int& height)> OnMeasuringRowHeight;
+    std::function<void()> OnPostDraw;
+    std::function<void(int from, int to, bool& accept)> OnRowMove;
+    std::function<void(int col, int row)> OnSelectCell;
+    std::function<void(int col)> OnSlideChange;
+    std::function<void(int index, TColor& slideColor, TColor& gridColor, unsigned state)>
+        OnSlideColoring;
+    std::function<void(int col, bool ascending)> OnSortColumn;
+    std::function<void()> OnIndicatorChange;
+    std::function<void(int&key, Qt::KeyboardModifiers shift)> OnKeyDown, OnKeyUp;
+    std::function<void(QChar& key)> OnKeyPress;
+
+    // ---- the update bracket ----
+    void BeginUpdate() { ++UpdateCount; }
+    void EndUpdate();
+    bool IsUpdating() const { return UpdateCount > 0; }
+
+    // ---- virtual operations (data ones are the report grid's) ----
+    virtual void AfterScrollToRow(int) {}
+    virtual void SetEditCellText(const QString& text) { SetCellString(EditCol, EditRow, text); }
+    virtual bool CanEdit() { return true; }
+    virtual bool CanSelectCell(int col, int row);
+    virtual bool PrepareCellPaint(int col, int row, TCellState state);
+    virtual TColor GetCellBaseColor(int col, int row);
+    virtual void GetCellHint(int col, int row, QString& value);
+    virtual void GetCellInfo(int col, int row, TCellInfo& info) = 0;
+    virtual void GetCellString(int col, int row, QString& value) = 0;
+    virtual void GetDrawText(int col, int row, QString& value) = 0;
+    virtual int GetFirstVisibleRow() = 0;
+    virtual void GetFitHintText(int col, int row, QString& value) = 0;
+    virtual int GetHorzOverflow();
+    virtual int GetLastVisibleRow() = 0;
+    virtual int GetRowCount() const = 0;
+    virtual int GetRowHeight(int) { return rowSize_; }
+    virtual int GetRowLevel(int) { return 0; }
+    virtual bool GetRowVisible(int) { return true; }
+    virtual bool GetRowSelected(int index) = 0;
+    virtual int GetSelectedCount();
+    virtual int GetSelectedRow() { return SelectedRow; }
+    virtual void BuildText(char separator, std::string& buffer);
+    virtual int GetShownRowCount();
+    virtual int GetVisibleRowCount() = 0;
+    virtual bool HidePartialRows() { return false; }
+    virtual void FormatCell(int, int, TCellState, const QString&) {}
+    void ColumnListChanged(int operation, int index, int toIndex) override;
+    void ColumnChangeNotify(TGxCustomColumn* column, TColumnChangeKind kind, int param) override;
+    void ColumnListNotify(int operation) override;
+    virtual void DrawCell(Canvas& c, int col, int row);
+    virtual void DrawIndicatorCell(Canvas& c, int row, bool current, bool selected);
+    virtual bool IsCellEmpty(int, int) { return false; }
+    virtual void BeforeGridStyleChange() {}
+    virtual void DrawReport(Canvas& c);
+    virtual void DrawColumnParts(Canvas& c);
+    virtual void DrawRows(Canvas& c);
+    virtual void DrawSlidesView(Canvas& c);
+    virtual void DrawSlidesHeader(Canvas& c);
+    virtual void DrawSlides(Canvas& c);
+    virtual void EditorShown() {}
+    virtual void SetCellString(int col, int row, const QString& value) = 0;
+    virtual void GetTreeInfo(int, int, TColumnDisplay&) {}
+    virtual void HookEditorEvents() {}
+    virtual void SetRowHeight(int index, int height);
+    virtual void SetRowVisible(int index, bool value);
+    virtual void SetRowSelected(int index, bool value) = 0;
+    virtual void SetSelectedRow(int index);
+    virtual void SortColumn(TGxCustomColumn* column, bool ascending);
+    virtual void UpdateHorzScrollBar();
+    virtual void UpdateVertScrollBar();
+    virtual bool ApplyEditing() { return true; }
+    virtual TColor GetCellColor(int col, int row);
+    virtual TColor GetCellTextColor(int col, int row);
+    virtual TRect GetCellRect(int col, int row);
+    virtual int AddRow(int count) = 0;
+    virtual void AcceptInput() {}
+    virtual void CalculateFooter(bool visibleOnly) = 0;
+    virtual void ClearRows();
+    virtual void ClearSelection();
+    virtual void DeleteRow(int index);
+    virtual void EndEditing();
+    virtual void EditCell(int, int, const QString&) {}
+    virtual void InsertRow(int index);
+    virtual void MoveRow(int from, int to);
+    virtual void SelectNextRow(Qt::KeyboardModifiers shift, bool tabAtEnd);
+    virtual void SelectPriorRow(Qt::KeyboardModifiers shift);
+    virtual void RefreshCell(int col, int row);
+    virtual void RefreshColumn(TGxCustomColumn* column, int area);
+    virtual void RefreshSlideLayout(TGxCustomColumn*) { InvalidateAll(); }
+    virtual bool SelectCell(int col, int row, bool clearRange, Qt::KeyboardModifiers shift);
+    virtual void SelectFirstRow(Qt::KeyboardModifiers shift);
+    virtual void SelectLastRow(Qt::KeyboardModifiers shift);
+    virtual void SelectRange(int from, int to, bool value) = 0;
+    virtual void ExchangeRows(int a, int b) = 0;
+
+    // ---- selection and navigation ----
+    bool IsCellSelected(int col, int row);
+    TPoint GetSelectedCell() const { return {SelectedColumn, SelectedRow}; }
+    void SelectColumn(int index);
+    void ResetMultiSelection();
+    bool IsMultiRowSelect() const {
+        return (options_ & goMultiSelect) && (options_ & goSelectFullRow);
+    }
+    void MoveSelectionBy(int delta);
+    void SelectNextColumn();
+    void SelectPriorColumn();
+    void MoveRight(bool tabAtEnd);
+    void MoveLeft();
+    void SelectFirstColumn();
+    void SelectLastColumn();
+    void ScrollToRow(int row);
+    void ScrollToColumn(TGxCustomColumn* column);
+    void RefreshSelection();
+    void RefreshRow(int row, bool frameOnly);
+    void RefreshRowIndicator(int row);
+    void RefreshSlide(int row, bool frameOnly);
+    void RefreshRows(int from, int to);
+    // Leaves the input line (the next issue's input line gives the selection
+    // back to the rows).
+    void LeaveInputLine();
+
+    // ---- geometry ----
+    TRect AreaRect(int area) const;
+    TRect BodyRect() const { return AreaRect(gaBody); }
+    void InvalidateArea(int area);
+    int IndicatorWidth() const { return (options_ & goIndicator) ? kIndicatorWidth : 0; }
+    int HorzPos() const { return HorzScrollBar()->Position(); }
+    int ColumnsWidth() const { return columns_->VisibleWidth(); }
+    int GetCellTop(int col, int row);
+    int GetRowTop(int row);
+    TRect GetRowRect(int row);
+    int GetSlideTop(int row);
+    TRect GetSlideRect(int row);
+    int RowExtent(int row);
+    int RowHeightOrDefault(int row);
+    int CountFittingRows(bool includeAbove);
+    bool IsCellValid(int col, int row) const {
+        return col >= 0 && col < columns_->ColumnCount() && row >= 0 && row < GetRowCount();
+    }
+    bool IsRowValid(int row) const { return row >= 0 && row < GetRowCount(); }
+    void BestFitColumn(int col, int mode, bool visibleOnly);
+    void FitRowHeight(int row);
+    bool Focused() const;
+    bool CanMoveRow(int from, int to);
+    int GetColumnsClientWidth() const override;
+    bool ShowsIndicator() const override { return options_ & goIndicator; }
+    bool IsReportStyle() const override { return gridStyle_ == gsReport; }
+    int GetHorzScrollDelta(int oldPos, int newPos) override { return oldPos - newPos; }
+    int GetVertScrollDelta(int oldPos, int newPos) override;
+    int BorderWidth() const override { return borderStyle_ == bsSingle ? 2 : 0; }
+    // A column about to leave the list: no reference to it is kept.
+    void ForgetColumn(TGxCustomColumn* column);
+    // First visible row at or after `from` (or `from` itself when none), and
+    // the nearest visible row at or before it.
+    int NextVisibleRow(int from);
+    int PriorVisibleRow(int from);
+    TGxCustomColumn* ColumnByName(const QString& name) const {
+        return columns_->FindColumnByName(name);
+    }
+    // Cell addresses by name or number: the column as a column name or a
+    // number, the row as a number, each also as "First", "Last" or
+    // "Selected". An unreadable name raises Exception("Invalid Columnname
+    // 'xyz' for 'TGxGrid:grid1'.") (or Rowname).
+    void ResolveCellAddress(const GridVariant& col, const GridVariant& row, int& c, int& r);
+    QString GetCellTextByVariant(const GridVariant& col, const GridVariant& row);
+    void SetCellTextByVariant(const GridVariant& col, const GridVariant& row, const QString& value);
+    virtual const char* ClassName() const { return "TGxCustomGridControl"; }
+    // Draws the grid into an image of its size (the gallery, tests).
+    QImage Render();
+
+protected:
+    void Paint(Canvas& c, const TRect& clip) override;
+    void PaintBorder(Canvas& c) override;
+    void PaintFocusRect(Canvas& c);
+    void DrawGridLines(Canvas& c, int col, int row, TColor gridColor, const TRect& r);
+    void DrawEmptyCell(Canvas& c, int col, int row);
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void recomputeLineWidths();
+    TRect clipBox_;
+    bool clipBoxMeets(const TRect& r) const;
+    // Sets up a cell's clip: returns the clip rectangle used.
+    TRect cellClip(int col, int row, TRect r);
+
+private:
+    std::unique_ptr<TGxColumns> columns_;
+    std::unique_ptr<TStyleDisplay> displays_[6];
+    TStyleDisplay* current_;
+    TGridOptions options_ = goHeader;
+    TAppearanceOptions appearance_ = aoHideSelection | aoHighlightSlideCells;
+    TBorderStyle borderStyle_ = bsSingle;
+    QString caption_;
+    bool visualStyles_ = true;
+    int fixedCols_ = 0;
+    int footerSize_ = 18;
+    TColor gridLinesColor_ = clBtnFace;
+    TGridLinesStyle gridLinesStyle_ = lsNormal;
+    TGridLineWidths lines_;
+    TGridStyle gridStyle_ = gsReport;
+    int headerSize_ = 18;
+    THeaderStyle headerStyle_ = hsAuto;
+    bool hideScrollBar_ = true;
+    TColor highlightedText_ = clHighlightText;
+    TColor inactiveSelection_ = clBtnFace;
+    int inputSize_ = 16;
+    int rowSize_ = 16;
+    unsigned slidesOptions_ = soFrame | soHideSelection;
+    TColor slideSelection_ = clWindow;
+    int slideSize_ = 80;
+    TSortedStyle sortedStyle_ = soDefault;
+    TColor color_ = clWindow;
+    CanvasFont font_;
+};
+
+// The input side: keys, mouse, sizing, header clicks, hints, the incremental
+// search. TGxGrid derives from it.
+class TGxCustomGrid : public TGxCustomGridControl {
+public:
+    explicit TGxCustomGrid(QWidget* parent = nullptr);
+    ~TGxCustomGrid() override;
+
+    // Hint kinds: 0 none, 1 footer, 2 header, 3 text fit, 4 cell.
+    int HintKind() const { return hintKind_; }
+    QString HintText() const { return hintText_; }
+    TPoint HintPos() const { return hintPos_; }
+    QString SearchText() const { return searchText_; }
+    Timer& SearchTimer() { return *searchTimer_; }
+    TPoint HoverCell() const { return hoverCell_; }
+
+    virtual bool PreparePlay(int col, int row, const TRect& rect);
+    virtual void FillPlayInfo(TColumnPlay& play) = 0;
+    virtual void PlayValueChanged(TColumnPlay&) {}
+    virtual void PlayToggle(TColumnPlay&) {}
+    virtual void HandleKey(int& key, Qt::KeyboardModifiers shift);
+    virtual void HandleChar(QChar ch);
+
+    // Geometry queries of the input side.
+    int AreaAt(int x, int y);
+    TGxCustomColumn* ColumnAtX(int x);
+    TPoint CellAtPoint(int x, int y);
+    int RowAtY(int x, int y);
+    TGxCustomColumn* BorderColumnAt(int x);
+    int RowBorderAt(int x, int y);
+
+protected:
+    void MouseDown(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y, bool dbl) override;
+    void MouseMove(Qt::KeyboardModifiers s, int x, int y) override;
+    void MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) override;
+    bool DoMouseWheel(bool down, Qt::KeyboardModifiers shift) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void ClientSizeChanged() override;
+    void leaveEvent(QEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    bool focusNextPrevChild(bool) override { return false; }
+    void showHint(int kind, const QString& text, TPoint at);
+    void hideHint();
+
+private:
+    void cellPress(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y);
+    void cellRelease(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y);
+    void moveOverCells(Qt::KeyboardModifiers s, int x, int y);
+    void searchFor(QChar ch);
+    void drawSizingLines();
+    bool deferredSelect_ = false;
+    bool clickedSelected_ = false;
+    TGxCustomColumn* hintColumn_ = nullptr;
+    TGxCustomColumn* headerHintColumn_ = nullptr;
+    int hintKind_ = 0;
+    QString hintText_;
+    TPoint hintPos_;
+    TGxCustomColumn* pressedColumn_ = nullptr;
+    TPoint mouseDownPoint_{-1, -1};
+    TPoint pressedCell_{-1, -1};
+    int dragRow_ = -1, dropRow_ = -1;
+    int lastHeight_ = 0, lastWidth_ = 0;
+    int sizingRow_ = -1, sizingRowY_ = 0;
+    TGxCustomColumn* sizingColumn_ = nullptr;
+    int sizeDelta_ = 0;
+    TGxCustomColumn* borderColumn_ = nullptr;
+    QString searchText_;
+    std::unique_ptr<Timer> searchTimer_;
+    TPoint hoverCell_{-1, -1};
+    bool columnSizing_ = false, headerPressed_ = false, columnDragging_ = false,
+         rangeSelecting_ = false, rowDragging_ = false;
+    bool leftDown_ = false;
+    bool sizing_ = false;
+};
+
+// Cursor numbers the grid registers from its resources.
+constexpr int crHorzSplit = 3000, crColumnNoDrag = 3001, crVertSplit = 3003,
+              crIndicatorSelect = 3006;
+
+}  // namespace vz

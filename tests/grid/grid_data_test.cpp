@@ -1,0 +1,358 @@
+// The report grid's data side: addressing cells by name and number, the
+// number format, row operations and the selection they keep, sorting and its
+// events, the update bracket, footers and trees.
+#include "grid_fixture.h"
+
+using namespace vz;
+
+TEST_F(GridTest, CellsAreAddressedByNameNumberAndWord) {
+    TGxGrid& g = make(3);
+    // Names ignore case; a numeric text is an index.
+    g.SetCellTextByVariant("NOME", 0, "Zé");
+    EXPECT_EQ(g.GetCellTextByVariant("nome", 0), "Zé");
+    EXPECT_EQ(g.GetCellTextByVariant("0", "First"), "Zé");
+    EXPECT_EQ(g.GetCellTextByVariant(1, "Last"), "64");
+    EXPECT_EQ(g.GetCellTextByVariant("Last", 2), "2");
+    // Outside the grid: empty, no error; no selection reads nothing either.
+    EXPECT_EQ(g.GetCellTextByVariant(0, 5), "");
+    EXPECT_EQ(g.GetCellTextByVariant(0, "Selected"), "");
+    struct Bad {
+        GridVariant col, row;
+        const char* message;
+    } bad[] = {
+        {"xyz", 0, "Invalid Columnname 'xyz' for 'TGxGrid:grid1'."},
+        {0, "abc", "Invalid Rowname 'abc' for 'TGxGrid:grid1'."},
+    };
+    for (const Bad& b : bad) {
+        try {
+            g.SetCellTextByVariant(b.col, b.row, "x");
+            ADD_FAILURE() << b.message;
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), b.message);
+        }
+    }
+    // The cell object itself: a bad column is a list error, not a stray read.
+    EXPECT_THROW(g.GetCell(7, 0), EListError);
+    EXPECT_THROW(g.CellByVariant(0, 3), EListError);
+    g.CellByVariant("forca", 1)->SetHint("dica");
+    QString hint;
+    g.GetCellHint(1, 1, hint);
+    EXPECT_EQ(hint, "dica");
+}
+
+TEST_F(GridTest, AnEmptyGridTakesLastWithoutComplaint) {
+    TGxGrid& g = make(0);
+    EXPECT_NO_THROW(g.SetCellTextByVariant("Last", "Last", "x"));
+    EXPECT_EQ(g.GetRowCount(), 0);
+    EXPECT_EQ(g.AddRow(1), 0);
+    EXPECT_EQ(g.LastAddedRow, 0);
+    EXPECT_EQ(g.AddRow(0), 0);
+}
+
+TEST_F(GridTest, NumbersShowAndParseTheBrazilianWay) {
+    TGxGrid& g = make(1);
+    g.SetCellTextByVariant("forca", 0, "2,5");
+    QString shown;
+    g.GetDrawText(1, 0, shown);
+    EXPECT_EQ(shown, "2,5");
+    EXPECT_EQ(g.GetCell(1, 0)->GetAsFloat(), 2.5);
+    try {
+        g.SetCellTextByVariant("forca", 0, "2.5");
+        ADD_FAILURE();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'2.5' is not a valid floating point value");
+    }
+    EXPECT_EQ(g.GetCell(1, 0)->GetAsFloat(), 2.5);
+}
+
+TEST_F(GridTest, SelectingFiresItsEventsInOrder) {
+    TGxGrid& g = make(4);
+    g.SelectCell(0, 1, true, Qt::NoModifier);
+    g.SelectCell(0, 1, true, Qt::NoModifier);
+    g.SelectCell(0, 2, true, Qt::NoModifier);
+    g.SetSelectedRow(-1);
+    EXPECT_EQ(events, (std::vector<std::string>{"select 0,1", "select 0,1", "deselect 0,1",
+                                                "select 0,2", "deselect 0,2", "select 0,-1"}));
+    EXPECT_EQ(g.GetSelectedCount(), 0);
+    // A disabled column takes no selection; only the question is asked.
+    events.clear();
+    int asked = 0;
+    g.OnBeforeSelect = [&](int, int, bool&) { ++asked; };
+    g.Columns().ColumnAt(1)->Enabled = false;
+    EXPECT_FALSE(g.SelectCell(1, 2, true, Qt::NoModifier));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(GridTest, RangesWithShiftAndControl) {
+    TGxGrid& g = make(8, goHeader | goSelectFullRow | goMultiSelect);
+    g.SelectCell(0, 5, true, Qt::NoModifier);
+    g.SelectCell(0, 2, true, Qt::ShiftModifier);
+    std::vector<int> flagged;
+    for (int r = 0; r < 8; ++r)
+        if (g.GetRowSelected(r)) flagged.push_back(r);
+    EXPECT_EQ(flagged, (std::vector<int>{2, 3, 4, 5}));
+    // Control on a selected row clears its flag but keeps it the selected cell.
+    g.SelectCell(0, 3, true, Qt::ControlModifier);
+    EXPECT_FALSE(g.GetRowSelected(3));
+    EXPECT_EQ(g.SelectedRow, 3);
+    // A plain selection ends the range.
+    g.SelectCell(0, 6, true, Qt::NoModifier);
+    EXPECT_EQ(g.GetSelectedCount(), 1);
+}
+
+TEST_F(GridTest, InsertingKeepsTheSelectionOnItsRow) {
+    struct Case {
+        int selected, insertAt, expected;
+    } cases[] = {{2, 5, 2}, {2, 3, 2}, {2, 2, 3}, {2, 0, 3}, {-1, 0, -1}, {-1, 4, -1}};
+    for (const Case& c : cases) {
+        TGxGrid& g = make(6);
+        if (c.selected >= 0) g.SetSelectedRow(c.selected);
+        std::string was = c.selected >= 0 ? name(c.selected) : "";
+        events.clear();
+        g.InsertRow(c.insertAt);
+        EXPECT_EQ(g.SelectedRow, c.expected) << c.selected << " " << c.insertAt;
+        if (c.expected >= 0) {
+            EXPECT_EQ(name(c.expected), was);
+            EXPECT_TRUE(g.GetRowSelected(c.expected));
+        }
+        EXPECT_TRUE(events.empty()) << "no selection events";
+        EXPECT_EQ(g.LastAddedRow, c.insertAt);
+        EXPECT_EQ(g.GetLastVisibleRow(), 6);
+    }
+    TGxGrid& g = make(2);
+    EXPECT_NO_THROW(g.InsertRow(2));  // the row count appends
+    EXPECT_THROW(g.InsertRow(4), EListError);
+}
+
+TEST_F(GridTest, DeletingKeepsTheSelectionSound) {
+    {  // a row before the selection: the selection follows its row, silently
+        TGxGrid& g = make(5);
+        g.SetSelectedRow(3);
+        events.clear();
+        g.DeleteRow(1);
+        EXPECT_EQ(g.SelectedRow, 2);
+        EXPECT_EQ(name(2), "J3");
+        EXPECT_TRUE(events.empty());
+    }
+    {  // a row after the selection: nothing moves
+        TGxGrid& g = make(5);
+        g.SetSelectedRow(1);
+        events.clear();
+        g.DeleteRow(3);
+        EXPECT_EQ(g.SelectedRow, 1);
+        EXPECT_TRUE(events.empty());
+    }
+    {  // the selected last row: deselected, the new last row selected silently
+        TGxGrid& g = make(3);
+        g.SetSelectedRow(2);
+        events.clear();
+        g.DeleteRow(2);
+        EXPECT_EQ(events, (std::vector<std::string>{"deselect 0,2"}));
+        EXPECT_EQ(g.SelectedRow, 1);
+        EXPECT_TRUE(g.GetRowSelected(1));
+    }
+    {  // the selected middle row: the next row takes its place
+        TGxGrid& g = make(4);
+        g.SetSelectedRow(1);
+        events.clear();
+        g.DeleteRow(1);
+        EXPECT_EQ(events, (std::vector<std::string>{"deselect 0,1"}));
+        EXPECT_EQ(g.SelectedRow, 1);
+        EXPECT_EQ(name(1), "J2");
+    }
+    {  // the only row of a grid without selection: no event for a cell that never was
+        TGxGrid& g = make(1);
+        events.clear();
+        g.DeleteRow(0);
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(g.SelectedRow, -1);
+        EXPECT_EQ(g.GetRowCount(), 0);
+    }
+}
+
+TEST_F(GridTest, SortingKeepsTheSelectedRowAndReportsInOrder) {
+    TGxGrid& g = make(6);
+    g.SetSelectedRow(1);  // J1, strength 57
+    events.clear();
+    TGxCustomColumn* forca = g.ColumnByName("forca");
+    forca->SetSortKind(skDescending);
+    forca->SetSorted(true);
+    // J0 50, J1 57, J2 64, J3 71, J4 78, J5 85.
+    EXPECT_EQ(names(), (std::vector<std::string>{"J5", "J4", "J3", "J2", "J1", "J0"}));
+    EXPECT_EQ(g.SelectedRow, 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"sort 1 desc first=J0", "deselect 0,1",
+                                                "select 0,4", "aftersort 1,-1"}));
+    // A column that may not be sorted: nothing at all.
+    events.clear();
+    TGxCustomColumn* nome = g.ColumnByName("nome");
+    nome->SetOptions(nome->Options() & ~unsigned(coCanSort));
+    g.SortColumn(nome, true);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(name(0), "J5");
+    // Sorting by a hidden key.
+    g.ColumnByName("chave")->SetSorted(true);
+    EXPECT_EQ(name(0), "J0");
+    EXPECT_FALSE(forca->Sorted());
+}
+
+TEST_F(GridTest, TheSortDrawsFromTheGridsOwnGenerator) {
+    // Equal keys end in an order fixed by the grid's own generator: two grids
+    // sorted alike give the same rows, and nothing outside the grid draws.
+    auto order = [this] {
+        TGxGrid& g = make(30);
+        for (int r = 0; r < 30; ++r) g.SetCellTextByVariant("forca", r, QString::number(r % 3));
+        uint32_t before = g.Cells().Random().seed();
+        g.ColumnByName("forca")->SetSorted(true);
+        EXPECT_NE(g.Cells().Random().seed(), before);
+        return names();
+    };
+    auto a = order();
+    EXPECT_EQ(a, order());
+}
+
+TEST_F(GridTest, UpdateBracketsCountAndHoldBackChanges) {
+    TGxGrid& g = make(2);
+    int changes = 0;
+    g.OnChange = [&](int, int) { ++changes; };
+    g.BeginUpdate();
+    g.BeginUpdate();
+    g.SetCellTextByVariant("nome", 0, "x");
+    g.EndUpdate();
+    g.EndUpdate();
+    g.EndUpdate();
+    EXPECT_EQ(g.UpdateCount, 0);
+    EXPECT_EQ(changes, 0);
+    g.SetCellTextByVariant("nome", 0, "y");
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(GridTest, FootersAddUpTheirColumn) {
+    TGxGrid& g = make(4);
+    TGxCustomColumn* forca = g.ColumnByName("forca");
+    forca->Footer().SetFormulaKind(fkAverage);
+    g.SetRowVisible(1, false);
+    g.SetRowVisible(2, false);
+    // Visible rows 0 and 3: (50 + 71) / 4 rows.
+    g.CalculateFooter(true);
+    EXPECT_EQ(forca->Footer().Caption(), "30,25");
+    forca->Footer().SetFormulaKind(fkMaximum);
+    g.CalculateFooter(false);
+    EXPECT_EQ(forca->Footer().Caption(), "71");
+    g.ClearRows();
+    g.CalculateFooter(false);
+    EXPECT_EQ(forca->Footer().Caption(), "0");
+}
+
+TEST_F(GridTest, StartRowCountRemovesFromTheTop) {
+    TGxGrid& g = make(5);
+    g.SetStartRowCount(5);
+    g.SetStartRowCount(3);
+    EXPECT_EQ(names(), (std::vector<std::string>{"J2", "J3", "J4"}));
+    g.SetStartRowCount(-1);
+    EXPECT_EQ(g.GetRowCount(), 3);
+}
+
+TEST_F(GridTest, TreeRowsExpandAndCollapse) {
+    TGxGrid& g = make(0);
+    auto* tree = g.Columns().Add<TGxTreeColumn>("arvore");
+    tree->SetSorted(true);
+    EXPECT_FALSE(tree->Sorted());  // a tree column is never sorted
+    g.AddRow(2);                   // rows 0 and 1 at the top
+    g.AddChildRow(0, true);        // 1: child of 0
+    g.AddChildRow(1, true);        // 2: grandchild
+    g.AddChildRow(0, true);        // 3: second child of 0
+    EXPECT_EQ(g.GetRowCount(), 5);
+    EXPECT_EQ(g.GetRowParent(2), 1);
+    EXPECT_EQ(g.GetNextSibling(1), 3);
+    EXPECT_EQ(g.GetNextSibling(3), -1);
+    std::vector<int> expanded;
+    g.OnExpand = [&](int r) { expanded.push_back(r); };
+    g.SetRowExpanded(4, false);  // no children: nothing
+    g.SetRowExpanded(1, false);
+    g.SetRowExpanded(0, false);
+    EXPECT_EQ(g.GetVisibleRowCount(), 2);
+    g.SetRowExpanded(0, true);
+    // Row 1 stays collapsed: its child stays hidden.
+    EXPECT_FALSE(g.GetRowVisible(2));
+    EXPECT_TRUE(g.GetRowVisible(3));
+    EXPECT_EQ(expanded, (std::vector<int>{1, 0, 0}));
+    // The tree column's keys toggle the selected row, unless locked.
+    g.SelectCell(3, 0, true, Qt::NoModifier);
+    ASSERT_TRUE(g.PreparePlay(3, 0, g.GetCellRect(3, 0)));
+    tree->Play()->KeyPress('-');
+    EXPECT_FALSE(g.GetRowExpanded(0));
+    tree->ExpandLock = true;
+    tree->Play()->KeyPress('+');
+    EXPECT_FALSE(g.GetRowExpanded(0));
+    // Deleting a row takes its subtree.
+    g.DeleteRow(0);
+    EXPECT_EQ(g.GetRowCount(), 1);
+}
+
+TEST_F(GridTest, ColumnsShowTheirValues) {
+    TGxGrid& g = make(2);
+    auto* senha = g.Columns().Add<TGxTextColumn>("senha");
+    senha->SetTextBefore("abc");
+    senha->SetPasswordChar('*');
+    g.SetCellTextByVariant("senha", 0, "xy");
+    auto* num = g.Columns().Add<TGxNumberColumn>("num");
+    num->SetHideWhenEmpty(true);
+    num->SetEmptyCaption("-");
+    num->Precision = 3;
+    g.SetCellTextByVariant("num", 1, "2,5");
+    auto* inc = g.Columns().Add<TGxIncrementColumn>("n");
+    auto* combo = g.Columns().Add<TGxComboBoxColumn>("combo");
+    combo->Items = {"Goleiro", "Zagueiro"};
+    combo->Style = cbsDropDownList;
+    auto text = [&](int col, int row) {
+        QString s;
+        g.GetDrawText(col, row, s);
+        return s;
+    };
+    EXPECT_EQ(text(senha->GetIndex(), 0), "*****");
+    EXPECT_EQ(text(num->GetIndex(), 0), "-");
+    g.GetCell(num->GetIndex(), 0)->SetAsFloat(-0.0);
+    EXPECT_EQ(text(num->GetIndex(), 0), "-");
+    EXPECT_EQ(text(num->GetIndex(), 1), "2,5");
+    EXPECT_EQ(text(inc->GetIndex(), 0), "1");
+    EXPECT_TRUE(combo->IsKeyAccepted('z'));
+    EXPECT_TRUE(combo->IsKeyAccepted('Z'));
+    EXPECT_FALSE(combo->IsKeyAccepted('x'));
+    auto* numEdit = g.ColumnByName("forca");
+    EXPECT_TRUE(numEdit->IsKeyAccepted(','));  // the decimal separator of the setting
+    EXPECT_FALSE(numEdit->IsKeyAccepted('.'));
+}
+
+TEST_F(GridTest, ColumnListKeepsOneSortedColumnAndItsPositions) {
+    TGxGrid& g = make(0);
+    std::vector<std::string> changes;
+    auto* d = g.Columns().Add<TGxTextColumn>("d");
+    g.OnColumnMove = [&](int col, int from, int to) {
+        changes.push_back("move " + std::to_string(col) + " " + std::to_string(from) + " " +
+                          std::to_string(to));
+    };
+    g.Columns().MoveColumn(2, 2);
+    EXPECT_TRUE(changes.empty());
+    g.Columns().MoveColumn(0, 3);
+    EXPECT_EQ(g.Columns().ColumnAtPosition(3)->Name, "nome");
+    EXPECT_EQ(g.ColumnByName("nome")->Position(), 3);
+    EXPECT_EQ(d->Position(), 2);
+    EXPECT_EQ(changes, (std::vector<std::string>{"move 0 0 3"}));
+    d->MinWidth = 20;
+    int resized = 0;
+    g.OnColumnResize = [&](int) { ++resized; };
+    d->SetWidth(5);
+    EXPECT_EQ(d->Width(), 20);
+    EXPECT_EQ(resized, 1);
+    // Hiding every visible column.
+    for (int i = 0; i < g.Columns().ColumnCount(); ++i) g.Columns().ColumnAt(i)->SetVisible(false);
+    EXPECT_EQ(g.Columns().FirstVisible(), nullptr);
+    EXPECT_EQ(d->VisibleIndex, -1);
+    // At most 1024 columns: a further one is refused and the grid stays whole.
+    TGxGrid& h = make(1);
+    while (h.Columns().ColumnCount() < 1024) h.Columns().Add<TGxTextColumn>("c");
+    EXPECT_THROW(h.Columns().Add<TGxTextColumn>("c1025"), Exception);
+    EXPECT_EQ(h.Columns().ColumnCount(), 1024);
+    EXPECT_NO_THROW(h.SetCellString(1023, 0, "ok"));
+}

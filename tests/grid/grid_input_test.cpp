@@ -1,0 +1,156 @@
+// The grid's keys and mouse, driven through QtTest on the offscreen display.
+#include <QTest>
+
+#include "grid_fixture.h"
+
+using namespace vz;
+
+namespace {
+QPoint centre(TGxGrid& g, int col, int row) {
+    TRect r = g.GetCellRect(col, row);
+    return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+}  // namespace
+
+TEST_F(GridTest, KeysMoveTheSelection) {
+    TGxGrid& g = make(30);
+    focus();
+    g.SetSelectedRow(0);
+    QTest::keyClick(&g, Qt::Key_Down);
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.SelectedRow, 2);
+    QTest::keyClick(&g, Qt::Key_Up);
+    EXPECT_EQ(g.SelectedRow, 1);
+    QTest::keyClick(&g, Qt::Key_End);
+    EXPECT_EQ(g.SelectedRow, 29);
+    EXPECT_GT(g.TopRow, 0);
+    QTest::keyClick(&g, Qt::Key_Home);
+    EXPECT_EQ(g.SelectedRow, 0);
+    EXPECT_EQ(g.TopRow, 0);
+    // PageDown from the middle of the page selects its last row, then pages.
+    const int fit = g.CountFittingRows(false);
+    g.SetSelectedRow(2);
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    EXPECT_EQ(g.SelectedRow, fit - 1);
+    EXPECT_EQ(g.TopRow, 0);
+    QTest::keyClick(&g, Qt::Key_PageDown);
+    EXPECT_EQ(g.SelectedRow, 2 * fit - 1);
+    EXPECT_EQ(g.TopRow, fit);
+    // Moving down scrolls the row into view.
+    g.SetSelectedRow(fit + fit - 1);
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.SelectedRow, 2 * fit);
+    EXPECT_GE(g.GetRowRect(2 * fit).bottom, g.BodyRect().top);
+    EXPECT_LE(g.GetRowRect(2 * fit).bottom, g.BodyRect().bottom + 1);
+}
+
+TEST_F(GridTest, DisabledKeysDoNothing) {
+    TGxGrid& g = make(10, goHeader | goSelectFullRow | goDisableKeys);
+    focus();
+    g.SetSelectedRow(3);
+    for (Qt::Key k :
+         {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp})
+        QTest::keyClick(&g, k);
+    QTest::keyClicks(&g, "J9");
+    EXPECT_EQ(g.SelectedRow, 3);
+}
+
+TEST_F(GridTest, TypingSearchesTheSearchColumn) {
+    TGxGrid& g = make(0);
+    const char* nomes[] = {"Ana", "Bruno", "Beto", "Carla", "Bia"};
+    for (int i = 0; i < 5; ++i) {
+        g.AddRow(1);
+        g.SetCellTextByVariant("nome", i, nomes[i]);
+    }
+    TGxCustomColumn* nome = g.ColumnByName("nome");
+    nome->SetOptions(nome->Options() | coSearchColumn);
+    focus();
+    g.SetSelectedRow(3);
+    QTest::keyClick(&g, Qt::Key_B);  // after the selection, then from the top
+    EXPECT_EQ(g.SelectedRow, 4);
+    QTest::keyClick(&g, Qt::Key_R);  // "br"
+    EXPECT_EQ(g.SelectedRow, 1);
+    EXPECT_EQ(g.SearchText(), "br");
+    testkit::advance(700);  // a pause starts a new search
+    EXPECT_EQ(g.SearchText(), "");
+    QTest::keyClick(&g, Qt::Key_C);
+    EXPECT_EQ(g.SelectedRow, 3);
+}
+
+TEST_F(GridTest, ClicksSelectAndReport) {
+    TGxGrid& g = make(5);
+    focus();
+    std::vector<std::string> clicks;
+    g.OnCellClick = [&](int c, int r) {
+        clicks.push_back(std::to_string(c) + "," + std::to_string(r));
+    };
+    QTest::mouseClick(&g, Qt::LeftButton, {}, centre(g, 1, 2));
+    EXPECT_EQ(g.SelectedRow, 2);
+    EXPECT_EQ(g.SelectedColumn, 1);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"1,2"}));
+    // Pressed in one cell and released in another: no click.
+    QTest::mousePress(&g, Qt::LeftButton, {}, centre(g, 0, 3));
+    QTest::mouseRelease(&g, Qt::LeftButton, {}, centre(g, 0, 4));
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(g.SelectedRow, 3);
+    // Below the last row nothing is selected.
+    QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(40, 190));
+    EXPECT_EQ(g.SelectedRow, 3);
+}
+
+TEST_F(GridTest, HeaderClicksSortAndFlip) {
+    TGxGrid& g = make(4);
+    focus();
+    std::vector<int> headers;
+    g.OnHeaderClick = [&](int c) { headers.push_back(c); };
+    TRect h = g.ColumnByName("forca")->GetPartRect(1);
+    QPoint at((h.left + h.right) / 2, 8);
+    QTest::mouseClick(&g, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(g.ColumnByName("forca")->Sorted());
+    EXPECT_EQ(g.ColumnByName("forca")->SortKind(), skAscending);
+    EXPECT_EQ(name(0), "J0");
+    QTest::mouseClick(&g, Qt::LeftButton, {}, at);
+    EXPECT_EQ(g.ColumnByName("forca")->SortKind(), skDescending);
+    EXPECT_EQ(name(0), "J3");
+    EXPECT_EQ(headers, (std::vector<int>{1, 1}));
+    // Without coCanClick the header is not pressed and reports nothing.
+    TGxCustomColumn* nome = g.ColumnByName("nome");
+    nome->SetOptions(nome->Options() & ~unsigned(coCanClick));
+    TRect hn = nome->GetPartRect(1);
+    QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(hn.left + 10, 8));
+    EXPECT_EQ(headers.size(), 2u);
+}
+
+TEST_F(GridTest, DraggingABorderSizesTheColumn) {
+    TGxGrid& g = make(2);
+    focus();
+    TGxCustomColumn* nome = g.ColumnByName("nome");
+    nome->MinWidth = 30;
+    const int right = nome->DisplayLeft() + nome->Width();
+    QTest::mousePress(&g, Qt::LeftButton, {}, QPoint(right - 1, 8));
+    QTest::mouseMove(&g, QPoint(right + 25, 8));
+    QTest::mouseRelease(&g, Qt::LeftButton, {}, QPoint(right + 25, 8));
+    EXPECT_EQ(nome->Width(), 80 + 25);
+    // To the left it stops at the column's minimum.
+    const int r2 = nome->DisplayLeft() + nome->Width();
+    QTest::mousePress(&g, Qt::LeftButton, {}, QPoint(r2, 8));
+    QTest::mouseMove(&g, QPoint(2, 8));
+    QTest::mouseRelease(&g, Qt::LeftButton, {}, QPoint(2, 8));
+    EXPECT_EQ(nome->Width(), 30);
+}
+
+TEST_F(GridTest, CellHintsFollowThePointer) {
+    TGxGrid& g = make(3);
+    g.CellByVariant("forca", 1)->SetHint("Contrato expira em 1 semana");
+    focus();
+    QTest::mouseMove(&g, centre(g, 1, 1));
+    EXPECT_EQ(g.HintKind(), 4);
+    EXPECT_EQ(g.HintText(), "Contrato expira em 1 semana");
+    QTest::mouseMove(&g, centre(g, 1, 2));
+    EXPECT_EQ(g.HintKind(), 0);
+    // A text too wide for its column shows whole in a text-fit hint.
+    g.SetCellTextByVariant("nome", 0, "Um nome longo demais para a coluna");
+    QTest::mouseMove(&g, centre(g, 0, 0));
+    EXPECT_EQ(g.HintKind(), 3);
+    EXPECT_EQ(g.HintText(), "Um nome longo demais para a coluna");
+}

@@ -1,0 +1,353 @@
+// The grid's geometry, scroll bars and painting: areas and row extents, the
+// bars' arithmetic (and where a page stops), automatic widths, and pixels of
+// a few renders whose places do not depend on the fonts.
+#include <QPainter>
+#include <QTest>
+
+#include "controls/canvas/blend.h"
+#include "controls/grid/column_displays.h"
+#include "grid_fixture.h"
+
+using namespace vz;
+
+namespace {
+TColor px(const QImage& img, int x, int y) {
+    QRgb c = img.pixel(x, y);
+    return rgb(qRed(c), qGreen(c), qBlue(c));
+}
+}  // namespace
+
+TEST_F(GridTest, RowsTakeTheirHeightPlusTheLines) {
+    struct Case {
+        unsigned options, appearance;
+        TGridLinesStyle style;
+        int step;
+    } cases[] = {
+        {goHeader, 0, lsNormal, 16},
+        {goHeader | goGrid, 0, lsNormal, 17},
+        {goHeader | goGrid, ao3DGridLines, lsNormal, 18},
+        {goHeader | goGrid, 0, lsVerticalOnly, 16},
+    };
+    for (const Case& c : cases) {
+        TGxGrid& g = make(4, c.options);
+        g.SetAppearanceOptions(c.appearance);
+        g.SetGridLinesStyle(c.style);
+        EXPECT_EQ(g.GetRowTop(2) - g.GetRowTop(1), c.step) << c.step;
+    }
+}
+
+TEST_F(GridTest, TheIndicatorShiftsTheAreas) {
+    TGxGrid& g = make(2, goHeader | goFooter | goInput);
+    TRect body = g.BodyRect(), header = g.AreaRect(gaHeader), footer = g.AreaRect(gaFooter),
+          input = g.AreaRect(gaInput);
+    EXPECT_EQ(body.top, 18 + 16 + 6);
+    EXPECT_EQ(footer.top, 200 - 18 - 4);
+    int fired = 0;
+    g.OnIndicatorChange = [&] { ++fired; };
+    g.SetOptions(g.Options() | goIndicator);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(g.BodyRect().left, body.left + 12);
+    EXPECT_EQ(g.AreaRect(gaHeader).left, header.left + 12);
+    EXPECT_EQ(g.AreaRect(gaFooter).left, footer.left + 12);
+    EXPECT_EQ(g.AreaRect(gaInput).left, input.left + 12);
+    EXPECT_EQ(g.ColumnByName("nome")->ColumnLeft, 12);
+}
+
+TEST_F(GridTest, AutomaticWidthsShareTheRoomLeft) {
+    TGxGrid& g = make(0);
+    g.Columns().Clear();
+    g.resize(350, 100);
+    auto* e = g.Columns().Add<TGxTextColumn>("e");
+    auto* a = g.Columns().Add<TGxTextColumn>("a");
+    auto* b = g.Columns().Add<TGxTextColumn>("b");
+    auto* c = g.Columns().Add<TGxTextColumn>("c");
+    a->SetOptions(a->Options() | coAutoSize);
+    b->SetOptions(b->Options() | coAutoSize);
+    e->ApplyWidth(50);
+    a->ApplyWidth(100);
+    b->ApplyWidth(50);
+    c->ApplyWidth(30);
+    // The columns after the edited one share 350 - 50 = 300 pixels: 30 for
+    // the fixed one, 270 split 100 : 50.
+    g.Columns().DistributeAutoWidths(e, false);
+    EXPECT_EQ(a->Width(), 180);
+    EXPECT_EQ(b->Width(), 90);
+    EXPECT_EQ(c->Width(), 30);
+    // Automatic columns with no width at all have nothing to share out.
+    a->MinWidth = b->MinWidth = 0;
+    a->ApplyWidth(0);
+    b->ApplyWidth(0);
+    g.Columns().DistributeAutoWidths(nullptr, false);
+    EXPECT_EQ(a->Width(), 0);
+    EXPECT_EQ(b->Width(), 0);
+}
+
+TEST_F(GridTest, BarPositionsStopAtTheLastPage) {
+    TGxGrid& g = make(0);
+    focus();
+    TGxScrollBar* v = g.VertScrollBar();
+    v->SetPageSize(10);
+    v->SetMax(10);
+    EXPECT_FALSE(v->Visible());
+    v->SetMax(11);
+    EXPECT_TRUE(v->Visible());
+    v->SetAutoHide(false);
+    v->SetMax(0);
+    EXPECT_TRUE(v->Visible());
+    v->SetAutoHide(true);
+    // The control's own bar stops where the last page begins.
+    v->SetMax(50);
+    v->SetPosition(1000);
+    EXPECT_EQ(v->Position(), 41);
+    v->SetPosition(0);
+    int reported = -1;
+    g.OnVerticalScroll = [&](int p) { reported = p; };
+    g.WMScroll(skVertical, SB_BOTTOM);
+    EXPECT_EQ(v->Position(), 41);
+    g.WMScroll(skVertical, SB_PAGEDOWN);
+    EXPECT_EQ(v->Position(), 41);
+    reported = -1;
+    g.WMScroll(skVertical, SB_ENDSCROLL);
+    EXPECT_EQ(reported, 41);
+    v->Min = -5;
+    v->SetPosition(-3);
+    EXPECT_EQ(v->Position(), 0);
+}
+
+TEST_F(GridTest, PagingDownNeverShowsRowsPastTheEnd) {
+    TGxGrid& g = make(30);
+    g.SetSelectedRow(0);
+    const int fit = g.CountFittingRows(false);
+    for (int i = 0; i < 10; ++i) {
+        int key = Qt::Key_PageDown;
+        g.HandleKey(key, Qt::NoModifier);
+    }
+    EXPECT_EQ(g.SelectedRow, 29);
+    // The last row sits at the bottom: the page above it is full.
+    EXPECT_EQ(g.TopRow, 30 - fit);
+    EXPECT_EQ(g.VertScrollBar()->Position(), 30 - fit);
+    // A bar update bracket moves the bar without scrolling.
+    g.VertScrollBar()->BeginUpdate();
+    g.VertScrollBar()->SetPosition(0);
+    g.VertScrollBar()->EndUpdate();
+    EXPECT_EQ(g.TopRow, 30 - fit);
+}
+
+TEST_F(GridTest, OneRowShowsNoScrollRange) {
+    TGxGrid& g = make(1);
+    g.SetRowHeight(0, 500);
+    g.UpdateVertScrollBar();
+    EXPECT_EQ(g.VertScrollBar()->Max(), 0);
+}
+
+TEST(HandDrawnBar, ThumbPlacesAndDrags) {
+    TGxControl popup;
+    TGxVertScrollBar& bar = popup.ScrollBar();
+    const int B = bar.GetButtonSize();
+    bar.SetBounds(0, 2, 17, 100 + 2 * B);
+    bar.SetMax(20);
+    bar.SetPageSize(32);
+    bar.SetPosition(10);
+    EXPECT_EQ(bar.ThumbRect().top, B + 2 + 34);
+    EXPECT_EQ(bar.ThumbRect().bottom, B + 2 + 34 + 32);
+    bar.DragTo(B + 2 + 50);
+    EXPECT_EQ(bar.Position(), 10);
+    // Its own positions run to Max.
+    bar.SetPosition(1000);
+    EXPECT_EQ(bar.Position(), 20);
+    // A bar too short for a track has nothing to drag along.
+    bar.SetBounds(0, 2, 17, 2 * B);
+    bar.DragTo(B + 50);
+    EXPECT_EQ(bar.Position(), 20);
+}
+
+TEST(HandDrawnBar, HoldingAnArrowRepeatsAfterADelay) {
+    testkit::reset();
+    TGxControl popup;
+    popup.resize(120, 200);
+    TGxVertScrollBar& bar = popup.ScrollBar();
+    bar.SetMax(50);
+    bar.SetVisible(true);
+    popup.show();
+    QCoreApplication::processEvents();
+    popup.grab();  // lays the bar out
+    TRect down = bar.DownButtonRect();
+    QTest::mousePress(&popup, Qt::LeftButton, {}, QPoint(down.left + 3, down.top + 3));
+    EXPECT_EQ(bar.Position(), 1);  // once at the press
+    testkit::advance(299);
+    EXPECT_EQ(bar.Position(), 1);
+    testkit::advance(1);    // the delay arms the repeat
+    testkit::advance(150);  // three steps of 50 ms
+    EXPECT_EQ(bar.Position(), 4);
+    QTest::mouseRelease(&popup, Qt::LeftButton, {}, QPoint(down.left + 3, down.top + 3));
+    testkit::advance(500);
+    EXPECT_EQ(bar.Position(), 4);
+}
+
+TEST_F(GridTest, RollingScrollsFasterFartherFromThePress) {
+    TGxGrid& g = make(40);
+    QTest::mousePress(&g, Qt::MiddleButton, {}, QPoint(100, 100));
+    EXPECT_TRUE(g.Rolling());
+    g.RollMove(97);  // 3 pixels up: no direction
+    EXPECT_EQ(g.RollDirection(), 0);
+    EXPECT_EQ(g.RollTick(97), 97);
+    EXPECT_EQ(g.VertScrollBar()->Position(), 0);
+    g.RollMove(106);
+    EXPECT_EQ(g.RollTick(106), 94);
+    EXPECT_EQ(g.VertScrollBar()->Position(), 1);
+    g.RollMove(250);
+    EXPECT_EQ(g.RollTick(250), 1);
+    QTest::mouseRelease(&g, Qt::MiddleButton, {}, QPoint(100, 250));
+    EXPECT_FALSE(g.Rolling());
+}
+
+TEST(Progress, BarsAndBoxesMeasureSafely) {
+    TGxProgressColumn c;
+    auto measure = [&](double v, TRect cell) { return MeasureProgress(c, cell, v); };
+    // Inner width 50 at 25%: round(12.5) = 12.
+    TRect cell{0, 0, 58, 20};
+    EXPECT_EQ(measure(25, cell).bar.width(), 12);
+    // 150 of 100 stops at the inner right edge.
+    EXPECT_EQ(measure(150, cell).bar.right, 54);
+    // A maximum of 0 shows an empty bar instead of dividing by it.
+    c.Max = 0;
+    ProgressLayout z = measure(40, cell);
+    EXPECT_TRUE(z.drawn);
+    EXPECT_EQ(z.percent, 0);
+    EXPECT_EQ(z.bar.width(), 0);
+    c.Max = 100;
+    // Boxes in a bar 12 high and 30 wide: 8 wide, every 10 pixels, no part box.
+    c.ProgressStyle = psBoxes;
+    c.Margin = 0;
+    ProgressLayout b = measure(100, {0, 0, 34, 16});
+    ASSERT_EQ(b.boxes.size(), 3u);
+    EXPECT_EQ(b.boxes[0], (TRect{2, 2, 10, 14}));
+    EXPECT_EQ(b.boxes[2], (TRect{22, 2, 30, 14}));
+    // A bar one pixel high has no room for a box and draws none.
+    c.ProgressHeight = 1;
+    EXPECT_TRUE(measure(100, {0, 0, 34, 16}).boxes.empty());
+    c.ProgressHeight = 0;
+    // Empty cells hidden on request; bounds choose the colour.
+    c.HideWhenEmpty = true;
+    EXPECT_FALSE(measure(0, cell).drawn);
+    c.HighValueBound = 70;
+    c.LowValueBound = 20;
+    c.ProgressColor = clYellow;
+    c.LowValueColor = clRed;
+    c.HighValueColor = clGreen;
+    EXPECT_EQ(measure(80, cell).barColor, clGreen);
+    EXPECT_EQ(measure(50, cell).barColor, clYellow);
+    EXPECT_EQ(measure(20, cell).barColor, clRed);
+}
+
+TEST_F(GridTest, GridLinesAndColoursInTheRender) {
+    TGxGrid& g = make(3, goHeader | goGrid | goSelectFullRow);
+    g.SetGridLinesColor(rgb(10, 200, 30));
+    g.SetAppearanceOptions(0);
+    std::vector<std::string> coloured;
+    g.OnCellColoring = [&](int c, int r, TColor& cell, TColor&, TCellState s) {
+        if (s & csEmpty) coloured.push_back(std::to_string(c) + "," + std::to_string(r));
+        if (c == 0 && r == 1) cell = rgb(200, 100, 0);
+    };
+    g.ColumnByName("forca")->SetSorted(true);
+    g.SetSortedStyle(soDarker);
+    QImage img = g.Render();
+    TRect r0 = g.GetCellRect(0, 0), r1 = g.GetCellRect(0, 1);
+    EXPECT_EQ(px(img, r0.left + 3, r0.bottom), rgb(10, 200, 30));    // bottom line
+    EXPECT_EQ(px(img, r0.right - 1, r0.top + 3), rgb(10, 200, 30));  // right line
+    EXPECT_EQ(px(img, r1.left + 1, r1.top + 1), rgb(200, 100, 0));   // coloured cell
+    TRect f = g.GetCellRect(1, 0);
+    EXPECT_EQ(px(img, f.left + 1, f.top + 1), ScaleColor(clWhite, 245, 256));  // darker sort
+    // Phantom rows below the last row are coloured with their empty state.
+    EXPECT_NE(std::find(coloured.begin(), coloured.end(), "0,3"), coloured.end());
+    // lsActiveRows: no lines in the phantom rows.
+    g.SetGridLinesStyle(lsActiveRows);
+    img = g.Render();
+    TRect p = g.GetCellRect(0, 5);
+    EXPECT_EQ(px(img, p.left + 3, p.bottom), clWhite);
+    EXPECT_EQ(px(img, r0.left + 3, r0.bottom), rgb(10, 200, 30));
+    // lsFramed: the last row's bottom and the last column's right are black.
+    g.SetGridLinesStyle(lsFramed);
+    img = g.Render();
+    TRect last = g.GetCellRect(1, 2);
+    EXPECT_EQ(px(img, last.left + 3, last.bottom), clBlack);
+    EXPECT_EQ(px(img, last.right - 1, last.top + 3), clBlack);
+}
+
+TEST_F(GridTest, SelectionColours) {
+    TGxGrid& g = make(3);
+    g.SetAppearanceOptions(aoAlphaBlendedSelection);
+    g.SetSelectedRow(1);
+    focus();
+    ASSERT_TRUE(g.Focused());
+    // A white cell under the highlight (51, 153, 255): a quarter of it.
+    EXPECT_EQ(g.GetCellColor(0, 1), rgb(204, 230, 255));
+    g.SetAppearanceOptions(0);
+    g.SelectionColor = clGreen;  // used from the next paint on
+    EXPECT_EQ(g.GetCellColor(0, 1), clGreen);
+    EXPECT_EQ(g.GetCellTextColor(0, 1), clHighlightText);
+    QImage img = g.Render();
+    TRect r = g.GetCellRect(0, 1);
+    EXPECT_EQ(px(img, r.left + 30, r.top + 2), clGreen);
+    // With aoIndicateSelectedCell the selected cell itself is not highlighted.
+    g.SetAppearanceOptions(aoIndicateSelectedCell);
+    EXPECT_FALSE(g.IsCellSelected(0, 1));
+    EXPECT_TRUE(g.IsCellSelected(1, 1));
+    // Unfocused with aoHideSelection (a default): no highlight at all.
+    g.SetAppearanceOptions(aoHideSelection);
+    g.clearFocus();
+    QApplication::setActiveWindow(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(g.IsCellSelected(1, 1));
+}
+
+TEST_F(GridTest, SortArrowAndHeaderSeparatorsSitWhereTheRulesSay) {
+    TGxGrid& g = make(2);
+    g.SetGridFont(CanvasFont{makeFont("Tahoma", 8), clWindowText});
+    TGxCustomColumn* nome = g.ColumnByName("nome");
+    nome->SetWidth(100);
+    nome->SetSorted(true);  // ascending
+    QImage img = g.Render();
+    QImage probe(1, 1, QImage::Format_RGB32);
+    Canvas pc(&probe);
+    pc.font = g.GridFont();
+    const int w = pc.textWidth("Nome") + 2;
+    const int x = 2 + w + 19, y = 18 / 2 - 4;
+    // The etched ascending arrow: its shadow base runs from (x, y+6) to (x+6, y+6).
+    EXPECT_EQ(px(img, x, y + 6), colorToRGB(clBtnShadow));
+    EXPECT_EQ(px(img, x + 6, y + 6), colorToRGB(clBtnShadow));
+    EXPECT_EQ(px(img, x + 6, y + 5), colorToRGB(clBtnHighlight));
+    // Inner header separators stop two pixels short of the top and bottom.
+    TRect h = nome->GetPartRect(1);
+    EXPECT_EQ(px(img, h.right - 1, h.top + 1), colorToRGB(clBtnFace));
+    EXPECT_EQ(px(img, h.right - 1, h.top + 3), colorToRGB(clBtnShadow));
+    // Narrow headers leave the arrow out unless asked.
+    nome->SetWidth(60);
+    img = g.Render();
+    EXPECT_NE(px(img, x, y + 6), colorToRGB(clBtnShadow));
+}
+
+TEST_F(GridTest, TreeButtonsAndIndent) {
+    TGxGrid& g = make(0);
+    auto* tree = g.Columns().Add<TGxTreeColumn>("arvore");
+    tree->SetPosition(0);
+    tree->SetWidth(120);
+    g.AddRow(1);
+    g.AddChildRow(0, true);
+    g.AddChildRow(1, true);
+    g.AddChildRow(2, true);  // row 2 at level 2 with a child
+    g.SetCellTextByVariant("arvore", 2, "x");
+    QImage img = g.Render();
+    TRect cell = g.GetCellRect(tree->GetIndex(), 2);
+    // Level 2: the button at x 40..48 from the cell's edge, 9 x 9.
+    int bx = cell.left + 2 * 19 + 2, by = cell.top + cell.height() / 2 - 5;
+    EXPECT_EQ(px(img, bx, by), colorToRGB(clGrayText));
+    EXPECT_EQ(px(img, bx + 8, by + 8), colorToRGB(clGrayText));
+    EXPECT_EQ(px(img, bx + 2, by + 4), clBlack);  // the minus stroke of an expanded row
+    EXPECT_EQ(px(img, bx + 4, by + 2), clWhite);  // no plus stroke
+    // Its text starts past the indent and the button.
+    TColumnDisplay& d = tree->Display();
+    d.Level = 2;
+    d.Rect = {0, 0, 120, 16};
+    EXPECT_EQ(d.GetContentRect().left, 2 * 19 + 16 + 2);
+}
