@@ -1,5 +1,7 @@
 // Gallery pages of the buttons, markup labels and other controls: every look
 // the screens can show, drawn by the controls' own drawing functions.
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +11,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/gradient.h"
 #include "controls/widgets/progress_cyl.h"
+#include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "platform/form.h"
 #include "platform/graphics.h"
@@ -324,9 +327,92 @@ void pageProgressCyl(gallery::Shots& shots) {
     shots.save("TProgressCyl", sheet.img);
 }
 
+// Flat combos as the screens set them (green with yellow text, the focus
+// colours the background's), the flat look with its frames and bottom line,
+// disabled, with a label, and one dropped down with its list.
+void pageVzCombo(gallery::Shots& shots) {
+    const TColor green = rgb(0, 100, 0), pitch = rgb(0, 70, 0);
+    Form form;
+    form.setColor(pitch);
+    form.setClientSize(600, 270);
+    const QStringList items = {"Brasileiro Série A", "Brasileiro Série B", "Copa do Brasil",
+                               "Estadual",           "Libertadores",       "Sul-Americana",
+                               "Mundial de Clubes",  "Amistosos"};
+    auto make = [&](int x, int y, bool screen) {
+        auto* c = new TVzComboBox(&form);
+        c->setBounds(x, y, 170, 21);
+        c->setFlat(true);
+        c->setStyle(csDropDownList);
+        c->setFont(makeFont("Arial", 8));
+        for (const QString& i : items) c->addItem(i);
+        c->setItemIndex(0);
+        if (screen) {
+            c->setColor(green);
+            c->setFontColor(clYellow);
+            c->setFlatLineColor(green);
+            c->FocusColor = green;
+            c->FocusBorderColor = green;
+        } else {
+            c->setColor(clWindow);
+        }
+        return c;
+    };
+    auto label = [&](int x, int y, const QString& text) {
+        auto* l = new Label(&form, text);
+        l->setFontColor(clWhite);
+        l->setTransparent(true);
+        l->setGeometry(x, y, 170, 16);
+    };
+    label(10, 8, "screen colours");
+    label(200, 8, "flat, default colours");
+    label(390, 8, "with a label");
+    TVzComboBox* screenNormal = make(10, 30, true);
+    TVzComboBox* screenFocused = make(10, 60, true);
+    TVzComboBox* screenDisabled = make(10, 90, true);
+    screenDisabled->setEnabled(false);
+    make(200, 30, false);
+    TVzComboBox* flatHot = make(200, 60, false);
+    TVzComboBox* flatFocused = make(200, 90, false);
+    flatFocused->FocusBorder = true;
+    TVzComboBox* labelled = make(460, 30, true);
+    labelled->setLabelFont(CanvasFont{makeFont("Arial", 8, true), clWhite, 0});
+    labelled->setLabelCaption("Divisão:");
+    labelled->setLabelPosition(lpLeftCenter);
+    labelled->setLabelTransparent(true);
+    labelled->setBounds(460, 30, 130, 21);
+    TVzComboBox* dropped = make(10, 130, true);
+    dropped->setDropDownCount(6);
+    (void)screenNormal;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    processMessages();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(flatHot, &enter);
+    flatFocused->setFocus();
+    processMessages();
+    QImage top = testkit::grab(&form);
+    screenFocused->setFocus();
+    processMessages();
+    {
+        // The focused screen combo, pasted over the first picture.
+        QImage focused = testkit::grab(screenFocused);
+        QPainter(&top).drawImage(screenFocused->pos(), focused);
+    }
+    dropped->showPopup();
+    processMessages();
+    QWidget* list = dropped->view()->window();
+    QImage popup = testkit::grab(list);
+    QPainter p(&top);
+    p.drawImage(dropped->pos(), testkit::grab(dropped));
+    p.drawImage(dropped->x(), dropped->y() + dropped->height(), popup);
+    dropped->hidePopup();
+    shots.save("TVzComboBox", top);
+}
+
 }  // namespace
 
 VZ_GALLERY_PAGE("TGradButton", pageGradButton);
+VZ_GALLERY_PAGE("TVzComboBox", pageVzCombo);
 VZ_GALLERY_PAGE("TProgressCyl", pageProgressCyl);
 VZ_GALLERY_PAGE("TGradient", pageGradient);
 VZ_GALLERY_PAGE("TVzGlowButton", pageGlowButton);

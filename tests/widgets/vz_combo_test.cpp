@@ -1,0 +1,119 @@
+// The flat combo box: frame, bottom line and focus colours as painted, the
+// label's placement and its following the combo.
+#include <QApplication>
+
+#include "controls/widgets/vz_combo.h"
+#include "harness.h"
+#include "platform/form.h"
+
+using namespace vz;
+
+namespace {
+
+using VzComboTest = PlatformTest;
+
+QImage paint(const ComboLook& l) {
+    QImage img(l.width, l.height, QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    Canvas c(&img);
+    DrawVzCombo(c, l);
+    return img;
+}
+TColor at(const QImage& img, int x, int y) { return fromQColor(img.pixelColor(x, y)); }
+
+}  // namespace
+
+TEST_F(VzComboTest, FlatFramesAndLineOnlyWithoutAFocusBorderColour) {
+    ComboLook l;
+    l.width = 120;
+    l.height = 21;
+    l.color = rgb(0, 100, 0);
+    l.parentColor = rgb(10, 20, 30);
+    l.flatLineColor = clYellow;
+    QImage img = paint(l);
+    EXPECT_EQ(at(img, 50, 0), rgb(10, 20, 30));  // outer frame: the parent's colour
+    EXPECT_EQ(at(img, 0, 10), rgb(10, 20, 30));
+    EXPECT_EQ(at(img, 50, 1), rgb(10, 20, 30));  // second ring, left of the button
+    EXPECT_EQ(at(img, 50, 2), rgb(0, 100, 0));   // inner ring: the combo's colour
+    EXPECT_EQ(at(img, 5, 20), clYellow);         // the line along the bottom...
+    EXPECT_EQ(at(img, 120 - 19 - 4, 20), clYellow);
+    EXPECT_EQ(at(img, 120 - 19 - 3, 20), rgb(10, 20, 30));  // ...up to the button
+    // With a focus border colour: no frame and no line; the frame in that
+    // colour only while focused.
+    l.focusBorderColor = clRed;
+    img = paint(l);
+    EXPECT_EQ(at(img, 50, 0), rgb(0, 100, 0));
+    EXPECT_EQ(at(img, 5, 20), rgb(0, 100, 0));
+    l.focused = true;
+    img = paint(l);
+    EXPECT_EQ(at(img, 50, 0), clRed);
+    EXPECT_EQ(at(img, 0, 10), clRed);
+    EXPECT_EQ(at(img, 50, 20), clRed);
+    EXPECT_EQ(at(img, 50, 1), rgb(0, 100, 0));
+    // The 3-D focus look while hot.
+    l.focusBorderColor = clNone;
+    l.focusBorder = true;
+    l.focused = false;
+    l.hot = true;
+    img = paint(l);
+    EXPECT_EQ(at(img, 50, 0), colorToRGB(clBtnShadow));
+    EXPECT_EQ(at(img, 50, 1), colorToRGB(clBtnFace));
+}
+
+TEST_F(VzComboTest, FocusColourAndTheDesignedColour) {
+    Form f;
+    f.setColor(rgb(0, 80, 0));
+    auto* c = new TVzComboBox(&f);
+    c->setFlat(true);
+    c->setStyle(csDropDownList);
+    c->setColor(rgb(0, 128, 0));
+    c->FocusColor = rgb(0, 160, 0);
+    c->addItem("Brasileiro");
+    c->setItemIndex(0);
+    auto* other = new TVzComboBox(&f);
+    other->move(0, 40);
+    f.show();
+    EXPECT_EQ(c->Color(), rgb(0, 128, 0));
+    QApplication::setActiveWindow(&f);
+    c->setFocus();
+    EXPECT_EQ(c->Color(), rgb(0, 160, 0));
+    other->setFocus();
+    EXPECT_EQ(c->Color(), rgb(0, 128, 0));
+    // Disabled, a flat combo shows its parent's colour.
+    c->setEnabled(false);
+    EXPECT_EQ(c->Color(), rgb(0, 80, 0));
+    c->setEnabled(true);
+    EXPECT_EQ(c->Color(), rgb(0, 128, 0));
+    c->setButtonWidth(40);
+    EXPECT_EQ(c->ButtonWidth(), 19);
+    EXPECT_EQ(c->Version(), "1.3.0.0");
+}
+
+TEST_F(VzComboTest, LabelPlacementAndVisibility) {
+    // lpLeftCenter beside a 21-pixel combo at top 100.
+    EXPECT_EQ(placeComboLabel(lpLeftCenter, {200, 100, 300, 121}, 40, 13, 38, 4).y, 104);
+    EXPECT_EQ(placeComboLabel(lpLeftCenter, {200, 100, 300, 121}, 40, 30, 38, 4).y, 96);
+    EXPECT_EQ(placeComboLabel(lpLeftCenter, {200, 100, 300, 121}, 40, 13, 38, 4).x, 158);
+    EXPECT_EQ(placeComboLabel(lpTopCenter, {200, 100, 300, 121}, 40, 13, 38, 4), (TPoint{230, 83}));
+    EXPECT_EQ(placeComboLabel(lpRighBottom, {200, 100, 300, 121}, 40, 13, 38, 4),
+              (TPoint{304, 108}));
+    Form f;
+    auto* c = new TVzComboBox(&f);
+    c->setBounds(100, 50, 120, 21);
+    c->setLabelCaption("Divisão");
+    ASSERT_NE(c->label(), nullptr);
+    EXPECT_EQ(c->label()->parentWidget(), &f);
+    EXPECT_EQ(c->label()->y(), 50);  // lpLeftTop
+    f.show();
+    EXPECT_TRUE(c->label()->isVisible());
+    c->setVisible(false);
+    EXPECT_FALSE(c->label()->isVisible());
+    c->setVisible(true);
+    c->setEnabled(false);
+    EXPECT_FALSE(c->label()->isEnabled());
+    c->setEnabled(true);
+    EXPECT_TRUE(c->label()->isEnabled());
+    c->LabelAlwaysEnabled = true;
+    c->setEnabled(false);
+    EXPECT_TRUE(c->label()->isEnabled());
+}
