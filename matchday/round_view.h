@@ -52,7 +52,8 @@ public:
     virtual void ligarelogio(World&, int /*ms*/) {}
     virtual void pararelogio(World&) {}
     // The live-match screen, modal, on match slot `jogo` for side `lado`.
-    // When it closes the screen calls religarelogio.
+    // When it closes the screen calls religarelogio (round_driver.h), which
+    // restarts the clock only between ticks.
     virtual void partidaaovivo(World&, int /*jogo*/, int /*lado*/) {}
     // The shoot-out screen plays the kicks already decided, modally.
     virtual void disputapenaltis(World&, const disputa_&) {}

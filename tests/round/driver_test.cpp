@@ -1,0 +1,280 @@
+// The round driver: the counters a finished day advances, the clock that
+// never runs a tick inside another, the friendlies' fixtures, the shoot-outs
+// and the automatic call-up.
+#include <gtest/gtest.h>
+
+#include "season/calendar.h"
+#include "shell/decisions.h"
+#include "tests/round/fixture.h"
+
+namespace {
+
+using namespace vzrodada;
+
+TEST(Contadores, ADayMovesItsCompetitionOn) {
+    struct Caso {
+        int tipo, formato;
+        int a, b, c;     // before: round, turn (kind 1); phase, leg (kind 2); the triple (4, 6)
+        int ea, eb, ec;  // after
+        bool encerrada;
+    };
+    const Caso casos[] = {
+        {1, 4, 9, 1, 0, 1, 2, 0, false},  {1, 4, 5, 1, 0, 6, 1, 0, false},
+        {1, 2, 19, 1, 0, 1, 2, 0, false}, {1, 2, 9, 1, 0, 10, 1, 0, false},
+        {1, 2, 19, 2, 0, 20, 2, 0, true}, {1, 4, 9, 2, 0, 10, 2, 0, true},
+        {2, 2, 3, 1, 0, 3, 2, 0, false},  {2, 2, 3, 2, 0, 4, 1, 0, false},
+        {4, 2, 1, 1, 1, 1, 2, 1, false},  {4, 2, 1, 3, 1, 2, 1, 1, false},
+        {6, 2, 2, 3, 1, 2, 4, 1, false},  {6, 2, 2, 4, 1, 2, 4, 2, false},
+        {4, 2, 2, 4, 2, 2, 5, 1, false},  {6, 2, 2, 7, 1, 2, 7, 2, false},
+    };
+    for (const Caso& c : casos) {
+        World w;  // no country: every batch is already played
+        VisaoNula v;
+        geral_& g = w.geral;
+        g.tipo = c.tipo;
+        g.formato = c.formato;
+        w.loteatual = c.tipo >= 4 ? 3 : 0;
+        int32_t* t = c.tipo == 4 ? g.cont1 : g.cont2;
+        if (c.tipo == 1) g.rodada = c.a, g.turno = c.b;
+        if (c.tipo == 2) g.fasecopa = c.a, g.jogocopa = c.b;
+        if (c.tipo >= 4) t[0] = c.a, t[1] = c.b, t[2] = c.c;
+        jogabloco(w, v);
+        const char* nome = c.tipo == 1 ? "league" : c.tipo == 2 ? "cup" : "continental";
+        if (c.tipo == 1) {
+            EXPECT_EQ(g.rodada, c.ea) << nome << " " << c.a << "/" << c.b;
+            EXPECT_EQ(g.turno, c.eb) << nome << " " << c.a << "/" << c.b;
+            EXPECT_EQ(w.ligaencerrada != 0, c.encerrada) << nome << " " << c.a << "/" << c.b;
+        } else if (c.tipo == 2) {
+            EXPECT_EQ(g.fasecopa, c.ea) << nome;
+            EXPECT_EQ(g.jogocopa, c.eb) << nome;
+        } else {
+            EXPECT_EQ(t[0], c.ea) << nome << " " << c.a << c.b << c.c;
+            EXPECT_EQ(t[1], c.eb) << nome << " " << c.a << c.b << c.c;
+            EXPECT_EQ(t[2], c.ec) << nome << " " << c.a << c.b << c.c;
+        }
+        EXPECT_EQ(w.rodadaatual.passo, static_cast<int>(PassoRodada::fim));
+    }
+}
+
+// A view that counts what the driver asks of the screen; its live-match
+// screen tries to run a tick and to restart the clock before it closes.
+struct VisaoContadora : VisaoRodada {
+    int armados = 0, parados = 0, aovivo = 0, tiquesaninhados = 0;
+    int tickantes = -1;
+    std::vector<int> armadosnotick;
+    void ligarelogio(World& w, int) override {
+        ++armados;
+        armadosnotick.push_back(w.rodadaatual.tickrodada);
+    }
+    void pararelogio(World&) override { ++parados; }
+    void partidaaovivo(World& w, int, int) override {
+        ++aovivo;
+        const int antes = w.rodadaatual.tickrodada;
+        relogio(w, *this);
+        if (w.rodadaatual.tickrodada != antes) ++tiquesaninhados;
+        religarelogio(w, *this);
+    }
+};
+
+TEST(Relogio, ATickNeverRunsInsideAnother) {
+    // Every club human: a red card of any match opens the live-match screen
+    // inside the tick.
+    bool exercitado = false;
+    for (uint32_t semente = 1; semente <= 30 && !exercitado; ++semente) {
+        World w;
+        criamundo(w, 40, 1, semente);
+        for (time_& t : w.times) t.humano = 1;
+        w.paises[0].comhumano = 1;
+        std::vector<std::pair<int, int>> pares;
+        for (int t = 0; t < 40; t += 2) pares.push_back({t, t + 1});
+        jogoshoje(w, 1, 0, pares);
+        escalatodos(w);
+        VisaoContadora v;
+        PassoRodada p = criarodada(w, v);
+        ASSERT_EQ(p, PassoRodada::relogio);
+        EXPECT_EQ(v.armados, 1);  // the kick-off starts the clock
+        int tiques = 0;
+        while (p == PassoRodada::relogio) {
+            p = relogio(w, v);
+            ++tiques;
+        }
+        EXPECT_EQ(tiques, 190);
+        EXPECT_EQ(v.tiquesaninhados, 0);
+        // Armed once at kick-off and once at the end of every tick but the last.
+        EXPECT_EQ(v.armados, 190) << "seed " << semente;
+        for (size_t k = 1; k < v.armadosnotick.size(); ++k)
+            EXPECT_EQ(v.armadosnotick[k], static_cast<int>(k));
+        exercitado = v.aovivo > 0;
+    }
+    EXPECT_TRUE(exercitado);
+}
+
+TEST(Relogio, ADialogBetweenTicksRestartsTheClock) {
+    World w;
+    criamundo(w, 2, 1);
+    w.times[1].humano = 1;
+    w.paises[0].comhumano = 1;
+    jogoshoje(w, 1, 0, {{0, 1}});
+    escalatodos(w);
+    VisaoContadora v;
+    criarodada(w, v);
+    relogio(w, v);
+    const int armados = v.armados;
+    abrejogo(w, v, 1);  // the row clicked between ticks
+    EXPECT_EQ(v.aovivo, 1);
+    EXPECT_EQ(v.armados, armados + 1);
+    EXPECT_TRUE(w.rodadaatual.relogioligado);
+}
+
+TEST(Amistosos, ResultsLandInTheFixtureOfTheSameClubs) {
+    World w;
+    VisaoNula v;
+    criamundo(w, 6, 0);
+    const double hoje = w.calendario[kDia].data;
+    auto marca = [&](int a, int b) {
+        amistoso_ m{};
+        m.time1 = a;
+        m.time2 = b;
+        m.data = hoje;
+        w.amistosos.push_back(m);
+        addjogo(w, a, b, -1, 0, -1, -1, -1, hoje);
+    };
+    marca(4, 5);
+    marca(0, 1);
+    marca(2, 3);
+    cancelaamistosos(w, 4);  // its fixture stays in the list, unplayed
+    escalatodos(w);
+    EXPECT_EQ(jogarodada(w, v), 2);
+    EXPECT_FALSE(w.partidas[0].jogado);
+    for (int f : {1, 2}) {
+        const partida_& p = w.partidas[f];
+        ASSERT_TRUE(p.jogado) << f;
+        const sumula_& s = w.sumulas[f - 1];
+        EXPECT_EQ(s.time1, p.time1);
+        EXPECT_EQ(s.gols1, p.gols1);
+        EXPECT_EQ(s.gols2, p.gols2);
+        EXPECT_EQ(s.publico, p.publico);
+    }
+}
+
+TEST(Disputa, KicksEndWhenTheOtherSideCannotCatchUp) {
+    struct Caso {
+        const char* nome;
+        std::vector<int> chutes;  // Random(3) of each kick: 0 or 1 scores, 2 misses
+        int vencedor, gols1, gols2;
+    };
+    const std::vector<Caso> casos = {
+        {"3-0 after the second club's third miss", {0, 2, 0, 2, 0, 2}, 1, 3, 0},
+        {"3-1 plays a fourth round", {0, 2, 0, 2, 0, 0, 2, 2}, 1, 3, 1},
+        {"1-3 ends before the second club's fourth kick", {0, 0, 2, 0, 2, 0, 2}, 2, 1, 3},
+        {"4-4 after five rounds: sudden death",
+         {0, 0, 0, 0, 0, 0, 0, 0, 2, 2, 0, 0, 0, 2},
+         1,
+         6,
+         5},
+    };
+    for (const Caso& c : casos) {
+        World w;
+        criamundo(w, 2, 2);
+        addjogo(w, 0, 1, 3, 2, 0, 1, -1, w.calendario[kDia].data);
+        std::vector<std::pair<int, int>> roteiro;
+        for (int x : c.chutes) roteiro.push_back({3, x});
+        w.rng.randseed = sementepara(roteiro);
+        const std::vector<int> b1 = {11, 12, 13}, b2 = {31, 32};
+        const disputa_ d = disputapenaltis(w, 0, 0, 1, b1, b2);
+        EXPECT_EQ(d.vencedor, c.vencedor) << c.nome;
+        EXPECT_EQ(d.gols1, c.gols1) << c.nome;
+        EXPECT_EQ(d.gols2, c.gols2) << c.nome;
+        ASSERT_EQ(d.cobrancas.size(), c.chutes.size()) << c.nome;
+        // Short taker lists start again from the first taker.
+        int k1 = 0, k2 = 0;
+        for (const cobranca_& k : d.cobrancas)
+            EXPECT_EQ(k.batedor, k.lado == 1 ? b1[k1++ % 3] : b2[k2++ % 2]) << c.nome;
+        EXPECT_EQ(w.partidas[0].golspenaltis[0], c.gols1) << c.nome;
+        EXPECT_EQ(w.partidas[0].golspenaltis[1], c.gols2) << c.nome;
+        EXPECT_EQ(w.rodadaatual.resultadopenaltis, c.vencedor) << c.nome;
+    }
+}
+
+// Orders the takers as scripted.
+struct DecisoesBatedores : HeadlessDecisions {
+    std::vector<int> ordem;
+    std::vector<int> oferecidos;
+    RespostaBatedores ordembatedores(World&, const PedidoBatedores& p) override {
+        oferecidos = p.disponiveis;
+        RespostaBatedores r;
+        r.automatico = false;
+        r.ordem = ordem;
+        return r;
+    }
+};
+
+TEST(Disputa, AHumanOrdersHisTakersElseTheComputerOrderIsUsed) {
+    World w;
+    VisaoNula v;
+    criamundo(w, 2, 2);
+    w.times[0].humano = 1;
+    escalatodos(w);
+    limparodada(w);
+    w.rodadaatual.numjogos = 1;
+    preparajogo(w, 1, 2, -1, 1, 0);
+    addjogo(w, 0, 1, 3, 2, 0, 1, -1, w.calendario[kDia].data);
+    DecisoesBatedores d;
+    w.rodadaatual.decisoes = &d;
+
+    const std::vector<int> disponiveis = batedoresdisponiveis(w, 0);
+    ASSERT_EQ(disponiveis.size(), 11u);
+    // The goalkeeper's code 1 comes first on the takers screen.
+    EXPECT_EQ(w.jogadores[disponiveis[0]].posicao, 0);
+    d.ordem.assign(disponiveis.begin() + 1, disponiveis.end());
+    d.ordem.push_back(disponiveis[0]);
+    w.rng.randseed = 3;
+    const int vencedor = disputacomtela(w, v, 0, 0, 1);
+    EXPECT_TRUE(vencedor == 1 || vencedor == 2);
+    EXPECT_EQ(d.oferecidos, disponiveis);
+    EXPECT_TRUE(w.jogosrodada[1].pordisputa);
+
+    // The computer side kicks from its highest position code down.
+    const std::vector<int> computador = batedorescomputador(w, 1);
+    ASSERT_EQ(computador.size(), 11u);
+    EXPECT_EQ(w.jogadores[computador.back()].posicao, 0);
+    EXPECT_EQ(w.jogadores[computador.front()].posicao, 4);
+
+    // An answer that leaves a player out is replaced by the automatic order.
+    d.ordem.pop_back();
+    w.rng.randseed = 3;
+    const int outro = disputacomtela(w, v, 0, 0, 1);
+    EXPECT_TRUE(outro == 1 || outro == 2);
+
+    // No human and no shoot-out shown: the caller's quick shoot-out decides.
+    w.times[0].humano = 0;
+    EXPECT_EQ(disputacomtela(w, v, 0, 0, 1), 0);
+}
+
+TEST(Convocacao, OnlyPlayersWithAClubAreCalledUp) {
+    World w;
+    criamundo(w, 2, 7);
+    const int selecao = static_cast<int>(w.times.size());
+    w.times.push_back(time_{});
+    w.times[selecao].pais = 29;
+    w.times[selecao].estado = -1;
+    // The strongest Brazilian has retired (club -1).
+    for (size_t p = 1; p < w.jogadores.size(); ++p) w.jogadores[p].nacionalidade = 29;
+    w.jogadores[5].time = -1;
+    w.jogadores[5].forca = 100;
+    convocaselecao(w, 29, selecao);
+    int chamados = 0, porposicao[5] = {};
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        if (w.jogadores[p].time != selecao) continue;
+        ++chamados;
+        ++porposicao[w.jogadores[p].posicao];
+    }
+    EXPECT_EQ(w.jogadores[5].time, -1);
+    EXPECT_EQ(chamados, 25);
+    const int cota[5] = {3, 4, 4, 8, 6};
+    for (int k = 0; k < 5; ++k) EXPECT_LE(porposicao[k], cota[k]);
+    EXPECT_EQ(w.convocados.size(), 25u);
+    for (const convocado_& c : w.convocados) EXPECT_TRUE(c.timeorigem == 0 || c.timeorigem == 1);
+}
+
+}  // namespace
