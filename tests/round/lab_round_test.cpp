@@ -1,0 +1,106 @@
+// varzelan-lab round: a saved career's day played from the command line.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "season/calendar.h"
+#include "shell/save_file.h"
+#include "tests/round/fixture.h"
+
+namespace {
+
+using namespace vzrodada;
+namespace fs = std::filesystem;
+
+std::map<std::string, std::string> roda(const fs::path& pasta, const std::string& args, int& status,
+                                        std::string* erro) {
+    const std::string saidaerro = (pasta / "stderr.txt").string();
+    const std::string cmd =
+        std::string(VZ_BIN_DIR) + "/varzelan-lab round " + args + " 2>" + saidaerro;
+    std::map<std::string, std::string> chaves;
+    FILE* f = popen(cmd.c_str(), "r");
+    if (!f) return chaves;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, f)) {
+        std::string s(buf);
+        if (!s.empty() && s.back() == '\n') s.pop_back();
+        const size_t espaco = s.find(' ');
+        if (espaco != std::string::npos) chaves[s.substr(0, espaco)] = s.substr(espaco + 1);
+    }
+    status = pclose(f);
+    if (erro) {
+        std::ifstream e(saidaerro);
+        std::getline(e, *erro);
+    }
+    return chaves;
+}
+
+TEST(LabRound, PlaysTheSavedDayAndSavesTheCareer) {
+    const fs::path pasta = fs::temp_directory_path() / "vz_lab_round";
+    fs::create_directories(pasta);
+    World w;
+    criamundo(w, 20, 1);  // a save holds at least 20 clubs and 200 players
+    w.geral.versao = kVersaoFormato;
+    w.geral.numhumanos = 1;
+    w.geral.humanos[1] = 0;
+    w.times[0].humano = 1;
+    w.paises[0].comhumano = 1;
+    iniciacalendario(w);
+    int dia = 1;
+    while (dia < 366 && w.calendario[dia].tipo != 1) ++dia;
+    w.geral.dia = dia;
+    std::vector<std::pair<int, int>> pares;
+    for (int t = 0; t < 20; t += 2) pares.push_back({t, t + 1});
+    jogoshoje(w, 1, 0, pares);
+    std::string erro;
+    ASSERT_TRUE(salvajogoem(w, (pasta / "dia.s11").string(), &erro)) << erro;
+
+    int status = -1;
+    const auto r =
+        roda(pasta, (pasta / "dia.s11").string() + " --out " + (pasta / "depois.s11").string(),
+             status, nullptr);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(r.at("kind"), "1");
+    EXPECT_EQ(r.at("matches"), "10");
+    EXPECT_EQ(r.at("reports"), "10");
+    const int vitorias = std::stoi(r.at("home_wins")), empates = std::stoi(r.at("draws")),
+              derrotas = std::stoi(r.at("away_wins"));
+    EXPECT_EQ(vitorias + empates + derrotas, 10);
+    EXPECT_GT(std::stoi(r.at("crowd")), 0);
+    EXPECT_GT(std::stoi(r.at("receipts")), 0);
+    EXPECT_TRUE(r.count("goals") && r.count("seconds"));
+
+    World depois;
+    const ResultadoCarga c = carregajogo(depois, pasta.string(), "depois.s11");
+    ASSERT_EQ(c.resultado, Carregou::carregado) << c.mensagem;
+    EXPECT_EQ(depois.geral.rodada, w.geral.rodada + 1);
+    EXPECT_EQ(depois.sumulas.size(), 10u);
+    for (const partida_& p : depois.partidas) EXPECT_TRUE(p.jogado);
+    fs::remove_all(pasta);
+}
+
+TEST(LabRound, ARefusedFileGivesTheGamesMessage) {
+    const fs::path pasta = fs::temp_directory_path() / "vz_lab_round_ruim";
+    fs::create_directories(pasta);
+    {
+        std::ofstream f(pasta / "ruim.s11", std::ios::binary);
+        f << "not a career";
+    }
+    int status = -1;
+    std::string erro;
+    const auto r =
+        roda(pasta, (pasta / "ruim.s11").string() + " --out " + (pasta / "x.s11").string(), status,
+             &erro);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_TRUE(r.empty());
+    EXPECT_EQ(erro, kMsgArquivoInvalido);
+    EXPECT_FALSE(fs::exists(pasta / "x.s11"));
+    fs::remove_all(pasta);
+}
+
+}  // namespace
