@@ -46,9 +46,7 @@ int TGxTextColumn::MeasureText(const QString& text) {
 }
 
 QString TGxTextColumn::GetCellText(const TCellInfo& info) const {
-    QString s = QString::fromStdString(info.asString);
-    // The tree column shows its text as it is.
-    if (std::string_view(ClassName()) != "TGxTreeColumn") s = textBefore_ + s + textAfter_;
+    QString s = textBefore_ + QString::fromStdString(info.asString) + textAfter_;
     if (passwordChar_ != QChar(0)) s = QString(s.size(), passwordChar_);
     return s;
 }

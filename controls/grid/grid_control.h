@@ -452,7 +452,11 @@ protected:
     void ClientSizeChanged() override;
     void leaveEvent(QEvent* e) override;
     void enterEvent(QEnterEvent* e) override;
-    bool focusNextPrevChild(bool) override { return false; }
+    // The grid keeps Tab for itself only when it wants tabs and has cells
+    // to move through; otherwise Tab moves on to the next control.
+    bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent* e) override;
+    void Paint(Canvas& c, const TRect& clip) override;
     void showHint(int kind, const QString& text, TPoint at);
     void hideHint();
 

@@ -329,6 +329,43 @@ bool TGxCustomGrid::PreparePlay(int col, int row, const TRect& rect) {
 
 void TGxCustomGrid::drawSizingLines() { InvalidateAll(); }
 
+void TGxCustomGrid::Paint(Canvas& c, const TRect& clip) {
+    TGxCustomGridControl::Paint(c, clip);
+    // Sizing feedback: inverted lines where the column's edges will be, or
+    // where the row's bottom will be.
+    const int ch = ClientHeight(), cw = ClientWidth();
+    if (columnSizing_ && sizingColumn_) {
+        int left = sizingColumn_->DisplayLeft() - (sizingColumn_->GetIndex() == 0 ? 0 : 1);
+        int right = sizingColumn_->DisplayLeft() + sizingColumn_->Width() + sizeDelta_ - 1;
+        InvertRect(c, {left, 0, left + 1, ch});
+        InvertRect(c, {right, 0, right + 1, ch});
+    }
+    if (sizingRow_ >= 0) InvertRect(c, {0, sizingRowY_, cw, sizingRowY_ + 1});
+}
+
+bool TGxCustomGrid::focusNextPrevChild(bool next) {
+    if (WantTabs && Columns().VisibleCount() > 0 && (GetRowCount() > 0 || InputFocused))
+        return false;
+    return TGxCustomGridControl::focusNextPrevChild(next);
+}
+
+void TGxCustomGrid::changeEvent(QEvent* e) {
+    // The program lost the user: no press, drag or pressed header lingers.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
+        pressedColumn_ = nullptr;
+        mouseDownPoint_ = {-1, -1};
+        pressedCell_ = {-1, -1};
+        if (DownColumn) {
+            TGxCustomColumn* c = DownColumn;
+            DownColumn = nullptr;
+            RefreshColumn(c, gaHeader);
+        }
+        setCursor(screen::cursor(screen::crDefault));
+        RefreshSelection();
+    }
+    TGxCustomGridControl::changeEvent(e);
+}
+
 void TGxCustomGrid::MouseDown(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y, bool dbl) {
     TGxScrollControl::MouseDown(b, s, x, y, dbl);
     mouseDownPoint_ = {x, y};

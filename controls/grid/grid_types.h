@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace vz {
@@ -64,6 +65,9 @@ struct GridVariant {
     GridVariant(int i) : v(i) {}
     GridVariant(const char* s) : v(std::string(s)) {}
     GridVariant(std::string s) : v(std::move(s)) {}
+    // Any string type with toStdString() (the screens' QString names).
+    template <class S, class = decltype(std::declval<const S&>().toStdString())>
+    GridVariant(const S& s) : v(s.toStdString()) {}
     bool isText() const { return v.index() == 1; }
     std::string text() const { return isText() ? std::get<1>(v) : std::to_string(std::get<0>(v)); }
 };

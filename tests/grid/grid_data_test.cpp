@@ -356,3 +356,22 @@ TEST_F(GridTest, ColumnListKeepsOneSortedColumnAndItsPositions) {
     EXPECT_EQ(h.Columns().ColumnCount(), 1024);
     EXPECT_NO_THROW(h.SetCellString(1023, 0, "ok"));
 }
+
+TEST_F(GridTest, TheWholeGridAsOneText) {
+    TGxGrid& g = make(2);
+    g.SetCellTextByVariant(QString("nome"), 1, "a\r\nb");
+    std::string text;
+    g.BuildText(';', text);
+    EXPECT_EQ(text, ";J0;50;0;\r\na%\r\nb;57;1");
+}
+
+TEST_F(GridTest, AHeaderGlyphKeepsItsCornerColourTransparent) {
+    TGxGrid& g = make(1);
+    QImage glyph(4, 4, QImage::Format_RGB32);
+    glyph.fill(QColor(255, 0, 255));
+    glyph.setPixel(1, 1, qRgb(0, 0, 0));
+    g.ColumnByName("nome")->Header().SetGlyph(glyph);
+    const QImage& kept = g.ColumnByName("nome")->Header().Glyph();
+    EXPECT_EQ(qAlpha(kept.pixel(0, 3)), 0);
+    EXPECT_EQ(qAlpha(kept.pixel(1, 1)), 255);
+}

@@ -351,3 +351,53 @@ TEST_F(GridTest, TreeButtonsAndIndent) {
     d.Rect = {0, 0, 120, 16};
     EXPECT_EQ(d.GetContentRect().left, 2 * 19 + 16 + 2);
 }
+
+TEST_F(GridTest, FixedColumnsStayWhileTheOthersScroll) {
+    TGxGrid& g = make(3);
+    g.resize(120, 100);
+    g.SetFixedCols(1);
+    g.UpdateHorzScrollBar();
+    ASSERT_TRUE(g.HorzScrollBar()->Visible());
+    g.HorzScrollBar()->SetPosition(30);
+    TGxCustomColumn* nome = g.ColumnByName("nome");
+    TGxCustomColumn* forca = g.ColumnByName("forca");
+    EXPECT_EQ(nome->DisplayLeft(), 0);
+    EXPECT_EQ(forca->DisplayLeft(), 80 - 30);
+    EXPECT_EQ(g.GetCellRect(1, 0).left, 50);
+    g.ScrollToColumn(forca);
+    EXPECT_EQ(forca->DisplayLeft(), 80);
+}
+
+TEST_F(GridTest, TabStaysInTheGridOnlyWhenItIsWanted) {
+    TGxGrid& g = make(3);
+    focus();
+    g.SetSelectedRow(0);
+    g.WantTabs = true;
+    QTest::keyClick(&g, Qt::Key_Tab);
+    EXPECT_EQ(g.SelectedColumn, 1);
+}
+
+TEST_F(GridTest, SlidesShowOneRowPerSlide) {
+    TGxGrid& g = make(5);
+    g.SetGridStyle(gsSlides);
+    g.SetSlideSize(40);
+    EXPECT_FALSE(g.HorzScrollBar()->Visible());
+    std::vector<int> slides;
+    g.OnSlideColoring = [&](int row, TColor& color, TColor&, unsigned) {
+        slides.push_back(row);
+        if (row == 1) color = clYellow;
+    };
+    g.SetSelectedRow(1);
+    QImage img = g.Render();
+    // Header 18, then slides of 40 pixels: rows 0 to 3 start inside 200.
+    EXPECT_EQ(slides, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(g.GetSlideTop(1), 18 + 40);
+    TRect cell = g.GetCellRect(0, 1);
+    EXPECT_EQ(cell.left, 8);
+    EXPECT_EQ(cell.top, 18 + 40 + 8);
+    EXPECT_EQ(px(img, 250, 18 + 40 + 30), clYellow);
+    // A click on a slide selects its row.
+    g.show();
+    QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(cell.left + 4, cell.top + 4 + 80));
+    EXPECT_EQ(g.SelectedRow, 3);
+}
