@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "club/vida.h"
 #include "matchday/matchday.h"
 #include "season/fixtures.h"
 #include "season/queries.h"
@@ -205,6 +206,7 @@ void jogabloco(World& w, VisaoRodada& v) {
     // Every batch is played: the day's counters move on.
     switch (tipo) {
     case 1:
+        evoluijogadores(w);
         g.rodada += 1;
         if (g.rodada == (g.formato == 4 ? 10 : 20)) {
             if (g.turno == 1) {
@@ -298,6 +300,7 @@ void fimestadual(World& w, VisaoRodada& v) {
                 if (w.estaduais[e].ativo) escolhido = e;
             if (escolhido >= 0) w.estadoatual = escolhido;
         }
+        evoluijogadores(w);
         fecharodada(w, v);
         return;
     }

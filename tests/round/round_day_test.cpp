@@ -52,7 +52,13 @@ TEST(DiaDeRodada, EveryKindOfDayPlaysItsMatchesToTheEnd) {
              w.paises[0].comhumano = 1;
              jogoshoje(w, 1, 0, {{0, 1}, {2, 3}, {4, 5}, {6, 7}});
          },
-         4, [](const World& w) { EXPECT_EQ(w.geral.rodada, 4); }},
+         4,
+         [](const World& w) {
+             EXPECT_EQ(w.geral.rodada, 4);
+             bool cresceu = false;  // the players develop after a league round
+             for (const jogador_& j : w.jogadores) cresceu = cresceu || j.evolucao != 0;
+             EXPECT_TRUE(cresceu);
+         }},
         {"national cup, a country without a first round skipped", 2, 8,
          [](World& w) {
              outropais(w, 11, 4, 8);
