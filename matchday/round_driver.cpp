@@ -388,6 +388,21 @@ void abrejogo(World& w, VisaoRodada& v, int jogo) {
     v.partidaaovivo(w, jogo, lado);
 }
 
+void teclarodada(World& w, VisaoRodada& v, TeclaRodada tecla) {
+    auto& r = w.rodadaatual;
+    static const int velocidades[6] = {3000, 2000, 600, 300, 100, 50};
+    switch (tecla) {
+    case TeclaRodada::enter:
+    case TeclaRodada::espaco:
+        if (!r.jogoshumanos.empty()) abrejogo(w, v, r.jogoshumanos.front());
+        break;
+    case TeclaRodada::outra: break;
+    default: w.geral.velocidade = velocidades[static_cast<int>(tecla) - 2]; break;
+    }
+    r.intervalorelogio = w.geral.velocidade;
+    if (r.relogioligado) v.ligarelogio(w, r.intervalorelogio);
+}
+
 // ------------------------------------------------------ the entry point --
 
 int jogarodada(World& w, VisaoRodada& v) {

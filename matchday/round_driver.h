@@ -57,6 +57,12 @@ std::string textolance(const World& w, int evento);
 // A match row clicked, or Enter: the live-match screen for that slot.
 void abrejogo(World& w, VisaoRodada& v, int jogo);
 
+// The round screen's keys: Enter or Space open the live-match screen on the
+// first match with a human club; F1 .. F6 set the clock's speed (3000, 2000,
+// 600, 300, 100 and 50 ms); after any key the clock runs at that speed.
+enum class TeclaRodada { enter, espaco, f1, f2, f3, f4, f5, f6, outra };
+void teclarodada(World& w, VisaoRodada& v, TeclaRodada tecla);
+
 // The clock. ligarelogio starts it (set-ups, the end of a tick); paralogio
 // stops it; religarelogio is what a closing dialog calls: it restarts the
 // clock between ticks and does nothing while a tick runs.

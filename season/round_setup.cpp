@@ -153,6 +153,14 @@ void montarodada(World& w, VisaoRodada& v, int tipo) {
         r.legenda = nome + descricao;
         r.descricaorodada = descricao;
         r.periodo = "1º tempo";
+        // The second league panel of the 2-division format: division 2, or
+        // the lone human's division 3 or 4 when the country has it.
+        r.divisaovista = 2;
+        if (tipo == 1 && g.formato == 2 && g.numhumanos == 1 && w.timeValido(g.timeatual)) {
+            const int d = w.times[g.timeatual].divisao;
+            const int divisoes = pais >= 0 ? w.paises[lote].numdivisoes : 0;
+            if ((d == 3 || d == 4) && d <= divisoes) r.divisaovista = d;
+        }
     }
 
     preenchejogos(w, tipo, partidasdodia(w, tipo, lote, 0));

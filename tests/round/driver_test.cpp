@@ -3,6 +3,8 @@
 // and the automatic call-up.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "season/calendar.h"
 #include "shell/decisions.h"
 #include "tests/round/fixture.h"
@@ -275,6 +277,95 @@ TEST(Convocacao, OnlyPlayersWithAClubAreCalledUp) {
     for (int k = 0; k < 5; ++k) EXPECT_LE(porposicao[k], cota[k]);
     EXPECT_EQ(w.convocados.size(), 25u);
     for (const convocado_& c : w.convocados) EXPECT_TRUE(c.timeorigem == 0 || c.timeorigem == 1);
+}
+
+TEST(Relogio, KeysSetTheSpeedAndEnterOpensTheHumanMatch) {
+    World w;
+    criamundo(w, 4, 1);
+    w.times[3].humano = 1;
+    w.paises[0].comhumano = 1;
+    jogoshoje(w, 1, 0, {{0, 1}, {2, 3}});
+    escalatodos(w);
+    VisaoContadora v;
+    criarodada(w, v);
+    ASSERT_EQ(w.rodadaatual.jogoshumanos, std::vector<int32_t>{2});
+    teclarodada(w, v, TeclaRodada::f6);
+    EXPECT_EQ(w.geral.velocidade, 50);
+    EXPECT_EQ(w.rodadaatual.intervalorelogio, 50);
+    teclarodada(w, v, TeclaRodada::f1);
+    EXPECT_EQ(w.geral.velocidade, 3000);
+    teclarodada(w, v, TeclaRodada::outra);
+    EXPECT_EQ(w.rodadaatual.intervalorelogio, 3000);
+    EXPECT_EQ(v.aovivo, 0);
+    teclarodada(w, v, TeclaRodada::enter);
+    EXPECT_EQ(v.aovivo, 1);
+}
+
+TEST(Legendas, TheRoundsCaptionsByKind) {
+    struct Caso {
+        int tipo;
+        std::function<void(World&)> prepara;
+        const char* legenda;
+        const char* descricao;
+    };
+    const std::vector<Caso> casos = {
+        {1, [](World& w) { w.geral.turno = 1, w.geral.rodada = 3; },
+         "Campeonato Brasileiro - 1º turno - 3ª rodada", " - 1º turno - 3ª rodada"},
+        {2, [](World& w) { w.geral.fasecopa = 4, w.geral.jogocopa = 2; },
+         "Copa do Brasil - Semi-final - 2º jogo", " - Semi-final - 2º jogo"},
+        {4,
+         [](World& w) {
+             w.loteatual = 1;
+             w.geral.cont1[0] = 2, w.geral.cont1[1] = 2, w.geral.cont1[2] = 1;
+         },
+         "Taça Libertadores - 2º turno - 2ª rodada", " - 2º turno - 2ª rodada"},
+        {4,
+         [](World& w) {
+             w.loteatual = 2;
+             w.geral.cont1[0] = 2, w.geral.cont1[1] = 5, w.geral.cont1[2] = 1;
+         },
+         "Copa dos Campeões - Quartas de final - 1º jogo", " - Quartas de final - 1º jogo"},
+        {6,
+         [](World& w) {
+             w.loteatual = 2;
+             w.geral.cont2[0] = 2, w.geral.cont2[1] = 7, w.geral.cont2[2] = 2;
+         },
+         "Liga Europa da UEFA - Final - 2º jogo", " - Final - 2º jogo"},
+        {3,
+         [](World& w) {
+             w.estadoatual = 25;
+             w.geral.turnoestadual = 2, w.geral.faseestadual = 3;
+         },
+         "Campeonato Paulista - 2º turno - 3ª rodada", " - 2º turno - 3ª rodada"},
+        {3, [](World& w) { w.estadoatual = 10, w.geral.faseestadual = 7; },
+         "Campeonato Mineiro - Final - 2º jogo", " - Final - 2º jogo"},
+        {10, [](World& w) { addjogo(w, 0, 1, 1, 10, 3, -1, -1, kDomingo); },
+         "Recopa Sul-Americana/Europeia - 1 º jogo", ""},
+        {5, [](World& w) { w.geral.fasemundial = 2; }, "Mundial Interclubes - Semi-final", ""},
+        {7, [](World& w) { w.geral.fasetorneio = 2; }, "Copa do Mundo - 2ª rodada", ""},
+        {7, [](World& w) { w.geral.fasetorneio = 4; }, "Copa do Mundo - Oitavas de final", ""},
+        {9, [](World& w) { w.geral.fasetorneio = 5; }, "Eurocopa - Semi-final", ""},
+        {0, [](World&) {}, "Amistosos", ""},
+    };
+    for (const Caso& c : casos) {
+        World w;
+        VisaoNula v;
+        criamundo(w, 2, c.tipo);
+        c.prepara(w);
+        limparodada(w);
+        w.rodadaatual.semtela = false;
+        switch (c.tipo) {
+        case 0: montaamistosos(w, v); break;
+        case 3: montaestadual(w, v); break;
+        case 5: montamundial(w, v); break;
+        case 7: montacopadomundo(w, v); break;
+        case 9: montacopaselecoes(w, v); break;
+        case 10: montarecopa(w, v); break;
+        default: montarodada(w, v, c.tipo); break;
+        }
+        EXPECT_EQ(w.rodadaatual.legenda, c.legenda);
+        EXPECT_EQ(w.rodadaatual.descricaorodada, c.descricao) << c.legenda;
+    }
 }
 
 }  // namespace
