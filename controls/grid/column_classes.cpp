@@ -186,3 +186,75 @@ TGxIncrementColumn::TGxIncrementColumn() {
 }
 
 }  // namespace vz
+
+namespace vz {
+
+// Copying one column from another: the base settings, then the class's own.
+void TGxTextColumn::Assign(const TGxCustomColumn& other) {
+    TGxCustomColumn::Assign(other);
+    if (auto* o = dynamic_cast<const TGxTextColumn*>(&other)) {
+        SetMaxLength(o->maxLength_);
+        SetMultiLine(o->multiLine_);
+        SetPasswordChar(o->passwordChar_);
+        SetTextAfter(o->textAfter_);
+        SetTextBefore(o->textBefore_);
+    }
+}
+
+void TGxStringsColumn::Assign(const TGxCustomColumn& other) {
+    TGxTextColumn::Assign(other);
+    if (auto* o = dynamic_cast<const TGxStringsColumn*>(&other)) {
+        DropDownCount = o->DropDownCount;
+        Items = o->Items;
+    }
+}
+
+void TGxComboBoxColumn::Assign(const TGxCustomColumn& other) {
+    TGxStringsColumn::Assign(other);
+    if (auto* o = dynamic_cast<const TGxComboBoxColumn*>(&other)) {
+        DataMode = o->DataMode;
+        Style = o->Style;
+    }
+}
+
+void TGxCustomNumberColumn::Assign(const TGxCustomColumn& other) {
+    TGxCustomColumn::Assign(other);
+    if (auto* o = dynamic_cast<const TGxCustomNumberColumn*>(&other)) {
+        SetEmptyCaption(o->emptyCaption_);
+        SetFormatMask(o->formatMask_);
+        SetHideWhenEmpty(o->hideWhenEmpty_);
+        Max = o->Max;
+        Min = o->Min;
+        SetTextAfter(o->textAfter_);
+        SetTextBefore(o->textBefore_);
+    }
+}
+
+void TGxNumberColumn::Assign(const TGxCustomColumn& other) {
+    TGxCustomNumberColumn::Assign(other);
+    if (auto* o = dynamic_cast<const TGxNumberColumn*>(&other)) {
+        Increment = o->Increment;
+        SpinButtons = o->SpinButtons;
+    }
+}
+
+void TGxImageColumn::Assign(const TGxCustomColumn& other) {
+    TGxCustomColumn::Assign(other);
+    if (auto* o = dynamic_cast<const TGxImageColumn*>(&other)) Images = o->Images;
+}
+
+void TGxProgressColumn::Assign(const TGxCustomColumn& other) {
+    TGxCustomColumn::Assign(other);
+    if (auto* o = dynamic_cast<const TGxProgressColumn*>(&other)) {
+        BorderColor = o->BorderColor;
+        Margin = o->Margin;
+        Max = o->Max;
+        ProgressColor = o->ProgressColor;
+        ProgressStyle = o->ProgressStyle;
+        TextPosition = o->TextPosition;
+        ShowText = o->ShowText;
+        RefreshPart(gaColumn);
+    }
+}
+
+}  // namespace vz

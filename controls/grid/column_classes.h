@@ -26,6 +26,7 @@ public:
 
     TEditorClass GetEditorClass() const override { return TEditorClass::Edit; }
     unsigned GetKindFlags() const override { return 42; }
+    void Assign(const TGxCustomColumn& other) override;
     int MeasureText(const QString& text) override;
     bool IsMultiLine() const override { return multiLine_; }
     QString GetCellText(const TCellInfo& info) const override;
@@ -56,6 +57,7 @@ public:
     const ImageList* Images = nullptr;
     QStringList Items;
     int ListWidth = 0;
+    void Assign(const TGxCustomColumn& other) override;
     const char* ClassName() const override { return "TGxStringsColumn"; }
     // The picture shown with a cell: for a combo-box column the position of
     // the text among Items, for other string columns the cell's integer.
@@ -72,6 +74,7 @@ class TGxComboBoxColumn : public TGxStringsColumn {
 public:
     TItemsDisplayMode DataMode = dmDefault;
     TComboBoxStyle Style = cbsDropDown;
+    void Assign(const TGxCustomColumn& other) override;
     TEditorClass GetEditorClass() const override { return TEditorClass::ComboBox; }
     bool IsKeyAccepted(QChar ch) const override;
     int ImageIndex(const QString& text, int) const override { return int(Items.indexOf(text)); }
@@ -131,6 +134,7 @@ public:
     QString TextBefore() const { return textBefore_; }
     void SetTextBefore(const QString& v);
     unsigned GetKindFlags() const override { return 42; }
+    void Assign(const TGxCustomColumn& other) override;
     QString GetCellText(const TCellInfo& info) const override;
     bool IsKeyAccepted(QChar ch) const override;
     const char* ClassName() const override { return "TGxCustomNumberColumn"; }
@@ -146,6 +150,7 @@ public:
     double Increment = 1.0;
     int Precision = 0;  // the editor's only; the shown text never uses it
     bool SpinButtons = true;
+    void Assign(const TGxCustomColumn& other) override;
     TEditorClass GetEditorClass() const override { return TEditorClass::SpinEdit; }
     const char* ClassName() const override { return "TGxNumberColumn"; }
 };
@@ -155,6 +160,7 @@ public:
     TGxImageColumn();
     const ImageList* Images = nullptr;
     bool Transparent = true;
+    void Assign(const TGxCustomColumn& other) override;
     unsigned GetKindFlags() const override { return 8; }
     const char* ClassName() const override { return "TGxImageColumn"; }
 };
@@ -184,6 +190,7 @@ public:
     // cells are drawn again.
     void SetProgressColor(TColor c);
     void SetHighValueColor(TColor c);
+    void Assign(const TGxCustomColumn& other) override;
     unsigned GetKindFlags() const override { return 0; }
     const char* ClassName() const override { return "TGxProgressColumn"; }
 };

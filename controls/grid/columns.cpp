@@ -355,6 +355,44 @@ QString TGxCustomColumn::GetCellText(const TCellInfo& info) const {
     return QString::fromStdString(info.asString);
 }
 
+void TGxCustomColumn::Assign(const TGxCustomColumn& o) {
+    SetAlignment(o.alignment_);
+    SetColor(o.color_);
+    Cursor = o.Cursor;
+    DefaultValue = o.DefaultValue;
+    SetDrawingOptions(o.drawingOptions_);
+    SetFont(o.font_);
+    TColumnFooter& f = *footer_;
+    const TColumnFooter& of = *o.footer_;
+    f.SetAlignment(of.Alignment());
+    f.SetFormulaKind(of.FormulaKind());
+    f.SetFormatMask(of.FormatMask);
+    f.SetTextAfter(of.TextAfter);
+    f.SetTextBefore(of.TextBefore);
+    TColumnHeader& h = *header_;
+    const TColumnHeader& oh = *o.header_;
+    h.SetAlignment(oh.Alignment());
+    h.SetCaption(oh.Caption());
+    h.SetColor(oh.Color());
+    h.SetDisplayMode(oh.DisplayMode());
+    h.SetGlyph(oh.Glyph());
+    h.Hint = oh.Hint;
+    h.SetMultiLine(oh.MultiLine());
+    h.SetOrientation(oh.Orientation());
+    SetInputCaption(o.inputCaption_);
+    SetInputValue(o.inputValue_);
+    SetOptions(o.options_);
+    SetParentFont(o.parentFont_);
+    if (list_ && o.position_ >= 0 && o.position_ < list_->ColumnCount()) SetPosition(o.position_);
+    SetSlideBounds(o.SlideBounds);
+    SetSorted(o.sorted_);
+    SetSortKind(o.sortKind_);
+    SetVerticalAlignment(o.vAlignment_);
+    SetVisible(o.visible_);
+    SetWidth(o.width_);
+    SetWrapKind(o.wrapKind_);
+}
+
 int TGxCustomColumn::GetIndex() const { return list_ ? list_->IndexOf(this) : -1; }
 
 int TGxCustomColumn::DisplayLeft() const {

@@ -328,6 +328,10 @@ public:
     virtual void EditorTextSet() {}
     virtual const char* ClassName() const { return "TGxCustomColumn"; }
 
+    // Copies another column's settings through the setters (the framework's
+    // assign): the base list here, each class adds its own.
+    virtual void Assign(const TGxCustomColumn& other);
+
     int GetIndex() const;
     int DisplayLeft() const;
     TRect GetPartRect(int part) const;

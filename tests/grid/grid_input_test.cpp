@@ -154,3 +154,39 @@ TEST_F(GridTest, CellHintsFollowThePointer) {
     EXPECT_EQ(g.HintKind(), 3);
     EXPECT_EQ(g.HintText(), "Um nome longo demais para a coluna");
 }
+
+TEST_F(GridTest, DoubleClickingABorderFitsTheContent) {
+    TGxGrid& g = make(3);
+    focus();
+    g.SetCellTextByVariant("nome", 1, "Um nome bem mais comprido");
+    TGxCustomColumn* nome = g.ColumnByName("nome");
+    const int right = nome->DisplayLeft() + nome->Width();
+    QTest::mouseMove(&g, QPoint(right - 1, 8));
+    QTest::mouseDClick(&g, Qt::LeftButton, {}, QPoint(right - 1, 8));
+    QImage probe(1, 1, QImage::Format_RGB32);
+    Canvas c(&probe);
+    c.font = nome->Font();
+    // The widest text plus 5.
+    EXPECT_EQ(nome->Width(), c.textWidth("Um nome bem mais comprido") + 5);
+    // A progress column does not fit itself.
+    auto* energia = g.Columns().Add<TGxProgressColumn>("energia");
+    const int er = energia->DisplayLeft() + energia->Width();
+    QTest::mouseMove(&g, QPoint(er - 1, 8));
+    QTest::mouseDClick(&g, Qt::LeftButton, {}, QPoint(er - 1, 8));
+    EXPECT_EQ(energia->Width(), 80);
+}
+
+TEST_F(GridTest, AColumnCopiesAnother) {
+    TGxGrid& g = make(1);
+    auto* a = g.Columns().Add<TGxNumberColumn>("a");
+    a->Header().SetCaption("Passe");
+    a->SetTextBefore("$");
+    a->Increment = 5;
+    a->SetWidth(66);
+    auto* b = g.Columns().Add<TGxNumberColumn>("b");
+    b->Assign(*a);
+    EXPECT_EQ(b->Header().Caption(), "Passe");
+    EXPECT_EQ(b->TextBefore(), "$");
+    EXPECT_EQ(b->Increment, 5);
+    EXPECT_EQ(b->Width(), 66);
+}
