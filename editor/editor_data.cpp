@@ -1,0 +1,326 @@
+#include "editor/editor_data.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "shell/cp1252.h"
+#include "shell/disk.h"
+
+namespace vz::editor {
+
+namespace {
+
+// Messages of the loader and the writers.
+constexpr std::string_view kLeituraFalhou = "Não foi possível ler o arquivo ";
+constexpr std::string_view kIgnorado = "; ele foi ignorado.";
+constexpr std::string_view kIncompleto = " está incompleto e foi ignorado.";
+constexpr std::string_view kGravacaoFalhou = "Não foi possível gravar o arquivo ";
+
+constexpr std::string_view kExtensaoClube = ".t11";
+constexpr const char* kFigurasEscudo[] = {".png", ".gif", ".bmp"};
+
+bool igualsemcaixa(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The loader's key: the file's name with every ".t11" (any case) removed.
+std::string semextensao(std::string nome) {
+    for (size_t i = 0; i + 4 <= nome.size();) {
+        if (igualsemcaixa(std::string_view(nome).substr(i, 4), kExtensaoClube))
+            nome.erase(i, 4);
+        else
+            ++i;
+    }
+    return nome;
+}
+
+// The file `nome` (on disk) is the file of the key `chave`: key + ".t11",
+// the extension in any case.
+bool arquivodachave(std::string_view nome, std::string_view chave) {
+    return nome.size() == chave.size() + 4 && nome.substr(0, chave.size()) == chave &&
+           igualsemcaixa(nome.substr(chave.size()), kExtensaoClube);
+}
+
+std::string chavede(const arqtime_& t) { return cp1252ToUtf8(t.arquivo.bytes()); }
+
+// Decodes one UTF-8 character at s[i]; returns its length (0 when malformed).
+size_t caractere(std::string_view s, size_t i) {
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    size_t len = b0 < 0x80             ? 1
+                 : (b0 & 0xE0) == 0xC0 ? 2
+                 : (b0 & 0xF0) == 0xE0 ? 3
+                 : (b0 & 0xF8) == 0xF0 ? 4
+                                       : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    for (size_t k = 1; k < len; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+    return len;
+}
+
+}  // namespace
+
+std::string Editor::pastaescudos() const { return disk::junta(pastateams, "escudos"); }
+std::string Editor::pastacamisas() const { return disk::junta(pastateams, "camisas"); }
+std::string Editor::pastaselecoes() const { return disk::junta(pastateams, "selecoes"); }
+
+// --- loading ---------------------------------------------------------------
+
+int contaarquivostimes(const std::string& pastateams) {
+    return static_cast<int>(listaclubes(pastateams).size());
+}
+
+void carregatimes(Editor& ed, const std::string& pastateams, std::vector<std::string>& avisos,
+                  const std::function<void(int)>& progresso) {
+    ed = Editor{};
+    ed.pastateams = pastateams;
+    int lidos = 0;
+    for (const std::string& nome : listaclubes(pastateams)) {
+        ArquivoClube c;
+        Leitura r = lerarquivoclube(disk::junta(pastateams, nome), c);
+        if (r == Leitura::naoabre) {
+            avisos.push_back(std::string(kLeituraFalhou) + "de time " + nome +
+                             std::string(kIgnorado));
+            continue;
+        }
+        if (r == Leitura::incompleto) {
+            // A short file would come back as a club of zeros; writing it
+            // again would replace what is left of the file.
+            avisos.push_back("O arquivo de time " + nome + std::string(kIncompleto));
+            continue;
+        }
+        // The key is the name on disk, so that a save goes back to this file.
+        c.cabecalho.arquivo.set(utf8ToCp1252(semextensao(nome)));
+        ed.arqtimes.push_back(c.cabecalho);
+        ed.arqelencos.push_back(c.elenco);
+        ed.arquivostimes.push_back(nome);
+        ed.excluidos.push_back(0);
+        ++lidos;
+        if (progresso) progresso(lidos);
+    }
+
+    const std::string pastasel = ed.pastaselecoes();
+    for (const std::string& nome : listaselecoes(pastasel)) {
+        arqselecao_ s{};
+        Leitura r = lerarquivoselecao(disk::junta(pastasel, nome), s);
+        if (r == Leitura::naoabre) {
+            avisos.push_back(std::string(kLeituraFalhou) + "de seleção " + nome +
+                             std::string(kIgnorado));
+            continue;
+        }
+        if (r == Leitura::incompleto) {
+            avisos.push_back("O arquivo de seleção " + nome + std::string(kIncompleto));
+            continue;
+        }
+        if (s.pais < 0 || s.pais > kUltimoPais) {
+            avisos.push_back("O arquivo de seleção " + nome + " foi ignorado: país " +
+                             std::to_string(s.pais) + " inexistente.");
+            continue;
+        }
+        auto& arquivos = ed.arquivosselecoes[static_cast<size_t>(s.pais)];
+        if (!arquivos.empty())
+            avisos.push_back("Os arquivos de seleção " + arquivos.back() + " e " + nome +
+                             " são do mesmo país; vale " + nome + ".");
+        arquivos.push_back(nome);
+        ed.arqselecoes[static_cast<size_t>(s.pais)] = s;
+    }
+}
+
+// --- rules -------------------------------------------------------------------
+
+bool clubevalido(const Editor& ed, int clube) {
+    return clube >= 0 && clube < static_cast<int>(ed.arqtimes.size());
+}
+
+bool clubelistado(const Editor& ed, int clube) {
+    return clubevalido(ed, clube) && ed.arqtimes[clube].marca == kMarcaFormato &&
+           !ed.excluidos[clube];
+}
+
+bool selecaolistada(const Editor& ed, int pais) {
+    if (!paisexiste(pais)) return false;
+    const arqselecao_& s = ed.arqselecoes[pais];
+    return s.marca == kMarcaFormato && !s.tecnico.empty();
+}
+
+bool vagamarcada(const FixedString<35>& nome) {
+    return nome.length() == 5 && std::memcmp(nome.chars, kNomeVazio, 5) == 0;
+}
+
+int contajogadores(const arqelenco_& e) {
+    return static_cast<int>(std::count_if(std::begin(e.nomes), std::end(e.nomes), temjogador));
+}
+
+int contajogadores(const arqselecao_& s) {
+    return static_cast<int>(std::count_if(std::begin(s.nomes), std::end(s.nomes), temjogador));
+}
+
+// --- texts -------------------------------------------------------------------
+
+std::string caracteresinvalidos(std::string_view utf8) {
+    std::string ruins;
+    for (size_t i = 0; i < utf8.size();) {
+        size_t n = caractere(utf8, i);
+        if (n == 0) {
+            // A broken sequence: shown as the replacement character.
+            if (ruins.find("\xEF\xBF\xBD") == std::string::npos) ruins += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        std::string_view c = utf8.substr(i, n);
+        const bool controle = n == 1 && (static_cast<unsigned char>(c[0]) < 0x20 || c[0] == 0x7F);
+        const bool fora = cp1252ToUtf8(utf8ToCp1252(c)) != c;
+        if ((controle || fora) && ruins.find(c) == std::string::npos) ruins += c;
+        i += n;
+    }
+    return ruins;
+}
+
+std::string validatexto(std::string_view utf8, int capacidade, std::string_view campo) {
+    std::string ruins = caracteresinvalidos(utf8);
+    if (!ruins.empty())
+        return std::string(campo) + ": o texto tem caracteres que não podem ser gravados (" +
+               ruins + ")";
+    if (static_cast<int>(utf8ToCp1252(utf8).size()) > capacidade)
+        return std::string(campo) + ": o texto tem mais de " + std::to_string(capacidade) +
+               " caracteres";
+    return {};
+}
+
+// --- saving -----------------------------------------------------------------
+
+Resultado gravaclube(Editor& ed, int clube, arqtime_ cab, arqelenco_ elenco) {
+    if (!clubevalido(ed, clube)) return Resultado::erro("Time inexistente");
+    if (ed.excluidos[clube]) return Resultado::erro("Este time foi excluído");
+    const std::string chave = chavede(cab);
+    if (!disk::nomeseguro(chave))
+        return Resultado::erro("Nome de arquivo inválido: \"" + chave + "\"");
+
+    // The file the key names, as the writer will find it: the first existing
+    // file of that key (the extension in any case), else key.t11.
+    const std::string proprio = ed.arquivostimes[clube];
+    std::string alvo = chave + std::string(kExtensaoClube);
+    for (const std::string& existente : listaclubes(ed.pastateams))
+        if (arquivodachave(existente, chave)) {
+            alvo = existente;
+            break;
+        }
+    const bool mudanome = !proprio.empty() && proprio != alvo;
+    if (alvo != proprio && disk::existe(disk::junta(ed.pastateams, alvo))) {
+        // Another club's file: writing would replace that club.
+        return Resultado::erro("O time não pode ser gravado: o arquivo " + alvo +
+                               " já existe e é de outro time.");
+    }
+    // Another row of this run may own that file without it being on disk
+    // yet (a failed first write); never let two rows share one file.
+    for (size_t i = 0; i < ed.arqtimes.size(); ++i)
+        if (static_cast<int>(i) != clube && !ed.excluidos[i] && ed.arquivostimes[i] == alvo)
+            return Resultado::erro("O time não pode ser gravado: o arquivo " + alvo +
+                                   " é de outro time.");
+
+    std::string erro;
+    if (!timesalvar(ed.pastateams, cab, elenco, &erro))
+        return Resultado::erro(std::string(kGravacaoFalhou) + alvo + ": " + erro);
+    ed.arqtimes[clube] = cab;
+    ed.arqelencos[clube] = elenco;
+    ed.arquivostimes[clube] = alvo;
+    Resultado r;
+    if (mudanome) {
+        // The club now lives in the file of its key; the old name goes, so
+        // the game never reads the club twice.
+        if (std::remove(disk::junta(ed.pastateams, proprio).c_str()) != 0)
+            r.mensagem = "O time foi gravado em " + alvo + ", mas o arquivo " + proprio +
+                         " não pôde ser apagado.";
+        else
+            r.mensagem = "O arquivo " + proprio + " foi gravado como " + alvo +
+                         " (o nome do arquivo tem no máximo 25 caracteres).";
+    }
+    return r;
+}
+
+Resultado salvaclube(Editor& ed, int clube) {
+    if (!clubevalido(ed, clube)) return Resultado::erro("Time inexistente");
+    return gravaclube(ed, clube, ed.arqtimes[clube], ed.arqelencos[clube]);
+}
+
+Resultado gravaselecao(Editor& ed, int pais, arqselecao_ s) {
+    if (pais < 0 || pais > kUltimoPais) return Resultado::erro("Seleção inexistente");
+    s.pais = pais;
+    s.numjogadores = contajogadores(s);
+    const std::string nome = std::to_string(pais) + ".s11";
+    std::string erro;
+    if (!selecaosalvar(ed.pastaselecoes(), s, &erro))
+        return Resultado::erro(std::string(kGravacaoFalhou) + nome + ": " + erro);
+    ed.arqselecoes[pais] = s;
+    Resultado r;
+    auto& arquivos = ed.arquivosselecoes[pais];
+    for (const std::string& outro : arquivos) {
+        if (outro == nome) continue;
+        // An older copy of this national team under another name: the game
+        // would read it too, and the later file in its order would win.
+        if (std::remove(disk::junta(ed.pastaselecoes(), outro).c_str()) != 0)
+            r.mensagem = "A seleção foi gravada em " + nome + ", mas o arquivo " + outro +
+                         " não pôde ser apagado.";
+    }
+    arquivos = {nome};
+    return r;
+}
+
+Resultado salvaselecao(Editor& ed, int pais) {
+    if (pais < 0 || pais > kUltimoPais) return Resultado::erro("Seleção inexistente");
+    return gravaselecao(ed, pais, ed.arqselecoes[pais]);
+}
+
+// --- pictures -----------------------------------------------------------------
+
+std::string figuraem(const std::string& pasta, std::string_view nome) {
+    if (!disk::nomeseguro(nome)) return {};
+    for (const char* ext : kFigurasEscudo) {
+        std::string c = disk::junta(pasta, std::string(nome) + ext);
+        if (disk::existe(c)) return c;
+    }
+    return {};
+}
+
+namespace {
+std::string nullescudo(const Editor& ed) {
+    std::string c = disk::junta(ed.pastaescudos(), "nullescudo.gif");
+    return disk::existe(c) ? c : std::string();
+}
+}  // namespace
+
+std::string getescudo(const Editor& ed, int clube) {
+    if (!clubevalido(ed, clube)) return {};
+    std::string c = figuraem(ed.pastaescudos(), ed.arqtimes[clube].imagem.utf8());
+    return c.empty() ? nullescudo(ed) : c;
+}
+
+std::string getcamisa(const Editor& ed, int clube) {
+    if (!clubevalido(ed, clube)) return {};
+    std::string nome = ed.arqtimes[clube].imagem.utf8();
+    if (!disk::nomeseguro(nome)) return {};
+    std::string c = disk::junta(ed.pastacamisas(), nome + ".png");
+    return disk::existe(c) ? c : std::string();
+}
+
+std::string getsimbolo(const Editor& ed, int pais) {
+    if (pais < 0 || pais > kUltimoPais) return {};
+    std::string c = figuraem(ed.pastaselecoes(), ed.arqselecoes[pais].imagem.utf8());
+    return c.empty() ? nullescudo(ed) : c;
+}
+
+std::string getcamisaselecao(const Editor& ed, int pais) {
+    if (pais < 0 || pais > kUltimoPais) return {};
+    std::string nome = ed.arqselecoes[pais].imagem.utf8();
+    if (!disk::nomeseguro(nome)) return {};
+    std::string c = disk::junta(ed.pastaselecoes(), "c_" + nome + ".png");
+    return disk::existe(c) ? c : std::string();
+}
+
+}  // namespace vz::editor

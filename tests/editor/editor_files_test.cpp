@@ -1,0 +1,289 @@
+// The editor's loading and writing of the data files: damaged files are
+// refused or shown safely, every write goes through the game's writers into
+// the club's one file, and what the editor writes is what the game reads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fixture.h"
+#include "shell/newgame/setup.h"
+
+using namespace vz;
+using namespace vz::editor;
+using vzt::MundoEditor;
+
+namespace fs = std::filesystem;
+
+namespace {
+bool contem(const std::vector<std::string>& v, const std::string& trecho) {
+    for (const auto& s : v)
+        if (s.find(trecho) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+// The independent fixtures: a country id 250, damaged lengths, a state 99, a
+// short club file, a national-team record of country 500.
+TEST(EditorArquivos, DamagedFilesAreSkippedWithAMessageOrShownSafely) {
+    MundoEditor m;
+    ASSERT_EQ(vzt::fixture("teams '" + m.pasta.caminho + "'"), 0);
+    // A national-team file cut short, and a second file of country 29.
+    auto brasil = vzt::bytesde(m.selecoes + "/29.s11");
+    vzt::gravabytes(m.selecoes + "/curto.s11", {brasil.begin(), brasil.begin() + 900});
+    m.carrega();
+
+    std::vector<std::string> chaves;
+    for (const auto& t : m.ed.arqtimes) chaves.push_back(t.arquivo.utf8());
+    EXPECT_EQ(chaves, (std::vector<std::string>{"BETA", "alfa", "delta", "omega"}));
+    EXPECT_TRUE(contem(m.avisos, "gama.t11 está incompleto e foi ignorado"));
+    EXPECT_TRUE(contem(m.avisos, "curto.s11 está incompleto e foi ignorado"));
+    EXPECT_TRUE(contem(m.avisos, "qualquer.S11 foi ignorado: país 500"));
+    EXPECT_EQ(m.ed.arqselecoes[29].tecnico.utf8(), "Técnico da Seleção");
+
+    // Country 250 has no name and no flag; the club is still listed.
+    const int beta = m.indice("BETA");
+    LinhaClube l = linhaclube(m.ed, beta);
+    EXPECT_EQ(l.bandeira, -1);
+    EXPECT_EQ(l.paisnome, "");
+    EXPECT_EQ(linhasclubes(m.ed).size(), 4u);
+    // A state outside 0..26 shows no state.
+    PainelClube d = painelclube(m.ed, m.indice("delta"));
+    EXPECT_FALSE(d.mostraestado);
+    EXPECT_EQ(d.reputacao, "");  // reputation 9
+    PainelClube a = painelclube(m.ed, m.indice("alfa"));
+    EXPECT_TRUE(a.mostraestado);
+    EXPECT_EQ(a.siglaestado, "SP");
+    m.ed.arqtimes[m.indice("alfa")].estado = kSemEstado;
+    EXPECT_FALSE(painelclube(m.ed, m.indice("alfa")).mostraestado);
+
+    // Squad: "nomeø" and position 9 are not rows; the 20 slots the script
+    // left with empty names (position 0) are empty goalkeeper rows;
+    // nationality 250 has no flag; characteristic 200 has no name.
+    auto linhas = listaelenco(m.ed, elencoclube(m.indice("alfa")));
+    ASSERT_EQ(linhas.size(), 23u);
+    EXPECT_EQ(linhas[0].nome, "Goleiro Um");
+    EXPECT_EQ(linhas[1].nome, "");
+    EXPECT_EQ(linhas[1].slot, 6);
+    EXPECT_EQ(linhas[21].nome, "Meia Com Um Nome Bem Comprido Demai");
+    EXPECT_EQ(linhas[21].carac, "/Vel");
+    EXPECT_EQ(linhas[21].lado, "D");  // side 5
+    EXPECT_EQ(linhas[22].nome, "Sem Pátria");
+    EXPECT_EQ(linhas[22].bandeira, -1);
+    EXPECT_EQ(linhas[22].lado, "E");
+    // A copy of an unnamed country into a national team is refused.
+    EXPECT_EQ(dragjogadorselecao(m.ed, m.indice("alfa"), linhas[22].slot), Copia::semselecao);
+    EXPECT_EQ(m.arquivos(m.selecoes),
+              (std::vector<std::string>{"29.s11", "curto.s11", "qualquer.S11"}));
+}
+
+TEST(EditorArquivos, AClubWrittenBackUnchangedIsByteIdentical) {
+    MundoEditor m;
+    ASSERT_EQ(vzt::fixture("teams '" + m.pasta.caminho + "'"), 0);
+    const auto omega = vzt::bytesde(m.teams + "/omega.t11");
+    const auto brasil = vzt::bytesde(m.selecoes + "/29.s11");
+    m.carrega();
+    ASSERT_TRUE(salvaclube(m.ed, m.indice("omega")).ok);  // F2
+    ASSERT_TRUE(salvaselecao(m.ed, 29).ok);
+    EXPECT_EQ(vzt::bytesde(m.teams + "/omega.t11"), omega);
+    EXPECT_EQ(vzt::bytesde(m.selecoes + "/29.s11"), brasil);
+}
+
+// Edited files read by the game's own readers, and dumped by the independent
+// script, hold exactly what the editor shows.
+TEST(EditorArquivos, EditedFilesReadBackThroughTheGameAndAnIndependentDump) {
+    MundoEditor m;
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("base", 1, 10));
+    m.carrega();
+    const int base = m.indice("base");
+
+    DadosJogador j;
+    j.nome = "Último Zagueiro";
+    j.posicao = 2;
+    j.nacionalidade = 11;
+    j.idade = 33;
+    j.idolo = true;
+    j.caract1 = codigocaract(2, 3);
+    j.caract2 = codigocaract(2, 9);
+    j.lado = 1;
+    int slot = -1;
+    ASSERT_TRUE(adicionajogador(m.ed, elencoclube(base), j, &slot).ok);
+    EXPECT_EQ(slot, 12);
+    EdicaoClube e;
+    e.nomecurto = "Ação FC";
+    e.cor1 = 0x123456;
+    ASSERT_TRUE(editaclube(m.ed, base, e).ok);
+
+    std::string saida = vzt::fixturesaida("dump-club '" + m.teams + "/base.t11'");
+    EXPECT_NE(saida.find("size=1317"), std::string::npos);
+    EXPECT_NE(saida.find("pais=29 valido=1 marca=11 nivel=12"), std::string::npos);  // now 1 + 11
+    EXPECT_NE(saida.find("nomecurto=Ação FC"), std::string::npos);
+    EXPECT_NE(saida.find("cor1=1193046 cor2=0"), std::string::npos);
+    // name|idolo,nacionalidade,idade,posicao,titular,caract1,caract2,lado,extra
+    EXPECT_NE(saida.find("slot11=Último Zagueiro|1,11,33,2,0,7,13,1,0"), std::string::npos);
+
+    ArquivoClube lido;
+    std::string motivo;
+    ASSERT_TRUE(leclubenovojogo(m.teams + "/base.t11", lido, motivo)) << motivo;
+    EXPECT_TRUE(clubeusavel(lido.cabecalho));
+    EXPECT_EQ(lido.cabecalho.nomecurto.utf8(), "Ação FC");
+    EXPECT_EQ(std::memcmp(&lido.elenco, &m.ed.arqelencos[base], sizeof(arqelenco_)), 0);
+
+    // A national team: the game's scan reads what the editor shows.
+    DadosSelecao s;
+    s.pais = 11;
+    s.tecnico = "Seleção Técnico";
+    s.nivel = 20;
+    ASSERT_TRUE(adicionaselecao(m.ed, s).ok);
+    ASSERT_EQ(dragjogadorselecao(m.ed, base, slot), Copia::copiado);
+    std::vector<std::string> avisos;
+    auto lidas = varreselecoes(m.selecoes, avisos);
+    ASSERT_EQ(lidas.size(), 1u);
+    EXPECT_TRUE(selecaousavel(lidas[0]));
+    EXPECT_EQ(lidas[0].nomes[0].utf8(), "Último Zagueiro");
+    EXPECT_EQ(lidas[0].numjogadores, 1);
+    EXPECT_EQ(lidas[0].nivel, 20);
+}
+
+// A file name longer than 25 characters gives a key of 25: the first write
+// goes under the key and the long file goes, so the game never reads the
+// club twice; when the key's file belongs to another club nothing is written.
+TEST(EditorArquivos, ALongFileNameBecomesItsKeyAtTheFirstWriteNeverASecondFile) {
+    MundoEditor m;
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("x", 1, 11), "abcdefghijklmnopqrstuvwxyz_um.t11");
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("y", 1, 11),
+                         "abcdefghijklmnopqrstuvwxyz_dois.t11");
+    m.carrega();
+    ASSERT_EQ(m.ed.arqtimes.size(), 2u);
+    EXPECT_EQ(m.ed.arqtimes[0].arquivo.utf8(), "abcdefghijklmnopqrstuvwxy");
+    EXPECT_EQ(m.ed.arqtimes[1].arquivo.utf8(), "abcdefghijklmnopqrstuvwxy");
+
+    // The first club to be written takes the short name; its long file goes.
+    const int dois = m.indice("abcdefghijklmnopqrstuvwxy");
+    ASSERT_EQ(m.ed.arquivostimes[dois], "abcdefghijklmnopqrstuvwxyz_dois.t11");
+    Resultado r = envelhecejogador(m.ed, dois, 1);
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    EXPECT_NE(r.mensagem.find("foi gravado como abcdefghijklmnopqrstuvwxy.t11"), std::string::npos);
+    EXPECT_EQ(m.arquivos(m.teams), (std::vector<std::string>{"abcdefghijklmnopqrstuvwxy.t11",
+                                                             "abcdefghijklmnopqrstuvwxyz_um.t11"}));
+    // The second cannot: its key's file is the other club's.
+    const auto antes = vzt::bytesde(m.teams + "/abcdefghijklmnopqrstuvwxy.t11");
+    const arqelenco_ elenco = m.ed.arqelencos[1 - dois];
+    r = envelhecejogador(m.ed, 1 - dois, 1);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.mensagem.find("já existe e é de outro time"), std::string::npos);
+    EXPECT_EQ(vzt::bytesde(m.teams + "/abcdefghijklmnopqrstuvwxy.t11"), antes);
+    EXPECT_EQ(std::memcmp(&elenco, &m.ed.arqelencos[1 - dois], sizeof elenco), 0);
+    EXPECT_EQ(m.arquivos(m.teams).size(), 2u);
+}
+
+TEST(EditorArquivos, AFileOfAnotherCaseIsWrittenInPlaceAndNeverTakenByANewClub) {
+    MundoEditor m;
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("beta", 1, 11), "BETA.T11");
+    m.carrega();
+    ASSERT_TRUE(salvaclube(m.ed, 0).ok);
+    EXPECT_EQ(m.arquivos(m.teams), (std::vector<std::string>{"BETA.T11"}));
+
+    // A new club whose key differs only in case would share the file.
+    DadosClube c;
+    c.nome = c.nomecurto = c.tecnico = c.estadio = "Novo";
+    for (const char* chave : {"BETA", "beta", "Beta"}) {
+        c.arquivo = chave;
+        Resultado r = adicionaclube(m.ed, c);
+        EXPECT_FALSE(r.ok) << chave;
+        EXPECT_EQ(r.mensagem, kMsgArquivoExiste);
+    }
+    EXPECT_EQ(m.ed.arqtimes.size(), 1u);
+    EXPECT_EQ(m.arquivos(m.teams), (std::vector<std::string>{"BETA.T11"}));
+}
+
+TEST(EditorArquivos, AWriteThatFailsChangesNothing) {
+    MundoEditor m;
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("a", 1, 11, 11));
+    m.carrega();
+    const arqelenco_ antes = m.ed.arqelencos[0];
+    fs::rename(m.teams, m.pasta / "outra");  // the folder is gone
+    Resultado r = excluijogador(m.ed, elencoclube(0), 1);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.mensagem.find("Não foi possível gravar o arquivo a.t11"), std::string::npos);
+    EXPECT_EQ(std::memcmp(&antes, &m.ed.arqelencos[0], sizeof antes), 0);
+    DadosClube c;
+    c.nome = c.nomecurto = c.tecnico = c.estadio = "Novo";
+    c.arquivo = "novo";
+    EXPECT_FALSE(adicionaclube(m.ed, c).ok);
+    EXPECT_EQ(m.ed.arqtimes.size(), 1u);  // no half-added club
+}
+
+TEST(EditorArquivos, DeletingAClubRemovesOnlyItsFile) {
+    MundoEditor m;
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("a", 1, 11));
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("b", 1, 11), "B.T11");
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("b", 1, 11));
+    m.carrega();
+    ASSERT_EQ(m.ed.arqtimes.size(), 3u);  // "B.T11", "a.t11", "b.t11"
+    EXPECT_EQ(perguntaexclusao(m.ed, 2),
+              "Quer mesmo excluir o time Clube b. Campeonatos podem deixar de funcionar "
+              "corretamente por isso.");
+    ASSERT_TRUE(excluiclube(m.ed, 2).ok);
+    EXPECT_EQ(m.arquivos(m.teams), (std::vector<std::string>{"B.T11", "a.t11"}));
+    // The row stays, unlisted and never written again.
+    EXPECT_EQ(m.ed.arqtimes.size(), 3u);
+    EXPECT_EQ(linhasclubes(m.ed).size(), 2u);
+    EXPECT_FALSE(salvaclube(m.ed, 2).ok);
+    EXPECT_FALSE(excluiclube(m.ed, 2).ok);
+    EXPECT_EQ(sortbypaisnivel(m.ed, {0, 1}).size(), 2u);
+    EXPECT_EQ(m.arquivos(m.teams).size(), 2u);
+}
+
+// Two files of one country: the later one is shown, and writing leaves one
+// file, named after the country, so the game never reads an older copy.
+TEST(EditorArquivos, ANationalTeamWrittenUnderItsCountryLeavesNoOlderCopy) {
+    MundoEditor m;
+    vzt::gravaselecaoteste(m.selecoes, vzt::selecaoteste(29, 16), "antigo.s11");
+    arqselecao_ nova = vzt::selecaoteste(29, 18);
+    nova.tecnico.setUtf8("Novo Técnico");
+    vzt::gravaselecaoteste(m.selecoes, nova, "zz.s11");
+    vzt::gravaselecaoteste(m.selecoes, vzt::selecaoteste(11, 16));
+    m.carrega();
+    EXPECT_TRUE(contem(m.avisos, "antigo.s11 e zz.s11 são do mesmo país; vale zz.s11"));
+    EXPECT_EQ(m.ed.arqselecoes[29].tecnico.utf8(), "Novo Técnico");
+    ASSERT_TRUE(alternatitular(m.ed, elencoselecao(29), 2).ok);
+    EXPECT_EQ(m.arquivos(m.selecoes), (std::vector<std::string>{"11.s11", "29.s11"}));
+    std::vector<std::string> avisos;
+    auto lidas = varreselecoes(m.selecoes, avisos);
+    ASSERT_EQ(lidas.size(), 2u);
+    EXPECT_EQ(lidas[1].tecnico.utf8(), "Novo Técnico");
+    EXPECT_EQ(lidas[1].titular[1], 1);
+}
+
+TEST(EditorArquivos, PicturesAreLookedUpOnlyUnderSafeNames) {
+    MundoEditor m;
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("a", 1, 11));
+    m.carrega();
+    const std::string escudos = m.teams + "/escudos";
+    fs::create_directories(escudos);
+    fs::create_directories(m.teams + "/camisas");
+    for (const char* f : {"a.gif", "a.png", "b.bmp", "nullescudo.gif", "leia.txt"})
+        vzt::gravabytes(escudos + "/" + f, {1});
+    vzt::gravabytes(m.pasta / "segredo.png", {1});
+
+    arqtime_& t = m.ed.arqtimes[0];
+    t.imagem.setUtf8("a");
+    EXPECT_EQ(getescudo(m.ed, 0), escudos + "/a.png");  // .png before .gif
+    EXPECT_EQ(getcamisa(m.ed, 0), "");
+    t.imagem.setUtf8("../../segredo");
+    EXPECT_EQ(getescudo(m.ed, 0), escudos + "/nullescudo.gif");
+    EXPECT_EQ(getcamisa(m.ed, 0), "");
+    t.imagem.clear();
+    EXPECT_EQ(getescudo(m.ed, 0), escudos + "/nullescudo.gif");
+
+    EXPECT_EQ(listafiguras(escudos),
+              (std::vector<std::string>{"a.gif", "a.png", "b.bmp", "nullescudo.gif"}));
+    EXPECT_EQ(nomefigura("a.png"), "a");
+    EXPECT_EQ(nomefigura("x.png.gif"), "x");
+    EXPECT_TRUE(escolheescudo(m.ed, 0, "b").ok);
+    EXPECT_EQ(getescudo(m.ed, 0), escudos + "/b.bmp");
+    // A name the record cannot hold is refused, not cut.
+    EXPECT_FALSE(escolheescudo(m.ed, 0, std::string(26, 'x')).ok);
+    EXPECT_FALSE(escolheescudo(m.ed, 0, "escudo★").ok);
+    EXPECT_EQ(m.ed.arqtimes[0].imagem.utf8(), "b");
+}
