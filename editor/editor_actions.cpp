@@ -24,7 +24,7 @@ constexpr std::string_view kCampoFigura = "Nome da figura";
 constexpr std::string_view kMsgNomeReservado =
     "\"nomeø\" marca uma vaga vazia e não pode ser nome de jogador";
 constexpr std::string_view kMsgChaveInvalida =
-    "Nome do arquivo inválido: não use barras, \"..\" nem caracteres de controle";
+    "Nome do arquivo inválido: não use barras nem caracteres de controle";
 constexpr std::string_view kMsgSemPais = "Escolha o país da seleção";
 constexpr std::string_view kMsgSemSlot = "Jogador inexistente";
 

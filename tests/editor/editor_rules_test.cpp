@@ -274,7 +274,7 @@ TEST(EditorRegras, AddingAClubChecksItsFieldsInOrder) {
         {[](DadosClube& d) { d.arquivo = "novo☃"; }, "Nome do arquivo: o texto tem caracteres"},
         {[](DadosClube& d) { d.arquivo = "../fora"; }, "Nome do arquivo inválido"},
         {[](DadosClube& d) { d.arquivo = "a/b"; }, "Nome do arquivo inválido"},
-        {[](DadosClube& d) { d.arquivo = "a..b"; }, "Nome do arquivo inválido"},
+        {[](DadosClube& d) { d.arquivo = ".."; }, "Nome do arquivo inválido"},
         {[](DadosClube& d) { d.arquivo = "a\x01"; }, "Nome do arquivo: o texto tem caracteres"},
         {[](DadosClube& d) { d.arquivo = "EXISTE"; }, "Arquivo já existe, escolha outro nome"},
     };
