@@ -6,6 +6,7 @@
 
 #include "controls/canvas/blend.h"
 #include "controls/grid/column_displays.h"
+#include "controls/grid/shared_common.h"
 #include "grid_fixture.h"
 
 using namespace vz;
@@ -400,4 +401,11 @@ TEST_F(GridTest, SlidesShowOneRowPerSlide) {
     g.show();
     QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(cell.left + 4, cell.top + 4 + 80));
     EXPECT_EQ(g.SelectedRow, 3);
+}
+
+TEST(SharedCommon, TheGridsHelpersAreTheCanvasOnes) {
+    EXPECT_EQ(TGraphicsProvider::BlendColors(clBlack, clWhite, 10), rgb(244, 244, 244));
+    EXPECT_EQ(TMaskProvider::BlendColors(clWhite, clBlack, 50), rgb(49, 49, 49));
+    EXPECT_EQ(TCalcProvider::AlignBox(16, 16, 2, 2, {0, 0, 25, 30}, 2), (TPoint{4, 7}));
+    EXPECT_DOUBLE_EQ(TCalcProvider::Percent(200, 50), 25);
 }
