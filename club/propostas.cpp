@@ -102,11 +102,12 @@ ResultadoNegocio pedeaumento(World& w, int jogador, int comprador, int32_t valor
     return {Negocio::comprado, kComprado};
 }
 
-// A buyer that may take another player: a club of its own, with room.
+// A buyer that may take another player: a club of its own, with room; a
+// player on loan is not his club's to sell.
 bool compradorpode(const World& w, int jogador, int comprador) {
     if (!w.jogadorValido(jogador) || !w.timeValido(comprador)) return false;
-    const int dono = w.jogadores[static_cast<size_t>(jogador)].time;
-    return w.timeValido(dono) && dono != comprador &&
+    const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    return w.timeValido(j.time) && j.time != comprador && j.emprestado != 2 &&
            w.times[static_cast<size_t>(comprador)].numjogadores < 28;
 }
 
@@ -327,7 +328,9 @@ moeda propostacomputador(World& w, int jogador) {
 bool respondepropostacomputador(World& w, int jogador, int comprador) {
     if (!w.jogadorValido(jogador) || !w.timeValido(comprador)) return false;
     const int dono = w.jogadores[static_cast<size_t>(jogador)].time;
-    if (!w.timeValido(dono) || dono == comprador) return false;
+    if (!w.timeValido(dono) || dono == comprador ||
+        w.jogadores[static_cast<size_t>(jogador)].emprestado == 2)
+        return false;
     PedidoCompraComputador p;
     p.jogador = jogador;
     p.comprador = comprador;
