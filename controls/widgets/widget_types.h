@@ -32,6 +32,14 @@ inline QString versionText(uint32_t v) {
         .arg(v & 255);
 }
 
+// A name from a file or a user as the caption of a button: every "&" shows as
+// written instead of marking an accelerator. (Markup captions take names
+// through escapamarkup instead.)
+inline QString plainCaption(const QString& name) {
+    QString s = name;
+    return s.replace('&', "&&");
+}
+
 // Nearest integer, an exact half going to the even neighbour: the rounding of
 // every colour and position these controls compute.
 inline int roundEven(double v) { return int(std::nearbyint(v)); }

@@ -4,6 +4,7 @@
 
 #include "controls/widgets/grad_button.h"
 #include "harness.h"
+#include "platform/canvas.h"
 #include "platform/form.h"
 
 using namespace vz;
@@ -252,4 +253,16 @@ TEST_F(GradButtonTest, AltAndTheAcceleratorClick) {
     EXPECT_EQ(clicks, 1);
     QTest::keyClick(&f, Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(clicks, 1);
+}
+
+// A name on a button shows as written: its "&" marks no accelerator.
+TEST_F(GradButtonTest, NamesOnCaptionsShowAsWritten) {
+    const QString name = "Vila & Cia <Azul>";
+    EXPECT_TRUE(accelerator(plainCaption(name)).isNull());
+    QImage img(10, 10, QImage::Format_RGB32);
+    Canvas c(&img);
+    c.font.font = makeFont("Arial", 9);
+    QRect r(0, 0, 300, 0);
+    c.drawText(plainCaption(name), r, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(r.width(), c.textWidth(name));
 }

@@ -10,6 +10,8 @@
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/gradient.h"
+#include "controls/widgets/markup_buttons.h"
+#include "controls/widgets/markup_label.h"
 #include "controls/widgets/progress_cyl.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
@@ -409,8 +411,163 @@ void pageVzCombo(gallery::Shots& shots) {
     shots.save("TVzComboBox", top);
 }
 
+// A name that holds markup characters, escaped as the core escapes names.
+QString escapedName(const QString& name) {
+    QString s = name;
+    s.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
+    return s;
+}
+
+// Markup labels as the screens use them: shadowed captions on the pitch
+// colour, a table with column stops, event icons from an image list, a
+// gradient label with bevels and a border, anchors, sizing to the text, and
+// a name that holds markup characters.
+void pageMarkupLabel(gallery::Shots& shots) {
+    Form form;
+    form.setColor(rgb(0, 70, 0));
+    form.setClientSize(620, 420);
+    ImageList icons(16, 16);
+    icons.add(resources::pixmap("I_GOL"));
+    icons.add(resources::pixmap("I_CA"));
+    icons.add(resources::pixmap("I_CV"));
+    auto make = [&](int x, int y, int w, int h) {
+        auto* l = new TMarkupLabel(&form);
+        l->setGeometry(x, y, w, h);
+        l->setFont(CanvasFont{makeFont("Arial", 9), clWhite, 0});
+        l->setTransparent(true);
+        l->setShadowColor(clBlack);
+        l->setShadowOffset(1);
+        return l;
+    };
+    make(10, 10, 600, 30)
+        ->setHTMLText(
+            "<font size=\"14\"><b><shad>Vila Nova do Sul 2 x 1 Atlético Serrano</shad></b></font>");
+    TMarkupLabel* table = make(10, 50, 300, 110);
+    table->setHTMLText(
+        "<b><shad>Jogador<ind x=\"130\">Pos<ind x=\"180\">Força</shad></b><br>"
+        "<shad>Tobias Reimar<ind x=\"130\">ATA<ind x=\"180\">87</shad><br>"
+        "<shad>Caio Brandel<ind x=\"130\">MEI<ind x=\"180\">74</shad><br>"
+        "<shad><font color=\"clyellow\">Ênio Farrapo<ind x=\"130\">ZAG"
+        "<ind x=\"180\">69</font></shad><br>"
+        "<p align=\"right\"><u>Média: 76</u></p>");
+    TMarkupLabel* events = make(320, 50, 290, 110);
+    events->setImages(&icons);
+    events->setHTMLText(
+        "<shad><img src=\"idx:0\"> 12' Tobias Reimar<br>"
+        "<img src=\"idx:1\"> 37' Caio Brandel<br>"
+        "<img src=\"idx:2\"> 80' Ênio Farrapo</shad>");
+    auto* boxed = new TMarkupLabel(&form);
+    boxed->setGeometry(10, 170, 290, 60);
+    boxed->setFont(CanvasFont{makeFont("Tahoma", 8), clBlack, 0});
+    boxed->setColor(rgb(255, 255, 240));
+    boxed->setColorTo(rgb(200, 230, 200));
+    boxed->setGradientType(gtFullVertical);
+    boxed->setBevelOuter(bvRaised);
+    boxed->setBevelInner(bvLowered);
+    boxed->setBorderStyle(lbsSingle);
+    boxed->setBorderWidth(1);
+    boxed->setBorderColor(clGreen);
+    boxed->setVAlignment(tvaCenter);
+    boxed->setHTMLText("<p align=\"center\"><b>Gradiente</b> com <i>bevels</i> e borda</p>");
+    auto* linked = new TMarkupLabel(&form);
+    linked->setGeometry(320, 170, 290, 60);
+    linked->setFont(CanvasFont{makeFont("Tahoma", 8), clBlack, 0});
+    linked->setColor(clWhite);
+    linked->setURLColor(clBlue);
+    linked->setHTMLText(
+        "Veja a <a href=\"https://varzelan.example\">página do jogo</a> ou "
+        "<a href=\"escalar\">escale o time</a>.");
+    TMarkupLabel* sized = make(10, 240, 50, 20);
+    sized->setAutoSizeType(asBoth);
+    sized->setAutoSizing(true);
+    sized->setHTMLText("<shad>Tamanho <b>automático</b></shad>");
+    auto* bottomLine = new TMarkupLabel(&form);
+    bottomLine->setGeometry(320, 240, 290, 24);
+    bottomLine->setFont(CanvasFont{makeFont("Arial", 9, true), clWhite, 0});
+    bottomLine->setColor(rgb(0, 70, 0));
+    bottomLine->setColorTo(clYellow);
+    bottomLine->setGradientType(gtBottomLine);
+    bottomLine->setHTMLText("Linha de gradiente embaixo");
+    TMarkupLabel* named = make(10, 280, 600, 40);
+    named->setHTMLText("<shad>Clube: <b>" + escapedName("<b>Azul</b> & Cia") +
+                       "</b> (um nome com sinais de marcação aparece como foi escrito)</shad>");
+    TMarkupLabel* centred = make(10, 330, 600, 80);
+    centred->setVAlignment(tvaBottom);
+    centred->setHTMLText(
+        "<p align=\"center\"><font size=\"11\"><shad>Alinhado embaixo e ao "
+        "centro</shad></font></p>");
+    shots.shoot("TMarkupLabel", &form);
+}
+
+// The new-game screen's boxes (transparent, white 12-pixel Arial, black
+// shadow), ticked and not, focused and disabled, then the other indicator
+// styles.
+template <class Box>
+void markupBoxes(gallery::Shots& shots, const QString& name, const QString& caption) {
+    Form form;
+    form.setColor(rgb(0, 70, 0));
+    form.setClientSize(560, 250);
+    auto label = [&](int x, int y, const QString& text) {
+        auto* l = new Label(&form, text);
+        l->setFontColor(clWhite);
+        l->setTransparent(true);
+        l->setGeometry(x, y, 200, 16);
+    };
+    const char* looks[] = {"normal", "focused", "disabled"};
+    for (int k = 0; k < 3; ++k) label(100 + k * 155, 4, looks[k]);
+    struct Row {
+        const char* name;
+        TButtonType type;
+    };
+    const Row rows[] = {{"btClassic", btClassic}, {"btFlat", btFlat},   {"btTavron", btTavron},
+                        {"btQuillet", btQuillet}, {"btWinXP", btWinXP}, {"btTheme", btTheme}};
+    std::vector<Box*> focusThese;
+    for (int r = 0; r < 6; ++r) {
+        label(4, 26 + r * 36, rows[r].name);
+        for (int k = 0; k < 3; ++k)
+            for (int ticked = 0; ticked < 2; ++ticked) {
+                auto* b = new Box(&form);
+                b->setGeometry(100 + k * 155, 22 + r * 36 + ticked * 17, 150, 18);
+                b->setButtonType(rows[r].type);
+                b->setTransparent(true);
+                b->setFont(CanvasFont{makeFont("Arial", 9), clWhite, 0});
+                b->setShadowColor(clBlack);
+                b->setCaption("<shad>" + caption + "</shad>");
+                // Each radio in a group of its own, so each shows its state.
+                if constexpr (std::is_same_v<Box, TMarkupRadioButton>)
+                    b->GroupIndex = r * 6 + k * 2 + ticked;
+                if (ticked) b->setChecked(true);
+                if (k == 2) b->setEnabled(false);
+                if (k == 1 && ticked) focusThese.push_back(b);
+            }
+    }
+    form.show();
+    QApplication::setActiveWindow(&form);
+    processMessages();
+    form.setFocus();  // no box focused in the first picture
+    processMessages();
+    QImage img = testkit::grab(&form);
+    for (Box* b : focusThese) {
+        b->setFocus();
+        processMessages();
+        QImage now = testkit::grab(&form);
+        QPainter(&img).drawImage(b->geometry(), now, b->geometry());
+    }
+    shots.save(name, img);
+}
+
+void pageMarkupCheckBox(gallery::Shots& shots) {
+    markupBoxes<TMarkupCheckBox>(shots, "TMarkupCheckBox", "Jogar Copa");
+}
+void pageMarkupRadioButton(gallery::Shots& shots) {
+    markupBoxes<TMarkupRadioButton>(shots, "TMarkupRadioButton", "Campeonato real");
+}
+
 }  // namespace
 
+VZ_GALLERY_PAGE("TMarkupLabel", pageMarkupLabel);
+VZ_GALLERY_PAGE("TMarkupCheckBox", pageMarkupCheckBox);
+VZ_GALLERY_PAGE("TMarkupRadioButton", pageMarkupRadioButton);
 VZ_GALLERY_PAGE("TGradButton", pageGradButton);
 VZ_GALLERY_PAGE("TVzComboBox", pageVzCombo);
 VZ_GALLERY_PAGE("TProgressCyl", pageProgressCyl);

@@ -1,0 +1,205 @@
+#include "controls/widgets/markup_pictures.h"
+
+#include <QFile>
+#include <QPainter>
+
+namespace vz {
+
+namespace {
+
+// A graphic control block (21 F9 04, five bytes) directly followed by an
+// image separator (2C).
+constexpr size_t kBlockToImage = 8;
+bool frameBlockAt(const Bytes& d, size_t i) {
+    return i + kBlockToImage < d.size() && d[i] == 0x21 && d[i + 1] == 0xF9 && d[i + 2] == 0x04 &&
+           d[i + kBlockToImage] == 0x2C;
+}
+bool isGif(const Bytes& d) {
+    return d.size() >= 4 && d[0] == 'G' && d[1] == 'I' && d[2] == 'F' && d[3] == '8';
+}
+int le16(const Bytes& d, size_t at) { return at + 1 < d.size() ? d[at] | d[at + 1] << 8 : 0; }
+
+// The formats the desktop's picture loader reads.
+QString loaderFormat(const Bytes& d) {
+    if (isGif(d)) return "GIF";
+    if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') return "BMP";
+    if (d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8) return "JPG";
+    return QString();
+}
+
+constexpr const char* kInvalidFormat = "Could not load image. Invalid format";
+
+}  // namespace
+
+int countGifFrames(const Bytes& d) {
+    if (!isGif(d)) return -1;
+    int n = 0;
+    for (size_t i = 0; i < d.size(); ++i) n += frameBlockAt(d, i);
+    return n;
+}
+
+Bytes cutGifFrames(const Bytes& d, int frame, QRect* rect) {
+    Bytes out;
+    out.reserve(d.size());
+    int number = 0;
+    bool skipping = false;
+    for (size_t i = 0; i < d.size(); ++i) {
+        if (frameBlockAt(d, i)) {
+            ++number;
+            skipping = number < frame;
+            if (number == frame && rect) {
+                const size_t at = i + kBlockToImage + 1;
+                *rect = QRect(le16(d, at), le16(d, at + 2), le16(d, at + 4), le16(d, at + 6));
+            }
+        }
+        if (!skipping) out.push_back(d[i]);
+    }
+    return out;
+}
+
+void TMarkupPicture::decode() {
+    image_ = QImage();
+    logical_ = QSize();
+    Bytes bytes = data_;
+    if (isGif(data_) && FrameCount() > 0) {
+        frameRect_ = QRect();
+        logical_ = QSize(le16(data_, 6), le16(data_, 8));
+        bytes = cutGifFrames(data_, frame_, &frameRect_);
+    }
+    const QString format = loaderFormat(bytes);
+    if (format.isEmpty()) throw PictureError(kInvalidFormat);
+    auto g = pictures::create(format);
+    if (!g) throw PictureError(kInvalidFormat);
+    try {
+        g->loadFromBytes(bytes.data(), bytes.size());
+    } catch (const PictureError&) {
+        throw PictureError(kInvalidFormat);
+    }
+    image_ = g->toImage();
+    if (image_.isNull()) throw PictureError("Could not load image");
+}
+
+void TMarkupPicture::LoadFromStream(const Bytes& bytes) {
+    if (bytes.empty()) return;
+    data_ = bytes;
+    empty_ = false;
+    frameCount_ = -1;
+    decode();
+    if (OnChange) OnChange();
+}
+
+void TMarkupPicture::LoadFromFile(const QString& path) {
+    try {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        QByteArray b = f.readAll();
+        LoadFromStream(Bytes(b.begin(), b.end()));
+    } catch (const std::exception&) {
+        data_.clear();
+        image_ = QImage();
+        empty_ = true;
+    }
+}
+
+void TMarkupPicture::Assign(const TMarkupPicture* s) {
+    empty_ = true;
+    image_ = QImage();
+    frameCount_ = -1;
+    frame_ = 1;
+    if (!s) {
+        data_.clear();
+        return;
+    }
+    Stretch = s->Stretch;
+    frame_ = s->frame_;
+    identifier_ = s->identifier_;
+    data_ = s->data_;
+    if (data_.empty()) return;
+    empty_ = false;
+    decode();
+    if (OnChange) OnChange();
+}
+
+void TMarkupPicture::setFrame(int frame) {
+    frame_ = frame;
+    if (data_.empty()) return;
+    decode();
+    if (OnFrameChange) OnFrameChange();
+}
+
+int TMarkupPicture::FrameCount() {
+    if (frameCount_ == -1) frameCount_ = countGifFrames(data_);
+    return frameCount_;
+}
+
+void TMarkupPicture::LoadFromAddress(const QString& address) {
+    const QString upper = address.toUpper();
+    if (upper.startsWith("RES://")) {
+        identifier_ = address;
+        LoadFromStream(resources::bytes(address.mid(6)));
+    } else if (upper.startsWith("FILE://")) {
+        identifier_ = address;
+        LoadFromFile(address.mid(7));
+    } else if (!Asynchronous) {
+        address_ = identifier_ = address;
+    } else if (!loaderBusy_) {
+        // The background loader does nothing: the picture stays empty, and
+        // only one is ever started for a picture.
+        address_ = address;
+        loaderBusy_ = true;
+    }
+}
+
+void TMarkupPicture::draw(QPainter& p, const QRect& dest) const {
+    if (empty_ || image_.isNull()) return;
+    if (Stretch)
+        p.drawImage(dest, image_);
+    else
+        p.drawImage(dest.topLeft(), image_);
+}
+
+TPictureItem& TPictureContainer::Add(const QString& name) {
+    items_.push_back(std::make_unique<TPictureItem>());
+    items_.back()->Name = name;
+    return *items_.back();
+}
+
+TMarkupPicture* TPictureContainer::FindPicture(const QString& name) {
+    const QString n = name.toUpper();
+    for (auto& item : items_)
+        if (item->Name.toUpper() == n) return &item->Picture;
+    return nullptr;
+}
+
+const Graphic* TPictureContainer::findPicture(const std::string& name) {
+    TMarkupPicture* p = FindPicture(QString::fromStdString(name));
+    return p && !p->isEmpty() ? p : nullptr;
+}
+
+TMarkupPicture* TMarkupPictureCache::AddPicture() {
+    pictures_.push_back(std::make_unique<TMarkupPicture>());
+    return pictures_.back().get();
+}
+
+TMarkupPicture* TMarkupPictureCache::FindPicture(const QString& identifier) {
+    for (auto& p : pictures_)
+        if (p->Identifier() == identifier) return p.get();
+    return nullptr;
+}
+
+const Graphic* TMarkupPictureCache::findPicture(const std::string& source) {
+    const QString src = QString::fromStdString(source);
+    TMarkupPicture* p = FindPicture(src);
+    if (!p) {
+        p = AddPicture();
+        p->Asynchronous = false;
+        try {
+            p->LoadFromAddress(src);
+        } catch (const PictureError&) {
+            // A resource that is not a picture the loader reads draws nothing.
+        }
+    }
+    return p->isEmpty() || p->width() == 0 ? nullptr : p;
+}
+
+}  // namespace vz

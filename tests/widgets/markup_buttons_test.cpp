@@ -1,0 +1,203 @@
+// The markup check box and radio button: the classic box and the caption's
+// place, clicks and keys, read-only boxes, anchors, and radio groups per
+// parent.
+#include <QApplication>
+#include <QTest>
+
+#include "controls/widgets/markup_buttons.h"
+#include "harness.h"
+#include "platform/form.h"
+#include "platform/services.h"
+
+using namespace vz;
+
+namespace {
+using MarkupButtonsTest = PlatformTest;
+TColor at(const QImage& img, int x, int y) { return fromQColor(img.pixelColor(x, y)); }
+// Pixels near a colour (text is drawn smoothed).
+int near(const QImage& img, QRect r, int red, int green, int blue) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            QColor c = img.pixelColor(x, y);
+            n += std::abs(c.red() - red) < 40 && std::abs(c.green() - green) < 40 &&
+                 std::abs(c.blue() - blue) < 40;
+        }
+    return n;
+}
+}  // namespace
+
+// The new-game screen's box: transparent, white text with a black shadow; a
+// classic 13 x 13 box at (0, 4) and the text from x = 17, y = 4.
+TEST_F(MarkupButtonsTest, ClassicBoxAndShadowedCaption) {
+    MarkupButtonLook l;
+    l.width = 150;
+    l.height = 20;
+    l.caption = "<shad>Jogar Copa</shad>";
+    l.font = CanvasFont{makeFont("Arial", 9), clWhite, 0};
+    l.shadowColor = clBlack;
+    l.state = cbChecked;
+    QImage img(150, 20, QImage::Format_RGB32);
+    img.fill(QColor(0, 70, 0));
+    {
+        Canvas c(&img);
+        DrawMarkupButton(c, l);
+    }
+    EXPECT_EQ(markupButtonTextRect(l).topLeft(), QPoint(17, 4));
+    EXPECT_EQ(at(img, 0, 4), colorToRGB(clBtnShadow));       // outer ring, top left
+    EXPECT_EQ(at(img, 12, 16), colorToRGB(clBtnHighlight));  // outer ring, bottom right
+    EXPECT_EQ(at(img, 1, 5), colorToRGB(cl3DDkShadow));
+    EXPECT_EQ(at(img, 2, 6), clWhite);          // the box's face
+    EXPECT_EQ(at(img, 6, 11), clBlack);         // the tick
+    EXPECT_EQ(at(img, 13, 10), rgb(0, 70, 0));  // beside the box: the parent
+    const QRect text(17, 4, 70, 16);
+    EXPECT_GT(near(img, text, 255, 255, 255), 20);
+    EXPECT_GT(near(img, text, 0, 0, 0), 20);
+    EXPECT_EQ(near(img, QRect(0, 0, 150, 4), 255, 255, 255), 0);
+    // The classic radio draws its text one pixel further right.
+    l.radio = true;
+    EXPECT_EQ(markupButtonTextRect(l).topLeft(), QPoint(18, 4));
+}
+
+TEST_F(MarkupButtonsTest, ClicksKeysAndReadOnly) {
+    Form f;
+    f.setClientSize(200, 100);
+    auto* box = new TMarkupCheckBox(&f);
+    auto* other = new TMarkupCheckBox(&f);
+    other->move(0, 40);
+    int clicks = 0;
+    box->onClick = [&] { ++clicks; };
+    f.show();
+    QApplication::setActiveWindow(&f);
+    // An unfocused box takes the focus and toggles on release.
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(box->focused());
+    EXPECT_TRUE(box->Checked());
+    EXPECT_EQ(clicks, 1);
+    // Space shows the press and toggles on release.
+    QTest::keyPress(box, Qt::Key_Space);
+    EXPECT_TRUE(box->pressedDown());
+    EXPECT_TRUE(box->Checked());
+    QTest::keyRelease(box, Qt::Key_Space);
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(clicks, 2);
+    // A read-only box clicks and keeps its tick.
+    box->ReadOnly = true;
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_EQ(clicks, 3);
+    EXPECT_FALSE(box->Checked());
+    // Released outside: no toggle.
+    box->ReadOnly = false;
+    QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(5, 80));
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(clicks, 3);
+    // Setting the tick from code raises no click.
+    box->setChecked(true);
+    EXPECT_EQ(clicks, 3);
+}
+
+// An anchor of a focused box opens only web and mail addresses, raises the
+// anchor event for others, and never toggles the box.
+TEST_F(MarkupButtonsTest, AnchorsOpenOnlyWebAndMailAddresses) {
+    Form f;
+    auto* box = new TMarkupCheckBox(&f);
+    box->setGeometry(0, 0, 300, 20);
+    box->setFont(CanvasFont{makeFont("Arial", 9), clBlack, 0});
+    QString clicked;
+    box->OnAnchorClick = [&](QWidget&, const QString& a) { clicked = a; };
+    f.show();
+    QApplication::setActiveWindow(&f);
+    box->setFocus();
+    struct Case {
+        const char* target;
+        bool opens, event;
+    };
+    const Case cases[] = {{"https://varzelan.example/ajuda", true, false},
+                          {"mailto:tecnico@varzelan.example", true, false},
+                          {"file:///etc/passwd", false, false},
+                          {"c:\\\\jogo\\\\sav", false, true},
+                          {"escalar", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        testkit::openedUrls().clear();
+        clicked.clear();
+        box->setCaption(QString("<a href=\"%1\">abrir</a>").arg(c.target));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(22, 10));
+        EXPECT_EQ(testkit::openedUrls().size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(!clicked.isEmpty(), c.event);
+        EXPECT_FALSE(box->Checked());
+    }
+}
+
+// Radios are grouped per parent and group index; checking one raises its
+// click once; setting the value it has raises nothing; focus checks a radio.
+TEST_F(MarkupButtonsTest, RadioGroupsPerPanel) {
+    Form f;
+    f.setClientSize(400, 200);
+    auto* left = new Panel(&f);
+    left->setGeometry(0, 0, 200, 200);
+    auto* right = new Panel(&f);
+    right->setGeometry(200, 0, 200, 200);
+    std::vector<TMarkupRadioButton*> a, b;
+    std::vector<int> clicks(6, 0);
+    for (int i = 0; i < 3; ++i) {
+        a.push_back(new TMarkupRadioButton(left));
+        b.push_back(new TMarkupRadioButton(right));
+        a[i]->move(0, i * 25);
+        b[i]->move(0, i * 25);
+        a[i]->onClick = [&clicks, i] { ++clicks[i]; };
+        b[i]->onClick = [&clicks, i] { ++clicks[3 + i]; };
+    }
+    a[2]->GroupIndex = 1;
+    a[0]->setChecked(true);
+    b[1]->setChecked(true);
+    a[1]->setChecked(true);
+    EXPECT_FALSE(a[0]->Checked());
+    EXPECT_TRUE(a[1]->Checked());
+    EXPECT_TRUE(b[1]->Checked());  // another panel
+    a[2]->setChecked(true);
+    EXPECT_TRUE(a[1]->Checked());  // another group
+    EXPECT_EQ(clicks, (std::vector<int>{1, 1, 1, 0, 1, 0}));
+    a[1]->setChecked(true);
+    EXPECT_EQ(clicks[1], 1);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    // A click on a radio focuses and checks it, with one click event.
+    QTest::mouseClick(b[2], Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(b[2]->Checked());
+    EXPECT_FALSE(b[1]->Checked());
+    EXPECT_EQ(clicks[5], 1);
+    // Only the checked radio of a group is a tab stop; tabbing onto it
+    // checks it.
+    EXPECT_TRUE(b[2]->tabStop());
+    EXPECT_FALSE(b[1]->tabStop());
+    a[0]->setFocus();
+    EXPECT_TRUE(a[0]->Checked());
+    EXPECT_FALSE(a[1]->Checked());
+    // Many radios made at run time on one panel stay one group.
+    std::vector<TMarkupRadioButton*> many;
+    for (int i = 0; i < 60; ++i) many.push_back(new TMarkupRadioButton(right));
+    many[59]->setChecked(true);
+    many[7]->setChecked(true);
+    EXPECT_FALSE(many[59]->Checked());
+    EXPECT_FALSE(b[2]->Checked());
+}
+
+TEST_F(MarkupButtonsTest, DisabledCaptionIsEmbossed) {
+    MarkupButtonLook l;
+    l.width = 120;
+    l.caption = "<b>Jogar Copa</b>";
+    l.font = CanvasFont{makeFont("Arial", 12, true), clBlack, 0};
+    l.enabled = false;
+    QImage img(120, 20, QImage::Format_RGB32);
+    img.fill(QColor(200, 200, 200));
+    {
+        Canvas c(&img);
+        DrawMarkupButton(c, l);
+    }
+    const QRect text(17, 4, 100, 16);
+    EXPECT_GT(near(img, text, 255, 255, 255), 10);
+    EXPECT_GT(near(img, text, 128, 128, 128), 10);
+    EXPECT_EQ(near(img, text, 0, 0, 0), 0);
+}

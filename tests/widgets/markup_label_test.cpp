@@ -1,0 +1,180 @@
+// The markup label and its pictures: text lines, sizing to the text, links,
+// the tag stripping of hints, names shown as written, and the GIF frame
+// cutting and lookups of the picture container and cache.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "controls/widgets/markup_label.h"
+#include "harness.h"
+#include "platform/form.h"
+#include "platform/services.h"
+#include "shell/markup_text.h"
+
+using namespace vz;
+
+namespace {
+
+using MarkupLabelTest = PlatformTest;
+
+// A 6 x 6 GIF with three 2 x 2 frames, each after a graphic control block,
+// at (0, 0), (1, 2) and (3, 4); checked with ImageMagick's identify.
+Bytes threeFrameGif() {
+    const char* hex =
+        "47494638396106000600800000000000ffffff21f904000a0000002c00000000020002000002034c120500"
+        "21f904000a0000002c01000200020002000002030400050021f904000a0000002c030004000200020000"
+        "02034c1205003b";
+    QByteArray b = QByteArray::fromHex(hex);
+    return Bytes(b.begin(), b.end());
+}
+
+}  // namespace
+
+TEST_F(MarkupLabelTest, TextLinesAndSizingToTheText) {
+    TMarkupLabel l;
+    l.setHTMLText(QStringList{"a", "b"});
+    EXPECT_EQ(l.GetMarkupText(), "ab");
+    l.setLines(QStringList{"a", "b"});
+    EXPECT_EQ(l.GetMarkupText(), "a b");
+    l.setHTMLText("Linha um\r\n<br>linha dois");
+    EXPECT_EQ(l.GetMarkupText(), "Linha um<br>linha dois");
+    // Sized to the text: the measured size (which holds 2 extra pixels in
+    // width) plus 6.
+    l.setFont(CanvasFont{makeFont("Arial", 9), clBlack, 0});
+    l.setAutoSizeType(asBoth);
+    l.setAutoSizing(true);
+    EXPECT_EQ(l.width(), l.MeasuredWidth() + 6);
+    EXPECT_EQ(l.height(), l.MeasuredHeight() + 6);
+    const int twoLines = l.height();
+    l.setHTMLText("Linha um");
+    EXPECT_LT(l.height(), twoLines);
+    EXPECT_GT(l.width(), 30);
+    // An ellipsis label keeps one line in a narrow width.
+    TMarkupLabel narrow;
+    narrow.resize(60, 20);
+    narrow.setFont(CanvasFont{makeFont("Arial", 9), clBlack, 0});
+    narrow.setHTMLText("uma frase longa que não cabe em sessenta pixels");
+    narrow.setAutoSizing(true);
+    const int wrapped = narrow.height();
+    narrow.setEllipsis(true);
+    EXPECT_LT(narrow.height(), wrapped);
+    EXPECT_EQ(narrow.Version(), "1.8.0.2");
+}
+
+// A name escaped by the core's helper shows as written: its markup
+// characters neither make tags nor entities.
+TEST_F(MarkupLabelTest, EscapedNamesShowAsWritten) {
+    const std::string name = "<b>Azul</b> & Cia &amp;";
+    TMarkupLabel l;
+    l.setFont(CanvasFont{makeFont("Arial", 9), clBlack, 0});
+    l.setAutoSizeType(asBoth);
+    l.setAutoSizing(true);
+    l.setHTMLText(QString::fromStdString(vz::escapamarkup(name)));
+    Canvas c(static_cast<QPainter*>(nullptr));
+    c.font.font = makeFont("Arial", 9);
+    EXPECT_EQ(l.MeasuredWidth(), c.textWidth(QString::fromStdString(name)) + 2);
+}
+
+TEST_F(MarkupLabelTest, AnchorsClickAndOpenOnlyWebAndMail) {
+    Form f;
+    auto* l = new TMarkupLabel(&f);
+    l->setGeometry(0, 0, 300, 20);
+    l->setFont(CanvasFont{makeFont("Arial", 9), clBlack, 0});
+    QString clicked, entered;
+    l->OnAnchorClick = [&](TMarkupLabel&, const QString& a) { clicked = a; };
+    l->OnAnchorEnter = [&](TMarkupLabel&, const QString& a) { entered = a; };
+    f.show();
+    struct Case {
+        const char* target;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{"mailto:tecnico@varzelan.example", true}, Case{"http://varzelan.example", true},
+          Case{"file:///etc/passwd", false}, Case{"varzelan.exe", false}}) {
+        SCOPED_TRACE(c.target);
+        testkit::openedUrls().clear();
+        l->setHTMLText(QString("<a href=\"%1\">aqui</a> e mais texto").arg(c.target));
+        QTest::mouseMove(l, QPoint(250, 8));
+        QTest::mouseMove(l, QPoint(8, 8));
+        EXPECT_EQ(entered, c.target);
+        QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(8, 8));
+        EXPECT_EQ(clicked, c.target);
+        EXPECT_EQ(testkit::openedUrls().size(), c.opens ? 1u : 0u);
+    }
+    clicked.clear();
+    QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(200, 8));
+    EXPECT_TRUE(clicked.isEmpty());
+}
+
+TEST_F(MarkupLabelTest, MarkupStripForHints) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    const Case cases[] = {
+        {"<b>Gol</b> de <i>Reimar</i>", "Gol de Reimar"},
+        {"um<BR>dois<hr>três", "um\r\ndois\r\ntrês"},
+        {"a<z>escondido</z>b<Z>ESCONDIDO</Z>c", "abc"},
+        {"a<Z>sem fim", "asem fim"},  // a block without its end stays; its tag goes
+        {"x < y", "x < y"},           // a "<" without ">" keeps the rest
+        {"&amp; fica", "&amp; fica"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MarkupStrip(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
+    const Bytes gif = threeFrameGif();
+    EXPECT_EQ(countGifFrames(gif), 3);
+    QRect r;
+    const Bytes third = cutGifFrames(gif, 3, &r);
+    EXPECT_EQ(r, QRect(3, 4, 2, 2));
+    EXPECT_EQ(countGifFrames(third), 1);
+    EXPECT_EQ(third.size(), gif.size() - 2 * 24);  // two frames of 24 bytes left out
+    TMarkupPicture p;
+    p.LoadFromStream(gif);
+    EXPECT_EQ(p.FrameCount(), 3);
+    int frameChanges = 0;
+    p.OnFrameChange = [&] { ++frameChanges; };
+    p.setFrame(3);
+    EXPECT_EQ(frameChanges, 1);
+    EXPECT_EQ(p.frameRect().topLeft(), QPoint(3, 4));
+    EXPECT_EQ(p.FrameWidth(), 6);
+    // A picture that is not a GIF loads whole and counts no frames; one the
+    // desktop's loader does not read is refused with its message.
+    Bitmap bmp(3, 2);
+    TMarkupPicture b;
+    b.LoadFromStream(bmp.saveToBytes());
+    EXPECT_EQ(b.FrameCount(), -1);
+    EXPECT_EQ(b.width(), 3);
+    TMarkupPicture bad;
+    EXPECT_THROW(bad.LoadFromStream(Bytes{'n', 'o', 'p', 'e'}), PictureError);
+    // A file that cannot be read leaves the picture empty without an error.
+    bad.LoadFromFile("/nowhere/at/all.gif");
+    // The container finds names in any letter case; the cache loads an
+    // address once and finds it again only under the identical text.
+    TPictureContainer box;
+    box.Add("Gol").Picture.LoadFromStream(gif);
+    EXPECT_NE(box.FindPicture("GOL"), nullptr);
+    EXPECT_EQ(box.FindPicture("golo"), nullptr);
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/bola.gif";
+    {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(reinterpret_cast<const char*>(gif.data()), qint64(gif.size()));
+    }
+    TMarkupPictureCache cache;
+    const std::string source = "FiLe://" + path.toStdString();
+    const Graphic* first = cache.findPicture(source);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache.findPicture(source), first);
+    EXPECT_EQ(cache.count(), 1);
+    EXPECT_EQ(cache.FindPicture(QString::fromStdString("file://" + path.toStdString())), nullptr);
+    // A web address is never fetched: the picture stays empty.
+    EXPECT_EQ(cache.findPicture("https://varzelan.example/escudo.gif"), nullptr);
+    TMarkupPicture remote;
+    remote.LoadFromAddress("http://varzelan.example/a.gif");
+    EXPECT_TRUE(remote.loaderBusy());
+    EXPECT_TRUE(remote.isEmpty());
+}
