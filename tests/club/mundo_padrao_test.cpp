@@ -1,0 +1,105 @@
+// A season of the economy on a career of the default world (beside the
+// program): the market, the random sales, loans, the players' development and
+// the retirements keep every club's books right, and twin runs agree byte for
+// byte.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "club/emprestimos.h"
+#include "club/mercado.h"
+#include "club/valores.h"
+#include "club/vida.h"
+#include "tests/club/mundo.h"
+#include "tests/newgame/novo_jogo.h"
+
+using namespace vz;
+using namespace vzclube;
+
+namespace {
+
+const std::string kTeams = std::string(VZ_BIN_DIR) + "/teams";
+
+// A career with two humans, then one season of the economy's work.
+std::unique_ptr<World> temporada(uint32_t semente) {
+    vzt::NovoJogo n(
+        kTeams, [](ConfiguracaoNovoJogo&) {},
+        [](World& w, EscolhaClubes& e) {
+            w.geral.numhumanos = 2;
+            for (int h = 1; h <= 2; ++h) {
+                const int time = e.tela == TelaEscolha::divisoes20
+                                     ? e.listas[1][static_cast<size_t>(h) - 1]
+                                     : e.radios[1][static_cast<size_t>(h) - 1].time;
+                escolhetime(w, e, time, "Técnico " + std::to_string(h));
+            }
+        },
+        semente);
+    EXPECT_TRUE(n.r.ok);
+    std::unique_ptr<World> w = std::move(n.w);
+    EXPECT_TRUE(folhascorretas(*w));
+    const int emjogo = w->numTimesEmJogo();
+    int64_t caixa = 0;
+    for (const time_& t : w->times) caixa += t.caixa;
+
+    // A human lends a player to a computer club.
+    const int humano = w->geral.humanos[1];
+    for (size_t p = 1; p < w->jogadores.size(); ++p)
+        if (w->jogadores[p].time == humano) {
+            w->jogadores[p].emprestado = 1;
+            EXPECT_TRUE(respondepropostaemprestimo(*w, static_cast<int>(p), humano == 0 ? 1 : 0));
+            break;
+        }
+    // The league rounds: development and the day loop's random sales.
+    for (int rodada = 0; rodada < 38; ++rodada) {
+        w->geral.tipo = 1;
+        evoluijogadores(*w);
+        for (int k = 0; k < 3; ++k) transferenciaaleatoria(*w);
+        w->geral.dia = std::min(w->geral.dia + 7, 366);
+        devolveemprestimos(*w, w->calendario[w->geral.dia].data);
+    }
+    // The season change: values, the market, retirements.
+    for (size_t p = 1; p < w->jogadores.size(); ++p)
+        if (w->jogadores[p].time >= 0 && w->jogadores[p].time < emjogo)
+            w->jogadores[p].passe = paraMoeda(valorpasse(*w, static_cast<int>(p)));
+    for (int t = 0; t < emjogo; ++t) excedentesavenda(*w, t);
+    transferenciasia(*w);
+    const size_t n0 = w->jogadores.size();
+    for (size_t p = 1; p < n0; ++p)
+        if (w->jogadores[p].time >= 0 && w->jogadores[p].time < emjogo &&
+            w->jogadores[p].idade >= 37)
+            substitutoaposentado(*w, static_cast<int>(p), "", -1);
+
+    EXPECT_TRUE(folhascorretas(*w));
+    int64_t depois = 0;
+    for (const time_& t : w->times) depois += t.caixa;
+    int64_t transferencias = 0;
+    for (const transferencia_& t : w->historicotransferencias) transferencias += t.valor > 0;
+    EXPECT_GT(transferencias, 50);
+    EXPECT_EQ(depois - caixa, 4100 * transferencias);
+    for (size_t p = 1; p < w->jogadores.size(); ++p) {
+        EXPECT_GE(w->jogadores[p].forca, 1);
+        EXPECT_LE(w->jogadores[p].forca, 100);
+    }
+    for (int t = 0; t < emjogo; ++t) {
+        int n = 0;
+        for (size_t p = 1; p < w->jogadores.size(); ++p) n += w->jogadores[p].time == t;
+        EXPECT_EQ(w->times[static_cast<size_t>(t)].numjogadores, n) << t;
+    }
+    return w;
+}
+
+TEST(EconomiaMundoPadrao, ASeasonKeepsTheBooksAndTwinsAgree) {
+    const auto a = temporada(7);
+    const auto b = temporada(7);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->jogadores.size(), b->jogadores.size());
+    EXPECT_EQ(0, std::memcmp(a->jogadores.data(), b->jogadores.data(),
+                             a->jogadores.size() * sizeof(jogador_)));
+    ASSERT_EQ(a->historicotransferencias.size(), b->historicotransferencias.size());
+    EXPECT_EQ(0, std::memcmp(a->historicotransferencias.data(), b->historicotransferencias.data(),
+                             a->historicotransferencias.size() * sizeof(transferencia_)));
+    EXPECT_EQ(0, std::memcmp(a->financas.data(), b->financas.data(),
+                             a->financas.size() * sizeof(financa_)));
+}
+
+}  // namespace
