@@ -34,11 +34,13 @@ Lido abreregular(const std::string& caminho, int& fd, struct stat& st) {
     return Lido::ok;
 }
 
-// Reads from fd into dados until the end of the file or `ate` bytes.
-bool lefd(int fd, std::vector<uint8_t>& dados, size_t ate) {
+// Reads from fd into dados until the end of the file or `ate` bytes, the
+// first `esperado` bytes (the size the file had) at once, then in small steps.
+bool lefd(int fd, std::vector<uint8_t>& dados, size_t ate, size_t esperado = 0) {
     while (dados.size() < ate) {
         const size_t antes = dados.size();
-        const size_t pedido = std::min<size_t>(ate - antes, 1 << 20);
+        const size_t passo = esperado > antes ? esperado - antes : size_t{4096};
+        const size_t pedido = std::min(ate - antes, passo);
         dados.resize(antes + pedido);
         ssize_t n = ::read(fd, dados.data() + antes, pedido);
         if (n < 0 && errno == EINTR) {
@@ -67,7 +69,7 @@ Lido learquivo(const std::string& caminho, std::vector<uint8_t>& dados, size_t l
     dados.reserve(static_cast<size_t>(st.st_size));
     // One byte past the limit tells a file that grew while being read.
     const size_t ate = limite == SIZE_MAX ? limite : limite + 1;
-    const bool ok = lefd(fd, dados, ate);
+    const bool ok = lefd(fd, dados, ate, static_cast<size_t>(st.st_size));
     ::close(fd);
     if (!ok) {
         dados.clear();

@@ -31,6 +31,9 @@ inline constexpr size_t kTamanhoSaveVazio = 10736;
 // invalid before anything is read.
 inline constexpr size_t kTamanhoMaximoSave = size_t{256} << 20;
 
+// The last season index a save may hold: the year 2010 + 7989 = 9999.
+inline constexpr int32_t kTemporadaMaxima = 7989;
+
 // The folder of saved careers beside the program.
 std::string pastasav();
 
@@ -92,7 +95,8 @@ struct ResultadoCarga {
 // count is negative or claims more records than the rest of the file holds.
 // Also refused: counters of the main record that cannot index the tables
 // (clubs in play beyond the club table, a calendar day outside 1..366, a
-// competition kind outside 0..10, more than 6 humans).
+// competition kind outside 0..10, more than 6 humans), and a season index
+// outside 0..kTemporadaMaxima (the calendar's year is 2010 + the index).
 // The fixed blocks (ticket prices, national-team and club world cup slots,
 // state championships) ignore their stored count and read their own number of
 // rows. Bytes after the last block are ignored.

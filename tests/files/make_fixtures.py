@@ -153,7 +153,7 @@ def geral(args):
     struct.pack_into("<ii", g, 60, 5, 2)                 # rodada, turno
     struct.pack_into("<i", g, 120, args.tipo)
     g[124:124 + 51] = s(args.nomesave, 50)
-    struct.pack_into("<i", g, 176, 3)                    # temporada
+    struct.pack_into("<i", g, 176, args.temporada)       # temporada
     struct.pack_into("<i", g, 184, 600)                  # velocidade
     g[5201:5201 + 26] = s("Fulano de Tal", 25)
     g[5227:5227 + 26] = s("Alfa FC", 25)
@@ -280,6 +280,7 @@ def main(argv=None):
     v.add_argument("--timeatual", type=int, default=-1)
     v.add_argument("--tipo", type=int, default=1)
     v.add_argument("--dia", type=int, default=40)
+    v.add_argument("--temporada", type=int, default=3)
     v.add_argument("--numtimes", type=int, default=18)
     v.add_argument("--numhumanos", type=int, default=1)
     v.add_argument("--nomesave", default="")

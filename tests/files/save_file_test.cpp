@@ -196,6 +196,9 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
         {"tiponeg.s11", "--tipo -1"},
         {"emjogo.s11", "--numtimes 19"},  // 19 + 2 extras > 20 clubs
         {"humanos.s11", "--numhumanos 7"},
+        {"temporadaneg.s11", "--temporada -1"},
+        {"ano10000.s11", "--temporada 7990"},  // the calendar's year would pass 9999
+        {"temporadamax.s11", "--temporada 2147483647"},
         {"negativo.s11", "--conta convites=-1"},
         {"negativo2.s11", "--conta jogadores=-5"},
         {"grande.s11", "--conta mensagens=1000000"},
@@ -219,10 +222,13 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
         EXPECT_EQ(r.mensagem, "Este arquivo não é válido ou está corrompido") << c.nome;
         EXPECT_EQ(gravajogo(atual), antes) << c.nome;
     }
-    // The complete file is 87080 bytes and loads.
+    // The complete file is 87080 bytes and loads, and so does one of the last
+    // season whose year is a date (9999).
     EXPECT_EQ(vzt::bytesde(p / "inteiro.s11").size(), 87080u);
     World outro;
     EXPECT_EQ(carregajogo(outro, p.caminho, "inteiro.s11").resultado, Carregou::carregado);
+    vzt::fixtures({"save '" + p / "ano9999.s11" + "' --temporada 7989"});
+    EXPECT_EQ(carregajogo(outro, p.caminho, "ano9999.s11").resultado, Carregou::carregado);
 
     // Every cut of a valid file is refused, never read past its end.
     std::vector<uint8_t> inteiro = vzt::bytesde(p / "inteiro.s11");

@@ -1,0 +1,2 @@
+#define VZ_FUZZ_ENTRY FuzzClubEntry
+#include "fuzz_club.cpp"

@@ -1,0 +1,2 @@
+#define VZ_FUZZ_ENTRY FuzzSaveEntry
+#include "fuzz_save.cpp"

@@ -1,0 +1,2 @@
+#define VZ_FUZZ_ENTRY FuzzSelecaoEntry
+#include "fuzz_selecao.cpp"

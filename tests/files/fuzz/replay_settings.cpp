@@ -1,0 +1,2 @@
+#define VZ_FUZZ_ENTRY FuzzSettingsEntry
+#include "fuzz_settings.cpp"
