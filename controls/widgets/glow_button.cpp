@@ -145,10 +145,30 @@ void TVzCustomGlowButton::UpdateAutoSize() {
         update();
         return;
     }
+    // Measured at once (a paint would do the same later), so the new size is
+    // known as soon as the caption or picture changes.
     measuring_ = true;
-    update();
-    if (parentWidget()) repaint();
+    measureAutoSize();
     measuring_ = false;
+    update();
+}
+
+void TVzCustomGlowButton::measureAutoSize() {
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&scratch);
+    Canvas c(&p);
+    GlowDrawInput in = drawInput();
+    in.calcOnly = true;
+    c.font = in.font;
+    const QSize content = DrawGlowButton(c, in);
+    if (autoSize_) {
+        int w = 3 * spacing_ + content.width() + 2 * marginHorz_ + 2;
+        int h = 2 * spacing_ + content.height() + 2 * marginVert_;
+        if (in.dropDownButton) (in.dropDownPosition == dpBottom ? h : w) += kGlowDropDownSize;
+        if (onGetSize) onGetSize(w, h);
+        if (w != width() || h != height()) resize(w, h);
+    }
+    sizeDirty_ = false;
 }
 
 void TVzCustomGlowButton::ApplyStylePreset(int n) {
@@ -580,6 +600,77 @@ void TVzGlowButton::setDropDownDirection(TDropDownDirection d) {
     update();
 }
 
+void TVzGlowButton::setMaxButtonSizeState(TButtonSizeState s) {
+    if (s == maxSizeState_) return;
+    maxSizeState_ = s;
+    SetButtonSizeState(s);
+}
+
+void TVzGlowButton::setMinButtonSizeState(TButtonSizeState s) {
+    if (s == minSizeState_) return;
+    minSizeState_ = s;
+    if (sizeState_ < s) SetButtonSizeState(s);
+}
+
+void TVzGlowButton::SetButtonSizeState(TButtonSizeState s) {
+    if (s == sizeState_) return;
+    if (sizeState_ == bsLarge) {
+        largeLayout_ = layout_;
+        largeDropPosition_ = dropPosition_;
+    }
+    sizeState_ = s;
+    if (AutoSize()) {
+        if (s == bsLarge) {
+            layout_ = largeLayout_;
+            dropPosition_ = largeDropPosition_;
+        } else {
+            layout_ = blGlyphLeft;
+            dropPosition_ = dpRight;
+        }
+    }
+    sizeDirty_ = true;
+    if (AutoSize()) measureAutoSize();
+    repaint();
+}
+
+void TVzGlowButton::Assign(const TVzGlowButton& s) {
+    if (&s == this) return;
+    setAntiAlias(s.AntiAlias());
+    setAutoSize(s.AutoSize());
+    setBorderStyle(s.BorderStyle());
+    Cancel = s.Cancel;
+    setCaption(s.caption());
+    Default = s.Default;
+    setFont(s.font());
+    setFontColor(s.fontColor());
+    setImageIndex(s.ImageIndex());
+    setDisabledPicture(s.DisabledPicture());
+    FocusType = s.FocusType;
+    setHotPicture(s.HotPicture());
+    setMarginVert(s.MarginVert());
+    setMarginHorz(s.MarginHorz());
+    ModalResult = s.ModalResult;
+    setNotes(s.Notes());
+    setNotesFont(s.NotesFont());
+    OfficeHint.Assign(s.OfficeHint);
+    setPicture(s.Picture());
+    setPosition(s.Position());
+    InitRepeatPause = s.InitRepeatPause;
+    RepeatPause = s.RepeatPause;
+    RepeatClick = s.RepeatClick;
+    setRounded(s.Rounded());
+    ShortCutHint = s.ShortCutHint;
+    ShortCutHintPos = s.ShortCutHintPos;
+    setShowCaption(s.ShowCaption());
+    setShowDisabled(s.ShowDisabled());
+    setSpacing(s.Spacing());
+    Transparent = s.Transparent;
+    setTrimming(s.Trimming());
+    setWordWrap(s.WordWrap());
+    setFocusPolicy(s.focusPolicy());
+    if (parentWidget()) setVisible(!s.isHidden());
+}
+
 // ---- painting -------------------------------------------------------------------
 
 TGlowButtonState TVzCustomGlowButton::drawState() const {
@@ -706,17 +797,9 @@ void TVzCustomGlowButton::paintFace(QPainter& p) {
     Canvas c(&p);
     c.font = in.font;
     if (measuring_ || (sizeDirty_ && autoSize_)) {
-        GlowDrawInput calc = in;
-        calc.calcOnly = true;
-        QSize content = DrawGlowButton(c, calc);
-        if (autoSize_) {
-            int w = 3 * spacing_ + content.width() + 2 * marginHorz_ + 2;
-            int h = 2 * spacing_ + content.height() + 2 * marginVert_;
-            if (in.dropDownButton) (in.dropDownPosition == dpBottom ? h : w) += kGlowDropDownSize;
-            if (onGetSize) onGetSize(w, h);
-            if (w != width() || h != height()) resize(w, h);
-        }
-        sizeDirty_ = false;
+        measureAutoSize();
+        in = drawInput();
+        in.glyphBitmap = &glyph;
     }
     DrawGlowButton(c, in);
     PaintOverlay(c);

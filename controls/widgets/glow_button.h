@@ -131,10 +131,13 @@ public:
 
     // Pictures.
     smooth::TGDIPPicture& Picture() { return picture_; }
+    const smooth::TGDIPPicture& Picture() const { return picture_; }
     void setPicture(const smooth::TGDIPPicture& p);
     smooth::TGDIPPicture& DisabledPicture() { return disabledPicture_; }
+    const smooth::TGDIPPicture& DisabledPicture() const { return disabledPicture_; }
     void setDisabledPicture(const smooth::TGDIPPicture& p);
     smooth::TGDIPPicture& HotPicture() { return hotPicture_; }
+    const smooth::TGDIPPicture& HotPicture() const { return hotPicture_; }
     void setHotPicture(const smooth::TGDIPPicture& p);
     const ImageList* Images() const { return images_; }
     void setImages(const ImageList* l);
@@ -202,6 +205,7 @@ protected:
     // Another button of the group went down.
     void groupReleased(TVzCustomGlowButton* sender, int group);
     void UpdateAutoSize();
+    void measureAutoSize();
 
     void paintEvent(QPaintEvent*) override;
     void enterEvent(QEnterEvent*) override;
@@ -271,6 +275,16 @@ public:
     void setDropDownDirection(TDropDownDirection d);
     bool DropDownSplit = true;
     PopupMenu* DropDownMenu = nullptr;
+    TButtonSizeState MaxButtonSizeState() const { return maxSizeState_; }
+    void setMaxButtonSizeState(TButtonSizeState s);
+    TButtonSizeState MinButtonSizeState() const { return minSizeState_; }
+    void setMinButtonSizeState(TButtonSizeState s);
+    // A smaller size state shows less: below bsLarge a 16-pixel picture, at
+    // bsGlyph no caption. With AutoSize it also puts the picture at the left.
+    void SetButtonSizeState(TButtonSizeState s);
+    TButtonSizeState ButtonSizeState() const { return sizeState_; }
+    // Copies another glow button's settings (not its state).
+    void Assign(const TVzGlowButton& source);
 
 protected:
     bool downValue() const override { return down_; }
@@ -292,6 +306,9 @@ private:
     TButtonLayout layout_ = blGlyphLeft;
     TDropDownPosition dropPosition_ = dpRight;
     TDropDownDirection dropDirection_ = ddDown;
+    TButtonSizeState maxSizeState_ = bsLarge, minSizeState_ = bsGlyph;
+    TButtonLayout largeLayout_ = blGlyphLeft;
+    TDropDownPosition largeDropPosition_ = dpRight;
 };
 
 }  // namespace vz

@@ -326,3 +326,32 @@ TEST_F(GlowButtonTest, DisabledLookFontAndVersion) {
     EXPECT_EQ(b.drawInput().font.font.family(), fontFamilyFor("Arial"));
     EXPECT_EQ(b.Version(), "1.9.1.1");
 }
+
+// An automatic size is the content's plus the spacing and margins; at the
+// glyph size state the caption goes and the picture is 16 pixels.
+TEST_F(GlowButtonTest, AutoSizeAndSizeStates) {
+    Form f;
+    auto* b = new TVzGlowButton(&f);
+    Bitmap picture(24, 20);
+    smooth::TGDIPPicture p;
+    p.loadFromStream(picture.saveToBytes());
+    b->setPicture(p);
+    b->setAutoSize(true);
+    f.show();
+    b->repaint();
+    EXPECT_EQ(b->size(), QSize(3 * 2 + 24 + 2 * 1 + 2, 2 * 2 + 20 + 2 * 1));
+    b->setCaption("Continuar >>");
+    b->repaint();
+    const int withCaption = b->width();
+    EXPECT_GT(withCaption, 60);
+    b->SetButtonSizeState(bsGlyph);
+    EXPECT_EQ(b->size(), QSize(3 * 2 + 16 + 2 + 2, 2 * 2 + 16 + 2));
+    b->SetButtonSizeState(bsLarge);
+    EXPECT_EQ(b->width(), withCaption);
+    // Assign copies the settings of another button.
+    auto* copy = new TVzGlowButton(&f);
+    copy->Assign(*b);
+    EXPECT_EQ(copy->caption(), "Continuar >>");
+    EXPECT_TRUE(copy->AutoSize());
+    EXPECT_FALSE(copy->Picture().isEmpty());
+}
