@@ -16,6 +16,7 @@ int clubefolha(const World& w, int jogador) {
     if (jogador < 0 || jogador >= static_cast<int>(w.jogadores.size())) return -1;
     const int t = w.jogadores[static_cast<size_t>(jogador)].time;
     if (clubeemjogo(w, t)) return t;
+    if (!w.timeValido(t)) return -1;  // no club: only a national team's row looks further
     for (const convocado_& c : w.convocados)
         if (c.jogador == jogador) return clubeemjogo(w, c.timeorigem) ? c.timeorigem : -1;
     return -1;
