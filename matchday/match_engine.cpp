@@ -52,6 +52,44 @@ bool batedorvalido(const World& w, int linha, int time, int b) {
            vagadojogador(w.escalacoes[linha], b) >= 0;
 }
 
+// A penalty in a shown match with a human club, as its dialog decides it:
+// the human picks the taker (or the computer's rule does), the goalkeeper by
+// the dialog's rule, one draw of a hundred against the chance, and the
+// narration's lines drawn in the dialog's order.
+penalti_ penaltidialogo(World& w, int jogo, int meutime, int outrotime) {
+    NarracaoPenalti n;
+    n.jogo = jogo;
+    n.timepenalti = meutime;
+    n.timegoleiro = outrotime;
+    n.humanobate = humano(w, meutime);
+    if (n.humanobate) {
+        PedidoPenalti pedido;
+        pedido.jogo = jogo;
+        pedido.timepenalti = meutime;
+        pedido.timegoleiro = outrotime;
+        pedido.humanobate = true;
+        pedido.batedores = batedoresdisponiveis(w, meutime);
+        n.goleiro = goleiropenalti(w, outrotime, true);
+        const RespostaPenalti r = decisoes(w).cobrancapenalti(w, pedido);
+        const bool valido =
+            !r.automatico && std::find(pedido.batedores.begin(), pedido.batedores.end(),
+                                       r.batedor) != pedido.batedores.end();
+        n.batedor = valido ? r.batedor : batedorpenaltia(w, meutime);
+        n.abertura = w.rng.Random(5);
+    } else {
+        n.batedor = batedorpenaltia(w, meutime);
+        n.abertura = w.rng.Random(5);
+        n.goleiro = goleiropenalti(w, outrotime, false);
+    }
+    n.corrida = w.rng.Random(4);
+    n.chance = chancepenalti(w, n.batedor, n.goleiro);
+    n.gol = n.chance >= w.rng.Random(100) + 1;
+    n.desfecho = w.rng.Random(n.humanobate ? 11 : 6);
+    decisoes(w).penaltinarrado(w, n);
+    if (n.batedor <= 0) return {-1, -1};
+    return {n.batedor, n.gol ? 1 : 2};
+}
+
 }  // namespace
 
 bool chance(World& w, int a, int n) { return a >= w.rng.Random(n) + 1; }
@@ -182,20 +220,10 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
             const auto& rodada = w.rodadaatual;
             const bool dialogo = !rodada.semtela && !rodada.testemotor &&
                                  (humano(w, meutime) || humano(w, outrotime));
-            bool automatico = true;
-            if (dialogo) {
-                PedidoPenalti pedido;
-                pedido.jogo = jogo;
-                pedido.timepenalti = meutime;
-                pedido.timegoleiro = outrotime;
-                pedido.humanobate = humano(w, meutime);
-                const RespostaPenalti r = decisoes(w).cobrancapenalti(w, pedido);
-                if (!r.automatico) {
-                    automatico = false;
-                    pen = {r.batedor, r.resultado};
-                }
-            }
-            if (automatico) pen = resolvepenalti(w, minha, g, -1);
+            if (dialogo)
+                pen = penaltidialogo(w, jogo, meutime, outrotime);
+            else
+                pen = resolvepenalti(w, minha, g, -1);
             if (pen.resultado == 1 && pen.batedor > 0)
                 return {zonasaida(outro), outro, -1, 15, lado, pen.batedor, -1};
             if (pen.resultado >= 2 && pen.batedor > 0)
@@ -406,15 +434,23 @@ contusao_ checacontusao(World& w, int linha, int zona, int jogo) {
     if (s.substituicoes[lado - 1] > 0) {
         bool automatico = true;
         if (humano(w, time) && !w.rodadaatual.semtela) {
+            const candidatoscontusao_ c = candidatoscontusao(w, time, p);
             PedidoContusao pedido;
             pedido.jogo = jogo;
             pedido.time = time;
             pedido.jogadorcontundido = p;
+            pedido.candidatos = c.jogadores;
+            pedido.improvisa = c.improvisa;
             const RespostaContusao r = decisoes(w).substitutocontusao(w, pedido);
-            if (!r.automatico) {
+            if (c.jogadores.empty()) {
+                // Nobody can come on: the side plays on without substitutions.
+                automatico = false;
+                w.jogosrodada[jogo].substituicoes[lado - 1] = 0;
+            } else if (!r.automatico) {
                 automatico = false;
                 // The dialog's choice comes off the bench.
-                if (r.substituto > 0) {
+                if (std::find(c.jogadores.begin(), c.jogadores.end(), r.substituto) !=
+                    c.jogadores.end()) {
                     escalacao_& e = w.escalacoes[linha];
                     for (int b = 0; b < 7; ++b) {
                         if (e.reservas[b] == r.substituto) {

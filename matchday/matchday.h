@@ -166,6 +166,31 @@ int substitutocontusao(World& w, int linha, int contundido);
 bool temamarelo(const World& w, int jogador);
 void expulsa(World& w, int linha, int jogador);
 
+// -------------------------------------------------------- match dialogs --
+
+// The players on the pitch as the taker lists show them (penalty and
+// shoot-out): by the display order of their slot codes, slot order within a
+// code.
+std::vector<int> batedoresdisponiveis(const World& w, int time);
+// The computer's penalty taker: the club's taker while he is on the pitch,
+// else the first player on the pitch of slots 10 down to 1; 0 none.
+int batedorpenaltia(const World& w, int time);
+// The goalkeeper facing a penalty: the slot-11 player (only while he is on
+// the pitch when `soemcampo`), else the first goalkeeper on the pitch of
+// slots 1..11, else the first player on the pitch; 0 none.
+int goleiropenalti(const World& w, int time, bool soemcampo);
+// The chance of scoring a penalty in per cent (40 .. 90).
+int chancepenalti(const World& w, int batedor, int goleiro);
+// The bench players offered to replace an injured player: only the bench
+// goalkeepers for an injured goalkeeper when there is one, else the outfield
+// bench by position (full-backs first) and bench slot; `improvisa` when a
+// goalkeeper must be replaced by an outfield player.
+struct candidatoscontusao_ {
+    std::vector<int> jogadores;
+    bool improvisa = false;
+};
+candidatoscontusao_ candidatoscontusao(const World& w, int time, int contundido);
+
 // ------------------------------------------------- computer preparation --
 
 struct candidato_ {

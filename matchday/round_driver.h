@@ -86,9 +86,6 @@ void escalacoesautomaticas(World& w);
 // The takers of a club that orders nobody itself: its players on the pitch by
 // slot position code from 25 down to 1, slot order within a code.
 std::vector<int> batedorescomputador(const World& w, int time);
-// The players on the pitch as the takers screen lists them (display order of
-// their slot codes, slot order within a code).
-std::vector<int> batedoresdisponiveis(const World& w, int time);
 // The kicks of a shoot-out (five each, then sudden death), with its result
 // written back by the current kind: today's slot, the tie's fixture, or the
 // knockout slot `indicedisputa`.

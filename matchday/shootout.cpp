@@ -14,16 +14,6 @@ namespace vz {
 
 namespace {
 
-// Display order of the 25 slot position codes (the takers screen's list).
-constexpr int kOrdemExibicao[25] = {1,  9,  3,  4,  5,  6,  7,  8,  2,  17, 13, 12, 11,
-                                    16, 15, 14, 10, 25, 21, 20, 19, 24, 23, 22, 18};
-
-int lugarexibicao(int codigo) {
-    for (int i = 0; i < 25; ++i)
-        if (kOrdemExibicao[i] == codigo) return i;
-    return 25;
-}
-
 bool humano(const World& w, int time) { return w.timeValido(time) && w.times[time].humano != 0; }
 
 // The club's lineup slots (0..10) holding a player on the pitch.
@@ -67,16 +57,6 @@ std::vector<int> ordemhumana(World& w, int time, int adversario) {
 }
 
 }  // namespace
-
-std::vector<int> batedoresdisponiveis(const World& w, int time) {
-    std::vector<VagaEmCampo> lista = emcampo(w, time);
-    std::stable_sort(lista.begin(), lista.end(), [](const VagaEmCampo& a, const VagaEmCampo& b) {
-        return lugarexibicao(a.codigo) < lugarexibicao(b.codigo);
-    });
-    std::vector<int> r;
-    for (const auto& x : lista) r.push_back(x.jogador);
-    return r;
-}
 
 std::vector<int> batedorescomputador(const World& w, int time) {
     std::vector<VagaEmCampo> lista = emcampo(w, time);

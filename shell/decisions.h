@@ -21,6 +21,11 @@ struct PedidoContusao {
     int jogo = 0;               // jogoaberto: jogosrodada slot
     int time = -1;              // timecontusao: the injured player's club
     int jogadorcontundido = 0;  // the injured player
+    // The bench players the dialog offers, in its order (empty: nobody can
+    // come on, the side has no substitutions left); `improvisa`: an injured
+    // goalkeeper with no goalkeeper on the bench ("Improvisar como goleiro:").
+    std::vector<int> candidatos;
+    bool improvisa = false;
 };
 struct RespostaContusao {
     bool automatico = true;  // use the computer's choice of replacement
@@ -29,16 +34,31 @@ struct RespostaContusao {
 
 // A penalty awarded in a match with a human club (penalty dialogs): the
 // human takes it (humanobate) or only defends it.
+// The human chooses the taker among `batedores`; the game decides the kick
+// and the dialog narrates it (penaltinarrado). A penalty that only a human
+// defends asks nothing: it is narrated.
 struct PedidoPenalti {
     int jogo = 0;          // jogosrodada slot
     int timepenalti = -1;  // club taking the kick
     int timegoleiro = -1;  // club defending it
     bool humanobate = false;
+    std::vector<int> batedores;  // its players on the pitch, in the taker list's order
 };
 struct RespostaPenalti {
-    bool automatico = true;  // decide it with the computer's rule
-    int resultado = 2;       // resultadopenalti: 1 scored, 2 or more missed
-    int batedor = 0;         // batedorpenalti: the taker
+    bool automatico = true;  // the computer's taker
+    int batedor = 0;         // batedorpenalti: one of `batedores`
+};
+// The kick as decided, with the narration lines drawn for it: the opening
+// (Random(5)), the run-up (Random(4)) and the outcome line (Random(11) when
+// the human took it, Random(6) otherwise).
+struct NarracaoPenalti {
+    int jogo = 0;
+    int timepenalti = -1, timegoleiro = -1;
+    bool humanobate = false;
+    int batedor = 0, goleiro = 0;  // player rows; 0 none
+    int chance = 0;                // in per cent
+    bool gol = false;
+    int abertura = 0, corrida = 0, desfecho = 0;
 };
 
 // --- the club economy's questions -------------------------------------------
@@ -168,6 +188,8 @@ public:
 
     // The shoot-out's takers; the default is the automatic answer.
     virtual RespostaBatedores ordembatedores(World&, const PedidoBatedores&) { return {}; }
+    // Notice: a penalty with a human club, decided, to narrate.
+    virtual void penaltinarrado(World&, const NarracaoPenalti&) {}
 
     // The career's; every default is the automatic answer.
     virtual void demissao(World&, const AvisoDemissao&) {}

@@ -369,26 +369,45 @@ namespace {
 
 class DecisoesPenalti : public HeadlessDecisions {
 public:
-    int perguntas = 0;
+    int perguntas = 0, narrados = 0;
     PedidoPenalti ultimo;
+    NarracaoPenalti narracao;
     int batedor = 0;
     RespostaPenalti cobrancapenalti(World&, const PedidoPenalti& p) override {
         ++perguntas;
         ultimo = p;
         RespostaPenalti r;
         r.automatico = false;
-        r.resultado = 1;
         r.batedor = batedor;
         return r;
+    }
+    void penaltinarrado(World&, const NarracaoPenalti& n) override {
+        ++narrados;
+        narracao = n;
     }
 };
 
 TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
-    for (bool semtela : {false, true}) {
+    // The kick of the dialogs: chance 70 (no characteristic, no idol) against
+    // one draw of 1..100; 70 scores, 71 misses. A quiet batch keeps the
+    // computer's rule and asks nothing.
+    struct Caso {
+        bool semtela, humanobate;
+        int sorteio;  // Random(100) of the kick
+        int evento, perguntas, narrados;
+    };
+    const Caso casos[] = {
+        {false, true, 69, 15, 1, 1},
+        {false, true, 70, 16, 1, 1},
+        {false, false, 69, 15, 0, 1},
+        {true, false, 99, 16, 0, 0},
+    };
+    for (const Caso& c : casos) {
         World w;
-        const int casa = novotime(w), fora = novotime(w, true);
-        const int a = novojogador(w, casa, 4, 30), gk = novojogador(w, fora, 0, 90);
-        novaescalacao(w, casa, {{20, a}});
+        const int casa = novotime(w, c.humanobate), fora = novotime(w, !c.humanobate);
+        const int a = novojogador(w, casa, 4, 30), b = novojogador(w, casa, 4, 30),
+                  gk = novojogador(w, fora, 0, 90);
+        novaescalacao(w, casa, {{20, a}, {21, b}});
         novaescalacao(w, fora,
                       {{0, 0},
                        {0, 0},
@@ -408,25 +427,32 @@ TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
         forcasetores(w, 1);
         w.jogosrodada[1].tick = 1;
         DecisoesPenalti d;
-        d.batedor = a;
+        d.batedor = a;  // the human's choice
         w.rodadaatual.decisoes = &d;
-        w.rodadaatual.semtela = semtela;
-        // Set piece after an injury check: 91..99 on a hundred is a penalty;
-        // the computer's rule then needs 75 or less (taker weaker than the keeper).
-        w.rng.randseed = sementepara({{100, 95}, {100, 99}});
+        w.rodadaatual.semtela = c.semtela;
+        // Set piece after an injury check: 91..99 on a hundred is a penalty.
+        if (c.semtela)
+            w.rng.randseed = sementepara({{100, 95}, {100, c.sorteio}});
+        else
+            w.rng.randseed = sementepara(
+                {{100, 95}, {5, 3}, {4, 2}, {100, c.sorteio}, {c.humanobate ? 11 : 6, 4}});
         const passo_ p = simulalance(w, 5, 1, 17, 1, 0, 1);
-        if (!semtela) {
-            EXPECT_EQ(d.perguntas, 1);
-            EXPECT_EQ(d.ultimo.timepenalti, casa);
-            EXPECT_EQ(d.ultimo.timegoleiro, fora);
-            EXPECT_FALSE(d.ultimo.humanobate);
-            EXPECT_EQ(p.evento, 15);  // the dialog's goal
-        } else {
-            EXPECT_EQ(d.perguntas, 0);
-            EXPECT_EQ(p.evento, 16);  // the computer's rule: 99 misses
-            EXPECT_EQ(p.zona, zonalado(2, 2));
+        EXPECT_EQ(d.perguntas, c.perguntas);
+        EXPECT_EQ(d.narrados, c.narrados);
+        EXPECT_EQ(p.evento, c.evento);
+        // The human's taker, else the dialog's rule: the first on the pitch
+        // from slot 10 down; the computer's own rule takes the lowest slot.
+        const int taker = c.humanobate ? a : b;
+        EXPECT_EQ(p.jogador, c.semtela ? a : taker);
+        if (c.narrados) {
+            EXPECT_EQ(d.narracao.goleiro, gk);
+            EXPECT_EQ(d.narracao.chance, 70);
+            EXPECT_EQ(d.narracao.abertura, 3);
+            EXPECT_EQ(d.narracao.corrida, 2);
+            EXPECT_EQ(d.narracao.desfecho, 4);
         }
-        EXPECT_EQ(p.jogador, a);
+        // Code 21 comes before code 20 on the taker list.
+        if (c.perguntas) EXPECT_EQ(d.ultimo.batedores, (std::vector<int>{b, a}));
         EXPECT_EQ(p.ladoevento, 1);
         EXPECT_EQ(p.lado, 2);
     }
