@@ -303,8 +303,9 @@ MarkupButtonLook TMarkupButtonBase::look() const {
 void TMarkupButtonBase::paintEvent(QPaintEvent*) {
     QPainter p(this);
     Canvas c(&p);
-    // A transparent control shows what lies under it: it paints no background.
-    if (!transparent_) FillRect(c, {0, 0, width(), height()}, color_);
+    // A transparent control shows what lies under it: it paints no background;
+    // nor does one in its parent's colour (the default).
+    if (!transparent_ && color_ != clNone) FillRect(c, {0, 0, width(), height()}, color_);
     DrawMarkupButton(c, look());
 }
 

@@ -129,7 +129,8 @@ private:
     TLeftRight alignment_ = taLeftJustify;
     TButtonType buttonType_ = btClassic;
     TTextLayout vertAlign_ = tlTop;
-    TColor checkColor_ = clBlack, shadowColor_ = clGray, urlColor_ = clBlue, color_ = clWindow;
+    // clNone: the parent's colour.
+    TColor checkColor_ = clBlack, shadowColor_ = clGray, urlColor_ = clBlue, color_ = clNone;
     int shadowOffset_ = 1;
     bool ellipsis_ = false, transparent_ = false;
     const ImageList* images_ = nullptr;

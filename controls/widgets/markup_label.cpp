@@ -8,6 +8,7 @@
 #include "controls/canvas/blend.h"
 #include "controls/canvas/draw.h"
 #include "platform/app.h"
+#include "platform/form.h"
 #include "platform/services.h"
 
 namespace vz {
@@ -123,6 +124,13 @@ VZ_LABEL_SETTER(setBorderColor, borderColor_, TColor, true)
 VZ_LABEL_SETTER(setTransparent, transparent_, bool, false)
 #undef VZ_LABEL_SETTER
 
+TColor TMarkupLabel::effectiveColor() const {
+    if (color_ != clNone) return color_;
+    // The parent's colour, as a label that takes its parent's colour shows.
+    if (auto* f = qobject_cast<Form*>(parentWidget())) return f->color();
+    return parentWidget() ? fromQColor(parentWidget()->palette().window().color()) : clBtnFace;
+}
+
 void TMarkupLabel::setAutoSizing(bool on) {
     autoSizing_ = on;
     if (on) {
@@ -229,20 +237,21 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
         own = std::make_unique<Canvas>(&painter);
     }
     Canvas& c = *own;
+    const TColor color = effectiveColor();
     const bool lineType = gradientType_ == gtBottomLine || gradientType_ == gtCenterLine ||
                           gradientType_ == gtTopLine;
     const int steps = width() / kGradientPerStep;
     if (!transparent_) {
         if (colorTo_ == clNone || lineType)
-            FillRect(c, trect(rect()), color_);
+            FillRect(c, trect(rect()), color);
         else
-            gradient(c, rect(), color_, colorTo_, gradientType_ == gtFullHorizontal, steps);
+            gradient(c, rect(), color, colorTo_, gradientType_ == gtFullHorizontal, steps);
     }
     if (lineType && colorTo_ != clNone) {
         QRect band(0, 0, width(), lineWidth_);
         if (gradientType_ == gtBottomLine) band.moveTop(height() - lineWidth_);
         if (gradientType_ == gtCenterLine) band.moveTop((height() - lineWidth_) / 2);
-        gradient(c, band, color_, colorTo_, true, steps);
+        gradient(c, band, color, colorTo_, true, steps);
     }
     QRect r = rect();
     auto bevelColours = [](TBevelCut b) {
@@ -253,7 +262,7 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
         auto [tl, br] = bevelColours(bevelOuter_);
         frame3D(c, r, bevelWidth_, tl, br);
     }
-    frame3D(c, r, borderWidth_, color_, color_);
+    frame3D(c, r, borderWidth_, color, color);
     if (bevelInner_ != bvNone) {
         auto [tl, br] = bevelColours(bevelInner_);
         frame3D(c, r, bevelWidth_, tl, br);
@@ -265,7 +274,7 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
         for (const QRect& part : ring) FillRect(c, trect(part), borderColor_);
     }
     QRect tr = textRect(false);
-    c.brush.color = color_;
+    c.brush.color = color;
     if (autoSizing_) {
         if ((Align == alNone || Align == alLeft || Align == alRight) &&
             (autoSizeType_ == asHorizontal || autoSizeType_ == asBoth))

@@ -65,8 +65,10 @@ public:
     bool Hover = false;
     TColor HoverColor = clNone;
     TColor HoverFontColor = clNone;
+    // clNone (the default): the parent's colour.
     TColor Color() const { return color_; }
     void setColor(TColor c);
+    TColor effectiveColor() const;
     TColor ColorTo() const { return colorTo_; }
     void setColorTo(TColor c);
     TGradientType GradientType() const { return gradientType_; }
@@ -138,7 +140,7 @@ private:
     int lineSpacing_ = 0;
     TColor urlColor_ = clBlue, shadowColor_ = clGray;
     int shadowOffset_ = 2;
-    TColor color_ = clBtnFace, colorTo_ = clNone;
+    TColor color_ = clNone, colorTo_ = clNone;
     TGradientType gradientType_ = gtFullHorizontal;
     int lineWidth_ = 2;
     TBevelCut bevelInner_ = bvNone, bevelOuter_ = bvNone;
