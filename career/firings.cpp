@@ -47,8 +47,7 @@ void demissoes(World& w) {
             w.demissoesrodada.push_back({e.timeanterior, e.novo, e.antigo, 0});
         }
     }
-    if (!w.demissoesrodada.empty() && w.geral.vertrocatecnicos)
-        carreira::decisoes(w).trocastecnicos(w);
+    if (!w.demissoesrodada.empty() && w.geral.vertrocatecnicos) decisoes(w).trocastecnicos(w);
     w.demissoesrodada.clear();
 }
 
@@ -88,13 +87,13 @@ AvisoDemissao demitehumano(World& w, int time, bool pedidodemissao) {
         if (outro >= 0) deixatime(w, outro, a.sucessor);
         assumetime(w, time, a.sucessor);
     }
-    carreira::decisoes(w).demissao(w, a);
+    decisoes(w).demissao(w, a);
     return a;
 }
 
 bool pededemissao(World& w, int time) {
     if (!w.timeValido(time) || !w.times[static_cast<size_t>(time)].humano) return false;
-    const RespostaSimNao r = carreira::decisoes(w).confirmademissao(w, time);
+    const RespostaSimNao r = decisoes(w).confirmademissao(w, time);
     if (r.automatico || !r.sim) return false;
     demitehumano(w, time, true);
     return true;

@@ -273,7 +273,7 @@ int mostrapropostas(World& w) {
         PedidoPropostas pedido;
         pedido.tecnico = w.geral.tecnicoatual;
         for (int k = 0; k < 4; ++k) pedido.times[k] = w.listapropostas[k];
-        const RespostaPropostas r = carreira::decisoes(w).propostas(w, pedido);
+        const RespostaPropostas r = decisoes(w).propostas(w, pedido);
         int escolha = r.escolha;
         if (r.automatico) {
             const int tec = w.geral.tecnicoatual;

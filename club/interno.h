@@ -59,9 +59,6 @@ int clubefolha(const World& w, int jogador);
 // to another's; a side without a finance row is skipped.
 void movefolha(World& w, int jogador, int de, int para);
 
-// The economy's dialogs (see estadoeconomia_).
-Decisions& decisoes(World& w);
-
 // The press reports an idol's move to a big club (news 9 to the human on
 // turn) when the club he joins is not that human's and has a level above 22.
 void noticiaidolo(World& w, int jogador, int time);

@@ -11,13 +11,6 @@ using namespace economia_interno;
 
 namespace economia_interno {
 
-Decisions& decisoes(World& w) {
-    static HeadlessDecisions automaticas;
-    if (w.economia.decisoes) return *w.economia.decisoes;
-    if (w.rodadaatual.decisoes) return *w.rodadaatual.decisoes;
-    return automaticas;
-}
-
 void noticiaidolo(World& w, int jogador, int time) {
     if (!w.jogadorValido(jogador) || !w.timeValido(time)) return;
     if (w.jogadores[static_cast<size_t>(jogador)].idolo && time != w.geral.timeatual &&

@@ -38,12 +38,6 @@ const char* const textospasso[10] = {"",
                                      "tiro meta<br>",
                                      "errou passe<br>"};
 
-HeadlessDecisions decisoesautomaticas;
-
-Decisions& decisoes(World& w) {
-    return w.rodadaatual.decisoes ? *w.rodadaatual.decisoes : decisoesautomaticas;
-}
-
 // The taker of a set piece: the club's regular taker while he is on the
 // pitch and still at the club. The on-pitch flag of a player outside today's
 // lineup can be left over from an earlier match, so he must also hold a slot.

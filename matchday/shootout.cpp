@@ -34,12 +34,6 @@ std::vector<VagaEmCampo> emcampo(const World& w, int time) {
     return lista;
 }
 
-HeadlessDecisions decisoesautomaticas;
-
-Decisions& decisoes(World& w) {
-    return w.rodadaatual.decisoes ? *w.rodadaatual.decisoes : decisoesautomaticas;
-}
-
 // The human's order, or the "Automático" order (the list reversed) when he
 // leaves it to the computer or his answer does not place every player once.
 std::vector<int> ordemhumana(World& w, int time, int adversario) {

@@ -209,4 +209,8 @@ public:
     RespostaPenalti cobrancapenalti(World&, const PedidoPenalti&) override { return {}; }
 };
 
+// The decisions in use: the screens' (w.decisoes), else the answers without
+// display. Every subsystem asks its questions through it.
+Decisions& decisoes(World& w);
+
 }  // namespace vz

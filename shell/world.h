@@ -24,6 +24,8 @@
 
 namespace vz {
 
+class Decisions;
+
 struct World {
     World();  // zeroed tables, referees filled, generator at seed 0
 
@@ -92,6 +94,11 @@ struct World {
     int32_t listapropostas[4] = {-1, -1, -1, -1};  // offering club rows, -1 empty
     uint8_t ligaencerrada = 0;                     // the league season is over
     uint8_t fimtorneio = 0;                        // a national-team tournament has ended
+    // The screens' answers to the questions game logic asks (shell/decisions.h);
+    // nullptr: the answers without display. Read it through decisoes(w). The
+    // screens set it once; a new game and a load keep it, as they keep every
+    // working value.
+    Decisions* decisoes = nullptr;
 
     // --- small helpers ----------------------------------------------------------
     // Clubs in play: rows 0 .. numTimesEmJogo() - 1.

@@ -106,17 +106,12 @@ struct demissaorodada_ {
 static_assert(sizeof(demissaorodada_) == 16 && std::is_trivially_copyable_v<demissaorodada_>);
 using demitido_ = demissaorodada_;  // the board review's name for it
 
-class Decisions;
-
 // Working state of the club economy (never saved).
 struct estadoeconomia_ {
     // One-shot: the next transfer withholds no termination fine from a human
     // seller (set before a human's sale to a computer club; every transfer
     // clears it).
     bool semmulta = false;
-    // The dialogs of the economy; nullptr: those of the match day, else the
-    // answers without display.
-    Decisions* decisoes = nullptr;
 };
 
 // A transfer-listed player (never saved; rebuilt after a load).

@@ -15,7 +15,6 @@
 
 namespace vz {
 
-class Decisions;
 struct World;
 
 #pragma pack(push, 1)
@@ -227,7 +226,6 @@ struct estadorodada_ {
     std::string tracopassos;                  // trace of engine steps
     std::array<std::string, 41> estadios;     // venue text of each slot
     int32_t disponiveisposicao[6] = {};       // per-position counts of contadisponiveis
-    Decisions* decisoes = nullptr;            // dialogs; nullptr answers headless
     // Season statistics of a player event ("j", "gol", "ca", "cv", "ct"),
     // recorded by the career subsystem; nullptr records nothing.
     void (*addestatjogador)(World& w, int jogador, int time, int campeonato,

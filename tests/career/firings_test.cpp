@@ -30,7 +30,7 @@ struct Revisao : ::testing::Test {
     void SetUp() override {
         vzc::liga(*w, 29, 2, 10);
         w->geral.tipo = 1;
-        w->economia.decisoes = &avisos;
+        w->decisoes = &avisos;
         for (auto& t : w->times) t.confianca = 50;
     }
 };
@@ -165,7 +165,7 @@ TEST_F(Revisao, ResignationOnlyWhenConfirmed) {
     ASSERT_EQ(avisos.demissoes.size(), 1u);
     EXPECT_NE(avisos.demissoes[0].frase.find("conforme você solicitou"), std::string::npos);
     // Without a screen the answer is "Não".
-    w->economia.decisoes = nullptr;
+    w->decisoes = nullptr;
     vz::deixatime(*w, 3, w->times[3].tecnico);
     vz::assumetime(*w, 3, h);
     EXPECT_FALSE(vz::pededemissao(*w, 3));

@@ -137,7 +137,7 @@ TEST(Amistosos, EveryRefusalLeavesNoRecordAndNoMoney) {
         Amistosos a;
         Resposta nao;
         nao.sim = false;
-        a.w.economia.decisoes = &nao;
+        a.w.decisoes = &nao;
         const int adv = a.adversario(29, 1, 10);
         const ResultadoAmistoso r = marcaamistoso(a.w, a.clube, 20, adv, true, false);
         EXPECT_EQ(r.resultado, Amistoso::rejeitado);
@@ -164,7 +164,7 @@ TEST(Amistosos, TwoHumansAndAThird) {
     const int segundo = a.adversario(29, 1, 10, 2, true);
     const int terceiro = a.adversario(29, 1, 10, 2, true);
     Resposta sim;
-    a.w.economia.decisoes = &sim;
+    a.w.decisoes = &sim;
     // A human opponent asks the table's fee, but nothing is paid.
     ASSERT_EQ(marcaamistoso(a.w, a.clube, 20, segundo, true, false).resultado, Amistoso::marcado);
     EXPECT_TRUE(sim.pedido.humano);

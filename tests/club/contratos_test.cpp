@@ -90,7 +90,7 @@ TEST(Ofertacontrato, TheCounterDemand) {
         Renovacao r;
         Contraproposta d;
         d.aceita = aceita;
-        r.w.economia.decisoes = &d;
+        r.w.decisoes = &d;
         const ResultadoContrato c = ofertacontrato(r.w, r.jog, 6, 20000);
         EXPECT_EQ(d.exigido, 33000);
         EXPECT_EQ(c.resultado, aceita ? Contrato::assinado : Contrato::recusado);

@@ -199,11 +199,11 @@ TEST(Emprestimos, AComputerClubsRequestFollowsTheAnswer) {
     m.j(p).emprestado = 1;
     m.acerta();
     Nao nao;
-    m.w.economia.decisoes = &nao;
+    m.w.decisoes = &nao;
     EXPECT_FALSE(respondepropostaemprestimo(m.w, p, computador));
     EXPECT_EQ(m.j(p).time, humano);
     EXPECT_EQ(m.j(p).emprestado, 1);
-    m.w.economia.decisoes = nullptr;  // without display: "Sim"
+    m.w.decisoes = nullptr;  // without display: "Sim"
     EXPECT_TRUE(respondepropostaemprestimo(m.w, p, computador));
     EXPECT_EQ(m.j(p).time, computador);
     EXPECT_EQ(m.w.emprestimos.back().dono, humano);

@@ -39,7 +39,7 @@ TEST(Emprestimobancario, RepayingMayLeaveTheCashNegative) {
     Mundo m;
     const int t = m.clube(29, 1, 10, true, 100000);
     Avisos avisos;
-    m.w.economia.decisoes = &avisos;
+    m.w.decisoes = &avisos;
     EXPECT_FALSE(pagaemprestimo(m.w, t));  // no debt
     ASSERT_TRUE(pegaemprestimo(m.w, t));
     m.t(t).caixa = paraMoeda(100000);

@@ -196,7 +196,7 @@ TEST(Fazproposta, ARaiseIsWrittenAfterTheOldWageLeftTheSeller) {
         o.t(o.comprador).reputacao = 4;  // age 24: +90 %
         Respostas r;
         r.aumento = {false, aceita};
-        o.w.economia.decisoes = &r;
+        o.w.decisoes = &r;
         const World antes = o.w;
         const ResultadoNegocio n = fazproposta(o.w, o.jog, o.comprador, 1200000);
         EXPECT_EQ(r.ultimoaumento.salariopedido, 19000);
@@ -231,7 +231,7 @@ TEST(Fazproposta, AHumanSellerAnswersInPerson) {
         o.t(o.vendedor).humano = 1;
         Respostas r;
         r.venda = {false, sim};
-        o.w.economia.decisoes = &r;
+        o.w.decisoes = &r;
         // Far below the computer rule: only the human's answer counts.
         const ResultadoNegocio n = fazproposta(o.w, o.jog, o.comprador, 1000);
         EXPECT_EQ(n.resultado, sim ? Negocio::comprado : Negocio::vendedornegou);
@@ -399,7 +399,7 @@ TEST(Respondepropostacomputador, SoldOnlyOnYesWithoutFineTheBuyerChargedOnce) {
 
     Respostas r;
     r.compra = {false, true};
-    o.w.economia.decisoes = &r;
+    o.w.decisoes = &r;
     const int64_t antesv = o.t(o.vendedor).caixa, antesc = o.t(o.comprador).caixa;
     o.w.rng.randseed = vzteste::sementepara({{100, 50}});  // + 35 %
     EXPECT_TRUE(respondepropostacomputador(o.w, o.jog, o.comprador));

@@ -60,7 +60,7 @@ TEST(DialogoContusao, NobodyToComeOnLeavesTheSideWithoutSubstitutions) {
     w.jogadores[ferido].emcampo = 1;
     w.escalacoes[0].reservas[0] = gk;  // only a goalkeeper on the bench
     DecisoesFechar d;
-    w.rodadaatual.decisoes = &d;
+    w.decisoes = &d;
     w.rodadaatual.semtela = false;
     w.rng.randseed = sementepara({{5, 0}, {20, 0}, {26, 1}});  // the injury
     const contusao_ r = checacontusao(w, 0, 11, 1);

@@ -254,7 +254,7 @@ TEST(Decisoes, HumanSideShownAsksTheDialogAndTakesItsChoice) {
     DecisoesRoteiro d;
     d.escolha = c.zagueiro;
     c.w.rodadaatual.semtela = false;
-    c.w.rodadaatual.decisoes = &d;
+    c.w.decisoes = &d;
     const contusao_ r = checacontusao(c.w, c.linha, 11, 1);
     EXPECT_EQ(d.perguntas, 1);
     EXPECT_EQ(r.jogador, c.ferido);
@@ -271,7 +271,7 @@ TEST(Decisoes, QuietBatchAndComputerSidesUseTheComputersChoice) {
         DecisoesRoteiro d;
         d.escolha = c.zagueiro;
         c.w.rodadaatual.semtela = humano;  // human only in a quiet batch
-        c.w.rodadaatual.decisoes = &d;
+        c.w.decisoes = &d;
         const contusao_ r = checacontusao(c.w, c.linha, 11, 1);
         EXPECT_EQ(d.perguntas, 0);
         EXPECT_EQ(r.substituto, c.meia);  // a forward is replaced by a midfielder first
@@ -428,7 +428,7 @@ TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
         w.jogosrodada[1].tick = 1;
         DecisoesPenalti d;
         d.batedor = a;  // the human's choice
-        w.rodadaatual.decisoes = &d;
+        w.decisoes = &d;
         w.rodadaatual.semtela = c.semtela;
         // Set piece after an injury check: 91..99 on a hundred is a penalty.
         if (c.semtela)

@@ -222,7 +222,7 @@ TEST(Disputa, AHumanOrdersHisTakersElseTheComputerOrderIsUsed) {
     preparajogo(w, 1, 2, -1, 1, 0);
     addjogo(w, 0, 1, 3, 2, 0, 1, -1, w.calendario[kDia].data);
     DecisoesBatedores d;
-    w.rodadaatual.decisoes = &d;
+    w.decisoes = &d;
 
     const std::vector<int> disponiveis = batedoresdisponiveis(w, 0);
     ASSERT_EQ(disponiveis.size(), 11u);
