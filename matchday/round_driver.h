@@ -59,7 +59,9 @@ void abrejogo(World& w, VisaoRodada& v, int jogo);
 
 // The round screen's keys: Enter or Space open the live-match screen on the
 // first match with a human club; F1 .. F6 set the clock's speed (3000, 2000,
-// 600, 300, 100 and 50 ms); after any key the clock runs at that speed.
+// 600, 300, 100 and 50 ms) and the clock runs at it from the next tick. No
+// other key touches the speed (fast mode's 1 ms and the speed of a batch
+// without humans stay).
 enum class TeclaRodada { enter, espaco, f1, f2, f3, f4, f5, f6, outra };
 void teclarodada(World& w, VisaoRodada& v, TeclaRodada tecla);
 

@@ -1,5 +1,7 @@
 #include "shell/money_text.h"
 
+#include <algorithm>
+
 #include "shell/rounding.h"
 
 namespace vz {
@@ -110,5 +112,7 @@ int32_t minutojogo(int32_t tick) {
     const int32_t u = tick <= 92 ? tick : tick - 92;
     return static_cast<int32_t>(arredonda(u / 2.0));
 }
+
+int32_t minutolance(int32_t tick) { return std::max<int32_t>(1, minutojogo(tick)); }
 
 }  // namespace vz

@@ -279,26 +279,76 @@ TEST(Convocacao, OnlyPlayersWithAClubAreCalledUp) {
     for (const convocado_& c : w.convocados) EXPECT_TRUE(c.timeorigem == 0 || c.timeorigem == 1);
 }
 
-TEST(Relogio, KeysSetTheSpeedAndEnterOpensTheHumanMatch) {
+// A view that records the intervals the clock is armed with.
+struct VisaoIntervalos : VisaoContadora {
+    std::vector<int> intervalos;
+    void ligarelogio(World& w, int ms) override {
+        VisaoContadora::ligarelogio(w, ms);
+        intervalos.push_back(ms);
+    }
+};
+
+TEST(Relogio, OnlyTheSpeedKeysSetTheSpeedAndEnterOpensTheHumanMatch) {
     World w;
     criamundo(w, 4, 1);
     w.times[3].humano = 1;
     w.paises[0].comhumano = 1;
     jogoshoje(w, 1, 0, {{0, 1}, {2, 3}});
     escalatodos(w);
-    VisaoContadora v;
+    VisaoIntervalos v;
     criarodada(w, v);
     ASSERT_EQ(w.rodadaatual.jogoshumanos, std::vector<int32_t>{2});
-    teclarodada(w, v, TeclaRodada::f6);
-    EXPECT_EQ(w.geral.velocidade, 50);
-    EXPECT_EQ(w.rodadaatual.intervalorelogio, 50);
-    teclarodada(w, v, TeclaRodada::f1);
-    EXPECT_EQ(w.geral.velocidade, 3000);
+    const int velocidades[6] = {3000, 2000, 600, 300, 100, 50};
+    const TeclaRodada teclas[6] = {TeclaRodada::f1, TeclaRodada::f2, TeclaRodada::f3,
+                                   TeclaRodada::f4, TeclaRodada::f5, TeclaRodada::f6};
+    for (int k = 0; k < 6; ++k) {
+        teclarodada(w, v, teclas[k]);
+        EXPECT_EQ(w.geral.velocidade, velocidades[k]) << "F" << k + 1;
+        EXPECT_EQ(w.rodadaatual.intervalorelogio, velocidades[k]) << "F" << k + 1;
+        EXPECT_EQ(v.intervalos.back(), velocidades[k]) << "F" << k + 1;
+    }
+    // The next tick re-arms the clock at the last speed chosen.
+    relogio(w, v);
+    EXPECT_EQ(v.intervalos.back(), 50);
     teclarodada(w, v, TeclaRodada::outra);
-    EXPECT_EQ(w.rodadaatual.intervalorelogio, 3000);
+    EXPECT_EQ(w.rodadaatual.intervalorelogio, 50);
     EXPECT_EQ(v.aovivo, 0);
     teclarodada(w, v, TeclaRodada::enter);
     EXPECT_EQ(v.aovivo, 1);
+}
+
+TEST(Relogio, FastModeAndTheSpeedWithoutHumansOutliveOtherKeys) {
+    struct Caso {
+        const char* nome;
+        bool rapido, humano;
+        int intervalo;  // the clock's interval after the set-up
+    };
+    const Caso casos[] = {{"fast mode", true, true, 1},
+                          {"no human in the batch", false, false, 700}};
+    for (const Caso& c : casos) {
+        World w;
+        criamundo(w, 2, 1);
+        w.geral.velocidade = 300;
+        w.geral.velocidade2 = 700;
+        w.geral.rapido = c.rapido;
+        w.times[1].humano = c.humano;
+        w.paises[0].comhumano = 1;  // the batch is shown either way
+        jogoshoje(w, 1, 0, {{0, 1}});
+        escalatodos(w);
+        VisaoIntervalos v;
+        criarodada(w, v);
+        ASSERT_EQ(w.rodadaatual.intervalorelogio, c.intervalo) << c.nome;
+        for (TeclaRodada t : {TeclaRodada::outra, TeclaRodada::enter, TeclaRodada::espaco}) {
+            teclarodada(w, v, t);
+            EXPECT_EQ(w.rodadaatual.intervalorelogio, c.intervalo) << c.nome;
+            relogio(w, v);
+            EXPECT_EQ(v.intervalos.back(), c.intervalo) << c.nome;
+        }
+        EXPECT_EQ(w.geral.velocidade, 300) << c.nome;
+        // A speed key is the player's choice: it ends either speed.
+        teclarodada(w, v, TeclaRodada::f4);
+        EXPECT_EQ(w.rodadaatual.intervalorelogio, 300) << c.nome;
+    }
 }
 
 TEST(Legendas, TheRoundsCaptionsByKind) {
