@@ -165,8 +165,9 @@ std::vector<float> torcida(const Envelope& nivel, double brilho, uint32_t sement
 struct Vogal {
     double f1, f2, f3;
 };
-std::vector<float> vozes(int numero, const Envelope& nivel, const std::function<double(double)>& tom,
-                         double espalho, Vogal v, uint32_t semente) {
+std::vector<float> vozes(int numero, const Envelope& nivel,
+                         const std::function<double(double)>& tom, double espalho, Vogal v,
+                         uint32_t semente) {
     Ruido r(semente);
     struct Voz {
         double fator, atraso, fase, vibrato, fasevibrato;
@@ -193,8 +194,8 @@ std::vector<float> vozes(int numero, const Envelope& nivel, const std::function<
             soma += entrada * (2 * z.fase - 1);
         }
         // The breath goes through the vowel too.
-        const float x = static_cast<float>(soma / std::sqrt(static_cast<double>(numero))) +
-                        0.25f * r();
+        const float x =
+            static_cast<float>(soma / std::sqrt(static_cast<double>(numero))) + 0.25f * r();
         const float y = f1(x) + 0.55f * f2(x) + 0.25f * f3(x);
         s[i] = static_cast<float>(suave(y) * nivel(t));
     }
@@ -206,8 +207,10 @@ std::vector<float> gol() {
     const Envelope e{{{0, 0.15}, {0.25, 1.0}, {1.8, 0.85}, {3.2, 0}}};
     std::vector<float> s;
     mistura(s, torcida(e, 0.8, 101), 0, 0.6f);
-    mistura(s, vozes(16, e, [](double t) { return 260 + 70 * std::min(1.0, t / 0.6); }, 0.25,
-                     {700, 1500, 2600}, 102),
+    mistura(s,
+            vozes(
+                16, e, [](double t) { return 260 + 70 * std::min(1.0, t / 0.6); }, 0.25,
+                {700, 1500, 2600}, 102),
             0, 0.9f);
     return s;
 }
@@ -218,8 +221,10 @@ std::vector<float> goladversario() {
     const Envelope fundo{{{0, 0.2}, {0.3, 0.6}, {2.2, 0}}};
     std::vector<float> s;
     mistura(s, torcida(fundo, 0.1, 201), 0, 0.35f);
-    mistura(s, vozes(16, e, [](double t) { return 240 - 100 * std::min(1.0, t / 1.8); }, 0.2,
-                     {450, 850, 2500}, 202),
+    mistura(s,
+            vozes(
+                16, e, [](double t) { return 240 - 100 * std::min(1.0, t / 1.8); }, 0.2,
+                {450, 850, 2500}, 202),
             0, 1.0f);
     return s;
 }
@@ -256,11 +261,12 @@ std::vector<float> contusao() {
     std::vector<float> s;
     mistura(s, apito(0.28, 31, 601), 0.03, 0.8f);
     const Envelope e{{{0, 0}, {0.2, 0.8}, {0.7, 0.6}, {1.2, 0}}};
-    mistura(s,
-            vozes(12, e,
-                  [](double t) { return t < 0.3 ? 220 + 100 * t : 250 - 60 * std::min(1.0, t); },
-                  0.15, {380, 850, 2400}, 602),
-            0.35, 0.75f);
+    mistura(
+        s,
+        vozes(
+            12, e, [](double t) { return t < 0.3 ? 220 + 100 * t : 250 - 60 * std::min(1.0, t); },
+            0.15, {380, 850, 2400}, 602),
+        0.35, 0.75f);
     return s;
 }
 
@@ -270,8 +276,9 @@ std::vector<float> expulsao() {
     mistura(s, apito(0.75, 36, 701), 0.03, 1.0f);
     const Envelope e{{{0, 0}, {0.3, 1.0}, {1.4, 0.9}, {1.9, 0}}};
     mistura(s,
-            vozes(18, e, [](double t) { return 130 + 6 * std::sin(2 * kPi * 1.3 * t); }, 0.15,
-                  {320, 800, 2400}, 702),
+            vozes(
+                18, e, [](double t) { return 130 + 6 * std::sin(2 * kPi * 1.3 * t); }, 0.15,
+                {320, 800, 2400}, 702),
             0.6, 0.9f);
     mistura(s, torcida(e, 0.2, 703), 0.6, 0.3f);
     return s;
@@ -304,13 +311,13 @@ std::vector<uint8_t> arquivowav(const std::vector<float>& amostras, int taxa) {
     for (char c : std::string("RIFF")) b.push_back(static_cast<uint8_t>(c));
     poe32(b, 36 + dados);
     for (char c : std::string("WAVEfmt ")) b.push_back(static_cast<uint8_t>(c));
-    poe32(b, 16);                                  // size of the format block
-    poe16(b, 1);                                   // PCM
-    poe16(b, 1);                                   // mono
-    poe32(b, static_cast<uint32_t>(taxa));         // samples per second
-    poe32(b, static_cast<uint32_t>(taxa) * 2);     // bytes per second
-    poe16(b, 2);                                   // bytes per sample frame
-    poe16(b, 16);                                  // bits per sample
+    poe32(b, 16);                               // size of the format block
+    poe16(b, 1);                                // PCM
+    poe16(b, 1);                                // mono
+    poe32(b, static_cast<uint32_t>(taxa));      // samples per second
+    poe32(b, static_cast<uint32_t>(taxa) * 2);  // bytes per second
+    poe16(b, 2);                                // bytes per sample frame
+    poe16(b, 16);                               // bits per sample
     for (char c : std::string("data")) b.push_back(static_cast<uint8_t>(c));
     poe32(b, dados);
     for (float x : amostras) {
