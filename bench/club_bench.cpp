@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "club/mercado.h"
-#include "club/vida.h"
+#include "club/market.h"
+#include "club/player_life.h"
 #include "shell/newgame/club_choice.h"
 #include "shell/newgame/setup.h"
 #include "shell/newgame/world_builder.h"

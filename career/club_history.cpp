@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/interno.h"
+#include "career/internal.h"
 #include "season/queries.h"
 #include "season/services.h"
 #include "shell/dates.h"

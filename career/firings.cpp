@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "career/interno.h"
+#include "career/internal.h"
 #include "career/managers.h"
 #include "shell/markup_text.h"
 #include "shell/world.h"

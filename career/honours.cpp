@@ -4,7 +4,7 @@
 #include <map>
 
 #include "career/archives.h"
-#include "career/interno.h"
+#include "career/internal.h"
 #include "shell/lookups.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"

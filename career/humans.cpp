@@ -1,6 +1,6 @@
 #include "career/humans.h"
 
-#include "career/interno.h"
+#include "career/internal.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -1,9 +1,9 @@
 #include "career/job_offers.h"
 
-#include "career/interno.h"
+#include "career/internal.h"
 #include "career/managers.h"
 #include "career/news.h"
-#include "club/valores.h"
+#include "club/values.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"

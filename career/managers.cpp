@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "career/news.h"
-#include "club/valores.h"
+#include "club/values.h"
 #include "season/calendar.h"
 #include "shell/lookups.h"
 #include "shell/world.h"

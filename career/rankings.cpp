@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "career/interno.h"
+#include "career/internal.h"
 #include "shell/lookups.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "career/services.h"
-#include "club/valores.h"
+#include "club/values.h"
 #include "lab/lab_command.h"
 #include "matchday/round_driver.h"
 #include "season/calendar.h"

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "club/vida.h"
+#include "club/player_life.h"
 #include "matchday/matchday.h"
 #include "season/fixtures.h"
 #include "season/queries.h"

@@ -4,7 +4,7 @@
 
 #include "career/news.h"
 #include "career/services.h"
-#include "club/valores.h"
+#include "club/values.h"
 #include "matchday/matchday.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"

@@ -1,9 +1,9 @@
-#include "club/mercado.h"
+#include "club/market.h"
 
 #include <vector>
 
-#include "club/interno.h"
-#include "club/transferencias.h"
+#include "club/internal.h"
+#include "club/transfers.h"
 #include "shell/lookups.h"
 #include "shell/sorting.h"
 

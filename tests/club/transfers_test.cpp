@@ -3,8 +3,8 @@
 // player to a computer club.
 #include <gtest/gtest.h>
 
-#include "club/transferencias.h"
-#include "tests/club/mundo.h"
+#include "club/transfers.h"
+#include "tests/club/small_world.h"
 #include "tests/match/fixture.h"
 
 using namespace vz;

@@ -1,9 +1,9 @@
 // Friendlies: fees, refusals, the dates offered and the booking.
 #include <gtest/gtest.h>
 
-#include "club/amistosos.h"
+#include "club/friendlies.h"
 #include "shell/decisions.h"
-#include "tests/club/mundo.h"
+#include "tests/club/small_world.h"
 
 using namespace vz;
 using namespace vzclube;

@@ -1,8 +1,8 @@
-#include "club/transferencias.h"
+#include "club/transfers.h"
 
 #include "career/news.h"
-#include "club/interno.h"
-#include "club/valores.h"
+#include "club/internal.h"
+#include "club/values.h"
 #include "matchday/matchday.h"
 
 namespace vz {

@@ -1,8 +1,8 @@
-#include "club/amistosos.h"
+#include "club/friendlies.h"
 
 #include <algorithm>
 
-#include "club/interno.h"
+#include "club/internal.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "shell/dates.h"

@@ -3,10 +3,10 @@
 // their questions, the club browser's buttons and the computer clubs' offers.
 #include <gtest/gtest.h>
 
-#include "club/emprestimos.h"
-#include "club/propostas.h"
+#include "club/loans.h"
+#include "club/offers.h"
 #include "shell/decisions.h"
-#include "tests/club/mundo.h"
+#include "tests/club/small_world.h"
 #include "tests/match/fixture.h"
 
 using namespace vz;

@@ -2,9 +2,9 @@
 // player, the counts and the owners' loan rule.
 #include <gtest/gtest.h>
 
-#include "club/emprestimos.h"
+#include "club/loans.h"
 #include "shell/decisions.h"
-#include "tests/club/mundo.h"
+#include "tests/club/small_world.h"
 
 using namespace vz;
 using namespace vzclube;

@@ -1,10 +1,10 @@
-#include "club/vida.h"
+#include "club/player_life.h"
 
 #include <cmath>
 
-#include "club/emprestimos.h"
-#include "club/interno.h"
-#include "club/valores.h"
+#include "club/internal.h"
+#include "club/loans.h"
+#include "club/values.h"
 
 namespace vz {
 

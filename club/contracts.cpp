@@ -1,8 +1,8 @@
-#include "club/contratos.h"
+#include "club/contracts.h"
 
 #include "career/news.h"
-#include "club/interno.h"
-#include "club/valores.h"
+#include "club/internal.h"
+#include "club/values.h"
 #include "shell/money_text.h"
 
 namespace vz {

@@ -2,8 +2,8 @@
 // ticket price arrows.
 #include <gtest/gtest.h>
 
-#include "club/estadio.h"
-#include "tests/club/mundo.h"
+#include "club/stadium.h"
+#include "tests/club/small_world.h"
 
 using namespace vz;
 using namespace vzclube;

@@ -1,6 +1,6 @@
-#include "club/valores.h"
+#include "club/values.h"
 
-#include "club/interno.h"
+#include "club/internal.h"
 #include "matchday/matchday.h"
 #include "shell/dates.h"
 #include "shell/lookups.h"

@@ -2,9 +2,9 @@
 // who replaces a retiring one, and the death of an old player.
 #include <gtest/gtest.h>
 
-#include "club/emprestimos.h"
-#include "club/vida.h"
-#include "tests/club/mundo.h"
+#include "club/loans.h"
+#include "club/player_life.h"
+#include "tests/club/small_world.h"
 #include "tests/match/fixture.h"
 
 using namespace vz;

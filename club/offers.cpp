@@ -1,7 +1,7 @@
-#include "club/propostas.h"
+#include "club/offers.h"
 
-#include "club/interno.h"
-#include "club/transferencias.h"
+#include "club/internal.h"
+#include "club/transfers.h"
 #include "matchday/matchday.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"

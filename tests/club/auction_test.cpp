@@ -3,8 +3,8 @@
 // timers, a headless run, and the sale dialog's two options.
 #include <gtest/gtest.h>
 
-#include "club/leilao.h"
-#include "tests/club/mundo.h"
+#include "club/auction.h"
+#include "tests/club/small_world.h"
 #include "tests/match/fixture.h"
 
 using namespace vz;

@@ -1,9 +1,9 @@
 // The player search: filters and bands.
 #include <gtest/gtest.h>
 
-#include "club/busca.h"
+#include "club/player_search.h"
 #include "shell/name_tables.h"
-#include "tests/club/mundo.h"
+#include "tests/club/small_world.h"
 
 using namespace vz;
 using namespace vzclube;

@@ -1,6 +1,6 @@
-#include "club/busca.h"
+#include "club/player_search.h"
 
-#include "club/interno.h"
+#include "club/internal.h"
 #include "shell/cp1252.h"
 #include "shell/name_tables.h"
 

@@ -1,6 +1,6 @@
-#include "club/financas.h"
+#include "club/finances.h"
 
-#include "club/interno.h"
+#include "club/internal.h"
 
 namespace vz {
 

@@ -1,7 +1,7 @@
-#include "club/leilao.h"
+#include "club/auction.h"
 
-#include "club/interno.h"
-#include "club/transferencias.h"
+#include "club/internal.h"
+#include "club/transfers.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 

@@ -1,9 +1,9 @@
 // The finance statement and the bank loan.
 #include <gtest/gtest.h>
 
-#include "club/financas.h"
+#include "club/finances.h"
 #include "shell/decisions.h"
-#include "tests/club/mundo.h"
+#include "tests/club/small_world.h"
 
 using namespace vz;
 using namespace vzclube;

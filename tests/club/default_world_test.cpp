@@ -6,11 +6,11 @@
 
 #include <cstring>
 
-#include "club/emprestimos.h"
-#include "club/mercado.h"
-#include "club/valores.h"
-#include "club/vida.h"
-#include "tests/club/mundo.h"
+#include "club/loans.h"
+#include "club/market.h"
+#include "club/player_life.h"
+#include "club/values.h"
+#include "tests/club/small_world.h"
 #include "tests/newgame/novo_jogo.h"
 
 using namespace vz;

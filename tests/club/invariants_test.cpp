@@ -6,14 +6,14 @@
 
 #include <string>
 
-#include "club/contratos.h"
-#include "club/emprestimos.h"
-#include "club/leilao.h"
-#include "club/mercado.h"
-#include "club/propostas.h"
-#include "club/transferencias.h"
-#include "club/vida.h"
-#include "tests/club/mundo.h"
+#include "club/auction.h"
+#include "club/contracts.h"
+#include "club/loans.h"
+#include "club/market.h"
+#include "club/offers.h"
+#include "club/player_life.h"
+#include "club/transfers.h"
+#include "tests/club/small_world.h"
 
 using namespace vz;
 using namespace vzclube;

@@ -2,9 +2,9 @@
 // counter-demand and the thanks for a raise.
 #include <gtest/gtest.h>
 
-#include "club/contratos.h"
+#include "club/contracts.h"
 #include "shell/decisions.h"
-#include "tests/club/mundo.h"
+#include "tests/club/small_world.h"
 
 using namespace vz;
 using namespace vzclube;

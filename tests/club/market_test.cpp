@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "club/mercado.h"
-#include "tests/club/mundo.h"
+#include "club/market.h"
+#include "tests/club/small_world.h"
 
 using namespace vz;
 using namespace vzclube;

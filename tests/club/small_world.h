@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "club/valores.h"
+#include "club/values.h"
 #include "shell/dates.h"
 #include "shell/world.h"
 

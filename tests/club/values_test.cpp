@@ -2,9 +2,9 @@
 // the squad sort key and the computer clubs' surplus list.
 #include <gtest/gtest.h>
 
-#include "club/valores.h"
+#include "club/values.h"
 #include "shell/save_file.h"
-#include "tests/club/mundo.h"
+#include "tests/club/small_world.h"
 #include "tests/match/fixture.h"
 
 using namespace vz;

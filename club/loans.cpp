@@ -1,9 +1,9 @@
-#include "club/emprestimos.h"
+#include "club/loans.h"
 
 #include "career/news.h"
-#include "club/interno.h"
-#include "club/transferencias.h"
-#include "club/valores.h"
+#include "club/internal.h"
+#include "club/transfers.h"
+#include "club/values.h"
 #include "matchday/matchday.h"
 
 namespace vz {

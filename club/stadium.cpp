@@ -1,8 +1,8 @@
-#include "club/estadio.h"
+#include "club/stadium.h"
 
 #include <charconv>
 
-#include "club/interno.h"
+#include "club/internal.h"
 #include "shell/dates.h"
 #include "shell/money_text.h"
 
