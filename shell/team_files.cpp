@@ -125,7 +125,10 @@ bool normalizaclube(ArquivoClube& clube, std::string* motivo) {
     limitatexto(t.imagem);
     limitatexto(t.tecnico);
     if (t.estado > kUltimoEstado) t.estado = kSemEstado;
-    t.reputacao = std::clamp<int32_t>(t.reputacao, 0, 5);
+    // By value: a packed field may sit at any address (rows of a table of
+    // records), and no reference may be bound to it.
+    const int32_t reputacao = t.reputacao;
+    t.reputacao = std::clamp<int32_t>(reputacao, 0, 5);
 
     arqelenco_& e = clube.elenco;
     for (int k = 0; k < kSlotsClube; ++k) {

@@ -15,11 +15,16 @@ extern "C" int VZ_FUZZ_ENTRY(const uint8_t* data, size_t size) {
     arqtime_ cabecalho;
     VZ_FUZZ_CHECK(lercabecalhoclube(caminho, cabecalho) != Leitura::naoabre);
     VZ_FUZZ_CHECK(std::memcmp(&cabecalho, &c.cabecalho, sizeof cabecalho) == 0);
-    if (!normalizaclube(c)) return 0;
-    // The rules leave nothing more to correct.
-    ArquivoClube denovo = c;
-    VZ_FUZZ_CHECK(normalizaclube(denovo));
-    VZ_FUZZ_CHECK(std::memcmp(&denovo, &c, sizeof c) == 0);
+    std::vector<ArquivoClube> tabela(2, c);  // rows as the world builder keeps them
+    const bool aceito = normalizaclube(tabela[1]);
+    VZ_FUZZ_CHECK(normalizaclube(c) == aceito);
+    if (!aceito) return 0;
+    VZ_FUZZ_CHECK(std::memcmp(&tabela[1], &c, sizeof c) == 0);
+    // The rules leave nothing more to correct; they hold for a record at any
+    // address (the second row of a table of records is at an odd one).
+    std::vector<ArquivoClube> linhas(2, c);
+    VZ_FUZZ_CHECK(normalizaclube(linhas[1]));
+    VZ_FUZZ_CHECK(std::memcmp(&linhas[1], &c, sizeof c) == 0);
     // What the screens and the world builder take from the record.
     size_t texto = c.cabecalho.nomecurto.utf8().size() + c.cabecalho.nome.utf8().size() +
                    c.cabecalho.estadio.utf8().size() + c.cabecalho.tecnico.utf8().size() +

@@ -22,9 +22,12 @@ extern "C" int VZ_FUZZ_ENTRY(const uint8_t* data, size_t size) {
         return 0;
     }
     VZ_FUZZ_CHECK(varridas.size() == 1 && std::memcmp(&varridas[0], &s, sizeof s) == 0);
-    arqselecao_ denovo = s;
-    VZ_FUZZ_CHECK(normalizaselecao(denovo));
-    VZ_FUZZ_CHECK(std::memcmp(&denovo, &s, sizeof s) == 0);
+    // Nothing more to correct, for a record at any address too.
+    std::vector<uint8_t> solta(sizeof s + 1);
+    std::memcpy(solta.data() + 1, &s, sizeof s);
+    auto* denovo = reinterpret_cast<arqselecao_*>(solta.data() + 1);
+    VZ_FUZZ_CHECK(normalizaselecao(*denovo));
+    VZ_FUZZ_CHECK(std::memcmp(denovo, &s, sizeof s) == 0);
     size_t texto = s.imagem.utf8().size() + s.tecnico.utf8().size();
     for (const auto& n : s.nomes) texto += n.utf8().size();
     const ContagemElenco conta = contaselecaoarquivo(s);
