@@ -252,8 +252,8 @@ TEST(WorldFiles, GenerationIsDeterministicAndMatchesTheBuild) {
 }
 
 // The whole default world - every club and national-team file, every badge,
-// shirt and flag, and the generator's list - pinned by one fingerprint, so
-// that any change of the world is a visible decision (and a compiler that
+// mini badge, shirt and flag, and the generator's list - pinned by one
+// fingerprint, so that any change of the world is a visible decision (and a compiler that
 // draws in another order is caught). The value is what the shell gives on the
 // folder written for the default seed:
 //   cd teams && find . -type f | LC_ALL=C sort | xargs -d '\n' sha256sum | sha256sum
@@ -265,7 +265,7 @@ TEST(WorldFiles, TheDefaultWorldIsPinnedByItsFingerprint) {
     for (const auto& [nome, bytes] : conteudo(p.str() + "/teams"))
         lista += images::Sha256Hex(bytes.data(), bytes.size()) + "  ./" + nome + "\n";
     EXPECT_EQ(images::Sha256Hex(lista.data(), lista.size()),
-              "284ff364957c74d03e0fc7496790080547aad69ddd0f9c5feaf123e245d48629");
+              "eea3bb424cce1f7a4e00b9633b663c766958c32fd548bc12d23b638f3c82e54b");
     EXPECT_EQ(r.clubes + r.selecoes + r.figuras + 1, int(conteudo(p.str() + "/teams").size()));
 }
 

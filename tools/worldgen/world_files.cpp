@@ -12,6 +12,7 @@
 #include <set>
 #include <thread>
 
+#include "controls/images/bmp_writer.h"
 #include "controls/images/picture_codec.h"
 #include "shell/cp1252.h"
 #include "shell/disk.h"
@@ -176,6 +177,7 @@ bool geramundo(const std::string& pastaprograma, uint32_t semente, bool figuras,
     if (figuras) {
         pastas.push_back(disk::junta(teams, "escudos"));
         pastas.push_back(disk::junta(teams, "camisas"));
+        pastas.push_back(disk::junta(teams, "miniescudos"));
     }
     for (const auto& p : pastas) {
         std::error_code ec;
@@ -260,6 +262,10 @@ bool geramundo(const std::string& pastaprograma, uint32_t semente, bool figuras,
             arquivos.emplace_back(relativo, it->second);
         };
         auto png = [](const Quadro& q) { return images::EncodePng(imagem(q)); };
+        // The 18 x 18 badge of the lists, reduced from the big one.
+        auto mini = [](const Quadro& q) {
+            return images::EncodeBmp(images::ReduceRgba(imagem(q), ladominiescudo, ladominiescudo));
+        };
         auto chave = [](char tipo, uint32_t c1, uint32_t c2, int d) {
             return std::string(1, tipo) + std::to_string(c1) + "," + std::to_string(c2) + "," +
                    std::to_string(d);
@@ -269,6 +275,8 @@ bool geramundo(const std::string& pastaprograma, uint32_t semente, bool figuras,
             const uint8_t d = t.desenho;
             pede("teams/escudos/" + t.imagem + ".png", chave('e', c1, c2, d % 6),
                  [=] { return png(desenhaescudo(c1, c2, d)); });
+            pede("teams/miniescudos/mini_" + t.imagem + ".bmp", chave('m', c1, c2, d % 6),
+                 [=] { return mini(desenhaescudo(c1, c2, d)); });
             pede("teams/camisas/" + t.imagem + ".png", chave('c', c1, c2, d % 3),
                  [=] { return png(desenhacamisa(c1, c2, d)); });
         }
@@ -277,6 +285,8 @@ bool geramundo(const std::string& pastaprograma, uint32_t semente, bool figuras,
             const uint8_t d = s.desenho;
             pede("teams/selecoes/" + s.imagem + ".png", chave('s', c1, c2, d % 2),
                  [=] { return png(desenhasimbolo(c1, c2, d)); });
+            pede("teams/miniescudos/mini_" + s.imagem + ".bmp", chave('n', c1, c2, d % 2),
+                 [=] { return mini(desenhasimbolo(c1, c2, d)); });
             pede("teams/selecoes/c_" + s.imagem + ".png", chave('c', c1, c2, d % 3),
                  [=] { return png(desenhacamisa(c1, c2, d)); });
         }

@@ -18,6 +18,8 @@ struct Quadro {
 
 // Side of the badges and shirts, the size the screens show them at.
 inline constexpr int ladofigura = 60;
+// Side of the mini badges of the lists ("teams/miniescudos/mini_*.bmp").
+inline constexpr uint32_t ladominiescudo = 18;
 
 Quadro desenhaescudo(uint32_t cor1, uint32_t cor2, uint8_t desenho);
 Quadro desenhacamisa(uint32_t cor1, uint32_t cor2, uint8_t desenho);
