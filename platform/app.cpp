@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "shell/screen_classes.h"
+
 #include "platform/form.h"
 #include "platform/format_settings.h"
 #include "platform/handler.h"
@@ -188,27 +190,10 @@ void setCursor(int number) {
 int cursorNumber() { return g_screenCursor; }
 }  // namespace screen
 
-bool tela43(int w, int h) {
-    static const int sizes[][2] = {{640, 480},   {768, 576},  {1024, 768},  {1120, 840},
-                                   {1152, 864},  {1280, 960}, {1280, 1024}, {1400, 1050},
-                                   {1600, 1200}, {2048, 1536}};
-    for (auto& s : sizes)
-        if (s[0] == w && s[1] == h) return true;
-    return false;
-}
-
-bool telawide(int w, int h) {
-    static const int sizes[][2] = {{1360, 768}, {1366, 768}, {1280, 800},  {1280, 768},
-                                   {1440, 900}, {1600, 900}, {1680, 1050}, {1920, 1200}};
-    for (auto& s : sizes)
-        if (s[0] == w && s[1] == h) return true;
-    return false;
-}
-
+// The rule is the game's own (shell/screen_classes.h): one place decides it.
 Scale designScale(int w, int h) {
-    if (w != larguraprojeto && tela43(w, h)) return {w, larguraprojeto};
-    if (telawide(w, h)) return {133, 100};
-    return {1, 1};
+    const Escala e = escalatela(w, h);
+    return {e.numerador, e.denominador};
 }
 
 int mulDiv(int a, int b, int c) {

@@ -66,16 +66,12 @@ void setCursor(int number);
 int cursorNumber();
 }  // namespace screen
 
-// The screen classes of the design-space rule.
-bool tela43(int w, int h);
-bool telawide(int w, int h);
 // Forms are laid out for a screen 800 pixels wide; the factor m/d by which a
 // full-screen form is scaled on the current screen (1/1 when it is not).
 struct Scale {
     int m = 1, d = 1;
 };
 Scale designScale(int screenW, int screenH);
-constexpr int larguraprojeto = 800;
 
 // MulDiv: a*b/c in 64 bits, rounded to the nearest, halves away from zero.
 int mulDiv(int a, int b, int c);

@@ -28,6 +28,10 @@ class Graphic;
 
 enum class DragState { Enter, Leave, Move };
 
+// A control's border: none or a single line (the grid's and the glow
+// button's BorderStyle share it, as the desktop framework's controls do).
+enum TBorderStyle { bsNone, bsSingle };
+
 // What every control carries besides its Qt widget: the tag, the mouse events
 // and the drag-and-drop events within its form.
 class EventSink {

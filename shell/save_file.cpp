@@ -90,7 +90,16 @@ std::string nomearquivo(const FixedString<50>& nomesave) { return cp1252ToUtf8(n
 
 }  // namespace
 
-std::string pastasav() { return disk::junta(disk::pastaprograma(), "sav"); }
+namespace {
+std::string gPastaSav;  // set by tests and the tour; empty: beside the program
+}  // namespace
+
+std::string pastasav() {
+    if (!gPastaSav.empty()) return gPastaSav;
+    return disk::junta(disk::pastaprograma(), "sav");
+}
+
+void definepastasav(std::string caminho) { gPastaSav = std::move(caminho); }
 
 void nomesdosave(World& w) {
     geral_& g = w.geral;

@@ -34,8 +34,10 @@ inline constexpr size_t kTamanhoMaximoSave = size_t{256} << 20;
 // The last season index a save may hold: the year 2010 + 7989 = 9999.
 inline constexpr int32_t kTemporadaMaxima = 7989;
 
-// The folder of saved careers beside the program.
+// The folder of saved careers beside the program, unless a test or the tour
+// points it elsewhere (an empty path returns to the default).
 std::string pastasav();
+void definepastasav(std::string caminho);
 
 // Fills the preview names of the main record as saving does: `nometecnico`,
 // the manager of club `timeatual`; `nometime`, that club's name, or during a

@@ -71,7 +71,6 @@ enum TSlideOption : unsigned { soFrame = 1, soHideSelection = 2 };
 enum TSelectionMoveDirection { mdNone, mdUp, mdDown, mdLeft, mdRight };
 enum TInputEnterMode { imAllways, imEditing };
 enum THomeEndBehaviour { hebTopBottom, hebLeftRight };
-enum TBorderStyle { bsNone, bsSingle };
 enum TSlideStateBits : unsigned { stFocused = 1, stSelected = 2 };
 
 // EditState bits.

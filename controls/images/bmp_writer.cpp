@@ -9,10 +9,10 @@ namespace vz::images {
 namespace {
 
 constexpr uint32_t kCabecalhoArquivo = 14;
-constexpr uint32_t kCabecalhoInfo = 40;     // BITMAPINFOHEADER
-constexpr uint32_t kCabecalhoV4 = 108;      // BITMAPV4HEADER
+constexpr uint32_t kCabecalhoInfo = 40;  // BITMAPINFOHEADER
+constexpr uint32_t kCabecalhoV4 = 108;   // BITMAPV4HEADER
 constexpr uint32_t kBiRgb = 0, kBiBitfields = 3;
-constexpr uint32_t kPixelsPorMetro = 2835;  // 72 dpi
+constexpr uint32_t kPixelsPorMetro = 2835;    // 72 dpi
 constexpr uint32_t kEspacoSrgb = 0x73524742;  // 'sRGB'
 
 void poe16(std::vector<uint8_t>& b, uint32_t v) {
@@ -82,8 +82,7 @@ std::vector<uint8_t> EncodeBmp(const RgbaImage& image) {
 
 RgbaImage ReduceRgba(const RgbaImage& image, uint32_t width, uint32_t height) {
     const uint32_t sw = image.width, sh = image.height;
-    if (sw == 0 || sh == 0 || width == 0 || height == 0 ||
-        image.rgba.size() != size_t(sw) * sh * 4)
+    if (sw == 0 || sh == 0 || width == 0 || height == 0 || image.rgba.size() != size_t(sw) * sh * 4)
         throw ImageError("Invalid picture to reduce");
     RgbaImage r;
     r.width = width;
@@ -98,8 +97,7 @@ RgbaImage ReduceRgba(const RgbaImage& image, uint32_t width, uint32_t height) {
         for (uint32_t x = 0; x < width; ++x) {
             const uint64_t x0 = uint64_t(x) * sw, x1 = x0 + sw;
             uint64_t soma[4] = {0, 0, 0, 0};
-            for (uint32_t sy = uint32_t(y0 / height); sy < sh && uint64_t(sy) * height < y1;
-                 ++sy) {
+            for (uint32_t sy = uint32_t(y0 / height); sy < sh && uint64_t(sy) * height < y1; ++sy) {
                 const uint64_t a0 = std::max<uint64_t>(y0, uint64_t(sy) * height);
                 const uint64_t a1 = std::min<uint64_t>(y1, uint64_t(sy + 1) * height);
                 for (uint32_t sx = uint32_t(x0 / width); sx < sw && uint64_t(sx) * width < x1;

@@ -32,7 +32,7 @@ enum TDropDownDirection { ddDown, ddRight };
 enum TFocusType { ftBorder, ftHot, ftHotBorder, ftNone };
 enum TGlowButtonState { gsNormal, gsHot, gsDown };
 enum TButtonSizeState { bsGlyph, bsLabel, bsLarge };
-enum TGlowBorderStyle { bsNone, bsSingle };
+using TGlowBorderStyle = TBorderStyle;  // bsNone, bsSingle (platform/controls.h)
 enum TShortCutHintPos {
     shpLeft,
     shpTop,

@@ -3,11 +3,13 @@
 #include "platform/app.h"
 #include "shell/random.h"
 #include "shell/screens/main_menu.h"
+#include "shell/screens/screens.h"
 
 int main(int argc, char** argv) {
     vz::Application app(argc, argv, "Varzelan 2011");
     vz::images_qt::registerAnimatedGif();       // GIF pictures keep their frames and timing
     vz::setReseedPolicy(&vz::reseedRelogio());  // in play the game re-seeds from the clock
+    vz::instalatelas();
     auto* menu = new vz::TForm1();
     app.setMainForm(menu);
     menu->showForm();

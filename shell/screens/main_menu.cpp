@@ -28,6 +28,11 @@ struct BotaoMenu {
     int left, top;
 };
 constexpr int kEsquerdaBotoes = 347;
+// The title picture is 529 pixels wide, the window 527: a picture control as
+// wide as the window, drawing the picture from its left edge, shows the same
+// pixels as a 529-wide centred one cut by the window's edge, with the same
+// picture coordinates under the mouse, and stays inside the window.
+constexpr int kLarguraMenu = 527;
 const BotaoMenu kBotoes[3] = {{"bt1", "bt5", kEsquerdaBotoes, 110},
                               {"bt2", "bt6", kEsquerdaBotoes, 204},
                               {"bt3", "bt7", kEsquerdaBotoes, 156}};
@@ -41,7 +46,7 @@ TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
     setColor(clBlack);
     refuseSystemClose = false;  // closing the main menu ends the program
     Image2 = new Image(this);
-    Image2->setBounds(0, 0, 529, 306);
+    Image2->setBounds(0, 0, kLarguraMenu, 306);
     Image2->hide();
     Label2 = new Label(this, "carregando...");
     Label2->setFont(makeFont("Tahoma", 8, true));
@@ -71,8 +76,7 @@ void TForm1::FormCreate() {
     QPixmap tinicio = resources::pixmap("tinicio");
     titulo_ = new Image(this);
     titulo_->setObjectName("tinicio");
-    titulo_->setBounds(0, 0, 529, 306);
-    titulo_->center = true;
+    titulo_->setBounds(0, 0, kLarguraMenu, 306);
     titulo_->setPicture(tinicio);
     titulo_->onMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { Image2MouseMove(x, y); };
     titulo_->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {

@@ -30,11 +30,11 @@ TEST(BmpWriter, QtReadsOpaqueAndTranslucentPicturesBack) {
         RgbaImage img;
         int bits;
     } casos[] = {
-        {"opaque", figura(3, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,  //
-                                 10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255}),
+        {"opaque", figura(3, 2, {255, 0,  0,  255, 0,  255, 0,  255, 0,  0,  255, 255,  //
+                                 10,  20, 30, 255, 40, 50,  60, 255, 70, 80, 90,  255}),
          24},
-        {"alpha", figura(3, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 0, 0,  //
-                                10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255}),
+        {"alpha", figura(3, 2, {255, 0,  0,  255, 0,  255, 0,  128, 0,  0,  0,  0,  //
+                                10,  20, 30, 255, 40, 50,  60, 255, 70, 80, 90, 255}),
          32},
     };
     for (const Caso& c : casos) {
@@ -65,8 +65,8 @@ TEST(BmpWriter, QtReadsOpaqueAndTranslucentPicturesBack) {
 // alpha: a transparent pixel adds no colour, only transparency.
 TEST(BmpWriter, ReductionAveragesByAreaAndAlpha) {
     // 2 x 2 to 1 x 1: red and blue opaque, two transparent: half alpha, purple.
-    RgbaImage r = ReduceRgba(figura(2, 2, {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255}),
-                             1, 1);
+    RgbaImage r =
+        ReduceRgba(figura(2, 2, {255, 0, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 255, 255}), 1, 1);
     EXPECT_EQ(r.rgba, (std::vector<uint8_t>{128, 0, 128, 128}));
     // 3 x 1 to 2 x 1: the middle pixel is split half and half.
     r = ReduceRgba(figura(3, 1, {0, 0, 0, 255, 90, 90, 90, 255, 180, 180, 180, 255}), 2, 1);

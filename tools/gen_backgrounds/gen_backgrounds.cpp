@@ -22,8 +22,8 @@ namespace {
 
 bool grava(const QString& caminho, const vz::Bytes& b) {
     QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(reinterpret_cast<const char*>(b.data()), qsizetype(b.size())) != qsizetype(b.size())) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(reinterpret_cast<const char*>(b.data()),
+                                                 qsizetype(b.size())) != qsizetype(b.size())) {
         std::fprintf(stderr, "varzelan-backgrounds: cannot write %s\n", qPrintable(caminho));
         return false;
     }
@@ -125,8 +125,7 @@ QImage fundoConstrutor() {
     img.fill(QColor(18, 84, 32));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < W; i += 42)
-        p.fillRect(QRect(i, 0, 21, H), QColor(24, 96, 38));
+    for (int i = 0; i < W; i += 42) p.fillRect(QRect(i, 0, 21, H), QColor(24, 96, 38));
     p.setPen(QPen(QColor(230, 245, 230, 150), 2));
     p.setBrush(Qt::NoBrush);
     QRectF campo(8, 8, W - 16, H - 16);

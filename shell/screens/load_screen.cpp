@@ -1,0 +1,146 @@
+#include "shell/screens/load_screen.h"
+
+#include <QPainter>
+
+#include "career/services.h"
+#include "club/valores.h"
+#include "controls/grid/grid.h"
+#include "controls/widgets/grad_button.h"
+#include "platform/app.h"
+#include "platform/services.h"
+#include "season/calendar.h"
+#include "shell/save_file.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+
+namespace vz {
+
+namespace {
+const char* const kTitulo = "Carregar jogo";
+const char* const kInvalido = "arquivo inválido";
+const char* const kApagar = "Deseja apagar mesmo o arquivo?";
+const char* const kTorneioAusente =
+    "Este jogo foi salvo durante um torneio de seleções, cuja tela ainda não existe nesta versão.";
+constexpr int kLargura = 344, kAltura = 263;
+// The dialog's own picture under the tiles: a dark green ground.
+constexpr TColor kFundo = 0x102810;
+}  // namespace
+
+// layout: ours (the list on top, the preview under it, the three buttons last)
+TForm21::TForm21(QWidget* owner)
+    : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
+    setObjectName("Form21");
+    setCaption(QString::fromUtf8(kTitulo));
+    setClientSize(kLargura, kAltura);
+    setColor(kFundo);
+    onPaint = [this](QPainter& p) { ladrilha(p, figurafixa("img/f03.bmp"), width(), height()); };
+    closeOnEsc = true;
+
+    grid1 = new TGxGrid(this);
+    grid1->setObjectName("grid1");
+    grid1->setBounds(10, 10, kLargura - 20, 118);
+    grid1->SetRowSize(18);
+    grid1->SetOptions(goSelectFullRow);
+    grid1->SetAppearanceOptions(0);
+    grid1->SelectionColor = rgb(20, 110, 40);
+    grid1->SetHighlightedTextColor(clWhite);
+    grid1->SetGridLinesColor(rgb(225, 232, 225));
+    auto* arquivo = grid1->Columns().Add<TGxTextColumn>("gxarquivo");
+    arquivo->SetWidth(kLargura - 42);
+    auto* status = grid1->Columns().Add<TGxNumberColumn>("gxstatus");
+    status->SetVisible(false);
+    grid1->OnSelectCell = [this](int, int) { previajogo(); };
+
+    const TColor valor = rgb(255, 230, 120);
+    lbtecnicot = criarotulo(this, "lbtecnicot", QString::fromUtf8("Técnico:"), 14, 138);
+    lbtecnico = criarotulo(this, "lbtecnico", "", 76, 138, 9, valor);
+    lbano = criarotulo(this, "lbano", "", 280, 138, 9, valor);
+    lbtimet = criarotulo(this, "lbtimet", "Time:", 14, 158);
+    lbtime = criarotulo(this, "lbtime", "", 76, 158, 9, valor);
+    lbproximot = criarotulo(this, "lbproximot", QString::fromUtf8("Próximo Jogo:"), 14, 178);
+    lbproximo = criarotulo(this, "lbproximo", "", 112, 178, 9, valor);
+    for (Label* l : {lbtecnicot, lbtecnico, lbano, lbtimet, lbtime, lbproximot, lbproximo})
+        l->hide();
+
+    btcarregar = criabotao(this, "btcarregar", "Carregar", 14, 220, 100, 30);
+    btcancelar = criabotao(this, "btcancelar", "Cancelar", 122, 220, 100, 30);
+    btapagar = criabotao(this, "btapagar", "Apagar ", 230, 220, 100, 30);
+    btcarregar->onClick = [this] { carregajogo(); };
+    btcancelar->onClick = [this] {
+        arquivo_.clear();
+        closeForm();
+    };
+    btapagar->onClick = [this] { apagaclick(); };
+
+    // Opening: one row per saved career, nothing selected, the preview hidden.
+    grid1->BeginUpdate();
+    for (const std::string& nome : listasaves()) {
+        const int r = grid1->AddRow(1);
+        grid1->SetCellTextByVariant("gxarquivo", r, qs(nome));
+    }
+    grid1->EndUpdate();
+    grid1->SetSelectedRow(-1);
+}
+
+void TForm21::previajogo() {
+    const int r = grid1->GetSelectedRow();
+    if (r >= 0 && r < grid1->GetRowCount()) {
+        QString nome;
+        grid1->GetCellString(grid1->ColumnByName("gxarquivo")->GetIndex(), r, nome);
+        arquivo_ = utf8(nome);
+    }
+    if (arquivo_.empty()) return;
+    const std::optional<geral_> g = vz::previajogo(pastasav(), arquivo_);
+    if (!g) return;  // deleted meanwhile, or unreadable: the preview stays as it was
+    auto mostra = [](Label* l, const QString& t) {
+        l->setCaption(t);
+        l->adjustSize();
+    };
+    if (g->versao == 11) {
+        mostra(lbtecnico, qs(g->nometecnico.utf8()));
+        mostra(lbtime, qs(g->nometime.utf8()));
+        mostra(lbano, QString::number(2010 + g->temporada));
+        mostra(lbproximot, QString::fromUtf8("Próximo Jogo:"));
+        mostra(lbproximo, qs(textoproximojogo(*g)));
+        for (Label* l : {lbtecnicot, lbtecnico, lbano, lbtimet, lbtime, lbproximot, lbproximo})
+            l->show();
+    } else {
+        for (Label* l : {lbtecnico, lbtime, lbano, lbproximot}) mostra(l, "");
+        mostra(lbproximo, QString::fromUtf8(kInvalido));
+        lbproximo->show();
+    }
+}
+
+void TForm21::apagaclick() {
+    const int r = grid1->GetSelectedRow();
+    if (r < 0 || arquivo_.empty()) return;
+    if (messageBox(QString::fromUtf8(kApagar), QString(), MB_YESNO | MB_ICONQUESTION) != mrYes)
+        return;
+    if (!apagasave(pastasav(), arquivo_)) return;  // nothing was deleted: the row stays
+    grid1->DeleteRow(r);
+    arquivo_.clear();
+    grid1->SetSelectedRow(-1);
+}
+
+void TForm21::carregajogo() {
+    if (arquivo_.empty()) return;
+    screen::setCursor(screen::crHourGlass);
+    World& w = mundo();
+    const GanchosCarga ganchos{iniciacalendario, listaavenda};
+    const ResultadoCarga r = vz::carregajogo(w, pastasav(), arquivo_, ganchos);
+    screen::setCursor(screen::crDefault);
+    if (r.resultado != Carregou::carregado) {
+        messageBox(qs(r.mensagem), QString(), MB_OK | MB_ICONERROR);
+        return;  // the career in play is untouched; another file can be chosen
+    }
+    instalaservicoscarreira(w);
+    if (r.torneio) {
+        messageBox(QString::fromUtf8(kTorneioAusente), QString(), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    closeForm();
+    if (Form* m = menuprincipal()) m->hide();
+    abretelaprincipal();
+}
+
+}  // namespace vz

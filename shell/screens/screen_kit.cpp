@@ -1,0 +1,245 @@
+#include "shell/screens/screen_kit.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <map>
+
+#include "controls/grid/grid.h"
+#include "platform/app.h"
+#include "platform/form.h"
+#include "platform/graphics.h"
+
+namespace vz {
+
+namespace {
+
+// Flag colours, and the three layouts a flag is drawn in; every id gets its
+// own mix, so neighbouring countries of the lists look different.
+constexpr QRgb kCoresBandeira[] = {0xD21F26, 0xFFFFFF, 0x1B4FA0, 0x0E8A3E, 0xF7C600,
+                                   0x111111, 0x6BB3E6, 0xE87722, 0x7A1E3A, 0x00704A};
+constexpr int kNumCores = int(std::size(kCoresBandeira));
+constexpr int kLarguraBandeira = 18, kAlturaBandeira = 12;
+
+QPixmap desenhabandeira(int id) {
+    QPixmap pm(kLarguraBandeira, kAlturaBandeira);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    const uint32_t h = uint32_t(id) * 2654435761u;
+    QColor c[3];
+    for (int i = 0; i < 3; ++i) c[i] = QColor(kCoresBandeira[(h >> (4 + 5 * i)) % kNumCores]);
+    if (c[1] == c[0]) c[1] = QColor(kCoresBandeira[(id + 1) % kNumCores]);
+    if (c[2] == c[1]) c[2] = QColor(kCoresBandeira[(id + 3) % kNumCores]);
+    const QRect r(1, 1, kLarguraBandeira - 2, kAlturaBandeira - 2);
+    switch (h % 3) {
+    case 0:  // three horizontal bands
+        for (int i = 0; i < 3; ++i)
+            p.fillRect(QRect(r.left(), r.top() + i * r.height() / 3, r.width(),
+                             (i + 1) * r.height() / 3 - i * r.height() / 3),
+                       c[i]);
+        break;
+    case 1:  // three vertical bands
+        for (int i = 0; i < 3; ++i)
+            p.fillRect(QRect(r.left() + i * r.width() / 3, r.top(),
+                             (i + 1) * r.width() / 3 - i * r.width() / 3, r.height()),
+                       c[i]);
+        break;
+    default:  // a field with a disc
+        p.fillRect(r, c[0]);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(c[1]);
+        p.drawEllipse(QPointF(r.center()) + QPointF(0.5, 0.5), 3.2, 3.2);
+        break;
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(70, 70, 70));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(0, 0, kLarguraBandeira - 1, kAlturaBandeira - 1));
+    return pm;
+}
+
+QPixmap desenhamarca(bool marcada) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(60, 90, 60));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(2.5, 2.5, 11, 11), 2, 2);
+    if (marcada) {
+        p.setPen(QPen(QColor(0, 130, 40), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF({QPointF(4.8, 8.2), QPointF(7.2, 10.8), QPointF(11.6, 4.8)}));
+    }
+    return pm;
+}
+
+}  // namespace
+
+const ImageList& bandeiras() {
+    static ImageList lista = [] {
+        ImageList l(kLarguraBandeira, kAlturaBandeira);
+        for (int id = 0; id <= 202; ++id) l.add(desenhabandeira(id));
+        return l;
+    }();
+    return lista;
+}
+
+const ImageList& marcas() {
+    static ImageList lista = [] {
+        ImageList l(16, 16);
+        l.add(desenhamarca(false));
+        l.add(desenhamarca(true));
+        return l;
+    }();
+    return lista;
+}
+
+QPixmap carregafigura(const std::string& relativo) {
+    if (relativo.empty()) return {};
+    const QString caminho = dataPath(qs(relativo));
+    if (!QFileInfo(caminho).isFile()) return {};
+    try {
+        std::unique_ptr<Graphic> g = pictures::loadFile(caminho);
+        return g ? toPixmap(*g) : QPixmap();
+    } catch (const PictureError&) {
+        return {};  // an unreadable picture only leaves its place empty
+    }
+}
+
+const QPixmap& figurafixa(const QString& relativo) {
+    static std::map<QString, QPixmap> guardadas;
+    auto it = guardadas.find(relativo);
+    if (it == guardadas.end())
+        it = guardadas.emplace(relativo, carregafigura(utf8(relativo))).first;
+    return it->second;
+}
+
+void ladrilha(QPainter& p, const QPixmap& figura, int largura, int altura) {
+    if (figura.isNull() || figura.width() <= 0 || figura.height() <= 0) return;
+    for (int y = 0; y < altura; y += figura.height())
+        for (int x = 0; x < largura; x += figura.width()) p.drawPixmap(x, y, figura);
+}
+
+TGxGrid* criagridpaises(QWidget* parent, const QString& nome) {
+    auto* g = new TGxGrid(parent);
+    g->setObjectName(nome);
+    g->SetRowSize(20);
+    g->SetHeaderSize(18);
+    g->SetOptions(goHeader | goSelectFullRow);
+    g->SetAppearanceOptions(0);
+    g->SelectionColor = rgb(20, 110, 40);
+    g->SetHighlightedTextColor(clWhite);
+    g->SetGridLinesColor(rgb(220, 228, 220));
+    auto& cols = g->Columns();
+    auto* bandeira = cols.Add<TGxImageColumn>("bandeira");
+    bandeira->SetWidth(26);
+    bandeira->SetAlignment(taCenter);
+    bandeira->Images = &bandeiras();
+    auto* marca = cols.Add<TGxImageColumn>("marcado");
+    marca->SetWidth(24);
+    marca->SetAlignment(taCenter);
+    marca->Images = &marcas();
+    auto* pais = cols.Add<TGxTextColumn>("pais");
+    pais->Header().SetCaption("País");
+    pais->SetWidth(150);
+    auto* times = cols.Add<TGxNumberColumn>("times");
+    times->Header().SetCaption("Times");
+    times->SetWidth(50);
+    times->SetAlignment(taCenter);
+    times->Header().SetAlignment(taCenter);
+    auto* id = cols.Add<TGxNumberColumn>("id");
+    id->SetVisible(false);
+    return g;
+}
+
+Form* menuprincipal() { return Application::instance() ? Application::instance()->mainForm() : nullptr; }
+
+void mostramenu() {
+    if (Form* m = menuprincipal()) m->showForm();
+}
+
+}  // namespace vz
+
+#include "controls/smooth/smooth_panel.h"
+#include "controls/widgets/glow_button.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/vz_combo.h"
+#include "shell/lookups.h"
+
+namespace vz {
+
+namespace {
+// The shared look: glass panels, captions, buttons.
+constexpr TColor kPainelTopo = 0x2A1A0C, kPainelBase = 0x160C04, kPainelBorda = 0x70A070;
+constexpr uint8_t kPainelOpacidade = 215;
+constexpr int kPainelArredondado = 12;
+constexpr int kPresetBotaoBrilho = 3;
+}  // namespace
+
+smooth::TVzSmoothPanel* criapainel(QWidget* parent, const QString& nome, int x, int y, int w,
+                                   int h) {
+    auto* p = new smooth::TVzSmoothPanel(parent);
+    p->setObjectName(nome);
+    p->setBounds(x, y, w, h);
+    smooth::TGDIPFill* f = p->Fill();  // the panel's own fill
+    f->setColor(kPainelTopo);
+    f->setColorTo(kPainelBase);
+    f->setGradientType(smooth::gtVertical);
+    f->setOpacity(kPainelOpacidade);
+    f->setOpacityTo(kPainelOpacidade);
+    f->setBorderColor(kPainelBorda);
+    f->setRounding(kPainelArredondado);
+    return p;
+}
+
+Label* criarotulo(QWidget* parent, const QString& nome, const QString& texto, int x, int y,
+                  int tamanho, TColor cor) {
+    auto* l = new Label(parent, texto);
+    l->setObjectName(nome);
+    l->setFont(makeFont("Tahoma", tamanho, true));
+    l->setFontColor(cor);
+    l->setTransparent(true);
+    l->move(x, y);
+    l->adjustSize();
+    return l;
+}
+
+TVzGlowButton* criabotaobrilho(QWidget* parent, const QString& nome, const QString& texto, int x,
+                               int y, int w, int h) {
+    auto* b = new TVzGlowButton(parent);
+    b->setObjectName(nome);
+    b->setCaption(texto);
+    b->ApplyStylePreset(kPresetBotaoBrilho);
+    b->setFont(makeFont("Tahoma", 9, true));
+    b->setBounds(x, y, w, h);
+    return b;
+}
+
+TGradButton* criabotao(QWidget* parent, const QString& nome, const QString& texto, int x, int y,
+                       int w, int h) {
+    auto* b = new TGradButton(parent);
+    b->setObjectName(nome);
+    b->SetColorScheme(csNeoGrass);
+    b->setGradient(true);
+    b->setCaption(texto);
+    b->setFont(makeFont("Tahoma", 9, true));
+    b->setBounds(x, y, w, h);
+    return b;
+}
+
+TVzComboBox* criacombo(QWidget* parent, const QString& nome, int x, int y, int w) {
+    auto* c = new TVzComboBox(parent);
+    c->setObjectName(nome);
+    c->setFont(makeFont("Tahoma", 9));
+    c->setBounds(x, y, w, 22);
+    c->setDropDownCount(16);
+    return c;
+}
+
+QPixmap miniescudo(const World& w, int time) {
+    QPixmap p = carregafigura(caminhominiescudo(w, time, utf8(exeDir())));
+    if (p.width() != 18 || p.height() != 18) return {};
+    return p;
+}
+
+}  // namespace vz

@@ -1,0 +1,80 @@
+// What the shell's screens share: text at the screen edge, the pictures of
+// the country lists (flags by country id, the tick boxes), pictures read from
+// the folders beside the program, the tiling of background pictures, and the
+// road between the screens of a career (the main menu, the main screen).
+#pragma once
+#include <QPixmap>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/controls.h"
+
+class QPainter;
+
+namespace vz {
+
+class Form;
+class TGxGrid;
+struct World;
+
+// UTF-8 from the core to the screen.
+inline QString qs(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+inline std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+// The flag of every country id 0..202 (drawn by code, 18 x 12), and the two
+// tick pictures of the lists: 0 an empty box, 1 a ticked one.
+const ImageList& bandeiras();
+const ImageList& marcas();
+
+// A picture beside the program (path relative to its folder, '/' or '\'),
+// through the registered picture classes; a null pixmap when the file is
+// missing or cannot be read.
+QPixmap carregafigura(const std::string& relativo);
+// The same, kept after the first read (background pictures).
+const QPixmap& figurafixa(const QString& relativo);
+// Draws the picture again and again from the top-left corner until the area
+// is covered (the dialogs' background rule).
+void ladrilha(QPainter& p, const QPixmap& figura, int largura, int altura);
+
+// A list of countries as the set-up screens show it: flag, tick, "País",
+// "Times" and the hidden id.
+TGxGrid* criagridpaises(QWidget* parent, const QString& nome);
+
+// The main menu (the program's main form), shown again when a career ends or
+// a new game is abandoned.
+Form* menuprincipal();
+void mostramenu();
+
+// Opens the main screen of the career in play (TForm13) and returns it.
+Form* abretelaprincipal();
+
+}  // namespace vz
+
+namespace vz {
+namespace smooth {
+class TVzSmoothPanel;
+}
+class TVzGlowButton;
+class TGradButton;
+class TVzComboBox;
+
+// The look the shell's screens share: a dark rounded glass panel, white bold
+// captions over the background, green glow buttons, gradient push buttons
+// and flat drop-down lists.
+smooth::TVzSmoothPanel* criapainel(QWidget* parent, const QString& nome, int x, int y, int w,
+                                   int h);
+Label* criarotulo(QWidget* parent, const QString& nome, const QString& texto, int x, int y,
+                  int tamanho = 9, TColor cor = clWhite);
+TVzGlowButton* criabotaobrilho(QWidget* parent, const QString& nome, const QString& texto, int x,
+                               int y, int w, int h);
+TGradButton* criabotao(QWidget* parent, const QString& nome, const QString& texto, int x, int y,
+                       int w, int h);
+TVzComboBox* criacombo(QWidget* parent, const QString& nome, int x, int y, int w);
+// The club's mini badge (18 x 18) for a list item; null when the file is
+// missing or of another size.
+QPixmap miniescudo(const World& w, int time);
+
+}  // namespace vz

@@ -1,0 +1,93 @@
+#include "shell/screens/world_builder_window.h"
+
+#include <QPainter>
+
+#include "controls/widgets/progress_cyl.h"
+#include "platform/app.h"
+#include "platform/services.h"
+#include "shell/newgame/world_builder.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/settings.h"
+
+namespace vz {
+
+namespace {
+constexpr int kLargura = 420, kAltura = 160;  // the size of "img/f02.bmp"
+constexpr int kIntervaloInicio = 500;          // ms until the build starts
+const char* const kTitulo = "Voltando no Passado...";
+}  // namespace
+
+NovoJogoPtr iniciaNovoJogo() {
+    auto n = std::make_shared<NovoJogo>();
+    n->w->rng = mundo().rng;
+    criaconfiguracao(*n->w, n->c, utf8(dataPath("teams")));
+    return n;
+}
+
+// layout: ours (the window holds a title and the bar)
+TForm12::TForm12(QWidget* owner, NovoJogoPtr novo)
+    : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), novo_(std::move(novo)) {
+    setObjectName("Form12");
+    setClientSize(kLargura, kAltura);
+    setColor(rgb(18, 84, 32));
+    onPaint = [this](QPainter& p) { ladrilha(p, figurafixa("img/f02.bmp"), width(), height()); };
+
+    Label1 = new Label(this, QString::fromUtf8(kTitulo));
+    Label1->setObjectName("Label1");
+    Label1->setFont(makeFont("Arial", 18, true, true));
+    Label1->setFontColor(clYellow);
+    Label1->setTransparent(true);
+    Label1->autoSize = false;
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setBounds(10, 36, kLargura - 20, 40);
+
+    barra = new TProgressCyl(this);
+    barra->setObjectName("barra");
+    barra->setBounds(40, 100, kLargura - 80, 24);
+    barra->setCylinderEffect(ceMedium);
+    barra->setFontEffect(feShadowBottomRight);
+    barra->setFontShadowColor(clBlack);
+    barra->setFont(CanvasFont{makeFont("Arial", 9, true), clWhite, 0});
+    barra->setForeColor(rgb(230, 180, 0));
+    barra->setBackColor(clWhite);
+    barra->setBevelInner(bvNone);
+    barra->setBevelOuter(bvNone);
+    barra->setBorderWidth(2);
+    barra->setMax(100);
+    barra->setTextDone("");
+
+    // The window's creation: the build's first step, then the timer.
+    preparaconstrutor(*novo_->w);
+    Timer1 = new Timer(this, kIntervaloInicio);
+    Timer1->onTimer = [this] { Timer1Timer(); };
+    Timer1->setEnabled(true);
+    screen::setCursor(screen::crHourGlass);
+}
+
+void TForm12::Timer1Timer() {
+    Timer1->setEnabled(false);
+    ResultadoMundo r = criamundo(*novo_->w, novo_->c, novo_->e, arquivoini(), [this](int p) {
+        barra->setPosition(p);
+        processMessages();  // the window repaints between the steps
+    });
+    screen::setCursor(screen::crDefault);
+    if (!r.ok) {
+        messageBox(qs(r.mensagem), QString(), MB_OK | MB_ICONERROR);
+        if (escolha) escolha->closeForm();
+        closeForm();
+        mostramenu();
+        return;
+    }
+    // The new career replaces the one in play as a whole.
+    World& w = mundo();
+    w = std::move(*novo_->w);
+    novo_->w = std::make_unique<World>();
+    w.telainicial = 1;
+    Form* principal = abretelaprincipal();
+    if (escolha) escolha->closeForm();
+    closeForm();
+    if (principal && r.tela == PrimeiraTela::principal) w.telainicial = 0;
+}
+
+}  // namespace vz

@@ -1,0 +1,37 @@
+// The screens' tests: the platform in test mode on the offscreen display, the
+// data folders of the build beside the program, and a settings file and a
+// save folder of each test's own.
+#pragma once
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+#include <string>
+
+#include "platform/app.h"
+#include "platform/testing.h"
+#include "shell/world.h"
+
+namespace vz::telas {
+
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    static void flushDeletes() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // A new career of the default world (divisions of 20, one human on the
+    // first club of the first list, "Técnico 1") as the career in play.
+    static void novacarreira(uint32_t semente = 1);
+    std::string pastasav() const;
+    std::string arquivoini() const;
+
+    QTemporaryDir dir;
+};
+
+// Clicks a widget in its middle (press and release).
+void clica(QWidget* w);
+
+}  // namespace vz::telas

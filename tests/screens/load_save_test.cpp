@@ -1,0 +1,147 @@
+// Saving through the name dialog (the overwrite question, the error box) and
+// the load screen (list, preview, refusal, delete, loading).
+#include <QPointer>
+#include <filesystem>
+#include <fstream>
+
+#include "controls/grid/grid.h"
+#include "controls/widgets/grad_button.h"
+#include "harness.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/form_registry.h"
+#include "shell/save_file.h"
+#include "shell/screens/load_screen.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/screens/save_name_dialog.h"
+
+namespace fs = std::filesystem;
+
+namespace vz::telas {
+
+namespace {
+std::vector<uint8_t> le(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+void grava(const std::string& caminho, const std::vector<uint8_t>& b) {
+    std::ofstream f(caminho, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+}
+}  // namespace
+
+class SaveLoad : public ScreenTest {};
+
+// The name dialog asks before overwriting another file, "Não" lets the user
+// type another name; a career saved twice under its name is not asked again.
+TEST_F(SaveLoad, TheNameDialogAsksOnlyBeforeOverwritingAnotherFile) {
+    novacarreira();
+    fs::create_directories(pastasav());
+    grava(pastasav() + "/velho.s11", {1, 2, 3});
+    testkit::expectModal([](Form& f) {
+        auto& d = dynamic_cast<TForm40&>(f);
+        EXPECT_FALSE(d.btsalvar->isEnabled());
+        d.edtnome->setText("velho");
+        EXPECT_TRUE(d.btsalvar->isEnabled());
+        d.btsalvar->Click();  // TForm41: "Não"
+        EXPECT_TRUE(mundo().geral.nomesave.empty());
+        d.edtnome->setText("novo");
+        d.btsalvar->Click();
+    });
+    testkit::expectModal([](Form& f) { dynamic_cast<TForm41&>(f).btnao->Click(); });
+    EXPECT_TRUE(salvajogonatela());
+    EXPECT_EQ(mundo().geral.nomesave.str(), "novo.s11");
+    EXPECT_EQ(le(pastasav() + "/velho.s11"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(fs::exists(pastasav() + "/novo.s11"));
+    EXPECT_EQ(testkit::modalsShown().size(), 2u);
+
+    EXPECT_TRUE(salvajogonatela());  // the same name again: no dialog
+    EXPECT_EQ(testkit::modalsShown().size(), 2u);
+
+    // "Sim" overwrites.
+    mundo().geral.nomesave.clear();
+    testkit::expectModal([](Form& f) {
+        auto& d = dynamic_cast<TForm40&>(f);
+        d.edtnome->setText("velho");
+        d.btsalvar->Click();
+    });
+    testkit::expectModal([](Form& f) { dynamic_cast<TForm41&>(f).btsim->Click(); });
+    EXPECT_TRUE(salvajogonatela());
+    EXPECT_GT(le(pastasav() + "/velho.s11").size(), 3u);
+
+    // A folder that cannot be written: the error box, the name kept.
+    definepastasav(pastasav() + "/velho.s11/sav");
+    EXPECT_FALSE(salvajogonatela());
+    ASSERT_FALSE(testkit::messageBoxes().empty());
+    EXPECT_EQ(testkit::messageBoxes().back().text.toStdString(), kMsgErroSalvar);
+    EXPECT_EQ(mundo().geral.nomesave.str(), "velho.s11");
+}
+
+// The list, the preview of a good, a foreign and a truncated file, the
+// refusal that keeps the career in play, deleting, and loading.
+TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
+    novacarreira();
+    fs::create_directories(pastasav());
+    mundo().geral.nomesave.set("a.s11");
+    ASSERT_EQ(salvajogo(mundo()).resultado, Salvou::salvo);
+    std::vector<uint8_t> bytes = le(pastasav() + "/a.s11");
+    std::vector<uint8_t> outra = bytes;
+    outra[8] = 12;  // versao: offset 4 of the main record, after the leading int32
+    grava(pastasav() + "/b.s11", outra);
+    grava(pastasav() + "/c.s11", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 9000));
+
+    // The career in play is another one: a refused file must leave it alone.
+    mundo().geral.nomesave.set("em jogo.s11");
+    const size_t jogadores = mundo().jogadores.size();
+
+    QPointer<TForm21> d = new TForm21();
+    ASSERT_EQ(d->grid1->GetRowCount(), 3);
+    EXPECT_TRUE(d->arquivo().empty());
+    EXPECT_FALSE(d->lbproximo->isVisibleTo(d));
+    d->btcarregar->Click();  // nothing selected: nothing happens
+    EXPECT_TRUE(testkit::messageBoxes().empty());
+
+    d->grid1->SetSelectedRow(0);
+    EXPECT_EQ(d->arquivo(), "a.s11");
+    EXPECT_EQ(d->lbtecnico->caption().toStdString(), "Técnico 1");
+    EXPECT_EQ(d->lbano->caption(), "2011");
+    EXPECT_EQ(d->lbproximo->caption().toStdString(), "Campeonato Nacional1ª rodada -1º turno");
+    EXPECT_TRUE(d->lbproximo->isVisibleTo(d));
+
+    d->grid1->SetSelectedRow(1);
+    EXPECT_EQ(d->lbproximo->caption().toStdString(), "arquivo inválido");
+    EXPECT_TRUE(d->lbtecnico->caption().isEmpty());
+    EXPECT_TRUE(d->lbproximot->caption().isEmpty());
+    d->btcarregar->Click();
+    ASSERT_EQ(testkit::messageBoxes().size(), 1u);
+    EXPECT_EQ(testkit::messageBoxes()[0].text.toStdString(), kMsgArquivoInvalido);
+
+    d->grid1->SetSelectedRow(2);
+    d->btcarregar->Click();
+    ASSERT_EQ(testkit::messageBoxes().size(), 2u);
+    EXPECT_EQ(testkit::messageBoxes()[1].text.toStdString(), kMsgArquivoInvalido);
+    EXPECT_EQ(mundo().geral.nomesave.str(), "em jogo.s11");
+    EXPECT_EQ(mundo().jogadores.size(), jogadores);
+
+    // Delete b: "Não" keeps it, "Sim" removes the file and its row.
+    d->grid1->SetSelectedRow(1);
+    testkit::answerMessageBox(mrNo);
+    d->btapagar->Click();
+    EXPECT_TRUE(fs::exists(pastasav() + "/b.s11"));
+    testkit::answerMessageBox(mrYes);
+    d->btapagar->Click();
+    EXPECT_FALSE(fs::exists(pastasav() + "/b.s11"));
+    ASSERT_EQ(d->grid1->GetRowCount(), 2);
+
+    // Loading a: the main screen opens, the career goes on under its name.
+    d->grid1->SetSelectedRow(0);
+    d->btcarregar->Click();
+    flushDeletes();
+    EXPECT_TRUE(d.isNull());
+    EXPECT_EQ(mundo().geral.nomesave.str(), "a.s11");
+    ASSERT_NE(TForm13::atual(), nullptr);
+    delete TForm13::atual();
+}
+
+}  // namespace vz::telas
