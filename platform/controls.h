@@ -31,6 +31,9 @@ enum class DragState { Enter, Leave, Move };
 // A control's border: none or a single line (the grid's and the glow
 // button's BorderStyle share it, as the desktop framework's controls do).
 enum TBorderStyle { bsNone, bsSingle };
+// A text's horizontal alignment (the grid's columns; the markup buttons use
+// the first two for the side of their caption).
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // What every control carries besides its Qt widget: the tag, the mouse events
 // and the drag-and-drop events within its form.

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "platform/app.h"
+#include "platform/controls.h"
 #include "platform/handler.h"
 #include "platform/testing.h"
 
@@ -104,6 +105,9 @@ static void scaleChildren(QWidget* parent, int m, int d) {
             w->setFont(f);
         }
         w->setGeometry(l, t, r - l, b - t);
+        // A label that sizes itself to its text does so again at the new
+        // font (the font's points round differently from the geometry).
+        if (auto* lb = dynamic_cast<Label*>(w); lb && lb->autoSize) lb->adjustSize();
         scaleChildren(w, m, d);
     }
 }

@@ -22,6 +22,7 @@
 #include "controls/grid/grid_types.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
+#include "platform/controls.h"
 
 namespace vz {
 
@@ -30,7 +31,6 @@ class TGxCustomColumn;
 class TGxCustomGridControl;
 class ImageList;
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 enum TWrapKind { wkNone, wkEllipsis, wkPathEllipsis, wkWordWrap };
 enum TDrawingOptions { doNormal, doBackgroundOnly, doCustom, doCustomOnly };

@@ -23,7 +23,7 @@ namespace vz {
 
 enum TButtonType { btClassic, btTavron, btFlat, btQuillet, btWinXP, btTheme };
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
-enum TLeftRight { taLeftJustify, taRightJustify };
+using TLeftRight = TAlignment;  // taLeftJustify or taRightJustify (platform/controls.h)
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
 // The indicator pictures ("HTMBCHK01".."08", "HTMBRAD01".."08"): drawn by the

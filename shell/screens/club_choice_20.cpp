@@ -20,7 +20,7 @@ const char* const kTreinarPais = "Treinar time do país:";
 constexpr int kMaxNome = 25;
 // layout: ours. One glass panel in the middle of the 800 x 600 screen: the
 // name, the country, then the five lists one under the other.
-constexpr int kPainelX = 180, kPainelY = 70, kPainelL = 440, kPainelA = 460;
+constexpr int kPainelX = 180, kPainelY = 110, kPainelL = 440, kPainelA = 380;
 constexpr int kColunaX = 200, kListaX = 210, kListaL = 380, kPrimeiraLista = 200, kPasso = 34;
 }  // namespace
 
@@ -60,8 +60,8 @@ TForm56::TForm56(QWidget* owner, NovoJogoPtr novo) : Form(owner), novo_(std::mov
         combod[d]->onChange = [this, d] { listaclick(d); };
     }
 
-    btescolher = criabotaobrilho(this, "btescolher", "", kPainelX + 120,
-                                 kPainelY + kPainelA - 60, kPainelL - 240, 34);
+    btescolher = criabotaobrilho(this, "btescolher", "", kPainelX + 120, kPainelY + kPainelA - 56,
+                                 kPainelL - 240, 36);
     btescolher->onClick = [this] { escolheclick(); };
 
     // The choice's set-up (state championships, the first human, Brazil's row).

@@ -54,8 +54,7 @@ void TForm86::escolhe(Shape* s) {
 
 void TForm86::btokClick() {
     World& w = mundo();
-    if (mudacorestime(w, w.geral.timeatual, int32_t(cor1->brushColor),
-                      int32_t(cor2->brushColor)))
+    if (mudacorestime(w, w.geral.timeatual, int32_t(cor1->brushColor), int32_t(cor2->brushColor)))
         if (TForm13* t = TForm13::atual()) {
             t->mostraclube();
             t->atualizaelenco();

@@ -12,8 +12,7 @@ namespace vz {
 
 namespace {
 const char* const kTitulo = "Cores de fundo da Lista";
-const char* const kPosicoes[5] = {"Goleiros:", "Laterais:", "Zagueiros:", "Meias:",
-                                  "Atacantes:"};
+const char* const kPosicoes[5] = {"Goleiros:", "Laterais:", "Zagueiros:", "Meias:", "Atacantes:"};
 constexpr int kLinha = 34, kTopo = 50;
 }  // namespace
 

@@ -46,25 +46,26 @@ TForm21::TForm21(QWidget* owner)
     grid1->SetHighlightedTextColor(clWhite);
     grid1->SetGridLinesColor(rgb(225, 232, 225));
     auto* arquivo = grid1->Columns().Add<TGxTextColumn>("gxarquivo");
-    arquivo->SetWidth(kLargura - 42);
+    arquivo->SetWidth(kLargura - 24);
     auto* status = grid1->Columns().Add<TGxNumberColumn>("gxstatus");
     status->SetVisible(false);
     grid1->OnSelectCell = [this](int, int) { previajogo(); };
 
     const TColor valor = rgb(255, 230, 120);
-    lbtecnicot = criarotulo(this, "lbtecnicot", QString::fromUtf8("Técnico:"), 14, 138);
-    lbtecnico = criarotulo(this, "lbtecnico", "", 76, 138, 9, valor);
-    lbano = criarotulo(this, "lbano", "", 280, 138, 9, valor);
-    lbtimet = criarotulo(this, "lbtimet", "Time:", 14, 158);
-    lbtime = criarotulo(this, "lbtime", "", 76, 158, 9, valor);
-    lbproximot = criarotulo(this, "lbproximot", QString::fromUtf8("Próximo Jogo:"), 14, 178);
-    lbproximo = criarotulo(this, "lbproximo", "", 112, 178, 9, valor);
+    lbtecnicot = criarotulo(this, "lbtecnicot", QString::fromUtf8("Técnico:"), 14, 134);
+    lbtecnico = criarotulo(this, "lbtecnico", "", 76, 134, 9, valor);
+    lbano = criarotulo(this, "lbano", "", 286, 134, 9, valor);
+    lbtimet = criarotulo(this, "lbtimet", "Time:", 14, 152);
+    lbtime = criarotulo(this, "lbtime", "", 76, 152, 9, valor);
+    lbproximot = criarotulo(this, "lbproximot", QString::fromUtf8("Próximo Jogo:"), 14, 170);
+    // The value under its caption: a league day's text is long.
+    lbproximo = criarotulo(this, "lbproximo", "", 30, 188, 9, valor);
     for (Label* l : {lbtecnicot, lbtecnico, lbano, lbtimet, lbtime, lbproximot, lbproximo})
         l->hide();
 
-    btcarregar = criabotao(this, "btcarregar", "Carregar", 14, 220, 100, 30);
-    btcancelar = criabotao(this, "btcancelar", "Cancelar", 122, 220, 100, 30);
-    btapagar = criabotao(this, "btapagar", "Apagar ", 230, 220, 100, 30);
+    btcarregar = criabotao(this, "btcarregar", "Carregar", 14, 222, 100, 30);
+    btcancelar = criabotao(this, "btcancelar", "Cancelar", 122, 222, 100, 30);
+    btapagar = criabotao(this, "btapagar", "Apagar ", 230, 222, 100, 30);
     btcarregar->onClick = [this] { carregajogo(); };
     btcancelar->onClick = [this] {
         arquivo_.clear();

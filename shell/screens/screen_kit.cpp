@@ -152,7 +152,20 @@ TGxGrid* criagridpaises(QWidget* parent, const QString& nome) {
     return g;
 }
 
-Form* menuprincipal() { return Application::instance() ? Application::instance()->mainForm() : nullptr; }
+void esticacoluna(TGxGrid* grid, const QString& coluna) {
+    TGxCustomColumn* alvo = grid->ColumnByName(coluna);
+    if (!alvo) return;
+    int resto = grid->width() - 4 - 18;  // the border and room for the scroll bar
+    for (int i = 0; i < grid->Columns().ColumnCount(); ++i) {
+        TGxCustomColumn* c = grid->Columns().ColumnAt(i);
+        if (c != alvo && c->Visible()) resto -= c->Width();
+    }
+    if (resto > 40) alvo->SetWidth(resto);
+}
+
+Form* menuprincipal() {
+    return Application::instance() ? Application::instance()->mainForm() : nullptr;
+}
 
 void mostramenu() {
     if (Form* m = menuprincipal()) m->showForm();
@@ -209,8 +222,20 @@ TVzGlowButton* criabotaobrilho(QWidget* parent, const QString& nome, const QStri
     auto* b = new TVzGlowButton(parent);
     b->setObjectName(nome);
     b->setCaption(texto);
-    b->ApplyStylePreset(kPresetBotaoBrilho);
-    b->setFont(makeFont("Tahoma", 9, true));
+    b->ApplyStylePreset(kPresetBotaoBrilho);  // the orange hot and pressed looks
+    TGlowButtonAppearance& a = b->Appearance();
+    a.setColor(rgb(110, 200, 100));
+    a.setColorTo(rgb(40, 140, 50));
+    a.setColorMirror(rgb(25, 110, 35));
+    a.setColorMirrorTo(rgb(60, 165, 65));
+    a.setBorderColor(rgb(170, 230, 160));
+    a.setColorDisabled(rgb(120, 140, 120));
+    a.setColorDisabledTo(rgb(90, 105, 90));
+    a.setColorMirrorDisabled(rgb(80, 95, 80));
+    a.setColorMirrorDisabledTo(rgb(100, 118, 100));
+    a.setBorderColorDisabled(rgb(140, 150, 140));
+    b->setFontColor(clWhite);
+    b->setFont(makeFont("Tahoma", 10, true));
     b->setBounds(x, y, w, h);
     return b;
 }
@@ -241,5 +266,52 @@ QPixmap miniescudo(const World& w, int time) {
     if (p.width() != 18 || p.height() != 18) return {};
     return p;
 }
+
+}  // namespace vz
+
+#include "controls/widgets/gradient.h"
+#include "controls/widgets/markup_buttons.h"
+
+namespace vz {
+
+namespace {
+constexpr TColor kFundoInicio = 0x3C7A1E, kFundoFim = 0x0A1E08;
+template <class B>
+B* caixamarkup(QWidget* parent, const QString& nome, const QString& legenda, int x, int y, int w) {
+    auto* b = new B(parent);
+    b->setObjectName(nome);
+    b->setCaption(legenda);
+    b->setFont(CanvasFont{makeFont("Tahoma", 9, true), clWhite, 0});
+    b->setShadowColor(clBlack);
+    b->setShadowOffset(1);
+    b->setTransparent(true);
+    b->setButtonVertAlign(tlCenter);
+    b->setBounds(x, y, w, 22);
+    return b;
+}
+}  // namespace
+
+TMarkupCheckBox* criacaixa(QWidget* parent, const QString& nome, const QString& legenda, int x,
+                           int y, int w) {
+    return caixamarkup<TMarkupCheckBox>(parent, nome, legenda, x, y, w);
+}
+
+TMarkupRadioButton* criaradio(QWidget* parent, const QString& nome, const QString& legenda, int x,
+                              int y, int w) {
+    return caixamarkup<TMarkupRadioButton>(parent, nome, legenda, x, y, w);
+}
+
+TGradient* criafundo(QWidget* parent, int w, int h) {
+    auto* g = new TGradient(parent);
+    g->setObjectName("Gradient1");
+    g->setBounds(0, 0, w, h);
+    g->setStyle(gsRadialT);
+    g->setColorBegin(kFundoInicio);
+    g->setColorEnd(kFundoFim);
+    g->lower();
+    return g;
+}
+
+QString sombra(const QString& texto) { return "<shad>" + texto + "</shad>"; }
 
 }  // namespace vz

@@ -43,6 +43,10 @@ void ladrilha(QPainter& p, const QPixmap& figura, int largura, int altura);
 // "Times" and the hidden id.
 TGxGrid* criagridpaises(QWidget* parent, const QString& nome);
 
+// The named column takes the width the other visible columns leave (after
+// the form was scaled: the columns keep their designed widths).
+void esticacoluna(TGxGrid* grid, const QString& coluna);
+
 // The main menu (the program's main form), shown again when a career ends or
 // a new game is abandoned.
 Form* menuprincipal();
@@ -76,5 +80,23 @@ TVzComboBox* criacombo(QWidget* parent, const QString& nome, int x, int y, int w
 // The club's mini badge (18 x 18) for a list item; null when the file is
 // missing or of another size.
 QPixmap miniescudo(const World& w, int time);
+
+}  // namespace vz
+
+namespace vz {
+class TMarkupCheckBox;
+class TMarkupRadioButton;
+class TGradient;
+
+// A markup check box or radio button of the screens (white bold caption with
+// its shadow over the dark panels).
+TMarkupCheckBox* criacaixa(QWidget* parent, const QString& nome, const QString& legenda, int x,
+                           int y, int w);
+TMarkupRadioButton* criaradio(QWidget* parent, const QString& nome, const QString& legenda, int x,
+                              int y, int w);
+// The radial green ground of the screens that draw no background picture.
+TGradient* criafundo(QWidget* parent, int w, int h);
+// "<shad>" + text + "</shad>".
+QString sombra(const QString& texto);
 
 }  // namespace vz

@@ -1,13 +1,17 @@
 #include "shell/screens/screens.h"
 
 #include "platform/form_registry.h"
+#include "shell/screens/club_choice_10.h"
 #include "shell/screens/club_choice_20.h"
 #include "shell/screens/club_colours_dialog.h"
+#include "shell/screens/custom_championship_screen.h"
 #include "shell/screens/list_colours_dialog.h"
 #include "shell/screens/load_screen.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/main_screen.h"
+#include "shell/screens/options_screen.h"
 #include "shell/screens/save_name_dialog.h"
+#include "shell/screens/setup_screen.h"
 #include "shell/screens/world_builder_window.h"
 
 namespace vz {
@@ -21,13 +25,23 @@ NovoJogoPtr novojogopadrao(int formato) {
 }
 
 void instalatelas() {
+    TForm1::criaNovoJogo = [](TForm1&) -> Form* { return new TForm9(); };
     TForm1::criaCarregar = [](TForm1& menu) -> Form* { return new TForm21(&menu); };
 
     registerForm("TForm1", [](QWidget*) { return new TForm1(); });
+    registerForm("TForm9", [](QWidget* o) { return new TForm9(o); });
+    registerForm("TForm11", [](QWidget* o) { return new TForm11(o, novojogopadrao(4)); });
     registerForm("TForm12", [](QWidget* o) { return new TForm12(o, novojogopadrao(2)); });
     registerForm("TForm13", [](QWidget* o) { return new TForm13(o); });
     registerForm("TForm17", [](QWidget* o) { return new TForm17(o); });
     registerForm("TForm21", [](QWidget* o) { return new TForm21(o); });
+    registerForm("TForm32", [](QWidget* o) { return new TForm32(o); });
+    registerForm("TForm39", [](QWidget* o) {
+        NovoJogoPtr n = iniciaNovoJogo();
+        n->c.modoreal = false;
+        iniciaconfiguracao(*n->w, n->c);
+        return new TForm39(o, n);
+    });
     registerForm("TForm40", [](QWidget* o) { return new TForm40(o); });
     registerForm("TForm41", [](QWidget* o) { return new TForm41(o); });
     registerForm("TForm45", [](QWidget* o) { return new TForm45(o); });

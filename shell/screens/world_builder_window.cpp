@@ -4,6 +4,7 @@
 
 #include "controls/widgets/progress_cyl.h"
 #include "platform/app.h"
+#include "platform/handler.h"
 #include "platform/services.h"
 #include "shell/newgame/world_builder.h"
 #include "shell/screens/program.h"
@@ -14,7 +15,7 @@ namespace vz {
 
 namespace {
 constexpr int kLargura = 420, kAltura = 160;  // the size of "img/f02.bmp"
-constexpr int kIntervaloInicio = 500;          // ms until the build starts
+constexpr int kIntervaloInicio = 500;         // ms until the build starts
 const char* const kTitulo = "Voltando no Passado...";
 }  // namespace
 
@@ -70,6 +71,7 @@ void TForm12::Timer1Timer() {
     ResultadoMundo r = criamundo(*novo_->w, novo_->c, novo_->e, arquivoini(), [this](int p) {
         barra->setPosition(p);
         processMessages();  // the window repaints between the steps
+        callHandler(onProgresso, p);
     });
     screen::setCursor(screen::crDefault);
     if (!r.ok) {

@@ -25,6 +25,8 @@ public:
     void Timer1Timer();
     // The club-choice screen that showed this window: closed with it.
     Form* escolha = nullptr;
+    // Called after the bar moved (the tour takes its picture there).
+    std::function<void(int)> onProgresso;
 
 private:
     NovoJogoPtr novo_;

@@ -15,21 +15,19 @@ void confere(QWidget* pai, const QString& forma, std::set<QString>& nomes) {
     for (QObject* o : pai->children()) {
         auto* w = qobject_cast<QWidget*>(o);
         if (!w || w->isWindow()) continue;
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) {
+        // Named controls are the form's; the insides of a control have no name.
+        const bool nomeado = !w->objectName().isEmpty() && !w->objectName().startsWith("qt_");
+        if (nomeado) {
             EXPECT_TRUE(nomes.insert(w->objectName()).second)
                 << forma.toStdString() << ": two controls named " << w->objectName().toStdString();
         }
-        if (!w->isHidden()) {
+        if (nomeado && !w->isHidden()) {
             EXPECT_TRUE(pai->rect().contains(w->geometry()))
-                << forma.toStdString() << ": " << w->objectName().toStdString() << " at "
-                << w->x() << "," << w->y() << " " << w->width() << "x" << w->height()
-                << " outside " << pai->objectName().toStdString() << " " << pai->width() << "x"
-                << pai->height();
+                << forma.toStdString() << ": " << w->objectName().toStdString() << " at " << w->x()
+                << "," << w->y() << " " << w->width() << "x" << w->height() << " outside "
+                << pai->objectName().toStdString() << " " << pai->width() << "x" << pai->height();
         }
-        // Our controls draw their own insides; only our containers are walked.
-        if (w->inherits("vz::Form") || w->metaObject()->className() == QString("QWidget")) {
-            confere(w, forma, nomes);
-        }
+        confere(w, forma, nomes);
     }
 }
 }  // namespace

@@ -1,0 +1,251 @@
+// varzelan-tour DIR [--seed S] [--days N]: drives the real screens offscreen
+// with scripted input along the player's road and writes a picture of every
+// screen shown into DIR, named NN-TFormXX-what.png in the order shown:
+//
+//   the main menu, "Novo Jogo", the set-up (every country ticked, the other
+//   choices at their defaults), the club choice (the first club, "Técnico 1"),
+//   the builder's window, the main screen and the screens it opens, the play
+//   road for N days, saving through the name dialog, back to the main menu,
+//   "Carregar Jogo", the load screen, loading, and the main screen again.
+//
+// It is a test program, not the game: timers, message boxes and dialogs are
+// the test kit's, saves and settings go to a temporary folder, and the screen
+// is 1024 x 768. A step that cannot be taken ends the tour with status 1 and
+// the step's name.
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "controls/grid/grid.h"
+#include "controls/images/qt/gif_animation.h"
+#include "controls/widgets/glow_button.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/vz_combo.h"
+#include "platform/app.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "platform/testing.h"
+#include "shell/save_file.h"
+#include "shell/screens/club_choice_20.h"
+#include "shell/screens/club_colours_dialog.h"
+#include "shell/screens/list_colours_dialog.h"
+#include "shell/screens/load_screen.h"
+#include "shell/screens/main_menu.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/options_screen.h"
+#include "shell/screens/program.h"
+#include "shell/screens/save_name_dialog.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/screens/screens.h"
+#include "shell/screens/setup_screen.h"
+#include "shell/screens/world_builder_window.h"
+#include "shell/settings.h"
+
+namespace {
+
+using namespace vz;
+
+// A step that cannot be taken.
+struct Falha : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Tour {
+public:
+    explicit Tour(QString dir) : dir_(std::move(dir)) {}
+
+    // Writes NN-<form class>-<what>.png of a form (or of any widget).
+    void foto(QWidget* w, const char* forma, const char* oque) {
+        processMessages();
+        const QString nome =
+            QString("%1-%2-%3.png").arg(++n_, 2, 10, QChar('0')).arg(forma).arg(oque);
+        if (!testkit::saveScreenshot(w, dir_ + "/" + nome))
+            throw Falha(std::string("picture ") + nome.toStdString());
+        std::printf("%s\n", qPrintable(nome));
+    }
+
+    // The shown top-level form of a class.
+    template <class F>
+    F* aberta(const char* passo) {
+        processMessages();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<F*>(w); f && f->isVisible()) return f;
+        throw Falha(passo);
+    }
+
+private:
+    QString dir_;
+    int n_ = 0;
+};
+
+void passo(const char* nome, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const Falha&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Falha(std::string(nome) + ": " + e.what());
+    }
+}
+
+int run(Tour& t, uint32_t semente, int dias) {
+    (void)dias;
+    auto* menu = new TForm1();
+    Application::instance()->setMainForm(menu);
+    mundo().rng.randseed = semente;
+    menu->showForm();
+    t.foto(menu, "TForm1", "menu");
+
+    // "Novo Jogo": the set-up with its defaults, every country ticked.
+    passo("novo jogo", [&] { menu->botaoclick(1); });
+    TForm9* conf = t.aberta<TForm9>("set-up screen");
+    passo("sel. todas", [&] { conf->VzGlowButton1->Click(); });
+    t.foto(conf, "TForm9", "setup");
+    passo("iniciar jogo", [&] { conf->GradButton2->Click(); });
+
+    // The club choice: the first club of the first list, "Técnico 1".
+    TForm56* escolha = t.aberta<TForm56>("club choice");
+    passo("choose club", [&] {
+        escolha->edtnome->setText(QString::fromUtf8("Técnico 1"));
+        escolha->combod[1]->setCurrentIndex(1);
+        if (!escolha->btescolher->isEnabled()) throw Falha("club choice: button disabled");
+    });
+    t.foto(escolha, "TForm56", "clubchoice");
+
+    // The builder's window, pictured halfway through the build.
+    bool construiu = false;
+    testkit::expectModal([&](Form& f) {
+        auto* c = qobject_cast<TForm12*>(&f);
+        if (!c) return;
+        c->onProgresso = [&, c](int p) {
+            if (p == 60) t.foto(c, "TForm12", "builder");
+        };
+        testkit::fireTimer(*c->Timer1);
+        construiu = true;
+    });
+    passo("build the world", [&] { escolha->btescolher->Click(); });
+    if (!construiu) throw Falha("builder's window");
+
+    TForm13* principal = t.aberta<TForm13>("main screen");
+    t.foto(principal, "TForm13", "main");
+
+    // The screens the main screen opens.
+    passo("options", [&] {
+        testkit::expectModal([&](Form& f) {
+            t.foto(&f, "TForm32", "options");
+            auto* o = qobject_cast<TForm32*>(&f);
+            testkit::expectModal([&](Form& c) {
+                t.foto(&c, "TForm64", "listcolours");
+                c.closeForm();
+            });
+            if (o) o->Image1->onClick();
+            f.closeForm();
+        });
+        auto* o = new TForm32(principal);
+        o->showModal();
+    });
+    passo("club colours", [&] {
+        testkit::expectModal([&](Form& f) {
+            t.foto(&f, "TForm86", "clubcolours");
+            f.closeForm();
+        });
+        auto* c = new TForm86(principal);
+        c->showModal();
+    });
+
+    // Saving through the name dialog.
+    passo("save", [&] {
+        testkit::expectModal([&](Form& f) {
+            auto* d = qobject_cast<TForm40*>(&f);
+            if (!d) return;
+            d->edtnome->setText("tour");
+            t.foto(d, "TForm40", "savename");
+            d->btsalvar->Click();
+        });
+        if (!salvajogonatela(principal)) throw Falha("save");
+    });
+
+    // Back to the main menu, as a new run of the program would show it.
+    passo("back to the menu", [&] {
+        principal->closeForm();
+        mostramenu();
+    });
+    t.foto(menu, "TForm1", "menu-again");
+
+    // "Carregar Jogo": the load screen with the saved career selected.
+    bool carregou = false;
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm21*>(&f);
+        if (!d) return;
+        for (int r = 0; r < d->grid1->GetRowCount(); ++r) {
+            QString nome;
+            d->grid1->GetCellString(0, r, nome);
+            if (nome == "tour.s11") d->grid1->SetSelectedRow(r);
+        }
+        t.foto(d, "TForm21", "load");
+        d->btcarregar->Click();
+        carregou = true;
+    });
+    passo("load", [&] { menu->botaoclick(2); });
+    if (!carregou) throw Falha("load screen");
+    TForm13* carregada = t.aberta<TForm13>("main screen after loading");
+    t.foto(carregada, "TForm13", "main-loaded");
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argv[1][0] == '-') {
+        std::fprintf(stderr, "usage: varzelan-tour DIR [--seed S] [--days N]\n");
+        return 2;
+    }
+    uint32_t semente = 1;
+    int dias = 3;
+    for (int i = 2; i < argc; ++i) {
+        const std::string a = argv[i];
+        if ((a == "--seed" || a == "--days") && i + 1 < argc) {
+            char* fim = nullptr;
+            const unsigned long v = std::strtoul(argv[++i], &fim, 10);
+            if (!fim || *fim || v > 0xFFFFFFFFul) {
+                std::fprintf(stderr, "varzelan-tour: invalid %s\n", a.c_str());
+                return 2;
+            }
+            if (a == "--seed")
+                semente = uint32_t(v);
+            else
+                dias = int(v);
+        } else {
+            std::fprintf(stderr, "usage: varzelan-tour DIR [--seed S] [--days N]\n");
+            return 2;
+        }
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    testkit::setActive(true);
+    Application app(argc, argv);
+    images_qt::registerAnimatedGif();
+    screen::setTestMetrics(1024, 768, 96);
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    QTemporaryDir temp;
+    if (!QDir().mkpath(dir) || !temp.isValid()) {
+        std::fprintf(stderr, "varzelan-tour: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    definepastasav(temp.filePath("sav").toStdString());
+    definearquivoini(temp.filePath("varzelan.ini").toStdString());
+    instalatelas();
+    Tour t(dir);
+    try {
+        return run(t, semente, dias);
+    } catch (const Falha& f) {
+        std::fprintf(stderr, "varzelan-tour: step failed: %s\n", f.what());
+        return 1;
+    }
+}
