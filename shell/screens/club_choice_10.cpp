@@ -27,14 +27,24 @@ struct Arranjo {
     QRect painel[5];
     int colunax[2], largura, topo, passo;
 };
-const Arranjo kDez = {4, 5, 9,
+const Arranjo kDez = {4,
+                      5,
+                      9,
                       {QRect(), QRect(16, 100, 376, 214), QRect(408, 100, 376, 214),
                        QRect(16, 324, 376, 214), QRect(408, 324, 376, 214)},
-                      {12, 194}, 172, 36, 34};
-const Arranjo kVinte = {3, 10, 8,
-                        {QRect(), QRect(12, 96, 252, 446), QRect(274, 96, 252, 446),
-                         QRect(536, 96, 252, 446), QRect()},
-                        {8, 128}, 118, 34, 40};
+                      {12, 194},
+                      172,
+                      36,
+                      34};
+const Arranjo kVinte = {
+    3,
+    10,
+    8,
+    {QRect(), QRect(12, 96, 252, 446), QRect(274, 96, 252, 446), QRect(536, 96, 252, 446), QRect()},
+    {8, 128},
+    118,
+    34,
+    40};
 }  // namespace
 
 TForm11::TForm11(QWidget* owner, NovoJogoPtr novo) : Form(owner), novo_(std::move(novo)) {

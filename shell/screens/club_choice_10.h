@@ -25,7 +25,7 @@ public:
     Label* Label10 = nullptr;  // "Time n"
     Edit* edtnome = nullptr;
     TVzComboBox* combopais = nullptr;
-    std::array<QWidget*, 5> paineis{};  // [1..4]
+    std::array<QWidget*, 5> paineis{};                       // [1..4]
     std::array<std::vector<TMarkupRadioButton*>, 5> radios;  // [1..4], slot order
     TVzGlowButton* btescolher = nullptr;
 

@@ -75,8 +75,8 @@ TForm39::TForm39(QWidget* owner, NovoJogoPtr novo) : Form(owner), novo_(std::mov
     ckcopaper->onClick = [this] { novo_->c.copaper = ckcopaper->Checked(); };
 
     btvoltar = criabotao(p, "btvoltar", "<< Voltar", x, topo + kPainelA - 54, 130, 34);
-    btcontinuar = criabotao(p, "btcontinuar", "Continuar >>", kPainelL - 150,
-                            topo + kPainelA - 54, 130, 34);
+    btcontinuar =
+        criabotao(p, "btcontinuar", "Continuar >>", kPainelL - 150, topo + kPainelA - 54, 130, 34);
     btvoltar->onClick = [this] { voltarClick(); };
     btcontinuar->onClick = [this] { continuarClick(); };
 

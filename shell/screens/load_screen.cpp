@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "career/services.h"
-#include "club/valores.h"
+#include "club/values.h"
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"

@@ -29,16 +29,24 @@ struct Lista {
     std::initializer_list<const char*> itens;
 };
 const Lista kListas[] = {
-    {2, "Salvar automaticamente:", "opsalvar",
+    {2,
+     "Salvar automaticamente:",
+     "opsalvar",
      {"Não salvar", "A cada 3 jogos", "A cada jogo", "Início do ano"}},
-    {1, "Velocidade do Jogo:", "opvelocidade",
+    {1,
+     "Velocidade do Jogo:",
+     "opvelocidade",
      {"Lento", "Normal", "Rápido", "Bem rápido", "Super rápido", "Ultra rápido", "Hiper rápido"}},
-    {4, "Velocidade do Jogo sem times humanos:", "opnhvelocidade",
+    {4,
+     "Velocidade do Jogo sem times humanos:",
+     "opnhvelocidade",
      {"Lento", "Normal", "Rápido", "Bem rápido", "Super rápido", "Ultra rápido", "Ultrasonica"}},
     {3, "Ver disputas de penaltys não humanas:", "op_verpenalty", {"Não", "Sim"}},
     {5, "Mostrar mudança de técnicos:", "opvertrocatecnicos", {"Não", "Sim"}},
     {6, "Abrir janela de substituições no intervalo:", "opintervalo", {"Não", "Sim"}},
-    {7, "Receber avisos de término de contratos:", "opemails",
+    {7,
+     "Receber avisos de término de contratos:",
+     "opemails",
      {"Sim", "Só término", "Só faltando 3 semanas", "Não"}},
 };
 const char* const kTitulo = "Opções";
@@ -96,17 +104,17 @@ TForm32::TForm32(QWidget* owner) : Form(owner, FormOptions{}) {
         combos[size_t(l.numero)] = c;
         y += 52;
     }
-    ckcontrato = criacaixa(esq, "ckcontrato",
-                           sombra(QString::fromUtf8("Renovar automaticamente contratos encerrados")),
-                           16, y + 4, 310);
+    ckcontrato = criacaixa(
+        esq, "ckcontrato",
+        sombra(QString::fromUtf8("Renovar automaticamente contratos encerrados")), 16, y + 4, 310);
 
     auto* dir = criapainel(this, "painelcores", 360, 10, 350, 520);
     criarotulo(dir, "lbcores", QString::fromUtf8(kCoresSons), 16, 10, 10, rgb(180, 230, 180));
     cksom = criacaixa(dir, "cksom", sombra(QString::fromUtf8("Usar sons nos eventos do jogo")), 16,
                       34, 320);
-    cknegrito = criacaixa(dir, "cknegrito",
-                          sombra(QString::fromUtf8("Mostrar em negrito os eventos do time da casa")),
-                          16, 60, 320);
+    cknegrito = criacaixa(
+        dir, "cknegrito",
+        sombra(QString::fromUtf8("Mostrar em negrito os eventos do time da casa")), 16, 60, 320);
     ckcor = criacaixa(dir, "ckcor", sombra(QString::fromUtf8("Usar cores na lista de jogadores")),
                       16, 86, 250);
     Image1 = new Image(dir);
@@ -174,7 +182,8 @@ TForm32::TForm32(QWidget* owner) : Form(owner, FormOptions{}) {
         const int r = list1->AddRow(1);
         list1->SetCellTextByVariant("bandeira", r, QString::number(p.pais));
         list1->SetCellTextByVariant("marcado", r, p.mostrarjogos ? "1" : "0");
-        list1->SetCellTextByVariant("pais", r, qs(nomespaises[size_t(p.pais) % nomespaises.size()]));
+        list1->SetCellTextByVariant("pais", r,
+                                    qs(nomespaises[size_t(p.pais) % nomespaises.size()]));
         list1->SetCellTextByVariant("id", r, QString::number(int(i)));
     }
     list1->EndUpdate();

@@ -22,8 +22,7 @@ public:
 
     // ComboBox1 .. ComboBox7 at [1..7].
     std::array<TVzComboBox*, 8> combos{};
-    TMarkupCheckBox *ckcontrato = nullptr, *cksom = nullptr, *cknegrito = nullptr,
-                    *ckcor = nullptr;
+    TMarkupCheckBox *ckcontrato = nullptr, *cksom = nullptr, *cknegrito = nullptr, *ckcor = nullptr;
     Image* Image1 = nullptr;
     TGxGrid* list1 = nullptr;
     TGradButton* btfechar = nullptr;

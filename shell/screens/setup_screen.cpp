@@ -45,8 +45,8 @@ TForm9::TForm9(QWidget* owner, NovoJogoPtr novo)
 
     rd1 = criaradio(this, "rd1", sombra(QString::fromUtf8(kModoReal)), kEsqX + 16, kEsqY + 14,
                     kEsqL - 32);
-    rd2 = criaradio(this, "rd2", sombra(QString::fromUtf8(kModoFantasia)), kEsqX + 16,
-                    kEsqY + 40, kEsqL - 32);
+    rd2 = criaradio(this, "rd2", sombra(QString::fromUtf8(kModoFantasia)), kEsqX + 16, kEsqY + 40,
+                    kEsqL - 32);
     for (TMarkupRadioButton* r : {rd1, rd2})
         r->setFont(CanvasFont{makeFont("Tahoma", 8, true), clWhite, 0});
     rd1->setChecked(true);
@@ -60,8 +60,8 @@ TForm9::TForm9(QWidget* owner, NovoJogoPtr novo)
         marcapais(novo_->c, row);
         mostralista();
     };
-    VzGlowButton1 =
-        criabotaobrilho(this, "VzGlowButton1", "Sel. todas", kEsqX + 16, kEsqY + kEsqA - 50, 120, 30);
+    VzGlowButton1 = criabotaobrilho(this, "VzGlowButton1", "Sel. todas", kEsqX + 16,
+                                    kEsqY + kEsqA - 50, 120, 30);
     VzGlowButton1->onClick = [this] {
         selecionatodas(novo_->c);
         mostralista();
