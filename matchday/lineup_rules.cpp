@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "career/news.h"
-#include "club/valores.h"
+#include "club/values.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"
 #include "shell/settings.h"
