@@ -1,6 +1,7 @@
 #include "season/tournaments.h"
 
 #include "season/internal.h"
+#include "season/services.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -151,20 +152,15 @@ void sorteiaeurocopa(World& w) {
 
 int32_t sedecopadomundo(World& w, bool& listada) {
     const int32_t e = w.geral.edicoes[0];
-    int32_t sede = 0;
+    // The first eleven editions visit every host in table order; from then
+    // on the first ten take turns, for as many editions as a career lasts.
+    int32_t sede = 1;
     if (e >= 0 && e <= 10)
         sede = e + 1;
-    else if (e >= 11 && e <= 20)
-        sede = e - 10;
-    else if (e >= 21 && e <= 30)
-        sede = e - 20;
-    else if (e >= 31 && e <= 40)
-        sede = e - 30;
-    else if (e >= 41 && e <= 50)
-        sede = e - 40;
+    else if (e >= 11)
+        sede = ((e - 11) % 10) + 1;
     w.geral.sede = sede;
     listada = false;
-    if (sede < 1 || sede > 11) return -1;
     const int32_t pais = kSedesMundial[sede - 1];
     for (const selecao_& s : w.selecoes)
         if (s.pais == pais) listada = true;
@@ -263,6 +259,29 @@ void sorteiacopadomundo(World& w) {
         for (int p = 1; p <= 4; ++p) registra(w, gr, p);
     const auto v = ordenados(w, 8);
     for (int t = 1; t <= 4; ++t) potes(w, v, t, static_cast<size_t>(8 * (t - 1)), 8);
+}
+
+bool verificatorneio(World& w, int tipo) {
+    geral_& g = w.geral;
+    uint8_t* ligado = tipo == 7   ? &g.copadomundoon
+                      : tipo == 8 ? &g.copaamericaon
+                      : tipo == 9 ? &g.eurocopaon
+                                  : nullptr;
+    if (!ligado) return false;
+    const int grupos = tipo == 7 ? 8 : tipo == 8 ? 3 : 4;
+    bool completo = *ligado != 0;
+    const int emjogo = w.numTimesEmJogo();
+    for (int gr = 0; gr < grupos && completo; ++gr)
+        for (int p = 0; p < 4; ++p) {
+            const int32_t t = g.gruposselecoes[gr][p];
+            if (!linhavalida(w, t) || t < emjogo) completo = false;
+        }
+    if (completo) return true;
+    *ligado = 0;
+    static const char* const nomes[3] = {"a Copa do Mundo", "a Copa América", "a Eurocopa"};
+    mostramensagem(w, std::string("Não foi possível montar ") + nomes[tipo - 7] +
+                          ": falta o arquivo de alguma seleção. A competição foi desligada.");
+    return false;
 }
 
 int32_t forcagerada(World& w, int jogador, int nivel) {

@@ -501,7 +501,16 @@ ResultadoMundo criamundo(World& atual, ConfiguracaoNovoJogo& c, const EscolhaClu
     for (size_t p = 0; p < w.jogadores.size(); ++p)
         contratosemanas(w, 10 + w.rng.Random(30), static_cast<int>(p));
 
-    if (g.copaamericaon) sorteiacopaamerica(w);
+    if (g.copaamericaon) {
+        sorteiacopaamerica(w);
+        // A Copa América that misses a national team is switched off; the
+        // calendar and the competition list, built before, lose it too (the
+        // other competitions keep their days).
+        if (!verificatorneio(w, 8)) {
+            iniciacalendario(w);
+            montacampeonatos(w);
+        }
+    }
 
     sorteiaarbitros(w);
     w.contadorsalvar = 0;

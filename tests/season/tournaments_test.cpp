@@ -201,19 +201,19 @@ TEST(Tournaments, FixedWorldCupDraw) {
 TEST(Tournaments, WorldCupHosts) {
     auto w = mundoselecoes(1);
     struct Caso {
-        int edicao, pais;
+        int edicao, pais, sede;
     };
-    for (const Caso c : {Caso{0, 29}, Caso{10, 3}, Caso{11, 29}, Caso{20, 107}, Caso{50, 107}}) {
+    // Editions 0..50 as the host rule gives them; later ones go on cycling
+    // through the first ten hosts (a long career never runs out of hosts).
+    for (const Caso c :
+         {Caso{0, 29, 1}, Caso{10, 3, 11}, Caso{11, 29, 1}, Caso{20, 107, 10}, Caso{50, 107, 10},
+          Caso{51, 29, 1}, Caso{60, 107, 10}, Caso{75, 11, 5}, Caso{1000, 107, 10}}) {
         w->geral.edicoes[0] = c.edicao;
         bool listada = false;
         EXPECT_EQ(vz::sedecopadomundo(*w, listada), c.pais) << c.edicao;
+        EXPECT_EQ(w->geral.sede, c.sede) << c.edicao;
         EXPECT_TRUE(listada);
     }
-    w->geral.edicoes[0] = 51;
-    bool listada = true;
-    EXPECT_EQ(vz::sedecopadomundo(*w, listada), -1);
-    EXPECT_EQ(w->geral.sede, 0);
-    EXPECT_FALSE(listada);
     EXPECT_EQ(vz::selecaodotime(*w, 202), -1);
 }
 
