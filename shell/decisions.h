@@ -165,6 +165,27 @@ struct RespostaPropostas {
     int escolha = -1;  // the slot 0..3 taken, or -1 to reject them all
 };
 
+// --- the main screen's and the season's questions and notices ---------------
+// National teams of one tier invite the human manager on turn to coach them
+// at the tournament of the year (invitation dialog). The dialog has no way
+// out but choosing: the automatic answer takes the first national team that
+// can be chosen.
+struct PedidoConvite {
+    int tecnico = -1;  // tecnicoatual
+    int torneio = 7;   // torneioconvite: 7, 8 or 9
+    int nivel = 1;     // nivelconvite: the tier of potes offered
+    // The eight national teams of the tier (club rows, -1 none) and whether
+    // each can be chosen (not coached by a human already).
+    int selecoes[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
+    bool disponivel[8] = {};
+};
+struct RespostaConvite {
+    bool automatico = true;
+    int escolha = 0;  // 1..8
+};
+
+struct RelatorioEstaduais;
+
 class Decisions {
 public:
     virtual ~Decisions() = default;
@@ -200,6 +221,18 @@ public:
     // "Deseja mesmo se demitir do time atual?" for the human of club `time`.
     // Automatic answer: "Não".
     virtual RespostaSimNao confirmademissao(World&, int /*time*/) { return {}; }
+
+    // The main screen's and the season's; every default is the automatic answer.
+    virtual RespostaConvite conviteselecao(World&, const PedidoConvite&) { return {}; }
+    // Notice: a player of the human's club died (his row; he has left it).
+    virtual void falecimento(World&, int /*jogador*/) {}
+    // Notice: the state finals report, shown before the game goes on.
+    virtual void campeoesestaduais(World&, const RelatorioEstaduais&) {}
+    // "Deseja marcar amistosos de pré-temporada?" Automatic answer: "Não".
+    virtual RespostaSimNao amistosospretemporada(World&) { return {}; }
+    // The friendlies screen of human club `time` in pre-season mode, after a
+    // "Sim"; the automatic answer books nothing.
+    virtual void marcaamistosos(World&, int /*time*/) {}
 };
 
 // Answers every question as the computer / no-display rules do.

@@ -1,0 +1,52 @@
+#pragma once
+// Small helpers of the career loop's sources (the day loop, the phase ends,
+// the rollover, the state finals, the season summary and the main screen's
+// rules); not a public header.
+#include <algorithm>
+#include <cstdint>
+
+#include "shell/decisions.h"
+#include "shell/world.h"
+
+namespace vz::jogo_interno {
+
+// The date of the current calendar day (0 outside the calendar).
+inline double hoje(const World& w) {
+    const int d = w.geral.dia;
+    return (d >= 1 && d <= 366) ? w.calendario[d].data : 0.0;
+}
+
+inline time_* clube(World& w, int t) {
+    return w.timeValido(t) ? &w.times[static_cast<size_t>(t)] : nullptr;
+}
+inline const time_* clube(const World& w, int t) {
+    return w.timeValido(t) ? &w.times[static_cast<size_t>(t)] : nullptr;
+}
+inline tecnico_* tecnico(World& w, int t) {
+    return w.tecnicoValido(t) ? &w.tecnicos[static_cast<size_t>(t)] : nullptr;
+}
+
+// The manager of a club, -1 when none (or no club).
+inline int tecnicodotime(const World& w, int t) {
+    const time_* c = clube(w, t);
+    return c ? c->tecnico : -1;
+}
+
+// Human slots 1..numhumanos (at most 6).
+inline int numhumanos(const World& w) { return std::clamp<int>(w.geral.numhumanos, 0, 6); }
+
+// The dialogs in use: the economy's, else the match day's, else the answers
+// without display.
+inline Decisions& decisoes(World& w) {
+    static HeadlessDecisions automaticas;
+    if (w.economia.decisoes) return *w.economia.decisoes;
+    if (w.rodadaatual.decisoes) return *w.rodadaatual.decisoes;
+    return automaticas;
+}
+
+// Prize money: whole units into the club's cash (moeda) and its season's
+// prize line; a row without a finance row only gets the cash. The screens
+// hear of a human club's new cash.
+void premia(World& w, int time, int64_t valor);
+
+}  // namespace vz::jogo_interno
