@@ -1,0 +1,108 @@
+#pragma once
+// What must hold after every day of a career: fixtures, league tables,
+// squads, managers, money and loans. Each broken rule is one line of text.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/world.h"
+
+namespace vzt {
+
+// `pontosperdidos`: {club, points} the league table lost to deaths this season.
+inline std::vector<std::string> invariantes(const vz::World& w,
+                                            const std::vector<std::pair<int, int>>& pontosperdidos) {
+    using namespace vz;
+    std::vector<std::string> erros;
+    auto erro = [&](const std::string& s) {
+        if (erros.size() < 20) erros.push_back(s);
+    };
+    const int emjogo = w.numTimesEmJogo();
+    const int n = static_cast<int>(w.times.size());
+
+    // No played fixture without its clubs; the league tables are the sums of
+    // the played league fixtures.
+    struct Soma {
+        int j = 0, v = 0, e = 0, d = 0, gp = 0, gc = 0;
+    };
+    std::vector<Soma> soma(static_cast<size_t>(n));
+    for (size_t i = 0; i < w.partidas.size(); ++i) {
+        const partida_& p = w.partidas[i];
+        if (!p.jogado) continue;
+        if (p.time1 < 0 || p.time2 < 0 || p.time1 >= n || p.time2 >= n) {
+            erro("played fixture " + std::to_string(i) + " of kind " + std::to_string(p.tipo) +
+                 " without a club");
+            continue;
+        }
+        if (p.tipo != 1) continue;
+        Soma& a = soma[static_cast<size_t>(p.time1)];
+        Soma& b = soma[static_cast<size_t>(p.time2)];
+        ++a.j, ++b.j;
+        a.gp += p.gols1, a.gc += p.gols2, b.gp += p.gols2, b.gc += p.gols1;
+        if (p.gols1 > p.gols2)
+            ++a.v, ++b.d;
+        else if (p.gols1 < p.gols2)
+            ++b.v, ++a.d;
+        else
+            ++a.e, ++b.e;
+    }
+    std::vector<int> perdidos(static_cast<size_t>(n), 0);
+    for (const auto& [t, p] : pontosperdidos)
+        if (t >= 0 && t < n) perdidos[static_cast<size_t>(t)] += p;
+    for (int t = 0; t < std::min(w.geral.numtimes, n); ++t) {
+        const time_& c = w.times[static_cast<size_t>(t)];
+        const Soma& s = soma[static_cast<size_t>(t)];
+        if (c.disputados[1] != s.j || c.vitorias[1] != s.v || c.derrotas[1] != s.d ||
+            c.golspro[1] != s.gp || c.golscontra[1] != s.gc ||
+            c.pontos[1] != 3 * s.v + s.e - perdidos[static_cast<size_t>(t)])
+            erro("league table of " + c.nome.utf8() + " differs from its fixtures: " +
+                 std::to_string(c.pontos[1]) + " pts " + std::to_string(c.disputados[1]) + " j / " +
+                 std::to_string(3 * s.v + s.e) + " pts " + std::to_string(s.j) + " j");
+    }
+
+    // Every player of a club counted in its squad, squads within limits.
+    std::vector<int> elenco(static_cast<size_t>(n), 0);
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        const int t = w.jogadores[p].time;
+        if (t < -1 || t >= n) erro("player " + std::to_string(p) + " of club row " + std::to_string(t));
+        if (t >= 0 && t < n) ++elenco[static_cast<size_t>(t)];
+    }
+    for (int t = 0; t < std::min(emjogo, n); ++t) {
+        const time_& c = w.times[static_cast<size_t>(t)];
+        if (c.numjogadores != elenco[static_cast<size_t>(t)])
+            erro(c.nome.utf8() + " counts " + std::to_string(c.numjogadores) + " players, has " +
+                 std::to_string(elenco[static_cast<size_t>(t)]));
+        if (elenco[static_cast<size_t>(t)] > 28)
+            erro(c.nome.utf8() + " has " + std::to_string(elenco[static_cast<size_t>(t)]) +
+                 " players");
+        // Every club in play has a manager who points back at it.
+        if (!w.tecnicoValido(c.tecnico) || w.tecnicos[static_cast<size_t>(c.tecnico)].time != t)
+            erro(c.nome.utf8() + " has manager " + std::to_string(c.tecnico) + " who is elsewhere");
+        // Money stays finite: far below the 64-bit range.
+        if (c.caixa > paraMoeda(1000000000000LL) || c.caixa < -paraMoeda(1000000000000LL))
+            erro(c.nome.utf8() + " has cash " + std::to_string(c.caixa));
+    }
+    for (size_t m = 0; m < w.tecnicos.size(); ++m) {
+        // A row without a name is no manager yet (kept for a human to come).
+        if (w.tecnicos[m].nome.empty()) continue;
+        const int t = w.tecnicos[m].time;
+        if (t >= 0 && t < emjogo && w.times[static_cast<size_t>(t)].tecnico != static_cast<int>(m))
+            erro("manager " + std::to_string(m) + " thinks he manages " + w.times[static_cast<size_t>(t)].nome.utf8());
+    }
+
+    // No active loan for a player who has left the game or his borrower.
+    for (const emprestimo_& e : w.emprestimos) {
+        if (e.jogador == -1) continue;
+        if (!w.jogadorValido(e.jogador)) {
+            erro("loan of a player row " + std::to_string(e.jogador) + " that does not exist");
+            continue;
+        }
+        const jogador_& j = w.jogadores[static_cast<size_t>(e.jogador)];
+        if (j.time < 0 || j.time == e.dono || j.emprestado != 2)
+            erro("loan of player " + std::to_string(e.jogador) + " who is at " + std::to_string(j.time) +
+                 " (owner " + std::to_string(e.dono) + ")");
+    }
+    return erros;
+}
+
+}  // namespace vzt
