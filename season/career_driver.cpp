@@ -1,13 +1,14 @@
 #include "season/career_driver.h"
 
 #include "career/services.h"
+#include "club/leilao.h"
 #include "matchday/matchday.h"
 #include "matchday/round_driver.h"
 #include "season/phase_ends.h"
 #include "season/play_internal.h"
 #include "season/round_day.h"
 #include "season/season_summary.h"
-#include "shell/main_screen_rules.h"
+#include "shell/main_screen/main_screen_rules.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -91,9 +92,16 @@ FigurasCarreira jogacarreira(World& w, DecisoesCarreira& decisoes, ProximaTela& 
     };
     while (!fim()) {
         switch (proxima.tela) {
-        case Tela::leilao:
-            // The auction's lots are the auction screen's; without it the
-            // main screen follows at once.
+        case Tela::leilao: {
+            // The auction (no human bid without a display), then the main screen.
+            estadoleilao_ l;
+            l.lotesleilao = proxima.lotesleilao;
+            l.loteleilao = proxima.jogadorleilao;
+            jogaleilao(w, l);
+            turnoprincipal(w);
+            proxima = ProximaTela{};
+            break;
+        }
         case Tela::principal:
             turnoprincipal(w);
             proxima.tela = Tela::rodada;

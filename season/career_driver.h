@@ -21,9 +21,9 @@ struct World;
 
 // What the headless run counts.
 struct FigurasCarreira {
-    int dias = 0;         // rounds played, each with the day loop after it
-    int temporadas = 0;   // rollovers
-    int64_t jogos = 0;    // matches played
+    int dias = 0;        // rounds played, each with the day loop after it
+    int temporadas = 0;  // rollovers
+    int64_t jogos = 0;   // matches played
     int64_t gols = 0;
     int64_t vitoriascasa = 0, empates = 0, vitoriasfora = 0;
     int64_t transferencias = 0;  // moves in the transfer log (loans and returns included)

@@ -6,7 +6,7 @@
 // revaluation, the national-team call-ups) and says which screen comes next.
 // The screens and the headless career both follow what it says:
 //
-//   principal -> the main screen (shell/main_screen_rules.h: criatelaprincipal,
+//   principal -> the main screen (shell/main_screen/main_screen_rules.h: criatelaprincipal,
 //                then proximotecnico after each human's lineup) -> rodada
 //   leilao    -> the auction, which then opens the main screen
 //   torneio   -> the call-up screens listed, then the tournament screen

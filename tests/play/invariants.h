@@ -10,8 +10,8 @@
 namespace vzt {
 
 // `pontosperdidos`: {club, points} the league table lost to deaths this season.
-inline std::vector<std::string> invariantes(const vz::World& w,
-                                            const std::vector<std::pair<int, int>>& pontosperdidos) {
+inline std::vector<std::string> invariantes(
+    const vz::World& w, const std::vector<std::pair<int, int>>& pontosperdidos) {
     using namespace vz;
     std::vector<std::string> erros;
     auto erro = [&](const std::string& s) {
@@ -64,7 +64,8 @@ inline std::vector<std::string> invariantes(const vz::World& w,
     std::vector<int> elenco(static_cast<size_t>(n), 0);
     for (size_t p = 1; p < w.jogadores.size(); ++p) {
         const int t = w.jogadores[p].time;
-        if (t < -1 || t >= n) erro("player " + std::to_string(p) + " of club row " + std::to_string(t));
+        if (t < -1 || t >= n)
+            erro("player " + std::to_string(p) + " of club row " + std::to_string(t));
         if (t >= 0 && t < n) ++elenco[static_cast<size_t>(t)];
     }
     for (int t = 0; t < std::min(emjogo, n); ++t) {
@@ -87,7 +88,8 @@ inline std::vector<std::string> invariantes(const vz::World& w,
         if (w.tecnicos[m].nome.empty()) continue;
         const int t = w.tecnicos[m].time;
         if (t >= 0 && t < emjogo && w.times[static_cast<size_t>(t)].tecnico != static_cast<int>(m))
-            erro("manager " + std::to_string(m) + " thinks he manages " + w.times[static_cast<size_t>(t)].nome.utf8());
+            erro("manager " + std::to_string(m) + " thinks he manages " +
+                 w.times[static_cast<size_t>(t)].nome.utf8());
     }
 
     // No active loan for a player who has left the game or his borrower.
@@ -99,8 +101,8 @@ inline std::vector<std::string> invariantes(const vz::World& w,
         }
         const jogador_& j = w.jogadores[static_cast<size_t>(e.jogador)];
         if (j.time < 0 || j.time == e.dono || j.emprestado != 2)
-            erro("loan of player " + std::to_string(e.jogador) + " who is at " + std::to_string(j.time) +
-                 " (owner " + std::to_string(e.dono) + ")");
+            erro("loan of player " + std::to_string(e.jogador) + " who is at " +
+                 std::to_string(j.time) + " (owner " + std::to_string(e.dono) + ")");
     }
     return erros;
 }

@@ -84,12 +84,13 @@ TEST_P(SoakTest, InvariantsHoldAfterEveryDay) {
     EXPECT_GT(f.transferencias, 0);
     EXPECT_GT(f.aposentados, 0);
     EXPECT_FALSE(f.campeoes.empty());
-    std::printf("format %d, %d seasons, %d humans: %lld matches, %.3f goals per match, %lld fired, "
-                "%lld retired, %lld deaths\n",
-                formato, temporadas, humanos, static_cast<long long>(f.jogos),
-                static_cast<double>(f.gols) / static_cast<double>(f.jogos),
-                static_cast<long long>(f.demitidos), static_cast<long long>(f.aposentados),
-                static_cast<long long>(f.mortes));
+    std::printf(
+        "format %d, %d seasons, %d humans: %lld matches, %.3f goals per match, %lld fired, "
+        "%lld retired, %lld deaths\n",
+        formato, temporadas, humanos, static_cast<long long>(f.jogos),
+        static_cast<double>(f.gols) / static_cast<double>(f.jogos),
+        static_cast<long long>(f.demitidos), static_cast<long long>(f.aposentados),
+        static_cast<long long>(f.mortes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formatos, SoakTest, ::testing::Values(2, 4));

@@ -1,4 +1,4 @@
-#include "shell/main_screen_rules.h"
+#include "shell/main_screen/main_screen_rules.h"
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "career/news.h"
 #include "club/emprestimos.h"
 #include "club/estadio.h"
+#include "club/leilao.h"
 #include "club/propostas.h"
 #include "club/transferencias.h"
 #include "club/valores.h"
@@ -88,14 +89,9 @@ int timejoga(const World& w, int tipo, int time) {
     }
 }
 
-float sorteiafatorleilao(World& w) {
-    const int r = w.rng.Random(10);
-    return r <= 3 ? 0.0f : (r <= 7 ? 0.1f : -0.1f);
-}
-
 VezPrincipal criatelaprincipal(World& w) {
     geral_& g = w.geral;
-    w.fatorleilao = sorteiafatorleilao(w);
+    sorteiamargemleilao(w);
     devolveemprestimos(w, hoje(w));
     w.humanoatual = 1;
     int escolhido = 0;
@@ -180,12 +176,15 @@ void vendelistados(World& w, int time) {
     const int n = w.geral.formato == 2 ? 20 : 10;
     std::vector<int> listados;
     for (size_t p = 1; p < w.jogadores.size(); ++p)
-        if (w.jogadores[p].time == time && w.jogadores[p].avenda) listados.push_back(static_cast<int>(p));
+        if (w.jogadores[p].time == time && w.jogadores[p].avenda)
+            listados.push_back(static_cast<int>(p));
     for (int p : listados) {
         const jogador_& j = w.jogadores[static_cast<size_t>(p)];
         const int64_t diff = unidadesarredondadas(j.precovenda) - unidadesarredondadas(j.passe);
         // pct(x): x per cent of his value in whole units, rounded.
-        auto pct = [&](int porcento) { return divarredonda(j.passe * porcento, 100 * kMoedaEscala); };
+        auto pct = [&](int porcento) {
+            return divarredonda(j.passe * porcento, 100 * kMoedaEscala);
+        };
         int limite;  // a buyer is sought when a draw on 100 is above it; -1 always, 100 never
         if (diff <= 0)
             limite = -1;
@@ -222,8 +221,8 @@ void vendelistados(World& w, int time) {
         }
         if (comprador >= 0 && w.jogadores[static_cast<size_t>(p)].time == time)
             vendejogador(w, p, comprador,
-                         static_cast<int32_t>(unidadesarredondadas(
-                             w.jogadores[static_cast<size_t>(p)].precovenda)),
+                         static_cast<int32_t>(
+                             unidadesarredondadas(w.jogadores[static_cast<size_t>(p)].precovenda)),
                          true, true);
     }
 }
@@ -383,8 +382,8 @@ void propostacompra(World& w) {
     for (int tentativa = 0; tentativa < 200 && comprador < 0; ++tentativa) {
         const int x = sorteiaclube();
         const time_* b = clube(w, x);
-        if (!b || b->humano || b->numjogadores >= 23 || b->divisao <= 0 || b->divisao < c->divisao ||
-            b->nivel <= 8)
+        if (!b || b->humano || b->numjogadores >= 23 || b->divisao <= 0 ||
+            b->divisao < c->divisao || b->nivel <= 8)
             continue;
         if (mesmadivisao && b->divisao != c->divisao) continue;
         comprador = x;
@@ -394,7 +393,8 @@ void propostacompra(World& w) {
     const int divisao = std::clamp<int>(w.times[static_cast<size_t>(comprador)].divisao, 0, 4);
     int jogador = 0;
     for (int tentativa = 0; tentativa < 28 && jogador == 0; ++tentativa) {
-        const int p = candidatos[static_cast<size_t>(w.rng.Random(static_cast<int>(candidatos.size())))];
+        const int p =
+            candidatos[static_cast<size_t>(w.rng.Random(static_cast<int>(candidatos.size())))];
         if (unidadesarredondadas(w.jogadores[static_cast<size_t>(p)].passe) <= orcamento[divisao])
             jogador = p;
     }
@@ -409,7 +409,8 @@ int divisaoemprestimo(World& w, int time, int jogador) {
     if (linha < 0) return 0;
     const int D = std::clamp<int>(w.paises[static_cast<size_t>(linha)].numdivisoes, 0, 4);
     const int d = c->divisao;
-    const int forca = w.jogadorValido(jogador) ? w.jogadores[static_cast<size_t>(jogador)].forca : 0;
+    const int forca =
+        w.jogadorValido(jogador) ? w.jogadores[static_cast<size_t>(jogador)].forca : 0;
     if (d == 0) return c->divestadual > 0 ? 3 : 0;
     if (d == D) return d;
     if (d == 1) {
@@ -431,7 +432,8 @@ void propostaemprestimo(World& w) {
     if (jogador == 0) return;
     const int t = divisaoemprestimo(w, g.timeatual, jogador);
     const int linha = indicepais(w, w.times[static_cast<size_t>(g.timeatual)].pais);
-    if (linha < 0 || t < 1 || t > std::min(w.paises[static_cast<size_t>(linha)].numdivisoes, 4)) return;
+    if (linha < 0 || t < 1 || t > std::min(w.paises[static_cast<size_t>(linha)].numdivisoes, 4))
+        return;
     int time = -1;
     for (int tentativa = 0; tentativa < 200 && time < 0; ++tentativa) {
         // A slot of the division's 0-based row: Random(n) stays inside it.
@@ -521,7 +523,8 @@ std::vector<int> ordemelenco(const World& w, int time) {
     for (size_t p = 1; p < w.jogadores.size(); ++p) {
         const jogador_& j = w.jogadores[p];
         if (j.time == time)
-            v.push_back({static_cast<int32_t>(p), ordemposicao(w, static_cast<int>(p)), j.forca, j.energia});
+            v.push_back({static_cast<int32_t>(p), ordemposicao(w, static_cast<int>(p)), j.forca,
+                         j.energia});
     }
     if (v.size() > 1)
         ordenaregistros(v, 0, static_cast<int>(v.size()) - 1, [](const Linha& a, const Linha& b) {
@@ -724,8 +727,9 @@ ProximoJogo proximojogo(const World& w, int time) {
         break;
     case 2: {
         competicao = "Copa " + nomepaisartigo(c->pais);
-        static const char* const fases[6] = {"", "1ª fase - ", "Oitavas de final - ",
-                                             "Quartas de final - ", "Semi-final - ", "Final - "};
+        static const char* const fases[6] = {
+            "",        "1ª fase - ", "Oitavas de final - ", "Quartas de final - ", "Semi-final - ",
+            "Final - "};
         if (g.fasecopa >= 1 && g.fasecopa <= 5)
             rodada = std::string(fases[g.fasecopa]) + texto(g.jogocopa) + "º jogo";
         break;

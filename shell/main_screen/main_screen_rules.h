@@ -51,9 +51,6 @@ bool jogar(World& w);
 // confirmation the same human stays on turn.
 VezPrincipal sedemitir(World& w);
 
-// fatorleilao: 0 (4 in 10), +0.1 (4 in 10) or -0.1 (2 in 10).
-float sorteiafatorleilao(World& w);
-
 // --- the refresh ---------------------------------------------------------
 
 // TForm13.atualizatela's rules for the club on turn: its manager becomes
