@@ -76,10 +76,8 @@ void turnotorneio(World& w, const ProximaTela& p) {
 FigurasCarreira jogacarreira(World& w, DecisoesCarreira& decisoes, ProximaTela& proxima,
                              const OpcoesCarreira& opcoes) {
     FigurasCarreira f;
-    Decisions* economia = w.economia.decisoes;
-    Decisions* rodada = w.rodadaatual.decisoes;
-    w.economia.decisoes = &decisoes;
-    w.rodadaatual.decisoes = &decisoes;
+    Decisions* anteriores = w.decisoes;
+    w.decisoes = &decisoes;
     const int64_t demitidos0 = decisoes.demitidoshumanos, mortes0 = decisoes.mortes;
     const size_t mensagens0 = w.mensagens.size();
     const size_t transferencias0 = w.historicotransferencias.size();
@@ -153,8 +151,7 @@ FigurasCarreira jogacarreira(World& w, DecisoesCarreira& decisoes, ProximaTela& 
     f.mensagens = static_cast<int64_t>(w.mensagens.size() - mensagens0);
     f.transferencias = static_cast<int64_t>(w.historicotransferencias.size() - transferencias0);
     f.emprestimos = static_cast<int64_t>(w.emprestimos.size() - emprestimos0);
-    w.economia.decisoes = economia;
-    w.rodadaatual.decisoes = rodada;
+    w.decisoes = anteriores;
     return f;
 }
 

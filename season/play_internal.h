@@ -35,15 +35,6 @@ inline int tecnicodotime(const World& w, int t) {
 // Human slots 1..numhumanos (at most 6).
 inline int numhumanos(const World& w) { return std::clamp<int>(w.geral.numhumanos, 0, 6); }
 
-// The dialogs in use: the economy's, else the match day's, else the answers
-// without display.
-inline Decisions& decisoes(World& w) {
-    static HeadlessDecisions automaticas;
-    if (w.economia.decisoes) return *w.economia.decisoes;
-    if (w.rodadaatual.decisoes) return *w.rodadaatual.decisoes;
-    return automaticas;
-}
-
 // Prize money: whole units into the club's cash (moeda) and its season's
 // prize line; a row without a finance row only gets the cash. The screens
 // hear of a human club's new cash.
