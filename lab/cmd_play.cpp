@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "club/valores.h"
+#include "club/values.h"
 #include "lab/lab_command.h"
 #include "season/calendar.h"
 #include "season/career_driver.h"

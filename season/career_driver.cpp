@@ -1,7 +1,7 @@
 #include "season/career_driver.h"
 
 #include "career/services.h"
-#include "club/leilao.h"
+#include "club/auction.h"
 #include "matchday/matchday.h"
 #include "matchday/round_driver.h"
 #include "season/phase_ends.h"

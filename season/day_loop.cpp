@@ -4,9 +4,9 @@
 
 #include "career/firings.h"
 #include "career/job_offers.h"
-#include "club/emprestimos.h"
-#include "club/mercado.h"
-#include "club/valores.h"
+#include "club/loans.h"
+#include "club/market.h"
+#include "club/values.h"
 #include "matchday/matchday.h"
 #include "season/calendar.h"
 #include "season/phase_ends.h"

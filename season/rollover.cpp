@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "career/managers.h"
-#include "club/mercado.h"
-#include "club/valores.h"
-#include "club/vida.h"
+#include "club/market.h"
+#include "club/player_life.h"
+#include "club/values.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/national_cup.h"

@@ -5,7 +5,7 @@
 #include "career/archives.h"
 #include "career/firings.h"
 #include "career/job_offers.h"
-#include "club/emprestimos.h"
+#include "club/loans.h"
 #include "matchday/matchday.h"
 #include "season/calendar.h"
 #include "season/play_internal.h"
