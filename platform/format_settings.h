@@ -27,6 +27,9 @@ struct FormatSettings {
     // The framework's Boolean texts (BoolToStr with texts, StrToBool).
     const char* trueText = "True";
     const char* falseText = "False";
+    // The first day of the week, 0 Monday .. 6 Sunday: Brazilian calendars
+    // start on Sunday.
+    int firstDayOfWeek = 6;
 };
 
 // The setting in force: fixed, never read from the machine.

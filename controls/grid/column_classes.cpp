@@ -2,8 +2,12 @@
 
 #include "controls/canvas/draw.h"
 #include "controls/grid/column_displays.h"
+#include "controls/grid/combo_box.h"
+#include "controls/grid/date_picker.h"
 #include "controls/grid/grid_control.h"
+#include "controls/grid/number_edit.h"
 #include "platform/format_settings.h"
+#include "platform/handler.h"
 
 namespace vz {
 
@@ -255,6 +259,76 @@ void TGxProgressColumn::Assign(const TGxCustomColumn& other) {
         ShowText = o->ShowText;
         RefreshPart(gaColumn);
     }
+}
+
+// ---- editor set-up ----
+
+void TGxTextColumn::PrepareEditor() {
+    TGxCustomColumn::PrepareEditor();
+    auto* e = OwnEditor();
+    if (!e) return;
+    e->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
+    e->setEchoMode(passwordChar_.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void TGxPopupColumn::EditorCreated(TGxCustomEdit* editor) {
+    if (auto* p = dynamic_cast<TGxPopupEdit*>(editor)) {
+        p->OnCloseUp = [this] { callHandler(OnCloseUp); };
+        p->OnSelect = [this] { callHandler(OnSelect); };
+    }
+}
+
+void TGxStringsColumn::PrepareEditor() {
+    TGxPopupColumn::PrepareEditor();
+    auto* combo = dynamic_cast<TGxComboBox*>(OwnEditor());
+    if (!combo) return;
+    combo->DropDownCount = DropDownCount;
+    combo->Images = Images;
+    combo->SetItems(Items);
+    combo->ListWidth = ListWidth;
+    combo->SetPreviewBorder(false);
+    combo->SetShowPreview(displayMode_ != dmTextOnly);
+}
+
+void TGxComboBoxColumn::PrepareEditor() {
+    TGxStringsColumn::PrepareEditor();
+    auto* combo = dynamic_cast<TGxComboBox*>(OwnEditor());
+    if (!combo) return;
+    combo->SetStyle(Style == cbsDropDownList ? dsDropDownList : dsDropDown);
+    combo->SetDisplayMode(DataMode);
+}
+
+void TGxComboBoxColumn::EditorTextSet() {
+    auto* combo = dynamic_cast<TGxComboBox*>(OwnEditor());
+    if (!combo || Style != cbsDropDownList) return;
+    const int i = int(combo->Items().indexOf(combo->text()));
+    if (i >= 0) combo->SetItemIndex(i);
+}
+
+void TGxDateColumn::PrepareEditor() {
+    TGxPopupColumn::PrepareEditor();
+    auto* picker = dynamic_cast<TGxDatePicker*>(OwnEditor());
+    if (!picker) return;
+    picker->ShowNoneButton = ShowNoneButton;
+    picker->SetStyle(dsDropDown);
+    picker->StartDay = StartDay;
+    picker->NoneCaption = NoneCaption;
+    picker->TodayCaption = TodayCaption;
+}
+
+void TGxNumberColumn::PrepareEditor() {
+    TGxCustomNumberColumn::PrepareEditor();
+    auto* spin = dynamic_cast<TGxSpinEdit*>(OwnEditor());
+    if (!spin) return;
+    spin->SetOptions(EditOptions);
+    spin->Increment = Increment;
+    spin->SetMax(Max);
+    spin->SetMin(Min);
+    spin->SetSpinButtons(SpinButtons);
+}
+
+void TGxNumberColumn::EditorTextSet() {
+    if (auto* spin = dynamic_cast<TGxSpinEdit*>(OwnEditor())) spin->SetPrecision(Precision);
 }
 
 }  // namespace vz

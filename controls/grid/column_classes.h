@@ -31,6 +31,7 @@ public:
     bool IsMultiLine() const override { return multiLine_; }
     QString GetCellText(const TCellInfo& info) const override;
     bool IsKeyAccepted(QChar ch) const override { return ch.unicode() > 32; }
+    void PrepareEditor() override;
     const char* ClassName() const override { return "TGxTextColumn"; }
 
 protected:
@@ -44,8 +45,13 @@ protected:
 class TGxPopupColumn : public TGxTextColumn {
 public:
     TEditorClass GetEditorClass() const override { return TEditorClass::None; }
+    // Raised when the column's drop-down editor closes its list, and when
+    // an item is chosen in it.
     std::function<void()> OnCloseUp, OnSelect;
     const char* ClassName() const override { return "TGxPopupColumn"; }
+
+protected:
+    void EditorCreated(TGxCustomEdit* editor) override;
 };
 
 class TGxStringsColumn : public TGxPopupColumn {
@@ -58,6 +64,7 @@ public:
     QStringList Items;
     int ListWidth = 0;
     void Assign(const TGxCustomColumn& other) override;
+    void PrepareEditor() override;
     const char* ClassName() const override { return "TGxStringsColumn"; }
     // The picture shown with a cell: for a combo-box column the position of
     // the text among Items, for other string columns the cell's integer.
@@ -67,7 +74,6 @@ protected:
     TDisplayMode displayMode_ = dmTextOnly;
 };
 
-enum TItemsDisplayMode { dmDefault, dmNameList, dmValueList, dmIndentList };
 enum TComboBoxStyle { cbsDropDown, cbsDropDownList };
 
 class TGxComboBoxColumn : public TGxStringsColumn {
@@ -77,11 +83,11 @@ public:
     void Assign(const TGxCustomColumn& other) override;
     TEditorClass GetEditorClass() const override { return TEditorClass::ComboBox; }
     bool IsKeyAccepted(QChar ch) const override;
+    void PrepareEditor() override;
+    void EditorTextSet() override;
     int ImageIndex(const QString& text, int) const override { return int(Items.indexOf(text)); }
     const char* ClassName() const override { return "TGxComboBoxColumn"; }
 };
-
-enum TStartDayOfWeek { dwAutomatic, dwMonday, dwSunday };
 
 class TGxDateColumn : public TGxPopupColumn {
 public:
@@ -98,6 +104,7 @@ public:
     TStartDayOfWeek StartDay = dwSunday;
     QString TodayCaption = "Today";
     TEditorClass GetEditorClass() const override { return TEditorClass::DatePicker; }
+    void PrepareEditor() override;
     QString GetCellText(const TCellInfo& info) const override;
     bool IsKeyAccepted(QChar ch) const override {
         return (ch >= '0' && ch <= '9') || ch == dateSeparator_;
@@ -108,14 +115,6 @@ private:
     QChar dateSeparator_ = '/';
     QString formatMask_;
     bool hideWhenEmpty_ = false;
-};
-
-enum TGxNumberEditOption : unsigned {
-    eoAllowAll = 1,
-    eoAllowFloat = 2,
-    eoAllowSigns = 4,
-    eoDisablePaste = 8,
-    eoDisableTyping = 16
 };
 
 class TGxCustomNumberColumn : public TGxCustomColumn {
@@ -152,6 +151,8 @@ public:
     bool SpinButtons = true;
     void Assign(const TGxCustomColumn& other) override;
     TEditorClass GetEditorClass() const override { return TEditorClass::SpinEdit; }
+    void PrepareEditor() override;
+    void EditorTextSet() override;
     const char* ClassName() const override { return "TGxNumberColumn"; }
 };
 

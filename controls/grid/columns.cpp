@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "controls/canvas/draw.h"
+#include "controls/grid/combo_box.h"
+#include "controls/grid/date_picker.h"
 #include "controls/grid/grid_control.h"
+#include "controls/grid/number_edit.h"
 #include "platform/app.h"
 #include "platform/errors.h"
 
@@ -174,6 +177,39 @@ TGxCustomColumn::TGxCustomColumn() {
 }
 
 TGxCustomColumn::~TGxCustomColumn() = default;
+
+namespace {
+// The own editor of each editor class.
+std::unique_ptr<TGxCustomEdit> MakeEditor(TEditorClass kind) {
+    switch (kind) {
+    case TEditorClass::Edit: return std::make_unique<TGxEdit>();
+    case TEditorClass::ComboBox: return std::make_unique<TGxComboBox>();
+    case TEditorClass::DatePicker: return std::make_unique<TGxDatePicker>();
+    case TEditorClass::SpinEdit: return std::make_unique<TGxSpinEdit>();
+    case TEditorClass::None: break;
+    }
+    return nullptr;
+}
+}  // namespace
+
+TGxCustomEdit* TGxCustomColumn::OwnEditor() {
+    if (!ownEditor_ && GetEditorClass() != TEditorClass::None) {
+        ownEditor_ = MakeEditor(GetEditorClass());
+        ownEditor_->hide();
+        EditorCreated(ownEditor_.get());
+    }
+    return ownEditor_.get();
+}
+
+void TGxCustomColumn::PrepareEditor() {
+    TGxCustomEdit* e = OwnEditor();
+    if (!e) return;
+    e->InPlace = true;
+    e->SetupLock = true;
+    e->SetAlignment(alignment_);
+    e->SetBorderStyle(bsNone);
+    e->EditMargins().SetLeft(1);
+}
 
 TGxCustomGridControl* TGxCustomColumn::Grid() const { return list_ ? list_->Grid() : nullptr; }
 

@@ -8,17 +8,20 @@
 // The grid owns its column list and the list owns its columns. The list tells
 // the grid of every change through the three callbacks of ColumnListOwner.
 //
-// Left for the in-place editing issue: the own editor of a column
-// (GetEditorClass names it; nothing creates it yet), PrepareEditor and
-// EditorTextSet are hooks that do nothing here.
+// A column edits its cells with its own editor (the class GetEditorClass
+// names, made on first use and kept for the column's life) or with an
+// external editor the screen gives it (InplaceEdit); PrepareEditor sets the
+// editor up before every edit, EditorTextSet after it received the text.
 #pragma once
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "controls/canvas/rect.h"
+#include "controls/grid/edit.h"
 #include "controls/grid/grid_types.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
@@ -33,7 +36,6 @@ class ImageList;
 
 enum TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 enum TWrapKind { wkNone, wkEllipsis, wkPathEllipsis, wkWordWrap };
-enum TDrawingOptions { doNormal, doBackgroundOnly, doCustom, doCustomOnly };
 enum TDisplayMode { dmImageOnly, dmTextAndImage, dmTextOnly };
 enum THeaderOrientation { hoHorizontal, hoVertical };
 enum TFormulaKind { fkNone, fkAverage, fkCount, fkDistinct, fkMaximum, fkMinimum, fkSum, fkCustom };
@@ -295,8 +297,9 @@ public:
     TSlideCaptionLocation SlideCaptionLocation() const { return slideCaptionLocation_; }
     void SetSlideCaptionLocation(TSlideCaptionLocation v);
     void SetSlideBounds(const TGxSlideBounds& b);
-    // An external editor of the next issue (in-place editing).
-    void* InplaceEdit = nullptr;
+    // An external editor for the column's cells (none: the column's own).
+    // When that editor is destroyed the reference becomes none.
+    QPointer<TGxCustomEdit> InplaceEdit;
 
     // Run-time state.
     TGxColumns* ColumnList() const { return list_; }
@@ -324,7 +327,13 @@ public:
     // Columns whose cells keep no value (cell kind 11) answer here.
     virtual void GetVirtualValue(int, int, QString&) {}
     virtual void SetVirtualValue(int, int, const QString&) {}
-    virtual void PrepareEditor() {}
+    // The column's own editor (made on first use; none when the class names
+    // no editor), and whether the column can edit at all.
+    TGxCustomEdit* OwnEditor();
+    bool HasEditor() const { return InplaceEdit || GetEditorClass() != TEditorClass::None; }
+    // Sets the own editor up before an edit: a cell editor without border,
+    // the column's alignment, a left text margin of 1; the set-up lock on.
+    virtual void PrepareEditor();
     virtual void EditorTextSet() {}
     virtual const char* ClassName() const { return "TGxCustomColumn"; }
 
@@ -350,6 +359,8 @@ public:
     void ApplyWidth(int value);
 
 protected:
+    // The own editor was just made (popup columns take its events).
+    virtual void EditorCreated(TGxCustomEdit*) {}
     // Made by the concrete classes in their constructors.
     void setDisplay(std::unique_ptr<TColumnDisplay> d) { display_ = std::move(d); }
     void setPlay(std::unique_ptr<TColumnPlay> p) { play_ = std::move(p); }
@@ -364,6 +375,7 @@ private:
     std::unique_ptr<TColumnFooter> footer_;
     std::unique_ptr<TColumnDisplay> display_;
     std::unique_ptr<TColumnPlay> play_;
+    std::unique_ptr<TGxCustomEdit> ownEditor_;
     TAlignment alignment_ = taLeftJustify;
     TVerticalAlignment vAlignment_ = taVerticalCenter;
     TBiDiMode bidi_ = bdLeftToRight;

@@ -1,5 +1,6 @@
 #include "controls/grid/grid_control.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "controls/canvas/draw.h"
 #include "platform/app.h"
 #include "platform/format_settings.h"
+#include "platform/handler.h"
 
 namespace vz {
 
@@ -30,6 +32,12 @@ TGxCustomGridControl::TGxCustomGridControl(QWidget* parent) : TGxScrollControl(p
 }
 
 TGxCustomGridControl::~TGxCustomGridControl() {
+    // An editor bound now reports to this grid no longer; an external editor
+    // is no child of the grid's any more (its owner frees it).
+    SetInplaceEditor(nullptr);
+    for (int i = 0; i < columns_->ColumnCount(); ++i)
+        if (TGxCustomEdit* e = columns_->ColumnAt(i)->InplaceEdit; e && e->parentWidget() == this)
+            e->setParent(nullptr);
     // The columns go first: their notifications must not reach a half-gone grid.
     columns_.reset();
 }
@@ -61,6 +69,7 @@ void TGxCustomGridControl::SetOptions(TGridOptions v) {
     }
     recomputeLineWidths();
     InvalidateAll();
+    UpdateEditorPosition();
     UpdateHorzScrollBar();
 }
 
@@ -115,7 +124,10 @@ void TGxCustomGridControl::SetSlideSelectionColor(TColor v) {
     VZ_STORE_REPAINT(slideSelection_, v);
 }
 void TGxCustomGridControl::SetSortedStyle(TSortedStyle v) { VZ_STORE_REPAINT(sortedStyle_, v); }
-void TGxCustomGridControl::SetHeaderSize(int v) { VZ_STORE_REPAINT(headerSize_, v); }
+void TGxCustomGridControl::SetHeaderSize(int v) {
+    VZ_STORE_REPAINT(headerSize_, v);
+    UpdateEditorPosition();
+}
 void TGxCustomGridControl::SetColor(TColor v) { VZ_STORE_REPAINT(color_, v); }
 #undef VZ_STORE_REPAINT
 
@@ -146,6 +158,7 @@ void TGxCustomGridControl::SetGridStyle(TGridStyle v) {
     }
     columns_->RecalcLayout(false);
     InvalidateAll();
+    UpdateEditorPosition();
     UpdateHorzScrollBar();
     UpdateVertScrollBar();
 }
@@ -174,6 +187,7 @@ void TGxCustomGridControl::SetRowSize(int v) {
     InvalidateArea(gaBody);
     InvalidateArea(gaInput);
     InvalidateArea(gaIndicator);
+    UpdateEditorPosition();
 }
 
 void TGxCustomGridControl::SetSlideSize(int v) {
@@ -438,11 +452,17 @@ void TGxCustomGridControl::ColumnListChanged(int operation, int, int) {
     UpdateHorzScrollBar();
 }
 
-void TGxCustomGridControl::ColumnListNotify(int) { InvalidateAll(); }
+void TGxCustomGridControl::ColumnListNotify(int operation) {
+    if (operation != 2) UpdateEditorPosition();
+    InvalidateAll();
+}
 
 void TGxCustomGridControl::ColumnChangeNotify(TGxCustomColumn* column, TColumnChangeKind kind,
                                               int param) {
     const int index = column->GetIndex();
+    if (IsEditing() &&
+        (kind == ccPosition || kind == ccSortedOn || kind == ccVisibility || kind == ccWidth))
+        UpdateEditorPosition();
     switch (kind) {
     case ccInputValue: RefreshColumn(column, gaInput); return;
     case ccPosition:
@@ -529,20 +549,6 @@ void TGxCustomGridControl::MoveRow(int, int) {
     EndEditing();
 }
 
-void TGxCustomGridControl::EndEditing() {
-    if (!(EditState & (kEditingCell | kEditingInput))) return;
-    EditState &= ~(kEditingCell | kEditingInput);
-    EditCol = EditRow = -1;
-    InputColumn = -1;
-    if (OnEditExit) OnEditExit();
-}
-
-void TGxCustomGridControl::LeaveInputLine() {
-    if (!InputFocused) return;
-    InputFocused = false;
-    InvalidateArea(gaInput);
-}
-
 // ---- cell values for painting ----
 
 TColor TGxCustomGridControl::GetCellBaseColor(int col, int) {
@@ -589,7 +595,9 @@ void TGxCustomGridControl::BuildText(char separator, std::string& buffer) {
         }
 }
 
-bool TGxCustomGridControl::Focused() const { return hasFocus(); }
+bool TGxCustomGridControl::Focused() const {
+    return hasFocus() || (InplaceEditor && InplaceEditor->hasFocus());
+}
 
 bool TGxCustomGridControl::CanMoveRow(int from, int to) {
     bool accept = true;
@@ -602,9 +610,21 @@ void TGxCustomGridControl::focusInEvent(QFocusEvent* e) {
     QWidget::focusInEvent(e);
 }
 
+bool TGxCustomGridControl::FocusLeftGrid(QFocusEvent* e) const {
+    // The program losing the user, or a menu opening, is no leaving.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return false;
+    QWidget* to = QApplication::focusWidget();
+    return !to || (to != this && !isAncestorOf(to));
+}
+
 void TGxCustomGridControl::focusOutEvent(QFocusEvent* e) {
-    ApplyEditing();
-    EndEditing();
+    // Leaving the grid stores and ends an edit; the focus going to the
+    // editor over a cell is no leaving.
+    if (FocusLeftGrid(e)) {
+        guardHandler([this] { ApplyEditing(); });
+        EndEditing();
+    }
     QWidget::focusOutEvent(e);
 }
 

@@ -5,12 +5,13 @@
 // keeps the cells). TGxCustomGrid adds keys, the mouse, sizing, sorting by
 // header clicks, hints and the incremental search.
 //
-// Left for the in-place editing issue (editing, the input line's entries,
-// column and row dragging, popups): EditCell, ApplyEditing, EndEditing,
-// AcceptInput, HookEditorEvents, EditorShown and the editor positioning are
-// hooks here that keep the state (EditCol, EditRow, EditState) and do no
-// editing yet; the input side calls them where editing starts and ends.
+// In-place editing (grid_editing.cpp): a cell or an input-line cell is
+// edited by laying its column's editor over it; the grid starts the edit,
+// binds and places the editor, takes its keys, stores the accepted text and
+// hides the editor again. Column and row dragging are the input side's
+// (grid_drag.cpp), with the drag box and the drop arrows of column_drag.h.
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -152,6 +153,8 @@ public:
     TStyleDisplay& CurrentDisplay() { return *current_; }
 
     // ---- state ----
+    // The editor in use (its column's own, or the column's external one).
+    QPointer<TGxCustomEdit> InplaceEditor;
     int EditCol = -1, EditRow = -1;
     int InputColumn = -1;
     bool InputFocused = false;
@@ -255,9 +258,14 @@ public:
     virtual void DrawSlidesHeader(Canvas& c);
     virtual void DrawSlides(Canvas& c);
     virtual void EditorShown() {}
+    // The grid's own key handling: the keyboard's, and the keys the editor
+    // hands on after its own rules.
+    virtual void KeyDown(int& key, Qt::KeyboardModifiers shift);
+    virtual void KeyPress(QChar& key);
+    virtual void KeyUp(int& key, Qt::KeyboardModifiers shift);
     virtual void SetCellString(int col, int row, const QString& value) = 0;
     virtual void GetTreeInfo(int, int, TColumnDisplay&) {}
-    virtual void HookEditorEvents() {}
+    virtual void HookEditorEvents();
     virtual void SetRowHeight(int index, int height);
     virtual void SetRowVisible(int index, bool value);
     virtual void SetRowSelected(int index, bool value) = 0;
@@ -265,18 +273,19 @@ public:
     virtual void SortColumn(TGxCustomColumn* column, bool ascending);
     virtual void UpdateHorzScrollBar();
     virtual void UpdateVertScrollBar();
-    virtual bool ApplyEditing() { return true; }
+    virtual bool ApplyEditing();
     virtual TColor GetCellColor(int col, int row);
     virtual TColor GetCellTextColor(int col, int row);
     virtual TRect GetCellRect(int col, int row);
     virtual int AddRow(int count) = 0;
-    virtual void AcceptInput() {}
+    virtual void AcceptInput();
     virtual void CalculateFooter(bool visibleOnly) = 0;
     virtual void ClearRows();
     virtual void ClearSelection();
     virtual void DeleteRow(int index);
     virtual void EndEditing();
-    virtual void EditCell(int, int, const QString&) {}
+    // Starts editing a cell with the text (empty: the cell's own text).
+    virtual void EditCell(int col, int row, const QString& text);
     virtual void InsertRow(int index);
     virtual void MoveRow(int from, int to);
     virtual void SelectNextRow(Qt::KeyboardModifiers shift, bool tabAtEnd);
@@ -312,9 +321,20 @@ public:
     void RefreshRowIndicator(int row);
     void RefreshSlide(int row, bool frameOnly);
     void RefreshRows(int from, int to);
-    // Leaves the input line (the next issue's input line gives the selection
-    // back to the rows).
-    void LeaveInputLine();
+    // ---- in-place editing ----
+    // Starts editing a cell by typing the character into an empty editor.
+    void EditCellWithChar(int col, int row, QChar key);
+    // Starts editing a column's input-line cell with the text (empty: the
+    // column's InputValue), or by typing the character.
+    void EditInputCell(int col, const QString& text);
+    void EditInputCellWithChar(int col, QChar key);
+    // Gives the selection to the input line or back to the rows.
+    void SetInputFocused(bool value);
+    void LeaveInputLine() { SetInputFocused(false); }
+    // Places the editor over the edited cell (or input-line cell).
+    void UpdateEditorPosition();
+    void SetInplaceEditor(TGxCustomEdit* editor);
+    bool IsEditing() const { return EditState & (kEditingCell | kEditingInput); }
 
     // ---- geometry ----
     TRect AreaRect(int area) const;
@@ -344,6 +364,10 @@ public:
     bool IsReportStyle() const override { return gridStyle_ == gsReport; }
     int GetHorzScrollDelta(int oldPos, int newPos) override { return oldPos - newPos; }
     int GetVertScrollDelta(int oldPos, int newPos) override;
+    // The editor follows its cell when the rows or columns scroll.
+    void AfterScroll(TGxScrollBarKind) override {
+        if (IsEditing()) UpdateEditorPosition();
+    }
     int BorderWidth() const override { return borderStyle_ == bsSingle ? 2 : 0; }
     // A column about to leave the list: no reference to it is kept.
     void ForgetColumn(TGxCustomColumn* column);
@@ -376,10 +400,18 @@ protected:
     void recomputeLineWidths();
     TRect clipBox_;
     bool clipBoxMeets(const TRect& r) const;
+    // Whether the focus went somewhere outside the grid and its editor.
+    bool FocusLeftGrid(QFocusEvent* e) const;
     // Sets up a cell's clip: returns the clip rectangle used.
     TRect cellClip(int col, int row, TRect r);
 
 private:
+    // Binds the column's editor for a cell (input false) or for the input
+    // line, and sets it up.
+    TGxCustomEdit* setUpEditor(TGxCustomColumn* column, int col, int row, bool input, bool typed);
+    bool startChecks(int col, int row);
+    void editorKeyDown(int& key, Qt::KeyboardModifiers shift);
+    bool editorHooked_ = false;
     std::unique_ptr<TGxColumns> columns_;
     std::unique_ptr<TStyleDisplay> displays_[6];
     TStyleDisplay* current_;
@@ -409,8 +441,11 @@ private:
     CanvasFont font_;
 };
 
+class TColumnDragBox;
+class TDragArrow;
+
 // The input side: keys, mouse, sizing, header clicks, hints, the incremental
-// search. TGxGrid derives from it.
+// search, column and row dragging. TGxGrid derives from it.
 class TGxCustomGrid : public TGxCustomGridControl {
 public:
     explicit TGxCustomGrid(QWidget* parent = nullptr);
@@ -430,6 +465,28 @@ public:
     virtual void PlayToggle(TColumnPlay&) {}
     virtual void HandleKey(int& key, Qt::KeyboardModifiers shift);
     virtual void HandleChar(QChar ch);
+    void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
+    void KeyPress(QChar& key) override;
+    void WMScroll(TGxScrollBarKind kind, int code) override;
+
+    // ---- column and row dragging ----
+    TColumnDragBox* DragBox() const { return dragBox_.get(); }
+    // 0: the arrow above the header (pointing down), 1: the one below it.
+    TDragArrow* DropArrow(int i) const { return arrows_[i].get(); }
+    bool ColumnDragging() const { return columnDragging_; }
+    bool RowDragging() const { return rowDragging_; }
+    int DragRow() const { return dragRow_; }
+    int DropRow() const { return dropRow_; }
+    // The display position a dragged column lands on when dropped at client
+    // x (its own position when nowhere else).
+    int DropPositionAt(TGxCustomColumn* column, int x);
+    // The row a dragged row lands before, at a client point (-1: nowhere).
+    int DropRowAt(int x, int y);
+    // The box's reports (screen points).
+    void BoxMoved(QPoint screen);
+    void BoxDropped(QPoint screen);
+    void ShowDropArrows(int from, int to);
+    void HideDropArrows();
 
     // Geometry queries of the input side.
     int AreaAt(int x, int y);
@@ -465,6 +522,18 @@ private:
     void moveOverCells(Qt::KeyboardModifiers s, int x, int y);
     void searchFor(QChar ch);
     void drawSizingLines();
+    void startColumnDrag(int x, int y);
+    bool columnDropAllowed(int from, int to) const;
+    QPoint toScreen(int x, int y) const;
+    QPoint toClient(QPoint screen) const;
+    void rowDragMove(int x, int y);
+    void rowDragEnd(int x, int y);
+    // The row drop indicator: its three parts, drawn and erased.
+    void invalidateDropIndicator(int row);
+    int dropIndicatorY(int row);
+    void drawDropIndicator(Canvas& c, int row);
+    std::unique_ptr<TColumnDragBox> dragBox_;
+    std::unique_ptr<TDragArrow> arrows_[2];
     bool deferredSelect_ = false;
     bool clickedSelected_ = false;
     TGxCustomColumn* hintColumn_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "controls/canvas/draw.h"
+#include "controls/grid/column_drag.h"
 #include "controls/grid/grid_control.h"
 #include "platform/app.h"
 #include "platform/graphics.h"
@@ -36,6 +37,13 @@ TGxCustomGrid::TGxCustomGrid(QWidget* parent) : TGxCustomGridControl(parent) {
     screen::registerCursor(crIndicatorSelect, resources::cursor("INDICATORSELECT"));
     lastWidth_ = ClientWidth();
     lastHeight_ = ClientHeight();
+    dragBox_ = std::make_unique<TColumnDragBox>(this);
+    dragBox_->BoxMoved = [this](TColumnDragBox*, QPoint p) { BoxMoved(p); };
+    dragBox_->BoxDropped = [this](TColumnDragBox*, QPoint p) { BoxDropped(p); };
+    // The first arrow points down onto the header, the second up at it.
+    for (auto& a : arrows_) a = std::make_unique<TDragArrow>(this);
+    arrows_[0]->SetKind(2);
+    arrows_[1]->SetKind(1);
 }
 
 TGxCustomGrid::~TGxCustomGrid() { hideHint(); }
@@ -149,22 +157,35 @@ void TGxCustomGrid::hideHint() {
 
 void TGxCustomGrid::keyPressEvent(QKeyEvent* e) {
     int key = e->key();
-    Qt::KeyboardModifiers shift = e->modifiers();
-    if (OnKeyDown) OnKeyDown(key, shift);
-    if (key != 0) HandleKey(key, shift);
+    KeyDown(key, e->modifiers());
     QString text = e->text();
     if (!text.isEmpty() && key != 0) {
         QChar ch = text[0];
-        if (OnKeyPress) OnKeyPress(ch);
-        if (!ch.isNull()) HandleChar(ch);
+        KeyPress(ch);
     }
     e->accept();
 }
 
 void TGxCustomGrid::keyReleaseEvent(QKeyEvent* e) {
     int key = e->key();
-    if (OnKeyUp) OnKeyUp(key, e->modifiers());
+    KeyUp(key, e->modifiers());
     e->accept();
+}
+
+void TGxCustomGrid::KeyDown(int& key, Qt::KeyboardModifiers shift) {
+    TGxCustomGridControl::KeyDown(key, shift);
+    if (key != 0) HandleKey(key, shift);
+}
+
+void TGxCustomGrid::KeyPress(QChar& key) {
+    TGxCustomGridControl::KeyPress(key);
+    if (!key.isNull()) HandleChar(key);
+}
+
+void TGxCustomGrid::WMScroll(TGxScrollBarKind kind, int code) {
+    // Scrolling ends an edit: the editor would be left over another cell.
+    if (kind == skHorizontal || IsEditing()) EndEditing();
+    TGxCustomGridControl::WMScroll(kind, code);
 }
 
 void TGxCustomGrid::HandleKey(int& key, Qt::KeyboardModifiers shift) {
@@ -276,10 +297,14 @@ void TGxCustomGrid::HandleChar(QChar ch) {
             play->KeyPress(ch);
     }
     if (enter || ch == QChar('\t')) return;
-    if (column->IsKeyAccepted(ch) && (column->GetEditAbilities() & 1) && !ReadOnly) {
-        // Typing starts editing with the character (in-place editing).
-        EditCell(SelectedColumn, InputFocused ? -1 : SelectedRow, QString(ch));
-        return;
+    if (column->IsKeyAccepted(ch)) {
+        // Typing starts editing with the character (when the cell may be
+        // edited).
+        if (InputFocused)
+            EditInputCellWithChar(SelectedColumn, ch);
+        else
+            EditCellWithChar(SelectedColumn, SelectedRow, ch);
+        if (IsEditing()) return;
     }
     if (!InputFocused && !(column->Options() & coEditing)) searchFor(ch);
 }
@@ -341,6 +366,7 @@ void TGxCustomGrid::Paint(Canvas& c, const TRect& clip) {
         InvertRect(c, {right, 0, right + 1, ch});
     }
     if (sizingRow_ >= 0) InvertRect(c, {0, sizingRowY_, cw, sizingRowY_ + 1});
+    if (rowDragging_ && dropRow_ >= 0) drawDropIndicator(c, dropRow_);
 }
 
 bool TGxCustomGrid::focusNextPrevChild(bool next) {
@@ -355,6 +381,8 @@ void TGxCustomGrid::changeEvent(QEvent* e) {
         pressedColumn_ = nullptr;
         mouseDownPoint_ = {-1, -1};
         pressedCell_ = {-1, -1};
+        HideDropArrows();
+        dragBox_->hide();
         if (DownColumn) {
             TGxCustomColumn* c = DownColumn;
             DownColumn = nullptr;
@@ -437,8 +465,13 @@ void TGxCustomGrid::MouseDown(Qt::MouseButton b, Qt::KeyboardModifiers s, int x,
 }
 
 void TGxCustomGrid::cellPress(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-    if (EditState & (kEditingCell | kEditingInput)) {
+    if (EditState & kEditingCell) {
         ApplyEditing();
+        EndEditing();
+    } else if (EditState & kEditingInput) {
+        // A typed entry of the input line becomes a row.
+        ApplyEditing();
+        AcceptInput();
         EndEditing();
     }
     if (GridStyle() == gsReport) LeaveInputLine();
@@ -467,6 +500,15 @@ void TGxCustomGrid::cellPress(Qt::MouseButton b, Qt::KeyboardModifiers s, int x,
 void TGxCustomGrid::MouseMove(Qt::KeyboardModifiers s, int x, int y) {
     TGxScrollControl::MouseMove(s, x, y);
     if (Rolling() || Columns().ColumnCount() == 0) return;
+    // The dragged header follows the pointer wherever it goes.
+    if (columnDragging_) {
+        dragBox_->PointerMoved(toScreen(x, y));
+        return;
+    }
+    if (rowDragging_ || (leftDown_ && dragRow_ >= 0 && (Options() & goRowMoving))) {
+        rowDragMove(x, y);
+        if (rowDragging_) return;
+    }
     if (columnSizing_ && sizingColumn_) {
         int right = sizingColumn_->DisplayLeft() + sizingColumn_->Width();
         sizeDelta_ = std::max(x - right, sizingColumn_->MinWidth - sizingColumn_->Width());
@@ -503,9 +545,7 @@ void TGxCustomGrid::MouseMove(Qt::KeyboardModifiers s, int x, int y) {
                 RefreshColumn(HotColumn, gaHeader);
             }
         } else if (PointMovedBeyond({x, y}, mouseDownPoint_, kDragThreshold)) {
-            // Column dragging belongs to the next issue's drag box: the press
-            // stays a press until then.
-            columnDragging_ = false;
+            startColumnDrag(x, y);
         }
         return;
     }
@@ -600,10 +640,17 @@ void TGxCustomGrid::moveOverCells(Qt::KeyboardModifiers s, int x, int y) {
 
 void TGxCustomGrid::MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
     TGxScrollControl::MouseUp(b, s, x, y);
+    if (columnDragging_) {
+        // The drag box has the release: it drops the column.
+        dragBox_->PointerReleased(b, toScreen(x, y));
+        if (!columnDragging_) leftDown_ = false;
+        return;
+    }
     TGxCustomColumn* pressed = pressedColumn_;
     pressedColumn_ = nullptr;
     TPoint down = mouseDownPoint_;
     mouseDownPoint_ = {-1, -1};
+    if (rowDragging_) rowDragEnd(x, y);
     dragRow_ = -1;
     headerPressed_ = false;
     leftDown_ = false;
@@ -649,7 +696,7 @@ void TGxCustomGrid::MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, i
         }
         break;
     case gaInput:
-        if (TGxCustomColumn* c = ColumnAtX(x)) EditCell(c->GetIndex(), -1, QString());
+        if (TGxCustomColumn* c = ColumnAtX(x)) EditInputCell(c->GetIndex(), QString());
         break;
     default:
         if (rangeSelecting_) {
@@ -722,10 +769,8 @@ void TGxCustomGrid::focusInEvent(QFocusEvent* e) {
     TGxCustomGridControl::focusInEvent(e);
     if (GetRowCount() > 0)
         RefreshSelection();
-    else if (Options() & goInput) {
-        InputFocused = true;
-        InvalidateArea(gaInput);
-    }
+    else if (Options() & goInput)
+        SetInputFocused(true);
     InvalidateArea(gaBody);
 }
 
@@ -739,8 +784,12 @@ void TGxCustomGrid::focusOutEvent(QFocusEvent* e) {
         HotColumn = nullptr;
         if (Options() & goHeader) InvalidateArea(gaHeader);
     }
-    dragRow_ = sizingRow_ = -1;
+    if (dropRow_ >= 0) invalidateDropIndicator(dropRow_);
+    dragRow_ = sizingRow_ = dropRow_ = -1;
     sizingColumn_ = pressedColumn_ = DownColumn = nullptr;
+    if (dragBox_->isVisible()) dragBox_->hide();
+    HideDropArrows();
+    screen::setCursor(screen::crDefault);
 }
 
 void TGxCustomGrid::ClientSizeChanged() {
@@ -769,6 +818,10 @@ void TGxCustomGrid::ClientSizeChanged() {
 }
 
 void TGxCustomGrid::leaveEvent(QEvent* e) {
+    if (rowDragging_ && dropRow_ >= 0) {
+        invalidateDropIndicator(dropRow_);
+        dropRow_ = -1;
+    }
     hideHint();
     if (HotColumn) {
         TGxCustomColumn* old = HotColumn;

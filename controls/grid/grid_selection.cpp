@@ -193,11 +193,8 @@ void TGxCustomGridControl::SelectNextRow(Qt::KeyboardModifiers shift, bool tabAt
 void TGxCustomGridControl::SelectPriorRow(Qt::KeyboardModifiers shift) {
     if (SelectedRow < 0) return;
     if (SelectedRow == GetFirstVisibleRow() && (Options() & goInput) && GridStyle() == gsReport) {
-        // The input line takes the selection (the input line's editing is the
-        // next issue's; here it only becomes the focused line).
-        InputFocused = true;
-        InvalidateArea(gaInput);
-        RefreshSelection();
+        // The input line takes the selection.
+        SetInputFocused(true);
         return;
     }
     int target = -1;

@@ -90,4 +90,23 @@ private:
     uint32_t seed_;
 };
 
+// Settings the columns and the in-place editors share.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum TBorderStyle { bsNone, bsSingle };
+enum TDrawingOptions { doNormal, doBackgroundOnly, doCustom, doCustomOnly };
+// How a list item "name=value" shows: whole, its name, its value, or its
+// value indented by 10 pixels per unit of the name read as a number.
+enum TItemsDisplayMode { dmDefault, dmNameList, dmValueList, dmIndentList };
+// The first day of a calendar week; automatic follows the platform's setting.
+enum TStartDayOfWeek { dwAutomatic, dwMonday, dwSunday };
+// What a number editor lets through (a set).
+enum TGxNumberEditOption : unsigned {
+    eoAllowAll = 1,
+    eoAllowFloat = 2,
+    eoAllowSigns = 4,
+    eoDisablePaste = 8,
+    eoDisableTyping = 16
+};
+using TGxNumberEditOptions = unsigned;
+
 }  // namespace vz
