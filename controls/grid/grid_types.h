@@ -90,9 +90,8 @@ private:
     uint32_t seed_;
 };
 
-// Settings the columns and the in-place editors share.
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-enum TBorderStyle { bsNone, bsSingle };
+// Settings the columns and the in-place editors share (alignment and border
+// style are the platform's, platform/controls.h).
 enum TDrawingOptions { doNormal, doBackgroundOnly, doCustom, doCustomOnly };
 // How a list item "name=value" shows: whole, its name, its value, or its
 // value indented by 10 pixels per unit of the name read as a number.
