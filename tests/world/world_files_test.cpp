@@ -265,7 +265,7 @@ TEST(WorldFiles, TheDefaultWorldIsPinnedByItsFingerprint) {
     for (const auto& [nome, bytes] : conteudo(p.str() + "/teams"))
         lista += images::Sha256Hex(bytes.data(), bytes.size()) + "  ./" + nome + "\n";
     EXPECT_EQ(images::Sha256Hex(lista.data(), lista.size()),
-              "eea3bb424cce1f7a4e00b9633b663c766958c32fd548bc12d23b638f3c82e54b");
+              "4114502272b46c2988c9911254c4d303c98d0f31084873c5be020e97121ecf2e");
     EXPECT_EQ(r.clubes + r.selecoes + r.figuras + 1, int(conteudo(p.str() + "/teams").size()));
 }
 

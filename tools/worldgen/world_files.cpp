@@ -98,6 +98,10 @@ ArquivoClube arquivodoclube(const TimePlano& t) {
         e.caract2[k] = j.caract2;
         e.lado[k] = j.lado;
     }
+    // The slots without a player hold "nomeø", as the team editor writes
+    // them: the editor puts new and moved players only into such slots.
+    const std::string_view vazio(reinterpret_cast<const char*>(kNomeVazio), sizeof kNomeVazio);
+    for (size_t k = t.elenco.size(); k < size_t(kSlotsClube); ++k) e.nomes[k].set(vazio);
     return a;
 }
 
