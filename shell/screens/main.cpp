@@ -1,5 +1,6 @@
 // The program: the title, the main menu as the main form, the event loop.
 #include "controls/images/qt/gif_animation.h"
+#include "editor/screens/editor_screens.h"
 #include "platform/app.h"
 #include "shell/random.h"
 #include "shell/screens/main_menu.h"
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     vz::images_qt::registerAnimatedGif();       // GIF pictures keep their frames and timing
     vz::setReseedPolicy(&vz::reseedRelogio());  // in play the game re-seeds from the clock
     vz::instalatelas();
+    vz::instalaeditor();  // "Editor de Times" opens the team editor
     auto* menu = new vz::TForm1();
     app.setMainForm(menu);
     menu->showForm();

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "editor/screens/editor_screens.h"
 #include "shell/newgame/world_builder.h"
 #include "shell/save_file.h"
 #include "shell/screens/program.h"
@@ -23,6 +24,7 @@ public:
         app_ = new Application(argc, argv);
         setExeDir(VZ_BIN_DIR);
         instalatelas();
+        instalaeditor();  // the editor's forms are walked too
     }
     void TearDown() override {
         delete app_;

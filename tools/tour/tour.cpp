@@ -6,7 +6,8 @@
 //   choices at their defaults), the club choice (the first club, "Técnico 1"),
 //   the builder's window, the main screen and the screens it opens, the play
 //   road for N days, saving through the name dialog, back to the main menu,
-//   "Carregar Jogo", the load screen, loading, and the main screen again.
+//   the team editor (its loading screen, main screen and dialogs), "Carregar
+//   Jogo", the load screen, loading, and the main screen again.
 //
 // It is a test program, not the game: timers, message boxes and dialogs are
 // the test kit's, saves and settings go to a temporary folder, and the screen
@@ -28,6 +29,8 @@
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
+#include "editor/screens/editor_screens.h"
+#include "editor/screens/editor_tour.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/services.h"
@@ -60,6 +63,9 @@ struct Falha : std::runtime_error {
 class Tour {
 public:
     explicit Tour(QString dir) : dir_(std::move(dir)) {}
+
+    int& numero() { return n_; }
+    const QString& pasta() const { return dir_; }
 
     // Writes NN-<form class>-<what>.png of a form (or of any widget).
     void foto(QWidget* w, const char* forma, const char* oque) {
@@ -179,6 +185,15 @@ int run(Tour& t, uint32_t semente, int dias) {
     });
     t.foto(menu, "TForm1", "menu-again");
 
+    // "Editor de Times": the loading screen, the main screen with clubs and
+    // with national teams, and each dialog, looked at and cancelled.
+    passo("team editor", [&] {
+        const int antes = t.numero();
+        t.numero() = tourEditor(t.pasta(), antes + 1, *menu) - 1;
+        if (t.numero() - antes < 11) throw Falha("team editor screens");
+        if (!menu->isVisible()) throw Falha("back to the menu from the editor");
+    });
+
     // "Carregar Jogo": the load screen with the saved career selected.
     bool carregou = false;
     testkit::expectModal([&](Form& f) {
@@ -241,6 +256,7 @@ int main(int argc, char** argv) {
     definepastasav(temp.filePath("sav").toStdString());
     definearquivoini(temp.filePath("varzelan.ini").toStdString());
     instalatelas();
+    instalaeditor();
     Tour t(dir);
     try {
         return run(t, semente, dias);
