@@ -463,7 +463,7 @@ TForm73::TForm73(TForm3* principal, bool edicaoselecao)
     : Form(principal, FormOptions{true, false, false, Position::Designed}),
       principal_(principal),
       edicao_(edicaoselecao) {
-    preparadialogo(this, "Form73", 360, 300);
+    preparadialogo(this, "Form73", 380, 300);
     move(200, 120);  // a fixed place on the screen
     rotulo(this, edicao_ ? kTituloEditaSelecao : kTituloAdicionaSelecao, 12, 8, true);
     const char* legendas[] = {
@@ -479,15 +479,15 @@ TForm73::TForm73(TForm3* principal, bool edicaoselecao)
     Edit3 = campo(this, "Edit3", ys[2], 30);
     auto* moldura = new Shape(this);  // where the symbol goes
     moldura->setObjectName("Shape3");
-    moldura->setBounds(kXCampo, ys[3] - 3, 50, 50);
+    moldura->setBounds(kXCampo + 20, ys[3] - 3, 60, 60);
     moldura->brushColor = rgb(0, 100, 0);
     moldura->penColor = clWhite;
     image1 = new Image(this);
     image1->setObjectName("image1");
-    image1->setBounds(kXCampo, ys[3] - 3, 50, 50);
+    image1->setBounds(kXCampo + 20, ys[3] - 3, 60, 60);
     image1->center = true;
     image1->setCursorNumber(screen::crHandPoint);
-    rotulo(this, kCliqueSelecionar, kXCampo + 58, ys[3]);
+    rotulo(this, kCliqueSelecionar, kXCampo + 88, ys[3] + 20);
     Shape1 = new QuadradoCor(this, clWhite);
     Shape1->setObjectName("Shape1");
     Shape1->setBounds(kXCampo, ys[4] - 3, 40, 20);
