@@ -6,10 +6,10 @@
 // call its actions; every rule, check and file write is the core's. A
 // refusal of the core is shown in an error box and changes nothing.
 //
-// The squad grid is read-only: players are edited through TForm6. The
-// in-place path (Grid1AfterEdit, a cell's text handed to the core as the
-// player's new name, age or foot) is wired and waits for the grid's in-place
-// editors: set `TForm3::edicaonolugar` once they exist.
+// The squad grid is read-only: players are edited through TForm6, as the
+// game does. The in-place path (the grid's own editors on the name, age and
+// foot cells, each typed text handed to the core by Grid1AfterEdit) is wired
+// and tested; `TForm3::edicaonolugar` switches it on.
 #pragma once
 #include <QPixmap>
 #include <string>
@@ -88,8 +88,8 @@ public:
     TGxGrid* Grid1 = nullptr;
     PopupMenu* PopupMenu1 = nullptr;
 
-    // The in-place editing of the squad grid (off until the grid has its
-    // in-place editors).
+    // The in-place editing of the squad grid (off: players are edited
+    // through TForm6).
     static bool edicaonolugar;
 
     void listtime(int clube);
@@ -114,6 +114,8 @@ public:
     void xbt2DragDrop();
     void voltamenu();
 
+    // Rewrites a squad row from the slot's player (after an edit).
+    void atualizalinhajogador(int row, int slot);
     // The squad list's selected slot, 0 when none.
     int slotselecionado();
     // Rewrites the club list row of a club (after an edit) and the panel.

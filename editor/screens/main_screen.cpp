@@ -301,7 +301,12 @@ void TForm3::FormCreate() {
         }
     };
     if (edicaonolugar) {
+        // Name, age and foot typed into their cells go to the core as TForm6's would.
         Grid1->ReadOnly = false;
+        for (const char* c : {"nome", "idade", "gxlado"}) {
+            TGxCustomColumn* col = Grid1->ColumnByName(c);
+            col->SetOptions(col->Options() | coEditing);
+        }
         Grid1->OnAfterEdit = [this](int col, int row, const QString& v) {
             Grid1AfterEdit(col, row, v);
         };
@@ -700,10 +705,24 @@ void TForm3::Grid1AfterEdit(int col, int row, const QString& value) {
     else
         return;
     mostra(editor::editajogador(ed, e, slot, d));
-    if (e.selecao)
-        listjogselecao(e.indice);
-    else
-        listtime(e.indice);
+    // The row shows what the file holds, whether the core took the text or not.
+    atualizalinhajogador(row, slot);
+}
+
+void TForm3::atualizalinhajogador(int row, int slot) {
+    if (row < 0 || row >= Grid1->GetRowCount()) return;
+    const Editor& ed = editoratual();
+    for (const LinhaJogador& l : listaelenco(ed, elencoatual(ed))) {
+        if (l.slot != slot) continue;
+        poe(Grid1, "nome", row, q(l.nome));
+        poe(Grid1, "posicaojog", row, q(l.posicaonome));
+        poe(Grid1, "habilidadejog", row, q(l.carac));
+        poe(Grid1, "paisjog", row, QString::number(l.bandeira));
+        Grid1->CellByVariant("paisjog", row)->SetHint(l.paisnome);
+        poe(Grid1, "idade", row, QString::number(l.idade));
+        poe(Grid1, "gxlado", row, q(l.lado));
+        poe(Grid1, "estrela", row, l.idolo ? "3" : "4");
+    }
 }
 
 void TForm3::xbt2DragDrop() {

@@ -246,19 +246,7 @@ void TForm6::BitBtn1Click() {
         } else {
             // The row changes in place; the list takes position order the
             // next time the club is shown.
-            TGxGrid* g = principal_->Grid1;
-            const int row = g->SelectedRow;
-            for (const LinhaJogador& l : listaelenco(ed, e)) {
-                if (l.slot != slot_ || row < 0 || row >= g->GetRowCount()) continue;
-                g->SetCellTextByVariant("nome", row, q(l.nome));
-                g->SetCellTextByVariant("posicaojog", row, q(l.posicaonome));
-                g->SetCellTextByVariant("habilidadejog", row, q(l.carac));
-                g->SetCellTextByVariant("paisjog", row, QString::number(l.bandeira));
-                g->CellByVariant("paisjog", row)->SetHint(l.paisnome);
-                g->SetCellTextByVariant("idade", row, QString::number(l.idade));
-                g->SetCellTextByVariant("gxlado", row, q(l.lado));
-                g->SetCellTextByVariant("estrela", row, l.idolo ? "3" : "4");
-            }
+            principal_->atualizalinhajogador(principal_->Grid1->SelectedRow, slot_);
         }
     }
     if (!r.mensagem.empty()) messageBox(q(r.mensagem));

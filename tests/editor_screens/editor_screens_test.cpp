@@ -356,3 +356,34 @@ TEST_F(TelasEditor, DialogsWriteThroughTheCore) {
     EXPECT_EQ(principal->gridtimes->GetRowCount(), 3);
     EXPECT_TRUE(testkit::messageBoxes().back().text.startsWith("Quer mesmo excluir o time Novo."));
 }
+
+// The squad grid's in-place path (off in the game, where players are edited
+// through TForm6): a typed name, age or foot reaches the file; a name the
+// file cannot hold is refused and the cell shows the old one again.
+TEST_F(TelasEditor, TheInPlacePathGoesThroughTheCore) {
+    TForm3::edicaonolugar = true;
+    ASSERT_NE(entra(), nullptr);
+    TForm3::edicaonolugar = false;
+    mostra("a");
+    TGxGrid* g = principal->Grid1;
+    const int a = indice("a");
+    const int slot = g->GetCellTextByVariant("idjog", 1).toInt();
+    auto edita = [&](const char* coluna, const QString& texto) {
+        g->EditCell(g->ColumnByName(coluna)->GetIndex(), 1, texto);
+        g->ApplyEditing();
+        g->EndEditing();
+    };
+    edita("nome", QString::fromUtf8("Novo Nome"));
+    edita("idade", "33");
+    edita("gxlado", "E");
+    const arqelenco_& e = editoratual().arqelencos[a];
+    EXPECT_EQ(e.nomes[slot - 1].utf8(), "Novo Nome");
+    EXPECT_EQ(e.idade[slot - 1], 33);
+    EXPECT_EQ(e.lado[slot - 1], 1);
+    EXPECT_EQ(vzt::bytesde(m->teams + "/a.t11")[192 + 950 + slot - 1], 33);
+    edita("nome", QString::fromUtf8("Nome ☃"));
+    EXPECT_EQ(e.nomes[slot - 1].utf8(), "Novo Nome");
+    EXPECT_EQ(g->GetCellTextByVariant("nome", 1), "Novo Nome");
+    ASSERT_FALSE(testkit::messageBoxes().empty());
+    EXPECT_TRUE(testkit::messageBoxes().back().text.contains("☃"));
+}
