@@ -17,7 +17,6 @@ constexpr int kHeaderStrip = 19;  // a release here never closes the calendar
 constexpr int kButtonTop = 133, kButtonWidth = 47, kButtonHeight = 20;
 constexpr int kTodayLeft = 20, kNoneLeft = 82;
 constexpr TColor kSelectedDay = 0xC0C0C0;  // RGB(192, 192, 192)
-const double kASunday = EncodeDate(2010, 8, 1);
 
 int daysIn(int year, int month) {
     const int ny = month == 12 ? year + 1 : year, nm = month == 12 ? 1 : month + 1;
@@ -62,7 +61,8 @@ double CalendarDateAt(int year, int month, int c, int r, bool mondayFirst) {
 
 QString DayInitial(int column, bool mondayFirst, const QStringList& dayNames) {
     if (dayNames.size() >= 7) return dayNames[column - 1].left(1);
-    const double day = kASunday + (mondayFirst ? column : column - 1);
+    const double aSunday = EncodeDate(2010, 8, 1);
+    const double day = aSunday + (mondayFirst ? column : column - 1);
     return QString::fromStdString(FormatDateTime("dddd", day)).left(1);
 }
 

@@ -48,8 +48,7 @@ QString ItemText(const QString& item, TItemsDisplayMode mode) {
 // ---- the popup window ----
 
 TGxPopupControl::TGxPopupControl(TGxPopupEdit* edit) : TGxControl(edit), edit_(edit) {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                   Qt::WindowDoesNotAcceptFocus);
+    setWindowFlags(kFlyoutFlags);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     ScrollBar().LargeChange = kLargeChange;

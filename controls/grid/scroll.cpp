@@ -634,9 +634,7 @@ void TGxControl::leaveEvent(QEvent* e) {
 
 // ---- flyouts ----
 
-TGxFlyoutControl::TGxFlyoutControl(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowDoesNotAcceptFocus) {
+TGxFlyoutControl::TGxFlyoutControl(QWidget* parent) : QWidget(parent, kFlyoutFlags) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     raise();
 }

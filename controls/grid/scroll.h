@@ -269,6 +269,13 @@ private:
     int pressedPart_ = 0;
 };
 
+// The window kind of every floating part of the grid (drop-down lists, the
+// roll indicator, the column drag box and arrows): frameless, above every
+// other window, never taking the activation or the keyboard from the form
+// under it (a tooltip-kind window, which no window manager activates).
+constexpr Qt::WindowFlags kFlyoutFlags =
+    Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+
 // A frameless top-most tool window (drop-down lists, the roll indicator, the
 // column drag box).
 class TGxFlyoutControl : public QWidget {
