@@ -2,14 +2,15 @@
 
 #include <QPainter>
 
-#include "career/services.h"
 #include "club/values.h"
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
 #include "platform/services.h"
 #include "season/calendar.h"
+#include "season/career_driver.h"
 #include "shell/save_file.h"
+#include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 
@@ -19,8 +20,6 @@ namespace {
 const char* const kTitulo = "Carregar jogo";
 const char* const kInvalido = "arquivo inválido";
 const char* const kApagar = "Deseja apagar mesmo o arquivo?";
-const char* const kTorneioAusente =
-    "Este jogo foi salvo durante um torneio de seleções, cuja tela ainda não existe nesta versão.";
 constexpr int kLargura = 344, kAltura = 263;
 // The dialog's own picture under the tiles: a dark green ground.
 constexpr TColor kFundo = 0x102810;
@@ -134,14 +133,10 @@ void TForm21::carregajogo() {
         messageBox(qs(r.mensagem), QString(), MB_OK | MB_ICONERROR);
         return;  // the career in play is untouched; another file can be chosen
     }
-    instalaservicoscarreira(w);
-    if (r.torneio) {
-        messageBox(QString::fromUtf8(kTorneioAusente), QString(), MB_OK | MB_ICONINFORMATION);
-        return;
-    }
+    instalaservicos(w);
     closeForm();
     if (Form* m = menuprincipal()) m->hide();
-    abretelaprincipal();
+    seguecarreira(telainicialcarga(w));
 }
 
 }  // namespace vz

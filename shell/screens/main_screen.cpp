@@ -2,91 +2,822 @@
 
 #include <QPointer>
 
+#include "club/loans.h"
 #include "controls/grid/grid.h"
 #include "controls/smooth/smooth_label.h"
 #include "controls/smooth/smooth_panel.h"
+#include "controls/smooth/smooth_progress_bar.h"
 #include "controls/widgets/glow_button.h"
+#include "controls/widgets/grad_button.h"
 #include "controls/widgets/gradient.h"
+#include "controls/widgets/markup_label.h"
+#include "matchday/matchday.h"
 #include "platform/app.h"
+#include "platform/graphics.h"
+#include "platform/services.h"
+#include "shell/dates.h"
+#include "shell/decisions.h"
+#include "shell/lookups.h"
+#include "shell/main_screen/main_screen_rules.h"
+#include "shell/markup_text.h"
+#include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/screen_classes.h"
+#include "shell/screens/club_colours_dialog.h"
+#include "shell/screens/main_menu.h"
+#include "shell/screens/main_screen_pictures.h"
+#include "shell/screens/options_screen.h"
+#include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
+#include "shell/screens/save_name_dialog.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
 
 namespace vz {
 
 namespace {
+
 QPointer<TForm13> g_atual;
+
+// The notices of the game logic that the main screen shows itself; every
+// question keeps the answer of a game without its dialog until the dialogs
+// come (purchase offers, loan requests, the death notice, invitations).
+class DecisoesTela : public HeadlessDecisions {
+public:
+    void caixaalterado(World&, int) override {
+        if (TForm13* t = TForm13::atual()) t->mostracaixa();
+    }
+    void falecimento(World&, int) override {
+        if (TForm13* t = TForm13::atual()) t->atualizaelenco();
+    }
+};
+DecisoesTela g_decisoes;
+
+// The toolbar's hot areas: hint area and press area (inclusive bounds; a
+// press area's y bounds of "10 < y < 64" are 11..63).
+struct Icone_ {
+    const char* dica;
+    int hx0, hx1, hy0, hy1;  // hint
+    int px0, px1, py0, py1;  // press
+    bool pronto;             // its screen or menu is built
+};
+const Icone_ kIcones[11] = {
+    {"Opções", 110, 147, 11, 43, 110, 147, 11, 63, true},
+    {"Tabela de jogos", 163, 200, 11, 43, 163, 200, 11, 63, false},
+    {"Finanças", 223, 262, 11, 40, 223, 262, 11, 40, false},
+    {"Tabela de classificação - F5", 279, 312, 8, 40, 279, 312, 8, 40, false},
+    {"Estádio", 339, 385, 8, 40, 339, 385, 8, 40, false},
+    {"Ver todos os times", 412, 467, 4, 35, 412, 467, 4, 35, false},
+    {"Procurar jogador", 487, 526, 6, 35, 487, 526, 6, 35, false},
+    {"Ranking de técnicos", 550, 575, 4, 36, 550, 575, 4, 36, false},
+    {"Campeões", 596, 625, 4, 36, 596, 625, 4, 36, false},
+    {"Artilheiros", 638, 664, 2, 37, 638, 664, 2, 37, false},
+    {"Rankings", 684, 716, 4, 36, 684, 716, 4, 36, false},
+};
+// Where the menus drop (screen positions).
+constexpr QPoint kMenuJogo(4, 5), kMenuJogos(52, 5), kMenuFinancas(96, 5), kMenuTecnicos(355, 5),
+    kMenuRankings(458, 5);
+
+const char* const kSite = "Varzelan 2011 - varzelan.example.org";
+const char* const kSemMensagens = "<shad>Sem mensagens</shad>";
+const char* const kCoresTime = "<shad><u>Cores do time</u></shad>";
+const char* const kMoral[3] = {"Moral do time: Ruim", "Moral do time: Boa",
+                               "Moral do time: Excelente"};
+
+// The list colours of odd rows and the selection's, when colours are off.
+constexpr TColor kLinhaImpar = 0xECFFFF;
+
+TMarkupLabel* rotulo(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho = 9) {
+    auto* l = new TMarkupLabel(pai);
+    l->setObjectName(nome);
+    l->setBounds(x, y, w, h);
+    l->setTransparent(true);
+    l->setFont(CanvasFont{makeFont("Tahoma", tamanho), clWhite, 0});
+    l->setShadowColor(clBlack);
+    l->setShadowOffset(1);
+    return l;
+}
+
+Image* figura(QWidget* pai, const char* nome, int x, int y, int w, int h, const QPixmap& p = {}) {
+    auto* i = new Image(pai);
+    i->setObjectName(nome);
+    i->setBounds(x, y, w, h);
+    i->center = true;
+    if (!p.isNull()) i->setPicture(p);
+    return i;
+}
+
+int limitabyte(int n) { return std::clamp(n, 0, 255); }
+
+QString q(const std::string& s) { return qs(s); }
+
 }  // namespace
 
 TForm13* TForm13::atual() { return g_atual.data(); }
 
-// layout: ours where the rules give only roles (800 x 600 design space)
+// layout: ours where the rules give only roles (800 x 600 design space).
+// The toolbar across the top; under it the club panel (left) and the next
+// match (right); then the squad grid (left) and the player panel (right).
 TForm13::TForm13(QWidget* owner) : Form(owner) {
     setObjectName("Form13");
     setClientSize(800, 600);
     g_atual = this;
+    keyPreview = true;
+    onKeyDown = [this](int& key, Qt::KeyboardModifiers m) { teclas(key, m); };
 
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName("Gradient1");
     Gradient1->setBounds(0, 0, 800, 600);
-    Gradient1->setStyle(gsRadialT);
+    Gradient1->setStyle(gsLinearV);
 
-    escudo = new Image(this);
-    escudo->setObjectName("escudo");
-    escudo->setBounds(16, 76, 60, 60);
-    escudo->center = true;
+    unsigned prontos = 0;
+    for (size_t i = 0; i < std::size(kIcones); ++i) prontos |= kIcones[i].pronto ? 1u << i : 0u;
+    nova_barra = figura(this, "nova_barra", 0, 0, 800, 66, barraferramentas(prontos));
+    nova_barra->center = false;
+    nova_barra->stretch = true;  // the bar spans the scaled screen; areas in picture pixels
+    nova_barra->onMouseMove = [this](Qt::KeyboardModifiers, int mx, int my) {
+        const int x = mx * 800 / std::max(1, nova_barra->width());
+        const int y = my * 66 / std::max(1, nova_barra->height());
+        QString dica;
+        for (const Icone_& i : kIcones)
+            if (x >= i.hx0 && x <= i.hx1 && y >= i.hy0 && y <= i.hy1)
+                dica = QString::fromUtf8(i.dica);
+        nova_barra->setToolTip(dica);
+        bool mao = false;
+        for (const Icone_& i : kIcones)
+            mao = mao || (i.pronto && x >= i.hx0 && x <= i.hx1 && y >= i.hy0 && y <= i.hy1);
+        nova_barra->setCursor(mao ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    };
+    nova_barra->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        barraclick(x * 800 / std::max(1, nova_barra->width()),
+                   y * 66 / std::max(1, nova_barra->height()));
+    };
 
+    // The club panel.
+    auto* clube = criapainel(this, "painelclube", 8, 70, 560, 126);
+    clube->lower();
+    Gradient1->lower();
+    escudo = figura(this, "escudo", 16, 78, 64, 64);
+    nometime_shad = new smooth::TVzSmoothLabel(this);
+    nometime_shad->setObjectName("nometime_shad");
     nometime = new smooth::TVzSmoothLabel(this);
     nometime->setObjectName("nometime");
-    nometime->setBounds(86, 72, 300, 40);
     smooth::TFont fonte;
     fonte.name = "Arial";
-    fonte.size = 22;
+    fonte.size = 20;
     fonte.bold = true;
-    nometime->Caption().setFont(fonte);
-    nometime->Caption().setLocation(smooth::plCenterLeft);
+    for (smooth::TVzSmoothLabel* l : {nometime_shad, nometime}) {
+        l->Caption().setFont(fonte);
+        l->Caption().setLocation(smooth::plCenterLeft);
+    }
+    nometime_shad->setBounds(90, 76, 300, 36);
+    nometime->setBounds(88, 74, 300, 36);
+    nometime_shad->Caption().setColorStart(clBlack);
+    nometime_shad->Caption().setColorEnd(clBlack);
+    lb_infot = rotulo(this, "lb_infot", 90, 112, 250, 18);
+    lb_tec = rotulo(this, "lb_tec", 90, 132, 250, 18);
+    lab_data = rotulo(this, "lab_data", 90, 152, 250, 18);
+    Image9 = figura(this, "Image9", 344, 114, 20, 20, icone(Icone::dinheiro));
+    labmoney = rotulo(this, "labmoney", 374, 116, 180, 18);
+    imgj = figura(this, "imgj", 344, 136, 20, 20, icone(Icone::email));
+    imgj->setToolTip(QString::fromUtf8("Abrir caixa de emails (F7)"));
+    label32 = rotulo(this, "label32", 374, 138, 180, 18);
+    label32->setHTMLText(QString::fromUtf8(kSemMensagens));
+    Image10 = figura(this, "Image10", 344, 158, 20, 20, icone(Icone::cores));
+    Image10->setToolTip(QString::fromUtf8("Cores do time"));
+    lb_cores = rotulo(this, "lb_cores", 360, 160, 150, 18);
+    lb_cores->setHTMLText(QString::fromUtf8(kCoresTime));
+    for (QWidget* w : std::initializer_list<QWidget*>{Image10, lb_cores}) {
+        auto* s = dynamic_cast<EventSink*>(w);
+        s->setCursorNumber(screen::crHandPoint);
+        s->onClick = [this] {
+            auto* d = new TForm86(this);
+            d->showModal();
+        };
+    }
+    // The board's and the fans' confidence (captions ours).
+    criarotulo(this, "lbdiretoria", "Diretoria", 344, 80, 8);
+    criarotulo(this, "lbtorcida", "Torcida", 452, 80, 8);
+    bar1 = new smooth::TVzSmoothProgressBar(this);
+    bar1->setObjectName("bar1");
+    bar1->setBounds(344, 96, 100, 14);
+    bar2 = new smooth::TVzSmoothProgressBar(this);
+    bar2->setObjectName("bar2");
+    bar2->setBounds(452, 96, 100, 14);
+    for (smooth::TVzSmoothProgressBar* b : {bar1, bar2}) {
+        b->setProgressAnimation(false);
+        b->setGlowAnimation(false);
+        b->Appearance().setValueVisible(true);
+        b->Appearance().BackGroundFill().setColor(0x303030);
+        b->Appearance().BackGroundFill().setColorTo(0x606060);
+    }
+    imgmoral = figura(this, "imgmoral", 530, 76, 20, 20);
 
+    // The next match.
+    Image12 = figura(this, "Image12", 576, 70, 216, 126, quadroproximojogo(216, 126));
+    esc1 = figura(this, "esc1", Image12->x() + 15, Image12->y() + 20, 44, 44);
+    lb_infonext = rotulo(this, "lb_infonext", 640, Image12->y() + 35, 148, 52, 8);
+    btjogar = criabotaobrilho(this, "btjogar", "Escalar Time", 590, esc1->y() + 70, 188, 32);
+    btjogar->onClick = [this] { btjogarClick(); };
+    Image13 = figura(this, "Image13", 600, 73, 16, 16, icone(Icone::confrontos));
+    Image13->stretch = Image13->proportional = true;
+    Image13->setToolTip(QString::fromUtf8("Histórico confrontos"));
+    Image13->setCursorNumber(screen::crHandPoint);
+    Image13->onClick = [this] { Image13Click(); };
+    icon_arbitro =
+        figura(this, "icon_arbitro", Image13->x() + 40, 73, 16, 16, icone(Icone::arbitro));
+    icon_arbitro->stretch = icon_arbitro->proportional = true;
+
+    // The squad.
     gridview1 = new TGxGrid(this);
     gridview1->setObjectName("gridview1");
-    gridview1->setBounds(8, 200, 560, 356);
+    gridview1->setBounds(8, 202, 500, 352);
     gridview1->SetRowSize(20);
     gridview1->SetHeaderSize(16);
     gridview1->SetOptions(goHeader | goSelectFullRow);
+    gridview1->SetAppearanceOptions(0);
+    gridview1->SetGridLinesColor(rgb(215, 222, 215));
+    auto& cols = gridview1->Columns();
+    auto numero = [&](const char* nome, const char* titulo, int largura, bool visivel) {
+        auto* c = cols.Add<TGxNumberColumn>(nome);
+        c->Header().SetCaption(QString::fromUtf8(titulo));
+        c->SetWidth(largura);
+        c->SetVisible(visivel);
+        c->SetAlignment(taCenter);
+        c->Header().SetAlignment(taCenter);
+        return c;
+    };
+    auto texto = [&](const char* nome, const char* titulo, int largura, TAlignment a = taCenter) {
+        auto* c = cols.Add<TGxTextColumn>(nome);
+        c->Header().SetCaption(QString::fromUtf8(titulo));
+        c->SetWidth(largura);
+        c->SetAlignment(a);
+        c->Header().SetAlignment(a);
+        return c;
+    };
+    auto imagem = [&](const char* nome, const char* titulo, int largura, const ImageList* l) {
+        auto* c = cols.Add<TGxImageColumn>(nome);
+        c->Header().SetCaption(QString::fromUtf8(titulo));
+        c->SetWidth(largura);
+        c->SetAlignment(taCenter);
+        c->Images = l;
+        return c;
+    };
+    numero("id", "", 10, false);
+    imagem("status", "", 20, &camisas());
+    texto("posicaojog", "P", 18);
+    imagem("condicao", "", 20, &condicoes());
+    texto("nome", "Nome", 112, taLeftJustify);
+    texto("funcaojog", "Lado", 30);
+    numero("forca", "F", 24, true);
+    auto* energia = cols.Add<TGxProgressColumn>("energia");
+    energia->Header().SetCaption("Energia");
+    energia->SetWidth(56);
+    energia->ProgressStyle = psGradient;
+    energia->ShowText = true;
+    energia->Margin = 3;
+    texto("salario", "Salário", 50, taRightJustify);
+    texto("passe", "Passe", 54, taRightJustify);
+    texto("gols", "G", 20);
+    texto("habilidades", "Car.", 52);
+    texto("idade", "I", 20);
+    imagem("moral", "M", 20, &morais());
+    numero("passet", "", 10, false);
+    numero("salariot", "", 10, false);
+    numero("gxstatus", "", 10, false);
+    gridview1->OnSelectCell = [this](int, int) {
+        const int j = jogadorselecionado();
+        if (j > 0) {
+            infojogador(j);
+            menujogador();
+        }
+    };
+    gridview1->OnHeaderClick = [this](int col) {
+        TGxCustomColumn* c = gridview1->Columns().ColumnAt(col);
+        if (!c) return;
+        if (c->Name == "posicaojog") {
+            atualizaelenco();
+        } else if (c->Name == "salario" || c->Name == "passe") {
+            // The hidden whole-unit column sorts; its direction flips at every click.
+            const bool salario = c->Name == "salario";
+            bool& asc = salario ? ascsalario_ : ascpasse_;
+            asc = !asc;
+            gridview1->SortColumn(gridview1->ColumnByName(salario ? "salariot" : "passet"), asc);
+        }
+    };
+    gridview1->OnCellColoring = [this](int, int row, TColor& cor, TColor&, TCellState estado) {
+        if (estado & csSelected) return;
+        const World& w = mundo();
+        QString id;
+        gridview1->GetCellString(0, row, id);
+        const int j = id.toInt();
+        if (w.geral.coresnalista && w.jogadorValido(j)) {
+            const int p = w.jogadores[size_t(j)].posicao;
+            if (p >= 0 && p < 5) cor = TColor(w.geral.cores[p]);
+        } else {
+            cor = row % 2 ? kLinhaImpar : clWhite;
+        }
+    };
+    gridview1->OnCellFormating = [this](int col, int row, TColor& cor, uint8_t&,
+                                        TCellState estado) {
+        const World& w = mundo();
+        QString id;
+        gridview1->GetCellString(0, row, id);
+        const int jn = id.toInt();
+        if (!w.jogadorValido(jn)) return;
+        const jogador_& j = w.jogadores[size_t(jn)];
+        const QString nome = gridview1->Columns().ColumnAt(col)->Name;
+        const bool selecionada = estado & csSelected;
+        const int dias = int(j.contratoate - w.calendario[w.geral.dia].data);
+        if (nome == "idade" && !selecionada) cor = j.idade > 31 ? clRed : clBlue;
+        if (nome == "passe") {
+            if (j.avenda) cor = clMaroon;
+            if (j.emprestado == 2) cor = clGreen;
+        }
+        if (nome == "nome") {
+            if (j.emprestado == 2) cor = clGreen;
+            if (j.emprestado == 1) cor = clNavy;
+        }
+        if (nome == "salario" && !selecionada) {
+            if (dias < 8)
+                cor = clRed;
+            else if (dias < 21)
+                cor = 0x00D2D2;
+            if (j.avenda) cor = clMaroon;
+        }
+    };
+    Image5 = figura(this, "Image5", 8, 560, 20, 20, icone(Icone::jogadores));
+    lb_total = rotulo(this, "lb_total", Image5->x() + 35 - 8, 562, 160, 18);
+    Label23 = rotulo(this, "Label23", 576, 572, 216, 18, 8);
+    Label23->setCursorNumber(screen::crHandPoint);
+    Label23->onClick = [] { abresite(); };
 
-    pinfo_panel = criapainel(this, "pinfo_panel", 576, 200, 216, 356);
+    // The player panel and, at its place, the head-to-head panel.
+    pinfo_panel = criapainel(this, "pinfo_panel", 516, 202, 276, 352);
+    Image1 = figura(pinfo_panel, "Image1", 10, 12, 18, 12);
+    lb_infojogn = rotulo(pinfo_panel, "lb_infojogn", 34, 8, 210, 20, 9);
+    Image4 = figura(pinfo_panel, "Image4", 246, 8, 20, 20, icone(Icone::historico));
+    lb_infojog = rotulo(pinfo_panel, "lb_infojog", 10, 36, 260, 200, 8);
+    btretirar = criabotao(pinfo_panel, "btretirar", "Retirar da lista de venda", 10, 244, 256, 26);
+    vender = criabotao(pinfo_panel, "vender", "Vender jogador", 10, 276, 126, 28);
+    contrato = criabotao(pinfo_panel, "contrato", "Propor contrato", 140, 276, 126, 28);
+    aposentar = criabotao(pinfo_panel, "aposentar", "Aposentar jogador", 10, 310, 256, 28);
+    btretirar->onClick = [this] {
+        const int j = jogadorselecionado();
+        if (j <= 0) return;
+        retiravenda(mundo(), j);
+        atualizaelenco();
+    };
 
-    btjogar = criabotaobrilho(this, "btjogar", "Escalar Time", 596, 160, 180, 32);
-    FormCreate();
+    p_conf = criapainel(this, "p_conf", 516, 202, 276, 352);
+    lb_conf1 = rotulo(p_conf, "lb_conf1", 10, 8, 258, 20, 8);
+    Shape5 = new Shape(p_conf);
+    Shape5->setObjectName("Shape5");
+    Shape5->setBounds(10, lb_conf1->y() + 20, 256, 1);
+    Shape5->penColor = clSilver;
+    lb_conf2 = rotulo(p_conf, "lb_conf2", 10, 36, 258, 50, 8);
+    lb_conf3 = rotulo(p_conf, "lb_conf3", 10, lb_conf2->y() + 80, 258, 60, 8);
+    lb_conf4 = rotulo(p_conf, "lb_conf4", 10, lb_conf3->y() + 70, 258, 20, 8);
+    pimg = figura(p_conf, "pimg", 10, lb_conf4->y() + 20, 28, 28);
+    lb_conft1 = rotulo(p_conf, "lb_conft1", pimg->x() + 40, pimg->y() + 6, 190, 20, 9);
+    pimg2 = figura(p_conf, "pimg2", 10, lb_conft1->y() + 30, 28, 28);
+    lb_conft2 = rotulo(p_conf, "lb_conft2", pimg2->x() + 40, pimg2->y() + 6, 190, 20, 9);
+    p_conf->hide();
+
+    criamenus();
+    Timer1 = new Timer(this, 500);
+    Timer1->setEnabled(false);
+    Timer1->onTimer = [this] { Timer1Timer(); };
+
+    // The creation's rules: the human on turn, his club refreshed, the
+    // autosave; then the screen shows it.
+    World& w = mundo();
+    w.decisoes = &g_decisoes;
+    Label23->setHTMLText(QString::fromUtf8(kSite));
+    const VezPrincipal v = criatelaprincipal(w);
+    semhumano_ = v.rodada;
+    ajustatela();
+    if (semhumano_) return;
+    atualizatela();
+    if (v.salvar) salvajogonatela(this);
+    eventospendentes_ = true;
+    Timer1->setEnabled(true);
+    mostracaixa();
 }
 
 TForm13::~TForm13() {
     if (g_atual == this) g_atual = nullptr;
 }
 
-void TForm13::FormCreate() {
-    atualizatela();
+void TForm13::criamenus() {
+    auto item = [](PopupMenu* m, const char* texto, std::function<void()> fn, bool pronto = true) {
+        QAction* a = m->addItem(QString::fromUtf8(texto), std::move(fn));
+        a->setEnabled(pronto);  // a screen not built yet: shown, disabled
+        return a;
+    };
+    menujogo = new PopupMenu(this);
+    item(menujogo, "Salvar jogo\tF2", [this] {
+        screen::setCursor(screen::crHourGlass);
+        salvajogonatela(this);
+        screen::setCursor(screen::crDefault);
+    });
+    item(menujogo, "Opções\tF3", [this] { (new TForm32(this))->showModal(); });
+    item(menujogo, "Se demitir", {}, false);
+    item(menujogo, "Sair do jogo", [] {
+        if (Application::instance()) Application::instance()->terminate();
+    });
+    item(menujogo, "Sobre o jogo", [this] { (new TForm45(this))->showModal(); });
+
+    menujogos = new PopupMenu(this);
+    item(menujogos, "Jogos do seu time\tF4", {}, false);
+    item(menujogos, "Tabela de jogos\tCtrl+T", {}, false);
+    QAction* copa = item(menujogos, "Tabela Copa", {}, false);
+    QAction* inter = item(menujogos, "2ª fase - Competições internacionais", {}, false);
+    item(menujogos, "Jogos Amistosos\tF9", {}, false);
+    QObject::connect(menujogos, &QMenu::aboutToShow, [copa, inter] {
+        const geral_& g = mundo().geral;
+        copa->setVisible(g.copanacional != 0);
+        inter->setVisible(g.continentalon != 0);
+    });
+
+    menufinancas = new PopupMenu(this);
+    item(menufinancas, "Finanças do Time\tCtrl+F", {}, false);
+    item(menufinancas, "Empréstimo bancário", {}, false);
+
+    menutecnicos = new PopupMenu(this);
+    item(menutecnicos, "Ranking de Técnicos", {}, false);
+    item(menutecnicos, "Adicionar/Remover ténicos", {}, false);
+    item(menutecnicos, "Últimas contratações de técnicos", {}, false);
+
+    menurankings = new PopupMenu(this);
+    item(menurankings, "Ranking de clubes", {}, false);
+    item(menurankings, "Transferências de Jogadores", {}, false);
+    item(menurankings, "Histórico completo de confrontos", {}, false);
+    item(menurankings, "Estatísticas gerais", {}, false)->setVisible(false);
+
+    // The squad grid's context menu: the rule says what is allowed, the
+    // screens not built yet keep their items disabled.
+    menuelenco = new PopupMenu(this);
+    QAction* propor = item(menuelenco, "Propor contrato", {}, false);
+    QAction* vende = item(menuelenco, "Vender jogador", {}, false);
+    QAction* aposenta = item(menuelenco, "Aposentar jogador", {}, false);
+    QAction* numero = item(menuelenco, "Escolher número", {}, false);
+    QAction* historico = item(menuelenco, "Histórico do Jogador", {}, false);
+    QAction* cancela = item(menuelenco, "Cancelar Empréstimo", [this] {
+        cancelaemprestimo(mundo(), jogadorselecionado());
+        atualizaelenco();
+        mostracaixa();
+    });
+    QAction* compra = item(menuelenco, "Comprar jogador", [this] {
+        compraemprestado(mundo(), jogadorselecionado());
+        atualizaelenco();
+        mostracaixa();
+    });
+    QAction* poe = item(menuelenco, "Pôr para empréstimo", [this] {
+        poeemprestimo(mundo(), jogadorselecionado());
+        atualizaelenco();
+    });
+    QAction* tira = item(menuelenco, "Não pôr para empréstimo", [this] {
+        tiraemprestimo(mundo(), jogadorselecionado());
+        atualizaelenco();
+    });
+    QObject::connect(
+        menuelenco, &QMenu::aboutToShow,
+        [this, propor, vende, aposenta, numero, historico, cancela, compra, poe, tira] {
+            const MenuElenco m = vz::menuelenco(mundo(), jogadorselecionado());
+            auto mostra = [](QAction* a, const ItemMenu& i, bool pronto) {
+                a->setVisible(i.visivel);
+                a->setEnabled(i.ativo && pronto);
+            };
+            mostra(propor, m.contrato, false);
+            mostra(vende, m.vender, false);
+            mostra(aposenta, m.aposentar, false);
+            mostra(numero, m.numero, false);
+            mostra(historico, m.historico, false);
+            mostra(cancela, m.cancelaemprestimo, true);
+            mostra(compra, m.compra, true);
+            mostra(poe, m.poeemprestimo, true);
+            mostra(tira, m.tiraemprestimo, true);
+        });
+    gridview1->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(gridview1, &QWidget::customContextMenuRequested, [this](const QPoint& p) {
+        if (jogadorselecionado() > 0) menuelenco->popup(gridview1->mapToGlobal(p));
+    });
+}
+
+// Layout by screen size: the screen scaling, then the column widths of the
+// bigger screens, and the selection in the club's colours.
+void TForm13::ajustatela() {
     scaleToScreen();
+    const int w = screen::width(), h = screen::height();
+    struct Larguras {
+        int nome, gols, energia, habilidades;
+    };
+    auto larguras = [this](Larguras l) {
+        gridview1->ColumnByName("nome")->SetWidth(l.nome);
+        gridview1->ColumnByName("gols")->SetWidth(l.gols);
+        gridview1->ColumnByName("energia")->SetWidth(l.energia);
+        gridview1->ColumnByName("habilidades")->SetWidth(l.habilidades);
+    };
+    if (w > 1024 && tela43(w, h))
+        larguras({120, 30, 110, 60});
+    else if (w > 800 && tela43(w, h))
+        larguras({100, 30, 80, 55});
+    if (telawide(w, h)) larguras({100, 30, 80, 55});
+    esticacoluna(gridview1, "nome");
+    const World& wd = mundo();
+    const int t = wd.geral.timeatual;
+    if (wd.timeValido(t)) {
+        const TColor fundo = TColor(wd.times[size_t(t)].cores[0]);
+        const TColor letra = TColor(wd.times[size_t(t)].cores[1]);
+        if ((letra & 0xFFFFFF) == 0xFFFFFF) {
+            gridview1->SetHighlightedTextColor(clWhite);
+            gridview1->SelectionColor = fundo;
+        } else {
+            gridview1->SetHighlightedTextColor(fundo);
+            gridview1->SelectionColor = letra;
+        }
+    }
 }
 
 void TForm13::atualizatela() {
+    World& w = mundo();
+    const int t = w.geral.timeatual;
+    if (!w.timeValido(t)) return;
+    listas_ = listagols(w, t);
     atualizaelenco();
     mostraclube();
+    mostraproximojogo();
 }
 
-void TForm13::atualizaelenco() {}
+int TForm13::jogadorselecionado() const {
+    const int r = gridview1->GetSelectedRow();
+    if (r < 0 || r >= gridview1->GetRowCount()) return 0;
+    QString id;
+    gridview1->GetCellString(0, r, id);
+    return id.toInt();
+}
+
+void TForm13::atualizaelenco() {
+    World& w = mundo();
+    const int t = w.geral.timeatual;
+    gridview1->ClearRows();
+    if (!w.timeValido(t)) return;
+    const data_ hoje = w.calendario[std::clamp(w.geral.dia, 1, 366)].data;
+    gridview1->BeginUpdate();
+    const std::vector<int> elenco = ordemelenco(w, t);
+    for (int jn : elenco) {
+        reparacaracteristicas(w, jn);
+        const jogador_& j = w.jogadores[size_t(jn)];
+        const int r = gridview1->AddRow(1);
+        auto poe = [&](const char* coluna, const QString& v) {
+            gridview1->SetCellTextByVariant(coluna, r, v);
+        };
+        const CondicaoJogador c = condicaojogador(w, jn);
+        poe("id", QString::number(jn));
+        poe("status", QString::number(std::clamp(j.camisa, 0, 99)));
+        poe("posicaojog", j.posicao >= 0 && j.posicao < 5
+                              ? q(std::string(posicoes[size_t(j.posicao)].substr(0, 1)))
+                              : QString());
+        poe("condicao", QString::number(c.codigo));
+        poe("gxstatus", QString::number(c.status));
+        poe("nome", q(j.nome.utf8()));
+        poe("funcaojog", j.lado ? "E" : "D");
+        poe("forca", QString::number(j.forca));
+        poe("energia", QString::number(j.energia));
+        const int32_t salario = int32_t(unidadesMoeda(j.salario));
+        poe("salario", q(formatanumero(salario)));
+        poe("salariot", QString::number(salario));
+        gridview1->CellByVariant("salario", r)->SetHint(dicacontrato(w, jn));
+        const int32_t valor = int32_t(unidadesMoeda(j.avenda ? j.precovenda : j.passe));
+        poe("passe", q(formatadinheirok(valor)));
+        gridview1->CellByVariant("passe", r)->SetHint(formatadinheiro(valor));
+        poe("passet", QString::number(valor));
+        poe("gols", QString::number(golsjogador(listas_, jn)));
+        auto car = [](int k) {
+            return k >= 0 && k < 14 ? std::string(caracteristicasabrev[size_t(k)]) : std::string();
+        };
+        auto longo = [](int k) {
+            return k >= 0 && k < 14 ? std::string(caracteristicas[size_t(k)]) : std::string();
+        };
+        if (j.caract1 == j.caract2) {
+            poe("habilidades", q(longo(j.caract1)));
+        } else {
+            poe("habilidades", q(car(j.caract1) + "/" + car(j.caract2)));
+            gridview1->CellByVariant("habilidades", r)
+                ->SetHint(longo(j.caract1) + "/" + longo(j.caract2));
+        }
+        poe("idade", QString::number(j.idade));
+        poe("moral", QString::number(std::clamp(j.moral + 7, 0, 14)));
+        (void)hoje;
+    }
+    gridview1->EndUpdate();
+    lb_total->setHTMLText("<shad>" + QString::number(gridview1->GetRowCount()) +
+                          " jogadores</shad>");
+    if (gridview1->GetRowCount() > 0) gridview1->SelectFirstRow(Qt::NoModifier);
+}
+
+void TForm13::infojogador(int jogador) {
+    const World& w = mundo();
+    if (!w.jogadorValido(jogador)) return;
+    p_conf->hide();
+    pinfo_panel->show();
+    const TextosJogador t = vz::infojogador(w, jogador, listas_, screen::height() > 600);
+    Image1->setPicture(bandeiras().get(w.jogadores[size_t(jogador)].nacionalidade));
+    lb_infojogn->setHTMLText(q(t.nome));
+    lb_infojog->setHTMLText(q(t.detalhes));
+}
+
+void TForm13::menujogador() {
+    const BotoesJogador b = vz::menujogador(mundo(), jogadorselecionado());
+    for (TGradButton* bt : {vender, contrato, aposentar}) bt->show();
+    btretirar->setVisible(b.retiravenda);
+    // The sale, contract and retirement dialogs are still to come.
+    vender->setEnabled(false);
+    contrato->setEnabled(false);
+    aposentar->setEnabled(false);
+}
+
+void TForm13::mostracaixa() {
+    const World& w = mundo();
+    const int t = w.geral.timeatual;
+    if (!w.timeValido(t)) return;
+    labmoney->setHTMLText("<shad>" +
+                          q(formatadinheiro(int32_t(unidadesMoeda(w.times[size_t(t)].caixa)))) +
+                          "</shad>");
+}
 
 void TForm13::mostraclube() {
-    const World& w = mundo();
-    if (!w.timeValido(w.geral.timeatual)) return;
-    const time_& t = w.times[size_t(w.geral.timeatual)];
-    nometime->Caption().setText(t.nome.utf8());
+    World& w = mundo();
+    const int t = w.geral.timeatual;
+    if (!w.timeValido(t)) return;
+    const time_& c = w.times[size_t(t)];
+    const TColor B = TColor(c.cores[0]) & 0xFFFFFF, T = TColor(c.cores[1]) & 0xFFFFFF;
+    const int r = B & 255, g = (B >> 8) & 255, b = (B >> 16) & 255;
+
+    // The energy column: the club's colour, or its text colour when the
+    // background colour is nearly white.
+    auto* energia = dynamic_cast<TGxProgressColumn*>(gridview1->ColumnByName("energia"));
+    const TColor barra = r > 230 && g > 230 && b > 230 ? T : B;
+    energia->SetProgressColor(barra);
+    energia->SetHighValueColor(barra);
+
+    for (smooth::TVzSmoothProgressBar* bar : {bar1, bar2}) {
+        smooth::TGDIPFill f;
+        f.setColor(B);
+        f.setColorTo(B);
+        bar->Appearance().setProgressFill(f);
+        smooth::TFont fonte = bar->Appearance().ProgressFont();
+        fonte.color = T;
+        bar->Appearance().setProgressFont(fonte);
+    }
+    pinfo_panel->Fill()->setBorderColor(B);
+    btjogar->Appearance().setBorderColorHot(B);
+    btjogar->Appearance().setBorderColorDown(B);
+    nometime->Caption().setText(c.nome.utf8());
+    nometime_shad->Caption().setText(c.nome.utf8());
+    nometime->Caption().setColorStart(B);
+    nometime->Caption().setColorEnd(T);
+    bar1->setPosition(std::max(0, c.confianca));
+    bar2->setPosition(std::max(0, c.torcida));
+
+    // The background: from the club's colour to a lighter or darker one.
+    const int s = r + g + b;
+    const TColor fim = s / 3 > 127
+                           ? rgb(limitabyte(r - 35), limitabyte(g - 35), limitabyte(b - 65))
+                           : rgb(limitabyte(r + 35), limitabyte(g + 35), limitabyte(b + 55));
+    Gradient1->setColorBegin(B);
+    Gradient1->setColorEnd(fim);
+    setColor(B);
+
+    if (w.tecnicoValido(c.tecnico))
+        lb_tec->setHTMLText("<shad><b>Téc:</b><u>" +
+                            q(escapamarkup(w.tecnicos[size_t(c.tecnico)].nome.utf8())) +
+                            "</u></shad>");
+    lab_data->setHTMLText(
+        "<shad>" + q(datatexto(w.calendario[std::clamp(w.geral.dia, 1, 366)].data)) + "</shad>");
+    lb_infot->setHTMLText(q(textodivisao(w, t)));
+    mostracaixa();
+    escudo->setPicture(carregafigura(caminhoescudo(w, t, utf8(exeDir()))));
+    const int n = noticiasnaolidas(w, t);
+    if (n > 0) label32->setHTMLText(q(textonoticias(n)));
+    const int m = std::clamp(c.moral, 1, 3);
+    imgmoral->setPicture(moraltime().get(m - 1));
+    imgmoral->setToolTip(QString::fromUtf8(kMoral[m - 1]));
 }
 
-Form* abretelaprincipal() {
+void TForm13::mostraproximojogo() {
+    World& w = mundo();
+    const int t = w.geral.timeatual;
+    const ProximoJogo p = proximojogo(w, t);
+    adversario_ = p.adversario;
+    lb_infonext->tag = p.adversario;
+    lb_infonext->setHTMLText(q(p.texto));
+    esc1->setPicture(p.adversario >= 0
+                         ? carregafigura(caminhoescudo(w, p.adversario, utf8(exeDir())))
+                         : QPixmap());
+    icon_arbitro->setToolTip(q(p.dicaarbitro));
+    icon_arbitro->tag = p.arbitro;
+    icon_arbitro->setVisible(p.arbitro > 0);
+    if (p.adversario >= 0) mostraconfronto(p.adversario);
+}
+
+void TForm13::mostraconfronto(int adversario) {
+    const World& w = mundo();
+    const int t = w.geral.timeatual;
+    const TextosConfronto c = vz::mostraconfronto(w, t, adversario);
+    lb_conft1->setHTMLText(q(c.time1));
+    lb_conft2->setHTMLText(q(c.time2));
+    lb_conf1->setHTMLText(q(c.resumo));
+    lb_conf2->setHTMLText(q(c.placar));
+    lb_conf3->setHTMLText(q(c.ultimo));
+    lb_conf4->setHTMLText(q(c.temporadas));
+    const std::string raiz = utf8(exeDir());
+    pimg->setPicture(carregafigura(caminhoescudo(w, t, raiz)));
+    pimg2->setPicture(carregafigura(caminhoescudo(w, adversario, raiz)));
+    pimg->stretch = pimg2->stretch = true;
+    pimg->proportional = pimg2->proportional = true;
+}
+
+void TForm13::Image13Click() {
+    pinfo_panel->hide();
+    p_conf->show();
+}
+
+void TForm13::Timer1Timer() {
+    Timer1->setEnabled(false);
+    if (!eventospendentes_) return;
+    eventospendentes_ = false;
+    eventosrodada(mundo());
+    atualizaelenco();
+    mostracaixa();
+}
+
+void TForm13::btjogarClick() {
+    World& w = mundo();
+    if (jogar(w)) salvajogonatela(this);
+    // The lineup screen is still to come: the human's lineup is the one the
+    // computer would choose, and the lineup is committed at once.
+    if (timejoga(w, w.geral.tipo, w.geral.timeatual)) escalacaoia(w, w.geral.timeatual);
+    proximotecnico();
+}
+
+void TForm13::proximotecnico() {
+    World& w = mundo();
+    const VezPrincipal v = vz::proximotecnico(w);
+    if (!v.rodada) {
+        atualizatela();
+        eventosrodada(w);
+        atualizaelenco();
+        mostracaixa();
+        return;
+    }
+    screen::setCursor(screen::crHourGlass);
+    closeForm();
+    jogadia();
+    screen::setCursor(screen::crDefault);
+}
+
+void TForm13::barraclick(int x, int y) {
+    for (int i = 0; i < 11; ++i) {
+        const Icone_& c = kIcones[i];
+        if (x < c.px0 || x > c.px1 || y < c.py0 || y > c.py1) continue;
+        const QPoint pos[11] = {kMenuJogo, kMenuJogos, kMenuFinancas, {}, {}, {}, {}, kMenuTecnicos,
+                                {},        {},         kMenuRankings};
+        PopupMenu* menus[11] = {menujogo, menujogos,    menufinancas, nullptr, nullptr,     nullptr,
+                                nullptr,  menutecnicos, nullptr,      nullptr, menurankings};
+        if (menus[i]) menus[i]->popupAt(pos[i].x(), pos[i].y());
+        return;
+    }
+}
+
+void TForm13::teclas(int& key, Qt::KeyboardModifiers mods) {
+    const Qt::KeyboardModifiers m =
+        mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (m == Qt::NoModifier) {
+        switch (key) {
+        case Qt::Key_F2:
+            salvajogonatela(this);
+            key = 0;
+            return;
+        case Qt::Key_F3:
+            (new TForm32(this))->showModal();
+            key = 0;
+            return;
+        default: return;  // F4 .. F9: their screens are still to come
+        }
+    }
+}
+
+void mostratelaprincipal() {
     auto* t = new TForm13();
+    if (t->semhumano()) {
+        delete t;
+        jogadia();
+        return;
+    }
+    if (Form* m = menuprincipal()) m->hide();
     t->showForm();
-    return t;
 }
 
 }  // namespace vz

@@ -1,18 +1,28 @@
 // The main screen (TForm13): the home screen of a match day for the human
-// manager on turn: the toolbar, the club panel, the squad grid with the
-// player panel, the next match with the head-to-head record, and the play
-// button. One instance exists while a match day waits for its humans; the
-// screen shows, the core decides.
+// manager on turn: the toolbar and its menus, the club panel, the squad grid
+// with the player panel (or the head-to-head panel), the next match and the
+// play button. The screen shows; every rule is the core's
+// (shell/main_screen/main_screen_rules.h, shell/player_panel.h).
+//
+// Menu items, keys and clickable labels whose screens are not built yet are
+// shown disabled; the icons of the toolbar that lead to them are dimmed.
 #pragma once
+#include <array>
+
 #include "platform/form.h"
+#include "shell/player_panel.h"
 
 namespace vz {
 
 class Image;
 class Label;
+class PopupMenu;
+class Shape;
 class Timer;
 class TGradient;
+class TGradButton;
 class TGxGrid;
+class TMarkupLabel;
 class TVzGlowButton;
 namespace smooth {
 class TVzSmoothLabel;
@@ -28,23 +38,65 @@ public:
     // The one main screen while it is open (the dialogs over it refresh it).
     static TForm13* atual();
 
+    // --- the components, by their names -------------------------------
     TGradient* Gradient1 = nullptr;
     Image* nova_barra = nullptr;
     Image* escudo = nullptr;
-    smooth::TVzSmoothLabel* nometime = nullptr;
-    TGxGrid* gridview1 = nullptr;
-    smooth::TVzSmoothPanel* pinfo_panel = nullptr;
+    smooth::TVzSmoothLabel *nometime_shad = nullptr, *nometime = nullptr;
+    TMarkupLabel *lb_infot = nullptr, *lb_tec = nullptr, *lab_data = nullptr;
+    Image *Image9 = nullptr, *imgj = nullptr, *Image10 = nullptr, *imgmoral = nullptr;
+    TMarkupLabel *labmoney = nullptr, *label32 = nullptr, *lb_cores = nullptr;
+    smooth::TVzSmoothProgressBar *bar1 = nullptr, *bar2 = nullptr;
+    Image *Image12 = nullptr, *esc1 = nullptr, *Image13 = nullptr, *icon_arbitro = nullptr;
+    TMarkupLabel* lb_infonext = nullptr;
     TVzGlowButton* btjogar = nullptr;
+    TGxGrid* gridview1 = nullptr;
+    Image* Image5 = nullptr;
+    TMarkupLabel *lb_total = nullptr, *Label23 = nullptr;
+    smooth::TVzSmoothPanel* pinfo_panel = nullptr;
+    Image *Image1 = nullptr, *Image4 = nullptr;
+    TMarkupLabel *lb_infojogn = nullptr, *lb_infojog = nullptr;
+    TGradButton *btretirar = nullptr, *vender = nullptr, *contrato = nullptr, *aposentar = nullptr;
+    smooth::TVzSmoothPanel* p_conf = nullptr;
+    TMarkupLabel *lb_conf1 = nullptr, *lb_conf2 = nullptr, *lb_conf3 = nullptr, *lb_conf4 = nullptr,
+                 *lb_conft1 = nullptr, *lb_conft2 = nullptr;
+    Image *pimg = nullptr, *pimg2 = nullptr;
+    Shape* Shape5 = nullptr;
+    Timer* Timer1 = nullptr;
+    PopupMenu *menujogo = nullptr, *menujogos = nullptr, *menufinancas = nullptr,
+              *menutecnicos = nullptr, *menurankings = nullptr, *menuelenco = nullptr;
 
+    // --- what the screen does ------------------------------------------
+    // No human plays today: the creators pass the day on to the round.
+    bool semhumano() const { return semhumano_; }
     void atualizatela();
     void atualizaelenco();
     void mostraclube();
+    void mostraproximojogo();
+    void mostraconfronto(int adversario);
+    void infojogador(int jogador);
+    void menujogador();
+    void mostracaixa();
+    int jogadorselecionado() const;
+    void Timer1Timer();
+    void btjogarClick();
+    void proximotecnico();
+    void barraclick(int x, int y);
+    void teclas(int& key, Qt::KeyboardModifiers mods);
+    void Image13Click();
 
 private:
-    void FormCreate();
+    void criamenus();
+    void ajustatela();
+    bool eventospendentes_ = false;
+    bool semhumano_ = false;
+    bool ascsalario_ = false, ascpasse_ = false;
+    int adversario_ = -1;
+    ListasTemporada listas_;
 };
 
-// Opens the main screen of the career in play.
-Form* abretelaprincipal();
+// Opens the main screen of the career in play, or, when no human plays
+// today, goes on along the career until a main screen is due.
+void mostratelaprincipal();
 
 }  // namespace vz

@@ -52,9 +52,6 @@ void esticacoluna(TGxGrid* grid, const QString& coluna);
 Form* menuprincipal();
 void mostramenu();
 
-// Opens the main screen of the career in play (TForm13) and returns it.
-Form* abretelaprincipal();
-
 }  // namespace vz
 
 namespace vz {

@@ -6,7 +6,10 @@
 #include "platform/app.h"
 #include "platform/handler.h"
 #include "platform/services.h"
+#include "season/career_driver.h"
 #include "shell/newgame/world_builder.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/settings.h"
@@ -85,11 +88,18 @@ void TForm12::Timer1Timer() {
     World& w = mundo();
     w = std::move(*novo_->w);
     novo_->w = std::make_unique<World>();
-    w.telainicial = 1;
-    Form* principal = abretelaprincipal();
+    instalaservicos(w);
     if (escolha) escolha->closeForm();
     closeForm();
-    if (principal && r.tela == PrimeiraTela::principal) w.telainicial = 0;
+    if (r.tela == PrimeiraTela::principal) {
+        w.telainicial = 1;
+        mostratelaprincipal();
+        // Cleared once the screen is shown: the first human of a new career
+        // gets his pre-round events.
+        w.telainicial = 0;
+    } else {
+        seguecarreira(ProximaTela{});  // the round screen's day, lineups already chosen
+    }
 }
 
 }  // namespace vz

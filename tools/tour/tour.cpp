@@ -43,6 +43,7 @@
 #include "shell/screens/main_menu.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/options_screen.h"
+#include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
 #include "shell/screens/screen_kit.h"
@@ -102,7 +103,6 @@ void passo(const char* nome, const std::function<void()>& fn) {
 }
 
 int run(Tour& t, uint32_t semente, int dias) {
-    (void)dias;
     auto* menu = new TForm1();
     Application::instance()->setMainForm(menu);
     mundo().rng.randseed = semente;
@@ -140,7 +140,11 @@ int run(Tour& t, uint32_t semente, int dias) {
     if (!construiu) throw Falha("builder's window");
 
     TForm13* principal = t.aberta<TForm13>("main screen");
+    testkit::fireTimer(*principal->Timer1);  // the pre-round events, half a second later
     t.foto(principal, "TForm13", "main");
+    passo("head-to-head", [&] { principal->Image13Click(); });
+    t.foto(principal, "TForm13", "main-headtohead");
+    passo("player panel", [&] { principal->gridview1->SetSelectedRow(0); });
 
     // The screens the main screen opens.
     passo("options", [&] {
@@ -165,6 +169,20 @@ int run(Tour& t, uint32_t semente, int dias) {
         auto* c = new TForm86(principal);
         c->showModal();
     });
+
+    // The play road: "Escalar Time" each day (the lineup and round screens
+    // are still to come, so the day is played with the automatic lineup),
+    // then the next day's main screen.
+    for (int d = 1; d <= dias; ++d) {
+        const std::string nome = "play day " + std::to_string(d);
+        const int antes = diasjogados();
+        passo(nome.c_str(), [&] { principal->btjogar->Click(); });
+        if (diasjogados() == antes) throw Falha(nome + ": no round was played");
+        principal = t.aberta<TForm13>(nome.c_str());
+        testkit::fireTimer(*principal->Timer1);
+        const std::string foto = "main-day" + std::to_string(d);
+        t.foto(principal, "TForm13", foto.c_str());
+    }
 
     // Saving through the name dialog.
     passo("save", [&] {

@@ -1,0 +1,78 @@
+#include "shell/screens/play_road.h"
+
+#include "club/auction.h"
+#include "matchday/matchday.h"
+#include "matchday/round_driver.h"
+#include "platform/app.h"
+#include "season/phase_ends.h"
+#include "season/round_day.h"
+#include "season/season_summary.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+int g_dias = 0;
+// A loop that never reaches a main screen (a career without humans) ends
+// after a season's worth of days: the program is left on the main menu.
+constexpr int kLimiteDias = 400;
+
+// The national coaches' call-ups and lineups, as the tournament screens
+// would take them without a display.
+void turnotorneio(World& w, const ProximaTela& p) {
+    geral_& g = w.geral;
+    for (int slot : p.convocacoes) {
+        if (slot < 1 || slot > 6) continue;
+        const int t = g.selhumanas[slot - 1];
+        if (w.timeValido(t)) convocaselecao(w, w.times[size_t(t)].pais, t);
+    }
+    if (!p.convocacoes.empty()) recontaconvocados(w);
+    VezTorneio v = criatelatorneio(w);
+    while (!v.rodada) {
+        jogarselecao(w);
+        if (w.timeValido(g.selatual)) escalacaoia(w, g.selatual);
+        v = proximaselecao(w, v.indice);
+    }
+}
+}  // namespace
+
+int diasjogados() { return g_dias; }
+
+void seguecarreira(const ProximaTela& inicio) {
+    World& w = mundo();
+    ProximaTela p = inicio;
+    for (int passos = 0; passos < kLimiteDias * 3; ++passos) {
+        switch (p.tela) {
+        case Tela::principal: mostratelaprincipal(); return;
+        case Tela::leilao: {
+            estadoleilao_ l;
+            l.lotesleilao = p.lotesleilao;
+            l.loteleilao = p.jogadorleilao;
+            jogaleilao(w, l);
+            mostratelaprincipal();
+            return;
+        }
+        case Tela::torneio:
+            turnotorneio(w, p);
+            p = ProximaTela{};
+            break;
+        case Tela::rodada:
+            jogarodada(w);
+            criarelatorio(w);
+            p = continuadia(w);
+            ++g_dias;
+            processMessages();
+            break;
+        case Tela::resumo:
+            criaresumotemporada(w);
+            p = iniciatemporada(w);
+            break;
+        }
+    }
+}
+
+void jogadia() { seguecarreira(ProximaTela{}); }
+
+}  // namespace vz

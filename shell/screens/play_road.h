@@ -1,0 +1,20 @@
+// The road of a career between two main screens. The day loop (the turn
+// controller) says which screen comes next; the screens that are not built
+// yet - the lineup screen, the round screen, the day's report, the auction,
+// the national-team tournament screens and the season summary - are passed
+// with the answers the game gives without a display, as the headless career
+// does, until a main screen is due.
+#pragma once
+#include "season/day_loop.h"
+
+namespace vz {
+
+// Goes on from the screen the day loop named until a main screen opens.
+void seguecarreira(const ProximaTela& proxima);
+// The round of today and the day loop after it, then on to the next main
+// screen (the main screen's hand-over after its last human).
+void jogadia();
+// Rounds played since the program started (the tour counts its days).
+int diasjogados();
+
+}  // namespace vz

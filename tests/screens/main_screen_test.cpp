@@ -1,0 +1,112 @@
+// The main screen over a new career: its keys, the menus of screens still to
+// come shown disabled, the play road to the next match day, and the options
+// it opens (each change in the career and the settings file; closing with an
+// autosave choice and no name asks for one).
+#include <QAction>
+#include <QPointer>
+
+#include "controls/grid/grid.h"
+#include "controls/widgets/glow_button.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_buttons.h"
+#include "controls/widgets/vz_combo.h"
+#include "harness.h"
+#include "platform/controls.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/options_screen.h"
+#include "shell/screens/play_road.h"
+#include "shell/screens/program.h"
+#include "shell/screens/save_name_dialog.h"
+#include "shell/settings.h"
+
+namespace vz::telas {
+
+class MainScreen : public ScreenTest {
+protected:
+    TForm13* abre() {
+        novacarreira();
+        mundo().telainicial = 1;
+        mostratelaprincipal();
+        mundo().telainicial = 0;
+        return TForm13::atual();
+    }
+};
+
+TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    EXPECT_GT(t->gridview1->GetRowCount(), 10);
+    EXPECT_TRUE(t->isVisible());
+
+    // F3 opens the options, F2 saves (asking a name first); F4 .. F9 lead to
+    // screens still to come and do nothing.
+    int key = Qt::Key_F3;
+    t->teclas(key, Qt::NoModifier);
+    key = Qt::Key_F2;
+    t->teclas(key, Qt::NoModifier);
+    key = Qt::Key_F5;
+    t->teclas(key, Qt::NoModifier);
+    ASSERT_EQ(testkit::modalsShown().size(), 2u);
+    EXPECT_EQ(testkit::modalsShown()[0], "vz::TForm32");
+    EXPECT_EQ(testkit::modalsShown()[1], "vz::TForm40");
+    EXPECT_EQ(key, Qt::Key_F5);  // not swallowed
+
+    // The game menu: resignation shown but disabled until its screens come.
+    for (QAction* a : t->menujogo->actions()) {
+        if (a->text() == "Se demitir") {
+            EXPECT_TRUE(a->isVisible());
+            EXPECT_FALSE(a->isEnabled());
+        }
+        if (a->text().startsWith("Opções")) EXPECT_TRUE(a->isEnabled());
+    }
+    // The squad's player actions: the sale, contract and retirement dialogs
+    // are still to come.
+    EXPECT_FALSE(t->vender->isEnabled());
+    EXPECT_FALSE(t->contrato->isEnabled());
+
+    // "Escalar Time": the day is played and the next main screen opens.
+    const int dia = mundo().geral.dia;
+    const int dias = diasjogados();
+    t->btjogar->Click();
+    flushDeletes();
+    EXPECT_TRUE(t.isNull());
+    EXPECT_GT(diasjogados(), dias);
+    EXPECT_GT(mundo().geral.dia, dia);
+    ASSERT_NE(TForm13::atual(), nullptr);
+    delete TForm13::atual();
+}
+
+TEST_F(MainScreen, OptionsWriteTheCareerAndTheFileAndSaveOnClosing) {
+    novacarreira();
+    QPointer<TForm32> o = new TForm32();
+    EXPECT_EQ(o->combos[1]->itemIndex(), -1);  // 800 ms: no item has it
+    o->combos[1]->setCurrentIndex(3);
+    EXPECT_EQ(mundo().geral.velocidade, 600);
+    std::string v;
+    lerini(arquivoini(), "opcoes", "opvelocidade", v);
+    EXPECT_EQ(v, "3");
+    o->cksom->setChecked(false);
+    o->cksom->onClick();
+    EXPECT_EQ(mundo().geral.som, 0);
+    lerini(arquivoini(), "opcoes", "opsom", v);
+    EXPECT_EQ(v, "0");
+    // The league list flips the country's display flag in the career only.
+    o->marcaliga(0);
+    EXPECT_EQ(mundo().paises[0].mostrarjogos, 1);
+    o->marcaliga(0);
+    EXPECT_EQ(mundo().paises[0].mostrarjogos, 0);
+
+    // An autosave choice and no save name: closing asks for the name.
+    o->combos[2]->setCurrentIndex(2);
+    testkit::expectModal([](Form& f) {
+        auto& d = dynamic_cast<TForm40&>(f);
+        d.edtnome->setText("opcoes");
+        d.btsalvar->Click();
+    });
+    o->btfechar->Click();
+    flushDeletes();
+    EXPECT_TRUE(o.isNull());
+    EXPECT_EQ(mundo().geral.nomesave.str(), "opcoes.s11");
+}
+
+}  // namespace vz::telas
