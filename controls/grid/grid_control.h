@@ -335,6 +335,9 @@ public:
     void UpdateEditorPosition();
     void SetInplaceEditor(TGxCustomEdit* editor);
     bool IsEditing() const { return EditState & (kEditingCell | kEditingInput); }
+    // Stores a running edit from the grid's own input: a text the cell cannot
+    // take is reported in a message box and the edit stays open (false).
+    bool TryApplyEditing();
 
     // ---- geometry ----
     TRect AreaRect(int area) const;

@@ -91,7 +91,7 @@ bool TGxCustomGridControl::startChecks(int col, int row) {
     if (OnBeforeEdit) OnBeforeEdit(col, row, accept);
     if (!accept) return false;
     // A running edit is stored and closed first: one editor at a time.
-    ApplyEditing();
+    if (!TryApplyEditing()) return false;
     EndEditing();
     EditState |= kEditingCell;
     EditCol = col;
@@ -139,7 +139,7 @@ void TGxCustomGridControl::EditInputCell(int col, const QString& text) {
     SetInputFocused(true);
     SelectColumn(col);
     if (IsEditing()) {
-        ApplyEditing();
+        if (!TryApplyEditing()) return;
         EndEditing();
     }
     if (!columns_->IsValidIndex(col)) return;
@@ -167,7 +167,7 @@ void TGxCustomGridControl::EditInputCellWithChar(int col, QChar key) {
     SetInputFocused(true);
     SelectColumn(col);
     if (IsEditing()) {
-        ApplyEditing();
+        if (!TryApplyEditing()) return;
         EndEditing();
     }
     if (!columns_->IsValidIndex(col)) return;
@@ -230,6 +230,10 @@ void TGxCustomGridControl::UpdateEditorPosition() {
 
 // ---- storing and ending ----
 
+bool TGxCustomGridControl::TryApplyEditing() {
+    return guardHandler([this] { ApplyEditing(); });
+}
+
 bool TGxCustomGridControl::ApplyEditing() {
     TGxCustomEdit* e = InplaceEditor;
     if (EditState & kEditingCell) {
@@ -270,7 +274,7 @@ void TGxCustomGridControl::EndEditing() {
         else if ((EditState & kEditingInput) && columns_->IsValidIndex(InputColumn))
             RefreshColumn(columns_->ColumnAt(InputColumn), gaInput);
     }
-    const bool cell = EditState & kEditingCell;
+    if ((EditState & kEditingCell) && OnEditExit) OnEditExit();
     EditState &= ~(kEditingCell | kEditingInput);
     EditCol = EditRow = -1;
     if (InputColumn != -1) {
@@ -279,7 +283,6 @@ void TGxCustomGridControl::EndEditing() {
         InputColumn = -1;
     }
     SetInplaceEditor(nullptr);
-    if (cell && OnEditExit) OnEditExit();
 }
 
 void TGxCustomGridControl::AcceptInput() {

@@ -460,17 +460,18 @@ void TGxCustomGrid::MouseDown(Qt::MouseButton b, Qt::KeyboardModifiers s, int x,
         }
         break;
     case gaInput: break;
-    default: ApplyEditing(); EndEditing();
+    default:
+        if (TryApplyEditing()) EndEditing();
     }
 }
 
 void TGxCustomGrid::cellPress(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
     if (EditState & kEditingCell) {
-        ApplyEditing();
+        if (!TryApplyEditing()) return;
         EndEditing();
     } else if (EditState & kEditingInput) {
         // A typed entry of the input line becomes a row.
-        ApplyEditing();
+        if (!TryApplyEditing()) return;
         AcceptInput();
         EndEditing();
     }

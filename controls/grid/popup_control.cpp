@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "controls/canvas/draw.h"
@@ -101,6 +102,11 @@ void TGxPopupControl::ClosePopup() {
 
 void TGxPopupControl::AppDeactivated() {
     if (!closed_) ClosePopup();
+}
+
+void TGxPopupControl::wheelEvent(QWheelEvent* e) {
+    QCoreApplication::sendEvent(edit_, e);
+    e->accept();
 }
 
 void TGxPopupControl::DoClose() { callHandler(OnClose); }

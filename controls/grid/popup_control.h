@@ -65,6 +65,8 @@ protected:
     virtual void DoClose();
     virtual void DoSelectText(const QString& t);
     void MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) override;
+    // The wheel is its edit's, as the keyboard is.
+    void wheelEvent(QWheelEvent* e) override;
     void takeMouse();
     void dropMouse();
 

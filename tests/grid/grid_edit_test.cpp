@@ -320,3 +320,29 @@ TEST_F(GridTest, EditorMarginsMakeRoomForPreviewGlyphAndButton) {
     combo.SetShowButton(false);
     EXPECT_EQ(combo.MarginRight(), 0);
 }
+
+TEST_F(GridTest, AValueTheCellCannotTakeIsReportedAndTheEditStays) {
+    TGxGrid& g = make(2);
+    // A number column whose editor lets everything through.
+    auto* forca = static_cast<TGxNumberColumn*>(g.ColumnByName("forca"));
+    forca->SetOptions(forca->Options() | coEditing);
+    forca->EditOptions = eoAllowAll;
+    focus();
+    g.SelectCell(1, 0, true, Qt::NoModifier);
+    QTest::keyClick(&g, Qt::Key_7);  // a digit starts the spin edit
+    ASSERT_TRUE(g.IsEditing());
+    EXPECT_EQ(g.InplaceEditor->text(), "7");
+    QTest::keyClicks(g.InplaceEditor, "x");
+    QTest::keyClick(g.InplaceEditor, Qt::Key_Return);
+    ASSERT_EQ(testkit::messageBoxes().size(), 1u);
+    EXPECT_EQ(testkit::messageBoxes()[0].text.toStdString(),
+              "'7x' is not a valid floating point value");
+    EXPECT_TRUE(g.IsEditing());
+    // A click on another cell stores nothing either.
+    QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(20, g.GetCellRect(0, 1).top + 4));
+    EXPECT_EQ(testkit::messageBoxes().size(), 2u);
+    EXPECT_TRUE(g.IsEditing());
+    QTest::keyClick(g.InplaceEditor, Qt::Key_Escape);
+    EXPECT_FALSE(g.IsEditing());
+    EXPECT_EQ(g.GetCellTextByVariant("forca", 0), "50");
+}
