@@ -79,13 +79,6 @@ int comparaelenco(const chaveelenco_& a, const chaveelenco_& b) {
     return 0;
 }
 
-bool improvisado(const World& w, int jogador, int codigo) {
-    if (codigo < 1 || codigo > 25) return false;
-    const int p = w.jogadores[jogador].posicao;
-    if (p == 3 && (codigo == 10 || codigo == 17)) return false;
-    return p != requisitosposicao[codigo].posicao;
-}
-
 }  // namespace
 
 // ------------------------------------------------------ the squad list --
@@ -218,15 +211,24 @@ int zonadoponto(int x, int y) {
     return 0;
 }
 
+bool improvisado(const World& w, int jogador, int codigo) {
+    if (codigo < 1 || codigo > 25 || !w.jogadorValido(jogador)) return false;
+    const int p = w.jogadores[jogador].posicao;
+    if (p == 3 && (codigo == 10 || codigo == 17)) return false;
+    return p != requisitosposicao[codigo].posicao;
+}
+
+std::string nomecurto(const std::string& nome, const MedeTexto& largura) {
+    const size_t espaco = nome.find(' ');
+    if (espaco == std::string::npos || !largura || largura(nome) <= kLarguraNome) return nome;
+    const std::string inicial = primeiraletra(std::string_view(nome).substr(espaco + 1));
+    return nome.substr(0, espaco) + (inicial.empty() ? "" : " " + inicial + ".");
+}
+
 std::string nomecamisa(const World& w, int jogador, const MedeTexto& largura) {
     if (!w.jogadorValido(jogador)) return {};
     const jogador_& j = w.jogadores[jogador];
-    std::string nome = j.nome.utf8();
-    const size_t espaco = nome.find(' ');
-    if (espaco != std::string::npos && largura && largura(nome) > kLarguraNome) {
-        const std::string inicial = primeiraletra(std::string_view(nome).substr(espaco + 1));
-        nome = nome.substr(0, espaco) + (inicial.empty() ? "" : " " + inicial + ".");
-    }
+    std::string nome = nomecurto(j.nome.utf8(), largura);
     if (j.camisa > 0) nome = std::to_string(j.camisa) + " - " + nome;
     return nome;
 }

@@ -101,6 +101,10 @@ int zonadoponto(int x, int y);
 // measures a text (UTF-8) in pixels of Arial 8.
 using MedeTexto = std::function<int(std::string_view)>;
 std::string nomecamisa(const World& w, int jogador, const MedeTexto& largura);
+// The cut alone, for any name (the archived report's shirts show no number).
+std::string nomecurto(const std::string& nome, const MedeTexto& largura);
+// The player stands out of his position group at a starter's code 1..25.
+bool improvisado(const World& w, int jogador, int codigo);
 // A shirt's caption (markup) and its hint. Slot 1..11 (the lineup screen's
 // slots) at position code `codigo`, or a bench slot 12..18. A player out of
 // his position group at a starter's code is shown yellow with the hint

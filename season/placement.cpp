@@ -116,10 +116,7 @@ void preenchelinhas(World& w, LinhasSorteio& linhas, const int32_t* paises, int 
     }
 }
 
-namespace {
-
-// The ordered list of one country's clubs for the continental cups.
-classificados_ listaclassificados(World& w, int linha, int temporada) {
+classificados_ listaclassificados(const World& w, int linha, int temporada) {
     classificados_ r{};
     for (auto& t : r.times) t = -1;
     const pais_& p = w.paises[static_cast<size_t>(linha)];
@@ -156,8 +153,6 @@ classificados_ listaclassificados(World& w, int linha, int temporada) {
     }
     return r;
 }
-
-}  // namespace
 
 void sorteiacontinentais(World& w, int temporada, int modo) {
     w.classificados.assign(w.paises.size(), classificados_{});

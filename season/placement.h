@@ -55,6 +55,11 @@ classificados_ melhoresdopais(World& w, int pais);
 // Fills the draw rows from a list of country ids (row k = k-th country).
 void preenchelinhas(World& w, LinhasSorteio& linhas, const int32_t* paises, int n);
 
+// The qualifier list of country row `linha` from its first-division table
+// and the season's national-cup winner: with a cup winner and more than one
+// first-cup place, the best-placed other club, the winner, then the rest of
+// places 1..9; otherwise places 1..10 of the table.
+classificados_ listaclassificados(const World& w, int linha, int temporada);
 // Rebuilds the qualifier lists from the titles of the season; with mode 1 and
 // the continental cups on, also draws them and builds their fixtures.
 void sorteiacontinentais(World& w, int temporada, int modo);

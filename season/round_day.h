@@ -43,8 +43,10 @@ void preparaestadual(World& w);
 void completajogos(World& w, int tipo);
 // Records a slot with a human club in jogoshumanos (once, at most 6).
 void marcajogohumano(World& w, int jogo);
-// Venue of a national-team tournament match (group g, match index m).
+// Venue of a national-team tournament match (group g, match index m) at the
+// current kind and phase, or at the given ones.
 std::string cidadejogo(const World& w, int grupo, int jogo);
+std::string cidadejogo(const World& w, int tipo, int fase, int grupo, int jogo);
 
 // ----------------------------------------------------- gate receipts --
 
@@ -105,6 +107,14 @@ void arquivaresultado(World& w, int jogo);
 void montacopadomundo(World& w, VisaoRodada& v);
 void montacopaselecoes(World& w, VisaoRodada& v);
 void cidadegrupo(World& w, int grupo, int jogo);
+// The venue cidadegrupo gives a Copa América (8) or Eurocopa (9) group match
+// in slot `jogo`: the pair of host cities of the group, the first for an
+// odd slot, the second for an even one.
+std::string nomecidadegrupo(const World& w, int tipo, int grupo, int jogo);
+// Where the round plays a tournament match of kind `tipo` at phase `fase`
+// in slot `jogo` (group `grupo` of its home side): the group venues of the
+// Copa América and the Eurocopa, cidadejogo for the rest.
+std::string localjogotorneio(const World& w, int tipo, int fase, int grupo, int jogo);
 void fimcopadomundo(World& w, VisaoRodada& v);
 void fimcopaselecoes(World& w, VisaoRodada& v);
 void chavecopadomundo(World& w);

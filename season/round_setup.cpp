@@ -314,11 +314,14 @@ void iniciajogos(World& w, VisaoRodada& v) {
 }
 
 std::string cidadejogo(const World& w, int grupo, int jogo) {
+    return cidadejogo(w, w.geral.tipo, w.geral.fasetorneio, grupo, jogo);
+}
+
+std::string cidadejogo(const World& w, int tipo, int fase, int grupo, int jogo) {
     const geral_& g = w.geral;
     const int h = g.sede;
-    const int fase = g.fasetorneio;
     if (h < 1) return {};
-    if (g.tipo == 7) {
+    if (tipo == 7) {
         const int base = 8 * (h - 1);
         int indice = -1;
         if (fase >= 1 && fase <= 3) {
@@ -344,13 +347,13 @@ std::string cidadejogo(const World& w, int grupo, int jogo) {
         if (indice < 0 || base + indice >= static_cast<int>(estadiosmundial.size())) return {};
         return std::string(estadiosmundial[base + indice]);
     }
-    if (g.tipo == 8 || g.tipo == 9) {
-        const auto& cidades = g.tipo == 8 ? cidadescopaamerica : cidadeseurocopa;
+    if (tipo == 8 || tipo == 9) {
+        const auto& cidades = tipo == 8 ? cidadescopaamerica : cidadeseurocopa;
         const int base = 4 * (h - 1);
         int indice = -1;
         if (fase >= 1 && fase <= 3) {
-            if (grupo == 1 || grupo == 3 || grupo == 4) indice = g.tipo == 8 ? 0 : 1;
-            if (grupo == 2) indice = g.tipo == 8 ? 2 : 3;
+            if (grupo == 1 || grupo == 3 || grupo == 4) indice = tipo == 8 ? 0 : 1;
+            if (grupo == 2) indice = tipo == 8 ? 2 : 3;
         } else if (fase == 4) {
             if (jogo >= 1 && jogo <= 4) indice = jogo - 1;
         } else if (fase == 5 || fase == 6) {

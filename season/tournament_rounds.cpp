@@ -12,6 +12,7 @@
 #include "season/pairings.h"
 #include "season/queries.h"
 #include "season/round_day.h"
+#include "season/tournaments.h"
 #include "shell/lookups.h"
 #include "shell/sorting.h"
 #include "shell/start_tables.h"
@@ -58,15 +59,6 @@ void classifica(World& w, int tipo, int chave, int lado) {
         classificacopadomundo(w, chave, lado);
     else
         classificaselecoes(w, chave, lado);
-}
-
-// The country a national-team row stands for.
-int paisdaselecao(const World& w, int time) {
-    if (!w.timeValido(time)) return -1;
-    const int s = w.times[time].estado;
-    if (s >= 0 && s < static_cast<int>(w.selecoes.size()) && w.selecoes[s].time == time)
-        return w.selecoes[s].pais;
-    return w.times[time].pais;
 }
 
 void montaselecoes(World& w, VisaoRodada& v) {
@@ -221,19 +213,25 @@ void montacopadomundo(World& w, VisaoRodada& v) { montaselecoes(w, v); }
 
 void montacopaselecoes(World& w, VisaoRodada& v) { montaselecoes(w, v); }
 
-void cidadegrupo(World& w, int grupo, int jogo) {
+std::string nomecidadegrupo(const World& w, int tipo, int grupo, int jogo) {
     const geral_& g = w.geral;
-    const auto& cidades = g.tipo == 8 ? cidadescopaamerica : cidadeseurocopa;
-    std::string nome;
+    const auto& cidades = tipo == 8 ? cidadescopaamerica : cidadeseurocopa;
     int par = -1;
     if (grupo == 1 || grupo == 3) par = 0;
-    if (grupo == 2 || (grupo == 4 && g.tipo == 9)) par = 2;
+    if (grupo == 2 || (grupo == 4 && tipo == 9)) par = 2;
     const int base = 4 * (g.sede - 1);
-    if (par >= 0 && g.sede >= 1) {
-        const int indice = base + par + (jogo % 2 == 1 ? 0 : 1);
-        if (indice < static_cast<int>(cidades.size())) nome = std::string(cidades[indice]);
-    }
-    defineestadio(w, jogo, nome);
+    if (par < 0 || g.sede < 1) return {};
+    const int indice = base + par + (jogo % 2 == 1 ? 0 : 1);
+    return indice < static_cast<int>(cidades.size()) ? std::string(cidades[indice]) : std::string();
+}
+
+void cidadegrupo(World& w, int grupo, int jogo) {
+    defineestadio(w, jogo, nomecidadegrupo(w, w.geral.tipo, grupo, jogo));
+}
+
+std::string localjogotorneio(const World& w, int tipo, int fase, int grupo, int jogo) {
+    if ((tipo == 8 || tipo == 9) && fase <= 3) return nomecidadegrupo(w, tipo, grupo, jogo);
+    return cidadejogo(w, tipo, fase, grupo, jogo);
 }
 
 void fimcopadomundo(World& w, VisaoRodada& v) { fimselecoes(w, v); }

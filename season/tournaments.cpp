@@ -109,6 +109,15 @@ int32_t selecaodotime(const World& w, int pais) {
     return -1;
 }
 
+int paisdaselecao(const World& w, int time) {
+    if (!w.timeValido(time)) return -1;
+    const int s = w.times[static_cast<size_t>(time)].estado;
+    if (s >= 0 && s < static_cast<int>(w.selecoes.size()) &&
+        w.selecoes[static_cast<size_t>(s)].time == time)
+        return w.selecoes[static_cast<size_t>(s)].pais;
+    return w.times[static_cast<size_t>(time)].pais;
+}
+
 void sorteiacopaamerica(World& w) {
     reset(w);
     const int k = sorteio(w, 5);

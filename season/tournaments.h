@@ -28,6 +28,9 @@ void limpachavesselecoes(World& w);
 bool verificatorneio(World& w, int tipo);
 // Club row of the national team of a country; -1 when there is none.
 int32_t selecaodotime(const World& w, int pais);
+// The country a national-team row stands for (its own country id when it
+// has no `selecoes` row); -1 for a row that is not a club.
+int paisdaselecao(const World& w, int time);
 // Strength of a national-team player of the given file level.
 int32_t forcagerada(World& w, int jogador, int nivel);
 

@@ -170,6 +170,48 @@ TEST_F(Draws, HumanClubIsTheWildcardAndEmptyWildcardsEnd) {
     EXPECT_EQ(std::count(b.begin(), b.end(), -1), 1);
 }
 
+// The places that vagassorteio gives each country (which the standings
+// colour) are exactly the places the draws take, with and without last
+// season's South American champion.
+TEST_F(Draws, QuotaPlacesAreThePlacesTheDrawsTake) {
+    for (int temporada : {2, 3}) {
+        auto w = mundocontinental(temporada, 31u + temporada);
+        const int campeao = temporada == 3 ? lugar(*w, 11, 5) : -1;
+        vz::servicostemporada().achacampeao = [&](const vz::World&, int tipo, int pais, int) {
+            return tipo == 4 && pais == 29 ? campeao : -1;
+        };
+        vz::sorteiasulamericana(*w);
+        vz::sorteiaeuropa(*w);
+        // Each country's list without the champion, best place first.
+        auto noslugares = [&](int pais, const std::vector<int>& lugares) {
+            std::vector<int32_t> lista;
+            for (int p = 1; p <= 10; ++p)
+                if (lugar(*w, pais, p) != campeao) lista.push_back(lugar(*w, pais, p));
+            std::set<int32_t> r;
+            for (int p : lugares) r.insert(lista[static_cast<size_t>(p - 1)]);
+            return r;
+        };
+        for (int copa = 0; copa < 2; ++copa) {
+            std::set<int32_t> esperado, curingas;
+            for (const int32_t* lista : {vz::kPaisesSulAmerica, vz::kPaisesEuropa}) {
+                const int n = lista == vz::kPaisesSulAmerica ? 11 : 27;
+                for (int k = 0; k < n; ++k) {
+                    const vz::VagasSorteio v = vz::vagassorteio(lista[k], campeao >= 0);
+                    const auto c = noslugares(lista[k], copa == 0 ? v.primeira : v.segunda);
+                    esperado.insert(c.begin(), c.end());
+                    if (v.curinga && copa == 0) curingas.insert(lugar(*w, lista[k], 1));
+                }
+            }
+            if (campeao >= 0 && copa == 0) esperado.insert(campeao);
+            std::set<int32_t> sorteados;
+            for (int b : {2 * copa, 2 * copa + 1})
+                for (int32_t t : tabela(*w, b))
+                    if (!curingas.count(t)) sorteados.insert(t);
+            EXPECT_EQ(sorteados, esperado) << "season " << temporada << " cup " << copa + 1;
+        }
+    }
+}
+
 TEST_F(Draws, SuperCupNeedsBothWinners) {
     auto w = mundocontinental(3, 9);
     vz::iniciacalendario(*w);
