@@ -194,6 +194,9 @@ void Label::setFontColor(TColor c) {
 void Label::setTransparent(bool on) {
     setAutoFillBackground(!on);
     setAttribute(Qt::WA_TranslucentBackground, on);
+    // A translucent background also stops the system background; an opaque
+    // label needs it back, or its first paint shows whatever was there.
+    if (!on) setAttribute(Qt::WA_NoSystemBackground, false);
 }
 
 void Label::setColor(TColor c) {
