@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "editor/screens/editor_screens.h"
+#include "season/screens/season_screens.h"
 #include "shell/newgame/world_builder.h"
 #include "shell/save_file.h"
 #include "shell/screens/program.h"
@@ -25,6 +26,7 @@ public:
         setExeDir(VZ_BIN_DIR);
         instalatelas();
         instalaeditor();  // the editor's forms are walked too
+        instalatelascompeticoes();
     }
     void TearDown() override {
         delete app_;

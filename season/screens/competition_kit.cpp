@@ -1,0 +1,135 @@
+#include "season/screens/competition_kit.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/vz_combo.h"
+#include "matchday/screens/report_screen.h"
+#include "platform/app.h"
+#include "shell/name_tables.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+// The brush stroke behind the titles and its letters.
+constexpr TColor kPincelada = 0x1A1A1A, kPinceladaBorda = 0x3A3A3A;
+constexpr TColor kLetrasTitulo = 0x00D7FF;  // golden yellow
+
+}  // namespace
+
+QString nomeclube(const World& w, int time) {
+    return w.timeValido(time) ? qs(w.times[static_cast<size_t>(time)].nome.utf8()) : QString();
+}
+
+TColor corfundo(const World& w, int time) {
+    return w.timeValido(time) ? TColor(w.times[static_cast<size_t>(time)].cores[0]) : clSilver;
+}
+
+TColor cortexto(const World& w, int time) {
+    return w.timeValido(time) ? TColor(w.times[static_cast<size_t>(time)].cores[1]) : clBlack;
+}
+
+QPixmap escudopequeno(const World& w, int time) { return miniescudo(w, time); }
+
+QPixmap figuratitulo(const QString& texto, int largura, int altura) {
+    QPixmap pm(largura, altura);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A stroke of a wide brush: thick in the middle, frayed at both ends.
+    QPainterPath traco;
+    const double meio = altura / 2.0;
+    traco.moveTo(4, meio - 6);
+    traco.cubicTo(largura * 0.3, 2, largura * 0.7, 1, largura - 3, meio - 8);
+    traco.lineTo(largura - 9, meio - 1);
+    traco.lineTo(largura - 2, meio + 4);
+    traco.cubicTo(largura * 0.7, altura - 1, largura * 0.3, altura - 2, 2, meio + 8);
+    traco.lineTo(9, meio + 1);
+    traco.closeSubpath();
+    p.setPen(QPen(toQColor(kPinceladaBorda), 1.2));
+    p.setBrush(toQColor(kPincelada));
+    p.drawPath(traco);
+    QFont f = makeFont("Arial", 13, true);
+    p.setFont(f);
+    p.setPen(toQColor(kLetrasTitulo));
+    p.drawText(QRect(0, 0, largura, altura), Qt::AlignCenter, texto);
+    return pm;
+}
+
+void poetexto(Label* l, const QString& texto) {
+    const QFontMetrics m(l->font());
+    const int largura = l->width() - 2 * l->margin() - 2;
+    l->setCaption(m.horizontalAdvance(texto) > largura
+                      ? m.elidedText(texto, Qt::ElideRight, largura)
+                      : texto);
+}
+
+Label* novorotulo(QWidget* parent, const QString& texto) {
+    auto* l = new Label(parent);
+    l->autoSize = false;
+    l->setCaption(texto);
+    return l;
+}
+
+TGradButton* botaofechar(QWidget* parent, int x, int y, int w, int h) {
+    auto* b = new TGradButton(parent);
+    b->setObjectName("GradButton1");
+    b->SetColorScheme(csNeoRose);
+    b->setGradient(true);
+    b->setCaption("X");
+    b->setFont(makeFont("Tahoma", 9, true));
+    b->setBounds(x, y, w, h);
+    return b;
+}
+
+TGradButton* botaocompeticao(QWidget* parent, const QString& nome, const QString& texto, int x,
+                             int y, int w, int h) {
+    auto* b = new TGradButton(parent);
+    b->setObjectName(nome);
+    b->SetColorScheme(csNeoSilver);
+    b->setGradient(true);
+    b->setCaption(texto);
+    b->setFont(makeFont("Arial", 8));
+    b->setBounds(x, y, w, h);
+    return b;
+}
+
+TVzComboBox* listafigura(QWidget* parent, const QString& nome, int x, int y, int w) {
+    auto* c = new TVzComboBox(parent);
+    c->setObjectName(nome);
+    c->setFont(makeFont("Tahoma", 8));
+    c->setBounds(x, y, w, 21);
+    c->setDropDownCount(26);
+    c->setStyle(csDropDownList);
+    return c;
+}
+
+void preenchepaises(TVzComboBox* c, const World& w) {
+    c->clear();
+    for (const pais_& p : w.paises)
+        c->addItem(qs(std::string(nomeSeguro(nomespaises, p.pais))), bandeirapais(p.pais));
+}
+
+std::vector<int> preencheestados(TVzComboBox* c, const World& w, QString (*legenda)(int)) {
+    c->clear();
+    std::vector<int> estados;
+    for (int s = 0; s <= 26; ++s) {
+        if (!w.estaduais[s].ativo) continue;
+        estados.push_back(s);
+        c->addItem(legenda(s), bandeiraestado(s));
+    }
+    return estados;
+}
+
+void abresumula(QWidget* dono, int sumula, int lado) {
+    if (sumula < 0) return;
+    auto* f = new TForm52(dono, sumula, lado);
+    f->showModal();
+}
+
+}  // namespace vz

@@ -1,0 +1,262 @@
+#include "season/screens/scorers_screen.h"
+
+#include "controls/grid/grid.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/vz_combo.h"
+#include "platform/app.h"
+#include "season/screens/competition_kit.h"
+#include "season/standings_view.h"
+#include "shell/name_tables.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/world.h"
+
+namespace vz {
+
+std::function<void(QWidget*, int)> TForm20::abrejogador;
+
+namespace {
+
+constexpr int kLargura = 492, kAltura = 503;
+constexpr TColor kLinhaImpar = 0xECFFFF;  // RGB 255, 255, 236
+constexpr TColor kSelecao = clGreen;
+constexpr TColor kLink = 0x7ED7E7;
+
+const char* const kTextos[] = {
+    "Ver:",                                                   // 0
+    "mostrando apenas os 100 primeiros, para mostrar todos",  // 1
+    "clique aqui",                                            // 2
+};
+
+QString nomeestado(int s) { return qs(std::string(nomeSeguro(nomesestados, s))); }
+
+}  // namespace
+
+TForm20::TForm20(QWidget* owner)
+    : Form(owner, FormOptions{true, true, false, Position::OwnerCenter}), w_(mundo()) {
+    setObjectName("Form20");
+    setClientSize(kLargura, kAltura);
+    setColor(clGreen);
+    tileBackground = true;
+    setStyleSheet("vz--TForm20 { border: 2px solid black; }");
+    // The screen closes on its "X" and on Enter, not on Esc.
+    keyPreview = true;
+    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            key = 0;
+            closeForm();
+        }
+    };
+
+    // layout: ours for the picture's place.
+    auto* figura = new Image(this);
+    figura->setObjectName("Image1");
+    figura->setBounds((kLargura - 190) / 2, 10, 190, 34);
+    figura->setPicture(figuratitulo("ARTILHEIROS"));
+    GradButton1 = botaofechar(this, 440, 16);
+    GradButton1->onClick = [this] { closeForm(); };
+
+    auto* ver = novorotulo(this, kTextos[0]);
+    ver->setObjectName("Label3");
+    ver->setFont(makeFont("Tahoma", 8, true));
+    ver->setFontColor(clWhite);
+    ver->setTransparent(true);
+    ver->setGeometry(32, 68, 30, 16);
+    combo1 = listafigura(this, "combo1", 64, 64, 177);
+    combo1->onChange = [this] { combo1Select(); };
+    combopais = listafigura(this, "combopais", 360, 64, 113);
+    combopais->onChange = [this] { combopaisChange(); };
+    combo2 = listafigura(this, "combo2", 328, 64, 145);
+    combo2->onChange = [this] { combo2Change(); };
+
+    t1 = new TGxGrid(this);
+    t1->setObjectName("t1");
+    t1->setBounds(22, 112, 451, 369);
+    t1->SetRowSize(19);
+    t1->SetHeaderSize(18);
+    t1->SetOptions(goHeader | goSelectFullRow);
+    t1->SetAppearanceOptions(0);
+    t1->SelectionColor = kSelecao;
+    t1->SetHighlightedTextColor(clWhite);
+    auto& cols = t1->Columns();
+    auto* pos = cols.Add<TGxIncrementColumn>("ncpos");
+    pos->SetWidth(25);
+    pos->SetAlignment(taRightJustify);
+    auto texto = [&](const char* nome, const char* cabecalho, int largura) {
+        auto* c = cols.Add<TGxTextColumn>(nome);
+        c->Header().SetCaption(cabecalho);
+        c->SetWidth(largura);
+        return c;
+    };
+    auto numero = [&](const char* nome, const char* cabecalho, bool visivel) {
+        auto* c = cols.Add<TGxNumberColumn>(nome);
+        c->Header().SetCaption(cabecalho);
+        c->SetWidth(60);
+        c->SetAlignment(taCenter);
+        c->Header().SetAlignment(taCenter);
+        c->SetVisible(visivel);
+        return c;
+    };
+    texto("gxjogador", "Jogador", 130);
+    texto("gxclube", "Clube", 100);
+    numero("gxgols", "Gols", true);
+    numero("gxjogos", "Jogos", true);
+    numero("gxjogid", "", false);
+    numero("gxgolst", "Total Gols ", false);
+    numero("gxjogost", "Total Jogos", false);
+    numero("gxid", "", false);
+    t1->OnCellColoring = [](int, int row, TColor& cor, TColor&, TCellState estado) {
+        if (!(estado & csSelected)) cor = row % 2 == 1 ? kLinhaImpar : clWhite;
+    };
+    t1->OnCellDblClick = [this](int, int) { t1DblClick(); };
+
+    Label2 = novorotulo(this, kTextos[1]);
+    Label2->setObjectName("Label2");
+    Label2->setFont(makeFont("Tahoma", 8));
+    Label2->setFontColor(clWhite);
+    Label2->setTransparent(true);
+    Label2->setGeometry(64, 484, 278, 16);
+    Label1 = novorotulo(this, kTextos[2]);
+    Label1->setObjectName("Label1");
+    Label1->setFont(makeFont("Tahoma", 8, true, false, true));
+    Label1->setFontColor(kLink);
+    Label1->setTransparent(true);
+    Label1->setGeometry(344, 484, 70, 16);
+    Label1->setCursorNumber(screen::crHandPoint);
+    Label1->onClick = [this] { Label1Click(); };
+
+    FormCreate();
+}
+
+void TForm20::FormCreate() {
+    if (w_.paises.size() < 2) {
+        combopais->hide();
+        linhapais_ = 0;
+    } else {
+        preenchepaises(combopais, w_);
+        linhapais_ = linhapaisinicial(w_);
+        combopais->setItemIndex(linhapais_);
+    }
+    competicoesdopais();
+    combo2->hide();
+    if (w_.geral.estaduaison) {
+        estadoslista_ = preencheestados(combo2, w_, nomeestado);
+        estado_ = estadoinicialartilharia(w_);
+        for (size_t i = 0; i < estadoslista_.size(); ++i)
+            if (estadoslista_[i] == estado_) combo2->setItemIndex(static_cast<int>(i));
+    }
+    combo1->setItemIndex(0);
+    combo1Select();
+}
+
+void TForm20::competicoesdopais() {
+    competicoes_ = vz::competicoesdopais(w_, linhapais_);
+    combo1->clear();
+    for (const auto& c : competicoes_) combo1->addItem(qs(c.nome));
+}
+
+void TForm20::mostracolunas(bool sempre) {
+    t1->ColumnByName("gxgols")->SetVisible(!sempre);
+    t1->ColumnByName("gxjogos")->SetVisible(!sempre);
+    t1->ColumnByName("gxgolst")->SetVisible(sempre);
+    t1->ColumnByName("gxjogost")->SetVisible(sempre);
+    Label1->setVisible(sempre);
+    Label2->setVisible(sempre);
+}
+
+void TForm20::combo1Select() {
+    const int i = combo1->itemIndex();
+    if (i < 0 || i >= static_cast<int>(competicoes_.size())) return;
+    const CompeticaoArtilharia& c = competicoes_[static_cast<size_t>(i)];
+    combo2->setVisible(c.tipo == 3);
+    if (c.tipo == 0) {
+        combopais->hide();
+        melhoresdesempre(false);
+    } else {
+        artilhariacompeticao(c);
+    }
+}
+
+void TForm20::artilhariacompeticao(const CompeticaoArtilharia& c) {
+    screen::setCursor(screen::crHourGlass);
+    mostracolunas(false);
+    combopais->setVisible(competicaodopais(c) && w_.paises.size() > 1);
+    preenche(vz::artilhariacompeticao(w_, competicaoartilharia(w_, c, linhapais_, estado_)), false);
+    screen::setCursor(screen::crDefault);
+}
+
+void TForm20::melhoresdesempre(bool todos) {
+    screen::setCursor(screen::crHourGlass);
+    mostracolunas(true);
+    preenche(vz::melhoresdesempre(w_, todos ? 0 : kLimiteMelhores), true);
+    // With every scorer shown the note and its link go.
+    if (todos) {
+        Label1->hide();
+        Label2->hide();
+    }
+    screen::setCursor(screen::crDefault);
+}
+
+void TForm20::preenche(const std::vector<artilheirosort_>& linhas, bool sempre) {
+    t1->BeginUpdate();
+    t1->ClearRows();
+    for (const artilheirosort_& a : linhas) {
+        const int r = t1->AddRow(1);
+        const std::string nome = w_.jogadorValido(a.jogador)
+                                     ? w_.jogadores[static_cast<size_t>(a.jogador)].nome.utf8()
+                                     : std::string();
+        t1->SetCellTextByVariant("gxjogador", r, qs(nome));
+        t1->SetCellTextByVariant("gxclube", r, qs(clubeartilheiro(w_, a.time)));
+        t1->SetCellTextByVariant(sempre ? "gxgolst" : "gxgols", r, QString::number(a.gols));
+        t1->SetCellTextByVariant(sempre ? "gxjogost" : "gxjogos", r, QString::number(a.jogos));
+        t1->SetCellTextByVariant("gxjogid", r, QString::number(a.jogador));
+        t1->SetCellTextByVariant("gxid", r, QString::number(a.jogador));
+    }
+    t1->EndUpdate();
+}
+
+std::vector<int> TForm20::jogadores() const {
+    std::vector<int> r;
+    const int col = t1->ColumnByName("gxid")->GetIndex();
+    for (int k = 0; k < t1->GetRowCount(); ++k) {
+        QString s;
+        t1->GetCellString(col, k, s);
+        r.push_back(s.toInt());
+    }
+    return r;
+}
+
+void TForm20::combopaisChange() {
+    const int i = combopais->itemIndex();
+    if (i < 0 || i >= static_cast<int>(w_.paises.size())) return;
+    linhapais_ = i;
+    // The list follows the country; the entry shown stays chosen when the new
+    // country has it (a division it lacks falls back to the first entry).
+    const int atual = combo1->itemIndex();
+    const std::string nome =
+        atual >= 0 && atual < static_cast<int>(competicoes_.size()) ? competicoes_[atual].nome : "";
+    competicoesdopais();
+    int nova = 0;
+    for (size_t k = 0; k < competicoes_.size(); ++k)
+        if (competicoes_[k].nome == nome) nova = static_cast<int>(k);
+    combo1->setItemIndex(nova);
+    combo1Select();
+}
+
+void TForm20::combo2Change() {
+    const int i = combo2->itemIndex();
+    if (i < 0 || i >= static_cast<int>(estadoslista_.size())) return;
+    estado_ = estadoslista_[static_cast<size_t>(i)];
+    artilhariacompeticao({"Estadual", 3, 1, 0});
+}
+
+void TForm20::Label1Click() { melhoresdesempre(true); }
+
+void TForm20::t1DblClick() {
+    const int r = t1->GetSelectedRow();
+    const auto j = jogadores();
+    if (r < 0 || r >= static_cast<int>(j.size())) return;
+    if (abrejogador) abrejogador(this, j[static_cast<size_t>(r)]);
+}
+
+}  // namespace vz

@@ -1,0 +1,49 @@
+#include "career.h"
+
+#include <QDir>
+
+#include "platform/app.h"
+#include "platform/testing.h"
+#include "season/career_driver.h"
+#include "shell/newgame/world_builder.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screens.h"
+#include "shell/settings.h"
+
+namespace vz::telas {
+
+std::unique_ptr<World> carreira(const OpcoesTeste& o, const std::function<bool(const World&)>& ate,
+                                int limite) {
+    NovoJogoPtr n = iniciaNovoJogo();
+    n->c.indiceformato = o.formato == 4 ? 0 : 1;
+    n->c.estadual = o.estaduais;
+    selecionatodas(n->c);
+    iniciaconfiguracao(*n->w, n->c);
+    n->w->rng.randseed = o.semente;
+    iniciaescolha(*n->w, n->e);
+    EXPECT_EQ(escolhetime(*n->w, n->e, n->e.listas[1].at(0), "Técnico 1"),
+              ResultadoEscolha::construir);
+    const ResultadoMundo r = criamundo(*n->w, n->c, n->e, vz::arquivoini());
+    EXPECT_TRUE(r.ok) << r.mensagem;
+    auto w = std::move(n->w);
+    instalaservicos(*w);
+    // The answers of the run live as long as the program: the copies of the
+    // career keep pointing at them.
+    static DecisoesCarreira decisoes;
+    ProximaTela proxima = telainicialcarga(*w);
+    OpcoesCarreira opcoes;
+    opcoes.dias = 1;
+    for (int d = 0; d < limite && !(ate && ate(*w)); ++d)
+        jogacarreira(*w, decisoes, proxima, opcoes);
+    return w;
+}
+
+void foto(QWidget* w, const QString& nome) {
+    const QString pasta = qEnvironmentVariable("VZ_FOTOS");
+    if (pasta.isEmpty() || !w) return;
+    QDir().mkpath(pasta);
+    processMessages();
+    testkit::saveScreenshot(w, pasta + "/" + nome + ".png");
+}
+
+}  // namespace vz::telas
