@@ -104,7 +104,7 @@ TGxCustomEdit::TGxCustomEdit(QWidget* parent) : Control<QLineEdit>(parent) {
     applyPalette();
     QObject::connect(this, &QLineEdit::textChanged, this, [this](const QString&) {
         TextChanged();
-        callHandler(OnChange);
+        callHandler(std::function<void()>(OnChange));
     });
     UpdateMargins();
 }
@@ -231,16 +231,24 @@ void TGxCustomEdit::DoGlyphClick() { callHandler(OnGlyphClick); }
 
 // ---- keys ----
 
+// The handlers are called through copies: a handler may unbind the editor
+// (its grid ends the edit), which replaces the handlers themselves.
 void TGxCustomEdit::KeyDown(int& key, Qt::KeyboardModifiers shift) {
-    if (key != 0 && OnKeyDown) guardHandler([&] { OnKeyDown(key, shift); });
+    if (key == 0 || !OnKeyDown) return;
+    auto handler = OnKeyDown;
+    guardHandler([&] { handler(key, shift); });
 }
 
 void TGxCustomEdit::KeyPress(QChar& key) {
-    if (!key.isNull() && OnKeyPress) guardHandler([&] { OnKeyPress(key); });
+    if (key.isNull() || !OnKeyPress) return;
+    auto handler = OnKeyPress;
+    guardHandler([&] { handler(key); });
 }
 
 void TGxCustomEdit::KeyUp(int& key, Qt::KeyboardModifiers shift) {
-    if (key != 0 && OnKeyUp) guardHandler([&] { OnKeyUp(key, shift); });
+    if (key == 0 || !OnKeyUp) return;
+    auto handler = OnKeyUp;
+    guardHandler([&] { handler(key, shift); });
 }
 
 void TGxCustomEdit::keyPressEvent(QKeyEvent* e) {
@@ -319,14 +327,14 @@ void TGxCustomEdit::focusInEvent(QFocusEvent* e) {
         deselect();
     if (info_->isVisible()) info_->update();
     if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
-        callHandler(OnEnter);
+        callHandler(std::function<void()>(OnEnter));
 }
 
 void TGxCustomEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     if (info_->isVisible()) info_->update();
     if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
-        callHandler(OnExit);
+        callHandler(std::function<void()>(OnExit));
 }
 
 void TGxCustomEdit::paintEvent(QPaintEvent* e) {
