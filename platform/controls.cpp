@@ -185,6 +185,11 @@ void Label::setCaption(const QString& c) {
     if (autoSize) adjustSize();
 }
 
+void Label::changeEvent(QEvent* e) {
+    Control::changeEvent(e);
+    if (e->type() == QEvent::FontChange && autoSize) adjustSize();
+}
+
 void Label::setFontColor(TColor c) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, toQColor(c));

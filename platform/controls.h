@@ -111,7 +111,11 @@ public:
     void setFontColor(TColor c);
     void setTransparent(bool on);
     void setColor(TColor c);
+    // Sized to its text whenever the caption or the font changes.
     bool autoSize = true;
+
+protected:
+    void changeEvent(QEvent* e) override;
 };
 
 // A picture control. Centre and stretch as the form framework gives them;

@@ -672,6 +672,13 @@ void TForm13::mostraclube() {
         bar->Appearance().setProgressFont(fonte);
     }
     pinfo_panel->Fill()->setBorderColor(B);
+    // The labels straight on the background take the club's text colour.
+    for (TMarkupLabel* l : {lb_total, Label23}) {
+        CanvasFont f = l->Font();
+        f.color = T;
+        l->setFont(f);
+        l->setShadowColor(B == 0 ? clGray : clBlack);
+    }
     btjogar->Appearance().setBorderColorHot(B);
     btjogar->Appearance().setBorderColorDown(B);
     nometime->Caption().setText(c.nome.utf8());

@@ -410,10 +410,11 @@ QPixmap quadroproximojogo(int largura, int altura) {
     QPixmap pm = tela(largura, altura);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
+    // Dark glass like the screen's panels: white text reads on every club's colours.
     QLinearGradient g(0, 0, 0, altura);
-    g.setColorAt(0, QColor(255, 255, 255, 70));
-    g.setColorAt(1, QColor(0, 0, 0, 90));
-    p.setPen(QPen(QColor(255, 255, 255, 120), 1.5));
+    g.setColorAt(0, QColor(12, 26, 42, 225));
+    g.setColorAt(1, QColor(4, 12, 22, 225));
+    p.setPen(QPen(QColor(112, 160, 112), 1.2));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(1, 1, largura - 2, altura - 2), 10, 10);
     return pm;

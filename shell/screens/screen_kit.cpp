@@ -229,11 +229,12 @@ TVzGlowButton* criabotaobrilho(QWidget* parent, const QString& nome, const QStri
     a.setColorMirror(rgb(25, 110, 35));
     a.setColorMirrorTo(rgb(60, 165, 65));
     a.setBorderColor(rgb(170, 230, 160));
-    a.setColorDisabled(rgb(120, 140, 120));
-    a.setColorDisabledTo(rgb(90, 105, 90));
-    a.setColorMirrorDisabled(rgb(80, 95, 80));
-    a.setColorMirrorDisabledTo(rgb(100, 118, 100));
-    a.setBorderColorDisabled(rgb(140, 150, 140));
+    // Disabled: a dark face, so that the grey caption still reads.
+    a.setColorDisabled(rgb(70, 82, 70));
+    a.setColorDisabledTo(rgb(52, 62, 52));
+    a.setColorMirrorDisabled(rgb(44, 54, 44));
+    a.setColorMirrorDisabledTo(rgb(60, 72, 60));
+    a.setBorderColorDisabled(rgb(110, 125, 110));
     b->setFontColor(clWhite);
     b->setFont(makeFont("Tahoma", 10, true));
     b->setBounds(x, y, w, h);

@@ -170,6 +170,15 @@ int run(Tour& t, uint32_t semente, int dias) {
         c->showModal();
     });
 
+    passo("about", [&] {
+        testkit::expectModal([&](Form& f) {
+            t.foto(&f, "TForm45", "about");
+            f.closeForm();
+        });
+        auto* s = new TForm45(principal);
+        s->showModal();
+    });
+
     // The play road: "Escalar Time" each day (the lineup and round screens
     // are still to come, so the day is played with the automatic lineup),
     // then the next day's main screen.
