@@ -36,8 +36,10 @@
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "shell/save_file.h"
+#include "shell/screens/club_choice_10.h"
 #include "shell/screens/club_choice_20.h"
 #include "shell/screens/club_colours_dialog.h"
+#include "shell/screens/custom_championship_screen.h"
 #include "shell/screens/list_colours_dialog.h"
 #include "shell/screens/load_screen.h"
 #include "shell/screens/main_menu.h"
@@ -239,6 +241,29 @@ int run(Tour& t, uint32_t semente, int dias) {
     if (!carregou) throw Falha("load screen");
     TForm13* carregada = t.aberta<TForm13>("main screen after loading");
     t.foto(carregada, "TForm13", "main-loaded");
+
+    // A side trip: the custom championship and its club choice, from a new
+    // "Novo Jogo" (as a new run of the program would start it).
+    passo("leave the loaded career", [&] {
+        carregada->closeForm();
+        mostramenu();
+        menu->botaoclick(1);
+    });
+    TForm9* conf2 = t.aberta<TForm9>("set-up screen, custom mode");
+    passo("custom mode", [&] { conf2->modo(false); });
+    t.foto(conf2, "TForm9", "setup-custom");
+    passo("custom championship", [&] { conf2->GradButton2->Click(); });
+    TForm39* pers = t.aberta<TForm39>("custom championship screen");
+    passo("tick countries", [&] {
+        const int marca = pers->list1->ColumnByName("marcado")->GetIndex();
+        for (int r = 0; r < pers->list1->GetRowCount() && !pers->btcontinuar->isEnabled(); ++r)
+            pers->list1->OnCellClick(marca, r);
+        if (!pers->btcontinuar->isEnabled()) throw Falha("custom championship: too few clubs");
+    });
+    t.foto(pers, "TForm39", "custom");
+    passo("continue", [&] { pers->btcontinuar->Click(); });
+    TForm11* dez = t.aberta<TForm11>("club choice of the custom championship");
+    t.foto(dez, "TForm11", "clubchoice-custom");
     return 0;
 }
 
