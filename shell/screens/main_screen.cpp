@@ -84,6 +84,8 @@ const char* const kCoresTime = "<shad><u>Cores do time</u></shad>";
 const char* const kMoral[3] = {"Moral do time: Ruim", "Moral do time: Boa",
                                "Moral do time: Excelente"};
 
+constexpr int kCursorLink = 10;
+
 // The list colours of odd rows and the selection's, when colours are off.
 constexpr TColor kLinhaImpar = 0xECFFFF;
 
@@ -187,9 +189,11 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     Image10->setToolTip(QString::fromUtf8("Cores do time"));
     lb_cores = rotulo(this, "lb_cores", 360, 160, 150, 18);
     lb_cores->setHTMLText(QString::fromUtf8(kCoresTime));
+    // The clickable labels' cursor: "cursor5" as the screen's cursor 10.
+    screen::registerCursor(kCursorLink, resources::cursor("cursor5"));
     for (QWidget* w : std::initializer_list<QWidget*>{Image10, lb_cores}) {
         auto* s = dynamic_cast<EventSink*>(w);
-        s->setCursorNumber(screen::crHandPoint);
+        s->setCursorNumber(kCursorLink);
         s->onClick = [this] {
             auto* d = new TForm86(this);
             d->showModal();
@@ -347,7 +351,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         }
     };
     Image5 = figura(this, "Image5", 8, 560, 20, 20, icone(Icone::jogadores));
-    lb_total = rotulo(this, "lb_total", Image5->x() + 35 - 8, 562, 160, 18);
+    lb_total = rotulo(this, "lb_total", Image5->x() + 35, 562, 160, 18);
     Label23 = rotulo(this, "Label23", 576, 572, 216, 18, 8);
     Label23->setCursorNumber(screen::crHandPoint);
     Label23->onClick = [] { abresite(); };
