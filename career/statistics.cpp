@@ -16,21 +16,65 @@ namespace {
 
 constexpr int kResistencia = 12;  // the characteristic that shortens injuries
 
+// The rows of `tabela` whose owner is `chave`, ascending: a table scanned
+// for its first row of an owner finds the same row in this list. The index
+// catches up with the rows appended since its last use, and starts again
+// when the table was emptied or replaced.
+template <typename T, typename Dono>
+const std::vector<int32_t>& linhasdo(indicelinhas_& ix, const std::vector<T>& tabela, int chave,
+                                     Dono dono) {
+    // Owners are table rows of players or managers; a larger number comes
+    // only from a damaged file and is never looked up.
+    constexpr int32_t kMaiorDono = 1 << 22;
+    if (tabela.size() < ix.linhas ||
+        (ix.linhas > 0 && dono(tabela[ix.linhas - 1]) != ix.ultimachave)) {
+        ix.porchave.clear();
+        ix.linhas = 0;
+        ix.ultimachave = -1;
+    }
+    for (; ix.linhas < tabela.size(); ++ix.linhas) {
+        const int32_t k = dono(tabela[ix.linhas]);
+        ix.ultimachave = k;
+        if (k < 0 || k >= kMaiorDono) continue;
+        if (static_cast<size_t>(k) >= ix.porchave.size())
+            ix.porchave.resize(static_cast<size_t>(k) + 1);
+        ix.porchave[static_cast<size_t>(k)].push_back(static_cast<int32_t>(ix.linhas));
+    }
+    static const std::vector<int32_t> nenhuma;
+    return chave >= 0 && static_cast<size_t>(chave) < ix.porchave.size()
+               ? ix.porchave[static_cast<size_t>(chave)]
+               : nenhuma;
+}
+
+int32_t jogadordaestatistica(const estatistica_& e) { return e.jogador; }
+
+// The first row of (player, competition) in a season table, or nullptr.
+estatistica_* achaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int jogador,
+                              int campeonato) {
+    for (int32_t i : linhasdo(ix, tabela, jogador, jogadordaestatistica))
+        if (tabela[static_cast<size_t>(i)].campeonato == campeonato)
+            return &tabela[static_cast<size_t>(i)];
+    return nullptr;
+}
+
 // Adds one to (player, competition) in a season table, or starts the row.
-void contaestatistica(std::vector<estatistica_>& tabela, int jogador, int campeonato, int time) {
-    for (estatistica_& e : tabela)
-        if (e.jogador == jogador && e.campeonato == campeonato) {
-            ++e.total;
-            return;
-        }
+void contaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int jogador,
+                      int campeonato, int time) {
+    if (estatistica_* e = achaestatistica(ix, tabela, jogador, campeonato)) {
+        ++e->total;
+        return;
+    }
     tabela.push_back({jogador, 1, campeonato, time});
 }
 
 // The player's season row at that club.
 temporadajogador_& temporadadojogador(World& w, int jogador, int time) {
     const int temporada = w.geral.temporada;
-    for (temporadajogador_& t : w.historicojogadores)
-        if (t.jogador == jogador && t.temporada == temporada && t.time == time) return t;
+    for (int32_t i : linhasdo(w.indicehistoricojogadores, w.historicojogadores, jogador,
+                              [](const temporadajogador_& t) { return t.jogador; })) {
+        temporadajogador_& t = w.historicojogadores[static_cast<size_t>(i)];
+        if (t.temporada == temporada && t.time == time) return t;
+    }
     temporadajogador_ novo{};
     novo.jogador = jogador;
     novo.temporada = temporada;
@@ -117,8 +161,8 @@ void addestatjogador(World& w, int jogador, int time, int campeonato, const char
                contundido = c == "ct";
     if (!(jogo || gol || amarelo || vermelho || contundido)) return;
 
-    if (gol) contaestatistica(w.estatgols, jogador, campeonato, time);
-    if (jogo) contaestatistica(w.estatjogos, jogador, campeonato, time);
+    if (gol) contaestatistica(w.indiceestatgols, w.estatgols, jogador, campeonato, time);
+    if (jogo) contaestatistica(w.indiceestatjogos, w.estatjogos, jogador, campeonato, time);
 
     temporadajogador_& t = temporadadojogador(w, jogador, time);
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
@@ -149,11 +193,14 @@ void addestattecnico(World& w, int tecnico, int time, int valor, std::string_vie
     if (!w.tecnicoValido(tecnico)) return;
     const int temporada = w.geral.temporada;
     temporadatecnico_* linha = nullptr;
-    for (temporadatecnico_& t : w.historicotecnicos)
-        if (t.tecnico == tecnico && t.temporada == temporada && t.time == time) {
+    for (int32_t i : linhasdo(w.indicehistoricotecnicos, w.historicotecnicos, tecnico,
+                              [](const temporadatecnico_& t) { return t.tecnico; })) {
+        temporadatecnico_& t = w.historicotecnicos[static_cast<size_t>(i)];
+        if (t.temporada == temporada && t.time == time) {
             linha = &t;
             break;
         }
+    }
     if (!linha) {
         // His first event of the season at this club opens the row with one game.
         temporadatecnico_ novo{};
@@ -194,13 +241,9 @@ void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int
     std::vector<Linha> lista;
     for (const estatistica_& g : w.estatgols) {
         if (g.campeonato != campeonato) continue;
-        int jogos = 0;
-        for (const estatistica_& j : w.estatjogos)
-            if (j.jogador == g.jogador && j.campeonato == campeonato) {
-                jogos = j.total;
-                break;
-            }
-        lista.push_back({{g.jogador, g.total, jogos, g.time}});
+        const estatistica_* j =
+            achaestatistica(w.indiceestatjogos, w.estatjogos, g.jogador, campeonato);
+        lista.push_back({{g.jogador, g.total, j ? j->total : 0, g.time}});
     }
     if (lista.empty()) return;
     ordenaregistros(lista, 0, static_cast<int>(lista.size()) - 1,

@@ -139,9 +139,27 @@ void somasalarios(World& w, int time) {
     financa_* f = financa(w, time);
     if (!f) return;
     int64_t folha = 0;
-    for (size_t p = 1; p < w.jogadores.size(); ++p)
-        if (clubefolha(w, static_cast<int>(p)) == time) folha += unidades(w.jogadores[p].salario);
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        // A player of a club in play is on that club's bill; only the
+        // others (called up, or without a club) need the longer look.
+        const int t = w.jogadores[p].time;
+        const bool dele =
+            t == time || (!clubeemjogo(w, t) && clubefolha(w, static_cast<int>(p)) == time);
+        if (dele) folha += unidades(w.jogadores[p].salario);
+    }
     f->folha = static_cast<int32_t>(folha);
+}
+
+void somasalarios(World& w) {
+    std::vector<int64_t> folhas(w.financas.size(), 0);
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        const int t = clubefolha(w, static_cast<int>(p));
+        if (t >= 0 && static_cast<size_t>(t) < folhas.size())
+            folhas[static_cast<size_t>(t)] += unidades(w.jogadores[p].salario);
+    }
+    for (int t = 0; t < static_cast<int>(folhas.size()); ++t)
+        if (financa_* f = financa(w, t))
+            f->folha = static_cast<int32_t>(folhas[static_cast<size_t>(t)]);
 }
 
 void contaelenco(World& w, int time) {
@@ -193,10 +211,19 @@ int32_t ordemposicao(const World& w, int jogador) {
 void excedentesavenda(World& w, int time) {
     if (!w.timeValido(time) || w.times[static_cast<size_t>(time)].humano) return;
     // Row 0 holds no player, so the collection starts at row 1.
-    std::vector<int> elenco;
+    std::vector<int> jogadores;
     for (size_t p = 1; p < w.jogadores.size(); ++p)
-        if (w.jogadores[p].time == time && w.jogadores[p].emprestado < 2)
-            elenco.push_back(static_cast<int>(p));
+        if (w.jogadores[p].time == time) jogadores.push_back(static_cast<int>(p));
+    excedentesavenda(w, time, jogadores);
+}
+
+void excedentesavenda(World& w, int time, const std::vector<int>& jogadores) {
+    if (!w.timeValido(time) || w.times[static_cast<size_t>(time)].humano) return;
+    std::vector<int> elenco;
+    for (int p : jogadores)
+        if (w.jogadores[static_cast<size_t>(p)].time == time &&
+            w.jogadores[static_cast<size_t>(p)].emprestado < 2)
+            elenco.push_back(p);
     const int n = static_cast<int>(elenco.size());
     for (int i = 0; i < n; ++i) std::swap(elenco[i], elenco[w.rng.Random(n - 1)]);
 

@@ -9,6 +9,7 @@
 // salaries in whole units, a called-up player counted for the club he came
 // from.
 #include <cstdint>
+#include <vector>
 
 #include "shell/world.h"
 
@@ -21,6 +22,8 @@ int32_t pedidosalario(const World& w, int jogador);
 
 // Recomputes the club's weekly wage bill (`folha` of its finance row).
 void somasalarios(World& w, int time);
+// The same for every club in play, in one pass over the players.
+void somasalarios(World& w);
 // Recounts the club's squad (`numjogadores`, `porposicao`), then its
 // available players.
 void contaelenco(World& w, int time);
@@ -38,6 +41,9 @@ int32_t ordemposicao(const World& w, int jogador);
 // A computer club with too many players at a position lists one of them for
 // sale (and may offer him for loan); a human club is left alone.
 void excedentesavenda(World& w, int time);
+// The same with the club's players already listed in row order (a caller
+// that lists every club's players in one pass).
+void excedentesavenda(World& w, int time, const std::vector<int>& jogadores);
 
 // Rebuilds `jogadoresavenda` from the listed players of the clubs in play
 // (after a new world, a load and at the season start).

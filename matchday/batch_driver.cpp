@@ -21,8 +21,10 @@ bool irregular(const World& w, int linha) {
 
 void limparodada(World& w) {
     w.lancesrodada.clear();
+    for (auto& l : w.rodadaatual.lancesporjogador) l.clear();
+    w.rodadaatual.lancesindexados = 0;
     w.rodadaatual.amarelados.clear();
-    w.rodadaatual.golsagendados.clear();
+    esvaziagols(w.rodadaatual);
     w.jogosrodada.assign(41, jogos{});
     for (auto& e : w.rodadaatual.estadios) e.clear();
     w.rodadaatual.numjogos = 0;
@@ -53,7 +55,7 @@ void iniciabatch(World& w) {
     // The clock re-seed of a game in play happens here, once per batch; in
     // tests and the lab the policy keeps the seed.
     w.rng.Randomize();
-    r.golsagendados.clear();
+    esvaziagols(r);
     r.tickrodada = 0;
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     for (int j = 1; j <= n; ++j) {

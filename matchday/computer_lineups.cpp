@@ -97,9 +97,16 @@ std::vector<int> clubesdodia(const World& w, bool& taticas) {
 void escalacoesia(World& w) {
     bool taticas = true;
     const std::vector<int> clubes = clubesdodia(w, taticas);
+    // Every club's players in one pass: nobody changes clubs while the
+    // lineups are chosen.
+    std::vector<std::vector<int>> elencos(w.times.size());
+    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
+        const int t = w.jogadores[p].time;
+        if (t >= 0 && t < static_cast<int>(elencos.size())) elencos[t].push_back(p);
+    }
     for (int t : clubes) {
         if (!w.timeValido(t) || w.times[t].humano) continue;
-        escalacaoia(w, t);
+        escalacaoia(w, t, elencos[t]);
         if (taticas) taticaia(w, t);
     }
     limitaforca(w);
@@ -113,17 +120,23 @@ int comparacandidatos(const candidato_& a, const candidato_& b) {
 }
 
 void escalacaoia(World& w, int time) {
+    std::vector<int> elenco;
+    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p)
+        if (w.jogadores[p].time == time) elenco.push_back(p);
+    escalacaoia(w, time, elenco);
+}
+
+void escalacaoia(World& w, int time, const std::vector<int>& elenco) {
     if (!w.timeValido(time)) return;
     w.escalacoes.push_back(escalacao_{});
     const int linha = static_cast<int>(w.escalacoes.size()) - 1;
     w.times[time].escalacao = linha;
-    contadisponiveis(w, time);
+    contadisponiveis(w, time, elenco);
 
     const int k = std::clamp<int>(w.geral.tipo, 0, kNumTiposCampeonato - 1);
     const double hoje = datahoje(w);
     std::vector<candidato_> candidatos;
-    const int n = static_cast<int>(w.jogadores.size());
-    for (int p = 1; p < n; ++p) {
+    for (const int p : elenco) {
         jogador_& j = w.jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
             continue;
@@ -183,9 +196,10 @@ void escalacaoia(World& w, int time) {
     forcasetores(w, linha);
 }
 
-std::vector<regrabusca_> regrasbusca(requisito_ req, int codigo, bool goleiroreserva) {
+regrasbusca_ regrasbusca(requisito_ req, int codigo, bool goleiroreserva) {
     const bool atacante = codigo >= 18 && codigo <= 25;
-    std::vector<regrabusca_> regras{{req.posicao, req.funcao, false, atacante}};
+    regrasbusca_ regras;
+    regras.push_back({req.posicao, req.funcao, false, atacante});
     if (codigo == 1 && goleiroreserva) {
         regras.push_back({1, req.funcao, false, false});
         regras.push_back({2, req.funcao, false, false});

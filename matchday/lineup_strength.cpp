@@ -16,6 +16,42 @@ bool linhavalida(const World& w, int linha) {
 // The player whose name makes him a club's first choice for set pieces.
 constexpr const char* kCobradorPreferido = "Zé Canhão";
 
+// A player's share of the zone strengths is computed in extended precision
+// and rounded (arred), as the game always did; the two products of every
+// player are looked up in tables made once by the very same expressions, so
+// the results stay exactly those of the extended arithmetic while a lineup's
+// strengths cost a few reads. Values outside the tables are computed directly.
+struct TabelasSetores {
+    static constexpr int kValores = 256;
+    int16_t foradeposicao[kValores];    // arred(forca * 0.7L)
+    int16_t comenergia[101][kValores];  // arred((energia / 100.0L) * valor)
+};
+
+TabelasSetores montatabelassetores() {
+    TabelasSetores x{};
+    for (int v = 0; v < TabelasSetores::kValores; ++v) {
+        x.foradeposicao[v] = static_cast<int16_t>(arred(v * 0.7L));
+        for (int e = 0; e <= 100; ++e)
+            x.comenergia[e][v] = static_cast<int16_t>(arred((e / 100.0L) * v));
+    }
+    return x;
+}
+
+const TabelasSetores kTabelasSetores = montatabelassetores();
+
+inline int32_t foradeposicao(int32_t forca) {
+    if (static_cast<uint32_t>(forca) < TabelasSetores::kValores)
+        return kTabelasSetores.foradeposicao[forca];
+    return arred(forca * 0.7L);
+}
+
+inline int32_t comenergia(int32_t energia, int32_t valor) {
+    if (static_cast<uint32_t>(energia) <= 100 &&
+        static_cast<uint32_t>(valor) < TabelasSetores::kValores)
+        return kTabelasSetores.comenergia[energia][valor];
+    return arred((energia / 100.0L) * valor);
+}
+
 }  // namespace
 
 double datahoje(const World& w) {
@@ -33,45 +69,57 @@ int timedaescalacao(const World& w, int linha) {
     return -1;
 }
 
+namespace {
+
+void calculasetores(World& w, escalacao_& e, bool humano);
+
+}  // namespace
+
 void forcasetores(World& w, int linha) {
     if (!linhavalida(w, linha)) return;
-    escalacao_& e = w.escalacoes[linha];
     const int time = timedaescalacao(w, linha);
-    const bool humano = w.timeValido(time) && w.times[time].humano != 0;
+    calculasetores(w, w.escalacoes[linha], w.timeValido(time) && w.times[time].humano != 0);
+}
 
+namespace {
+
+void calculasetores(World& w, escalacao_& e, bool humano) {
     int32_t ataque[13] = {};
     int32_t defesa[13] = {};
     int32_t goleiro = 0;
-    bool usado[26] = {};
+    uint32_t usado = 0;  // bit c: position code c feeds a zone
+    const int jogadores = static_cast<int>(w.jogadores.size());
 
     // Every outfield code adds its player's strength, scaled by energy and
     // cut by 30 % when he plays out of his position, to the zones it feeds.
     for (int v = 0; v < 11; ++v) {
         const int c = e.posicoes[v];
         const int p = e.titulares[v];
-        if (c < 1 || c > 25 || p <= 0 || !w.jogadorValido(p)) continue;
+        if (c < 1 || c > 25 || p <= 0 || p >= jogadores) continue;
         const jogador_& j = w.jogadores[p];
         if (!j.emcampo) continue;
+        const int* zonas = zonasposicao[c];
+        if ((zonas[0] | zonas[1] | zonas[2]) == 0) continue;
+        const int32_t valor =
+            j.posicao == requisitosposicao[c].posicao ? j.forca : foradeposicao(j.forca);
+        const int32_t soma = comenergia(j.energia, valor);
         for (int k = 0; k < 3; ++k) {
-            const int z = zonasposicao[c][k];
-            if (z == 0) continue;
-            const int32_t valor =
-                j.posicao == requisitosposicao[c].posicao ? j.forca : arred(j.forca * 0.7L);
-            const int32_t soma = arred((j.energia / 100.0L) * valor);
+            const int z = zonas[k];
             ataque[z] += soma;
             defesa[z] += soma;
-            usado[c] = true;
         }
+        usado |= 1u << c;
     }
+    // Zone 0 only collected the codes' empty entries.
 
     // The goalkeeper counts whether or not he is still on the pitch; an
     // outfield player in goal leaves the defence wide open.
     for (int v = 0; v < 11; ++v) {
         if (e.posicoes[v] != 1) continue;
         const int p = e.titulares[v];
-        if (p <= 0 || !w.jogadorValido(p)) continue;
+        if (p <= 0 || p >= jogadores) continue;
         const jogador_& j = w.jogadores[p];
-        goleiro += arred((j.energia / 100.0L) * j.forca);
+        goleiro += comenergia(j.energia, j.forca);
         if (j.posicao != 0) {
             goleiro = arred(goleiro * 0.1L);
             defesa[2] = arred(defesa[2] * 0.05L);
@@ -80,10 +128,14 @@ void forcasetores(World& w, int linha) {
         }
     }
 
+    // How many of the codes de..ate are in use.
     auto conta = [&](int de, int ate) {
-        int n = 0;
-        for (int c = de; c <= ate; ++c) n += usado[c] ? 1 : 0;
-        return n;
+        const uint32_t faixa = ((2u << ate) - 1u) & ~((1u << de) - 1u);
+        uint32_t x = usado & faixa;  // bits counted by halves, nibbles and bytes
+        x = x - ((x >> 1) & 0x55555555u);
+        x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+        return static_cast<int>((x * 0x01010101u) >> 24);
     };
     auto escala = [&](int32_t* zonas, int de, int ate, long double f) {
         for (int z = de; z <= ate; ++z) zonas[z] = arred(zonas[z] * f);
@@ -139,6 +191,8 @@ void forcasetores(World& w, int linha) {
     e.forcadefesa = somadefesa;
     e.defesa = goleiro;
 }
+
+}  // namespace
 
 int addevento(World& w, int lado, int jogador, int jogo, int tipo, int detalhe) {
     lance_ l{};
@@ -243,7 +297,12 @@ void escolhecapitao(World& w, int time) {
     }
 }
 
-void contadisponiveis(World& w, int time) {
+namespace {
+
+// Counts the available players of a club among `jogadores` (club members
+// and others alike, in row order).
+template <typename Jogadores>
+void contadisponiveisde(World& w, int time, const Jogadores& jogadores) {
     auto& conta = w.rodadaatual.disponiveisposicao;
     for (auto& c : conta) c = 0;
     if (!w.timeValido(time)) return;
@@ -251,8 +310,7 @@ void contadisponiveis(World& w, int time) {
     const int k = w.geral.tipo;
     if (k < 0 || k >= kNumTiposCampeonato) return;
     const double hoje = datahoje(w);
-    const int n = static_cast<int>(w.jogadores.size());
-    for (int p = 1; p < n; ++p) {
+    for (const int p : jogadores) {
         const jogador_& j = w.jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
             continue;
@@ -260,6 +318,32 @@ void contadisponiveis(World& w, int time) {
         if (j.posicao >= 0 && j.posicao <= 4) conta[j.posicao] += 1;
         if (j.posicao == 3 && j.funcao == 0) conta[5] += 1;
     }
+}
+
+// Player rows 1 .. n - 1.
+struct TodosJogadores {
+    int n;
+    struct It {
+        int p;
+        int operator*() const { return p; }
+        It& operator++() {
+            ++p;
+            return *this;
+        }
+        bool operator!=(const It& o) const { return p != o.p; }
+    };
+    It begin() const { return {1}; }
+    It end() const { return {n < 1 ? 1 : n}; }
+};
+
+}  // namespace
+
+void contadisponiveis(World& w, int time) {
+    contadisponiveisde(w, time, TodosJogadores{static_cast<int>(w.jogadores.size())});
+}
+
+void contadisponiveis(World& w, int time, const std::vector<int>& elenco) {
+    contadisponiveisde(w, time, elenco);
 }
 
 std::string textoformacao(const World& w, int linha) {

@@ -251,6 +251,14 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
 
 int lancepartida(World& w, int jogo) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return -1;
+    // The lineups' strengths need computing again after the tick only when
+    // something of them may have moved: on the match's first tick (whatever
+    // happened since the lineups were chosen), when the players tire (every
+    // fifteenth tick), or when the tick had an event (a card, an injury, a
+    // substitution). A tick without any leaves them as they were; changes
+    // between ticks compute them at once themselves.
+    const size_t eventos = w.lancesrodada.size();
+    bool recalcula = false;
     {
         jogos& s = w.jogosrodada[jogo];
         if (s.ladobola <= 0) s.ladobola = w.rng.Random(2) + 1;
@@ -260,7 +268,9 @@ int lancepartida(World& w, int jogo) {
         if (s.tick % 15 == 0) {
             gastaenergia(w, s.time1, s.tick);
             gastaenergia(w, s.time2, s.tick);
+            recalcula = true;
         }
+        if (s.tick == 1) recalcula = true;
         s.posse[s.ladobola - 1] += 1;
     }
     const jogos& s0 = w.jogosrodada[jogo];
@@ -366,9 +376,11 @@ int lancepartida(World& w, int jogo) {
     case 19: indice = registralance(w, le, p.jogador, jogo, p.detalhe, 19); break;
     default: break;
     }
-    const jogos& f = w.jogosrodada[jogo];
-    forcasetores(w, f.escalacao1);
-    forcasetores(w, f.escalacao2);
+    if (recalcula || w.lancesrodada.size() != eventos) {
+        const jogos& f = w.jogosrodada[jogo];
+        forcasetores(w, f.escalacao1);
+        forcasetores(w, f.escalacao2);
+    }
     return indice;
 }
 

@@ -72,6 +72,9 @@ int funcaojogador(const World& w, int jogador);
 void escolhecobrador(World& w, int time);
 void escolhecapitao(World& w, int time);
 void contadisponiveis(World& w, int time);
+// The same with the club's players already listed, in row order (a caller
+// that prepares many clubs lists every club's players in one pass).
+void contadisponiveis(World& w, int time, const std::vector<int>& elenco);
 std::string textoformacao(const World& w, int linha);
 struct placar_ {
     int gols1, gols2;
@@ -206,6 +209,8 @@ struct candidato_ {
 
 void escalacoesia(World& w);
 void escalacaoia(World& w, int time);
+// The same with the club's players already listed, in row order.
+void escalacaoia(World& w, int time, const std::vector<int>& elenco);
 void taticaia(World& w, int time);
 int escolhejogador(World& w, std::vector<candidato_>& candidatos, requisito_ req, int codigo);
 // One step of a lineup search for a position: a position group and how its
@@ -220,7 +225,18 @@ struct regrabusca_ {
 // requirement's own group, then the fallback groups of the code. The computer
 // clubs' search (`goleiroreserva`) also falls back from a keeper, code 1, to
 // groups 1 and 2; the lineup screen's automatic lineup does not.
-std::vector<regrabusca_> regrasbusca(requisito_ req, int codigo, bool goleiroreserva);
+// At most three steps, kept in place (the searches run for every slot of
+// every lineup of the day).
+struct regrasbusca_ {
+    regrabusca_ regras[3];
+    int n = 0;
+    void push_back(const regrabusca_& r) { regras[n++] = r; }
+    const regrabusca_* begin() const { return regras; }
+    const regrabusca_* end() const { return regras + n; }
+    size_t size() const { return static_cast<size_t>(n); }
+    const regrabusca_& operator[](size_t i) const { return regras[i]; }
+};
+regrasbusca_ regrasbusca(requisito_ req, int codigo, bool goleiroreserva);
 // Whether pass `passo` (1 ..) of a step takes a candidate of that group, side
 // and role: pass 1 asks side and role, pass 2 the role, pass 3 neither.
 bool aceitanabusca(const regrabusca_& r, requisito_ req, int passo, int posicao, int lado,

@@ -30,11 +30,40 @@ void estatistica(World& w, int jogador, int time, int campeonato, const char* co
         w.rodadaatual.addestatjogador(w, jogador, time, campeonato, codigo);
 }
 
+// The rows of lancesrodada that name the player, ascending: his own events
+// and the substitutions that bring him on. The index catches up with the
+// events added since its last use; the batch's start empties it with the
+// events.
+const std::vector<int32_t>& lancesdo(const World& w, int jogador) {
+    const auto& r = w.rodadaatual;
+    if (r.lancesindexados > w.lancesrodada.size()) {
+        for (auto& l : r.lancesporjogador) l.clear();
+        r.lancesindexados = 0;
+    }
+    auto anota = [&](int32_t p, size_t i) {
+        if (p < 1 || p >= static_cast<int32_t>(w.jogadores.size())) return;
+        if (static_cast<size_t>(p) >= r.lancesporjogador.size())
+            r.lancesporjogador.resize(w.jogadores.size());
+        r.lancesporjogador[static_cast<size_t>(p)].push_back(static_cast<int32_t>(i));
+    };
+    for (; r.lancesindexados < w.lancesrodada.size(); ++r.lancesindexados) {
+        const lance_& l = w.lancesrodada[r.lancesindexados];
+        anota(l.jogador, r.lancesindexados);
+        if ((l.tipo == 19 || l.tipo == 20) && l.detalhe != l.jogador)
+            anota(l.detalhe, r.lancesindexados);
+    }
+    static const std::vector<int32_t> nenhum;
+    return jogador >= 0 && static_cast<size_t>(jogador) < r.lancesporjogador.size()
+               ? r.lancesporjogador[static_cast<size_t>(jogador)]
+               : nenhum;
+}
+
 }  // namespace
 
 cartoes_ cartoesjogador(const World& w, int jogador) {
     cartoes_ c;
-    for (const lance_& l : w.lancesrodada) {
+    for (const int32_t i : lancesdo(w, jogador)) {
+        const lance_& l = w.lancesrodada[static_cast<size_t>(i)];
         if (l.jogador != jogador) continue;
         if (l.tipo == 13) {
             if (l.detalhe == 1)
@@ -54,7 +83,8 @@ resumo_ resumojogador(const World& w, int jogador) {
     resumo_ r;
     int entrou = -1;
     bool primeira = true;
-    for (const lance_& l : w.lancesrodada) {
+    for (const int32_t i : lancesdo(w, jogador)) {
+        const lance_& l = w.lancesrodada[static_cast<size_t>(i)];
         if (l.jogador == jogador) {
             switch (l.tipo) {
             case 4:

@@ -137,10 +137,23 @@ void predefineplacar(World& w, int jogo) {
 
 std::vector<int> marcagols(World& w, int tick, int jogo) {
     std::vector<int> eventos;
+    // The schedule by slot, caught up with the goals scheduled since the
+    // last look (the schedule is emptied only where golsindexados is reset).
+    auto& r = w.rodadaatual;
+    if (r.golsindexados > r.golsagendados.size()) esvaziagols(r);
+    for (; r.golsindexados < r.golsagendados.size(); ++r.golsindexados) {
+        const int32_t j = r.golsagendados[r.golsindexados].jogo;
+        if (j < 0 || j > 4096) continue;
+        if (static_cast<size_t>(j) >= r.golsporjogo.size())
+            r.golsporjogo.resize(static_cast<size_t>(j) + 1);
+        r.golsporjogo[static_cast<size_t>(j)].push_back(static_cast<int32_t>(r.golsindexados));
+    }
+    if (jogo < 0 || static_cast<size_t>(jogo) >= r.golsporjogo.size()) return eventos;
     // Index loop: registering an event never touches the schedule.
-    for (size_t i = 0; i < w.rodadaatual.golsagendados.size(); ++i) {
-        const golagendado_ g = w.rodadaatual.golsagendados[i];
-        if (g.jogo != jogo || g.tick != tick) continue;
+    const std::vector<int32_t>& doslot = r.golsporjogo[static_cast<size_t>(jogo)];
+    for (size_t k = 0; k < doslot.size(); ++k) {
+        const golagendado_ g = w.rodadaatual.golsagendados[static_cast<size_t>(doslot[k])];
+        if (g.tick != tick) continue;
         jogos& s = w.jogosrodada[jogo];
         const int lado = g.lado == 2 ? 2 : 1;
         int autor;

@@ -30,6 +30,7 @@ void tocasom(World& w, VisaoRodada& v, const char* alias) {
 void reiniciarodada(World& w) {
     auto& r = w.rodadaatual;
     limparodada(w);
+    r.elencosvalidos = false;
     r.tempojogo = 1;
     r.jogoshumanos.clear();
     r.filapenaltis.clear();
@@ -321,6 +322,8 @@ void fimamistosos(World& w, VisaoRodada& v) { fecharodada(w, v); }
 
 void fecharodada(World& w, VisaoRodada& v) {
     paralogio(w, v);
+    // Between rounds players change clubs.
+    w.rodadaatual.elencosvalidos = false;
     w.rodadaatual.passo = static_cast<int32_t>(PassoRodada::fim);
     v.atualiza(w);
 }

@@ -314,7 +314,7 @@ void novatemporada(World& w) {
         if (!c->humano || j.contratoate < ultimodia) j.salario = paraMoeda(pedidosalario(w, p));
     }
     const int emjogo = std::min<int>(w.numTimesEmJogo(), static_cast<int>(w.times.size()));
-    for (int t = 0; t < emjogo; ++t) somasalarios(w, t);
+    somasalarios(w);
 
     if (g.continentalon)
         for (int s = 1; s <= 6; ++s) {
@@ -350,7 +350,15 @@ void novatemporada(World& w) {
         if (aposentaveterano(w, j.idade, j.posicao)) substitutoaposentado(w, p, "", -1);
     }
 
-    for (int t = 0; t < emjogo; ++t) excedentesavenda(w, t);
+    {
+        // Listing the surplus moves nobody: every club's players are listed once.
+        std::vector<std::vector<int>> elencos(static_cast<size_t>(std::max(emjogo, 0)));
+        for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
+            const int t = w.jogadores[static_cast<size_t>(p)].time;
+            if (t >= 0 && t < emjogo) elencos[static_cast<size_t>(t)].push_back(p);
+        }
+        for (int t = 0; t < emjogo; ++t) excedentesavenda(w, t, elencos[static_cast<size_t>(t)]);
+    }
     listaavenda(w);
     transferenciasia(w);
 

@@ -38,13 +38,19 @@ void creditacaixa(World& w, int time, int64_t unidades) {
     if (w.timeValido(time)) w.times[time].caixa += paraMoeda(unidades);
 }
 
-// The players of each club, in row order (one pass over the players).
-std::vector<std::vector<int>> jogadoresporclube(const World& w) {
-    std::vector<std::vector<int>> lista(w.times.size());
+// The players of each club, in row order: one pass over the players for
+// the whole round (its batches and states share it; nobody changes clubs
+// while a round is played).
+const std::vector<std::vector<int>>& jogadoresporclube(World& w) {
+    auto& r = w.rodadaatual;
+    if (r.elencosvalidos && r.elencos.size() == w.times.size()) return r.elencos;
+    std::vector<std::vector<int>>& lista = r.elencos;
+    lista.assign(w.times.size(), {});
     for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
         const int t = w.jogadores[p].time;
         if (t >= 0 && t < static_cast<int>(lista.size())) lista[t].push_back(p);
     }
+    r.elencosvalidos = true;
     return lista;
 }
 
@@ -434,7 +440,7 @@ void fimrodada(World& w, VisaoRodada& v) {
     if (!r.semtela) r.periodo = "Fim de jogo";
 
     const bool domingo = diadasemana(datahoje(w)) == 1;
-    const auto porclube = jogadoresporclube(w);
+    const auto& porclube = jogadoresporclube(w);
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     for (int j = 1; j <= n; ++j) {
         const jogos s = w.jogosrodada[j];

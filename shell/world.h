@@ -26,6 +26,16 @@ namespace vz {
 
 class Decisions;
 
+// Rows of a table by the owner of each row (a player, a manager), for the
+// code that looks rows up by owner. Never saved: the code that appends to the
+// table keeps it, and it is rebuilt from the table whenever the table has
+// changed behind its back (a load, a rollover that empties the table).
+struct indicelinhas_ {
+    size_t linhas = 0;                           // rows of the table covered
+    int32_t ultimachave = -1;                    // the owner of the last covered row
+    std::vector<std::vector<int32_t>> porchave;  // rows of each owner, ascending
+};
+
 struct World {
     World();  // zeroed tables, referees filled, generator at seed 0
 
@@ -79,6 +89,10 @@ struct World {
     estadoeconomia_ economia;                           // the club economy's working state
     IndexedArray<diacalendario_, 1, 366> calendario{};  // rebuilt after a load
     IndexedArray<arbitro_, 1, 42> arbitros;             // filled by the constructor
+    // The season statistics by player and the career rows by player and by
+    // manager (career/statistics.cpp).
+    indicelinhas_ indiceestatgols, indiceestatjogos, indicehistoricojogadores,
+        indicehistoricotecnicos;
 
     // The one random generator.
     Gerador rng;

@@ -157,16 +157,18 @@ void atualizaclube(World& w) {
     if (!clube(w, t)) return;
     g.tecnicoatual = w.times[static_cast<size_t>(t)].tecnico;
     concluiobras(w, t);
+    if (!w.telainicial) vendelistados(w, t);
+    // From here on nobody leaves or joins the club: its squad is listed once.
+    const std::vector<int> jogadores = elenco(w, t);
     if (!w.telainicial) {
-        vendelistados(w, t);
-        const ContagemMoral c = moralelenco(w, t);
+        const ContagemMoral c = moralelenco(w, t, jogadores);
         moraltime(w, t, c);
         if (anocopadomundo(w) && g.copadomundoon && g.rodada == 5 && g.turno == 1 && g.tipo == 1)
             addmensagem(w, t, kMsgImprensa, 1, 0, 0, 0);
     }
-    contadisponiveis(w, t);
-    for (int p : elenco(w, t)) reparacaracteristicas(w, p);
-    avisocontratos(w, t);
+    contadisponiveis(w, t, jogadores);
+    for (int p : jogadores) reparacaracteristicas(w, p);
+    avisocontratos(w, t, jogadores);
     noticiasnaolidas(w, t);
 }
 
@@ -227,8 +229,9 @@ void vendelistados(World& w, int time) {
     }
 }
 
-ContagemMoral moralelenco(World& w, int time) {
-    const std::vector<int> jogadores = elenco(w, time);
+ContagemMoral moralelenco(World& w, int time) { return moralelenco(w, time, elenco(w, time)); }
+
+ContagemMoral moralelenco(World& w, int time, const std::vector<int>& jogadores) {
     for (int p : jogadores) {
         jogador_& j = w.jogadores[static_cast<size_t>(p)];
         if (j.moraltempo == 1) {
@@ -301,9 +304,11 @@ void moraltime(World& w, int time, const ContagemMoral& c) {
     t.moral = std::clamp(moral, 1, 3);
 }
 
-void avisocontratos(World& w, int time) {
+void avisocontratos(World& w, int time) { avisocontratos(w, time, elenco(w, time)); }
+
+void avisocontratos(World& w, int time, const std::vector<int>& jogadores) {
     const geral_& g = w.geral;
-    for (int p : ordemelenco(w, time)) {
+    for (int p : ordemelenco(w, jogadores)) {
         jogador_& j = w.jogadores[static_cast<size_t>(p)];
         if (g.renovaauto && j.contratoate < hoje(w)) contratosemanas(w, 12, p);
         if (g.emails >= 3 || j.avisocontrato >= 2) continue;
@@ -515,16 +520,16 @@ void aceitaconvite(World& w, int nivel, int escolha) {
 
 // ------------------------------------------------------------------ squad --
 
-std::vector<int> ordemelenco(const World& w, int time) {
+std::vector<int> ordemelenco(const World& w, int time) { return ordemelenco(w, elenco(w, time)); }
+
+std::vector<int> ordemelenco(const World& w, const std::vector<int>& jogadores) {
     struct Linha {
         int32_t jogador, ordem, forca, energia;
     };
     std::vector<Linha> v;
-    for (size_t p = 1; p < w.jogadores.size(); ++p) {
-        const jogador_& j = w.jogadores[p];
-        if (j.time == time)
-            v.push_back({static_cast<int32_t>(p), ordemposicao(w, static_cast<int>(p)), j.forca,
-                         j.energia});
+    for (int p : jogadores) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        v.push_back({p, ordemposicao(w, p), j.forca, j.energia});
     }
     if (v.size() > 1)
         ordenaregistros(v, 0, static_cast<int>(v.size()) - 1, [](const Linha& a, const Linha& b) {

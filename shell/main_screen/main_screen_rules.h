@@ -71,12 +71,14 @@ struct ContagemMoral {
     int ruim = 0, boa = 0, excelente = 0;
 };
 ContagemMoral moralelenco(World& w, int time);
+ContagemMoral moralelenco(World& w, int time, const std::vector<int>& jogadores);
 // Team morale from the players' counts and the last result, with its slow
 // recovery.
 void moraltime(World& w, int time, const ContagemMoral& c);
 // Contract extensions (automatic renewal) and warnings, player by player in
 // the order of the squad grid.
 void avisocontratos(World& w, int time);
+void avisocontratos(World& w, int time, const std::vector<int>& jogadores);
 // Unread news of the club: older than 14 days they are marked read; the
 // others are counted.
 int noticiasnaolidas(World& w, int time);
@@ -109,6 +111,8 @@ void aceitaconvite(World& w, int nivel, int escolha);
 // The players of the club in the squad grid's order: position key, then
 // strength, then energy, all ascending.
 std::vector<int> ordemelenco(const World& w, int time);
+// The same for the club's players listed in row order.
+std::vector<int> ordemelenco(const World& w, const std::vector<int>& jogadores);
 // A player's condition cells for today's kind: `codigo` the image (4 three
 // yellow cards, 1 suspended, 3 injured, each + 4 for an idol; 12 an available
 // idol; 0 none) and `status` (3 unavailable, 4 joined this round, else 0).

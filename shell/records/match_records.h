@@ -217,15 +217,19 @@ struct golagendado_ {
 // screen, the quiet batch loop and the engine share while a batch is played.
 struct estadorodada_ {
     std::vector<golagendado_> golsagendados;  // goals decided at kick-off
-    std::vector<int32_t> amarelados;          // players booked in this batch
-    int32_t numjogos = 0;                     // slots in use (1..numjogos)
-    int32_t tickrodada = 0;                   // 0 before kick-off, then 1..190
-    bool semtela = true;                      // the batch runs without display
-    bool testemotor = false;                  // the engine test trace is on
-    std::string tracolances;                  // trace of registered events
-    std::string tracopassos;                  // trace of engine steps
-    std::array<std::string, 41> estadios;     // venue text of each slot
-    int32_t disponiveisposicao[6] = {};       // per-position counts of contadisponiveis
+    // golsagendados by slot (rows ascending), for the rows 0 .. golsindexados
+    // - 1; the schedule is emptied through esvaziagols.
+    std::vector<std::vector<int32_t>> golsporjogo;
+    size_t golsindexados = 0;
+    std::vector<int32_t> amarelados;       // players booked in this batch
+    int32_t numjogos = 0;                  // slots in use (1..numjogos)
+    int32_t tickrodada = 0;                // 0 before kick-off, then 1..190
+    bool semtela = true;                   // the batch runs without display
+    bool testemotor = false;               // the engine test trace is on
+    std::string tracolances;               // trace of registered events
+    std::string tracopassos;               // trace of engine steps
+    std::array<std::string, 41> estadios;  // venue text of each slot
+    int32_t disponiveisposicao[6] = {};    // per-position counts of contadisponiveis
     // Season statistics of a player event ("j", "gol", "ca", "cv", "ct"),
     // recorded by the career subsystem; nullptr records nothing.
     void (*addestatjogador)(World& w, int jogador, int time, int campeonato,
@@ -247,6 +251,22 @@ struct estadorodada_ {
     bool emtique = false;               // a clock tick is running
     bool intervaloativo = false;        // the half-time pass of the live screens
     int32_t passo = 0;                  // where the round stands (PassoRodada)
+    // Every club's players in row order, listed once for the round being
+    // played (nobody changes clubs during a round); empty until first asked.
+    std::vector<std::vector<int>> elencos;
+    bool elencosvalidos = false;
+    // lancesrodada by player (his own events, and the substitutions that
+    // bring him on), rows ascending, for the rows 0 .. lancesindexados - 1;
+    // emptied with the batch's events.
+    mutable std::vector<std::vector<int32_t>> lancesporjogador;
+    mutable size_t lancesindexados = 0;
 };
+
+// Empties the day's goal schedule and its index by slot.
+inline void esvaziagols(estadorodada_& r) {
+    r.golsagendados.clear();
+    for (auto& l : r.golsporjogo) l.clear();
+    r.golsindexados = 0;
+}
 
 }  // namespace vz

@@ -1,6 +1,7 @@
 // The zone strengths of a lineup (forcasetores) and the small lineup helpers.
 #include <gtest/gtest.h>
 
+#include "matchday/test_world.h"
 #include "tests/match/fixture.h"
 
 using namespace vz;
@@ -253,3 +254,32 @@ TEST(Escalacao, AvailablePlayersOfTheDaysKind) {
 }
 
 }  // namespace
+
+// The engine computes a lineup's strengths again only when something of them
+// may have moved (the first tick, every fifteenth, a tick with an event);
+// after every tick of a batch of forty matches, whatever happened, the zones
+// it keeps are exactly those a fresh computation gives.
+TEST(ForcaSetores, TheZonesKeptBetweenTicksAreAlwaysFresh) {
+    std::vector<int> forcas;
+    for (int t = 0; t < 80; ++t) forcas.push_back(20 + (t * 37) % 75);
+    World w;
+    criamundoteste(w, forcas, 20260612u);
+    preparabatchteste(w);
+    iniciabatch(w);
+    int conferidas = 0;
+    for (int tick = 1; tick <= 190; ++tick) {
+        jogatick(w, tick);
+        for (size_t linha = 0; linha < w.escalacoes.size(); ++linha) {
+            const escalacao_ guardada = w.escalacoes[linha];
+            forcasetores(w, static_cast<int>(linha));
+            const escalacao_& nova = w.escalacoes[linha];
+            ASSERT_TRUE(
+                std::equal(guardada.zonasataque, guardada.zonasataque + 12, nova.zonasataque) &&
+                std::equal(guardada.zonasdefesa, guardada.zonasdefesa + 12, nova.zonasdefesa) &&
+                guardada.defesa == nova.defesa && guardada.irregular == nova.irregular)
+                << "lineup " << linha << " after tick " << tick;
+            ++conferidas;
+        }
+    }
+    EXPECT_EQ(conferidas, 190 * 80);
+}
