@@ -361,6 +361,15 @@ VezTorneio selecaoemjogo(World& w, int de) {
 
 }  // namespace
 
+bool selecaohumanaemjogo(const World& w) {
+    const geral_& g = w.geral;
+    for (int i = 1; i <= std::clamp<int>(g.numselhumanas, 0, 6); ++i) {
+        const int t = g.selhumanas[i - 1];
+        if (w.timeValido(t) && w.times[static_cast<size_t>(t)].natorneio) return true;
+    }
+    return false;
+}
+
 VezTorneio criatelatorneio(World& w) {
     VezTorneio v = selecaoemjogo(w, 1);
     geral_& g = w.geral;

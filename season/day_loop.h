@@ -97,6 +97,9 @@ struct VezTorneio {
     int indice = 0;       // indiceselecao: slot 1..6 of geral.selhumanas (selatual its row)
     bool salvar = false;  // an automatic save is due (creation only)
 };
+// A human-coached national team is still in the tournament (the tournament
+// screen has one to show).
+bool selecaohumanaemjogo(const World& w);
 // TForm75.FormCreate: the first human national team still in the
 // tournament, and the autosave counter. The first tournament screen after a
 // load clears telainicial.

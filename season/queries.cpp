@@ -256,4 +256,6 @@ bool proximoadversario(const World& w, int time, int32_t& adversario) {
     }
 }
 
+bool matamatacontinental(const World& w) { return w.geral.cont1[1] >= 4 || w.geral.cont2[1] >= 4; }
+
 }  // namespace vz

@@ -20,6 +20,9 @@ bool timenarecopa(const World& w, int time);
 bool humanoselecao(const World& w);
 bool temcopanacional(const World& w);
 bool humanocopanacional(const World& w);
+// A continental club cup has reached its knockout rounds (the round counter
+// of cont1 or cont2 at 4 or more): the knockout brackets have something to show.
+bool matamatacontinental(const World& w);
 
 int32_t paismostracamp(const World& w);
 int32_t paismostracopa(const World& w);

@@ -11,14 +11,12 @@
 
 namespace vz {
 
-namespace {
-
-// The tournament of the view: the day's kind during a tournament, else the
-// year's.
 int tipotorneio(const World& w) {
     const int t = w.geral.tipo;
     return t >= 7 && t <= 9 ? t : torneiodoano(w);
 }
+
+namespace {
 
 // The report of a tournament match at phase `fase` in which `time` played,
 // and its score.

@@ -15,6 +15,9 @@ namespace vz {
 
 struct World;
 
+// The tournament the views show: the day's kind during a tournament, else
+// the year's (7, 8 or 9; another value when the year has none).
+int tipotorneio(const World& w);
 // "Copa do Mundo", "Copa América" or "Eurocopa" (kinds 7, 8, 9).
 std::string nometorneio(int tipo);
 // The host country id of the tournament of the current kind (-1 none).

@@ -8,6 +8,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/report_screen.h"
 #include "platform/app.h"
+#include "season/tournament_view.h"
 #include "shell/name_tables.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -35,6 +36,50 @@ TColor cortexto(const World& w, int time) {
 }
 
 QPixmap escudopequeno(const World& w, int time) { return miniescudo(w, time); }
+
+QPixmap emblematorneio(int tipo, int largura, int altura) {
+    QPixmap pm(largura, altura);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A golden cup, scaled to the picture, with the tournament's name under it.
+    const double e = std::min(largura / 140.0, altura / 150.0);
+    const double cx = largura / 2.0;
+    p.translate(cx, 0);
+    p.scale(e, e);
+    QPainterPath taca;
+    taca.moveTo(-34, 14);
+    taca.lineTo(34, 14);
+    taca.cubicTo(34, 58, 14, 72, 6, 78);
+    taca.lineTo(6, 96);
+    taca.lineTo(22, 104);
+    taca.lineTo(-22, 104);
+    taca.lineTo(-6, 96);
+    taca.lineTo(-6, 78);
+    taca.cubicTo(-14, 72, -34, 58, -34, 14);
+    QLinearGradient ouro(-34, 0, 34, 0);
+    ouro.setColorAt(0, QColor(170, 120, 20));
+    ouro.setColorAt(0.45, QColor(255, 220, 90));
+    ouro.setColorAt(1, QColor(150, 100, 15));
+    p.setPen(QPen(QColor(90, 60, 10), 1.5));
+    p.setBrush(ouro);
+    p.drawPath(taca);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(200, 150, 40), 4));
+    p.drawArc(QRectF(-50, 20, 24, 30), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(26, 20, 24, 30), 270 * 16, 180 * 16);
+    if (tipo == 7) {  // the World Cup's: a ball on the cup
+        p.setPen(QPen(QColor(40, 40, 40), 1.2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(0, 8), 11, 11);
+        p.setBrush(QColor(40, 40, 40));
+        p.drawEllipse(QPointF(0, 8), 4, 4);
+    }
+    p.setFont(makeFont("Arial", 14, true));
+    p.setPen(QColor(255, 230, 120));
+    p.drawText(QRectF(-70, 108, 140, 40), Qt::AlignHCenter | Qt::AlignTop, qs(nometorneio(tipo)));
+    return pm;
+}
 
 QPixmap figuratitulo(const QString& texto, int largura, int altura) {
     QPixmap pm(largura, altura);

@@ -31,6 +31,9 @@ QPixmap escudopequeno(const World& w, int time);
 // ("TABELA DE JOGOS", "ARTILHEIROS").
 QPixmap figuratitulo(const QString& texto, int largura = 190, int altura = 34);
 
+// The tournament's emblem (kind 7, 8 or 9): a golden cup with its name.
+QPixmap emblematorneio(int tipo, int largura, int altura);
+
 // A label of the size its form gives it (it never sizes itself to its text).
 Label* novorotulo(QWidget* parent, const QString& texto = QString());
 // Sets a label's text, cut with "…" where it would not fit.

@@ -8,6 +8,8 @@
 #include "season/screens/scorers_screen.h"
 #include "season/screens/standings_screen.h"
 #include "season/screens/tournament_groups_screen.h"
+#include "season/screens/tournament_screen.h"
+#include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"
 
@@ -38,7 +40,12 @@ void instalatelascompeticoes() {
     registerForm("TForm63", [](QWidget* o) { return new TForm63(o); });
     registerForm("TForm69", [](QWidget* o) { return new TForm69(o, 4); });
     registerForm("TForm76", [](QWidget* o) { return new TForm76(o, conviteexemplo()); });
+    registerForm("TForm75", [](QWidget* o) { return new TForm75(o); });
     registerForm("TForm78", [](QWidget* o) { return new TForm78(o); });
+    // The main screen's invitations open the dialog.
+    TForm13::abreconvite = [](World&, const PedidoConvite& p) {
+        return perguntaconvite(TForm13::atual(), p);
+    };
 }
 
 }  // namespace vz

@@ -1,8 +1,5 @@
 #include "season/screens/tournament_groups_screen.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
 #include "season/screens/competition_kit.h"
@@ -46,40 +43,6 @@ constexpr Rodada kRodadas[5] = {{"Oitavas de Final", 1, 8, 40},
 
 QString nome26(const World& w, int time) { return nomeclube(w, time).left(kMaxNome); }
 
-// The picture over the round of 16 when the tournament has none: a cup.
-QPixmap figuraemblema(const QString& nome, int largura, int altura) {
-    QPixmap pm(largura, altura);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double cx = largura / 2.0;
-    QPainterPath taca;
-    taca.moveTo(cx - 34, 14);
-    taca.lineTo(cx + 34, 14);
-    taca.cubicTo(cx + 34, 58, cx + 14, 72, cx + 6, 78);
-    taca.lineTo(cx + 6, 96);
-    taca.lineTo(cx + 22, 104);
-    taca.lineTo(cx - 22, 104);
-    taca.lineTo(cx - 6, 96);
-    taca.lineTo(cx - 6, 78);
-    taca.cubicTo(cx - 14, 72, cx - 34, 58, cx - 34, 14);
-    QLinearGradient ouro(cx - 34, 0, cx + 34, 0);
-    ouro.setColorAt(0, QColor(170, 120, 20));
-    ouro.setColorAt(0.45, QColor(255, 220, 90));
-    ouro.setColorAt(1, QColor(150, 100, 15));
-    p.setPen(QPen(QColor(90, 60, 10), 1.5));
-    p.setBrush(ouro);
-    p.drawPath(taca);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(200, 150, 40), 4));
-    p.drawArc(QRectF(cx - 50, 20, 24, 30), 90 * 16, 180 * 16);
-    p.drawArc(QRectF(cx + 26, 20, 24, 30), 270 * 16, 180 * 16);
-    p.setFont(makeFont("Arial", 14, true));
-    p.setPen(QColor(255, 230, 120));
-    p.drawText(QRect(0, 108, largura, altura - 108), Qt::AlignHCenter | Qt::AlignTop, nome);
-    return pm;
-}
-
 }  // namespace
 
 TForm78::TForm78(QWidget* owner)
@@ -96,7 +59,7 @@ TForm78::TForm78(QWidget* owner)
             closeForm();
         }
     };
-    const int t = w_.geral.tipo;
+    const int t = tipotorneio(w_);
     tipo_ = t >= 7 && t <= 9 ? t : 7;
 
     GradButton1 = botaofechar(this, kLargura - 42, 8);
@@ -205,8 +168,7 @@ void TForm78::FormCreate() {
                                                               j.local, j.bandeira1, j.bandeira2})
                 c->hide();
         }
-        figura->setPicture(
-            figuraemblema(qs(nometorneio(tipo_)), figura->width(), figura->height()));
+        figura->setPicture(emblematorneio(tipo_, figura->width(), figura->height()));
         figura->show();
     }
     preenchegrupo(1);

@@ -2,6 +2,7 @@
 #include "controls/images/qt/gif_animation.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/app.h"
+#include "season/screens/season_screens.h"
 #include "shell/random.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/screens.h"
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
     vz::images_qt::registerAnimatedGif();       // GIF pictures keep their frames and timing
     vz::setReseedPolicy(&vz::reseedRelogio());  // in play the game re-seeds from the clock
     vz::instalatelas();
-    vz::instalaeditor();  // "Editor de Times" opens the team editor
+    vz::instalaeditor();            // "Editor de Times" opens the team editor
+    vz::instalatelascompeticoes();  // the standings, fixtures, scorers, brackets, tournament
     auto* menu = new vz::TForm1();
     app.setMainForm(menu);
     menu->showForm();

@@ -15,6 +15,7 @@
 #include "platform/app.h"
 #include "platform/graphics.h"
 #include "platform/services.h"
+#include "season/queries.h"
 #include "shell/dates.h"
 #include "shell/decisions.h"
 #include "shell/lookups.h"
@@ -50,6 +51,10 @@ public:
     void falecimento(World&, int) override {
         if (TForm13* t = TForm13::atual()) t->atualizaelenco();
     }
+    RespostaConvite conviteselecao(World& w, const PedidoConvite& p) override {
+        if (TForm13::abreconvite) return TForm13::abreconvite(w, p);
+        return HeadlessDecisions::conviteselecao(w, p);
+    }
 };
 DecisoesTela g_decisoes;
 
@@ -60,20 +65,23 @@ struct Icone_ {
     int hx0, hx1, hy0, hy1;  // hint
     int px0, px1, py0, py1;  // press
     bool pronto;             // its screen or menu is built
+    const char* tela;        // a screen registered by its class name (built elsewhere)
 };
 const Icone_ kIcones[11] = {
-    {"Opções", 110, 147, 11, 43, 110, 147, 11, 63, true},
-    {"Tabela de jogos", 163, 200, 11, 43, 163, 200, 11, 63, false},
-    {"Finanças", 223, 262, 11, 40, 223, 262, 11, 40, false},
-    {"Tabela de classificação - F5", 279, 312, 8, 40, 279, 312, 8, 40, false},
-    {"Estádio", 339, 385, 8, 40, 339, 385, 8, 40, false},
-    {"Ver todos os times", 412, 467, 4, 35, 412, 467, 4, 35, false},
-    {"Procurar jogador", 487, 526, 6, 35, 487, 526, 6, 35, false},
-    {"Ranking de técnicos", 550, 575, 4, 36, 550, 575, 4, 36, false},
-    {"Campeões", 596, 625, 4, 36, 596, 625, 4, 36, false},
-    {"Artilheiros", 638, 664, 2, 37, 638, 664, 2, 37, false},
-    {"Rankings", 684, 716, 4, 36, 684, 716, 4, 36, false},
+    {"Opções", 110, 147, 11, 43, 110, 147, 11, 63, true, nullptr},
+    {"Tabela de jogos", 163, 200, 11, 43, 163, 200, 11, 63, false, "TForm63"},
+    {"Finanças", 223, 262, 11, 40, 223, 262, 11, 40, false, nullptr},
+    {"Tabela de classificação - F5", 279, 312, 8, 40, 279, 312, 8, 40, false, "TForm36"},
+    {"Estádio", 339, 385, 8, 40, 339, 385, 8, 40, false, nullptr},
+    {"Ver todos os times", 412, 467, 4, 35, 412, 467, 4, 35, false, nullptr},
+    {"Procurar jogador", 487, 526, 6, 35, 487, 526, 6, 35, false, nullptr},
+    {"Ranking de técnicos", 550, 575, 4, 36, 550, 575, 4, 36, false, nullptr},
+    {"Campeões", 596, 625, 4, 36, 596, 625, 4, 36, false, nullptr},
+    {"Artilheiros", 638, 664, 2, 37, 638, 664, 2, 37, false, "TForm20"},
+    {"Rankings", 684, 716, 4, 36, 684, 716, 4, 36, false, nullptr},
 };
+// An icon works when its screen or menu is built (a registered screen counts).
+bool pronto(const Icone_& i) { return i.pronto || (i.tela && formaregistrada(i.tela)); }
 // Where the menus drop (screen positions).
 constexpr QPoint kMenuJogo(4, 5), kMenuJogos(52, 5), kMenuFinancas(96, 5), kMenuTecnicos(355, 5),
     kMenuRankings(458, 5);
@@ -117,6 +125,8 @@ QString q(const std::string& s) { return qs(s); }
 
 TForm13* TForm13::atual() { return g_atual.data(); }
 
+std::function<RespostaConvite(World&, const PedidoConvite&)> TForm13::abreconvite;
+
 // layout: ours where the rules give only roles (800 x 600 design space).
 // The toolbar across the top; under it the club panel (left) and the next
 // match (right); then the squad grid (left) and the player panel (right).
@@ -133,7 +143,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     Gradient1->setStyle(gsLinearV);
 
     unsigned prontos = 0;
-    for (size_t i = 0; i < std::size(kIcones); ++i) prontos |= kIcones[i].pronto ? 1u << i : 0u;
+    for (size_t i = 0; i < std::size(kIcones); ++i) prontos |= pronto(kIcones[i]) ? 1u << i : 0u;
     nova_barra = figura(this, "nova_barra", 0, 0, 800, 66, barraferramentas(prontos));
     nova_barra->center = false;
     nova_barra->stretch = true;  // the bar spans the scaled screen; areas in picture pixels
@@ -147,7 +157,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         nova_barra->setToolTip(dica);
         bool mao = false;
         for (const Icone_& i : kIcones)
-            mao = mao || (i.pronto && x >= i.hx0 && x <= i.hx1 && y >= i.hy0 && y <= i.hy1);
+            mao = mao || (pronto(i) && x >= i.hx0 && x <= i.hx1 && y >= i.hy0 && y <= i.hy1);
         nova_barra->setCursor(mao ? Qt::PointingHandCursor : Qt::ArrowCursor);
     };
     nova_barra->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
@@ -434,14 +444,22 @@ void TForm13::criamenus() {
 
     menujogos = new PopupMenu(this);
     item(menujogos, "Jogos do seu time\tF4", {}, false);
-    item(menujogos, "Tabela de jogos\tCtrl+T", {}, false);
-    QAction* copa = item(menujogos, "Tabela Copa", {}, false);
-    QAction* inter = item(menujogos, "2ª fase - Competições internacionais", {}, false);
+    item(
+        menujogos, "Tabela de jogos\tCtrl+T", [this] { abreregistrada(this, "TForm63"); },
+        formaregistrada("TForm63"));
+    QAction* copa = item(
+        menujogos, "Tabela Copa", [this] { abreregistrada(this, "TForm35", true); },
+        formaregistrada("TForm35"));
+    QAction* inter = item(
+        menujogos, "2ª fase - Competições internacionais",
+        [this] { abreregistrada(this, "TForm69", true); }, formaregistrada("TForm69"));
     item(menujogos, "Jogos Amistosos\tF9", {}, false);
     QObject::connect(menujogos, &QMenu::aboutToShow, [copa, inter] {
-        const geral_& g = mundo().geral;
-        copa->setVisible(g.copanacional != 0);
-        inter->setVisible(g.continentalon != 0);
+        const World& w = mundo();
+        copa->setVisible(w.geral.copanacional != 0);
+        inter->setVisible(w.geral.continentalon != 0);
+        // Nothing to show while both continental cups are in their groups.
+        inter->setEnabled(formaregistrada("TForm69") && matamatacontinental(w));
     });
 
     menufinancas = new PopupMenu(this);
@@ -797,7 +815,12 @@ void TForm13::barraclick(int x, int y) {
                                 {},        {},         kMenuRankings};
         PopupMenu* menus[11] = {menujogo, menujogos,    menufinancas, nullptr, nullptr,     nullptr,
                                 nullptr,  menutecnicos, nullptr,      nullptr, menurankings};
-        if (menus[i]) menus[i]->popupAt(pos[i].x(), pos[i].y());
+        if (menus[i]) {
+            menus[i]->popupAt(pos[i].x(), pos[i].y());
+        } else if (c.tela) {
+            // The scorers fill the small screens; the standings keep their size.
+            abreregistrada(this, c.tela, std::string_view(c.tela) == "TForm20");
+        }
         return;
     }
 }
@@ -815,8 +838,14 @@ void TForm13::teclas(int& key, Qt::KeyboardModifiers mods) {
             (new TForm32(this))->showModal();
             key = 0;
             return;
-        default: return;  // F4 .. F9: their screens are still to come
+        case Qt::Key_F5:
+            if (abreregistrada(this, "TForm36")) key = 0;
+            return;
+        default: return;  // F4, F6 .. F9: their screens are still to come
         }
+    }
+    if (m == Qt::ControlModifier && key == Qt::Key_T) {
+        if (abreregistrada(this, "TForm63")) key = 0;
     }
 }
 

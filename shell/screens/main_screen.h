@@ -8,8 +8,10 @@
 // shown disabled; the icons of the toolbar that lead to them are dimmed.
 #pragma once
 #include <array>
+#include <functional>
 
 #include "platform/form.h"
+#include "shell/decisions.h"
 #include "shell/player_panel.h"
 
 namespace vz {
@@ -37,6 +39,9 @@ public:
     ~TForm13() override;
     // The one main screen while it is open (the dialogs over it refresh it).
     static TForm13* atual();
+    // The invitation to coach a national team (TForm76), set by its own code;
+    // until then the invitation takes the computer's answer.
+    static std::function<RespostaConvite(World&, const PedidoConvite&)> abreconvite;
 
     // --- the components, by their names -------------------------------
     TGradient* Gradient1 = nullptr;

@@ -4,11 +4,14 @@
 #include "matchday/matchday.h"
 #include "matchday/round_driver.h"
 #include "platform/app.h"
+#include "platform/form.h"
+#include "platform/form_registry.h"
 #include "season/phase_ends.h"
 #include "season/round_day.h"
 #include "season/season_summary.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -19,9 +22,9 @@ int g_dias = 0;
 // after a season's worth of days: the program is left on the main menu.
 constexpr int kLimiteDias = 400;
 
-// The national coaches' call-ups and lineups, as the tournament screens
-// would take them without a display.
-void turnotorneio(World& w, const ProximaTela& p) {
+// The national coaches' call-ups, as the call-up screen would make them
+// without a display.
+void convocacoes(World& w, const ProximaTela& p) {
     geral_& g = w.geral;
     for (int slot : p.convocacoes) {
         if (slot < 1 || slot > 6) continue;
@@ -29,6 +32,25 @@ void turnotorneio(World& w, const ProximaTela& p) {
         if (w.timeValido(t)) convocaselecao(w, w.times[size_t(t)].pais, t);
     }
     if (!p.convocacoes.empty()) recontaconvocados(w);
+}
+
+// The tournament screen (TForm75), when it is built, takes the human national
+// teams' turns from here; it goes on along the road itself.
+bool abretelatorneio() {
+    const auto& formas = registeredForms();
+    const auto it = formas.find("TForm75");
+    if (it == formas.end()) return false;
+    Form* t = it->second(nullptr);
+    if (!t) return false;
+    if (Form* m = menuprincipal()) m->hide();
+    t->showForm();
+    return true;
+}
+
+// The national coaches' lineups, as the tournament screen would take them
+// without a display.
+void turnotorneio(World& w) {
+    geral_& g = w.geral;
     VezTorneio v = criatelatorneio(w);
     while (!v.rodada) {
         jogarselecao(w);
@@ -55,7 +77,9 @@ void seguecarreira(const ProximaTela& inicio) {
             return;
         }
         case Tela::torneio:
-            turnotorneio(w, p);
+            convocacoes(w, p);
+            if (abretelatorneio()) return;
+            turnotorneio(w);
             p = ProximaTela{};
             break;
         case Tela::rodada:

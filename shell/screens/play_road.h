@@ -9,7 +9,9 @@
 
 namespace vz {
 
-// Goes on from the screen the day loop named until a main screen opens.
+// Goes on from the screen the day loop named until a main screen opens, or
+// the tournament screen (TForm75, when it is registered), which goes on from
+// there itself after the last human national team's lineup.
 void seguecarreira(const ProximaTela& proxima);
 // The round of today and the day loop after it, then on to the next main
 // screen (the main screen's hand-over after its last human).

@@ -7,7 +7,9 @@
 #include "controls/grid/grid.h"
 #include "platform/app.h"
 #include "platform/form.h"
+#include "platform/form_registry.h"
 #include "platform/graphics.h"
+#include "shell/screen_classes.h"
 
 namespace vz {
 
@@ -161,6 +163,30 @@ void esticacoluna(TGxGrid* grid, const QString& coluna) {
         if (c != alvo && c->Visible()) resto -= c->Width();
     }
     if (resto > 40) alvo->SetWidth(resto);
+}
+
+bool formaregistrada(const char* classe) {
+    return registeredForms().count(QString::fromUtf8(classe)) > 0;
+}
+
+bool abreregistrada(QWidget* dono, const char* classe, bool telacheia) {
+    const auto& formas = registeredForms();
+    const auto it = formas.find(QString::fromUtf8(classe));
+    if (it == formas.end()) return false;
+    screen::setCursor(screen::crHourGlass);
+    Form* f = nullptr;
+    try {
+        f = it->second(dono);
+    } catch (...) {
+        screen::setCursor(screen::crDefault);
+        throw;
+    }
+    screen::setCursor(screen::crDefault);
+    if (!f) return false;
+    if (telacheia && resolucao(screen::width(), screen::height()) < 2)
+        f->setGeometry(0, 0, screen::width(), screen::height());
+    f->showModal();
+    return true;
 }
 
 Form* menuprincipal() {

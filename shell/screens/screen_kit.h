@@ -47,6 +47,14 @@ TGxGrid* criagridpaises(QWidget* parent, const QString& nome);
 // the form was scaled: the columns keep their designed widths).
 void esticacoluna(TGxGrid* grid, const QString& coluna);
 
+// A screen registered under its class name by a library above this one (the
+// competition screens): whether it is built, and opening it modally over
+// `dono` with the hourglass while it is created; `telacheia` makes it fill
+// the screen on the small screens (640 x 480, 800 x 600). False when it is
+// not built.
+bool formaregistrada(const char* classe);
+bool abreregistrada(QWidget* dono, const char* classe, bool telacheia = false);
+
 // The main menu (the program's main form), shown again when a career ends or
 // a new game is abandoned.
 Form* menuprincipal();

@@ -38,18 +38,27 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
     EXPECT_GT(t->gridview1->GetRowCount(), 10);
     EXPECT_TRUE(t->isVisible());
 
-    // F3 opens the options, F2 saves (asking a name first); F4 .. F9 lead to
-    // screens still to come and do nothing.
+    // F3 opens the options, F2 saves (asking a name first), F5 the standings
+    // and Ctrl+T the fixtures; F6 leads to a screen still to come and does
+    // nothing.
     int key = Qt::Key_F3;
     t->teclas(key, Qt::NoModifier);
     key = Qt::Key_F2;
     t->teclas(key, Qt::NoModifier);
     key = Qt::Key_F5;
     t->teclas(key, Qt::NoModifier);
-    ASSERT_EQ(testkit::modalsShown().size(), 2u);
+    EXPECT_EQ(key, 0);
+    key = Qt::Key_T;
+    t->teclas(key, Qt::ControlModifier | Qt::ShiftModifier);  // Shift+Ctrl+T: nothing
+    t->teclas(key, Qt::ControlModifier);
+    key = Qt::Key_F6;
+    t->teclas(key, Qt::NoModifier);
+    ASSERT_EQ(testkit::modalsShown().size(), 4u);
     EXPECT_EQ(testkit::modalsShown()[0], "vz::TForm32");
     EXPECT_EQ(testkit::modalsShown()[1], "vz::TForm40");
-    EXPECT_EQ(key, Qt::Key_F5);  // not swallowed
+    EXPECT_EQ(testkit::modalsShown()[2], "vz::TForm36");
+    EXPECT_EQ(testkit::modalsShown()[3], "vz::TForm63");
+    EXPECT_EQ(key, Qt::Key_F6);  // not swallowed
 
     // The game menu: resignation shown but disabled until its screens come.
     for (QAction* a : t->menujogo->actions()) {

@@ -12,8 +12,9 @@
 
 namespace vz::telas {
 
-std::unique_ptr<World> carreira(const OpcoesTeste& o, const std::function<bool(const World&)>& ate,
-                                int limite) {
+std::unique_ptr<World> carreira(const OpcoesTeste& o,
+                                const std::function<bool(const World&, const ProximaTela&)>& ate,
+                                int limite, ProximaTela* saida) {
     NovoJogoPtr n = iniciaNovoJogo();
     n->c.indiceformato = o.formato == 4 ? 0 : 1;
     n->c.estadual = o.estaduais;
@@ -33,8 +34,9 @@ std::unique_ptr<World> carreira(const OpcoesTeste& o, const std::function<bool(c
     ProximaTela proxima = telainicialcarga(*w);
     OpcoesCarreira opcoes;
     opcoes.dias = 1;
-    for (int d = 0; d < limite && !(ate && ate(*w)); ++d)
+    for (int d = 0; d < limite && !(ate && ate(*w, proxima)); ++d)
         jogacarreira(*w, decisoes, proxima, opcoes);
+    if (saida) *saida = proxima;
     return w;
 }
 

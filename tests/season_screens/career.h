@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "harness.h"
+#include "season/day_loop.h"
 #include "shell/world.h"
 
 class QWidget;
@@ -22,9 +23,11 @@ struct OpcoesTeste {
 };
 
 // A career played from its first day until `ate` says stop (checked after
-// every day), or `limite` days.
-std::unique_ptr<World> carreira(const OpcoesTeste& o, const std::function<bool(const World&)>& ate,
-                                int limite);
+// every day with the screen that comes next), or `limite` days; `proxima`
+// receives that screen.
+std::unique_ptr<World> carreira(const OpcoesTeste& o,
+                                const std::function<bool(const World&, const ProximaTela&)>& ate,
+                                int limite, ProximaTela* proxima = nullptr);
 
 // Writes the widget's picture into VZ_FOTOS, when set.
 void foto(QWidget* w, const QString& nome);

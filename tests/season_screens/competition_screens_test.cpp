@@ -6,6 +6,7 @@
 #include "career.h"
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/report_screen.h"
 #include "platform/testing.h"
@@ -13,11 +14,15 @@
 #include "season/fixtures_view.h"
 #include "season/screens/bracket_screens.h"
 #include "season/screens/fixtures_screen.h"
+#include "season/screens/invitation_dialog.h"
 #include "season/screens/scorers_screen.h"
 #include "season/screens/standings_screen.h"
 #include "season/screens/standings_table.h"
 #include "season/screens/tournament_groups_screen.h"
+#include "season/screens/tournament_screen.h"
 #include "season/standings_view.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 
@@ -26,20 +31,35 @@ namespace vz::telas {
 namespace {
 
 // The careers the tests open the screens on, built once.
+using Parada = std::function<bool(const World&, const ProximaTela&)>;
 const World& liga() {
     static auto w = carreira(
-        {}, [](const World& w) { return w.geral.rodada >= 8; }, 120);
+        {}, Parada([](const World& w, const ProximaTela&) { return w.geral.rodada >= 8; }), 120);
     return *w;
 }
 const World& estadual() {
-    static auto w = carreira(
-        {}, [](const World& w) { return w.geral.tipo == 3 && w.geral.faseestadual >= 3; }, 120);
+    static auto w = carreira({}, Parada([](const World& w, const ProximaTela&) {
+                                 return w.geral.tipo == 3 && w.geral.faseestadual >= 3;
+                             }),
+                             120);
     return *w;
 }
-
 const World& copaamerica() {
-    static auto w = carreira(
-        {}, [](const World& w) { return w.geral.tipo == 8 && w.geral.fasetorneio >= 5; }, 200);
+    static auto w = carreira({}, Parada([](const World& w, const ProximaTela&) {
+                                 return w.geral.tipo == 8 && w.geral.fasetorneio >= 5;
+                             }),
+                             200);
+    return *w;
+}
+// The first tournament day on which the human's national team plays: the
+// day loop has just named the tournament screen.
+const World& diadetorneio(ProximaTela& proxima) {
+    static ProximaTela p;
+    static auto w = carreira({}, Parada([](const World& w, const ProximaTela& p) {
+                                 return p.tela == Tela::torneio && selecaohumanaemjogo(w);
+                             }),
+                             200, &p);
+    proxima = p;
     return *w;
 }
 
@@ -137,6 +157,116 @@ TEST_F(Competicoes, TournamentGroupsAndBracket) {
     f->gr1Click(2);
     foto(f, "TForm78-grupoB");
     delete guarda.data();
+}
+
+// The tournament screen shows the human's national team, leads to its
+// lineup and, after the last human national team, the round is played and
+// the road goes on.
+TEST_F(Competicoes, TournamentScreenTakesTheNationalTeamsTurnThenTheRound) {
+    ProximaTela p;
+    mundo() = diadetorneio(p);
+    ASSERT_EQ(p.tela, Tela::torneio);
+    const int dia = mundo().geral.dia;
+    seguecarreira(p);
+    QPointer<TForm75> t = TForm75::atual();
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->isVisible());
+    foto(t, "TForm75-torneio");
+    const int selecao = mundo().geral.selatual;
+    EXPECT_EQ(mundo().geral.selhumanas[t->indiceselecao() - 1], selecao);
+    EXPECT_GT(t->gridview1->GetRowCount(), 10);
+    // "Tabela jogos": the groups and bracket.
+    testkit::expectModal([](Form& f) {
+        EXPECT_NE(qobject_cast<TForm78*>(&f), nullptr);
+        f.closeForm();
+    });
+    t->Label2Click();
+    // "Escalar Time" with no lineup screen yet: the computer's lineup, then
+    // the round, and on to the next screen of the road.
+    t->btjogarClick();
+    flushDeletes();
+    EXPECT_TRUE(t.isNull());
+    EXPECT_GT(mundo().geral.dia, dia);
+    EXPECT_TRUE(TForm13::atual() || TForm75::atual());
+    if (TForm13* m = TForm13::atual()) delete m;
+    if (TForm75* n = TForm75::atual()) delete n;
+}
+
+TEST_F(Competicoes, InvitationWaitsForAChoiceAmongTheFreeTeams) {
+    mundo() = liga();
+    World& w = mundo();
+    PedidoConvite p;
+    p.torneio = 8;
+    const int a = w.numTimesEmJogo(), b = a + 1;
+    ASSERT_LT(b, static_cast<int>(w.times.size()));
+    p.selecoes[0] = a;
+    p.selecoes[1] = b;
+    p.disponivel[0] = false;  // coached by another human
+    p.disponivel[1] = true;
+    auto* f = new TForm76(nullptr, p);
+    QPointer<TForm76> guarda(f);
+    foto(f, "TForm76-convite");
+    EXPECT_FALSE(f->r[0]->isEnabled());
+    EXPECT_TRUE(f->r[2]->isHidden());
+    EXPECT_FALSE(f->btok->isEnabled());
+    f->radioClick(1);  // disabled: nothing
+    EXPECT_EQ(f->escolha(), 0);
+    f->btokClick();  // no choice yet: the dialog stays
+    EXPECT_EQ(f->modalResult(), mrNone);
+    f->radioClick(2);
+    EXPECT_TRUE(f->btok->isEnabled());
+    EXPECT_EQ(f->escolha(), 2);
+    delete guarda.data();
+
+    // Through the decisions: the dialog's choice is the answer.
+    testkit::expectModal([](Form& d) {
+        auto& c = static_cast<TForm76&>(d);
+        c.radioClick(2);
+        c.btokClick();
+    });
+    const RespostaConvite r = perguntaconvite(nullptr, p);
+    EXPECT_FALSE(r.automatico);
+    EXPECT_EQ(r.escolha, 2);
+}
+
+TEST_F(Competicoes, ScorersOfAllTimeAndTheFixturesArrows) {
+    mundo() = liga();
+    auto* f = new TForm20();
+    QPointer<TForm20> guarda(f);
+    const int sempre = static_cast<int>(f->competicoes().size()) - 1;
+    ASSERT_EQ(f->competicoes()[static_cast<size_t>(sempre)].tipo, 0);
+    f->combo1->setItemIndex(sempre);
+    f->combo1Select();
+    int total = 0;
+    melhoresdesempre(mundo(), 0, &total);
+    ASSERT_GT(total, kLimiteMelhores);
+    EXPECT_EQ(f->jogadores().size(), static_cast<size_t>(kLimiteMelhores));
+    EXPECT_FALSE(f->Label1->isHidden());
+    f->Label1Click();
+    EXPECT_EQ(f->jogadores().size(), static_cast<size_t>(total));
+    EXPECT_TRUE(f->Label1->isHidden());
+    // Enter closes the screen.
+    int key = Qt::Key_Return;
+    f->onKeyDown(key, Qt::NoModifier);
+    flushDeletes();
+    EXPECT_TRUE(guarda.isNull());
+
+    auto* j = new TForm63();
+    QPointer<TForm63> g2(j);
+    j->c1->setItemIndex(0);
+    j->c1Click();
+    j->bt3Click();  // "<" on the first entry: nothing
+    EXPECT_EQ(j->entrada(), 0);
+    const int ultima = j->c1->count() - 1;
+    j->c1->setItemIndex(ultima);
+    j->c1Click();
+    j->GradButton3Click();  // ">" on the last: nothing
+    EXPECT_EQ(j->entrada(), ultima);
+    // A header row opens no report.
+    j->t1->SetSelectedRow(0);
+    j->t1DblClick();
+    EXPECT_TRUE(testkit::modalsShown().empty());
+    delete g2.data();
 }
 
 }  // namespace vz::telas

@@ -35,6 +35,8 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "platform/testing.h"
+#include "season/screens/competition_tour.h"
+#include "season/screens/season_screens.h"
 #include "shell/save_file.h"
 #include "shell/screens/club_choice_10.h"
 #include "shell/screens/club_choice_20.h"
@@ -195,6 +197,15 @@ int run(Tour& t, uint32_t semente, int dias) {
         t.foto(principal, "TForm13", foto.c_str());
     }
 
+    // The competition screens, and on to the national-team tournament.
+    passo("competitions", [&] {
+        try {
+            t.numero() = tourCompeticoes(t.pasta(), t.numero() + 1, principal) - 1;
+        } catch (const std::runtime_error& e) {
+            throw Falha(std::string("competitions: ") + e.what());
+        }
+    });
+
     // Saving through the name dialog.
     passo("save", [&] {
         testkit::expectModal([&](Form& f) {
@@ -309,6 +320,7 @@ int main(int argc, char** argv) {
     definearquivoini(temp.filePath("varzelan.ini").toStdString());
     instalatelas();
     instalaeditor();
+    instalatelascompeticoes();
     Tour t(dir);
     try {
         return run(t, semente, dias);

@@ -1,0 +1,187 @@
+#include "season/screens/competition_tour.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "controls/grid/grid.h"
+#include "controls/widgets/glow_button.h"
+#include "controls/widgets/markup_buttons.h"
+#include "matchday/screens/report_screen.h"
+#include "platform/app.h"
+#include "platform/testing.h"
+#include "season/calendar.h"
+#include "season/screens/bracket_screens.h"
+#include "season/screens/fixtures_screen.h"
+#include "season/screens/invitation_dialog.h"
+#include "season/screens/scorers_screen.h"
+#include "season/screens/standings_screen.h"
+#include "season/screens/tournament_groups_screen.h"
+#include "season/screens/tournament_screen.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+// A season's match days, and a few more: the tournament of the year comes
+// within them.
+constexpr int kLimiteDias = 90;
+
+struct Fotos {
+    QString pasta;
+    int n;
+    void tira(QWidget* w, const char* forma, const char* oque) {
+        processMessages();
+        const QString nome =
+            QString("%1-%2-%3.png").arg(n++, 2, 10, QChar('0')).arg(forma).arg(oque);
+        if (!testkit::saveScreenshot(w, QDir(pasta).filePath(nome)))
+            throw std::runtime_error("picture " + nome.toStdString());
+        std::printf("%s\n", qPrintable(nome));
+    }
+};
+
+template <class F>
+F* visivel() {
+    processMessages();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<F*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// The modal that the step opens is pictured and closed; a step that opens
+// none fails.
+void mostra(Fotos& fotos, const char* passo, const char* forma, const char* oque,
+            const std::function<void()>& abre, const std::function<void(Form&)>& antes = {},
+            const std::function<void(Form&)>& depois = {}) {
+    bool visto = false;
+    testkit::expectModal([&](Form& f) {
+        visto = true;
+        if (antes) antes(f);
+        fotos.tira(&f, forma, oque);
+        if (depois) depois(f);
+        f.closeForm();
+    });
+    abre();
+    if (!visto) throw std::runtime_error(passo);
+}
+
+QAction* item(PopupMenu* m, const QString& inicio) {
+    for (QAction* a : m->actions())
+        if (a->text().startsWith(inicio)) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
+    QDir().mkpath(pasta);
+    Fotos fotos{pasta, primeiro};
+
+    mostra(fotos, "standings", "TForm36", "standings", [&] {
+        int key = Qt::Key_F5;
+        principal->teclas(key, Qt::NoModifier);
+    });
+    // The fixtures, on the round just played, and the report of its first
+    // played match.
+    mostra(
+        fotos, "fixtures", "TForm63", "fixtures",
+        [&] {
+            int key = Qt::Key_T;
+            principal->teclas(key, Qt::ControlModifier);
+        },
+        [&](Form& f) { static_cast<TForm63&>(f).bt3Click(); },
+        [&](Form& f) {
+            auto& j = static_cast<TForm63&>(f);
+            const auto p = j.partidas();
+            for (size_t r = 0; r < p.size(); ++r)
+                if (p[r] >= 0) {
+                    j.t1->SetSelectedRow(static_cast<int>(r));
+                    mostra(fotos, "match report", "TForm52", "report", [&] { j.t1DblClick(); });
+                    break;
+                }
+        });
+    mostra(fotos, "scorers", "TForm20", "scorers", [&] { principal->barraclick(650, 20); });
+    mostra(fotos, "cup bracket", "TForm35", "cup", [&] {
+        if (QAction* a = item(principal->menujogos, "Tabela Copa")) a->trigger();
+    });
+
+    // On to the national-team tournament: every window that opens on the way
+    // gets its answer from the script (the invitation is pictured and the
+    // first national team offered taken, the tournament's table pictured,
+    // anything else cancelled).
+    bool pendente = false, convite = false;
+    const char* tabela = nullptr;  // the table's picture when it is asked for
+    auto roteiro = [&] {
+        if (pendente) return;
+        pendente = true;
+        testkit::expectModal([&](Form& f) {
+            pendente = false;
+            if (auto* c = qobject_cast<TForm76*>(&f)) {
+                if (!convite) fotos.tira(c, "TForm76", "invitation");
+                convite = true;
+                for (int i = 1; i <= 8 && c->escolha() == 0; ++i)
+                    if (c->r[static_cast<size_t>(i - 1)]->isEnabled() &&
+                        c->r[static_cast<size_t>(i - 1)]->isVisible())
+                        c->radioClick(i);
+                c->btokClick();
+                return;
+            }
+            if (qobject_cast<TForm78*>(&f) && tabela) fotos.tira(&f, "TForm78", tabela);
+            tabela = nullptr;
+            f.closeForm();
+        });
+    };
+    auto mostratabela = [&](const char* oque, const std::function<void()>& abre) {
+        roteiro();
+        tabela = oque;
+        abre();
+        if (tabela) throw std::runtime_error("tournament table");
+    };
+    bool torneio = false, grupos = false, chave = false;
+    for (int d = 0; d < kLimiteDias; ++d) {
+        roteiro();
+        if (TForm75* t = visivel<TForm75>()) {
+            if (!torneio) fotos.tira(t, "TForm75", "tournament");
+            torneio = true;
+            const int fase = mundo().geral.fasetorneio;
+            if (!grupos || (!chave && fase >= 5)) {
+                mostratabela(fase >= 5 ? "bracket" : "groups", [&] { t->Label2Click(); });
+                chave = chave || fase >= 5;
+                grupos = true;
+                roteiro();
+            }
+            t->btjogarClick();
+        } else if (TForm13* m = visivel<TForm13>()) {
+            principal = m;
+            testkit::fireTimer(*principal->Timer1);  // the pre-round events
+            // Back on the main screen after the tournament's knockouts: done.
+            if (chave) break;
+            // The human national team is out, or there is none: the table
+            // of the knockouts from the day report's place.
+            const geral_& g = mundo().geral;
+            if (g.fasetorneio >= 5 && torneiodoano(mundo()) >= 7) {
+                mostratabela("bracket", [&] { abreregistrada(principal, "TForm78"); });
+                break;
+            }
+            roteiro();
+            principal->btjogar->Click();
+        } else {
+            throw std::runtime_error("neither a main screen nor the tournament screen");
+        }
+    }
+    // A script still waiting would answer the next step's dialog: a blank
+    // window takes it.
+    if (pendente) (new Form())->showModal();
+    if (TForm13* m = visivel<TForm13>()) principal = m;
+    if (!visivel<TForm13>()) throw std::runtime_error("main screen after the tournament");
+    return fotos.n;
+}
+
+}  // namespace vz
