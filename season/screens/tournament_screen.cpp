@@ -42,10 +42,10 @@ constexpr TColor kLinhaImpar = 0xECFFFF;  // RGB 255, 255, 236
 constexpr int kStatusNormal = 10, kStatusTitular = 9, kStatusReserva = 13, kStatusFora = 11;
 
 const char* const kTextos[] = {
-    "Escalar Time",  // 0
-    "Tabela jogos",  // 1
-    "Opções",        // 2
-    "Técnico: ",     // 3
+    "Escalar Time",   // 0
+    "Tabela jogos",   // 1
+    "Opções",         // 2
+    "Técnico: ",      // 3
     "Próximo jogo:",  // 4
 };
 
@@ -182,7 +182,8 @@ TForm75::TForm75(QWidget* owner) : Form(owner), w_(mundo()) {
         c->Header().SetAlignment(taCenter);
         return c;
     };
-    auto texto = [&](const char* nome, const char* titulo, int largura, TAlignment a, bool visivel) {
+    auto texto = [&](const char* nome, const char* titulo, int largura, TAlignment a,
+                     bool visivel) {
         auto* c = cols.Add<TGxTextColumn>(nome);
         c->Header().SetCaption(QString::fromUtf8(titulo));
         c->SetWidth(largura);
@@ -231,7 +232,8 @@ TForm75::TForm75(QWidget* owner) : Form(owner), w_(mundo()) {
         salvajogonatela(this);
         screen::setCursor(screen::crDefault);
     });
-    menuopcoes->addItem(QString::fromUtf8("Opções\tF3"), [this] { (new TForm32(this))->showModal(); });
+    menuopcoes->addItem(QString::fromUtf8("Opções\tF3"),
+                        [this] { (new TForm32(this))->showModal(); });
     menuopcoes->addItem(QString::fromUtf8("Sair do jogo"), [] {
         if (Application::instance()) Application::instance()->terminate();
     });
@@ -291,9 +293,10 @@ void TForm75::cabecalho() {
         w_.tecnicoValido(t.tecnico) ? w_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8() : "";
     lbtecnico->setHTMLText(qs(cor + kTextos[3] + escapamarkup(tecnico) + "</FONT>"));
     const QPixmap escudo = carregafigura(caminhoescudo(w_, s, utf8(exeDir())));
-    imgescudo->setPicture(escudo.isNull() || (escudo.width() <= 64 && escudo.height() <= 64)
-                              ? escudo
-                              : escudo.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imgescudo->setPicture(
+        escudo.isNull() || (escudo.width() <= 64 && escudo.height() <= 64)
+            ? escudo
+            : escudo.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     int32_t adversario = -1;
     const bool tem = proximoadversario(w_, s, adversario);
     const std::string nome = tem && w_.timeValido(adversario)
@@ -320,16 +323,18 @@ void TForm75::preencheelenco() {
         if (c.codigo != 0 && c.codigo != 12) status = kStatusFora;
         poe("id", QString::number(jn));
         poe("status", QString::number(status));
-        poe("posicaojog", j.posicao >= 0 && j.posicao < 5
-                              ? qs(std::string(posicoes[static_cast<size_t>(j.posicao)].substr(0, 1)))
-                              : QString());
+        poe("posicaojog",
+            j.posicao >= 0 && j.posicao < 5
+                ? qs(std::string(posicoes[static_cast<size_t>(j.posicao)].substr(0, 1)))
+                : QString());
         poe("condicao", QString::number(c.codigo));
         poe("nome", qs(j.nome.utf8()));
         const int funcao = j.funcao;
-        poe("funcaojog", j.posicao >= 0 && j.posicao < 5 && funcao >= 0 && funcao < 5
-                             ? qs(std::string(funcoes[static_cast<size_t>(j.posicao)]
-                                                      [static_cast<size_t>(funcao)]))
-                             : QString());
+        poe("funcaojog",
+            j.posicao >= 0 && j.posicao < 5 && funcao >= 0 && funcao < 5
+                ? qs(std::string(
+                      funcoes[static_cast<size_t>(j.posicao)][static_cast<size_t>(funcao)]))
+                : QString());
         poe("forca", QString::number(j.forca));
         poe("energia", QString::number(j.energia));
         auto car = [](int k) {
