@@ -6,6 +6,9 @@
 // through `callHandler` or `guardHandler`: an error the handler throws stops
 // there, its text is shown in the game's message box, and the event goes on
 // through Qt as if the handler had returned, as the desktop framework did.
+// A handler that answers through a reference (an "accept" flag, a colour, a
+// key) is given a copy, taken back only when it returned: after an error the
+// control goes on with the value it had.
 #pragma once
 #include <string>
 #include <utility>
@@ -42,6 +45,15 @@ template <class F, class... A>
 bool callHandler(const F& f, A&&... args) noexcept {
     if (!f) return true;
     return guardHandler([&] { f(std::forward<A>(args)...); });
+}
+
+// The same for handlers called while painting, or once per row of a loop:
+// the box waits for the event loop, and a handler failing at every call
+// shows one box.
+template <class F, class... A>
+bool callHandlerLater(const F& f, A&&... args) noexcept {
+    if (!f) return true;
+    return guardHandler([&] { f(std::forward<A>(args)...); }, true);
 }
 
 }  // namespace vz

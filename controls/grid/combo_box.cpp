@@ -73,7 +73,7 @@ void TGxComboBox::PreparePopup() {
     l->ShowImages = Images != nullptr;
     l->SelectionColor = SelectionColor;
     l->OnOwnerDraw = [this](Canvas& c, int i, const TRect& r, unsigned state) {
-        callHandler(OnDrawItem, c, i, r, state);
+        callHandlerLater(OnDrawItem, c, i, r, state);
     };
     const int w = std::max(ListWidth > 0 ? ListWidth : width(), width());
     const int rows = std::min(DropDownCount, int(items_.size()));

@@ -203,7 +203,7 @@ TRect TGxCustomEdit::GetPreviewRect() const {
 }
 
 void TGxCustomEdit::DrawPreview(Canvas& c, const TRect& r) {
-    callHandler(OnCustomPreviewDraw, c, r);
+    callHandlerLater(OnCustomPreviewDraw, c, r);
 }
 
 void TGxCustomEdit::GetMargins(int& left, int&) {
@@ -232,23 +232,24 @@ void TGxCustomEdit::DoGlyphClick() { callHandler(OnGlyphClick); }
 // ---- keys ----
 
 // The handlers are called through copies: a handler may unbind the editor
-// (its grid ends the edit), which replaces the handlers themselves.
+// (its grid ends the edit), which replaces the handlers themselves. A
+// handler that fails leaves the key as it was.
 void TGxCustomEdit::KeyDown(int& key, Qt::KeyboardModifiers shift) {
     if (key == 0 || !OnKeyDown) return;
     auto handler = OnKeyDown;
-    guardHandler([&] { handler(key, shift); });
+    if (int k = key; callHandler(handler, k, shift)) key = k;
 }
 
 void TGxCustomEdit::KeyPress(QChar& key) {
     if (key.isNull() || !OnKeyPress) return;
     auto handler = OnKeyPress;
-    guardHandler([&] { handler(key); });
+    if (QChar k = key; callHandler(handler, k)) key = k;
 }
 
 void TGxCustomEdit::KeyUp(int& key, Qt::KeyboardModifiers shift) {
     if (key == 0 || !OnKeyUp) return;
     auto handler = OnKeyUp;
-    guardHandler([&] { handler(key, shift); });
+    if (int k = key; callHandler(handler, k, shift)) key = k;
 }
 
 void TGxCustomEdit::keyPressEvent(QKeyEvent* e) {

@@ -5,6 +5,7 @@
 
 #include "controls/grid/column_displays.h"
 #include "platform/format_settings.h"
+#include "platform/handler.h"
 
 namespace vz {
 
@@ -14,7 +15,7 @@ TGxGrid::TGxGrid(QWidget* parent) : TGxCustomGrid(parent) {
     store_->OnCellChange = [this](int col, int row) {
         if (IsUpdating()) return;
         RefreshCell(col, row);
-        if (OnChange) OnChange(col, row);
+        callHandler(OnChange, col, row);
     };
     store_->OnCompare = [this](TCell* a, TCell* b, int& cmp) { DoCompare(a, b, cmp); };
 }
@@ -63,7 +64,7 @@ TColor TGxGrid::GetCellBaseColor(int col, int row) {
 
 void TGxGrid::GetCellHint(int col, int row, QString& value) {
     if (IsCellValid(col, row)) value = QString::fromStdString(store_->GetCell(col, row)->Hint());
-    if (OnCellHint) OnCellHint(col, row, value);
+    if (QString v = value; callHandlerLater(OnCellHint, col, row, v)) value = v;
 }
 
 void TGxGrid::GetCellInfo(int col, int row, TCellInfo& info) {
@@ -111,7 +112,8 @@ bool TGxGrid::IsCellEmpty(int col, int row) { return store_->GetCell(col, row)->
 
 int TGxGrid::GetRowHeight(int index) {
     int h = store_->GetRow(index)->Height;
-    if (OnMeasuringRowHeight) OnMeasuringRowHeight(index, h);
+    // Asked while painting and once per row: the later report.
+    if (int m = h; callHandlerLater(OnMeasuringRowHeight, index, m)) h = m;
     return h;
 }
 
@@ -406,7 +408,7 @@ void TGxGrid::SortColumn(TGxCustomColumn* column, bool ascending) {
     recountVisibleBounds();
     InvalidateArea(gaBody);
     if (Options() & goIndicator) InvalidateArea(gaIndicator);
-    if (OnAfterSort) OnAfterSort(column->GetIndex());
+    callHandler(OnAfterSort, column->GetIndex());
 }
 
 void TGxGrid::CalculateFooter(bool visibleOnly) {
@@ -509,17 +511,23 @@ void TGxGrid::FormatCell(int col, int row, TCellState state, const QString&) {
     c->font.font.setStrikeOut(style & fsStrikeOut);
 }
 
+// Asked while painting: the later report.
 void TGxGrid::DoCellFormating(int col, int row, TColor& color, uint8_t& style, TCellState state) {
-    if (OnCellFormating) OnCellFormating(col, row, color, style, state);
+    TColor c = color;
+    uint8_t s = style;
+    if (callHandlerLater(OnCellFormating, col, row, c, s, state)) {
+        color = c;
+        style = s;
+    }
 }
 
+// Asked for many pairs of one sort: the later report. A failed comparison
+// counts as equal; the sort stays within its rows whatever it is told.
 void TGxGrid::DoCompare(TCell* c1, TCell* c2, int& compare) {
-    if (OnCompare) OnCompare(c1, c2, compare);
+    if (int c = compare; callHandlerLater(OnCompare, c1, c2, c)) compare = c;
 }
 
-void TGxGrid::DoExpand(int row) {
-    if (OnExpand) OnExpand(row);
-}
+void TGxGrid::DoExpand(int row) { callHandler(OnExpand, row); }
 
 void TGxGrid::GetTreeInfo(int col, int row, TColumnDisplay& d) {
     if (std::string_view(Columns().ColumnAt(col)->ClassName()) != "TGxTreeColumn" ||
@@ -565,15 +573,15 @@ void TGxGrid::FillPlayInfo(TColumnPlay& play) {
 void TGxGrid::PlayValueChanged(TColumnPlay& play) {
     const int col = play.ColumnIndex, row = play.RowIndex;
     bool accept = true;
-    if (OnEditAccept) OnEditAccept(col, row, play.Text, accept);
+    if (bool a = accept; callHandler(OnEditAccept, col, row, play.Text, a)) accept = a;
     if (!accept) return;
     int kind = Columns().ColumnAt(col)->CellKind();
     if (kind == ckBoolean)
         store_->GetCell(col, row)->SetAsBoolean(play.BooleanValue);
     else if (kind == ckInteger)
         store_->GetCell(col, row)->SetAsInteger(play.IntegerValue);
-    if (OnAfterEdit)
-        OnAfterEdit(col, row, QString::fromStdString(store_->GetCell(col, row)->GetAsString()));
+    callHandler(OnAfterEdit, col, row,
+                QString::fromStdString(store_->GetCell(col, row)->GetAsString()));
 }
 
 void TGxGrid::PlayToggle(TColumnPlay& play) {

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QImage>
+
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include "platform/handler.h"
 
 #include "controls/canvas/classic.h"
 #include "controls/canvas/draw.h"
@@ -355,7 +357,7 @@ void TGxCustomGridControl::SetRowVisible(int index, bool value) {
 }
 
 void TGxCustomGridControl::SetRowHeight(int index, int height) {
-    if (OnChangeRowHeight) OnChangeRowHeight(index, height);
+    callHandler(OnChangeRowHeight, index, height);
 }
 
 int TGxCustomGridControl::GetVertScrollDelta(int oldPos, int newPos) {
@@ -466,7 +468,7 @@ void TGxCustomGridControl::ColumnChangeNotify(TGxCustomColumn* column, TColumnCh
     switch (kind) {
     case ccInputValue: RefreshColumn(column, gaInput); return;
     case ccPosition:
-        if (OnColumnMove) OnColumnMove(index, param, column->Position());
+        callHandler(OnColumnMove, index, param, column->Position());
         InvalidateAll();
         break;
     case ccVisibility:
@@ -491,7 +493,7 @@ void TGxCustomGridControl::ColumnChangeNotify(TGxCustomColumn* column, TColumnCh
             InvalidateRectangle(
                 {right, 0, ClientWidth(), gridStyle_ == gsSlides ? headerSize_ : ClientHeight()});
         }
-        if (OnColumnResize) OnColumnResize(index);
+        callHandler(OnColumnResize, index);
         UpdateHorzScrollBar();
         break;
     case ccSortedOn:
@@ -508,7 +510,7 @@ void TGxCustomGridControl::SortColumn(TGxCustomColumn* column, bool) {
     if (!column || !(column->Options() & coCanSort)) return;
     EndEditing();
     SortedColumn = column;
-    if (OnSortColumn) OnSortColumn(column->GetIndex(), column->SortKind() == skAscending);
+    callHandler(OnSortColumn, column->GetIndex(), column->SortKind() == skAscending);
 }
 
 void TGxCustomGridControl::RefreshCell(int col, int row) {
@@ -555,13 +557,14 @@ TColor TGxCustomGridControl::GetCellBaseColor(int col, int) {
     return columns_->IsValidIndex(col) ? columns_->ColumnAt(col)->Color() : color_;
 }
 
+// Asked while painting too (the hint marks): the later report.
 void TGxCustomGridControl::GetCellHint(int col, int row, QString& value) {
-    if (OnCellHint) OnCellHint(col, row, value);
+    if (QString v = value; callHandlerLater(OnCellHint, col, row, v)) value = v;
 }
 
 bool TGxCustomGridControl::CanSelectCell(int col, int row) {
     bool accept = true;
-    if (OnBeforeSelect) OnBeforeSelect(col, row, accept);
+    if (bool a = accept; callHandler(OnBeforeSelect, col, row, a)) accept = a;
     return accept;
 }
 
@@ -601,7 +604,7 @@ bool TGxCustomGridControl::Focused() const {
 
 bool TGxCustomGridControl::CanMoveRow(int from, int to) {
     bool accept = true;
-    if (OnRowMove) OnRowMove(from, to, accept);
+    if (bool a = accept; callHandler(OnRowMove, from, to, a)) accept = a;
     return accept;
 }
 
@@ -659,7 +662,7 @@ void TGxCustomGridControl::BestFitColumn(int col, int mode, bool visibleOnly) {
             PrepareCellPaint(col, r, state);
             QString text;
             GetDrawText(col, r, text);
-            if (OnApplyCell) OnApplyCell(col, r, text);
+            if (QString t = text; callHandlerLater(OnApplyCell, col, r, t)) text = t;
             d.Text = text;
             FormatCell(col, r, state, text);
             width = std::max(width, d.GetTextWidth());
@@ -682,7 +685,7 @@ void TGxCustomGridControl::FitRowHeight(int row) {
         m.c.font = column->Font();
         QString text;
         GetDrawText(i, row, text);
-        if (OnApplyCell) OnApplyCell(i, row, text);
+        if (QString t = text; callHandlerLater(OnApplyCell, i, row, t)) text = t;
         d.Text = text;
         height = std::max(height, d.GetTextExtent().height());
         d.canvas = nullptr;

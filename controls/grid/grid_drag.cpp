@@ -8,6 +8,7 @@
 #include "controls/grid/column_drag.h"
 #include "controls/grid/grid_control.h"
 #include "platform/app.h"
+#include "platform/handler.h"
 #include "platform/testing.h"
 
 namespace vz {
@@ -190,7 +191,7 @@ void TGxCustomGrid::rowDragEnd(int x, int y) {
     if (from < target) --target;
     if (CanMoveRow(from, target) && from != -1) {
         MoveRow(from, target);
-        if (OnAfterRowMove) OnAfterRowMove(from, target);
+        callHandler(OnAfterRowMove, from, target);
         SetSelectedRow(target);
     }
 }

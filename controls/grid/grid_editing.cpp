@@ -35,8 +35,8 @@ void TGxCustomGridControl::HookEditorEvents() {
     if (!e) return;
     editorHooked_ = true;
     e->OnChange = [this] {
-        if (!LoadingEditorText && InplaceEditor && OnEdit)
-            OnEdit(EditCol, EditRow, InplaceEditor->text());
+        if (!LoadingEditorText && InplaceEditor)
+            callHandler(OnEdit, EditCol, EditRow, InplaceEditor->text());
     };
     auto repaint = [this] {
         if (!Focused()) InvalidateAll();
@@ -88,7 +88,7 @@ bool TGxCustomGridControl::startChecks(int col, int row) {
     if (!(column->GetEditAbilities() & 1) || ReadOnly || !CanEdit() || !column->HasEditor())
         return false;
     bool accept = true;
-    if (OnBeforeEdit) OnBeforeEdit(col, row, accept);
+    if (bool a = accept; callHandler(OnBeforeEdit, col, row, a)) accept = a;
     if (!accept) return false;
     // A running edit is stored and closed first: one editor at a time.
     if (!TryApplyEditing()) return false;
@@ -108,7 +108,7 @@ void TGxCustomGridControl::EditCell(int col, int row, const QString& text) {
     // The cell's own text goes in quietly; a given text is reported as an
     // edit.
     if (text.isEmpty()) LoadingEditorText = true;
-    if (OnApplyEditText) OnApplyEditText(col, row, t);
+    if (QString given = t; callHandler(OnApplyEditText, col, row, given)) t = given;
     e->setText(t);
     EditorShown();
     column->EditorTextSet();
@@ -160,7 +160,7 @@ void TGxCustomGridControl::EditInputCell(int col, const QString& text) {
         e->selectAll();
     else
         e->end(false);
-    if (OnInputSelectCell) OnInputSelectCell(col);
+    callHandler(OnInputSelectCell, col);
 }
 
 void TGxCustomGridControl::EditInputCellWithChar(int col, QChar key) {
@@ -188,7 +188,7 @@ void TGxCustomGridControl::EditInputCellWithChar(int col, QChar key) {
         e->selectAll();
     else
         e->end(false);
-    if (OnInputSelectCell) OnInputSelectCell(col);
+    callHandler(OnInputSelectCell, col);
 }
 
 // ---- placing ----
@@ -242,13 +242,13 @@ bool TGxCustomGridControl::ApplyEditing() {
         e->RefreshDisplay();
         QString text = e->text();
         columns_->ColumnAt(EditCol)->NormalizeEditText(text);
-        if (OnEditAccept) OnEditAccept(EditCol, EditRow, text, accept);
+        if (bool a = accept; callHandler(OnEditAccept, EditCol, EditRow, text, a)) accept = a;
         if (GetRowCount() == 0 || EditRow >= GetRowCount() || EditCol == -1 || EditRow == -1)
             return false;
         if (!accept) return false;
-        if (OnEditText) OnEditText(EditCol, EditRow, text);
+        if (QString edited = text; callHandler(OnEditText, EditCol, EditRow, edited)) text = edited;
         SetEditCellText(text);
-        if (OnAfterEdit) OnAfterEdit(EditCol, EditRow, text);
+        callHandler(OnAfterEdit, EditCol, EditRow, text);
         return true;
     }
     if (EditState & kEditingInput) {
@@ -274,7 +274,7 @@ void TGxCustomGridControl::EndEditing() {
         else if ((EditState & kEditingInput) && columns_->IsValidIndex(InputColumn))
             RefreshColumn(columns_->ColumnAt(InputColumn), gaInput);
     }
-    if ((EditState & kEditingCell) && OnEditExit) OnEditExit();
+    if (EditState & kEditingCell) callHandler(OnEditExit);
     EditState &= ~(kEditingCell | kEditingInput);
     EditCol = EditRow = -1;
     if (InputColumn != -1) {
@@ -287,7 +287,7 @@ void TGxCustomGridControl::EndEditing() {
 
 void TGxCustomGridControl::AcceptInput() {
     bool accept = true;
-    if (OnInputAccept) OnInputAccept(accept);
+    if (bool a = accept; callHandler(OnInputAccept, a)) accept = a;
     if (!accept) return;
     AddRow(1);
     const int row = GetRowCount() - 1;
@@ -298,7 +298,7 @@ void TGxCustomGridControl::AcceptInput() {
         if (!text.isEmpty()) SetCellString(i, row, text);
         c->SetInputValue(QString());
     }
-    if (OnInputAdded) OnInputAdded();
+    callHandler(OnInputAdded);
 }
 
 void TGxCustomGridControl::SetInputFocused(bool value) {
@@ -317,15 +317,15 @@ void TGxCustomGridControl::SetInputFocused(bool value) {
 // ---- keys ----
 
 void TGxCustomGridControl::KeyDown(int& key, Qt::KeyboardModifiers shift) {
-    if (OnKeyDown) OnKeyDown(key, shift);
+    if (int k = key; callHandler(OnKeyDown, k, shift)) key = k;
 }
 
 void TGxCustomGridControl::KeyPress(QChar& key) {
-    if (OnKeyPress) OnKeyPress(key);
+    if (QChar k = key; callHandler(OnKeyPress, k)) key = k;
 }
 
 void TGxCustomGridControl::KeyUp(int& key, Qt::KeyboardModifiers shift) {
-    if (OnKeyUp) OnKeyUp(key, shift);
+    if (int k = key; callHandler(OnKeyUp, k, shift)) key = k;
 }
 
 void TGxCustomGridControl::editorKeyDown(int& key, Qt::KeyboardModifiers shift) {

@@ -9,6 +9,7 @@
 #include "controls/grid/grid_control.h"
 #include "platform/app.h"
 #include "platform/graphics.h"
+#include "platform/handler.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 
@@ -335,7 +336,7 @@ void TGxCustomGrid::searchFor(QChar ch) {
 
 bool TGxCustomGrid::PreparePlay(int col, int row, const TRect& rect) {
     bool accept = true;
-    if (OnBeforeEdit) OnBeforeEdit(col, row, accept);
+    if (bool a = accept; callHandler(OnBeforeEdit, col, row, a)) accept = a;
     if (!accept) return false;
     TGxCustomColumn* column = Columns().ColumnAt(col);
     TColumnPlay* play = column->Play();
@@ -405,12 +406,11 @@ void TGxCustomGrid::MouseDown(Qt::MouseButton b, Qt::KeyboardModifiers s, int x,
         } else {
             switch (AreaAt(x, y)) {
             case gaBody:
-                if (IsCellValid(pressedCell_.x, pressedCell_.y) && OnCellDblClick)
-                    OnCellDblClick(pressedCell_.x, pressedCell_.y);
+                if (IsCellValid(pressedCell_.x, pressedCell_.y))
+                    callHandler(OnCellDblClick, pressedCell_.x, pressedCell_.y);
                 break;
             case gaHeader:
-                if (TGxCustomColumn* c = ColumnAtX(x); c && OnHeaderDblClick)
-                    OnHeaderDblClick(c->GetIndex());
+                if (TGxCustomColumn* c = ColumnAtX(x)) callHandler(OnHeaderDblClick, c->GetIndex());
                 break;
             case gaIndicator:
                 if (Options() & goRowResizing) {
@@ -621,7 +621,7 @@ void TGxCustomGrid::moveOverCells(Qt::KeyboardModifiers s, int x, int y) {
         if (w + 5 > column->Width()) {
             QString hint;
             GetFitHintText(cell.x, cell.y, hint);
-            if (OnApplyCell) OnApplyCell(cell.x, cell.y, hint);
+            if (QString h = hint; callHandler(OnApplyCell, cell.x, cell.y, h)) hint = h;
             if (hint.isEmpty())
                 hideHint();
             else
@@ -674,7 +674,7 @@ void TGxCustomGrid::MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, i
     if (DownColumn) {
         TGxCustomColumn* c = DownColumn;
         DownColumn = nullptr;
-        if (OnHeaderClick) OnHeaderClick(c->GetIndex());
+        callHandler(OnHeaderClick, c->GetIndex());
         RefreshColumn(c, gaHeader);
     }
     if (b != Qt::LeftButton) {
@@ -685,7 +685,7 @@ void TGxCustomGrid::MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, i
     switch (AreaAt(x, y)) {
     case gaBody: cellRelease(b, s, x, y); break;
     case gaFooter:
-        if (TGxCustomColumn* c = ColumnAtX(x); c && OnFooterClick) OnFooterClick(c->GetIndex());
+        if (TGxCustomColumn* c = ColumnAtX(x)) callHandler(OnFooterClick, c->GetIndex());
         break;
     case gaHeader:
         if (TGxCustomColumn* c = ColumnAtX(x); c && c == pressed && (c->Options() & coCanSort)) {
@@ -710,7 +710,7 @@ void TGxCustomGrid::MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, i
 void TGxCustomGrid::cellRelease(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
     TPoint cell = CellAtPoint(x, y);
     const bool onPressed = cell == pressedCell_;
-    if (onPressed && IsRowValid(cell.y) && OnCellClick) OnCellClick(cell.x, cell.y);
+    if (onPressed && IsRowValid(cell.y)) callHandler(OnCellClick, cell.x, cell.y);
     if (!Columns().IsValidIndex(cell.x)) return;
     if (rangeSelecting_ && cell.y < 0) {
         ClearSelection();

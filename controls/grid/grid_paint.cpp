@@ -9,6 +9,7 @@
 #include "controls/canvas/classic.h"
 #include "controls/canvas/draw.h"
 #include "controls/grid/grid_control.h"
+#include "platform/handler.h"
 
 namespace vz {
 
@@ -48,7 +49,7 @@ void TGxCustomGridControl::Paint(Canvas& c, const TRect& clip) {
         QRect q = qrect(r);
         c.drawText(Caption(), q, DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     }
-    if (OnPostDraw) OnPostDraw();
+    callHandlerLater(OnPostDraw);
 }
 
 void TGxCustomGridControl::PaintBorder(Canvas& c) {
@@ -146,7 +147,11 @@ void TGxCustomGridControl::DrawCell(Canvas& c, int col, int row) {
         d.Selected = false;
     }
     if (Focused() && !(AppearanceOptions() & aoHideFocus)) state |= csFocused;
-    if (OnCellColoring) OnCellColoring(col, row, cellColor, gridColor, state);
+    if (TColor cc = cellColor, gc = gridColor;
+        callHandlerLater(OnCellColoring, col, row, cc, gc, state)) {
+        cellColor = cc;
+        gridColor = gc;
+    }
     if (column->Sorted() && !(state & csSelected)) {
         if (SortedStyle() == soDarker)
             cellColor = ScaleColor(cellColor, kDarkerNum, kDarkerDen);
@@ -161,7 +166,9 @@ void TGxCustomGridControl::DrawCell(Canvas& c, int col, int row) {
     r.right -= lw.right;
     if ((AppearanceOptions() & aoDontFillCells) || column->DrawingOptions() == doCustomOnly)
         defaultDrawing = false;
-    if (OnDrawCellBackground) OnDrawCellBackground(col, row, r, state, defaultDrawing);
+    if (bool byDefault = defaultDrawing;
+        callHandlerLater(OnDrawCellBackground, col, row, r, state, byDefault))
+        defaultDrawing = byDefault;
     d.canvas = &c;
     d.Grid = this;
     d.RightToLeft = layoutDirection() == Qt::RightToLeft;
@@ -191,8 +198,8 @@ void TGxCustomGridControl::DrawCell(Canvas& c, int col, int row) {
         GetCellHint(col, row, hint);
         if (!hint.isEmpty()) d.DrawHintTriangle();
     }
-    if (column->DrawingOptions() != doNormal && OnCustomDrawCell)
-        OnCustomDrawCell(col, row, r, state);
+    if (column->DrawingOptions() != doNormal)
+        callHandlerLater(OnCustomDrawCell, col, row, r, state);
     if (!(Options() & goSelectFullRow) && col == SelectedColumn && row == SelectedRow)
         PaintFocusRect(c);
     d.canvas = nullptr;
@@ -228,13 +235,19 @@ void TGxCustomGridControl::DrawEmptyCell(Canvas& c, int col, int row) {
                            : GridLinesColor();
     TCellState state = csEmpty;
     c.clipRect(qrect(cellClip(col, row, r)));
-    if (OnCellColoring) OnCellColoring(col, row, cellColor, gridColor, state);
+    if (TColor cc = cellColor, gc = gridColor;
+        callHandlerLater(OnCellColoring, col, row, cc, gc, state)) {
+        cellColor = cc;
+        gridColor = gc;
+    }
     if (Options() & goGrid) DrawGridLines(c, col, row, gridColor, r);
     const auto& lw = GridLineWidths();
     r.left += lw.left;
     r.right -= lw.right;
     bool defaultDrawing = true;
-    if (OnDrawCellBackground) OnDrawCellBackground(col, row, r, state, defaultDrawing);
+    if (bool byDefault = defaultDrawing;
+        callHandlerLater(OnDrawCellBackground, col, row, r, state, byDefault))
+        defaultDrawing = byDefault;
     if (defaultDrawing) FillRect(c, r, cellColor);
     c.clipRect(qrect(ClientRect()));
 }
@@ -408,7 +421,11 @@ void TGxCustomGridControl::DrawSlides(Canvas& c) {
             if (SlidesOptions() & soFrame) sstate |= stFocused;
         }
         TColor gridColor = GridLinesColor();
-        if (OnSlideColoring) OnSlideColoring(row, slideColor, gridColor, sstate);
+        if (TColor sc = slideColor, gc = gridColor;
+            callHandlerLater(OnSlideColoring, row, sc, gc, sstate)) {
+            slideColor = sc;
+            gridColor = gc;
+        }
         FillRect(c, {0, y, cw, y + SlideSize()}, slideColor);
         for (int p = 0; p < Columns().ColumnCount(); ++p) {
             TGxCustomColumn* col = Columns().ColumnAtPosition(p);

@@ -2,6 +2,7 @@
 // selected flags, range selections, the moves of the keyboard and scrolling
 // a row or a column into view.
 #include "controls/grid/grid_control.h"
+#include "platform/handler.h"
 
 namespace vz {
 
@@ -18,13 +19,13 @@ bool TGxCustomGridControl::SelectCell(int col, int row, bool clearRange,
     SelectedRow = row;
     const bool changed = oldCol != col || oldRow != row;
     if (changed) {
-        if (IsCellValid(oldCol, oldRow) && OnDeselectCell) OnDeselectCell(oldCol, oldRow);
+        if (IsCellValid(oldCol, oldRow)) callHandler(OnDeselectCell, oldCol, oldRow);
         if (EditState & kEditingCell) EndEditing();
     }
     if (AutoScroll && IsRowValid(row)) ScrollToRow(row);
     if (InputFocused) {
         if (oldCol != col) {
-            if (OnInputSelectCell) OnInputSelectCell(col);
+            callHandler(OnInputSelectCell, col);
             RefreshColumn(Columns().ColumnAt(col), gaInput);
             if (Columns().IsValidIndex(oldCol)) RefreshColumn(Columns().ColumnAt(oldCol), gaInput);
         }
@@ -53,7 +54,7 @@ bool TGxCustomGridControl::SelectCell(int col, int row, bool clearRange,
             RefreshCell(col, row);
             RefreshCell(oldCol, oldRow);
         }
-        if (OnSelectCell) OnSelectCell(col, row);
+        callHandler(OnSelectCell, col, row);
         return true;
     }
 
@@ -63,7 +64,7 @@ bool TGxCustomGridControl::SelectCell(int col, int row, bool clearRange,
             EditState |= kRangeSelecting;
             if (IsRowValid(row)) SetRowSelected(row, !GetRowSelected(row));
             if (oldRow != row) repaintRow(oldRow);
-            if (OnSelectCell) OnSelectCell(col, row);
+            callHandler(OnSelectCell, col, row);
             return true;
         }
         if (withShift) {
@@ -86,7 +87,7 @@ bool TGxCustomGridControl::SelectCell(int col, int row, bool clearRange,
                 repaintRow(row);
                 repaintRow(oldRow);
             }
-            if (OnSelectCell) OnSelectCell(col, row);
+            callHandler(OnSelectCell, col, row);
             return true;
         }
     }
@@ -104,7 +105,7 @@ bool TGxCustomGridControl::SelectCell(int col, int row, bool clearRange,
         repaintRow(row);
         repaintRow(oldRow);
     }
-    if (OnSelectCell) OnSelectCell(col, row);
+    callHandler(OnSelectCell, col, row);
     return true;
 }
 

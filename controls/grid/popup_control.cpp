@@ -216,7 +216,7 @@ void TGxPopupList::Paint(Canvas& c, const TRect& clip) {
             back = Color;
             c.font.color = clWindowText;
         }
-        auto ownerDraw = [&] { callHandler(OnOwnerDraw, c, i, row, state); };
+        auto ownerDraw = [&] { callHandlerLater(OnOwnerDraw, c, i, row, state); };
         switch (DrawingOptions) {
         case doNormal:
             FillRect(c, row, back);

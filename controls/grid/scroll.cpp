@@ -9,6 +9,7 @@
 #include "controls/canvas/classic.h"
 #include "platform/app.h"
 #include "platform/graphics.h"
+#include "platform/handler.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 
@@ -343,7 +344,7 @@ void TGxCustomScrollControl::FocusIfOnForm() {
 
 void TGxCustomScrollControl::TabToNextControl() {
     if (OnTabToNextControl)
-        OnTabToNextControl();
+        callHandler(OnTabToNextControl);
     else if (parentWidget())
         focusNextChild();
 }
@@ -472,8 +473,7 @@ void TGxScrollControl::WMScroll(TGxScrollBarKind kind, int code) {
             p = bar->Max() - bar->PageSize() + 1;
         bar->SetPosition(p);
     }
-    auto& ev = kind == skHorizontal ? OnHorizontalScroll : OnVerticalScroll;
-    if (ev) ev(bar->Position());
+    callHandler(kind == skHorizontal ? OnHorizontalScroll : OnVerticalScroll, bar->Position());
 }
 
 void TGxScrollControl::MouseDown(Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y, bool) {
