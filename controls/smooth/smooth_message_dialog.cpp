@@ -8,6 +8,7 @@
 #include "controls/smooth/markup_gdip.h"
 #include "controls/smooth/smooth_panel.h"
 #include "platform/app.h"
+#include "platform/handler.h"
 
 namespace vz::smooth {
 
@@ -395,9 +396,9 @@ void TVzSmoothMessageDialog::CloseDialog(int result) {
         return;
     }
     bool canClose = true;
-    if (OnCanClose) OnCanClose(this, canClose, result);
+    if (bool c = canClose; callHandler(OnCanClose, this, c, result)) canClose = c;
     if (!canClose) return;
-    if (OnClose) OnClose(this);
+    callHandler(OnClose, this);
     TVzSmoothMessageDialogForm* f = form_;
     form_ = nullptr;
     f->dialog_ = nullptr;
@@ -494,7 +495,7 @@ void TVzSmoothMessageDialogForm::mouseDown(int x, int y) {
     TVzSmoothMessageDialog& d = *dialog_;
     if (d.OnAnchorClick) {
         const std::string a = d.AnchorAt(d.sizes_, size(), x, y);
-        if (!a.empty()) d.OnAnchorClick(this, a);
+        if (!a.empty()) callHandler(d.OnAnchorClick, this, a);
     }
     if (!dialog_) return;
     for (size_t i = 0; i < d.Buttons.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include "controls/smooth/markup_gdip.h"
 #include "platform/app.h"
+#include "platform/handler.h"
 
 namespace vz::smooth {
 
@@ -312,7 +313,7 @@ void TVzSmoothPanel::paintEvent(QPaintEvent*) {
         g.SetSmoothingMode(gp::SmoothingModeAntiAlias);
         DrawPanel(&g);
     }
-    if (OnDraw) OnDraw(this, painter, rect());
+    callHandlerLater(OnDraw, this, painter, rect());
 }
 
 void TVzSmoothPanel::mouseMoveEvent(QMouseEvent* e) {
@@ -326,7 +327,7 @@ void TVzSmoothPanel::mousePressEvent(QMouseEvent* e) {
     Control<QWidget>::mousePressEvent(e);
     const QPoint p = e->position().toPoint();
     const std::string target = anchorAt(p.x(), p.y());
-    if (!target.empty() && OnAnchorClick) OnAnchorClick(this, target);
+    if (!target.empty()) callHandler(OnAnchorClick, this, target);
 }
 
 }  // namespace vz::smooth

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/handler.h"
+
 namespace vz::smooth {
 
 namespace {
@@ -46,7 +48,7 @@ TVzSmoothProgressBar::~TVzSmoothProgressBar() = default;
 
 void TVzSmoothProgressBar::shown(double v) {
     P_ = A_ = v;
-    if (OnPositionChanged) OnPositionChanged(this, P_);
+    callHandler(OnPositionChanged, this, P_);
 }
 
 void TVzSmoothProgressBar::setPosition(double v) {
