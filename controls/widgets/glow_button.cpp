@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/app.h"
+#include "platform/handler.h"
 #include "platform/services.h"
 
 namespace vz {
@@ -165,7 +166,11 @@ void TVzCustomGlowButton::measureAutoSize() {
         int w = 3 * spacing_ + content.width() + 2 * marginHorz_ + 2;
         int h = 2 * spacing_ + content.height() + 2 * marginVert_;
         if (in.dropDownButton) (in.dropDownPosition == dpBottom ? h : w) += kGlowDropDownSize;
-        if (onGetSize) onGetSize(w, h);
+        // Measured while painting too: the later report.
+        if (int gw = w, gh = h; callHandlerLater(onGetSize, gw, gh)) {
+            w = gw;
+            h = gh;
+        }
         if (w != width() || h != height()) resize(w, h);
     }
     sizeDirty_ = false;
@@ -181,8 +186,8 @@ void TVzCustomGlowButton::ApplyStylePreset(int n) {
 void TVzCustomGlowButton::Click() {
     if (parentWidget())
         if (Form* f = formOf(this)) f->setModalResult(ModalResult);
-    if (onInternalClick) onInternalClick();
-    if (onClick) onClick();
+    callHandler(onInternalClick);
+    callHandler(onClick);
 }
 
 void TVzCustomGlowButton::DoDropDown() {
@@ -190,7 +195,7 @@ void TVzCustomGlowButton::DoDropDown() {
     if (!IsMenuButton() && !menu) return;
     if (menu) {
         state_ = 2;
-        if (onDropDown) onDropDown();
+        callHandler(onDropDown);
         repaint();
         QPoint at = dropDownDirection() == ddDown ? QPoint(0, height()) : QPoint(width(), 0);
         at = mapToGlobal(at);
@@ -263,7 +268,7 @@ void TVzCustomGlowButton::keyPressEvent(QKeyEvent* e) {
         // The key's character: the click itself, without the action.
         if (parentWidget())
             if (Form* f = formOf(this)) f->setModalResult(ModalResult);
-        if (onClick) onClick();
+        callHandler(onClick);
     } else if (key == Qt::Key_F4) {
         e->accept();
         DoDropDown();
@@ -406,7 +411,7 @@ void TVzCustomGlowButton::mousePressEvent(QMouseEvent* e) {
     if ((!drop && IsMenuButton()) || (drop && dropDownSplit() && inDrop) ||
         (drop && !dropDownSplit() && style() != bsCheck && groupIndex() <= 0)) {
         mouseTracked_ = false;
-        if (onDropDown) onDropDown();
+        callHandler(onDropDown);
         if (PopupMenu* menu = dropDownMenu()) {
             pressed_ = hot_ = false;
             menuShowing_ = true;
@@ -803,7 +808,7 @@ void TVzCustomGlowButton::paintFace(QPainter& p) {
     }
     DrawGlowButton(c, in);
     PaintOverlay(c);
-    if (onDrawButton) onDrawButton(p, rect(), drawState());
+    callHandlerLater(onDrawButton, p, rect(), drawState());
 }
 
 void TVzCustomGlowButton::paintEvent(QPaintEvent*) {

@@ -9,6 +9,7 @@
 #include "controls/canvas/classic_check.h"
 #include "controls/smooth/markup_gdi.h"
 #include "platform/app.h"
+#include "platform/handler.h"
 #include "platform/services.h"
 
 namespace vz {
@@ -343,8 +344,8 @@ void TMarkupButtonBase::mousePressEvent(QMouseEvent* e) {
             // Only web and mail addresses open through the desktop.
             if (anchor.contains("://") || anchor.contains("mailto:")) {
                 if (markup::linkMayOpen(anchor.toStdString())) openUrl(anchor);
-            } else if (OnAnchorClick) {
-                OnAnchorClick(*this, anchor);
+            } else {
+                callHandler(OnAnchorClick, *this, anchor);
             }
         }
     } else {
@@ -371,12 +372,12 @@ void TMarkupButtonBase::mouseMoveEvent(QMouseEvent* e) {
             lastAnchor_ = anchor;
             setCursor(screen::cursor(screen::crHandPoint));
             handCursor_ = true;
-            if (OnAnchorEnter) OnAnchorEnter(*this, anchor);
+            callHandler(OnAnchorEnter, *this, anchor);
         }
     } else if (handCursor_) {
         unsetCursor();
         handCursor_ = false;
-        if (OnAnchorExit) OnAnchorExit(*this, QString());
+        callHandler(OnAnchorExit, *this, QString());
     }
     Control::mouseMoveEvent(e);
 }
@@ -487,9 +488,7 @@ void TCustomMarkupCheckBox::Toggle() {
     update();
 }
 
-void TCustomMarkupCheckBox::fireClick() {
-    if (onClick) onClick();
-}
+void TCustomMarkupCheckBox::fireClick() { callHandler(onClick); }
 
 void TMarkupCheckBox::setChecked(bool on) {
     setState(on ? cbChecked : cbUnchecked);

@@ -18,6 +18,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 
 namespace vz {
 
@@ -172,9 +173,7 @@ public:
     // raises onClick for it; setting the value it has raises nothing.
     void setChecked(bool on);
     int GroupIndex = 0;
-    void DoClick() {
-        if (onClick) onClick();
-    }
+    void DoClick() { callHandler(onClick); }
 
 protected:
     TCheckBoxState indicatorState() const override { return checked_ ? cbChecked : cbUnchecked; }

@@ -9,6 +9,7 @@
 #include "controls/canvas/draw.h"
 #include "platform/app.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 #include "platform/services.h"
 
 namespace vz {
@@ -351,7 +352,7 @@ void TMarkupLabel::mouseMoveEvent(QMouseEvent* e) {
             if (AnchorHint) QToolTip::hideText();
             setCursor(screen::cursor(screen::crHandPoint));
             handCursor_ = true;
-            if (OnAnchorEnter) OnAnchorEnter(*this, anchor);
+            callHandler(OnAnchorEnter, *this, anchor);
             if (Hover) repaintArea(hoverRect_);
         }
         lastAnchor_ = anchor;
@@ -360,7 +361,7 @@ void TMarkupLabel::mouseMoveEvent(QMouseEvent* e) {
     } else if (handCursor_) {
         unsetCursor();
         handCursor_ = false;
-        if (OnAnchorExit) OnAnchorExit(*this, QString());
+        callHandler(OnAnchorExit, *this, QString());
         if (Hover) repaintArea(before);
         lastAnchor_.clear();
     }
@@ -377,7 +378,7 @@ void TMarkupLabel::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     const QString anchor = HitTestAnchor(p.x(), p.y());
     if (anchor.isEmpty()) return;
-    if (OnAnchorClick) OnAnchorClick(*this, anchor);
+    callHandler(OnAnchorClick, *this, anchor);
     // Only web and mail addresses open: a path or a program named in a data
     // file never starts from a link.
     if (markup::linkMayOpen(anchor.toStdString())) openUrl(anchor);
@@ -389,7 +390,7 @@ bool TMarkupLabel::event(QEvent* e) {
     if (AnchorHint) {
         QString anchor = HitTestAnchor(help->pos().x(), help->pos().y());
         if (!anchor.isEmpty()) {
-            if (OnAnchorHint) OnAnchorHint(*this, anchor);
+            if (QString a = anchor; callHandler(OnAnchorHint, *this, a)) anchor = a;
             QToolTip::showText(help->globalPos() + QPoint(kHintShift, -kHintShift), anchor, this);
             return true;
         }

@@ -8,6 +8,7 @@
 #include "controls/canvas/blend.h"
 #include "controls/canvas/draw.h"
 #include "platform/app.h"
+#include "platform/handler.h"
 
 namespace vz {
 
@@ -428,7 +429,7 @@ void TProgressCyl::applyPosition() {
     if (end == barEnd_ && pct == percent_) return;
     barEnd_ = end;
     percent_ = pct;
-    if (position_ == max_ && OnProgressDone) OnProgressDone();
+    if (position_ == max_) callHandler(OnProgressDone);
     update();
 }
 

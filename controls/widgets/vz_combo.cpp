@@ -10,6 +10,7 @@
 #include "controls/canvas/draw.h"
 #include "platform/app.h"
 #include "platform/form.h"
+#include "platform/handler.h"
 
 namespace vz {
 
@@ -425,7 +426,7 @@ void TVzComboBox::hidePopup() {
     ComboBox::hidePopup();
     dropped_ = false;
     update();
-    if (onDropUp) onDropUp();
+    callHandler(onDropUp);
 }
 
 }  // namespace vz

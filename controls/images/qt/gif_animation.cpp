@@ -3,6 +3,7 @@
 #include "controls/images/picture_codec.h"
 #include "platform/codec_pictures.h"
 #include "platform/controls.h"
+#include "platform/handler.h"
 #include "platform/services.h"
 
 namespace vz::images_qt {
@@ -52,7 +53,7 @@ void GifAnimation::play(std::function<void(const QImage&)> onFrame) {
     painter_ = std::make_unique<images::TGIFPainter>(*gif_, options);
     painter_->OnFrameShown = [this](images::TGIFPainter& p) {
         current_ = ToQImage(p.Canvas());
-        if (onFrame_) onFrame_(current_);
+        callHandler(onFrame_, current_);
     };
     timer_ = std::make_unique<vz::Timer>(nullptr, 1);
     timer_->setEnabled(false);
