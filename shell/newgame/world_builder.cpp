@@ -356,9 +356,11 @@ bool carregamundo(World& w, ConstrucaoMundo& m, const ProgressoMundo& progresso,
     if (g.copadomundoon || g.copaamericaon || g.eurocopaon) carregaselecoes(w, m);
 
     // A state championship with a human club in one of its rows, the waiting
-    // row included.
+    // row included. A state that holds none has no rows (without state
+    // championships its table was never dealt, and its zeros are no clubs).
     for (int s = 0; s <= 26; ++s) {
         estadual_& e = w.estaduais[s];
+        if (!e.ativo) continue;
         const int linhas = std::clamp<int>(e.numgrupos + 1, 0, 5);
         for (int r = 0; r < linhas; ++r)
             for (int32_t t : e.grupos[r])

@@ -238,6 +238,24 @@ TEST(ConstrutorMundo, CustomChampionship) {
                   {0, -1, -1}, {1, 202, 1}, {1, 202, 2}, {1, 202, 3}, {1, 202, 4}, {2, 202, -1}}));
 }
 
+// Without state championships no state is held, so none has a human club,
+// even when the human's club is row 0 (the zero of a state table that was
+// never dealt).
+TEST(ConstrutorMundo, NoStateHasAHumanWithoutStateChampionships) {
+    PastaTimes p;
+    vzt::gravapais(p, 11, 22, "arg");
+    NovoJogo h(
+        p.caminho, [](ConfiguracaoNovoJogo&) {},
+        [](World& w, EscolhaClubes& e) {
+            w.geral.numhumanos = 1;
+            ASSERT_EQ(escolhetime(w, e, 0, "Ana"), ResultadoEscolha::construir);
+        });
+    ASSERT_TRUE(h.r.ok) << h.r.mensagem;
+    ASSERT_EQ(h.w->geral.estaduaison, 0);
+    ASSERT_EQ(h.w->times[0].humano, 1);
+    for (int s = 0; s <= 26; ++s) EXPECT_EQ(h.w->estaduais[s].comhumano, 0) << s;
+}
+
 // Divisions of 20 without state championships start on a league day: the
 // human's main screen, or the round screen when nobody plays by hand.
 TEST(ConstrutorMundo, FirstScreenOnALeagueDay) {
