@@ -251,6 +251,9 @@ int substitutoaposentado(World& w, int jogador, std::string_view nome, int posic
         j.posicao = posicao;
         caracteristicasjunior(w, j);
     }
+    // Value and wage are the youngster's own: priced once his position is
+    // set and his career goals cleared, never on his predecessor's goals
+    // (a bonus of up to 100 %) or old position.
     jogador_& j = w.jogadores[static_cast<size_t>(novo)];
     j.passe = paraMoeda(valorpasse(w, novo));
     j.salario = paraMoeda(pedidosalario(w, novo));
