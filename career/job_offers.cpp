@@ -272,7 +272,14 @@ int mostrapropostas(World& w) {
     if (temproposta(w)) {
         PedidoPropostas pedido;
         pedido.tecnico = w.geral.tecnicoatual;
-        for (int k = 0; k < 4; ++k) pedido.times[k] = w.listapropostas[k];
+        // The first offer is shown (temproposta); the others only when their
+        // club's country plays a league.
+        for (int k = 0; k < 4; ++k) {
+            const int t = w.listapropostas[k];
+            if (w.timeValido(t) &&
+                (k == 0 || indicepais(w, w.times[static_cast<size_t>(t)].pais) >= 0))
+                pedido.times[k] = t;
+        }
         const RespostaPropostas r = decisoes(w).propostas(w, pedido);
         int escolha = r.escolha;
         if (r.automatico) {
@@ -280,7 +287,7 @@ int mostrapropostas(World& w) {
             escolha =
                 w.tecnicoValido(tec) && w.tecnicos[static_cast<size_t>(tec)].time < 0 ? 0 : -1;
         }
-        if (escolha >= 0 && escolha < 4 && w.timeValido(w.listapropostas[escolha])) {
+        if (escolha >= 0 && escolha < 4 && pedido.times[escolha] >= 0) {
             tomado = w.listapropostas[escolha];
             assumeproposta(w, escolha);
         }

@@ -156,6 +156,8 @@ struct AvisoDemissao {
 // listapropostas ("Convite para ser técnico").
 struct PedidoPropostas {
     int tecnico = -1;
+    // The offers shown, by slot; -1 for an empty slot and for a club of slots
+    // 2..4 whose country plays no league (that slot cannot be chosen).
     int times[4] = {-1, -1, -1, -1};
 };
 struct RespostaPropostas {

@@ -7,6 +7,7 @@
 
 #include "career/managers.h"
 #include "fixture.h"
+#include "shell/decisions.h"
 
 namespace {
 
@@ -170,6 +171,40 @@ TEST_F(Ofertas, WithoutAScreenTheUnemployedTakeTheFirstOfferAndTheEmployedStay) 
     const int estrangeiro = vzc::novotime(*w, "Longe", 97);
     w->listapropostas[0] = estrangeiro;
     EXPECT_FALSE(vz::temproposta(*w));
+}
+
+// The offers screen: records what it is shown and takes the slot it is told.
+struct TelaDeOfertas : vz::HeadlessDecisions {
+    vz::PedidoPropostas pedido;
+    int escolha = -1;
+    vz::RespostaPropostas propostas(vz::World&, const vz::PedidoPropostas& p) override {
+        pedido = p;
+        return {false, escolha};
+    }
+};
+
+TEST_F(Ofertas, LaterOffersFromACountryWithoutALeagueAreNotShownNorTaken) {
+    TelaDeOfertas tela;
+    w->decisoes = &tela;
+    const int estrangeiro = vzc::novotime(*w, "Longe", 97);
+    w->listapropostas[0] = 25;
+    w->listapropostas[1] = estrangeiro;
+    w->listapropostas[2] = 26;
+    tela.escolha = 1;
+    EXPECT_EQ(vz::mostrapropostas(*w), -1);
+    EXPECT_EQ(tela.pedido.tecnico, h);
+    EXPECT_EQ(tela.pedido.times[0], 25);
+    EXPECT_EQ(tela.pedido.times[1], -1);
+    EXPECT_EQ(tela.pedido.times[2], 26);
+    EXPECT_EQ(tela.pedido.times[3], -1);
+    EXPECT_EQ(w->tecnicos[h].time, -1);
+    EXPECT_TRUE(ofertas(*w).empty());
+
+    w->listapropostas[0] = 25;
+    w->listapropostas[2] = 26;
+    tela.escolha = 2;
+    EXPECT_EQ(vz::mostrapropostas(*w), 26);
+    EXPECT_EQ(w->tecnicos[h].time, 26);
 }
 
 TEST(TelaOfertas, CaptionAndSquadRows) {
