@@ -57,6 +57,25 @@ TEST_F(Ofertas, UnemployedAtTheLowestLevelGetsAtMostTwoFromHisOwnLowestDivision)
     }
 }
 
+TEST_F(Ofertas, UnemployedOffersGolden) {
+    // Seeded runs worked out by hand from the generator's formula, draw by
+    // draw: the number of offers, then per offer the country (from the
+    // second), the division's one or two Random(100) and the places.
+    // Level 2: four offers, the second and fourth from the other country.
+    w->tecnicos[h].divisaooferta = 2;
+    w->rng.randseed = 357356202u;
+    vz::propostasdesempregado(*w, 29, h);
+    EXPECT_EQ(ofertas(*w), (std::vector<int>{15, 119, 49, 116}));
+    // Level 0 in the first turn: four drawn but at most two, both from his
+    // own country's lowest division at places 6..15, though the second
+    // offer's country draw came out as the other one.
+    w->tecnicos[h].divisaooferta = 0;
+    w->geral.turno = 1;
+    w->rng.randseed = 4280459899u;
+    vz::propostasdesempregado(*w, 29, h);
+    EXPECT_EQ(ofertas(*w), (std::vector<int>{71, 74}));
+}
+
 TEST_F(Ofertas, PositionDrawsAreBoundedWhenNoClubQualifies) {
     // Every club of his level is human-run: the offers are left out.
     for (int t = 60; t < 80; ++t) w->times[t].humano = 1;
@@ -138,6 +157,30 @@ TEST_F(Ofertas, SeasonEndFromBrazilsFourthAndFirstDivisions) {
     w->rng.randseed = 8;
     vz::propostasfimtemporada(*w, t);
     for (int c : ofertas(*w)) EXPECT_EQ(w->times[c].divisao, 1);
+}
+
+TEST_F(Ofertas, SeasonEndGolden) {
+    // Brazil's leader, confident, outside the state championships: the
+    // abroad offer (widest range, 1 + Random(6)), then Brazil's fourth
+    // division from 10 + Random(5) down, its first division from 2 +
+    // Random(4) up (he leads) and from 12 + Random(7) up, each behind its
+    // own Random(100) > 30. Worked out by hand from the generator's formula.
+    const int t = 0;
+    w->times[t].humano = 1;
+    w->times[t].confianca = 90;
+    struct Caso {
+        uint32_t semente;
+        std::vector<int> esperado;
+    };
+    const Caso casos[] = {
+        {1022050301u, {84, 72, 4, 14}},
+        {3507005420u, {82, 73, 1}},  // the last Random(100) came out 30 or less
+    };
+    for (const Caso& c : casos) {
+        w->rng.randseed = c.semente;
+        vz::propostasfimtemporada(*w, t);
+        EXPECT_EQ(ofertas(*w), c.esperado) << c.semente;
+    }
 }
 
 TEST_F(Ofertas, AcceptingWhileEmployedSwapsManagers) {

@@ -162,6 +162,38 @@ TEST(Sucessores, TrocaSkipsHumansItselfNewcomersAndEmptySlots) {
     EXPECT_EQ(anterior, -1);
 }
 
+TEST(Sucessores, TrocaInFormatTwoDrawsItsBoundsThenTheModeThenThePlaceOverride) {
+    // Two divisions of 20 (rows 0..19, then 20..39). Draws: deepest place
+    // 17 + Random(3), start below 2 + Random(3), mode Random(2), then during
+    // a league round the place override Random(100); the seeds were worked
+    // out with the generator's formula.
+    auto w = mundo(1, 2);
+    vzc::liga(*w, 29, 2, 20);
+    w->geral.tipo = 1;
+    struct Caso {
+        uint32_t semente;
+        int time;  // the club that looks for a manager (its place is row + 1)
+        int esperado;
+    };
+    const Caso casos[] = {
+        // 16th: override Random(100) <= 20 keeps the division; walk up from 18th.
+        {1356321087u, 15, 17},
+        // 16th: override above 20 looks below; walk down from 3rd of division 2.
+        {4159919668u, 15, 22},
+        // 3rd: no override, Random(2) = 0: walk up from 19th.
+        {22819762u, 2, 18},
+        // 3rd: Random(2) = 1: division 2 from 2nd.
+        {3185950873u, 2, 21},
+    };
+    for (const Caso& c : casos) {
+        w->rng.randseed = c.semente;
+        int anterior = -1;
+        EXPECT_EQ(vz::tecnicotroca(*w, 29, 1, c.time, anterior), w->times[c.esperado].tecnico)
+            << c.semente;
+        EXPECT_EQ(anterior, c.esperado) << c.semente;
+    }
+}
+
 TEST(Sucessores, FreeManagersThenClubsWithoutDivisionThenANewOne) {
     auto w = mundo(1, 2);
     vzc::liga(*w, 29, 2, 2);  // clubs 0..3, managers 0..3
