@@ -128,6 +128,7 @@ TForm63::TForm63(QWidget* owner)
     id->SetVisible(false);
     // Header rows (no home club) in their own colour.
     t1->OnCellColoring = [this](int, int row, TColor& cor, TColor&, TCellState estado) {
+        if (row < 0 || row >= t1->GetRowCount()) return;
         QString casa;
         t1->GetCellString(cTime1, row, casa);
         if (casa.isEmpty() && !(estado & csSelected)) cor = kCabecalho;

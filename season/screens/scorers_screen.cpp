@@ -105,7 +105,10 @@ TForm20::TForm20(QWidget* owner)
     numero("gxgolst", "Total Gols ", false);
     numero("gxjogost", "Total Jogos", false);
     numero("gxid", "", false);
-    t1->OnCellColoring = [](int, int row, TColor& cor, TColor&, TCellState estado) {
+    // The club column takes the width the others leave (layout: ours).
+    esticacoluna(t1, "gxclube");
+    t1->OnCellColoring = [this](int, int row, TColor& cor, TColor&, TCellState estado) {
+        if (row < 0 || row >= t1->GetRowCount()) return;
         if (!(estado & csSelected)) cor = row % 2 == 1 ? kLinhaImpar : clWhite;
     };
     t1->OnCellDblClick = [this](int, int) { t1DblClick(); };

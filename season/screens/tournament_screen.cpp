@@ -219,7 +219,8 @@ TForm75::TForm75(QWidget* owner) : Form(owner), w_(mundo()) {
     texto("habilidades", "Car.", 100, taCenter, true);
     texto("idade", "I", 30, taCenter, true);
     imagem("moral", "M", 22, &morais(), false);
-    gridview1->OnCellColoring = [](int, int row, TColor& cor, TColor&, TCellState estado) {
+    gridview1->OnCellColoring = [this](int, int row, TColor& cor, TColor&, TCellState estado) {
+        if (row < 0 || row >= gridview1->GetRowCount()) return;
         if (!(estado & csSelected)) cor = row % 2 == 1 ? kLinhaImpar : clWhite;
     };
 

@@ -129,6 +129,15 @@ TEST_F(Competicoes, StateChampionshipDay) {
     EXPECT_EQ(f->tipomostrado(), 3);
     foto(f, "TForm36-dia-estadual");
     delete guarda.data();
+    // The fixtures open on the state view, its current round selected.
+    auto* j = new TForm63();
+    QPointer<TForm63> g2(j);
+    j->show();
+    foto(j, "TForm63-estadual");
+    EXPECT_EQ(j->tipo(), 3);
+    EXPECT_EQ(j->entrada(), rodadaatual(mundo(), 3).entrada);
+    EXPECT_FALSE(j->partidas().empty());
+    delete g2.data();
 }
 
 TEST_F(Competicoes, MatchReport) {

@@ -6,6 +6,8 @@
 #include "matchday/matchday.h"
 #include "season/round_day.h"
 #include "season/tournament_view.h"
+#include "shell/decisions.h"
+#include "shell/main_screen/main_screen_rules.h"
 #include "tests/round/fixture.h"
 
 namespace {
@@ -163,6 +165,59 @@ TEST(Torneio, KnockoutPlacesOfTheCopaAmerica) {
     EXPECT_EQ(k.rotulo2[3], " 2º grupo A");
     EXPECT_EQ(k.rotulo1[10], "vencedor jogo 5 ");
     EXPECT_EQ(k.rotulo2[16], " perdedor jogo 14");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vz;
+
+// The invitation: asked only when a team of the tier can be chosen; an
+// answer that names a team someone else coaches is not taken.
+class Convites : public HeadlessDecisions {
+public:
+    RespostaConvite conviteselecao(World&, const PedidoConvite& p) override {
+        pedidos.push_back(p);
+        RespostaConvite r;
+        r.automatico = false;
+        r.escolha = 1;
+        return r;
+    }
+    std::vector<PedidoConvite> pedidos;
+};
+
+TEST(Convite, AskedOnlyWhenATeamCanBeChosen) {
+    World w;
+    w.times.resize(4);
+    w.tecnicos.resize(1);
+    w.times[0].divisao = 1;
+    w.geral.timeatual = 0;
+    w.geral.tecnicoatual = 0;
+    w.geral.numhumanos = 1;
+    for (auto& tier : w.geral.potes)
+        for (auto& t : tier) t = -1;
+    w.geral.potes[0][0] = 1;
+    w.geral.potes[0][1] = 2;
+    w.times[1].humano = w.times[2].humano = 1;
+    Convites c;
+    w.decisoes = &c;
+    conviteamerica(w);
+    EXPECT_TRUE(c.pedidos.empty());
+    EXPECT_EQ(w.geral.numselhumanas, 0);
+
+    w.times[2].humano = 0;
+    conviteamerica(w);
+    ASSERT_EQ(c.pedidos.size(), 1u);
+    EXPECT_FALSE(c.pedidos[0].disponivel[0]);
+    EXPECT_TRUE(c.pedidos[0].disponivel[1]);
+    EXPECT_EQ(c.pedidos[0].selecoes[2], -1);
+    // Team 1 is another human's: the first free one is taken.
+    ASSERT_EQ(w.geral.numselhumanas, 1);
+    EXPECT_EQ(w.geral.selhumanas[0], 2);
+    EXPECT_EQ(w.times[2].tecnico, 0);
+    EXPECT_TRUE(w.times[2].humano);
+    EXPECT_TRUE(w.tecnicos[0].naselecao);
 }
 
 }  // namespace
