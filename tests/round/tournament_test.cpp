@@ -2,6 +2,8 @@
 // third-placed teams, and the last day with its shoot-out and the end.
 #include <gtest/gtest.h>
 
+#include "shell/name_tables.h"
+#include "shell/start_tables.h"
 #include "tests/round/fixture.h"
 
 namespace {
@@ -94,6 +96,63 @@ TEST(Selecoes, LastDayShootOutAndTheTournamentsEnd) {
         EXPECT_EQ(w.titulos[i].colocacao, colocacoes[i][1]);
     }
     EXPECT_EQ(w.rodadaatual.passo, static_cast<int>(PassoRodada::fim));
+}
+
+TEST(Selecoes, VenuesByGroupPhaseAndSlot) {
+    World w;
+    w.geral.sede = 3;  // World Cup venues 16..23, the others' cities 8..11
+    struct Caso {
+        int tipo, fase, grupo, jogo;
+        int indice;  // into the host's venue table, -1: no venue
+    };
+    const Caso casos[] = {
+        // World Cup groups: the group's pair of venues, swapped in round 2.
+        {7, 1, 2, 3, 6},
+        {7, 1, 2, 4, 7},
+        {7, 2, 2, 3, 7},
+        {7, 2, 2, 4, 6},
+        {7, 3, 8, 1, 0},
+        {7, 3, 6, 2, 3},
+        {7, 1, 7, 13, 4},
+        {7, 2, 9, 1, -1},
+        // World Cup knockouts: venue m - 1.
+        {7, 4, 0, 8, 7},
+        {7, 7, 0, 1, 0},
+        {7, 5, 0, 9, -1},
+        // Copa América and Eurocopa groups, quarter-finals and the last two days.
+        {8, 2, 3, 5, 0},
+        {8, 1, 2, 3, 2},
+        {9, 3, 4, 8, 1},
+        {9, 1, 2, 3, 3},
+        {8, 4, 0, 4, 3},
+        {9, 5, 0, 2, 1},
+        {9, 6, 0, 1, 0},
+        {8, 6, 0, 3, -1},
+        // Other kinds have no venue.
+        {5, 1, 1, 1, -1},
+    };
+    for (const Caso& c : casos) {
+        std::string esperado;
+        if (c.indice >= 0)
+            esperado = c.tipo == 7   ? std::string(estadiosmundial[16 + c.indice])
+                       : c.tipo == 8 ? std::string(cidadescopaamerica[8 + c.indice])
+                                     : std::string(cidadeseurocopa[8 + c.indice]);
+        EXPECT_EQ(cidadejogo(w, c.tipo, c.fase, c.grupo, c.jogo), esperado)
+            << c.tipo << " phase " << c.fase << " group " << c.grupo << " match " << c.jogo;
+    }
+    // The group rounds of the Copa América and the Eurocopa play in a pair of
+    // the host's cities, the first for an odd slot of the day.
+    const struct {
+        int tipo, grupo, jogo, cidade;
+    } grupos[] = {{8, 1, 1, 0}, {8, 3, 2, 1}, {8, 2, 5, 2}, {8, 2, 6, 3}, {8, 4, 1, -1},
+                  {9, 3, 1, 0}, {9, 4, 7, 2}, {9, 4, 8, 3}, {9, 2, 2, 3}};
+    for (const auto& c : grupos) {
+        const auto& cidades = c.tipo == 8 ? cidadescopaamerica : cidadeseurocopa;
+        const std::string esperado = c.cidade < 0 ? "" : std::string(cidades[8 + c.cidade]);
+        EXPECT_EQ(nomecidadegrupo(w, c.tipo, c.grupo, c.jogo), esperado)
+            << c.tipo << " group " << c.grupo << " slot " << c.jogo;
+        EXPECT_EQ(localjogotorneio(w, c.tipo, 2, c.grupo, c.jogo), esperado);
+    }
 }
 
 }  // namespace
