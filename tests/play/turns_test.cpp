@@ -1,0 +1,184 @@
+// The turn controller of the main screen: which human is shown, the hot
+// seat's hand-over, the resignation, the automatic saves and the first
+// screen after a load.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace vzplay {
+namespace {
+
+// The slots shown one after the other on a day, until the round starts.
+std::vector<int> vezes(World& w) {
+    std::vector<int> v;
+    VezPrincipal vez = criatelaprincipal(w);
+    for (int guarda = 0; !vez.rodada && guarda < 10; ++guarda) {
+        v.push_back(vez.humano);
+        EXPECT_EQ(w.geral.timeatual, w.geral.humanos[vez.humano]);
+        vez = proximotecnico(w);
+    }
+    return v;
+}
+
+TEST(Vez, OnlyTheHumansWhoseClubsPlayAreShown) {
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::function<void(World&)> prepara;
+        std::vector<int> esperadas;
+        int lote;
+    };
+    const std::vector<Caso> casos = {
+        // A cup day after the first phase: the clubs still in the cup.
+        {"cup", 2,
+         [](World& w) {
+             w.geral.fasecopa = 2;
+             w.times[1].nacopa = w.times[3].nacopa = 1;
+         },
+         {2, 4}, 0},
+        // A continental day: only slot 3's club is in the cup; batch 1.
+        {"continental", 4, [](World& w) { w.times[2].nacont1 = 1; }, {3}, 1},
+        // A league day: every human with a club, without a test.
+        {"league", 1, [](World&) {}, {1, 2, 3, 4}, 0},
+        // A friendly day: only the third human booked a friendly today.
+        {"friendly", 0,
+         [](World& w) {
+             amistoso_ a{};
+             a.time1 = 2;
+             a.time2 = 7;
+             a.data = w.calendario[w.geral.dia].data;
+             w.amistosos.push_back(a);
+         },
+         {3}, 0},
+        // A state day: slot 1's state plays no championship this season,
+        // slot 2's does (both clubs carry the state flag).
+        {"state", 3,
+         [](World& w) {
+             w.times[0].estado = 4;
+             w.times[1].estado = 5;
+             w.times[0].noestadual = w.times[1].noestadual = 1;
+             w.estaduais[5].ativo = 1;
+         },
+         {2}, 0},
+    };
+    for (const Caso& c : casos) {
+        World w;
+        mundo(w, 8, c.tipo, {0, 1, 2, 3});
+        c.prepara(w);
+        EXPECT_EQ(vezes(w), c.esperadas) << c.nome;
+        EXPECT_EQ(w.loteatual, c.lote) << c.nome;
+        // The computer clubs of a league day got their lineups for the round.
+        if (c.tipo == 1) EXPECT_EQ(w.escalacoes.size(), 4u) << c.nome;
+    }
+}
+
+TEST(Vez, AStateDayShowsTheStateOfTheHumanOnTurn) {
+    World w;
+    mundo(w, 8, 3, {0, 1});
+    w.times[1].estado = 18;
+    w.times[1].noestadual = 1;
+    w.estaduais[18].ativo = 1;
+    const VezPrincipal v = criatelaprincipal(w);
+    EXPECT_EQ(v.humano, 2);
+    EXPECT_EQ(w.estadoatual, 18);
+}
+
+TEST(Vez, HumansWithoutClubsGetNoMainScreen) {
+    // Every human lost his club: slot 1 holds no club, so even a league day
+    // (shown without a test) starts the round.
+    World w;
+    mundo(w, 8, 1, {0, 1});
+    w.geral.humanos[1] = w.geral.humanos[2] = -1;
+    w.times[0].humano = w.times[1].humano = 0;
+    const VezPrincipal v = criatelaprincipal(w);
+    EXPECT_TRUE(v.rodada);
+}
+
+TEST(Vez, AResignationPassesTheTurnOn) {
+    World w;
+    mundo(w, 8, 1, {0, 1, 2});
+    DecisoesTeste d;
+    w.decisoes = &d;
+    ASSERT_EQ(criatelaprincipal(w).humano, 1);
+    // "Não": the same human stays on turn.
+    EXPECT_EQ(sedemitir(w).humano, 1);
+    EXPECT_TRUE(w.times[0].humano);
+    // "Sim": he leaves club 0; the slots close up and the next human plays.
+    d.demissaopedida = [](World&, int) { return RespostaSimNao{false, true}; };
+    const VezPrincipal v = sedemitir(w);
+    EXPECT_FALSE(w.times[0].humano);
+    EXPECT_EQ(w.geral.numhumanos, 2);
+    ASSERT_FALSE(v.rodada);
+    EXPECT_EQ(w.geral.timeatual, 1);
+    EXPECT_EQ(proximotecnico(w).humano, 2);
+    EXPECT_EQ(w.geral.timeatual, 2);
+    EXPECT_TRUE(proximotecnico(w).rodada);
+}
+
+TEST(Vez, AutomaticSavesByOption) {
+    // Each step: 'c' a main screen created, 'p' "Escalar Time" pressed; the
+    // saves happen at the steps marked 's'.
+    struct Caso {
+        int opcao;
+        const char* passos;
+        const char* salvos;
+    };
+    for (const Caso c : {Caso{0, "cpcpcp", "------"}, Caso{3, "cpcp", "----"},
+                         Caso{2, "cpccp", "sssss"}, Caso{1, "cccccc", "--s--s"},
+                         Caso{1, "ccpccc", "--s--s"}, Caso{1, "cpcpcc", "-s-s--"}}) {
+        World w;
+        mundo(w, 8, 1, {0});
+        w.geral.salvarauto = c.opcao;
+        std::string salvos;
+        for (const char* p = c.passos; *p; ++p) {
+            const bool salvou = *p == 'c' ? criatelaprincipal(w).salvar : jogar(w);
+            salvos += salvou ? 's' : '-';
+        }
+        EXPECT_EQ(salvos, c.salvos) << "option " << c.opcao << " " << c.passos;
+    }
+}
+
+TEST(Vez, TheFirstScreenAfterALoadNeitherCountsNorBringsEvents) {
+    World w;
+    mundo(w, 8, 1, {0, 1});
+    DecisoesTeste d;
+    w.decisoes = &d;
+    // Each human club has a player of 61, who dies on the first league day
+    // on which his club's events run.
+    const int velho0 = elenco(w, 0)[5], velho1 = elenco(w, 1)[5];
+    w.jogadores[velho0].idade = w.jogadores[velho1].idade = 61;
+    w.geral.salvarauto = 2;
+    w.telainicial = 1;
+    const VezPrincipal v = criatelaprincipal(w);
+    EXPECT_FALSE(v.salvar);
+    EXPECT_EQ(w.contadorsalvar, 0);
+    // The first human's events only clear the flag.
+    eventosrodada(w);
+    EXPECT_EQ(w.telainicial, 0);
+    EXPECT_TRUE(d.falecidos.empty());
+    EXPECT_EQ(w.jogadores[velho0].time, 0);
+    // The next human gets his: the old player dies and the club loses 5 points.
+    proximotecnico(w);
+    eventosrodada(w);
+    EXPECT_EQ(d.falecidos, std::vector<int>{velho1});
+    EXPECT_EQ(w.jogadores[velho1].time, -1);
+    EXPECT_EQ(w.times[1].pontos[1], -5);
+}
+
+TEST(Vez, TheAuctionFactorTakesItsThreeValues) {
+    World w;
+    mundo(w, 8, 1, {0});
+    struct Caso {
+        int sorteio;
+        float fator;
+    };
+    for (const Caso c : {Caso{0, 0.0f}, Caso{3, 0.0f}, Caso{4, 0.1f}, Caso{7, 0.1f}, Caso{8, -0.1f},
+                         Caso{9, -0.1f}}) {
+        w.rng.randseed = sementepara({{10, c.sorteio}});
+        criatelaprincipal(w);
+        EXPECT_FLOAT_EQ(w.fatorleilao, c.fator) << c.sorteio;
+    }
+}
+
+}  // namespace
+}  // namespace vzplay
