@@ -56,14 +56,11 @@ TEST(PropostaEmprestimo, TheBorrowersDivision) {
     };
     const std::vector<Caso> casos = {
         {1, 4, 0, 12, {{2, 0}}, 4},  // a weak player of the top club goes to the fourth
-        {1, 4, 0, 18, {{2, 1}}, 3},
-        {1, 4, 0, 50, {{2, 0}}, 1},
-        {1, 4, 0, 50, {{2, 1}}, 2},
-        {1, 2, 0, 12, {{2, 0}}, 1},  // no third division to send him to
-        {2, 2, 0, 50, {}, 2},        // the lowest division keeps him
-        {3, 4, 0, 50, {{3, 0}}, 2},  // one division higher, 2 in 3
-        {3, 4, 0, 50, {{3, 1}}, 2},
-        {3, 4, 0, 50, {{3, 2}}, 3},
+        {1, 4, 0, 18, {{2, 1}}, 3}, {1, 4, 0, 50, {{2, 0}}, 1},
+        {1, 4, 0, 50, {{2, 1}}, 2}, {1, 2, 0, 12, {{2, 0}}, 1},  // no third division to send him to
+        {2, 2, 0, 50, {}, 2},                                    // the lowest division keeps him
+        {3, 4, 0, 50, {{3, 0}}, 2},                              // one division higher, 2 in 3
+        {3, 4, 0, 50, {{3, 1}}, 2}, {3, 4, 0, 50, {{3, 2}}, 3},
         {0, 4, 2, 50, {}, 3},  // a state club: the third division
         {0, 4, 0, 50, {}, 0},  // no division at all: nobody asks
     };
@@ -193,7 +190,8 @@ TEST(Convites, TiersByStanding) {
         w.decisoes = &d;
         convitecopadomundo(w);
         ASSERT_EQ(d.convites.size(), 1u);
-        EXPECT_EQ(d.convites[0].nivel, c.nivel) << c.temporada << " " << c.divisao << " " << c.posicao;
+        EXPECT_EQ(d.convites[0].nivel, c.nivel)
+            << c.temporada << " " << c.divisao << " " << c.posicao;
     }
 }
 

@@ -18,18 +18,13 @@ TEST(VendaListados, BandsOfTheAskingPrice) {
         bool vende;
     };
     const std::vector<Caso> casos = {
-        {100000, -1, true},   // at his value: always
-        {100999, 10, false},  // less than 1 000 above: above 10
-        {100999, 11, true},
-        {105000, 30, false},  // up to 5 %: above 30
-        {105000, 31, true},
-        {110000, 70, false},  // up to 10 %: above 70
-        {110000, 71, true},
-        {115000, 60, false},  // between 10 and 20 %: above 60
-        {115000, 61, true},
-        {150000, 95, false},  // up to 50 %: above 95
-        {150000, 96, true},
-        {150001, -1, false},  // beyond half his value again: never
+        {100000, -1, true},                        // at his value: always
+        {100999, 10, false},                       // less than 1 000 above: above 10
+        {100999, 11, true},  {105000, 30, false},  // up to 5 %: above 30
+        {105000, 31, true},  {110000, 70, false},  // up to 10 %: above 70
+        {110000, 71, true},  {115000, 60, false},  // between 10 and 20 %: above 60
+        {115000, 61, true},  {150000, 95, false},  // up to 50 %: above 95
+        {150000, 96, true},  {150001, -1, false},  // beyond half his value again: never
     };
     for (const Caso& c : casos) {
         World w;
@@ -59,16 +54,13 @@ TEST(Moral, TeamMoraleFromThePlayersAndTheLastResult) {
         int moral, pontosdepois;
     };
     const std::vector<Caso> casos = {
-        {1, 2, 10, 0, -1, 0, 3, 0},
-        {5, 0, 10, 0, -1, 0, 2, 0},  // five unhappy players spoil an excellent mood
-        {0, 8, 9, 0, -1, 0, 2, 0},   // so do eight content ones
-        {2, 9, 3, 0, -1, 0, 2, 0},
-        {6, 2, 3, 0, -1, 0, 1, 0},
-        {3, 3, 3, 0, -1, 0, 2, 0},
+        {1, 2, 10, 0, -1, 0, 3, 0}, {5, 0, 10, 0, -1, 0, 2, 0},  // five unhappy players spoil an
+                                                                 // excellent mood
+        {0, 8, 9, 0, -1, 0, 2, 0},                               // so do eight content ones
+        {2, 9, 3, 0, -1, 0, 2, 0},  {6, 2, 3, 0, -1, 0, 1, 0},  {3, 3, 3, 0, -1, 0, 2, 0},
         {1, 2, 10, 1, 51, 0, 2, 2},  // a draw's event: above 50 costs a point
-        {1, 2, 10, 1, 50, 0, 3, 0},
-        {1, 2, 10, 4, 6, 0, 2, 4},   // a heavy defeat: above 5
-        {6, 2, 3, 0, -1, 2, 2, 0},   // the recovery's last point brings one back
+        {1, 2, 10, 1, 50, 0, 3, 0}, {1, 2, 10, 4, 6, 0, 2, 4},  // a heavy defeat: above 5
+        {6, 2, 3, 0, -1, 2, 2, 0},  // the recovery's last point brings one back
         {6, 2, 3, 0, -1, 3, 1, 2},
     };
     for (const Caso& c : casos) {
@@ -79,8 +71,8 @@ TEST(Moral, TeamMoraleFromThePlayersAndTheLastResult) {
         t.moralpontos = c.pontos;
         w.rng.randseed = c.sorteio >= 0 ? sementepara({{100, c.sorteio}}) : 1u;
         moraltime(w, 0, ContagemMoral{c.ruim, c.boa, c.excelente});
-        EXPECT_EQ(t.moral, c.moral) << c.ruim << "/" << c.boa << "/" << c.excelente << " event "
-                                    << c.evento;
+        EXPECT_EQ(t.moral, c.moral)
+            << c.ruim << "/" << c.boa << "/" << c.excelente << " event " << c.evento;
         EXPECT_EQ(t.moralpontos, c.pontosdepois);
         EXPECT_EQ(t.eventomoral(), 0);
     }
@@ -245,8 +237,9 @@ TEST(ProximoJogo, TextsOfTheNextMatch) {
     w.geral.turno = 1;
     ProximoJogo p = proximojogo(w, 0);
     EXPECT_EQ(p.adversario, 5);
-    EXPECT_EQ(p.texto, "<shad>Clube 6 </shad><br><shad>Campeonato Brasileiro</shad><br>"
-                       "<shad>Fora - 1ª rodada/1º turno</shad>");
+    EXPECT_EQ(p.texto,
+              "<shad>Clube 6 </shad><br><shad>Campeonato Brasileiro</shad><br>"
+              "<shad>Fora - 1ª rodada/1º turno</shad>");
     w.geral.rodada = 3;
     w.times[5].classificacao[1] = 4;
     EXPECT_NE(proximojogo(w, 0).texto.find("Clube 6  - 4º colocado"), std::string::npos);
@@ -256,7 +249,8 @@ TEST(ProximoJogo, TextsOfTheNextMatch) {
     w.times[5].pais = 3;
     addjogo(w, 0, 5, -1, 0, -1, -1, -1, hoje);
     p = proximojogo(w, 0);
-    EXPECT_NE(p.texto.find("Amistoso Internacional</shad><br><shad>Casa</shad>"), std::string::npos);
+    EXPECT_NE(p.texto.find("Amistoso Internacional</shad><br><shad>Casa</shad>"),
+              std::string::npos);
     // No fixture today: no opponent and no text (never a read of fixture -1).
     w.partidas.clear();
     p = proximojogo(w, 0);

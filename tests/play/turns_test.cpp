@@ -30,18 +30,21 @@ TEST(Vez, OnlyTheHumansWhoseClubsPlayAreShown) {
     };
     const std::vector<Caso> casos = {
         // A cup day after the first phase: the clubs still in the cup.
-        {"cup", 2,
+        {"cup",
+         2,
          [](World& w) {
              w.geral.fasecopa = 2;
              w.times[1].nacopa = w.times[3].nacopa = 1;
          },
-         {2, 4}, 0},
+         {2, 4},
+         0},
         // A continental day: only slot 3's club is in the cup; batch 1.
         {"continental", 4, [](World& w) { w.times[2].nacont1 = 1; }, {3}, 1},
         // A league day: every human with a club, without a test.
         {"league", 1, [](World&) {}, {1, 2, 3, 4}, 0},
         // A friendly day: only the third human booked a friendly today.
-        {"friendly", 0,
+        {"friendly",
+         0,
          [](World& w) {
              amistoso_ a{};
              a.time1 = 2;
@@ -49,17 +52,20 @@ TEST(Vez, OnlyTheHumansWhoseClubsPlayAreShown) {
              a.data = w.calendario[w.geral.dia].data;
              w.amistosos.push_back(a);
          },
-         {3}, 0},
+         {3},
+         0},
         // A state day: slot 1's state plays no championship this season,
         // slot 2's does (both clubs carry the state flag).
-        {"state", 3,
+        {"state",
+         3,
          [](World& w) {
              w.times[0].estado = 4;
              w.times[1].estado = 5;
              w.times[0].noestadual = w.times[1].noestadual = 1;
              w.estaduais[5].ativo = 1;
          },
-         {2}, 0},
+         {2},
+         0},
     };
     for (const Caso& c : casos) {
         World w;
@@ -123,9 +129,9 @@ TEST(Vez, AutomaticSavesByOption) {
         const char* passos;
         const char* salvos;
     };
-    for (const Caso c : {Caso{0, "cpcpcp", "------"}, Caso{3, "cpcp", "----"},
-                         Caso{2, "cpccp", "sssss"}, Caso{1, "cccccc", "--s--s"},
-                         Caso{1, "ccpccc", "--s--s"}, Caso{1, "cpcpcc", "-s-s--"}}) {
+    for (const Caso c :
+         {Caso{0, "cpcpcp", "------"}, Caso{3, "cpcp", "----"}, Caso{2, "cpccp", "sssss"},
+          Caso{1, "cccccc", "--s--s"}, Caso{1, "ccpccc", "--s--s"}, Caso{1, "cpcpcc", "-s-s--"}}) {
         World w;
         mundo(w, 8, 1, {0});
         w.geral.salvarauto = c.opcao;
