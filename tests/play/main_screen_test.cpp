@@ -54,12 +54,16 @@ TEST(Moral, TeamMoraleFromThePlayersAndTheLastResult) {
         int moral, pontosdepois;
     };
     const std::vector<Caso> casos = {
-        {1, 2, 10, 0, -1, 0, 3, 0}, {5, 0, 10, 0, -1, 0, 2, 0},  // five unhappy players spoil an
-                                                                 // excellent mood
-        {0, 8, 9, 0, -1, 0, 2, 0},                               // so do eight content ones
-        {2, 9, 3, 0, -1, 0, 2, 0},  {6, 2, 3, 0, -1, 0, 1, 0},  {3, 3, 3, 0, -1, 0, 2, 0},
+        {1, 2, 10, 0, -1, 0, 3, 0},
+        {5, 0, 10, 0, -1, 0, 2, 0},  // five unhappy players spoil an
+                                     // excellent mood
+        {0, 8, 9, 0, -1, 0, 2, 0},   // so do eight content ones
+        {2, 9, 3, 0, -1, 0, 2, 0},
+        {6, 2, 3, 0, -1, 0, 1, 0},
+        {3, 3, 3, 0, -1, 0, 2, 0},
         {1, 2, 10, 1, 51, 0, 2, 2},  // a draw's event: above 50 costs a point
-        {1, 2, 10, 1, 50, 0, 3, 0}, {1, 2, 10, 4, 6, 0, 2, 4},  // a heavy defeat: above 5
+        {1, 2, 10, 1, 50, 0, 3, 0},
+        {1, 2, 10, 4, 6, 0, 2, 4},  // a heavy defeat: above 5
         {6, 2, 3, 0, -1, 2, 2, 0},  // the recovery's last point brings one back
         {6, 2, 3, 0, -1, 3, 1, 2},
     };
