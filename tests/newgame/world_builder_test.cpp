@@ -12,6 +12,7 @@
 
 #include "fixture.h"
 #include "novo_jogo.h"
+#include "season/services.h"
 #include "shell/newgame/club_choice.h"
 #include "shell/newgame/setup.h"
 #include "shell/save_file.h"
@@ -377,6 +378,44 @@ TEST(ConstrutorMundo, FileGoneBadAfterTheScanBuildsNothing) {
     r = criamundo(*w, c, e, p.caminho + "/sem-opcoes.ini");
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(gravajogo(*w), antes);
+}
+
+}  // namespace
+}  // namespace vz
+
+namespace vz {
+namespace {
+
+// A Copa América that misses national teams cannot be played: the world
+// builder switches it off with a message, and the calendar and the
+// competition list lose it (the league keeps its days).
+TEST(ConstrutorMundo, ATournamentMissingNationalTeamsIsSwitchedOff) {
+    PastaTimes p;
+    vzt::gravapais(p, 11, 22, "arg");
+    vzt::gravaselecao(p, 11, 20);
+    vzt::gravaselecao(p, 29, 20);
+    restauraservicostemporada();
+    NovoJogo n(p.caminho, [](ConfiguracaoNovoJogo& c) { marcacaixa(c, Caixa::copaamerica, true); });
+    ASSERT_TRUE(n.r.ok) << n.r.mensagem;
+    const World& w = *n.w;
+    EXPECT_EQ(w.geral.copaamericaon, 0);
+    EXPECT_NE(ultimamensagem().find("Copa América"), std::string::npos);
+    int diasliga = 0;
+    for (int d = 1; d <= 366; ++d) {
+        EXPECT_NE(w.calendario[d].tipo, 8) << d;
+        EXPECT_NE(w.calendario[d].tipo, 1001) << d;
+        diasliga += w.calendario[d].tipo == 1;
+    }
+    EXPECT_GT(diasliga, 0);
+    for (const campeonato_& c : w.campeonatos) EXPECT_NE(c.tipo, 8);
+    // Every league fixture stands on a league day.
+    for (const partida_& f : w.partidas) {
+        if (f.tipo != 1) continue;
+        bool achou = false;
+        for (int d = 1; d <= 366 && !achou; ++d)
+            achou = w.calendario[d].data == f.data && w.calendario[d].tipo == 1;
+        EXPECT_TRUE(achou);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "helpers.h"
 #include "season/queries.h"
+#include "season/services.h"
 #include "season/tournaments.h"
 #include "shell/lookups.h"
 
@@ -287,6 +288,31 @@ TEST(Tournaments, EachSetUpEmptiesTheLastTournamentsKnockoutSlots) {
             EXPECT_EQ(w->chavesselecoes[s].resultado.utf8(), "");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A tournament drawn with a national team missing from its groups cannot be
+// played: it is switched off and the user told; a complete one stays on.
+TEST(Tournaments, ATournamentMissingANationalTeamIsSwitchedOff) {
+    vz::restauraservicostemporada();
+    auto completo = mundoselecoes(3);
+    completo->geral.eurocopaon = 1;
+    vz::sorteiaeurocopa(*completo);
+    EXPECT_TRUE(vz::verificatorneio(*completo, 9));
+    EXPECT_TRUE(completo->geral.eurocopaon);
+
+    std::vector<int> paises;
+    for (int id = 0; id <= 201; ++id)
+        if (id != vz::kPotesEurocopa[0][3]) paises.push_back(id);
+    auto falta = mundoselecoes(3, paises);
+    falta->geral.eurocopaon = 1;
+    vz::sorteiaeurocopa(*falta);
+    EXPECT_FALSE(vz::verificatorneio(*falta, 9));
+    EXPECT_FALSE(falta->geral.eurocopaon);
+    EXPECT_NE(vz::ultimamensagem().find("Eurocopa"), std::string::npos);
 }
 
 }  // namespace

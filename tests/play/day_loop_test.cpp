@@ -1,0 +1,160 @@
+// The day loop: the calendar's eve of a tournament, the season's end, the
+// computer transfer passes, the screen that comes next, and the return of
+// called-up players.
+#include <gtest/gtest.h>
+
+#include "club/loans.h"
+#include "club/values.h"
+#include "fixture.h"
+#include "season/calendar.h"
+
+namespace vzplay {
+namespace {
+
+// Today is day 20 (a friendly day played); the calendar holds the kinds given.
+void calendario(World& w, const std::vector<std::pair<int, int>>& dias) {
+    for (int d = 1; d <= 366; ++d) w.calendario[d].tipo = kDiaLivre;
+    w.calendario[20].tipo = 0;
+    for (auto [d, tipo] : dias) w.calendario[d].tipo = tipo;
+    for (int d = 1; d <= 366; ++d) w.calendario[d].data = w.calendario[20].data + (d - 20);
+}
+
+TEST(DiaSeguinte, TheTournamentsEveRestsEveryoneAndIsNoPlayingDay) {
+    World w;
+    mundo(w, 8, 0);
+    calendario(w, {{25, kDiaVespera}, {27, 1}});
+    for (jogador_& j : w.jogadores) j.energia = 40;
+    const ProximaTela p = continuadia(w);
+    EXPECT_EQ(w.geral.dia, 27);
+    EXPECT_EQ(w.geral.tipo, 1);
+    EXPECT_EQ(p.tela, Tela::rodada);  // nobody human plays
+    for (size_t j = 1; j < w.jogadores.size(); ++j) EXPECT_EQ(w.jogadores[j].energia, 100);
+}
+
+TEST(DiaSeguinte, TheSeasonEndsAfterItsLastEvent) {
+    World w;
+    mundo(w, 8, 0);
+    calendario(w, {});
+    ProximaTela p = continuadia(w);
+    EXPECT_EQ(p.tela, Tela::resumo);
+    EXPECT_EQ(w.geral.tipo, -1);
+    EXPECT_EQ(w.geral.dia, 366);
+    // Already on the calendar's last day: still the summary, never a loop.
+    w.calendario[366].tipo = 1;
+    w.geral.tipo = 1;
+    p = continuadia(w);
+    EXPECT_EQ(p.tela, Tela::resumo);
+}
+
+TEST(DiaSeguinte, ComputerTransferPasses) {
+    struct Caso {
+        int formato, dia, temporada;
+        std::vector<std::pair<int, int>> sorteios;
+        int passes;
+    };
+    const std::vector<Caso> casos = {
+        {4, 59, 2, {}, 3},        {4, 60, 2, {}, 1},        {4, 93, 2, {{3, 2}}, 3},
+        {4, 101, 2, {{3, 0}}, 1}, {4, 102, 2, {{3, 2}}, 5}, {2, 62, 2, {}, 3},
+        {2, 119, 2, {}, 1},       {2, 130, 2, {{2, 0}}, 0}, {2, 130, 2, {{2, 1}}, 1},
+        {2, 136, 2, {{2, 1}}, 3}, {2, 130, 6, {{2, 0}}, 3}, {3, 10, 2, {}, 2},
+    };
+    for (const Caso& c : casos) {
+        World w;
+        mundo(w, 8, 1);
+        w.geral.formato = c.formato;
+        w.geral.dia = c.dia;
+        w.geral.temporada = c.temporada;
+        w.rng.randseed = c.sorteios.empty() ? 1u : sementepara(c.sorteios);
+        EXPECT_EQ(passestransferencia(w), c.passes) << c.formato << " day " << c.dia;
+    }
+}
+
+TEST(DiaSeguinte, TheAuctionFollowsALeagueRoundOnlyWithAThinHumanSquad) {
+    World w;
+    mundo(w, 8, 1, {0});
+    for (int t = 0; t < 8; ++t) contaelenco(w, t);
+    // 22 players: the auction draws its lots.
+    w.rng.randseed = sementepara({{3, 2}});
+    ProximaTela p = abretelaprincipal(w);
+    EXPECT_EQ(p.tela, Tela::leilao);
+    EXPECT_EQ(p.lotesleilao, 2);
+    EXPECT_EQ(p.jogadorleilao, -1);
+    w.rng.randseed = sementepara({{3, 0}});
+    EXPECT_EQ(abretelaprincipal(w).tela, Tela::principal);
+    // 25 players: no auction, no draw.
+    w.times[0].numjogadores = 25;
+    w.rng.randseed = 4;
+    EXPECT_EQ(abretelaprincipal(w).tela, Tela::principal);
+    EXPECT_EQ(w.rng.randseed, 4u);
+}
+
+TEST(DiaSeguinte, TheStateShownWhenNoHumanPlays) {
+    struct Caso {
+        std::vector<int> ativos;
+        int humano;  // the state with a human club, -1 none
+        int estado;
+    };
+    for (const Caso& c : {Caso{{3, 10, 18, 25}, 10, 10}, Caso{{3, 10, 18, 25}, -1, 25},
+                          Caso{{3, 10, 18}, -1, 18}, Caso{{3, 7}, -1, 3}}) {
+        World w;
+        mundo(w, 8, 3);
+        for (int s : c.ativos) w.estaduais[s].ativo = 1;
+        if (c.humano >= 0) w.estaduais[c.humano].comhumano = 1;
+        abrerodada(w);
+        EXPECT_EQ(w.estadoatual, c.estado);
+    }
+}
+
+TEST(Convocados, PlayersGoBackOnlyFromWhereTheCallUpPutThem) {
+    World w;
+    mundo(w, 8, 8);
+    w.geral.numtimes = 6;  // rows 6 and 7 are national teams
+    const int selecao = 6;
+    const int dele = elenco(w, 1)[10];       // a club player called up
+    const int proprio = elenco(w, 6)[3];     // the national team's own player
+    const int emprestado = elenco(w, 2)[4];  // on loan at club 2, owned by club 3
+    addemprestimo(w, emprestado, 3, w.calendario[20].data + 5);
+    w.jogadores[emprestado].emprestado = 2;
+    w.convocados = {{dele, 1}, {proprio, selecao}, {emprestado, 2}};
+    w.jogadores[dele].time = selecao;
+    w.jogadores[proprio].time = -1;
+    w.jogadores[emprestado].time = selecao;
+    w.geral.numselhumanas = 1;
+    w.geral.selhumanas[0] = 7;
+    w.times[7].humano = 1;
+    w.times[7].tecnico = 2;
+    // The loan ends during the tournament: he goes back to his owner.
+    devolveemprestimos(w, w.calendario[20].data + 10);
+    ASSERT_EQ(w.jogadores[emprestado].time, 3);
+    w.fimtorneio = 1;
+    devolveconvocados(w);
+    EXPECT_EQ(w.jogadores[dele].time, 1);
+    EXPECT_EQ(w.jogadores[proprio].time, selecao);
+    EXPECT_EQ(w.jogadores[emprestado].time, 3);  // not sent to the borrower he left
+    EXPECT_TRUE(w.convocados.empty());
+    EXPECT_EQ(w.fimtorneio, 0);
+    EXPECT_FALSE(w.times[7].humano);
+    EXPECT_EQ(w.times[7].tecnico, -1);
+    // The clubs' squads are counted again.
+    EXPECT_EQ(w.times[1].numjogadores, static_cast<int>(elenco(w, 1).size()));
+}
+
+TEST(Convocados, TheCallUpScreensAreOfferedOncePerTournament) {
+    World w;
+    mundo(w, 8, 7);
+    w.geral.numselhumanas = 1;
+    w.geral.selhumanas[0] = 4;
+    int slot = 0;
+    // Club 4's country cannot field a squad of 18 outfield players and 2
+    // goalkeepers from the clubs in play.
+    EXPECT_FALSE(temconvocacao(w, slot));
+    EXPECT_TRUE(w.geral.convocacaovista);
+    w.geral.convocacaovista = 0;
+    for (size_t j = 1; j < w.jogadores.size(); ++j) w.jogadores[j].nacionalidade = w.times[4].pais;
+    EXPECT_TRUE(temconvocacao(w, slot));
+    EXPECT_EQ(slot, 1);
+    EXPECT_FALSE(temconvocacao(w, slot));
+}
+
+}  // namespace
+}  // namespace vzplay
