@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+#include <numeric>
 
 #include "platform/app.h"
 #include "platform/controls.h"
@@ -112,8 +113,30 @@ static void scaleChildren(QWidget* parent, int m, int d) {
     }
 }
 
+void scaleControl(QWidget* w, int m, int d) {
+    if (!w || m == d) return;
+    QRect g = w->geometry();
+    int l = mulDiv(g.left(), m, d), t = mulDiv(g.top(), m, d);
+    int r = mulDiv(g.left() + g.width(), m, d), b = mulDiv(g.top() + g.height(), m, d);
+    if (w->testAttribute(Qt::WA_SetFont)) {
+        QFont f = w->font();
+        setFontPoints(f, mulDiv(fontPoints(f), m, d));
+        w->setFont(f);
+    }
+    w->setGeometry(l, t, r - l, b - t);
+    if (auto* lb = dynamic_cast<Label*>(w); lb && lb->autoSize) lb->adjustSize();
+    scaleChildren(w, m, d);
+}
+
+int Form::scaled(int v) const { return mulDiv(v, scaleNum_, scaleDen_); }
+
 void Form::scaleBy(int m, int d) {
     if (m == d) return;
+    scaleNum_ *= m;
+    scaleDen_ *= d;
+    const int g = std::gcd(scaleNum_, scaleDen_);
+    scaleNum_ /= g;
+    scaleDen_ /= g;
     QFont f = font();
     setFontPoints(f, mulDiv(fontPoints(f), m, d));
     setFont(f);

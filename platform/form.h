@@ -79,6 +79,12 @@ public:
     void scaleBy(int m, int d);
     // The rule of the full-screen forms: scale by the design-space factor.
     void scaleToScreen();
+    // The factor the form has been scaled by so far (1/1 when it was not):
+    // controls made or moved at run time in design-space coordinates use it.
+    int scaleNum() const { return scaleNum_; }
+    int scaleDen() const { return scaleDen_; }
+    // A design-space length or coordinate at the form's scale.
+    int scaled(int v) const;
 
     // Where the game set the form's owner (centring on the owner).
     QWidget* owner() const { return owner_; }
@@ -102,6 +108,7 @@ private:
     void finishClose();
 
     QWidget* owner_ = nullptr;
+    int scaleNum_ = 1, scaleDen_ = 1;
     FormOptions opts_;
     TColor color_ = clBtnFace;
     int modalResult_ = mrNone;
@@ -110,6 +117,10 @@ private:
     bool shownOnce_ = false;
     const QEvent* seenKey_ = nullptr;  // a key the filter already handled
 };
+
+// Scales a control made after its form was scaled - its geometry, its font
+// and its children - by m/d, the rule of Form::scaleBy.
+void scaleControl(QWidget* w, int m, int d);
 
 // The form that holds a widget (nullptr when it is not on a form).
 Form* formOf(QWidget* w);

@@ -14,6 +14,7 @@ namespace {
 constexpr double kStartDay = 40544.5;  // 1 January 2011, noon
 bool g_active = false;
 std::deque<std::function<void(Form&)>> g_modals;
+std::function<bool(Form&)> g_handler;
 std::vector<QString> g_modalsShown;
 std::deque<int> g_boxAnswers;
 std::vector<Box> g_boxes;
@@ -30,6 +31,7 @@ bool active() { return g_active; }
 
 void reset() {
     g_modals.clear();
+    g_handler = nullptr;
     g_modalsShown.clear();
     g_boxAnswers.clear();
     g_boxes.clear();
@@ -44,10 +46,12 @@ void reset() {
 
 void expectModal(std::function<void(Form&)> script) { g_modals.push_back(std::move(script)); }
 
+void handleModals(std::function<bool(Form&)> handler) { g_handler = std::move(handler); }
+
 void modalShown(Form* f) {
     g_modalsShown.push_back(f->metaObject()->className());
     if (g_modals.empty()) {
-        f->setModalResult(mrCancel);
+        if (!(g_handler && g_handler(*f))) f->setModalResult(mrCancel);
         return;
     }
     auto script = std::move(g_modals.front());

@@ -25,6 +25,10 @@ void reset();
 // Modal dialogs: each one shown runs the next script (which acts on the form:
 // clicks, sets a modal result ...); with no script left it is cancelled.
 void expectModal(std::function<void(Form&)> script);
+// A handler for the modal dialogs no script awaits, until it is cleared
+// (an empty function): it acts on the dialog and returns true, or returns
+// false and the dialog is cancelled. reset() clears it.
+void handleModals(std::function<bool(Form&)> handler);
 void modalShown(Form* f);
 std::vector<QString>& modalsShown();  // class names, in order
 

@@ -244,6 +244,75 @@ public:
     RespostaPenalti cobrancapenalti(World&, const PedidoPenalti&) override { return {}; }
 };
 
+// Decisions that pass every question on to others (the ones in place before
+// them, else the answers without display). A screen that asks some questions
+// itself while it lives derives from it, overrides those and puts itself in
+// w.decisoes until it closes. A question added to Decisions is forwarded here
+// too.
+class DecisoesEncadeadas : public Decisions {
+public:
+    explicit DecisoesEncadeadas(Decisions* outras) : outras_(outras) {}
+    Decisions* outras() const { return outras_; }
+
+    RespostaContusao substitutocontusao(World& w, const PedidoContusao& p) override {
+        return seguinte().substitutocontusao(w, p);
+    }
+    RespostaPenalti cobrancapenalti(World& w, const PedidoPenalti& p) override {
+        return seguinte().cobrancapenalti(w, p);
+    }
+    RespostaSimNao vendaentrehumanos(World& w, const PedidoVendaHumano& p) override {
+        return seguinte().vendaentrehumanos(w, p);
+    }
+    RespostaSimNao aumentosalario(World& w, const PedidoAumento& p) override {
+        return seguinte().aumentosalario(w, p);
+    }
+    RespostaSimNao compracomputador(World& w, const PedidoCompraComputador& p) override {
+        return seguinte().compracomputador(w, p);
+    }
+    RespostaSimNao emprestimocomputador(World& w, const PedidoEmprestimoComputador& p) override {
+        return seguinte().emprestimocomputador(w, p);
+    }
+    RespostaSimNao contraproposta(World& w, const PedidoContraproposta& p) override {
+        return seguinte().contraproposta(w, p);
+    }
+    RespostaLance lanceleilao(World& w, const PedidoLance& p) override {
+        return seguinte().lanceleilao(w, p);
+    }
+    RespostaSimNao confirmaamistoso(World& w, const PedidoAmistoso& p) override {
+        return seguinte().confirmaamistoso(w, p);
+    }
+    void caixaalterado(World& w, int time) override { seguinte().caixaalterado(w, time); }
+    RespostaBatedores ordembatedores(World& w, const PedidoBatedores& p) override {
+        return seguinte().ordembatedores(w, p);
+    }
+    void penaltinarrado(World& w, const NarracaoPenalti& n) override {
+        seguinte().penaltinarrado(w, n);
+    }
+    void demissao(World& w, const AvisoDemissao& a) override { seguinte().demissao(w, a); }
+    void trocastecnicos(World& w) override { seguinte().trocastecnicos(w); }
+    RespostaPropostas propostas(World& w, const PedidoPropostas& p) override {
+        return seguinte().propostas(w, p);
+    }
+    RespostaSimNao confirmademissao(World& w, int time) override {
+        return seguinte().confirmademissao(w, time);
+    }
+    RespostaConvite conviteselecao(World& w, const PedidoConvite& p) override {
+        return seguinte().conviteselecao(w, p);
+    }
+    void falecimento(World& w, int jogador) override { seguinte().falecimento(w, jogador); }
+    void campeoesestaduais(World& w, const RelatorioEstaduais& r) override {
+        seguinte().campeoesestaduais(w, r);
+    }
+    RespostaSimNao amistosospretemporada(World& w) override {
+        return seguinte().amistosospretemporada(w);
+    }
+    void marcaamistosos(World& w, int time) override { seguinte().marcaamistosos(w, time); }
+
+private:
+    Decisions& seguinte();
+    Decisions* outras_;
+};
+
 // The decisions in use: the screens' (w.decisoes), else the answers without
 // display. Every subsystem asks its questions through it.
 Decisions& decisoes(World& w);

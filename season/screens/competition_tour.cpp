@@ -10,6 +10,7 @@
 #include "controls/grid/grid.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/markup_buttons.h"
+#include "matchday/screens/match_tour.h"
 #include "matchday/screens/report_screen.h"
 #include "platform/app.h"
 #include "platform/testing.h"
@@ -116,6 +117,15 @@ int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
     // gets its answer from the script (the invitation is pictured and the
     // first national team offered taken, the tournament's table pictured,
     // anything else cancelled).
+    // The match days go through the match-day screens (the lineup, the
+    // round on its clock, the report), their dialogs answered as in the
+    // match day's tour, pictured only when first seen.
+    TourPartida partida;
+    partida.fotosdodia = false;
+    partida.vistos = {"TForm87", "TForm88", "TForm53", "TForm34", "TForm54", "TForm37", "TForm38"};
+    partida.foto = [&](Form* f, const char* forma, const char* oque) {
+        fotos.tira(f, forma, oque);
+    };
     bool pendente = false, convite = false;
     const char* tabela = nullptr;  // the table's picture when it is asked for
     auto roteiro = [&] {
@@ -135,7 +145,7 @@ int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
             }
             if (qobject_cast<TForm78*>(&f) && tabela) fotos.tira(&f, "TForm78", tabela);
             tabela = nullptr;
-            f.closeForm();
+            if (!tourtrata(f, partida)) f.closeForm();
         });
     };
     auto mostratabela = [&](const char* oque, const std::function<void()>& abre) {
@@ -157,7 +167,7 @@ int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
                 grupos = true;
                 roteiro();
             }
-            t->btjogarClick();
+            tourjoga([&] { t->btjogarClick(); }, partida);
         } else if (TForm13* m = visivel<TForm13>()) {
             principal = m;
             testkit::fireTimer(*principal->Timer1);  // the pre-round events
@@ -171,7 +181,7 @@ int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
                 break;
             }
             roteiro();
-            principal->btjogar->Click();
+            tourjoga([&] { principal->btjogar->Click(); }, partida);
         } else {
             throw std::runtime_error("neither a main screen nor the tournament screen");
         }

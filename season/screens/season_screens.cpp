@@ -1,5 +1,9 @@
 #include "season/screens/season_screens.h"
 
+#include <QPointer>
+
+#include "matchday/screens/lineup_screen.h"
+
 #include "matchday/screens/report_screen.h"
 #include "platform/form_registry.h"
 #include "season/screens/bracket_screens.h"
@@ -45,6 +49,16 @@ void instalatelascompeticoes() {
     // The main screen's invitations open the dialog.
     TForm13::abreconvite = [](World&, const PedidoConvite& p) {
         return perguntaconvite(TForm13::atual(), p);
+    };
+    // "Escalar Time" opens the lineup screen for the national team; its
+    // commit passes the turn to the next human national team.
+    TForm75::abreescalacao = [](TForm75& t) {
+        auto* f = new TForm87(&t, true);
+        QPointer<TForm75> torneio(&t);
+        f->aposconfirmar = [torneio](TForm87&) {
+            if (torneio) torneio->proximaselecao();
+        };
+        f->showModal();
     };
 }
 

@@ -1,6 +1,7 @@
 // The program: the title, the main menu as the main form, the event loop.
 #include "controls/images/qt/gif_animation.h"
 #include "editor/screens/editor_screens.h"
+#include "matchday/screens/match_kit.h"
 #include "platform/app.h"
 #include "season/screens/season_screens.h"
 #include "shell/random.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     vz::instalatelas();
     vz::instalaeditor();            // "Editor de Times" opens the team editor
     vz::instalatelascompeticoes();  // the standings, fixtures, scorers, brackets, tournament
+    vz::instalatelaspartida();      // the match day's and the season end's screens
     auto* menu = new vz::TForm1();
     app.setMainForm(menu);
     menu->showForm();

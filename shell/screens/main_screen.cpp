@@ -785,8 +785,12 @@ void TForm13::Timer1Timer() {
 void TForm13::btjogarClick() {
     World& w = mundo();
     if (jogar(w)) salvajogonatela(this);
-    // The lineup screen is still to come: the human's lineup is the one the
-    // computer would choose, and the lineup is committed at once.
+    if (telaspartida().escalacao) {
+        telaspartida().escalacao(*this);
+        return;
+    }
+    // Without the lineup screen the human's lineup is the one the computer
+    // would choose, and the lineup is committed at once.
     if (timejoga(w, w.geral.tipo, w.geral.timeatual)) escalacaoia(w, w.geral.timeatual);
     proximotecnico();
 }

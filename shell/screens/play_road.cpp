@@ -62,6 +62,11 @@ void turnotorneio(World& w) {
 
 int diasjogados() { return g_dias; }
 
+TelasPartida& telaspartida() {
+    static TelasPartida t;
+    return t;
+}
+
 void seguecarreira(const ProximaTela& inicio) {
     World& w = mundo();
     ProximaTela p = inicio;
@@ -83,6 +88,11 @@ void seguecarreira(const ProximaTela& inicio) {
             p = ProximaTela{};
             break;
         case Tela::rodada:
+            if (telaspartida().rodada) {
+                ++g_dias;
+                telaspartida().rodada();
+                return;
+            }
             jogarodada(w);
             criarelatorio(w);
             p = continuadia(w);
@@ -90,6 +100,10 @@ void seguecarreira(const ProximaTela& inicio) {
             processMessages();
             break;
         case Tela::resumo:
+            if (telaspartida().resumo) {
+                telaspartida().resumo();
+                return;
+            }
             criaresumotemporada(w);
             p = iniciatemporada(w);
             break;

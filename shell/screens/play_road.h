@@ -5,9 +5,25 @@
 // with the answers the game gives without a display, as the headless career
 // does, until a main screen is due.
 #pragma once
+#include <functional>
+
 #include "season/day_loop.h"
 
 namespace vz {
+
+class TForm13;
+
+// The match day's screens, once installed (matchday/screens): the lineup
+// screen opened by the main screen's play button (its commit calls the main
+// screen's proximotecnico), the round screen (which goes on through the
+// day's report and the day loop by itself) and the season summary. Without
+// them the road passes those screens as the headless career does.
+struct TelasPartida {
+    std::function<void(TForm13& principal)> escalacao;
+    std::function<void()> rodada;
+    std::function<void()> resumo;
+};
+TelasPartida& telaspartida();
 
 // Goes on from the screen the day loop named until a main screen opens, or
 // the tournament screen (TForm75, when it is registered), which goes on from

@@ -5,6 +5,7 @@
 
 #include "editor/screens/editor_screens.h"
 #include "season/screens/season_screens.h"
+#include "matchday/screens/match_kit.h"
 #include "shell/newgame/world_builder.h"
 #include "shell/save_file.h"
 #include "shell/screens/program.h"
@@ -27,6 +28,7 @@ public:
         instalatelas();
         instalaeditor();  // the editor's forms are walked too
         instalatelascompeticoes();
+        instalatelaspartida();  // and the match day's
     }
     void TearDown() override {
         delete app_;

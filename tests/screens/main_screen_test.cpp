@@ -11,6 +11,7 @@
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/vz_combo.h"
 #include "harness.h"
+#include "matchday/screens/match_tour.h"
 #include "platform/controls.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/options_screen.h"
@@ -73,10 +74,14 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
     EXPECT_FALSE(t->vender->isEnabled());
     EXPECT_FALSE(t->contrato->isEnabled());
 
-    // "Escalar Time": the day is played and the next main screen opens.
+    // "Escalar Time": the lineup screen, the round on its clock and the
+    // day's report are played through, and the next main screen opens.
     const int dia = mundo().geral.dia;
     const int dias = diasjogados();
-    t->btjogar->Click();
+    TourPartida partida;
+    partida.foto = [](Form*, const char*, const char*) {};
+    partida.fotosdodia = false;
+    EXPECT_NE(tourdia(*t, partida), nullptr);
     flushDeletes();
     EXPECT_TRUE(t.isNull());
     EXPECT_GT(diasjogados(), dias);

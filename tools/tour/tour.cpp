@@ -1,11 +1,14 @@
-// varzelan-tour DIR [--seed S] [--days N]: drives the real screens offscreen
+// varzelan-tour DIR [--seed S] [--days N] [--season]: drives the real screens offscreen
 // with scripted input along the player's road and writes a picture of every
 // screen shown into DIR, named NN-TFormXX-what.png in the order shown:
 //
 //   the main menu, "Novo Jogo", the set-up (every country ticked, the other
 //   choices at their defaults), the club choice (the first club, "Técnico 1"),
 //   the builder's window, the main screen and the screens it opens, the play
-//   road for N days, saving through the name dialog, back to the main menu,
+//   road for N days (the lineup screen, the round screen at kick-off, half
+//   time and full time with the live match and every dialog a match opens,
+//   the day's report), or with --season day after day to the season summary
+//   and the next season's first main screen, saving through the name dialog, back to the main menu,
 //   the team editor (its loading screen, main screen and dialogs), "Carregar
 //   Jogo", the load screen, loading, and the main screen again.
 //
@@ -31,12 +34,15 @@
 #include "controls/widgets/vz_combo.h"
 #include "editor/screens/editor_screens.h"
 #include "editor/screens/editor_tour.h"
+#include "matchday/screens/match_kit.h"
+#include "matchday/screens/match_tour.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "season/screens/competition_tour.h"
 #include "season/screens/season_screens.h"
+#include "season/screens/season_summary_screen.h"
 #include "shell/save_file.h"
 #include "shell/screens/club_choice_10.h"
 #include "shell/screens/club_choice_20.h"
@@ -106,7 +112,7 @@ void passo(const char* nome, const std::function<void()>& fn) {
     }
 }
 
-int run(Tour& t, uint32_t semente, int dias) {
+int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     auto* menu = new TForm1();
     Application::instance()->setMainForm(menu);
     mundo().rng.randseed = semente;
@@ -183,19 +189,39 @@ int run(Tour& t, uint32_t semente, int dias) {
         s->showModal();
     });
 
-    // The play road: "Escalar Time" each day (the lineup and round screens
-    // are still to come, so the day is played with the automatic lineup),
-    // then the next day's main screen.
-    for (int d = 1; d <= dias; ++d) {
+    // The play road: "Escalar Time" each day, the lineup screen, the round
+    // on its clock with the live match and every dialog, the day's report,
+    // then the next day's main screen; with --season, day after day to the
+    // season summary and the next season's first main screen. The first
+    // day is pictured screen by screen, later days by their main screen.
+    TourPartida partida;
+    partida.foto = [&](Form* f, const char* forma, const char* oque) { t.foto(f, forma, oque); };
+    for (int d = 1; temporada || d <= dias; ++d) {
         const std::string nome = "play day " + std::to_string(d);
         const int antes = diasjogados();
-        passo(nome.c_str(), [&] { principal->btjogar->Click(); });
+        partida.fotosdodia = d == 1;
+        Form* proxima = nullptr;
+        passo(nome.c_str(), [&] { proxima = tourdia(*principal, partida); });
         if (diasjogados() == antes) throw Falha(nome + ": no round was played");
-        principal = t.aberta<TForm13>(nome.c_str());
+        if (auto* resumo = qobject_cast<TForm26*>(proxima)) {
+            TForm13* nova = nullptr;
+            passo("season summary", [&] { nova = tourresumo(*resumo, partida); });
+            if (!nova) throw Falha("the next season's main screen");
+            principal = nova;
+            testkit::fireTimer(*principal->Timer1);
+            t.foto(principal, "TForm13", "main-newseason");
+            break;
+        }
+        principal = qobject_cast<TForm13*>(proxima);
+        if (!principal) throw Falha(nome + ": no main screen after the day");
         testkit::fireTimer(*principal->Timer1);
-        const std::string foto = "main-day" + std::to_string(d);
-        t.foto(principal, "TForm13", foto.c_str());
+        if (d <= 3 || !temporada) {
+            const std::string foto = "main-day" + std::to_string(d);
+            t.foto(principal, "TForm13", foto.c_str());
+        }
+        if (temporada && d > 400) throw Falha("no season summary after 400 days");
     }
+    if (temporada) std::printf("days %d\n", diasjogados());
 
     // The competition screens, and on to the national-team tournament.
     passo("competitions", [&] {
@@ -282,14 +308,17 @@ int run(Tour& t, uint32_t semente, int dias) {
 
 int main(int argc, char** argv) {
     if (argc < 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: varzelan-tour DIR [--seed S] [--days N]\n");
+        std::fprintf(stderr, "usage: varzelan-tour DIR [--seed S] [--days N] [--season]\n");
         return 2;
     }
     uint32_t semente = 1;
     int dias = 3;
+    bool temporada = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
-        if ((a == "--seed" || a == "--days") && i + 1 < argc) {
+        if (a == "--season") {
+            temporada = true;
+        } else if ((a == "--seed" || a == "--days") && i + 1 < argc) {
             char* fim = nullptr;
             const unsigned long v = std::strtoul(argv[++i], &fim, 10);
             if (!fim || *fim || v > 0xFFFFFFFFul) {
@@ -301,7 +330,7 @@ int main(int argc, char** argv) {
             else
                 dias = int(v);
         } else {
-            std::fprintf(stderr, "usage: varzelan-tour DIR [--seed S] [--days N]\n");
+            std::fprintf(stderr, "usage: varzelan-tour DIR [--seed S] [--days N] [--season]\n");
             return 2;
         }
     }
@@ -310,20 +339,23 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     images_qt::registerAnimatedGif();
     screen::setTestMetrics(1024, 768, 96);
-    const QString dir = QString::fromLocal8Bit(argv[1]);
+    const QString dir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QTemporaryDir temp;
     if (!QDir().mkpath(dir) || !temp.isValid()) {
         std::fprintf(stderr, "varzelan-tour: cannot create %s\n", argv[1]);
         return 1;
     }
+    // The lineup screen's debug file is written in the working folder.
+    QDir::setCurrent(temp.path());
     definepastasav(temp.filePath("sav").toStdString());
     definearquivoini(temp.filePath("varzelan.ini").toStdString());
     instalatelas();
+    instalatelaspartida();
     instalaeditor();
     instalatelascompeticoes();
     Tour t(dir);
     try {
-        return run(t, semente, dias);
+        return run(t, semente, dias, temporada);
     } catch (const Falha& f) {
         std::fprintf(stderr, "varzelan-tour: step failed: %s\n", f.what());
         return 1;

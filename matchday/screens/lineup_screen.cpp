@@ -1,0 +1,489 @@
+#include "matchday/screens/lineup_screen.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include "controls/grid/grid.h"
+#include "controls/widgets/glow_button.h"
+#include "controls/widgets/gradient.h"
+#include "controls/widgets/markup_buttons.h"
+#include "controls/widgets/markup_label.h"
+#include "controls/widgets/vz_combo.h"
+#include "matchday/screens/match_kit.h"
+#include "platform/app.h"
+#include "platform/graphics.h"
+#include "platform/services.h"
+#include "shell/lookups.h"
+#include "shell/main_screen/main_screen_rules.h"
+#include "shell/markup_text.h"
+#include "shell/money_text.h"
+#include "shell/name_tables.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+// layout: the pitch keeps the rules' points (pontoscampo, the bench at left
+// 390) inside Panel1; the column on the right is ours.
+constexpr int kLarguraCampo = 385, kAlturaCampo = 600, kLarguraPainel1 = 456;
+constexpr int kColuna = 460, kLarguraColuna = 334;
+constexpr int kLadoCamisa = 55, kLarguraLegenda = 90, kLarguraLegendaBanco = 76;
+constexpr int kAlturaLegenda = 32;
+constexpr TColor kAmarelo = 0x00E6FF, kCinza = 0x808080;  // the screen's radial background
+
+const char* const kFormacoes[10] = {"5-4-1",       "5-3-2", "4-5-1",      "4-4-2", "4-4-2 Def.",
+                                    "4-4-2 Ofen.", "4-3-3", "4-3-3 Def.", "3-5-2", "3-4-3"};
+const char* const kEstilos[3] = {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"};
+const char* const kMarcacoes[3] = {"Leve", "Pesada", "Muito pesada"};
+const char* const kAtaques[2] = {"Pelo meio", "Pelas laterais"};
+const char* const kFaltam =
+    "Selecione 11 jogadores, arrastando-os da lista   sobre  as camisas.<br>Ou selecionando uma "
+    "tática  automática.";
+
+QPixmap iconecamisa(int numero, QColor corpo, QColor texto) {
+    QPixmap pm(24, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath c;
+    c.moveTo(7, 1.5);
+    c.lineTo(9.5, 3);
+    c.lineTo(14.5, 3);
+    c.lineTo(17, 1.5);
+    c.lineTo(21.5, 5.5);
+    c.lineTo(19, 8);
+    c.lineTo(18.5, 16.5);
+    c.lineTo(5.5, 16.5);
+    c.lineTo(5, 8);
+    c.lineTo(2.5, 5.5);
+    c.closeSubpath();
+    p.setPen(QPen(corpo.darker(170), 1));
+    p.setBrush(corpo);
+    p.drawPath(c);
+    if (numero > 0) {
+        p.setFont(makeFont("Arial", 6, true));
+        p.setPen(texto);
+        p.drawText(QRect(4, 4, 16, 12), Qt::AlignCenter, QString::number(numero));
+    }
+    return pm;
+}
+
+}  // namespace
+
+const ImageList& iconesescalacao() {
+    static ImageList lista = [] {
+        ImageList l(24, 18);
+        const QColor cores[3] = {QColor(30, 150, 50), QColor(40, 90, 200), QColor(170, 170, 170)};
+        for (int serie = 0; serie < 3; ++serie)
+            for (int n = 0; n <= 28; ++n)
+                l.add(iconecamisa(n, cores[serie], serie == 2 ? QColor(40, 40, 40) : Qt::white));
+        // 87: unavailable (a red cross); 88: cannot be chosen (a grey bar).
+        QPixmap fora(24, 18);
+        fora.fill(Qt::transparent);
+        {
+            QPainter p(&fora);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(200, 20, 20), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(7, 4), QPointF(17, 14));
+            p.drawLine(QPointF(17, 4), QPointF(7, 14));
+        }
+        l.add(fora);
+        QPixmap bloqueado(24, 18);
+        bloqueado.fill(Qt::transparent);
+        {
+            QPainter p(&bloqueado);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor(90, 90, 90), 1.5));
+            p.setBrush(QColor(200, 200, 200));
+            p.drawEllipse(QPointF(12, 9), 6.5, 6.5);
+            p.setPen(QPen(QColor(90, 90, 90), 2, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(8.5, 9), QPointF(15.5, 9));
+        }
+        l.add(bloqueado);
+        return l;
+    }();
+    return lista;
+}
+
+TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
+    setObjectName("Form87");
+    setClientSize(800, 600);
+    Gradient1 = new TGradient(this);
+    Gradient1->setObjectName("Gradient1");
+    Gradient1->setBounds(0, 0, 800, 600);
+    Gradient1->setStyle(gsRadialC);
+    Gradient1->setColorBegin(kAmarelo);
+    Gradient1->setColorEnd(kCinza);
+
+    // The pitch, its overlay, the shirts and their captions.
+    Panel1 = new Panel(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setBevel(Panel::None);
+    Panel1->setColor(rgb(18, 78, 30));
+    Panel1->setGeometry(0, 0, kLarguraPainel1, kAlturaCampo);
+    Image1 = new Image(Panel1);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(0, 0, kLarguraCampo, kAlturaCampo);
+    Image1->setPicture(resources::pixmap("campogrande"));
+    Image1->stretch = true;
+    Image3 = new Image(Panel1);
+    Image3->setObjectName("Image3");
+    Image3->setGeometry(0, 0, kLarguraCampo, kAlturaCampo);
+    Image3->setPicture(resources::pixmap("campoalpha"));
+    Image3->stretch = true;
+    Image3->hide();
+    Image3->onDragOver = [](QWidget* s, int, int, DragState, bool& ok) {
+        auto* sink = dynamic_cast<EventSink*>(s);
+        ok = sink && sink->tag >= 2 && sink->tag <= 11;
+    };
+    Image3->onDragDrop = [this](QWidget* s, int x, int y) {
+        if (auto* sink = dynamic_cast<EventSink*>(s)) soltanocampo(sink->tag, x, y);
+    };
+    for (int k = 1; k <= 18; ++k) {
+        auto* c = new Image(Panel1);
+        c->setObjectName(QString("camisa%1").arg(k));
+        c->setGeometry(0, 0, kLadoCamisa, kLadoCamisa);
+        c->center = true;
+        c->tag = k;
+        c->dragAutomatic = true;
+        c->onStartDrag = [this, k] {
+            if (k >= 2 && k <= 11) {
+                Image3->show();
+                Image3->stackUnder(camisa[1]);
+            }
+        };
+        c->onEndDrag = [this](QWidget*, int, int) { Image3->hide(); };
+        // Every shirt takes every drop: a player of the list or another shirt.
+        c->onDragOver = [](QWidget*, int, int, DragState, bool& ok) { ok = true; };
+        c->onDragDrop = [this, k](QWidget* s, int, int) {
+            if (s == gridview1)
+                soltalista(k);
+            else if (auto* sink = dynamic_cast<EventSink*>(s))
+                soltacamisa(sink->tag, k);
+        };
+        camisa[size_t(k)] = c;
+        auto* l = new TMarkupLabel(Panel1);
+        l->setObjectName(QString("labescal%1").arg(k));
+        l->setBounds(0, 0, kLarguraLegenda, kAlturaLegenda);
+        l->setTransparent(true);
+        l->setShadowColor(clBlack);
+        l->setShadowOffset(1);
+        l->setFont(CanvasFont{makeFont("Arial", 8, true), clWhite, 0});
+        l->setHTMLText("--");
+        labescal[size_t(k)] = l;
+    }
+
+    // The column: the status, the squad, the lists, the way out.
+    Label2 = new TMarkupLabel(this);
+    Label2->setObjectName("Label2");
+    Label2->setBounds(kColuna, 6, kLarguraColuna, 20);
+    Label2->setTransparent(true);
+    Label2->setFont(CanvasFont{makeFont("Tahoma", 9, true), rgb(120, 0, 0), 0});
+    gridview1 = criagrid(this, "gridview1", kColuna, 28, kLarguraColuna, 300,
+                         {{"id", "", 0, TipoColuna::numero, false},
+                          {"status", "", 26, TipoColuna::imagem, true, true, &iconesescalacao()},
+                          {"posicaojog", "P", 16, TipoColuna::texto, true, true},
+                          {"condicao", "", 0, TipoColuna::imagem, false},
+                          {"nome", "Nome", 96},
+                          {"funcaojog", "Função", 60, TipoColuna::texto, false},
+                          {"forca", "F", 22, TipoColuna::numero},
+                          {"energia", "Energia", 44, TipoColuna::barra},
+                          {"lado", "Lado", 28, TipoColuna::texto, true, true},
+                          {"passe", "Passe", 60, TipoColuna::texto, false},
+                          {"gols", "G", 18, TipoColuna::texto, true, true},
+                          {"habilidades", "Car.", 44, TipoColuna::texto, true, true},
+                          {"idade", "I", 20, TipoColuna::texto, true, true},
+                          {"moral", "M", 20, TipoColuna::texto, false},
+                          {"passet", "", 0, TipoColuna::numero, false},
+                          {"salariot", "", 0, TipoColuna::numero, false},
+                          {"gxstatus", "", 0, TipoColuna::texto, false}});
+    gridview1->SetRowSize(19);
+    gridview1->OnSelectCell = [this](int, int row) {
+        if (row >= 0 && row < int(e_.dicas.size()))
+            Label2->setHTMLText("<shad>" + qs(escapamarkup(e_.dicas[size_t(row)])) + "</shad>");
+    };
+    gridview1->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int, int) {
+        if (b == Qt::LeftButton && gridview1->GetRowCount() > 0) {
+            drag::begin(gridview1, false);
+            screen::setCursor(screen::crDefault);
+        }
+    };
+    gridview1->dragCursor = 1;
+
+    auto rotulo = [this](const char* nome, const char* texto, int y) {
+        criarotulo(this, nome, QString::fromUtf8(texto), kColuna, y + 3, 8, clBlack);
+    };
+    auto lista = [this](const char* nome, int y, const char* const* itens, int n) {
+        auto* c = criacombo(this, nome, kColuna + 130, y, kLarguraColuna - 130);
+        for (int i = 0; i < n; ++i) c->addItem(QString::fromUtf8(itens[i]));
+        return c;
+    };
+    rotulo("Label3", "Formação:", 336);
+    combtat = lista("combtat", 336, kFormacoes, 10);
+    rotulo("Label4", "Estilo de jogo:", 364);
+    comboej = lista("comboej", 364, kEstilos, 3);
+    rotulo("Label5", "Tipo da marcação:", 392);
+    combomarc = lista("combomarc", 392, kMarcacoes, 3);
+    rotulo("Label6", "Concentrar ataques:", 420);
+    combo_cataq = lista("combo_cataq", 420, kAtaques, 2);
+    rotulo("Label7", "Capitão:", 448);
+    combo1 = lista("combo1", 448, nullptr, 0);
+    rotulo("Label8", "Cobrança faltas:", 476);
+    combo2 = lista("combo2", 476, nullptr, 0);
+    ckescalacao =
+        criacaixa(this, "ckescalacao", QString::fromUtf8("Salvar escalação"), kColuna, 506, 200);
+    ckescalacao->setFont(CanvasFont{makeFont("Tahoma", 9, true), clBlack, 0});
+    ckescalacao->setShadowOffset(0);
+    bt_voltar = criabotaobrilho(this, "bt_voltar", "<< Administrar Time", kColuna, 552, 164, 38);
+    bt_irprojogo = criabotaobrilho(this, "bt_irprojogo", "Jogar >>", kColuna + 170, 552, 164, 38);
+
+    combtat->onChange = [this] { combtatClick(); };
+    comboej->onChange = [this] {
+        if (!montando_) defineestilo(mundo(), e_.time, comboej->itemIndex());
+    };
+    combomarc->onChange = [this] {
+        if (!montando_) definemarcacao(mundo(), e_.time, combomarc->itemIndex());
+    };
+    combo_cataq->onChange = [this] {
+        if (!montando_) defineataque(mundo(), e_.time, combo_cataq->itemIndex());
+    };
+    combo1->onChange = [this] {
+        const int i = combo1->itemIndex();
+        if (!montando_ && i >= 0 && i < int(itens_.size()))
+            definecapitao(mundo(), e_.time, itens_[size_t(i)]);
+    };
+    combo2->onChange = [this] {
+        const int i = combo2->itemIndex();
+        if (!montando_ && i >= 0 && i < int(itens_.size()))
+            definebatedor(mundo(), e_.time, itens_[size_t(i)]);
+    };
+    ckescalacao->onClick = [this] {
+        if (!montando_) defineopcaoescalacao(mundo(), ckescalacao->Checked());
+    };
+    bt_irprojogo->onClick = [this] { bt_irprojogoClick(); };
+    bt_voltar->onClick = [this] { bt_voltarClick(); };
+
+    e_.selecao = selecao;
+    FormCreate();
+}
+
+void TForm87::FormCreate() {
+    World& w = mundo();
+    montando_ = true;
+    // The four drag cursors.
+    screen::registerCursor(1, resources::cursor("cursor1"));
+    screen::registerCursor(2, resources::cursor("cursor2"));
+    screen::registerCursor(3, resources::cursor("cursor3"));
+    screen::registerCursor(4, resources::cursor("cursor0"));
+    const int time = w.geral.timeatual;
+    e_ = abreescalacao(w, time, e_.selecao);
+    const bool temcamisa = !caminhocamisa(w, time, utf8(exeDir())).empty();
+    for (int k = 1; k <= 18; ++k)
+        camisa[size_t(k)]->dragCursor = k == 1 ? 2 : k <= 11 ? (temcamisa ? 1 : 4) : 3;
+    preencheelenco();
+    combtat->setItemIndex(-1);
+    ckescalacao->setChecked(w.geral.manterescalacao != 0);
+    if (w.timeValido(time)) {
+        const time_& t = w.times[size_t(time)];
+        combo_cataq->setItemIndex(t.ataque);
+        comboej->setItemIndex(t.estilo);
+        combomarc->setItemIndex(t.marcacao);
+        itens_.clear();
+        for (const linhaelenco_& l : e_.lista) itens_.push_back(l.jogador);
+        for (const std::string& s : itensjogadores(w, e_)) {
+            combo1->addItem(qs(s));
+            combo2->addItem(qs(s));
+        }
+        combo1->setItemIndex(itemdojogador(w, e_, t.capitao));
+        combo2->setItemIndex(itemdojogador(w, e_, t.batedor));
+    }
+    mostracamisas();
+    montando_ = false;
+    scaleToScreen();
+}
+
+void TForm87::preencheelenco() {
+    const World& w = mundo();
+    const int k = std::clamp<int>(w.geral.tipo, 0, kNumTiposCampeonato - 1);
+    gridview1->BeginUpdate();
+    gridview1->ClearRows();
+    for (size_t i = 0; i < e_.lista.size(); ++i) {
+        const int p = e_.lista[i].jogador;
+        const jogador_& j = w.jogadores[size_t(p)];
+        const int r = gridview1->AddRow(1);
+        gridview1->SetCellTextByVariant("id", r, QString::number(p));
+        gridview1->SetCellTextByVariant("posicaojog", r,
+                                        qs(nomeSeguro(posicoes, j.posicao)).left(1));
+        gridview1->SetCellTextByVariant("condicao", r, QString::number(e_.condicoes[i]));
+        gridview1->SetCellTextByVariant("nome", r, qs(j.nome.utf8()));
+        gridview1->SetCellTextByVariant("funcaojog", r,
+                                        j.posicao >= 0 && j.posicao <= 4
+                                            ? qs(nomeSeguro(funcoes[size_t(j.posicao)], j.funcao))
+                                            : QString());
+        gridview1->SetCellTextByVariant("forca", r, QString::number(j.forca));
+        gridview1->SetCellTextByVariant("energia", r, QString::number(j.energia));
+        gridview1->SetCellTextByVariant("lado", r, j.lado == 1 ? "E" : "D");
+        const int64_t valor = j.avenda ? j.precovenda : j.passe;
+        gridview1->SetCellTextByVariant("passe", r, qs(formatadinheirok(int32_t(valor / 10000))));
+        gridview1->CellByVariant("passe", r)->SetHint(formatadinheiro(int32_t(valor / 10000)));
+        gridview1->SetCellTextByVariant("passet", r, QString::number(valor / 10000));
+        const std::string c1(nomeSeguro(caracteristicasabrev, j.caract1)),
+            c2(nomeSeguro(caracteristicasabrev, j.caract2));
+        gridview1->SetCellTextByVariant("habilidades", r,
+                                        j.caract1 == j.caract2
+                                            ? qs(nomeSeguro(caracteristicas, j.caract1))
+                                            : qs(c1 + "/" + c2));
+        if (j.caract1 != j.caract2)
+            gridview1->CellByVariant("habilidades", r)
+                ->SetHint(std::string(nomeSeguro(caracteristicas, j.caract1)) + "/" +
+                          std::string(nomeSeguro(caracteristicas, j.caract2)));
+        gridview1->SetCellTextByVariant("idade", r, QString::number(j.idade));
+        gridview1->SetCellTextByVariant("moral", r, QString::number(j.moral + 7));
+        gridview1->CellByVariant("status", r)->SetHint(e_.dicas[i]);
+        (void)k;
+    }
+    atualizaicones();
+    gridview1->EndUpdate();
+    if (gridview1->GetRowCount() > 0) {
+        gridview1->SetSelectedRow(0);
+        Label2->setHTMLText("<shad>" + qs(escapamarkup(e_.dicas[0])) + "</shad>");
+    }
+}
+
+void TForm87::atualizaicones() {
+    const World& w = mundo();
+    for (size_t i = 0; i < e_.lista.size() && int(i) < gridview1->GetRowCount(); ++i) {
+        gridview1->SetCellTextByVariant("status", int(i),
+                                        QString::number(iconelinha(w, e_, int(i))));
+        gridview1->SetCellTextByVariant("gxstatus", int(i), QString::number(e_.lista[i].estado));
+    }
+}
+
+void TForm87::colocacamisa(int k) {
+    const int codigo = e_.vagas[k].codigo;
+    Image* c = camisa[size_t(k)];
+    TMarkupLabel* l = labescal[size_t(k)];
+    if (k <= 11) {
+        if (codigo < 1 || codigo > 25) return;
+        const ponto_ p = pontoscampo[codigo];
+        poe(c, p.x, p.y, kLadoCamisa, kLadoCamisa);
+        // The goalkeeper's caption stays on the pitch.
+        poe(l, p.x - 18, std::min(p.y + (k == 1 ? 42 : 48), kAlturaCampo - kAlturaLegenda),
+            kLarguraLegenda, kAlturaLegenda);
+    } else {
+        // The bench captions stand centred under their shirts, beside the pitch.
+        const int top = pontosbanco[k - 11];
+        poe(c, kEsquerdaBanco, top, kLadoCamisa, kLadoCamisa);
+        poe(l, kEsquerdaBanco + kLadoCamisa / 2 - kLarguraLegendaBanco / 2, top + 42,
+            kLarguraLegendaBanco, kAlturaLegenda);
+    }
+}
+
+void TForm87::mostracamisas() {
+    const World& w = mundo();
+    const QPixmap vazia = resources::pixmap("camisa0"), goleiro = resources::pixmap("camisa2"),
+                  reserva = resources::pixmap("camisa3"), clube = camisaclube(w, e_.time);
+    for (int k = 1; k <= 18; ++k) {
+        colocacamisa(k);
+        const int p = e_.vagas[k].jogador;
+        const bool cheia = p > 0 && w.jogadorValido(p);
+        camisa[size_t(k)]->setPicture(!cheia    ? vazia
+                                      : k == 1  ? goleiro
+                                      : k <= 11 ? clube
+                                                : reserva);
+        TMarkupLabel* l = labescal[size_t(k)];
+        if (cheia) {
+            const LegendaCamisa lg = legendacamisa(w, k, p, e_.vagas[k].codigo, larguraarial8);
+            l->setHTMLText(qs(lg.markup));
+            l->setToolTip(qs(lg.dica));
+        } else {
+            l->setHTMLText(QString());
+            l->setToolTip(QString());
+        }
+        l->raise();
+    }
+    atualizaicones();
+}
+
+int TForm87::jogadorselecionado() const {
+    const int r = gridview1->GetSelectedRow();
+    return r >= 0 && r < int(e_.lista.size()) ? e_.lista[size_t(r)].jogador : 0;
+}
+
+void TForm87::soltalista(int vaga) {
+    if (soltanacamisa(e_, jogadorselecionado(), vaga)) mostracamisas();
+}
+
+void TForm87::soltacamisa(int origem, int destino) {
+    if (trocacamisas(e_, origem, destino)) mostracamisas();
+}
+
+void TForm87::poe(QWidget* w, int x, int y, int largura, int altura) {
+    w->setGeometry(scaled(x), scaled(y), scaled(x + largura) - scaled(x),
+                   scaled(y + altura) - scaled(y));
+}
+
+void TForm87::soltanocampo(int vaga, int x, int y) {
+    // The overlay's pixels back in the design space of the pitch points.
+    x = mulDiv(x, scaleDen(), scaleNum());
+    y = mulDiv(y, scaleDen(), scaleNum());
+    const int c = movecamisa(e_, vaga, x, y);
+    if (c <= 0) return;
+    const ponto_ p = pontoscampo[c];
+    poe(camisa[size_t(vaga)], p.x, p.y, kLadoCamisa, kLadoCamisa);
+    TMarkupLabel* l = labescal[size_t(vaga)];
+    poe(l, p.x - 13, std::min(p.y + 48, kAlturaCampo - kAlturaLegenda), kLarguraLegenda,
+        kAlturaLegenda);
+    const int jogador = e_.vagas[vaga].jogador;
+    if (jogador > 0) {
+        const LegendaCamisa lg = legendacamisa(mundo(), vaga, jogador, c, larguraarial8);
+        l->setHTMLText(qs(lg.markup));
+        l->setToolTip(qs(lg.dica));
+    }
+}
+
+void TForm87::combtatClick() {
+    if (montando_) return;
+    const int f = combtat->itemIndex() + 1;
+    if (f < 1 || f > 10) return;
+    escolheformacao(mundo(), e_, f, "transfers_sobra.txt");
+    mostracamisas();
+}
+
+void TForm87::bt_irprojogoClick() {
+    World& w = mundo();
+    if (!confirmaescalacao(w, e_)) {
+        avisopartida(this, kFaltam);
+        return;
+    }
+    hide();
+    if (aposconfirmar) {
+        aposconfirmar(*this);
+    } else if (TForm13* t = TForm13::atual()) {
+        // The main screen passes the turn on: the next human who plays
+        // today, or the round after the last one.
+        t->proximotecnico();
+    } else if (proximotecnico(w).rodada) {
+        abretelarodada();
+    }
+    setModalResult(mrOk);
+    closeForm();
+}
+
+void TForm87::bt_voltarClick() {
+    voltaescalacao(mundo(), e_);
+    setModalResult(mrCancel);
+    closeForm();
+}
+
+void escalanatela(QWidget* owner, bool selecao) {
+    auto* f = new TForm87(owner, selecao);
+    f->showModal();
+}
+
+}  // namespace vz

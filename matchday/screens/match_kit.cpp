@@ -1,0 +1,178 @@
+#include "matchday/screens/match_kit.h"
+
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <cmath>
+
+#include "controls/grid/grid.h"
+#include "controls/smooth/picture_container.h"
+#include "controls/smooth/smooth_message_dialog.h"
+#include "matchday/matchday.h"
+#include "platform/app.h"
+#include "platform/graphics.h"
+#include "platform/testing.h"
+#include "shell/lookups.h"
+#include "shell/records/match_records.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/world.h"
+
+namespace vz {
+
+const char* nomeiconelance(const lance_& l) {
+    switch (l.tipo) {
+    case 4:
+    case 14:
+    case 15: return "i_gol";
+    case 8:
+    case 16: return "i_golv";
+    case 13: return l.detalhe == 1 ? "i_ca" : l.detalhe == 2 ? "i_cv" : "i_cacv";
+    case 18: return "i_ct";
+    case 19:
+    case 20: return "i_sub";
+    default: return nullptr;
+    }
+}
+
+QPixmap iconelance(const lance_& l) {
+    const char* nome = nomeiconelance(l);
+    return nome ? resources::pixmap(nome) : QPixmap();
+}
+
+smooth::TGDIPPictureContainer& iconeseventos() {
+    static smooth::TGDIPPictureContainer icones = [] {
+        smooth::TGDIPPictureContainer c;
+        for (const char* nome : {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"}) {
+            const Bytes b = resources::bytes(nome);
+            if (!b.empty()) c.add(nome).Picture.loadFromStream(b);
+        }
+        return c;
+    }();
+    return icones;
+}
+
+QPixmap escudoclube(const World& w, int time) {
+    return carregafigura(caminhoescudo(w, time, utf8(exeDir())));
+}
+
+QPixmap camisaclube(const World& w, int time) {
+    QPixmap p = carregafigura(caminhocamisa(w, time, utf8(exeDir())));
+    return p.isNull() ? resources::pixmap("camisa1") : p;
+}
+
+int larguraarial8(std::string_view texto) {
+    static const QFontMetrics medida(makeFont("Arial", 8));
+    return medida.horizontalAdvance(qs(texto));
+}
+
+namespace {
+constexpr TColor kSelecao = 0x286E14;  // the lists' selection: rgb(20, 110, 40)
+constexpr TColor kListra = 0xECFFFF;   // every other row: rgb(255, 255, 236)
+}  // namespace
+
+void avisopartida(QWidget* owner, const std::string& markup, bool centrado) {
+    smooth::TVzSmoothMessageDialog d;
+    d.AddButton("Ok");
+    d.ApplyStylePreset(4);
+    d.Margin = 20;
+    d.Fill.setColor(0x00A000);
+    d.Fill.setColorTo(0x002000);
+    d.Fill.setOpacity(235);
+    d.Fill.setOpacityTo(235);
+    d.Fill.setShadowOffset(0);
+    d.Buttons[0]->Color = 0x40C040;
+    d.Buttons[0]->ColorFocused = 0x60E060;
+    d.HTMLText.Font = smooth::TFont{centrado ? "Arial Black" : "Arial", centrado ? 10 : 9, clWhite};
+    d.HTMLText.ShadowColor = clBlack;
+    d.HTMLText.ShadowOffset = 1;
+    d.setHTMLText(centrado ? "<P align=\"center\"><SHAD>" + markup + "</SHAD></P>" : markup);
+    d.Execute(owner);
+}
+
+TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
+                  std::initializer_list<ColunaGrid> colunas) {
+    auto* g = new TGxGrid(pai);
+    g->setObjectName(nome);
+    g->setGeometry(x, y, w, h);
+    g->SetRowSize(19);
+    g->SetHeaderSize(18);
+    g->SetOptions(goHeader | goSelectFullRow);
+    g->SetAppearanceOptions(0);
+    g->SelectionColor = kSelecao;
+    g->SetHighlightedTextColor(clWhite);
+    g->SetGridLinesColor(rgb(220, 228, 220));
+    auto& cols = g->Columns();
+    for (const ColunaGrid& c : colunas) {
+        TGxCustomColumn* col = nullptr;
+        switch (c.tipo) {
+        case TipoColuna::texto: col = cols.Add<TGxTextColumn>(c.nome); break;
+        case TipoColuna::numero: col = cols.Add<TGxNumberColumn>(c.nome); break;
+        case TipoColuna::imagem: {
+            auto* i = cols.Add<TGxImageColumn>(c.nome);
+            i->Images = c.imagens;
+            col = i;
+            break;
+        }
+        case TipoColuna::barra: {
+            auto* b = cols.Add<TGxProgressColumn>(c.nome);
+            b->ProgressStyle = psGradient;
+            b->ShowText = true;
+            b->ProgressColor = rgb(230, 60, 30);
+            b->HighValueBound = 70;
+            b->HighValueColor = rgb(40, 170, 40);
+            b->Margin = 3;
+            col = b;
+            break;
+        }
+        }
+        col->Header().SetCaption(QString::fromUtf8(c.titulo));
+        col->SetWidth(c.largura);
+        col->SetVisible(c.visivel);
+        const TAlignment a = c.centro || c.tipo != TipoColuna::texto ? taCenter : taLeftJustify;
+        col->SetAlignment(a);
+        col->Header().SetAlignment(a);
+    }
+    g->OnCellColoring = [](int, int row, TColor& cor, TColor&, TCellState estado) {
+        if (estado & csSelected) return;
+        cor = row % 2 ? kListra : clWhite;
+    };
+    return g;
+}
+
+const ImageList& iconesidolo() {
+    static ImageList lista = [] {
+        ImageList l(16, 16);
+        QPixmap vazio(16, 16);
+        vazio.fill(Qt::transparent);
+        l.add(vazio);
+        QPixmap estrela(16, 16);
+        estrela.fill(Qt::transparent);
+        QPainter p(&estrela);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPolygonF pontas;
+        for (int i = 0; i < 10; ++i) {
+            const double r = i % 2 ? 3.0 : 7.2, a = -M_PI / 2 + i * M_PI / 5;
+            pontas << QPointF(8 + r * std::cos(a), 8.5 + r * std::sin(a));
+        }
+        p.setPen(QColor(150, 110, 0));
+        p.setBrush(QColor(255, 200, 40));
+        p.drawPolygon(pontas);
+        p.end();
+        l.add(estrela);
+        return l;
+    }();
+    return lista;
+}
+
+void espera(int ms) {
+    processMessages();
+    if (testkit::active() || ms <= 0) return;
+    QEventLoop laco;
+    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    laco.exec();
+}
+
+}  // namespace vz

@@ -1,0 +1,78 @@
+// What the match-day screens share: the career's pictures (badges, shirts,
+// the event icons and the pitch), the width of a caption's text, the
+// screens' waits, and the opening of the match day's screens one from
+// another (the lineup, the round, the day's report, the season summary).
+#pragma once
+#include <QPixmap>
+#include <QString>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/controls.h"
+
+namespace vz {
+
+class Form;
+class TGxGrid;
+struct World;
+struct lance_;
+namespace smooth {
+class TGDIPPictureContainer;
+}
+
+// The icon of a match event on a round screen row or in a list ("i_gol" ..),
+// null for events that have none.
+const char* nomeiconelance(const lance_& l);
+QPixmap iconelance(const lance_& l);
+// The seven event icons by name, for the markup panels' IMG tags.
+smooth::TGDIPPictureContainer& iconeseventos();
+
+// A club's badge (teams/escudos), its shirt (teams/camisas, or the
+// embedded "camisa1") and its mini badge; null pictures when missing.
+QPixmap escudoclube(const World& w, int time);
+QPixmap camisaclube(const World& w, int time);
+
+// The width of a text (UTF-8) in Arial 8, the shirts' caption font.
+int larguraarial8(std::string_view texto);
+
+// The game's message dialog (one "Ok" button, white bold text with a shadow
+// on green glass), modal; the text is markup.
+void avisopartida(QWidget* owner, const std::string& markup, bool centrado = true);
+
+// A list of the match-day screens: the grid with full-row selection, striped
+// rows and the given columns.
+enum class TipoColuna { texto, numero, imagem, barra };
+struct ColunaGrid {
+    const char* nome;
+    const char* titulo;
+    int largura;
+    TipoColuna tipo = TipoColuna::texto;
+    bool visivel = true;
+    bool centro = false;
+    const ImageList* imagens = nullptr;
+};
+TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
+                  std::initializer_list<ColunaGrid> colunas);
+// The idol icon of the lists: image 0 none, image 1 the idol's star.
+const ImageList& iconesidolo();
+
+// Waits so many milliseconds letting the screens repaint. Under the test kit
+// the wait is only the repaint (its clock does not run by itself).
+void espera(int ms);
+
+// The screens of the match day and the season's end, each opened by the one
+// before it. Every function shows its screen and returns it. After the day's
+// report and the season summary the road goes on through the shell's
+// seguecarreira (shell/screens/play_road.h).
+Form* abretelarodada();       // the round screen (TForm46)
+Form* abrerelatorio();        // the day's report (TForm67)
+Form* abreresumotemporada();  // the season summary (TForm26)
+
+// Registers the forms of the match day and the season's end by class name
+// (platform/form_registry.h) and puts the screens on the career's road: the
+// main screen's play button opens the lineup screen, the round and the
+// season summary are shown.
+void instalatelaspartida();
+
+}  // namespace vz

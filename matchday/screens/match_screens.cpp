@@ -1,0 +1,113 @@
+// The forms of the match day and the season's end in the form registry.
+// Each factory builds its form over the career in play; the dialogs that
+// answer a question of a match get a question made from the human's squad.
+#include <QPointer>
+
+#include "matchday/lineup_rules.h"
+#include "matchday/round_driver.h"
+#include "matchday/screens/day_report_screen.h"
+#include "matchday/screens/lineup_screen.h"
+#include "matchday/screens/live_match_screen.h"
+#include "matchday/screens/match_dialogs.h"
+#include "matchday/screens/match_kit.h"
+#include "matchday/screens/round_screen.h"
+#include "matchday/screens/shootout_screens.h"
+#include "platform/form_registry.h"
+#include "season/screens/season_summary_screen.h"
+#include "season/screens/state_finals_screen.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/play_road.h"
+#include "shell/screens/program.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+// The first players of the human's club (or of club 0).
+std::vector<int> jogadoreshumano(const World& w, size_t n) {
+    const int time = w.timeValido(w.geral.timeatual) ? w.geral.timeatual : 0;
+    std::vector<int> v;
+    for (size_t p = 1; p < w.jogadores.size() && v.size() < n; ++p)
+        if (w.jogadores[p].time == time) v.push_back(int(p));
+    return v;
+}
+
+int timehumano(const World& w) { return w.timeValido(w.geral.timeatual) ? w.geral.timeatual : 0; }
+
+}  // namespace
+
+void instalatelaspartida() {
+    TelasPartida& t = telaspartida();
+    t.escalacao = [](TForm13& principal) {
+        auto* f = new TForm87(&principal);
+        QPointer<TForm13> p(&principal);
+        f->aposconfirmar = [p](TForm87&) {
+            if (p) p->proximotecnico();
+        };
+        f->showModal();
+    };
+    t.rodada = [] { abretelarodada(); };
+    t.resumo = [] { abreresumotemporada(); };
+
+    registerForm("TForm26", [](QWidget* o) { return new TForm26(o, false); });
+    registerForm("TForm34", [](QWidget* o) {
+        PedidoPenalti p;
+        p.timepenalti = timehumano(mundo());
+        p.humanobate = true;
+        p.batedores = jogadoreshumano(mundo(), 11);
+        return new TForm34(o, p);
+    });
+    registerForm("TForm37", [](QWidget* o) {
+        PedidoBatedores p;
+        p.time = timehumano(mundo());
+        p.disponiveis = jogadoreshumano(mundo(), 11);
+        return new TForm37(o, p);
+    });
+    registerForm("TForm38", [](QWidget* o) {
+        disputa_ d;
+        d.time1 = timehumano(mundo());
+        d.time2 = d.time1 == 0 ? 1 : 0;
+        const std::vector<int> j = jogadoreshumano(mundo(), 2);
+        for (int k = 0; k < int(j.size()); ++k)
+            d.cobrancas.push_back({1 + k % 2, j[size_t(k)], true});
+        d.vencedor = 1;
+        return new TForm38(o, d);
+    });
+    registerForm("TForm46", [](QWidget* o) {
+        World& w = mundo();
+        escalacoesautomaticas(w);
+        primeirolote(w);
+        return new TForm46(o);
+    });
+    registerForm("TForm53", [](QWidget* o) {
+        PedidoContusao p;
+        p.time = timehumano(mundo());
+        const std::vector<int> j = jogadoreshumano(mundo(), 4);
+        if (!j.empty()) p.jogadorcontundido = j.back();
+        p.candidatos.assign(j.begin(), j.end() - (j.empty() ? 0 : 1));
+        return new TForm53(o, p);
+    });
+    registerForm("TForm54", [](QWidget* o) {
+        NarracaoPenalti n;
+        const std::vector<int> j = jogadoreshumano(mundo(), 2);
+        n.timepenalti = timehumano(mundo());
+        if (j.size() == 2) n.batedor = j[1], n.goleiro = j[0];
+        return new TForm54(o, n);
+    });
+    registerForm("TForm66", [](QWidget* o) {
+        RelatorioEstaduais r;
+        r.titulo = "Campeões Estaduais " + std::to_string(2010 + mundo().geral.temporada);
+        return new TForm66(o, r);
+    });
+    registerForm("TForm67", [](QWidget* o) { return new TForm67(o); });
+    registerForm("TForm85", [](QWidget* o) { return new TForm85(o); });
+    registerForm("TForm87", [](QWidget* o) { return new TForm87(o); });
+    registerForm("TForm88", [](QWidget* o) {
+        const World& w = mundo();
+        const int jogo = w.rodadaatual.jogoshumanos.empty() ? 1 : w.rodadaatual.jogoshumanos[0];
+        return new TForm88(o, jogo, 1);
+    });
+}
+
+}  // namespace vz

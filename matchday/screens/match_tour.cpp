@@ -1,0 +1,208 @@
+#include "matchday/screens/match_tour.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <stdexcept>
+
+#include "controls/grid/grid.h"
+#include "controls/widgets/glow_button.h"
+#include "controls/widgets/vz_combo.h"
+#include "matchday/screens/day_report_screen.h"
+#include "matchday/screens/lineup_screen.h"
+#include "matchday/screens/live_match_screen.h"
+#include "matchday/screens/match_dialogs.h"
+#include "matchday/screens/round_screen.h"
+#include "matchday/screens/shootout_screens.h"
+#include "platform/app.h"
+#include "platform/services.h"
+#include "platform/testing.h"
+#include "season/screens/season_summary_screen.h"
+#include "season/screens/state_finals_screen.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+constexpr int kLimiteTiques = 200000;  // a day is some thousands of ticks at most
+
+template <class F>
+F* visivel() {
+    processMessages();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<F*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// The form's class without the namespace ("TForm88").
+QString classe(const Form& f) {
+    QString c = QString::fromLatin1(f.metaObject()->className());
+    const int i = c.lastIndexOf(':');
+    return i >= 0 ? c.mid(i + 1) : c;
+}
+
+// Fires the dialog's timers, one enabled timer at a time, until it closes.
+void corretimers(Form& f, const std::function<void()>& antes = {}) {
+    for (int i = 0; i < 200 && f.modalResult() == mrNone; ++i) {
+        Timer* proximo = nullptr;
+        for (Timer* tm : f.findChildren<Timer*>())
+            if (tm->enabled()) {
+                proximo = tm;
+                break;
+            }
+        if (!proximo) break;
+        if (antes) antes();
+        testkit::fireTimer(*proximo);
+    }
+}
+
+struct EstadoDia {
+    bool escalou = false, intervalo = false;
+};
+
+bool trata(Form& f, TourPartida& t, EstadoDia& dia) {
+    const QString c = classe(f);
+    const bool primeira = t.vistos.insert(c).second;
+    auto foto = [&](Form* alvo, const char* oque) {
+        t.foto(alvo, qPrintable(classe(*alvo)), oque);
+    };
+    if (auto* e = qobject_cast<TForm87*>(&f)) {
+        const bool fotos = t.fotosdodia && !dia.escalou;
+        dia.escalou = true;
+        if (fotos) foto(e, "lineup");
+        e->combtat->setItemIndex(3);  // "4-4-2"
+        e->combtatClick();
+        if (fotos) foto(e, "lineup-442");
+        e->bt_irprojogoClick();
+        return true;
+    }
+    if (auto* v = qobject_cast<TForm88*>(&f)) {
+        const World& w = mundo();
+        if (w.rodadaatual.intervaloativo && t.fotosdodia && !dia.intervalo) {
+            dia.intervalo = true;
+            if (auto* r = visivel<TForm46>()) foto(r, "halftime");
+            foto(v, "live-halftime");
+        } else if (primeira) {
+            foto(v, "live");
+        }
+        v->closeForm();
+        return true;
+    }
+    if (auto* d = qobject_cast<TForm53*>(&f)) {
+        if (d->ListView1->GetRowCount() > 0) d->ListView1->SetSelectedRow(0);
+        if (primeira) foto(d, "injury");
+        d->bt1Click();
+        return true;
+    }
+    if (auto* d = qobject_cast<TForm34*>(&f)) {
+        if (d->bt1->isVisible()) {
+            if (d->ListView1->GetRowCount() > 0) d->ListView1->SetSelectedRow(0);
+            if (primeira) foto(d, "penalty-taker");
+            d->bt1Click();
+        } else {
+            bool fotografou = !t.vistos.insert("TForm34-narration").second;
+            corretimers(*d, [&] {
+                if (!fotografou && d->Timer2->enabled()) {
+                    foto(d, "penalty-kick");
+                    fotografou = true;
+                }
+            });
+        }
+        return true;
+    }
+    if (auto* d = qobject_cast<TForm54*>(&f)) {
+        if (primeira) foto(d, "penalty");
+        corretimers(*d);
+        return true;
+    }
+    if (auto* d = qobject_cast<TForm37*>(&f)) {
+        if (primeira) foto(d, "shootout-takers");
+        d->bt1Click();
+        if (primeira) foto(d, "shootout-order");
+        d->btpClick();
+        return true;
+    }
+    if (auto* d = qobject_cast<TForm38*>(&f)) {
+        corretimers(*d, [&] {
+            if (primeira && d->Timer5->enabled()) foto(d, "shootout");
+        });
+        return true;
+    }
+    if (auto* d = qobject_cast<TForm66*>(&f)) {
+        foto(d, "statefinals");
+        d->GradButton2Click();
+        return true;
+    }
+    if (auto* d = qobject_cast<TForm85*>(&f)) {
+        if (primeira) foto(d, "friendlies");
+        d->btnao->Click();
+        return true;
+    }
+    if (primeira) foto(&f, "dialog");
+    return false;
+}
+
+// Goes on along the road: rounds on their clock, reports continued, until a
+// main screen or the season summary shows.
+Form* segue(TourPartida& t, EstadoDia& dia, bool fotosrodada) {
+    bool inicio = false, relatorio = false;
+    TForm46::aofinal = [&](TForm46& r) {
+        if (fotosrodada && t.fotosdodia) t.foto(&r, "TForm46", "fulltime");
+        fotosrodada = false;
+    };
+    Form* fim = nullptr;
+    for (int i = 0; i < kLimiteTiques && !fim; ++i) {
+        if (auto* r = visivel<TForm67>()) {
+            if (!relatorio && t.fotosdodia) t.foto(r, "TForm67", "report");
+            relatorio = true;
+            r->bt3Click();
+            ++t.dias;
+            continue;
+        }
+        if (auto* r = visivel<TForm46>()) {
+            if (!inicio && fotosrodada && t.fotosdodia) t.foto(r, "TForm46", "kickoff");
+            inicio = true;
+            if (r->ralt1->enabled()) testkit::fireTimer(*r->ralt1);
+            continue;
+        }
+        if (auto* p = visivel<TForm13>()) fim = p;
+        if (auto* s = visivel<TForm26>()) fim = s;
+        if (!fim) break;
+    }
+    TForm46::aofinal = nullptr;
+    return fim;
+}
+
+}  // namespace
+
+Form* tourjoga(const std::function<void()>& joga, TourPartida& t) {
+    EstadoDia dia;
+    testkit::handleModals([&](Form& f) { return trata(f, t, dia); });
+    joga();
+    Form* proxima = segue(t, dia, true);
+    testkit::handleModals(nullptr);
+    return proxima;
+}
+
+Form* tourdia(TForm13& principal, TourPartida& t) {
+    return tourjoga([&] { principal.btjogar->Click(); }, t);
+}
+
+bool tourtrata(Form& f, TourPartida& t) {
+    EstadoDia dia;
+    return trata(f, t, dia);
+}
+
+TForm13* tourresumo(TForm26& resumo, TourPartida& t) {
+    EstadoDia dia;
+    testkit::handleModals([&](Form& f) { return trata(f, t, dia); });
+    t.foto(&resumo, "TForm26", "summary");
+    resumo.bt3Click();
+    Form* proxima = segue(t, dia, false);
+    testkit::handleModals(nullptr);
+    return qobject_cast<TForm13*>(proxima);
+}
+
+}  // namespace vz

@@ -1,0 +1,547 @@
+#include "matchday/screens/round_screen.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <algorithm>
+
+#include "controls/widgets/gradient.h"
+#include "controls/widgets/markup_label.h"
+#include "controls/widgets/progress_cyl.h"
+#include "matchday/live_match_rules.h"
+#include "matchday/round_driver.h"
+#include "matchday/screens/live_match_screen.h"
+#include "matchday/screens/match_decisions.h"
+#include "matchday/screens/match_kit.h"
+#include "matchday/screens/shootout_screens.h"
+#include "platform/app.h"
+#include "platform/services.h"
+#include "shell/money_text.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/screens/som.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+// layout: the rows follow the rules' columns; the panels' places are ours.
+constexpr TColor kVerdePainel = 2719744;  // blue 41, green 128, red 0
+constexpr int kEsquerdaPainel = 32, kLarguraPainel = 730;
+constexpr int kTopoPaineis = 66, kEspacoPaineis = 8;
+constexpr int kTopoLinhas = 22, kAlturaLinha = 20;
+constexpr int kIntervaloInicial = 1000;
+
+struct ColunaLinha {
+    int esquerda, largura;
+};
+constexpr ColunaLinha kEst{6, 108}, kEsc1{118, 18}, kLabt1{138, 105}, kLabp1{246, 22},
+    kLabx{274, 12}, kLabp2{290, 22}, kLabt2{314, 105}, kEsc2{422, 18}, kImgeven{445, 14},
+    kLabeven{462, 215}, kLabpub{680, 46};
+
+const char* const kDivisoes[4] = {"1ª divisão", "2ª divisão", "3ª divisão", "4ª divisão"};
+const char* const kGrupos[8] = {"Grupo A", "Grupo B", "Grupo C", "Grupo D",
+                                "Grupo E", "Grupo F", "Grupo G", "Grupo H"};
+const char* const kVer[3] = {"[ ver 2ª divisão ]", "[ ver 3ª divisão ]", "[ ver 4ª divisão ]"};
+
+int alturapainel(int linhas) { return 35 + kAlturaLinha * linhas; }
+
+// A panel of n rows without headers.
+PainelRodada simples(int top, int n) {
+    PainelRodada p;
+    p.top = top;
+    p.altura = alturapainel(n);
+    for (int r = 0; r < n; ++r) p.topolinha.push_back(kTopoLinhas + kAlturaLinha * r);
+    return p;
+}
+
+// A panel of groups of k rows, each under its header.
+PainelRodada grupos(int top, int ngrupos, int k, const char* const* nomes) {
+    PainelRodada p;
+    p.top = top;
+    int y = 2;
+    for (int g = 0; g < ngrupos; ++g) {
+        p.cabecalhos.push_back({y, nomes[g]});
+        for (int r = 0; r < k; ++r) p.topolinha.push_back(y + kAlturaLinha * (r + 1));
+        y += kAlturaLinha * (k + 1);
+    }
+    p.altura = y + 8;
+    return p;
+}
+
+int numdivisoes(const World& w) {
+    const int lote = w.loteatual;
+    return lote >= 0 && lote < int(w.paises.size()) ? w.paises[size_t(lote)].numdivisoes : 1;
+}
+
+QString q(const std::string& s) { return qs(s); }
+
+}  // namespace
+
+LayoutRodada layoutrodada(const World& w) {
+    LayoutRodada L;
+    L.painel.fill(-1);
+    L.linha.fill(-1);
+    const geral_& g = w.geral;
+    const int n = std::clamp<int>(w.rodadaatual.numjogos, 0, 40);
+    // Slots in order, filling the panels' rows one after another.
+    auto emordem = [&]() {
+        int s = 1;
+        for (size_t p = 0; p < L.paineis.size(); ++p)
+            for (size_t r = 0; r < L.paineis[p].topolinha.size() && s <= n; ++r, ++s) {
+                L.painel[size_t(s)] = int(p);
+                L.linha[size_t(s)] = int(r);
+            }
+    };
+    const int t = kTopoPaineis;
+    switch (g.tipo) {
+    case 1: {
+        // One panel per division; with 20-club divisions the second place
+        // shows one of divisions 2..4.
+        const bool vinte = g.formato == 2;
+        const int porpainel = vinte ? 10 : 5;
+        for (int d = 1; d <= 4; ++d) {
+            const int top = vinte ? (d == 1 ? t : t + alturapainel(10) + kEspacoPaineis)
+                                  : t + (d - 1) * (alturapainel(5) + kEspacoPaineis);
+            PainelRodada p = simples(top, porpainel);
+            p.cabecalhos.push_back({2, kDivisoes[d - 1]});
+            p.divisao = d;
+            L.paineis.push_back(p);
+        }
+        int usados[5] = {};
+        for (int s = 1; s <= n && s < int(w.jogosrodada.size()); ++s) {
+            const int d = std::clamp<int>(w.jogosrodada[size_t(s)].divisao, 1, 4);
+            if (usados[d] < porpainel) {
+                L.painel[size_t(s)] = d - 1;
+                L.linha[size_t(s)] = usados[d]++;
+            }
+        }
+        return L;
+    }
+    case 3:
+        if (g.faseestadual > 5) {
+            L.paineis.push_back(simples(t, 1));
+        } else {
+            const int ngrupos = std::clamp((n + 2) / 3, 1, 4);
+            for (int k = 0; k < ngrupos; ++k) {
+                PainelRodada p = simples(t + k * (alturapainel(3) + kEspacoPaineis), 3);
+                p.cabecalhos.push_back({2, kDivisoes[k]});
+                L.paineis.push_back(p);
+            }
+        }
+        break;
+    case 4:
+    case 6: {
+        const int fase = g.tipo == 4 ? g.cont1[1] : g.cont2[1];
+        if (fase <= 3) {
+            L.paineis.push_back(grupos(t, 8, 2, kGrupos));
+        } else {
+            L.paineis.push_back(simples(t, n));
+        }
+        break;
+    }
+    case 7:
+    case 8:
+    case 9: {
+        static const char* const finais[2] = {"Final", "Decisão 3º lugar"};
+        const int fase = g.fasetorneio;
+        if (fase <= 3)
+            L.paineis.push_back(grupos(t, g.tipo == 7 ? 8 : std::max(3, (n + 1) / 2), 2, kGrupos));
+        else if ((g.tipo == 7 && fase == 7) || (g.tipo != 7 && fase >= 6 && n == 2))
+            L.paineis.push_back(grupos(t, 2, 1, finais));
+        else
+            L.paineis.push_back(simples(t, n));
+        break;
+    }
+    case 5: {
+        static const char* const finais[2] = {"Final", "Decisão 3º lugar"};
+        if (g.fasemundial == 3)
+            L.paineis.push_back(grupos(t, 2, 1, finais));
+        else
+            L.paineis.push_back(simples(t, 2));
+        break;
+    }
+    default: L.paineis.push_back(simples(t, std::max(n, 1))); break;
+    }
+    emordem();
+    return L;
+}
+
+// -------------------------------------------------------------------------
+
+TForm46::TForm46(QWidget* owner) : Form(owner) {
+    setObjectName("Form46");
+    setClientSize(800, 600);
+    keyPreview = true;
+    Gradient1 = criafundo(this, 800, 600);
+
+    auto marcado = [this](const char* nome, int x, int y, int w, int h, int tamanho) {
+        auto* l = new TMarkupLabel(this);
+        l->setObjectName(nome);
+        l->setBounds(x, y, w, h);
+        l->setTransparent(true);
+        l->setShadowColor(clBlack);
+        l->setShadowOffset(1);
+        l->setFont(CanvasFont{makeFont("Arial", tamanho, true), clWhite, 0});
+        return l;
+    };
+    lbtitulo = marcado("lbtitulo", kEsquerdaPainel, 14, 520, 26, 14);
+    lbtempo = marcado("lbtempo", 568, 10, 100, 22, 12);
+    lbminuto = marcado("lbminuto", 664, 10, 120, 22, 12);
+    lbminuto->hide();
+    barra = new TProgressCyl(this);
+    barra->setObjectName("barra");
+    barra->setBounds(568, 38, 194, 14);
+    barra->setCylinderEffect(ceMedium);
+    barra->setForeColor(rgb(60, 200, 60));
+    barra->setBackColor(rgb(20, 60, 20));
+    barra->setBevelInner(bvNone);
+    barra->setBevelOuter(bvNone);
+    barra->setBorderWidth(1);
+    barra->setMax(45);
+    barra->setPosition(0);
+    barra->setShowText(false);
+    barra->setTextDone("");
+
+    ralt1 = new Timer(this, kIntervaloInicial);
+    ralt1->setEnabled(false);
+    ralt1->onTimer = [this] { tiquerelogio(); };
+    onKeyDown = [this](int& key, Qt::KeyboardModifiers mods) { FormKeyDown(key, mods); };
+    FormCreate();
+}
+
+TForm46::~TForm46() {
+    World& w = mundo();
+    if (w.decisoes == decisoes_.get()) w.decisoes = anteriores_;
+}
+
+void TForm46::FormCreate() {
+    World& w = mundo();
+    anteriores_ = w.decisoes;
+    decisoes_ = std::make_unique<DecisoesPartida>(anteriores_, this);
+    w.decisoes = decisoes_.get();
+    scaleToScreen();
+    const PassoRodada p = criarodada(w, *this);
+    atualiza(w);
+    // A day whose batches are all quiet is over at once: the report follows
+    // as soon as the screen is shown.
+    if (p != PassoRodada::relogio)
+        QMetaObject::invokeMethod(
+            this, [this, p] { trata(p); }, Qt::QueuedConnection);
+}
+
+void TForm46::formShow() { atualiza(mundo()); }
+
+void TForm46::formClose(CloseAction& a) {
+    ralt1->setEnabled(false);
+    a = CloseAction::Free;
+}
+
+// ------------------------------------------------------------- the panels --
+
+void TForm46::montapaineis(World& w) {
+    for (Panel* p : paineis) p->deleteLater();
+    paineis.clear();
+    cabecalhos.clear();
+    for (Label*& v : ver) {
+        if (v) v->deleteLater();
+        v = nullptr;
+    }
+    linhas = {};
+    const LayoutRodada L = layoutrodada(w);
+    const bool vinte = w.geral.tipo == 1 && w.geral.formato == 2;
+    const int divisoes = numdivisoes(w);
+    for (size_t k = 0; k < L.paineis.size(); ++k) {
+        const PainelRodada& pr = L.paineis[k];
+        auto* p = new Panel(this);
+        p->setObjectName(QString("panel%1").arg(k + 1));
+        p->setBevel(Panel::None);
+        p->setColor(kVerdePainel);
+        p->setGeometry(kEsquerdaPainel, pr.top, kLarguraPainel, pr.altura);
+        for (size_t c = 0; c < pr.cabecalhos.size(); ++c) {
+            auto* h = new Label(p, QString::fromUtf8(pr.cabecalhos[c].second.c_str()));
+            h->setObjectName(QString("labextra%1_%2").arg(k + 1).arg(c + 1));
+            h->setFont(makeFont("Tahoma", 8, true));
+            h->setFontColor(clWhite);
+            h->setTransparent(true);
+            h->move(kLabt1.esquerda, pr.cabecalhos[c].first);
+            h->adjustSize();
+            cabecalhos.push_back(h);
+        }
+        // League panels: hidden when the country has no such division; with
+        // 20-club divisions only the division chosen stands in the second place.
+        bool visivel = true;
+        if (pr.divisao > 0) {
+            visivel = pr.divisao <= divisoes;
+            if (vinte && pr.divisao >= 2)
+                visivel = visivel && pr.divisao == w.rodadaatual.divisaovista;
+        }
+        p->setVisible(visivel);
+        paineis.push_back(p);
+    }
+    if (vinte && divisoes >= 2) {
+        const int top = L.paineis.size() > 1 ? L.paineis[1].top : kTopoPaineis;
+        const int direita = kEsquerdaPainel + kLarguraPainel;
+        for (int d = 2; d <= std::min(divisoes, 4); ++d) {
+            auto* l = new Label(this, QString::fromUtf8(kVer[d - 2]));
+            l->setObjectName(QString("labver%1").arg(d));
+            l->setFont(makeFont("Tahoma", 8, true));
+            l->setFontColor(clWhite);
+            l->setTransparent(true);
+            l->tag = d;
+            l->adjustSize();
+            l->move(direita - 110 - 115 * (4 - d), top + 2);
+            l->onClick = [this, d] { labeleClick(d); };
+            scaleControl(l, scaleNum(), scaleDen());
+            l->show();
+            ver[d - 2] = l;
+        }
+        labeleClick(w.rodadaatual.divisaovista);
+    }
+
+    for (int s = 1; s <= 40; ++s) {
+        const int k = L.painel[size_t(s)];
+        if (k < 0) continue;
+        QWidget* pai = paineis[size_t(k)];
+        const int y = L.paineis[size_t(k)].topolinha[size_t(L.linha[size_t(s)])];
+        Linha& l = linhas[size_t(s)];
+        auto rotulo = [&](const char* prefixo, ColunaLinha c, int tamanho, bool negrito, TColor cor,
+                          Qt::Alignment alin) {
+            auto* r = new Label(pai);
+            r->setObjectName(QString("%1%2").arg(prefixo).arg(s));
+            r->autoSize = false;
+            r->setFont(makeFont("Tahoma", tamanho, negrito));
+            r->setFontColor(cor);
+            r->setTransparent(true);
+            r->setAlignment(alin | Qt::AlignVCenter);
+            r->setGeometry(c.esquerda, y + 1, c.largura, kAlturaLinha - 2);
+            r->show();
+            return r;
+        };
+        auto imagem = [&](const char* prefixo, ColunaLinha c, int altura) {
+            auto* i = new Image(pai);
+            i->setObjectName(QString("%1%2").arg(prefixo).arg(s));
+            i->center = true;
+            i->setGeometry(c.esquerda, y + (kAlturaLinha - altura) / 2, c.largura, altura);
+            i->show();
+            return i;
+        };
+        l.est = rotulo("est", kEst, 7, false, rgb(200, 225, 200), Qt::AlignLeft);
+        l.esc1 = imagem("esc1", kEsc1, 18);
+        l.labt1 = rotulo("labt1", kLabt1, 8, false, clWhite, Qt::AlignHCenter);
+        l.labp1 = rotulo("labp1", kLabp1, 10, true, clWhite, Qt::AlignRight);
+        l.labx = rotulo("labx", kLabx, 8, true, clWhite, Qt::AlignHCenter);
+        l.labx->setText("X");
+        l.labp2 = rotulo("labp2", kLabp2, 10, true, clWhite, Qt::AlignLeft);
+        l.labt2 = rotulo("labt2", kLabt2, 8, false, clWhite, Qt::AlignHCenter);
+        l.esc2 = imagem("esc2", kEsc2, 18);
+        l.imgeven = imagem("imgeven", kImgeven, 15);
+        l.labeven_n = rotulo("labeven_n", kLabeven, 8, false, clWhite, Qt::AlignLeft);
+        l.labeven_n->hide();
+        l.labeven = new TMarkupLabel(pai);
+        l.labeven->setObjectName(QString("labeven%1").arg(s));
+        l.labeven->setTransparent(true);
+        l.labeven->setShadowColor(clBlack);
+        l.labeven->setShadowOffset(1);
+        l.labeven->setFont(CanvasFont{makeFont("Arial", 8), clWhite, 0});
+        l.labeven->setGeometry(kLabeven.esquerda, y + 1, kLabeven.largura, kAlturaLinha - 2);
+        l.labeven->show();
+        l.labpub = rotulo("labpub", kLabpub, 7, false, clSilver, Qt::AlignRight);
+        // A click on the score or the event opens the live match.
+        for (EventSink* e : std::initializer_list<EventSink*>{l.labp1, l.labp2, l.labeven})
+            e->onClick = [this, s] { abrejogo(s); };
+        for (QWidget* c : std::initializer_list<QWidget*>{l.labp1, l.labp2, l.labeven})
+            c->setCursor(Qt::PointingHandCursor);
+    }
+    // The panels were laid out in the design space: now at the form's scale.
+    for (Panel* p : paineis) {
+        const bool visivel = !p->isHidden();
+        scaleControl(p, scaleNum(), scaleDen());
+        p->setVisible(visivel);
+    }
+}
+
+void TForm46::mostralinha(World& w, int s) {
+    Linha& l = linhas[size_t(s)];
+    if (!l.labt1 || s >= int(w.jogosrodada.size())) return;
+    const jogos& j = w.jogosrodada[size_t(s)];
+    auto clube = [&](Label* r, Image* e, int t) {
+        if (!w.timeValido(t)) return;
+        const time_& c = w.times[size_t(t)];
+        r->setText(q(c.nome.utf8()).left(26));
+        r->setColor(c.cores[0]);
+        r->setTransparent(false);
+        r->setFontColor(c.cores[1]);
+        e->setPicture(miniescudo(w, t));
+    };
+    clube(l.labt1, l.esc1, j.time1);
+    clube(l.labt2, l.esc2, j.time2);
+    l.est->setText(q(estadiojogo(w, s)));
+    l.labp1->setText(QString::number(j.gols1));
+    l.labp2->setText(QString::number(j.gols2));
+    const int tipo = w.geral.tipo;
+    l.labpub->setText(j.publico > 0 && tipo != 5 && tipo < 7 ? q(formatamilhar(j.publico)) : "");
+}
+
+// ------------------------------------------------------------ the view --
+
+void TForm46::atualiza(World& w) {
+    const auto& r = w.rodadaatual;
+    const bool fim = r.passo == int(PassoRodada::fim);
+    // A batch played without display, and the day's close, leave the rows of
+    // the last batch shown as they stand.
+    if (r.semtela && !fim) return;
+    if (!fim) {
+        const std::vector<int> chave = {
+            w.geral.tipo, w.loteatual, w.estadoatual, r.numjogos,
+            r.numjogos > 0 && w.jogosrodada.size() > 1 ? w.jogosrodada[1].time1 : -1};
+        if (chave != chave_) {
+            chave_ = chave;
+            montapaineis(w);
+        }
+        lbtitulo->setHTMLText("<shad>" + q(r.legenda) + "</shad>");
+        for (int s = 1; s <= 40; ++s) mostralinha(w, s);
+    }
+    lbtempo->setHTMLText("<shad>" + q(r.periodo) + "</shad>");
+    const std::string minuto = fim ? std::string("Fim de Jogo") : relogiorodada(w);
+    lbminuto->setHTMLText("<shad>" + q(minuto) + "</shad>");
+    lbminuto->setVisible(!minuto.empty());
+    const int t = r.tickrodada;
+    int posicao = 0;
+    if (t > 0 && t < 182 && t != 92 && t != 93) posicao = minutojogo(t == 1 ? 1 : t - t % 2);
+    if (t >= 182 || fim) posicao = 45;
+    barra->setPosition(std::min(posicao, 45));
+}
+
+void TForm46::mostralance(World& w, int evento) {
+    if (evento < 0 || evento >= int(w.lancesrodada.size())) return;
+    const lance_& l = w.lancesrodada[size_t(evento)];
+    if (l.jogo < 1 || l.jogo > 40) return;
+    Linha& linha = linhas[size_t(l.jogo)];
+    if (!linha.labeven) return;
+    linha.labeven->setHTMLText(q(textolance(w, evento)));
+    linha.labeven_n->setText(MarkupStrip(linha.labeven->GetMarkupText()));
+    linha.imgeven->setPicture(iconelance(l));
+    mostralinha(w, l.jogo);
+    processMessages();
+}
+
+void TForm46::intervalo(World& w) {
+    for (Linha& l : linhas) {
+        if (!l.labeven) continue;
+        l.labeven->setHTMLText(QString());
+        l.labeven_n->setText(QString());
+        l.imgeven->setPicture(QPixmap());
+    }
+    barra->setPosition(0);
+    atualiza(w);
+}
+
+void TForm46::som(World& w, std::string_view alias) { tocasom(w, qs(alias)); }
+
+void TForm46::pausa(World& w, int ms) {
+    atualiza(w);
+    espera(ms);
+}
+
+void TForm46::ligarelogio(World&, int ms) {
+    ralt1->setInterval(std::max(ms, 1));
+    ralt1->setEnabled(true);
+}
+
+void TForm46::pararelogio(World&) { ralt1->setEnabled(false); }
+
+void TForm46::partidaaovivo(World& w, int jogo, int lado) {
+    atualiza(w);
+    abrepartidaaovivo(this, jogo, lado, this);
+    // Between ticks the closing screen restarts the clock; inside a tick (a
+    // player sent off, half time) the tick's own end does.
+    religarelogio(w, *this);
+}
+
+void TForm46::disputapenaltis(World& w, const disputa_& d) {
+    atualiza(w);
+    mostradisputa(this, d);
+}
+
+// ---------------------------------------------------------- the clock --
+
+void TForm46::tiquerelogio() {
+    ralt1->setEnabled(false);
+    World& w = mundo();
+    trata(relogio(w, *this));
+}
+
+void TForm46::trata(PassoRodada p) {
+    if (fechando_) return;
+    switch (p) {
+    case PassoRodada::relogio: break;
+    case PassoRodada::novatela: {
+        // The next state with a human club is played on a new round screen.
+        fechando_ = true;
+        QPointer<TForm46> eu(this);
+        closeForm();
+        abretelarodada();
+        break;
+    }
+    case PassoRodada::fim: fecharodada(); break;
+    }
+}
+
+std::function<void(TForm46&)> TForm46::aofinal;
+
+void TForm46::fecharodada() {
+    fechando_ = true;
+    ralt1->setEnabled(false);
+    if (aofinal) aofinal(*this);
+    World& w = mundo();
+    if (w.decisoes == decisoes_.get()) w.decisoes = anteriores_;
+    closeForm();
+    abrerelatorio();
+}
+
+void TForm46::abrejogo(int jogo) { vz::abrejogo(mundo(), *this, jogo); }
+
+void TForm46::FormKeyDown(int& key, Qt::KeyboardModifiers) {
+    World& w = mundo();
+    TeclaRodada t = TeclaRodada::outra;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: t = TeclaRodada::enter; break;
+    case Qt::Key_Space: t = TeclaRodada::espaco; break;
+    case Qt::Key_F1: t = TeclaRodada::f1; break;
+    case Qt::Key_F2: t = TeclaRodada::f2; break;
+    case Qt::Key_F3: t = TeclaRodada::f3; break;
+    case Qt::Key_F4: t = TeclaRodada::f4; break;
+    case Qt::Key_F5: t = TeclaRodada::f5; break;
+    case Qt::Key_F6: t = TeclaRodada::f6; break;
+    default: break;
+    }
+    teclarodada(w, *this, t);
+}
+
+void TForm46::labeleClick(int divisao) {
+    World& w = mundo();
+    if (divisao < 2 || divisao > 4) return;
+    w.rodadaatual.divisaovista = divisao;
+    for (Panel* p : paineis) {
+        const int k = p->objectName().mid(5).toInt();
+        if (k >= 2 && k <= 4) p->setVisible(k == divisao && k <= numdivisoes(w));
+    }
+    for (int d = 2; d <= 4; ++d) {
+        Label* l = ver[d - 2];
+        if (!l) continue;
+        QFont f = l->font();
+        f.setUnderline(d != divisao);
+        l->setFont(f);
+        l->setCursor(d != divisao ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+}
+
+Form* abretelarodada() {
+    auto* f = new TForm46();
+    f->showForm();
+    return f;
+}
+
+}  // namespace vz
