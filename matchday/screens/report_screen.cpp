@@ -1,6 +1,7 @@
 #include "matchday/screens/report_screen.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "controls/smooth/picture_container.h"
 #include "controls/smooth/smooth_panel.h"
@@ -268,7 +269,8 @@ void TForm52::mostraformacao() {
         nome->setToolTip(QString());
         if (!c.visivel) continue;
         img->move(c.x, c.y);
-        nome->move(c.x - 13, c.y + 42);
+        // The goalkeeper's caption stays on the pitch (600 high, captions 30).
+        nome->move(c.x - 13, std::min(c.y + 42, 600 - 30));
         numeros[static_cast<size_t>(k)]->move(c.x + 21, c.y + 15);
         energias[static_cast<size_t>(k)]->move(c.x + 17, c.y + 32);
         if (c.jogador <= 0) continue;

@@ -4,8 +4,8 @@
 #include <QWidget>
 
 #include "editor/screens/editor_screens.h"
-#include "season/screens/season_screens.h"
 #include "matchday/screens/match_kit.h"
+#include "season/screens/season_screens.h"
 #include "shell/newgame/world_builder.h"
 #include "shell/save_file.h"
 #include "shell/screens/program.h"
