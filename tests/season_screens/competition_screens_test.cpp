@@ -8,6 +8,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/vz_combo.h"
+#include "matchday/screens/match_tour.h"
 #include "matchday/screens/report_screen.h"
 #include "platform/testing.h"
 #include "season/bracket_view.h"
@@ -190,9 +191,12 @@ TEST_F(Competicoes, TournamentScreenTakesTheNationalTeamsTurnThenTheRound) {
         f.closeForm();
     });
     t->Label2Click();
-    // "Escalar Time" with no lineup screen yet: the computer's lineup, then
-    // the round, and on to the next screen of the road.
-    t->btjogarClick();
+    // "Escalar Time": the national team's lineup screen, the round on its
+    // clock and the day's report, then on to the next screen of the road.
+    TourPartida partida;
+    partida.foto = [](Form*, const char*, const char*) {};
+    partida.fotosdodia = false;
+    tourjoga([&] { t->btjogarClick(); }, partida);
     flushDeletes();
     EXPECT_TRUE(t.isNull());
     EXPECT_GT(mundo().geral.dia, dia);
