@@ -167,13 +167,17 @@ void contaelenco(World& w, int time) {
     time_& c = w.times[static_cast<size_t>(time)];
     c.numjogadores = 0;
     for (int32_t& n : c.porposicao) n = 0;
+    // One pass over the players: the available ones are counted among the
+    // squad it finds.
+    std::vector<int> elenco;
     for (size_t p = 1; p < w.jogadores.size(); ++p) {
         const jogador_& j = w.jogadores[p];
         if (j.time != time) continue;
         c.numjogadores += 1;
         if (j.posicao >= 0 && j.posicao <= 4) c.porposicao[j.posicao] += 1;
+        elenco.push_back(static_cast<int>(p));
     }
-    contadisponiveis(w, time);
+    contadisponiveis(w, time, elenco);
 }
 
 void contratosemanas(World& w, int semanas, int jogador) {

@@ -21,8 +21,7 @@ bool irregular(const World& w, int linha) {
 
 void limparodada(World& w) {
     w.lancesrodada.clear();
-    for (auto& l : w.rodadaatual.lancesporjogador) l.clear();
-    w.rodadaatual.lancesindexados = 0;
+    esvazialances(w.rodadaatual);
     w.rodadaatual.amarelados.clear();
     esvaziagols(w.rodadaatual);
     w.jogosrodada.assign(41, jogos{});

@@ -21,10 +21,17 @@ constexpr const char* kCobradorPreferido = "Zé Canhão";
 // player are looked up in tables made once by the very same expressions, so
 // the results stay exactly those of the extended arithmetic while a lineup's
 // strengths cost a few reads. Values outside the tables are computed directly.
+// The factors of the shape rules, and x * factor rounded for zone values x
+// of 0 .. kZonas - 1 (a zone sums the shares of a few players).
+constexpr long double kFatores[] = {0.05L, 0.1L, 0.2L, 0.3L, 0.4L, 0.5L, 0.7L, 0.9L};
+enum Fator { f005, f01, f02, f03, f04, f05, f07, f09, kNumFatores };
+
 struct TabelasSetores {
     static constexpr int kValores = 256;
-    int16_t foradeposicao[kValores];    // arred(forca * 0.7L)
-    int16_t comenergia[101][kValores];  // arred((energia / 100.0L) * valor)
+    static constexpr int kZonas = 2048;
+    int16_t foradeposicao[kValores];        // arred(forca * 0.7L)
+    int16_t comenergia[101][kValores];      // arred((energia / 100.0L) * valor)
+    int16_t escalado[kNumFatores][kZonas];  // arred(x * kFatores[f])
 };
 
 TabelasSetores montatabelassetores() {
@@ -34,6 +41,9 @@ TabelasSetores montatabelassetores() {
         for (int e = 0; e <= 100; ++e)
             x.comenergia[e][v] = static_cast<int16_t>(arred((e / 100.0L) * v));
     }
+    for (int f = 0; f < kNumFatores; ++f)
+        for (int32_t z = 0; z < TabelasSetores::kZonas; ++z)
+            x.escalado[f][z] = static_cast<int16_t>(arred(z * kFatores[f]));
     return x;
 }
 
@@ -43,6 +53,12 @@ inline int32_t foradeposicao(int32_t forca) {
     if (static_cast<uint32_t>(forca) < TabelasSetores::kValores)
         return kTabelasSetores.foradeposicao[forca];
     return arred(forca * 0.7L);
+}
+
+// arred(x * factor), as the extended arithmetic gives it.
+inline int32_t escalado(int32_t x, Fator f) {
+    if (static_cast<uint32_t>(x) < TabelasSetores::kZonas) return kTabelasSetores.escalado[f][x];
+    return arred(x * kFatores[f]);
 }
 
 inline int32_t comenergia(int32_t energia, int32_t valor) {
@@ -121,9 +137,9 @@ void calculasetores(World& w, escalacao_& e, bool humano) {
         const jogador_& j = w.jogadores[p];
         goleiro += comenergia(j.energia, j.forca);
         if (j.posicao != 0) {
-            goleiro = arred(goleiro * 0.1L);
-            defesa[2] = arred(defesa[2] * 0.05L);
-            for (int z = 3; z <= 12; ++z) defesa[z] = arred(defesa[z] * 0.2L);
+            goleiro = escalado(goleiro, f01);
+            defesa[2] = escalado(defesa[2], f005);
+            for (int z = 3; z <= 12; ++z) defesa[z] = escalado(defesa[z], f02);
             e.irregular = 1;
         }
     }
@@ -137,8 +153,8 @@ void calculasetores(World& w, escalacao_& e, bool humano) {
         x = (x + (x >> 4)) & 0x0F0F0F0Fu;
         return static_cast<int>((x * 0x01010101u) >> 24);
     };
-    auto escala = [&](int32_t* zonas, int de, int ate, long double f) {
-        for (int z = de; z <= ate; ++z) zonas[z] = arred(zonas[z] * f);
+    auto escala = [&](int32_t* zonas, int de, int ate, Fator f) {
+        for (int z = de; z <= ate; ++z) zonas[z] = escalado(zonas[z], f);
     };
     auto marca = [&]() {
         if (humano) e.irregular = 1;
@@ -146,37 +162,37 @@ void calculasetores(World& w, escalacao_& e, bool humano) {
 
     const int zagueiros = conta(3, 8);
     if (humano && zagueiros == 1) {
-        escala(ataque, 1, 12, 0.7L);
-        escala(defesa, 1, 12, 0.3L);
-        defesa[2] = arred(defesa[2] * 0.2L);
-        goleiro = arred(goleiro * 0.2L);
+        escala(ataque, 1, 12, f07);
+        escala(defesa, 1, 12, f03);
+        defesa[2] = escalado(defesa[2], f02);
+        goleiro = escalado(goleiro, f02);
         marca();
     }
     if (zagueiros == 0) {
-        goleiro = arred(goleiro * 0.1L);
-        escala(defesa, 1, 12, 0.1L);
-        escala(ataque, 1, 12, 0.1L);
+        goleiro = escalado(goleiro, f01);
+        escala(defesa, 1, 12, f01);
+        escala(ataque, 1, 12, f01);
         marca();
     }
     if (zagueiros > 3) {
-        goleiro = arred(goleiro * 0.9L);
-        escala(defesa, 1, 3, 0.7L);
-        escala(ataque, 1, 12, 0.7L);
+        goleiro = escalado(goleiro, f09);
+        escala(defesa, 1, 3, f07);
+        escala(ataque, 1, 12, f07);
         marca();
     }
     if (conta(11, 16) > 4) {
-        defesa[5] = arred(defesa[5] * 0.5L);
-        defesa[8] = arred(defesa[8] * 0.5L);
+        defesa[5] = escalado(defesa[5], f05);
+        defesa[8] = escalado(defesa[8], f05);
         marca();
     }
     if (conta(18, 25) > 3) {
-        escala(ataque, 10, 12, 0.3L);
-        escala(ataque, 1, 9, 0.7L);
-        escala(defesa, 1, 12, 0.4L);
+        escala(ataque, 10, 12, f03);
+        escala(ataque, 1, 9, f07);
+        escala(defesa, 1, 12, f04);
         marca();
     }
     if (conta(10, 17) > 5) {
-        escala(defesa, 4, 9, 0.5L);
+        escala(defesa, 4, 9, f05);
         marca();
     }
 

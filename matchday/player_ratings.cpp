@@ -36,15 +36,14 @@ void estatistica(World& w, int jogador, int time, int campeonato, const char* co
 // events.
 const std::vector<int32_t>& lancesdo(const World& w, int jogador) {
     const auto& r = w.rodadaatual;
-    if (r.lancesindexados > w.lancesrodada.size()) {
-        for (auto& l : r.lancesporjogador) l.clear();
-        r.lancesindexados = 0;
-    }
+    if (r.lancesindexados > w.lancesrodada.size()) esvazialances(r);
     auto anota = [&](int32_t p, size_t i) {
         if (p < 1 || p >= static_cast<int32_t>(w.jogadores.size())) return;
         if (static_cast<size_t>(p) >= r.lancesporjogador.size())
             r.lancesporjogador.resize(w.jogadores.size());
-        r.lancesporjogador[static_cast<size_t>(p)].push_back(static_cast<int32_t>(i));
+        std::vector<int32_t>& l = r.lancesporjogador[static_cast<size_t>(p)];
+        if (l.empty()) r.lancestocados.push_back(p);
+        l.push_back(static_cast<int32_t>(i));
     };
     for (; r.lancesindexados < w.lancesrodada.size(); ++r.lancesindexados) {
         const lance_& l = w.lancesrodada[r.lancesindexados];

@@ -140,15 +140,29 @@ std::vector<int> marcagols(World& w, int tick, int jogo) {
     // The schedule by slot, caught up with the goals scheduled since the
     // last look (the schedule is emptied only where golsindexados is reset).
     auto& r = w.rodadaatual;
-    if (r.golsindexados > r.golsagendados.size()) esvaziagols(r);
+    if (r.golsindexados > r.golsagendados.size()) esvaziaindicegols(r);
     for (; r.golsindexados < r.golsagendados.size(); ++r.golsindexados) {
-        const int32_t j = r.golsagendados[r.golsindexados].jogo;
+        const golagendado_& g = r.golsagendados[r.golsindexados];
+        const int32_t j = g.jogo;
         if (j < 0 || j > 4096) continue;
-        if (static_cast<size_t>(j) >= r.golsporjogo.size())
+        if (static_cast<size_t>(j) >= r.golsporjogo.size()) {
             r.golsporjogo.resize(static_cast<size_t>(j) + 1);
+            r.tiquesgol.resize(static_cast<size_t>(j) + 1);
+        }
         r.golsporjogo[static_cast<size_t>(j)].push_back(static_cast<int32_t>(r.golsindexados));
+        // A tick outside the clock's marks every tick: the list decides.
+        if (g.tick >= 0 && g.tick < 192)
+            r.tiquesgol[static_cast<size_t>(j)][static_cast<size_t>(g.tick) / 64] |=
+                uint64_t{1} << (g.tick % 64);
+        else
+            r.tiquesgol[static_cast<size_t>(j)].fill(~uint64_t{0});
     }
     if (jogo < 0 || static_cast<size_t>(jogo) >= r.golsporjogo.size()) return eventos;
+    // Most ticks of a match score nothing.
+    if (tick >= 0 && tick < 192 &&
+        !((r.tiquesgol[static_cast<size_t>(jogo)][static_cast<size_t>(tick) / 64] >> (tick % 64)) &
+          1u))
+        return eventos;
     // Index loop: registering an event never touches the schedule.
     const std::vector<int32_t>& doslot = r.golsporjogo[static_cast<size_t>(jogo)];
     for (size_t k = 0; k < doslot.size(); ++k) {

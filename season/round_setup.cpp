@@ -23,16 +23,33 @@ std::string n(int x) { return std::to_string(x); }
 
 // Today's unplayed fixtures of the kind for the batch (or the state), in list
 // order, at most 40; the super cup asks for a leg instead of a batch.
+// The fixtures dated today, ascending. A round asks for them batch after
+// batch; fixtures are only appended (and dated when appended), so the list
+// stands while the date and the number of fixtures do.
+const std::vector<int32_t>& partidasdehoje(const World& w) {
+    const auto& r = w.rodadaatual;
+    const double hoje = datahoje(w);
+    if (r.datapartidashoje != hoje || r.numpartidashoje != w.partidas.size()) {
+        r.partidashoje.clear();
+        for (size_t i = 0; i < w.partidas.size(); ++i)
+            if (w.partidas[i].data == hoje) r.partidashoje.push_back(static_cast<int32_t>(i));
+        r.datapartidashoje = hoje;
+        r.numpartidashoje = w.partidas.size();
+    }
+    return r.partidashoje;
+}
+
 std::vector<int> partidasdodia(const World& w, int tipo, int lote, int rodada) {
     std::vector<int> lista;
     const double hoje = datahoje(w);
-    for (size_t i = 0; i < w.partidas.size() && lista.size() < 40; ++i) {
-        const partida_& p = w.partidas[i];
+    for (const int32_t i : partidasdehoje(w)) {
+        if (lista.size() >= 40) break;
+        const partida_& p = w.partidas[static_cast<size_t>(i)];
         if (p.data != hoje || p.jogado || p.tipo != tipo) continue;
         if (tipo == 10 ? p.rodada != rodada : p.lote != lote) continue;
         // A knockout fixture whose clubs were never drawn is not played.
         if (!w.timeValido(p.time1) || !w.timeValido(p.time2)) continue;
-        lista.push_back(static_cast<int>(i));
+        lista.push_back(i);
     }
     return lista;
 }

@@ -220,6 +220,7 @@ struct estadorodada_ {
     // golsagendados by slot (rows ascending), for the rows 0 .. golsindexados
     // - 1; the schedule is emptied through esvaziagols.
     std::vector<std::vector<int32_t>> golsporjogo;
+    std::vector<std::array<uint64_t, 3>> tiquesgol;  // by slot: bit t, a goal on tick t
     size_t golsindexados = 0;
     std::vector<int32_t> amarelados;       // players booked in this batch
     int32_t numjogos = 0;                  // slots in use (1..numjogos)
@@ -259,14 +260,31 @@ struct estadorodada_ {
     // bring him on), rows ascending, for the rows 0 .. lancesindexados - 1;
     // emptied with the batch's events.
     mutable std::vector<std::vector<int32_t>> lancesporjogador;
+    mutable std::vector<int32_t> lancestocados;  // players whose list is not empty
     mutable size_t lancesindexados = 0;
+    // The fixtures dated `datapartidashoje` while `partidas` held
+    // `numpartidashoje` rows (fixtures are only appended).
+    mutable std::vector<int32_t> partidashoje;
+    mutable double datapartidashoje = -1;
+    mutable size_t numpartidashoje = 0;
 };
 
+// Empties the index of the day's events by player.
+inline void esvazialances(const estadorodada_& r) {
+    for (int32_t p : r.lancestocados) r.lancesporjogador[static_cast<size_t>(p)].clear();
+    r.lancestocados.clear();
+    r.lancesindexados = 0;
+}
+
 // Empties the day's goal schedule and its index by slot.
+inline void esvaziaindicegols(estadorodada_& r) {
+    for (auto& l : r.golsporjogo) l.clear();
+    for (auto& t : r.tiquesgol) t = {};
+    r.golsindexados = 0;
+}
 inline void esvaziagols(estadorodada_& r) {
     r.golsagendados.clear();
-    for (auto& l : r.golsporjogo) l.clear();
-    r.golsindexados = 0;
+    esvaziaindicegols(r);
 }
 
 }  // namespace vz
