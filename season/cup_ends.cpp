@@ -221,6 +221,7 @@ void fimmundial(World& w, VisaoRodada& v) {
                 }
             }
             chavemundial(w);
+            anotadisputas(w);
             r.periodo = "Desempate por Penaltis";
             v.atualiza(w);
             v.pausa(w, 3000);
@@ -260,6 +261,7 @@ void fimrecopa(World& w, VisaoRodada& v) {
             if (clubedaliga(w, perdedor)) premia(w, perdedor, 500000, false);
             premiaartilheiro(w, 10, lote, -1, -1, -1);
         }
+        anotadisputas(w);
     }
     fecharodada(w, v);
 }

@@ -1,6 +1,9 @@
 // Match reports and the results archive: every match leaves a report in
 // `sumulas` (with its events copied to `lances` and its player rows) and,
 // except national-team matches, a row of the results archive.
+#include <algorithm>
+#include <vector>
+
 #include "matchday/matchday.h"
 #include "season/round_day.h"
 #include "shell/world.h"
@@ -53,11 +56,14 @@ void historicorodada(World& w) {
     if (g.tipo == 3) grupo = w.estadoatual;
     if (g.tipo == 1 || g.tipo == 2 || g.tipo == 4 || g.tipo == 6) grupo = w.loteatual;
     const int n = std::min<int>(w.rodadaatual.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
+    std::vector<int32_t>& sumulasjogos = w.rodadaatual.sumulasjogos;
+    sumulasjogos.assign(w.jogosrodada.size(), -1);
     for (int j = 1; j <= n; ++j) {
         if (!w.timeValido(w.jogosrodada[j].time1) || !w.timeValido(w.jogosrodada[j].time2))
             continue;
         w.sumulas.push_back(sumula_{});
         const int b = static_cast<int>(w.sumulas.size()) - 1;
+        sumulasjogos[j] = b;
         guardaeventos(w, b, j);
         const jogos& s = w.jogosrodada[j];
         {
@@ -105,6 +111,22 @@ void historicorodada(World& w) {
         }
         su.publico = e.publico;
         for (int k = 0; k < 4; ++k) su.setores[k] = e.publicosetor[k];
+    }
+}
+
+void anotadisputas(World& w) {
+    const std::vector<int32_t>& sumulasjogos = w.rodadaatual.sumulasjogos;
+    const int n = std::min<int>(w.rodadaatual.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
+    for (int j = 1; j <= n && j < static_cast<int>(sumulasjogos.size()); ++j) {
+        const jogos& s = w.jogosrodada[j];
+        const int b = sumulasjogos[j];
+        if (!s.pordisputa || b < 0 || b >= static_cast<int>(w.sumulas.size())) continue;
+        sumula_& su = w.sumulas[b];
+        // A report of another batch is never touched.
+        if (su.time1 != s.time1 || su.time2 != s.time2) continue;
+        su.penaltis = s.pordisputa;
+        su.golspenaltis[0] = s.golsdisputa[0];
+        su.golspenaltis[1] = s.golsdisputa[1];
     }
 }
 

@@ -99,6 +99,11 @@ int rodadasumula(const World& w);
 // The reports of every slot of the batch, with their events and match rows.
 void historicorodada(World& w);
 void guardaeventos(World& w, int sumula, int jogo);
+// The Club World Cup, the national-team knockouts and the super cup decide
+// their shoot-outs after the reports are written: the shoot-out of each slot
+// decided on penalties (flag and both clubs' goals) goes into the report
+// already written for that slot.
+void anotadisputas(World& w);
 // The results-archive row of a slot.
 void arquivaresultado(World& w, int jogo);
 

@@ -436,6 +436,7 @@ void fimrodada(World& w, VisaoRodada& v) {
     auto& r = w.rodadaatual;
     const int tipo = w.geral.tipo;
     r.titulorodada = r.legenda;
+    r.sumulasjogos.clear();
     paralogio(w, v);
     if (!r.semtela) r.periodo = "Fim de jogo";
 

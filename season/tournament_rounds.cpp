@@ -174,6 +174,7 @@ void fimselecoes(World& w, VisaoRodada& v) {
     else
         finalselecoes(w);
     if (penaltis) {
+        anotadisputas(w);
         r.periodo = "Desempate por Penaltis";
         v.atualiza(w);
         v.pausa(w, 3000);

@@ -267,6 +267,9 @@ struct estadorodada_ {
     mutable std::vector<int32_t> partidashoje;
     mutable double datapartidashoje = -1;
     mutable size_t numpartidashoje = 0;
+    // The report (sumulas index) written for each slot at the batch's end,
+    // -1 for none; empty until the batch's reports are written.
+    std::vector<int32_t> sumulasjogos;
 };
 
 // Empties the index of the day's events by player.
