@@ -72,8 +72,8 @@ void recopa(World& w) {
 }
 
 struct Disputa {
-    int jogo;        // today's slot
-    int time1;       // the slot's home club
+    int jogo;          // today's slot
+    int time1;         // the slot's home club
     int gols1, gols2;  // shoot-out goals of the first and second club of the tie
 };
 
@@ -94,16 +94,28 @@ std::string placarp(int a, int b) { return std::to_string(a) + "x" + std::to_str
 
 const std::vector<Caso>& casos() {
     static const std::vector<Caso> c = {
-        {"Mundial", mundial, {{7, 1}, {7, 4}}, 2, {{1, 0, 6, 7}},
+        {"Mundial",
+         mundial,
+         {{7, 1}, {7, 4}},
+         2,
+         {{1, 0, 6, 7}},
          [](const World& w, int) {
              const chave_& k = w.chavesmundial[1];
              return "vencedor " + std::to_string(k.vencedor);
          },
          {"vencedor 1"}},
-        {"CopaAmerica", copaamerica, {{7, 2}, {7, 2}, {7, 0}, {7, 6}}, 2, {{1, 0, 5, 4}, {2, 2, 8, 9}},
+        {"CopaAmerica",
+         copaamerica,
+         {{7, 2}, {7, 2}, {7, 0}, {7, 6}},
+         2,
+         {{1, 0, 5, 4}, {2, 2, 8, 9}},
          [](const World& w, int i) { return w.chavesselecoes[7 + i].resultado.utf8(); },
          {"1x1;P:5x4", "0x0;P:8x9"}},
-        {"Recopa", recopa, {{8, 2}, {8, 6}, {8, 4}, {8, 4}}, 2, {{1, 1, 6, 7}, {2, 3, 5, 4}},
+        {"Recopa",
+         recopa,
+         {{8, 2}, {8, 6}, {8, 4}, {8, 4}},
+         2,
+         {{1, 1, 6, 7}, {2, 3, 5, 4}},
          [](const World& w, int i) {
              const partida_& ida = w.partidas[i == 0 ? 0 : 2];
              return placarp(ida.golspenaltis[0], ida.golspenaltis[1]);
