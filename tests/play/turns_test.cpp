@@ -188,3 +188,37 @@ TEST(Vez, TheAuctionFactorTakesItsThreeValues) {
 
 }  // namespace
 }  // namespace vzplay
+
+namespace vzplay {
+namespace {
+
+TEST(VezTorneio, HumanNationalTeamsInTurnAndTheFlagOfALoadCleared) {
+    World w;
+    mundo(w, 12, 8, {0});
+    w.geral.numselhumanas = 3;
+    w.geral.selhumanas[0] = 8;
+    w.geral.selhumanas[1] = 9;
+    w.geral.selhumanas[2] = 10;
+    w.times[8].natorneio = 0;  // out of the tournament
+    w.times[9].natorneio = w.times[10].natorneio = 1;
+    w.geral.salvarauto = 2;
+    // The first tournament screen after a load: no automatic save, and the
+    // flag is cleared so that the next ones count again.
+    w.telainicial = 1;
+    VezTorneio v = criatelatorneio(w);
+    EXPECT_EQ(v.indice, 2);
+    EXPECT_EQ(w.geral.selatual, 9);
+    EXPECT_FALSE(v.salvar);
+    EXPECT_EQ(w.telainicial, 0);
+    jogarselecao(w);
+    EXPECT_EQ(w.geral.timeatual, 9);
+    EXPECT_EQ(w.escalacaoselecao, 1);
+    v = proximaselecao(w, v.indice);
+    EXPECT_EQ(v.indice, 3);
+    EXPECT_EQ(w.geral.selatual, 10);
+    EXPECT_TRUE(proximaselecao(w, v.indice).rodada);
+    EXPECT_TRUE(criatelatorneio(w).salvar);
+}
+
+}  // namespace
+}  // namespace vzplay
