@@ -254,9 +254,9 @@ int lancepartida(World& w, int jogo) {
     // The lineups' strengths need computing again after the tick only when
     // something of them may have moved: on the match's first tick (whatever
     // happened since the lineups were chosen), when the players tire (every
-    // fifteenth tick), or when the tick had an event (a card, an injury, a
-    // substitution). A tick without any leaves them as they were; changes
-    // between ticks compute them at once themselves.
+    // fifteenth tick), or when the tick had an event that touches a lineup
+    // (an injury costs strength, a substitution). A quiet tick leaves them as
+    // they were; changes between ticks compute them at once themselves.
     const size_t eventos = w.lancesrodada.size();
     bool recalcula = false;
     {
@@ -376,7 +376,14 @@ int lancepartida(World& w, int jogo) {
     case 19: indice = registralance(w, le, p.jogador, jogo, p.detalhe, 19); break;
     default: break;
     }
-    if (recalcula || w.lancesrodada.size() != eventos) {
+    // Goals and cards leave the lineups as they were (a sending-off has
+    // computed them itself); any other event of the tick may have moved them.
+    for (size_t i = eventos; i < w.lancesrodada.size() && !recalcula; ++i) {
+        const int tipo = w.lancesrodada[i].tipo;
+        recalcula =
+            !(tipo == 4 || tipo == 8 || tipo == 13 || tipo == 14 || tipo == 15 || tipo == 16);
+    }
+    if (recalcula) {
         const jogos& f = w.jogosrodada[jogo];
         forcasetores(w, f.escalacao1);
         forcasetores(w, f.escalacao2);
