@@ -76,14 +76,12 @@ inline std::vector<std::string> invariantes(
         if (elenco[static_cast<size_t>(t)] > 28)
             erro(c.nome.utf8() + " has " + std::to_string(elenco[static_cast<size_t>(t)]) +
                  " players");
-        // A club's manager points back at it; a club of the national
-        // leagues always has one (a club outside them may stand with a
-        // caretaker, -1, after its manager was hired away).
-        if (c.tecnico == -1 ? c.divisao > 0
-                            : (!w.tecnicoValido(c.tecnico) ||
-                               w.tecnicos[static_cast<size_t>(c.tecnico)].time != t))
-            erro(c.nome.utf8() + " (division " + std::to_string(c.divisao) + ") has manager " +
-                 std::to_string(c.tecnico) + (c.tecnico == -1 ? "" : " who is elsewhere"));
+        // A club's manager points back at it. A club may stand with a
+        // caretaker (-1): its manager was hired away as a human's successor
+        // and nobody took over (a state club may reach the regional division so).
+        if (c.tecnico != -1 &&
+            (!w.tecnicoValido(c.tecnico) || w.tecnicos[static_cast<size_t>(c.tecnico)].time != t))
+            erro(c.nome.utf8() + " has manager " + std::to_string(c.tecnico) + " who is elsewhere");
         // Money stays finite: far below the 64-bit range.
         if (c.caixa > paraMoeda(1000000000000LL) || c.caixa < -paraMoeda(1000000000000LL))
             erro(c.nome.utf8() + " has cash " + std::to_string(c.caixa));
