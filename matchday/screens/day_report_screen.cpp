@@ -86,7 +86,7 @@ TForm67::TForm67(QWidget* owner) : Form(owner) {
                       {"esc2", "", 22, TipoColuna::imagem}});
     grid1->SetOptions(goSelectFullRow);  // no header
     grid1->OnCellColoring = [this](int, int row, TColor& cor, TColor&, TCellState estado) {
-        if (estado & csSelected) return;
+        if ((estado & csSelected) || row >= int(linhas_.size())) return;
         const bool cabecalho =
             row >= 0 && row < int(linhas_.size()) && linhas_[size_t(row)].sumula < 0;
         cor = cabecalho ? kCabecalho : row % 2 ? kListra : clWhite;
@@ -185,6 +185,7 @@ void TForm67::FormCreate() {
         mostrapartida(primeira);
     }
     scaleToScreen();
+    esticacolunas(grid1, {"time1", "time2"});
 }
 
 void TForm67::mostraresultados() {

@@ -305,6 +305,7 @@ void TForm87::FormCreate() {
     mostracamisas();
     montando_ = false;
     scaleToScreen();
+    esticacolunas(gridview1, {"nome"});
 }
 
 void TForm87::preencheelenco() {

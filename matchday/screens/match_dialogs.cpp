@@ -170,7 +170,6 @@ TForm53::TForm53(QWidget* owner, const PedidoContusao& pedido) : Form(owner), pe
     const bool goleiro =
         w.jogadorValido(p) && w.jogadores[size_t(p)].posicao == 0 && !pedido.improvisa;
     if (!goleiro || vazia) tocasom(w, "contusao");
-    scaleBy(1, 1);
 }
 
 void TForm53::bt1Click() {

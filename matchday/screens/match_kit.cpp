@@ -135,11 +135,25 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
         col->SetAlignment(a);
         col->Header().SetAlignment(a);
     }
-    g->OnCellColoring = [](int, int row, TColor& cor, TColor&, TCellState estado) {
-        if (estado & csSelected) return;
+    g->OnCellColoring = [g](int, int row, TColor& cor, TColor&, TCellState estado) {
+        // Only the rows are striped, not the empty area under them.
+        if ((estado & csSelected) || row >= g->GetRowCount()) return;
         cor = row % 2 ? kListra : clWhite;
     };
     return g;
+}
+
+void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas) {
+    constexpr int kBordaBarra = 4 + 18;  // the border and room for the scroll bar
+    int resto = grid->width() - kBordaBarra;
+    for (int i = 0; i < grid->Columns().ColumnCount(); ++i) {
+        TGxCustomColumn* c = grid->Columns().ColumnAt(i);
+        if (c->Visible()) resto -= c->Width();
+    }
+    if (resto <= 0 || colunas.size() == 0) return;
+    const int cada = resto / int(colunas.size());
+    for (const char* nome : colunas)
+        if (TGxCustomColumn* c = grid->ColumnByName(nome)) c->SetWidth(c->Width() + cada);
 }
 
 const ImageList& iconesidolo() {

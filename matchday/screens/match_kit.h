@@ -54,6 +54,9 @@ struct ColunaGrid {
 };
 TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
                   std::initializer_list<ColunaGrid> colunas);
+// Shares the grid's free width (after its scaling) among the named columns,
+// so the names take the room the screen gives the list.
+void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas);
 // The idol icon of the lists: image 0 none, image 1 the idol's star.
 const ImageList& iconesidolo();
 

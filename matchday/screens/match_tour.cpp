@@ -62,7 +62,7 @@ struct EstadoDia {
     bool escalou = false, intervalo = false;
 };
 
-bool trata(Form& f, TourPartida& t, EstadoDia& dia) {
+bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true) {
     const QString c = classe(f);
     const bool primeira = t.vistos.insert(c).second;
     auto foto = [&](Form* alvo, const char* oque) {
@@ -75,7 +75,23 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia) {
         e->combtat->setItemIndex(3);  // "4-4-2"
         e->combtatClick();
         if (fotos) foto(e, "lineup-442");
+        QPointer<TForm87> aberta(e);
         e->bt_irprojogoClick();
+        // Another formation when that one left a starter's shirt empty.
+        for (int f = 0; f < 10 && aberta && aberta->isVisible(); ++f) {
+            aberta->combtat->setItemIndex(f);
+            aberta->combtatClick();
+            aberta->bt_irprojogoClick();
+        }
+        if (aberta && aberta->isVisible()) {
+            int livres = 0;
+            for (const linhaelenco_& l : aberta->escalacao().lista) livres += l.estado <= 2;
+            t.erro = "no lineup of eleven for club " + std::to_string(aberta->escalacao().time) +
+                     (aberta->escalacao().selecao ? " (national team)" : "") + ": " +
+                     std::to_string(livres) + " of " +
+                     std::to_string(aberta->escalacao().lista.size()) + " players can play";
+            aberta->bt_voltarClick();
+        }
         return true;
     }
     if (auto* v = qobject_cast<TForm88*>(&f)) {
@@ -140,7 +156,8 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia) {
         d->btnao->Click();
         return true;
     }
-    if (primeira) foto(&f, "dialog");
+    if (primeira && fotografaoutros) foto(&f, "dialog");
+    if (!fotografaoutros && primeira) t.vistos.erase(c);
     return false;
 }
 
@@ -192,7 +209,7 @@ Form* tourdia(TForm13& principal, TourPartida& t) {
 
 bool tourtrata(Form& f, TourPartida& t) {
     EstadoDia dia;
-    return trata(f, t, dia);
+    return trata(f, t, dia, false);
 }
 
 TForm13* tourresumo(TForm26& resumo, TourPartida& t) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <set>
+#include <string>
 
 namespace vz {
 
@@ -24,6 +25,8 @@ struct TourPartida {
     bool fotosdodia = true;
     std::set<QString> vistos;
     int dias = 0;  // days played through the screens
+    // Why the last lineup could not be committed (the tour then fails).
+    std::string erro;
 };
 
 // Plays the day from the main screen; returns the screen shown after the

@@ -111,6 +111,8 @@ TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
     btp->setEnabled(l1->GetRowCount() == 0);
     btp->onClick = [this] { btpClick(); };
     scaleToScreen();
+    esticacolunas(l1, {"jogador"});
+    esticacolunas(l2, {"jogador"});
 }
 
 void TForm37::passa(int linha) {
@@ -206,6 +208,8 @@ TForm38::TForm38(QWidget* owner, const disputa_& d) : Form(owner), d_(d) {
         closeForm();
     };
     scaleToScreen();
+    esticacolunas(lista1, {"jogador"});
+    esticacolunas(lista2, {"jogador"});
     if (d_.cobrancas.empty())
         fimdisputa();
     else

@@ -208,6 +208,8 @@ TForm26::TForm26(QWidget* owner, bool novatemporada) : Form(owner) {
     }
     if (w.geral.rapido) Timer1->setEnabled(true);
     scaleToScreen();
+    esticacolunas(gridc, {"gxinfo1"});
+    esticacolunas(gridi, {"gxinfo1i"});
 }
 
 void TForm26::preenche(TGxGrid* g, const std::vector<LinhaResumo>& linhas) {

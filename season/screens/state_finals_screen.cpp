@@ -72,6 +72,7 @@ TForm66::TForm66(QWidget* owner, const RelatorioEstaduais& relatorio) : Form(own
         GradButton2Click();
     };
     scaleToScreen();
+    esticacolunas(gcamp, {"gxnacional2", "gxestadual2", "gxcopa2"});
     centreOnScreen();
 }
 

@@ -43,6 +43,7 @@
 #include "season/screens/competition_tour.h"
 #include "season/screens/season_screens.h"
 #include "season/screens/season_summary_screen.h"
+#include "season/screens/tournament_screen.h"
 #include "shell/save_file.h"
 #include "shell/screens/club_choice_10.h"
 #include "shell/screens/club_choice_20.h"
@@ -202,7 +203,17 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
         partida.fotosdodia = d == 1;
         Form* proxima = nullptr;
         passo(nome.c_str(), [&] { proxima = tourdia(*principal, partida); });
-        if (diasjogados() == antes) throw Falha(nome + ": no round was played");
+        if (diasjogados() == antes) throw Falha(nome + ": no round was played " + partida.erro);
+        // The national-team tournament of the year: its screen takes the
+        // human national teams' turns until a main screen opens again.
+        for (int k = 0; !proxima && k < 60; ++k) {
+            TForm75* torneio = TForm75::atual();
+            if (!torneio || !torneio->isVisible()) break;
+            if (partida.vistos.insert("TForm75").second) t.foto(torneio, "TForm75", "tournament");
+            passo("tournament day",
+                  [&] { proxima = tourjoga([&] { torneio->btjogarClick(); }, partida); });
+            if (!partida.erro.empty()) throw Falha("tournament day: " + partida.erro);
+        }
         if (auto* resumo = qobject_cast<TForm26*>(proxima)) {
             TForm13* nova = nullptr;
             passo("season summary", [&] { nova = tourresumo(*resumo, partida); });
@@ -349,6 +360,10 @@ int main(int argc, char** argv) {
     QDir::setCurrent(temp.path());
     definepastasav(temp.filePath("sav").toStdString());
     definearquivoini(temp.filePath("varzelan.ini").toStdString());
+    // The contract dialogs are still to come: the players' contracts are
+    // renewed automatically (the options' "renovação automática"), so the
+    // human keeps eleven players to line up all season.
+    gravarini("opcoes", "opcontrato", "1");
     instalatelas();
     instalatelaspartida();
     instalaeditor();
