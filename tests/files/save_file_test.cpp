@@ -193,7 +193,7 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
         {"dia0.s11", "--dia 0"},
         {"dia367.s11", "--dia 367"},
         {"tipo.s11", "--tipo 11"},
-        {"tiponeg.s11", "--tipo -1"},
+        {"tiponeg.s11", "--tipo -2"},
         {"emjogo.s11", "--numtimes 19"},  // 19 + 2 extras > 20 clubs
         {"humanos.s11", "--numhumanos 7"},
         {"temporadaneg.s11", "--temporada -1"},
@@ -222,13 +222,19 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
         EXPECT_EQ(r.mensagem, "Este arquivo não é válido ou está corrompido") << c.nome;
         EXPECT_EQ(gravajogo(atual), antes) << c.nome;
     }
-    // The complete file is 87080 bytes and loads, and so does one of the last
-    // season whose year is a date (9999).
+    // The complete file is 87080 bytes and loads, and so do one of the last
+    // season whose year is a date (9999) and one saved after the last day of
+    // its season (kind -1: the season summary comes next).
     EXPECT_EQ(vzt::bytesde(p / "inteiro.s11").size(), 87080u);
     World outro;
     EXPECT_EQ(carregajogo(outro, p.caminho, "inteiro.s11").resultado, Carregou::carregado);
-    vzt::fixtures({"save '" + p / "ano9999.s11" + "' --temporada 7989"});
+    vzt::fixtures({"save '" + p / "ano9999.s11" + "' --temporada 7989",
+                   "save '" + p / "encerrada.s11" + "' --tipo -1 --dia 366"});
     EXPECT_EQ(carregajogo(outro, p.caminho, "ano9999.s11").resultado, Carregou::carregado);
+    const ResultadoCarga encerrada = carregajogo(outro, p.caminho, "encerrada.s11");
+    EXPECT_EQ(encerrada.resultado, Carregou::carregado);
+    EXPECT_FALSE(encerrada.torneio);
+    EXPECT_EQ(outro.geral.tipo, -1);
 
     // Every cut of a valid file is refused, never read past its end.
     std::vector<uint8_t> inteiro = vzt::bytesde(p / "inteiro.s11");

@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "carreira.h"
+#include "club/values.h"
+#include "season/calendar.h"
+#include "season/career_driver.h"
 #include "season/season_summary.h"
 #include "shell/save_file.h"
 
@@ -88,6 +92,41 @@ TEST(LabPlay, BadArgumentsAndRefusedFiles) {
     EXPECT_EQ(WEXITSTATUS(lab("play x.s11 --days -3").status), 1);
     EXPECT_EQ(WEXITSTATUS(lab("play").status), 1);
     fs::remove_all(pasta);
+}
+
+// Days played one by one (as `play --days 1` again and again does) can stop
+// on the season's last day: the career is saved with no next event (kind
+// -1), loads, opens the season summary and goes on into the new season.
+TEST(LabPlay, ACareerSavedAfterTheSeasonsLastDayGoesOnFromTheSummary) {
+    auto w = vzt::carreirapadrao(2, 1, 7u);
+    w->telainicial = 0;
+    DecisoesCarreira d;
+    ProximaTela p;
+    p.tela = Tela::principal;
+    OpcoesCarreira umdia;
+    umdia.dias = 1;
+    for (int k = 0; k < 400 && p.tela != Tela::resumo; ++k) jogacarreira(*w, d, p, umdia);
+    ASSERT_EQ(p.tela, Tela::resumo);
+    EXPECT_EQ(w->geral.tipo, -1);
+    EXPECT_EQ(w->geral.temporada, 1);
+
+    const fs::path pasta = fs::temp_directory_path() / "vz_lab_play_fim";
+    fs::create_directories(pasta);
+    ASSERT_TRUE(salvajogoem(*w, (pasta / "fim.s11").string()));
+    auto x = std::make_unique<World>();
+    const GanchosCarga ganchos{iniciacalendario, listaavenda};
+    const ResultadoCarga r = carregajogo(*x, pasta.string(), "fim.s11", ganchos);
+    fs::remove_all(pasta);
+    ASSERT_EQ(r.resultado, Carregou::carregado) << r.mensagem;
+    instalaservicos(*x);
+    ProximaTela q = telainicialcarga(*x);
+    ASSERT_EQ(q.tela, Tela::resumo);
+    DecisoesCarreira e;
+    const FigurasCarreira f = jogacarreira(*x, e, q, umdia);
+    EXPECT_EQ(f.temporadas, 1);
+    EXPECT_EQ(f.dias, 1);
+    EXPECT_EQ(x->geral.temporada, 2);
+    EXPECT_GE(x->geral.tipo, 0);
 }
 
 // The rollover of a default-world career: counters reset (the super cup's
