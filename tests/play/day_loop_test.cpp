@@ -88,6 +88,35 @@ TEST(DiaSeguinte, TheAuctionFollowsALeagueRoundOnlyWithAThinHumanSquad) {
     EXPECT_EQ(w.rng.randseed, 4u);
 }
 
+// The job offers of the day loop: the unemployed humans' chance is drawn
+// even in fast mode (a state round calls them whatever the mode) and never
+// touches the new-manager flag; an employed human's flag is cleared only
+// when his offers screen opens.
+TEST(DiaSeguinte, JobOffersAndTheNewManagerFlag) {
+    World w;
+    mundo(w, 8, 3, {0, 1});
+    w.tecnicos[1].time = -1;  // the second human has no club
+    for (tecnico_& t : w.tecnicos) t.novo = 1;
+    w.geral.rapido = 1;
+    w.rng.randseed = 77;
+    Gerador r = w.rng;
+    r.Random(3);
+    ofertasdesempregados(w);
+    EXPECT_EQ(w.rng.randseed, r.randseed);
+    EXPECT_EQ(w.listapropostas[0], -1);
+
+    // An employed human in mid-season with a board that is not pleased: no
+    // offer, and he stays a new manager.
+    w.geral.rapido = 0;
+    w.geral.temporada = 2;
+    w.geral.turno = 2;
+    w.geral.rodada = 4;
+    w.times[0].confianca = 80;
+    ofertasmeiotemporada(w);
+    EXPECT_EQ(w.listapropostas[0], -1);
+    for (int t : {0, 1}) EXPECT_EQ(w.tecnicos[static_cast<size_t>(t)].novo, 1) << t;
+}
+
 TEST(DiaSeguinte, TheStateShownWhenNoHumanPlays) {
     struct Caso {
         std::vector<int> ativos;
