@@ -94,6 +94,35 @@ TEST(LabPlay, BadArgumentsAndRefusedFiles) {
     fs::remove_all(pasta);
 }
 
+// varzelan-lab flows: a season of the default world (divisions of 20, no
+// state championships) with its money. Every club of a division pays its
+// weekly wage bill once on each league day that is a Sunday: 33 of the
+// season's 38 league days.
+TEST(LabPlay, FlowsOfASeasonPayTheWagesOnceEachSundayLeagueDay) {
+    const fs::path pasta = fs::temp_directory_path() / "vz_lab_flows";
+    fs::create_directories(pasta);
+    const std::string novo = (pasta / "novo.s11").string();
+    ASSERT_EQ(lab("new --data " + vzt::kTeams + " --out " + novo + " --humans 0").status, 0);
+    const std::string cmd = std::string(VZ_BIN_DIR) + "/varzelan-lab flows " + novo;
+    FILE* f = popen(cmd.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string saida;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, f)) saida += buf;
+    EXPECT_EQ(pclose(f), 0);
+    fs::remove_all(pasta);
+    EXPECT_NE(saida.find("season 2011: "), std::string::npos) << saida;
+    EXPECT_NE(saida.find("  computer wages "), std::string::npos) << saida;
+    for (int d = 1; d <= 4; ++d)
+        EXPECT_NE(saida.find("division " + std::to_string(d) + ": "), std::string::npos) << d;
+    size_t pagamentos = 0;
+    for (size_t i = saida.find("wage payments per club 33.0\n"); i != std::string::npos;
+         i = saida.find("wage payments per club 33.0\n", i + 1))
+        ++pagamentos;
+    EXPECT_EQ(pagamentos, 4u) << saida;
+    EXPECT_NE(saida.find("\nfired "), std::string::npos);
+}
+
 // Days played one by one (as `play --days 1` again and again does) can stop
 // on the season's last day: the career is saved with no next event (kind
 // -1), loads, opens the season summary and goes on into the new season.
