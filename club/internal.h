@@ -66,4 +66,9 @@ void noticiaidolo(World& w, int jogador, int time);
 // Adds to a club's cash and tells the screens when the club is human.
 void somacaixa(World& w, int t, moeda valor);
 
+// The computer clubs' market round; with `varredura` every buyer's search
+// looks at every candidate in turn, the plain form whose purchases and draws
+// the quick searches of transferenciasia must reproduce.
+void transferenciasia(World& w, bool varredura);
+
 }  // namespace vz::economia_interno

@@ -1,5 +1,6 @@
 #include "club/market.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "club/internal.h"
@@ -56,8 +57,11 @@ struct Rodada {
     std::vector<int> mediaforca, vendidos;
     std::vector<Candidato> candidatos;
     std::vector<Comprador> compradores;
+    std::vector<std::vector<int>> pornacionalidade;  // candidate rows of each nationality
     int inicio = 0;
     int ultimocomprador = 0;
+    bool varredura = false;  // every search looks at every candidate
+    bool porforca = true;    // the candidates are strongest first
     bool ultimacompraok = false;
 
     explicit Rodada(World& mundo)
@@ -84,7 +88,20 @@ struct Rodada {
                             if (a.forca != b.forca) return b.forca - a.forca;
                             return a.chave - b.chave;
                         });
+        porforca = std::is_sorted(
+            candidatos.begin(), candidatos.end(),
+            [](const Candidato& a, const Candidato& b) { return a.forca > b.forca; });
+        for (std::vector<int>& linhas : pornacionalidade) linhas.clear();
+        for (size_t i = 0; i < candidatos.size(); ++i) {
+            const int nac = candidatos[i].nacionalidade;
+            if (!indexada(nac)) continue;  // searches wanting it look at every row
+            if (static_cast<size_t>(nac) >= pornacionalidade.size())
+                pornacionalidade.resize(static_cast<size_t>(nac) + 1);
+            pornacionalidade[static_cast<size_t>(nac)].push_back(static_cast<int>(i));
+        }
     }
+
+    static bool indexada(int nacionalidade) { return nacionalidade >= 0 && nacionalidade < 4096; }
 
     void medias() {
         std::vector<int> soma(mediaforca.size(), 0), conta(mediaforca.size(), 0);
@@ -137,87 +154,240 @@ struct Rodada {
                         });
     }
 
-    // One search of buyer b for position p (-1 any) in mode 1 (buying) or 2
-    // (completing squads); at most one purchase.
+    // The fixed terms of one search of buyer b for position p (-1 any) in
+    // mode 1 (buying) or 2 (completing squads).
+    struct Busca {
+        int b, p, modo, rb, media, continente, divisao, pais, limitevendas, lo, himax;
+        int sorteios;  // draws of every look at a candidate
+    };
+
+    Busca busca(int b, int p, int modo) const {
+        const time_& cb = w.times[static_cast<size_t>(b)];
+        Busca s{};
+        s.b = b;
+        s.p = p;
+        s.modo = modo;
+        s.rb = rep(w, b);
+        s.media = mediaforca[static_cast<size_t>(b)];
+        s.continente = continentepais(cb.pais);
+        s.divisao = cb.divisao;
+        s.pais = cb.pais;
+        s.limitevendas = modo == 1 ? 3 : 10;
+        s.lo = modo == 1 ? s.media - 10 : 0;
+        if (modo == 1) {
+            int bonus = 0;
+            if (cb.divisao == 1)
+                bonus = 10;
+            else if (cb.divisao >= 2 && cb.divisao <= 4)
+                bonus = 5;
+            s.himax = kJanela[s.rb] + s.media + bonus;
+            if (s.continente == kAmericaDoSul)
+                s.himax = std::max(s.himax, kJanelaSulAmericana[s.rb] + s.media);
+        } else {
+            s.himax = kJanelaCompletar[s.rb] + s.media;
+        }
+        s.sorteios = (s.rb == 5) + (s.continente == kEuropa || s.continente == kAmericaDoSul) +
+                     (modo == 2 && s.continente > 1);
+        return s;
+    }
+
+    // One look of the search at candidate x: its draws in the game's order
+    // (always s.sorteios of them) and whether x is bought. `nacionalidade`
+    // is the nationality wanted, carried from one look to the next.
+    bool olha(const Busca& s, const Candidato& x, Gerador& g, int& nacionalidade) const {
+        const int rb = s.rb, media = s.media, continente = s.continente;
+        const int posicao = s.p == -1 ? w.jogadores[static_cast<size_t>(x.jogador)].posicao : s.p;
+        int lo = s.lo;
+        int hi = kJanela[rb] + media;
+        if (s.divisao == 1)
+            hi += 10;
+        else if (s.divisao >= 2 && s.divisao <= 4)
+            hi += 5;
+
+        int repmin = rb - 2;
+        if (rb == 5 && g.Random(3) == 1) repmin = 2;
+        int repmax = rb + 1;
+        if (x.forca < media - 30)
+            repmax += 2;
+        else if (x.forca < media)
+            repmax += 1;
+
+        int desejado;
+        if (continente == kEuropa) {
+            desejado = g.Random(kEuropeuOlhaAmerica[rb]) == 1 ? kAmericaDoSul : kEuropa;
+        } else if (continente == kAmericaDoSul) {
+            if (g.Random(kSulAmericanoOlhaEuropa[rb]) == 1) {
+                desejado = kEuropa;
+                nacionalidade = s.pais;
+            } else {
+                desejado = kAmericaDoSul;
+            }
+            if (x.reputacao >= rb) hi = kJanelaSulAmericana[rb] + media;
+            if (s.modo == 2) {
+                desejado = kAmericaDoSul;
+                nacionalidade = -1;
+            }
+        } else {
+            desejado = continente;
+        }
+        if (s.modo == 2 && desejado > 1) desejado = g.Random(2);
+        // The first candidate looked at fixes the nationality wanted for
+        // the rest of the search.
+        if (nacionalidade == -1) nacionalidade = x.nacionalidade;
+
+        if (s.modo == 2) {
+            lo = 0;
+            hi = kJanelaCompletar[rb] + media;
+            repmin = 0;
+            repmax = rb < 3 ? 3 : 5;
+            if (s.b == ultimocomprador && !ultimacompraok && continente == kEuropa)
+                desejado = kAmericaDoSul;
+        }
+
+        const int jpos = w.jogadores[static_cast<size_t>(x.jogador)].posicao;
+        if (jpos < 0 || jpos > 4) return false;
+        return w.times[static_cast<size_t>(s.b)].porposicao[jpos] < kTetoComprador[jpos] &&
+               vendidos[static_cast<size_t>(x.vendedor)] < s.limitevendas && x.disponivel &&
+               jpos == posicao && lo < x.forca && x.forca <= hi && x.vendedor != s.b &&
+               x.reputacao >= repmin && x.reputacao <= repmax && x.continente == desejado &&
+               x.nacionalidade == nacionalidade;
+    }
+
+    // What every look that buys x needs, whatever its draws give: a cheap
+    // test that lets the search pass over most candidates.
+    bool podecomprar(const Busca& s, const Candidato& x) const {
+        if (!x.disponivel || x.forca <= s.lo || x.forca > s.himax || x.vendedor == s.b ||
+            vendidos[static_cast<size_t>(x.vendedor)] >= s.limitevendas)
+            return false;
+        if (s.modo == 1) {
+            const int repmin = s.rb == 5 ? 2 : s.rb - 2;
+            if (x.reputacao < repmin || x.reputacao > s.rb + 3) return false;
+            if (s.continente > 1 ? x.continente != s.continente
+                                 : x.continente != kEuropa && x.continente != kAmericaDoSul)
+                return false;
+        } else {
+            if (x.reputacao < 0 || x.reputacao > (s.rb < 3 ? 3 : 5)) return false;
+            if (s.continente == kAmericaDoSul
+                    ? x.continente != kAmericaDoSul
+                    : x.continente != kEuropa && x.continente != kAmericaDoSul)
+                return false;
+        }
+        const int jpos = w.jogadores[static_cast<size_t>(x.jogador)].posicao;
+        if (jpos < 0 || jpos > 4 || (s.p != -1 && jpos != s.p)) return false;
+        return w.times[static_cast<size_t>(s.b)].porposicao[jpos] < kTetoComprador[jpos];
+    }
+
+    // The first candidate from row `de` on that the search buys, looking at
+    // every one in turn with the real generator; -1 when none.
+    int varre(const Busca& s, size_t de, int& nacionalidade) {
+        for (size_t i = de; i < candidatos.size(); ++i)
+            if (olha(s, candidatos[i], w.rng, nacionalidade)) return static_cast<int>(i);
+        return -1;
+    }
+
+    // One search: the candidates from `inicio` on are looked at in order,
+    // every look drawing the same number of times, until one is bought.
+    // Only the looks that can buy are made: the others are passed over by
+    // advancing the generator by their draws, so the draws, the purchase
+    // and the generator come out as the look at every candidate gives them.
     void escolhecomprador(int b, int p, int modo) {
         w.rng.Randomize();
-        const time_& cb = w.times[static_cast<size_t>(b)];
-        const int rb = rep(w, b);
-        const int media = mediaforca[static_cast<size_t>(b)];
-        const int continente = continentepais(cb.pais);
-        const int limitevendas = modo == 1 ? 3 : 10;
-        int lo = media - 10;
-        int nacionalidade = -1;
-        bool comprou = false;
-
-        for (size_t i = static_cast<size_t>(std::max(inicio, 0)); i < candidatos.size(); ++i) {
-            Candidato& x = candidatos[i];
-            const int posicao = p == -1 ? w.jogadores[static_cast<size_t>(x.jogador)].posicao : p;
-            int hi = kJanela[rb] + media;
-            if (cb.divisao == 1)
-                hi += 10;
-            else if (cb.divisao >= 2 && cb.divisao <= 4)
-                hi += 5;
-
-            int repmin = rb - 2;
-            if (rb == 5 && w.rng.Random(3) == 1) repmin = 2;
-            int repmax = rb + 1;
-            if (x.forca < media - 30)
-                repmax += 2;
-            else if (x.forca < media)
-                repmax += 1;
-
-            int desejado;
-            if (continente == kEuropa) {
-                desejado = w.rng.Random(kEuropeuOlhaAmerica[rb]) == 1 ? kAmericaDoSul : kEuropa;
-            } else if (continente == kAmericaDoSul) {
-                if (w.rng.Random(kSulAmericanoOlhaEuropa[rb]) == 1) {
-                    desejado = kEuropa;
-                    nacionalidade = cb.pais;
-                } else {
-                    desejado = kAmericaDoSul;
-                }
-                if (x.reputacao >= rb) hi = kJanelaSulAmericana[rb] + media;
-                if (modo == 2) {
-                    desejado = kAmericaDoSul;
-                    nacionalidade = -1;
-                }
+        const Busca s = busca(b, p, modo);
+        const size_t n = candidatos.size();
+        const size_t i0 = static_cast<size_t>(std::max(inicio, 0));
+        int comprado = -1;
+        if (i0 < n) {
+            int nacionalidade = -1;
+            const uint32_t semente = w.rng.randseed;
+            if (olha(s, candidatos[i0], w.rng, nacionalidade)) {
+                comprado = static_cast<int>(i0);
+            } else if (varredura || !porforca || !indexada(nacionalidade) || !indexada(s.pais) ||
+                       s.sorteios == 0) {
+                comprado = varre(s, i0 + 1, nacionalidade);
             } else {
-                desejado = continente;
-            }
-            if (modo == 2 && desejado > 1) desejado = w.rng.Random(2);
-            // The first candidate looked at fixes the nationality wanted for
-            // the rest of the search.
-            if (nacionalidade == -1) nacionalidade = x.nacionalidade;
-
-            if (modo == 2) {
-                lo = 0;
-                hi = kJanelaCompletar[rb] + media;
-                repmin = 0;
-                repmax = rb < 3 ? 3 : 5;
-                if (b == ultimocomprador && !ultimacompraok && continente == kEuropa)
-                    desejado = kAmericaDoSul;
-            }
-
-            const int jpos = w.jogadores[static_cast<size_t>(x.jogador)].posicao;
-            if (jpos < 0 || jpos > 4) continue;
-            if (cb.porposicao[jpos] < kTetoComprador[jpos] &&
-                vendidos[static_cast<size_t>(x.vendedor)] < limitevendas && x.disponivel &&
-                jpos == posicao && lo < x.forca && x.forca <= hi && x.vendedor != b &&
-                x.reputacao >= repmin && x.reputacao <= repmax && x.continente == desejado &&
-                x.nacionalidade == nacionalidade) {
-                x.disponivel = false;
-                vendidos[static_cast<size_t>(x.vendedor)] += 1;
-                jogador_& j = w.jogadores[static_cast<size_t>(x.jogador)];
-                j.negociado = 1;
-                j.negociadoaux = 1;
-                transferejogador(w, x.jogador, b, static_cast<int32_t>(unidades(j.passe)));
-                comprou = true;
-                break;
+                comprado = procura(s, i0, semente, nacionalidade);
+                w.rng.randseed = semente;
+                const size_t fim = comprado >= 0 ? static_cast<size_t>(comprado) + 1 : n;
+                w.rng.avanca(static_cast<uint64_t>(fim - i0) * static_cast<uint64_t>(s.sorteios));
             }
         }
+        if (comprado >= 0) {
+            Candidato& x = candidatos[static_cast<size_t>(comprado)];
+            x.disponivel = false;
+            vendidos[static_cast<size_t>(x.vendedor)] += 1;
+            jogador_& j = w.jogadores[static_cast<size_t>(x.jogador)];
+            j.negociado = 1;
+            j.negociadoaux = 1;
+            transferejogador(w, x.jogador, b, static_cast<int32_t>(unidades(j.passe)));
+        }
         ultimocomprador = b;
-        ultimacompraok = comprou;
+        ultimacompraok = comprado >= 0;
+    }
+
+    // The first candidate after row i0 that the search buys, -1 when none;
+    // `semente` is the generator before the look at i0 and `nacionalidade`
+    // the nationality wanted after it. The generator is left as it was.
+    int procura(const Busca& s, size_t i0, uint32_t semente, int nacionalidade) {
+        // Candidates stronger than any window or not above its floor are
+        // never bought: the rows worth a look lie between.
+        const auto forca = [&](int limite) {
+            return static_cast<size_t>(
+                std::partition_point(candidatos.begin(), candidatos.end(),
+                                     [&](const Candidato& x) { return x.forca > limite; }) -
+                candidatos.begin());
+        };
+        const size_t de = std::max(i0 + 1, forca(s.himax));
+        const size_t ate = forca(s.lo);
+        if (de >= ate) return -1;
+
+        // The look at row i, with the generator and the nationality wanted
+        // it would have.
+        const auto olhaem = [&](size_t i, int nac) {
+            const Candidato& x = candidatos[i];
+            if (!podecomprar(s, x)) return false;
+            Gerador g;
+            g.randseed = semente;
+            g.avanca(static_cast<uint64_t>(i - i0) * static_cast<uint64_t>(s.sorteios));
+            return olha(s, x, g, nac);
+        };
+        // The first look in rows [a, z) at players of nationality `nac` that
+        // buys; the nationality wanted before those looks is `nac` too.
+        const auto primeiro = [&](int nac, size_t a, size_t z) -> int {
+            if (static_cast<size_t>(nac) >= pornacionalidade.size()) return -1;
+            const std::vector<int>& linhas = pornacionalidade[static_cast<size_t>(nac)];
+            for (auto it = std::lower_bound(linhas.begin(), linhas.end(), static_cast<int>(a));
+                 it != linhas.end() && static_cast<size_t>(*it) < z; ++it)
+                if (olhaem(static_cast<size_t>(*it), nac)) return *it;
+            return -1;
+        };
+
+        if (s.continente == kAmericaDoSul && s.modo == 2) {
+            // Completing a South American squad wants any nationality.
+            for (size_t i = de; i < ate; ++i)
+                if (olhaem(i, nacionalidade)) return static_cast<int>(i);
+            return -1;
+        }
+        if (s.continente != kAmericaDoSul || nacionalidade == s.pais)
+            return primeiro(nacionalidade, de, ate);
+
+        // A South American buyer wants the first candidate's nationality
+        // until a look of his turns to Europe: from that look on he wants
+        // his own country's players.
+        size_t virada = candidatos.size();
+        if (kSulAmericanoOlhaEuropa[s.rb] >= 2) {
+            Gerador g;
+            g.randseed = semente;
+            for (size_t i = i0; i < candidatos.size(); ++i) {
+                if (s.rb == 5) g.proximo();
+                if (g.Random(kSulAmericanoOlhaEuropa[s.rb]) == 1) {
+                    virada = i;
+                    break;
+                }
+            }
+        }
+        const int antes = primeiro(nacionalidade, de, std::min(ate, virada));
+        if (antes >= 0) return antes;
+        return primeiro(s.pais, std::max(de, virada), ate);
     }
 
     void compradoresia() {
@@ -246,16 +416,19 @@ struct Rodada {
                             if (a.forca != b.forca) return b.forca - a.forca;
                             return a.chave - b.chave;
                         });
+        // Each club's rows of the list, weakest first.
+        std::vector<std::vector<int>> doclube(static_cast<size_t>(std::max(ntimes, 0)));
+        for (int i = static_cast<int>(lista.size()) - 1; i >= 0; --i)
+            doclube[static_cast<size_t>(lista[static_cast<size_t>(i)].time)].push_back(i);
         for (int t = 0; t < ntimes; ++t) {
             if (!computador(t) || !europaouamerica(t)) continue;
             const time_& c = w.times[static_cast<size_t>(t)];
             const int linha = (!liga(t) || c.divisao <= 0) ? 0 : rep(w, t) + 1;
             for (int pos = 0; pos < 5; ++pos) {
                 int sobra = c.porposicao[pos] - kMaximo[linha][pos];
-                for (int i = static_cast<int>(lista.size()) - 1; i >= 0 && sobra > 0; --i) {
-                    if (lista[static_cast<size_t>(i)].time != t ||
-                        lista[static_cast<size_t>(i)].posicao != pos)
-                        continue;
+                for (const int i : doclube[static_cast<size_t>(t)]) {
+                    if (sobra <= 0) break;
+                    if (lista[static_cast<size_t>(i)].posicao != pos) continue;
                     addcandidato(lista[static_cast<size_t>(i)].jogador);
                     --sobra;
                 }
@@ -290,8 +463,11 @@ int posicaoexcedente(const World& w, int time) {
     return -1;
 }
 
-void transferenciasia(World& w) {
+namespace economia_interno {
+
+void transferenciasia(World& w, bool varredura) {
     Rodada r(w);
+    r.varredura = varredura;
     r.inicio = w.rng.Random(5);
     r.medias();
     r.ofertas();
@@ -301,6 +477,10 @@ void transferenciasia(World& w) {
     r.listatransferiveis();
     r.completaelencos();
 }
+
+}  // namespace economia_interno
+
+void transferenciasia(World& w) { economia_interno::transferenciasia(w, false); }
 
 void transferenciaaleatoria(World& w, int pais) {
     const int ultimo = std::min<int>(w.numTimesEmJogo(), w.times.size()) - 1;

@@ -43,6 +43,22 @@ struct Gerador {
         if (n <= 0) return 0;
         return static_cast<int32_t>((s * static_cast<uint64_t>(n)) >> 32);
     }
+    // Advances the seed by `passos` draws at once, as that many proximo()
+    // would: the n-step map is again s := A * s + C (mod 2^32), built by
+    // squaring the one-step map.
+    void avanca(uint64_t passos) {
+        uint32_t a = 134775813u, c = 1u;  // the map of 2^i steps
+        uint32_t ra = 1u, rc = 0u;        // the map of the steps taken so far
+        for (; passos != 0; passos >>= 1) {
+            if (passos & 1u) {
+                ra *= a;
+                rc = rc * a + c;
+            }
+            c = c * a + c;
+            a *= a;
+        }
+        randseed = randseed * ra + rc;
+    }
     // Random(): a real in [0, 1): the new seed over 2^32.
     double Random() { return static_cast<double>(proximo()) * (1.0 / 4294967296.0); }
     // RandomRange(a, b): a .. b-1 (with a > b the two are swapped first).

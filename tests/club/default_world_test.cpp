@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "club/internal.h"
 #include "club/loans.h"
 #include "club/market.h"
 #include "club/player_life.h"
@@ -20,8 +21,9 @@ namespace {
 
 const std::string kTeams = std::string(VZ_BIN_DIR) + "/teams";
 
-// A career with two humans, then one season of the economy's work.
-std::unique_ptr<World> temporada(uint32_t semente) {
+// A career with two humans, then a season of the economy's work up to the
+// season change's market.
+std::unique_ptr<World> antesdomercado(uint32_t semente) {
     vzt::NovoJogo n(
         kTeams, [](ConfiguracaoNovoJogo&) {},
         [](World& w, EscolhaClubes& e) {
@@ -37,9 +39,6 @@ std::unique_ptr<World> temporada(uint32_t semente) {
     EXPECT_TRUE(n.r.ok);
     std::unique_ptr<World> w = std::move(n.w);
     EXPECT_TRUE(folhascorretas(*w));
-    const int emjogo = w->numTimesEmJogo();
-    int64_t caixa = 0;
-    for (const time_& t : w->times) caixa += t.caixa;
 
     // A human lends a player to a computer club.
     const int humano = w->geral.humanos[1];
@@ -58,10 +57,20 @@ std::unique_ptr<World> temporada(uint32_t semente) {
         devolveemprestimos(*w, w->calendario[w->geral.dia].data);
     }
     // The season change: values, the market, retirements.
+    const int emjogo = w->numTimesEmJogo();
     for (size_t p = 1; p < w->jogadores.size(); ++p)
         if (w->jogadores[p].time >= 0 && w->jogadores[p].time < emjogo)
             w->jogadores[p].passe = paraMoeda(valorpasse(*w, static_cast<int>(p)));
     for (int t = 0; t < emjogo; ++t) excedentesavenda(*w, t);
+    return w;
+}
+
+// The same season to its end: the market and the retirements.
+std::unique_ptr<World> temporada(uint32_t semente) {
+    std::unique_ptr<World> w = antesdomercado(semente);
+    const int emjogo = w->numTimesEmJogo();
+    int64_t caixa = 0;
+    for (const time_& t : w->times) caixa += t.caixa;
     transferenciasia(*w);
     const size_t n0 = w->jogadores.size();
     for (size_t p = 1; p < n0; ++p)
@@ -100,6 +109,32 @@ TEST(EconomiaMundoPadrao, ASeasonKeepsTheBooksAndTwinsAgree) {
                              a->historicotransferencias.size() * sizeof(transferencia_)));
     EXPECT_EQ(0, std::memcmp(a->financas.data(), b->financas.data(),
                              a->financas.size() * sizeof(financa_)));
+}
+
+// The market's searches pass over the candidates they cannot buy by
+// advancing the generator: every purchase, every draw and the generator at
+// the end must be those of looking at every candidate in turn, for buyers of
+// every continent and reputation.
+TEST(EconomiaMundoPadrao, QuickMarketSearchesBuyWhatLookingAtEveryCandidateBuys) {
+    for (const uint32_t semente : {3u, 7u, 12u}) {
+        const std::unique_ptr<World> rapido = antesdomercado(semente);
+        ASSERT_TRUE(rapido);
+        World varrendo = *rapido;
+        transferenciasia(*rapido);
+        economia_interno::transferenciasia(varrendo, true);
+
+        EXPECT_GT(rapido->historicotransferencias.size(), 100u) << semente;
+        EXPECT_EQ(rapido->rng.randseed, varrendo.rng.randseed) << semente;
+        ASSERT_EQ(rapido->historicotransferencias.size(), varrendo.historicotransferencias.size());
+        EXPECT_EQ(0, std::memcmp(rapido->historicotransferencias.data(),
+                                 varrendo.historicotransferencias.data(),
+                                 rapido->historicotransferencias.size() * sizeof(transferencia_)))
+            << semente;
+        ASSERT_EQ(rapido->jogadores.size(), varrendo.jogadores.size());
+        EXPECT_EQ(0, std::memcmp(rapido->jogadores.data(), varrendo.jogadores.data(),
+                                 rapido->jogadores.size() * sizeof(jogador_)))
+            << semente;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "club/internal.h"
 #include "club/market.h"
 #include "tests/club/small_world.h"
 
@@ -167,6 +168,59 @@ TEST(Transferenciasia, HumanClubsAndWeakReputationsStayOnTheirContinent) {
         cruzadas += m.w.historicotransferencias.size();
     }
     EXPECT_GT(cruzadas, 0u);
+}
+
+// The searches of the market pass over the candidates they cannot buy by
+// advancing the generator: on small worlds of every kind of buyer (Europe,
+// South America, other continents; every reputation and division, extra
+// clubs, humans, squads short of a position, players without a nationality)
+// the purchases, the draws and the generator at the end must be those of
+// looking at every candidate in turn.
+TEST(Transferenciasia, QuickSearchesBuyWhatLookingAtEveryCandidateBuys) {
+    static constexpr int kPaises[] = {3, 72, 97, 29, 11, 131, 14, 1, 0, 6};
+    size_t compras = 0;
+    for (uint32_t semente = 1; semente <= 150; ++semente) {
+        Gerador g;
+        g.randseed = semente;
+        Mundo m;
+        const int nclubes = 6 + g.Random(20);
+        for (int c = 0; c < nclubes; ++c) {
+            const int pais = kPaises[g.Random(10)];
+            const int clube =
+                m.clube(pais, g.Random(6), 15, g.Random(12) == 0, 10000000, g.Random(6));
+            for (int pos = 0; pos < 5; ++pos)
+                for (int n = g.Random(8); n > 0; --n) {
+                    jogador_& j = m.j(m.jogador(clube, pos, 20 + g.Random(70)));
+                    const int r = g.Random(10);
+                    j.nacionalidade = r == 0 ? -1 : r <= 5 ? pais : kPaises[g.Random(10)];
+                    j.idolo = g.Random(15) == 0;
+                    j.avenda = g.Random(10) == 0;
+                    j.emprestado = g.Random(20) == 0 ? 2 : 0;
+                }
+        }
+        // The last clubs play in no league: extras.
+        const int extras = g.Random(4);
+        m.w.geral.numtimes = nclubes - extras;
+        m.w.geral.numextras = extras;
+        m.acerta();
+        m.w.rng.randseed = g.proximo();
+
+        Mundo varrendo = m;
+        transferenciasia(m.w);
+        economia_interno::transferenciasia(varrendo.w, true);
+        compras += m.w.historicotransferencias.size();
+        EXPECT_EQ(m.w.rng.randseed, varrendo.w.rng.randseed) << semente;
+        ASSERT_EQ(m.w.historicotransferencias.size(), varrendo.w.historicotransferencias.size())
+            << semente;
+        for (size_t i = 0; i < m.w.historicotransferencias.size(); ++i) {
+            const transferencia_& a = m.w.historicotransferencias[i];
+            const transferencia_& b = varrendo.w.historicotransferencias[i];
+            EXPECT_EQ(a.jogador, b.jogador) << semente;
+            EXPECT_EQ(a.de, b.de) << semente;
+            EXPECT_EQ(a.para, b.para) << semente;
+        }
+    }
+    EXPECT_GT(compras, 1000u);
 }
 
 // A seller of 24 players (6 forwards of nationality `nac`) in country

@@ -69,3 +69,24 @@ TEST(Gerador, RandomizeFollowsTheProcessPolicy) {
     g.Randomize();
     EXPECT_EQ(g.randseed, 6u);
 }
+
+TEST(Gerador, AdvancingSkipsThatManyDraws) {
+    // A million steps from seed 0, computed independently (Python).
+    Gerador g;
+    g.randseed = 0;
+    g.avanca(1000000);
+    EXPECT_EQ(g.randseed, 2930247104u);
+    // Any count, from any seed, lands where that many proximo() land.
+    for (const uint32_t semente : {0u, 1u, 12345u, 0xFFFFFFFFu})
+        for (const uint64_t passos : {0u, 1u, 2u, 3u, 7u, 64u, 1000u, 4097u}) {
+            Gerador a, b;
+            a.randseed = b.randseed = semente;
+            a.avanca(passos);
+            for (uint64_t i = 0; i < passos; ++i) b.proximo();
+            EXPECT_EQ(a.randseed, b.randseed) << semente << " " << passos;
+        }
+    // The period is 2^32: that many steps come back to the start.
+    g.randseed = 99;
+    g.avanca(uint64_t{1} << 32);
+    EXPECT_EQ(g.randseed, 99u);
+}
