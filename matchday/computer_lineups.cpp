@@ -92,25 +92,128 @@ std::vector<int> clubesdodia(const World& w, bool& taticas) {
     return lista;
 }
 
+// n / 2 and n / 100 rounded to the nearest integer, halves to the even
+// neighbour: what arred gives for n / 2.0L and n / 100.0L.
+int32_t divisaoarredondada(int64_t n, int64_t d) {
+    int64_t q = n / d, r = n % d;
+    if (r < 0) {
+        r += d;
+        q -= 1;
+    }
+    if (2 * r > d || (2 * r == d && (q & 1))) q += 1;
+    return static_cast<int32_t>(q);
+}
+int32_t metadearredondada(int64_t n) { return divisaoarredondada(n, 2); }
+int32_t centesimosarredondados(int64_t n) { return divisaoarredondada(n, 100); }
+
+// The candidates of a lineup by position group 0 .. 4, each group in the
+// list's order (best first), so that a search of escolhejogador only walks
+// the group it asks for: it takes the same candidate as walking the list.
+class GruposCandidatos {
+public:
+    explicit GruposCandidatos(const std::vector<candidato_>& candidatos)
+        : linhas_(candidatos.size()) {
+        int conta[kGrupos] = {};
+        for (const candidato_& c : candidatos)
+            if (c.posicao >= 0 && c.posicao < kGrupos) conta[c.posicao] += 1;
+        for (int g = 0; g < kGrupos; ++g) inicio_[g + 1] = inicio_[g] + conta[g];
+        int proximo[kGrupos];
+        for (int g = 0; g < kGrupos; ++g) proximo[g] = inicio_[g];
+        for (size_t i = 0; i < candidatos.size(); ++i) {
+            const int g = candidatos[i].posicao;
+            if (g >= 0 && g < kGrupos)
+                linhas_[static_cast<size_t>(proximo[g]++)] = static_cast<int>(i);
+        }
+    }
+
+    // escolhejogador over these candidates.
+    int escolhe(std::vector<candidato_>& candidatos, requisito_ req, int codigo) const {
+        for (const regrabusca_& r : regrasbusca(req, codigo, true)) {
+            if (r.grupo < 0 || r.grupo >= kGrupos) {
+                // A group no candidate is counted in: the whole list.
+                regrasbusca_ uma;
+                uma.push_back(r);
+                const int p = escolheem(candidatos, uma, req);
+                if (p > 0) return p;
+                continue;
+            }
+            const int passes = r.umpasso ? 1 : 3;
+            for (int passo = 1; passo <= passes; ++passo) {
+                for (int k = inicio_[r.grupo]; k < inicio_[r.grupo + 1]; ++k) {
+                    candidato_& c =
+                        candidatos[static_cast<size_t>(linhas_[static_cast<size_t>(k)])];
+                    if (c.usado || !aceitanabusca(r, req, passo, c.posicao, c.lado, c.funcao))
+                        continue;
+                    c.usado = 1;
+                    return c.jogador;
+                }
+            }
+        }
+        return -1;
+    }
+
+private:
+    static constexpr int kGrupos = 5;
+    std::vector<int> linhas_;
+    int inicio_[kGrupos + 1] = {};
+
+    static int escolheem(std::vector<candidato_>& candidatos, const regrasbusca_& regras,
+                         requisito_ req) {
+        for (const regrabusca_& r : regras) {
+            const int passes = r.umpasso ? 1 : 3;
+            for (int passo = 1; passo <= passes; ++passo) {
+                for (candidato_& c : candidatos) {
+                    if (c.usado || !aceitanabusca(r, req, passo, c.posicao, c.lado, c.funcao))
+                        continue;
+                    c.usado = 1;
+                    return c.jogador;
+                }
+            }
+        }
+        return -1;
+    }
+};
+
 }  // namespace
 
 void escalacoesia(World& w) {
     bool taticas = true;
     const std::vector<int> clubes = clubesdodia(w, taticas);
     // Every club's players in one pass: nobody changes clubs while the
-    // lineups are chosen.
-    std::vector<std::vector<int>> elencos(w.times.size());
-    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
+    // lineups are chosen. The squads lie one after the other in `linhas`,
+    // club t's at [inicio[t], inicio[t + 1]), each in row order.
+    const int ntimes = static_cast<int>(w.times.size());
+    const int njogadores = static_cast<int>(w.jogadores.size());
+    std::vector<int> inicio(static_cast<size_t>(ntimes) + 2, 0);
+    for (int p = 1; p < njogadores; ++p) {
         const int t = w.jogadores[p].time;
-        if (t >= 0 && t < static_cast<int>(elencos.size())) elencos[t].push_back(p);
+        if (t >= 0 && t < ntimes) inicio[static_cast<size_t>(t) + 2] += 1;
+    }
+    for (int t = 0; t < ntimes; ++t) inicio[static_cast<size_t>(t) + 2] += inicio[t + 1];
+    std::vector<int> linhas(static_cast<size_t>(inicio[static_cast<size_t>(ntimes) + 1]));
+    for (int p = 1; p < njogadores; ++p) {
+        const int t = w.jogadores[p].time;
+        if (t >= 0 && t < ntimes) linhas[static_cast<size_t>(inicio[t + 1]++)] = p;
     }
     for (int t : clubes) {
         if (!w.timeValido(t) || w.times[t].humano) continue;
-        escalacaoia(w, t, elencos[t]);
+        escalacaoia(w, t,
+                    std::span<const int>(linhas.data() + inicio[t], linhas.data() + inicio[t + 1]));
         if (taticas) taticaia(w, t);
     }
-    limitaforca(w);
-    cumpresuspensoes(w);
+    // limitaforca and cumpresuspensoes in one pass over the players.
+    const int k = w.geral.tipo;
+    const bool suspensoes = k >= 0 && k < kNumTiposCampeonato;
+    for (int p = 1; p < njogadores; ++p) {
+        jogador_& j = w.jogadores[p];
+        if (j.time < 0) continue;
+        j.recemchegado = 0;
+        j.forca = std::clamp(j.forca, 1, 100);
+        j.idade = std::clamp(j.idade, 16, 70);
+        if (!suspensoes) continue;
+        if (j.suspensoes[k] > 0) j.suspensoes[k] -= 1;
+        if (j.amarelos[k] > 2) j.amarelos[k] = 0;
+    }
 }
 
 int comparacandidatos(const candidato_& a, const candidato_& b) {
@@ -126,7 +229,7 @@ void escalacaoia(World& w, int time) {
     escalacaoia(w, time, elenco);
 }
 
-void escalacaoia(World& w, int time, const std::vector<int>& elenco) {
+void escalacaoia(World& w, int time, std::span<const int> elenco) {
     if (!w.timeValido(time)) return;
     w.escalacoes.push_back(escalacao_{});
     const int linha = static_cast<int>(w.escalacoes.size()) - 1;
@@ -136,6 +239,7 @@ void escalacaoia(World& w, int time, const std::vector<int>& elenco) {
     const int k = std::clamp<int>(w.geral.tipo, 0, kNumTiposCampeonato - 1);
     const double hoje = datahoje(w);
     std::vector<candidato_> candidatos;
+    candidatos.reserve(elenco.size());
     for (const int p : elenco) {
         jogador_& j = w.jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
@@ -143,17 +247,24 @@ void escalacaoia(World& w, int time, const std::vector<int>& elenco) {
         j.funcao = funcaojogador(w, p);
         j.emcampo = 0;
         if (j.energia < 20) j.energia = 30 + w.rng.Random(10);
-        const int metade = arred(j.forca / 2.0L);
+        // Half the strength plus that half scaled by the energy, each
+        // rounded half to even: whole-number division gives the extended
+        // arithmetic's result exactly.
+        const int metade = metadearredondada(j.forca);
         candidato_ c{};
         c.jogador = p;
-        c.nota = metade + arred(metade * static_cast<long double>(j.energia) / 100.0L);
+        c.nota = metade + centesimosarredondados(static_cast<int64_t>(metade) * j.energia);
         c.energia = j.energia;
         c.lado = j.lado;
         c.funcao = j.funcao;
         c.posicao = j.posicao;
         candidatos.push_back(c);
     }
-    ordenaregistros(candidatos, 0, static_cast<int>(candidatos.size()) - 1, comparacandidatos);
+    ordenaregistros(
+        candidatos, 0, static_cast<int>(candidatos.size()) - 1,
+        [](const candidato_& a, const candidato_& b) { return comparacandidatos(a, b); });
+
+    const GruposCandidatos grupos(candidatos);
 
     const int x = w.rng.Random(100);
     const int f = x <= 1    ? 1
@@ -172,7 +283,7 @@ void escalacaoia(World& w, int time, const std::vector<int>& elenco) {
         const int codigo = formacoescodigos[f - 1][i];
         const int vaga = i == 0 ? 11 : i;
         w.escalacoes[linha].posicoes[vaga - 1] = codigo;
-        const int p = escolhejogador(w, candidatos, requisitosposicao[codigo], codigo);
+        const int p = grupos.escolhe(candidatos, requisitosposicao[codigo], codigo);
         if (p > 0) colocatitular(w, time, p, vaga);
     }
     for (int vaga = 1; vaga <= 11; ++vaga) {
@@ -181,7 +292,7 @@ void escalacaoia(World& w, int time, const std::vector<int>& elenco) {
         const requisito_ r = requisitosposicao[codigo];
         const int g0 = std::clamp(r.posicao, 0, 4);
         for (int grupo : preferenciasubstituto[g0]) {
-            const int p = escolhejogador(w, candidatos, {grupo, r.lado, r.funcao}, codigo);
+            const int p = grupos.escolhe(candidatos, {grupo, r.lado, r.funcao}, codigo);
             if (p > 0) {
                 colocatitular(w, time, p, vaga);
                 break;
@@ -190,7 +301,7 @@ void escalacaoia(World& w, int time, const std::vector<int>& elenco) {
     }
     int banco = 0;
     for (const requisito_& r : modelobanco) {
-        const int p = escolhejogador(w, candidatos, r, -1);
+        const int p = grupos.escolhe(candidatos, r, -1);
         if (p > 0) w.escalacoes[linha].reservas[banco++] = p;
     }
     forcasetores(w, linha);

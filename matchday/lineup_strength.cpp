@@ -244,23 +244,26 @@ int funcaojogador(const World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return 0;
     const jogador_& j = w.jogadores[jogador];
     const int c1 = j.caract1, c2 = j.caract2;
-    auto em = [](int c, std::initializer_list<int> l) {
-        return std::find(l.begin(), l.end(), c) != l.end();
+    // Whether characteristic c is one of a set given as a mask of bits.
+    auto em = [](int c, uint32_t conjunto) {
+        return c >= 0 && c < 32 && ((conjunto >> c) & 1u) != 0;
     };
+    constexpr uint32_t k4_8_9_11 = (1u << 4) | (1u << 8) | (1u << 9) | (1u << 11);
+    constexpr uint32_t k6_8_13 = (1u << 6) | (1u << 8) | (1u << 13);
     switch (j.posicao) {
     case 1:  // Lateral
         if (c1 == 6 || c1 == 13) return 1;
         if (c1 == 7 || c1 == 10) return 0;
         if (c2 == 13) return 1;
-        if (c2 != 7 && c2 != 10 && em(c1, {4, 8, 9, 11})) return 1;
+        if (c2 != 7 && c2 != 10 && em(c1, k4_8_9_11)) return 1;
         return 0;
     case 3:  // Meio Campo
-        if (em(c1, {4, 8, 9, 11})) return 1;
+        if (em(c1, k4_8_9_11)) return 1;
         if (c1 == 7 || c1 == 10) return 0;
         if (c2 == 7 || c2 == 10) return 0;
         return 1;
     case 4:  // Atacante
-        if (em(c1, {6, 8, 13})) return 2;
+        if (em(c1, k6_8_13)) return 2;
         if (c1 == 7 || c1 == 10) return 0;
         return 1;
     default: return 0;
@@ -358,7 +361,7 @@ void contadisponiveis(World& w, int time) {
     contadisponiveisde(w, time, TodosJogadores{static_cast<int>(w.jogadores.size())});
 }
 
-void contadisponiveis(World& w, int time, const std::vector<int>& elenco) {
+void contadisponiveis(World& w, int time, std::span<const int> elenco) {
     contadisponiveisde(w, time, elenco);
 }
 

@@ -14,6 +14,7 @@
 // clock is a process policy applied once per batch at kick-off, never before
 // single draws (that made every match of a batch share its draws).
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ void escolhecapitao(World& w, int time);
 void contadisponiveis(World& w, int time);
 // The same with the club's players already listed, in row order (a caller
 // that prepares many clubs lists every club's players in one pass).
-void contadisponiveis(World& w, int time, const std::vector<int>& elenco);
+void contadisponiveis(World& w, int time, std::span<const int> elenco);
 std::string textoformacao(const World& w, int linha);
 struct placar_ {
     int gols1, gols2;
@@ -210,7 +211,7 @@ struct candidato_ {
 void escalacoesia(World& w);
 void escalacaoia(World& w, int time);
 // The same with the club's players already listed, in row order.
-void escalacaoia(World& w, int time, const std::vector<int>& elenco);
+void escalacaoia(World& w, int time, std::span<const int> elenco);
 void taticaia(World& w, int time);
 int escolhejogador(World& w, std::vector<candidato_>& candidatos, requisito_ req, int codigo);
 // One step of a lineup search for a position: a position group and how its

@@ -2,9 +2,12 @@
 // lineup, on small fixture squads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <string>
 
+#include "shell/sorting.h"
 #include "tests/match/fixture.h"
 
 using namespace vz;
@@ -123,6 +126,121 @@ TEST(EscalacaoIA, BenchTakesTheBestOfEachGroupOfTheTemplate) {
     EXPECT_EQ(e.reservas[6], 0);  // no fourth forward
     EXPECT_TRUE(e.titulares[0] == a1 || e.titulares[1] == a1);
     (void)a2;
+}
+
+// The computer lineup as its plain rules state it: each candidate's mark in
+// extended arithmetic, and every search walking the whole candidate list.
+void escalacaosimples(World& w, int time) {
+    w.escalacoes.push_back(escalacao_{});
+    const int linha = static_cast<int>(w.escalacoes.size()) - 1;
+    w.times[time].escalacao = linha;
+    contadisponiveis(w, time);
+    const int k = w.geral.tipo;
+    const double hoje = datahoje(w);
+    std::vector<candidato_> candidatos;
+    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
+        jogador_& j = w.jogadores[p];
+        if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
+            continue;
+        j.funcao = funcaojogador(w, p);
+        j.emcampo = 0;
+        if (j.energia < 20) j.energia = 30 + w.rng.Random(10);
+        const int metade = arred(j.forca / 2.0L);
+        candidato_ c{};
+        c.jogador = p;
+        c.nota = metade + arred(metade * static_cast<long double>(j.energia) / 100.0L);
+        c.energia = j.energia;
+        c.lado = j.lado;
+        c.funcao = j.funcao;
+        c.posicao = j.posicao;
+        candidatos.push_back(c);
+    }
+    ordenaregistros(candidatos, 0, static_cast<int>(candidatos.size()) - 1, comparacandidatos);
+    const int x = w.rng.Random(100);
+    const int f = x <= 1    ? 1
+                  : x <= 3  ? 2
+                  : x == 4  ? 4
+                  : x <= 6  ? 3
+                  : x <= 37 ? 4
+                  : x <= 48 ? 5
+                  : x <= 59 ? 6
+                  : x <= 64 ? 7
+                  : x <= 71 ? 8
+                  : x <= 97 ? 9
+                            : 10;
+    for (int i = 0; i < 11; ++i) {
+        const int codigo = formacoescodigos[f - 1][i];
+        const int vaga = i == 0 ? 11 : i;
+        w.escalacoes[linha].posicoes[vaga - 1] = codigo;
+        const int p = escolhejogador(w, candidatos, requisitosposicao[codigo], codigo);
+        if (p > 0) colocatitular(w, time, p, vaga);
+    }
+    for (int vaga = 1; vaga <= 11; ++vaga) {
+        if (w.escalacoes[linha].titulares[vaga - 1] > 0) continue;
+        const requisito_ r = requisitosposicao[w.escalacoes[linha].posicoes[vaga - 1]];
+        for (int grupo : preferenciasubstituto[std::clamp(r.posicao, 0, 4)]) {
+            const int p = escolhejogador(w, candidatos, {grupo, r.lado, r.funcao},
+                                         w.escalacoes[linha].posicoes[vaga - 1]);
+            if (p > 0) {
+                colocatitular(w, time, p, vaga);
+                break;
+            }
+        }
+    }
+    int banco = 0;
+    for (const requisito_& r : modelobanco) {
+        const int p = escolhejogador(w, candidatos, r, -1);
+        if (p > 0) w.escalacoes[linha].reservas[banco++] = p;
+    }
+    forcasetores(w, linha);
+}
+
+// The day's computer lineups choose, draw and write exactly what the plain
+// rules do, on squads of every shape: short and long, odd strengths whose
+// halves and marks round to even, tired players, unknown positions, clubs
+// of several competitions' suspensions.
+TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
+    for (uint32_t semente = 1; semente <= 60; ++semente) {
+        Gerador g;
+        g.randseed = semente;
+        World w;
+        w.geral.tipo = 1;
+        for (int t = 0; t < 12; ++t) {
+            novotime(w, t == 5);
+            for (int n = g.Random(30); n > 0; --n) {
+                const int r = g.Random(20);
+                const int p = novojogador(w, t, r == 0 ? 5 + g.Random(3) : g.Random(5),
+                                          g.Random(140) - 10, 5 + g.Random(100), g.Random(3));
+                jogador_& j = w.jogadores[p];
+                j.caract1 = g.Random(16);
+                j.caract2 = g.Random(16);
+                j.amarelos[1] = g.Random(10) == 0 ? 3 : 0;
+                j.suspensoes[1] = g.Random(12) == 0 ? 1 : 0;
+            }
+        }
+        w.rng.randseed = g.proximo();
+        World simples = w;
+        escalacoesia(w);
+        for (int t = 0; t < 12; ++t)
+            if (!simples.times[t].humano) {
+                escalacaosimples(simples, t);
+                taticaia(simples, t);
+            }
+        limitaforca(simples);
+        cumpresuspensoes(simples);
+
+        EXPECT_EQ(w.rng.randseed, simples.rng.randseed) << semente;
+        ASSERT_EQ(w.escalacoes.size(), simples.escalacoes.size());
+        EXPECT_EQ(0, std::memcmp(w.escalacoes.data(), simples.escalacoes.data(),
+                                 w.escalacoes.size() * sizeof(escalacao_)))
+            << semente;
+        EXPECT_EQ(0, std::memcmp(w.jogadores.data(), simples.jogadores.data(),
+                                 w.jogadores.size() * sizeof(jogador_)))
+            << semente;
+        EXPECT_EQ(0,
+                  std::memcmp(w.times.data(), simples.times.data(), w.times.size() * sizeof(time_)))
+            << semente;
+    }
 }
 
 TEST(TaticaIA, ThreeDrawsOnAHundred) {
