@@ -15,10 +15,9 @@ using carreira::nometime;
 const char* const motivosdemissao[5] = {"Troca de técnicos", "Crise financeira", "Maus resultados",
                                         "Torcida descontente", "Maus resultados"};
 
-void demissoes(World& w) {
+void demissoes(World& w, int tipojogado) {
     w.demissoesrodada.clear();
     const int fim = std::min<int>(w.geral.numtimes, static_cast<int>(w.times.size()));
-    const int tipo = w.geral.tipo;
     for (int t = 0; t < fim; ++t) {
         const time_& c = w.times[static_cast<size_t>(t)];
         if (c.divisao <= 0 || c.confianca >= 10) continue;
@@ -26,8 +25,8 @@ void demissoes(World& w) {
             demitehumano(w, t, false);
             continue;
         }
-        // A computer club in the top five of the current table keeps its manager.
-        const int posicao = tipo >= 0 && tipo < 10 ? c.classificacao[tipo] : 0;
+        // A computer club in the top five of the round's table keeps its manager.
+        const int posicao = tipojogado >= 0 && tipojogado < 10 ? c.classificacao[tipojogado] : 0;
         if (posicao < 6) continue;
         const escolhatecnico_ e = escolhetecnico(w, t);
         if (!e.achou || e.antigo < 0) continue;

@@ -2,9 +2,10 @@
 // Board reviews and firings. After every league and state-championship round
 // a club with a division whose board confidence has fallen below 10 fires
 // its manager: a human is told so ("Demitido!") and a successor takes his
-// club; a computer club outside the top five of the current table gets a free
-// manager, or swaps managers with the club it poaches one from. The same
-// departure serves a human who resigns and one whose club has no division.
+// club; a computer club outside the top five of the table of the round just
+// played gets a free manager, or swaps managers with the club it poaches one
+// from. The same departure serves a human who resigns and one whose club has
+// no division.
 #include <string>
 #include <vector>
 
@@ -18,9 +19,14 @@ struct World;
 // financeira", 2 "Maus resultados", 3 "Torcida descontente", 4 "Maus resultados".
 extern const char* const motivosdemissao[5];
 
-// The board review of every club in play (the round's computer changes are
-// shown through the decisions when the option asks for them).
-void demissoes(World& w);
+// The board review of every club in play after a round of competition kind
+// `tipojogado` (1 league, 3 state championship): a computer club is judged by
+// its position in that kind's table. The kind is given because by the time
+// the review runs the day loop has already moved geral.tipo on to the next
+// event day, often a cup or continental day whose table says nothing of the
+// league. The round's computer changes are shown through the decisions when
+// the option asks for them.
+void demissoes(World& w, int tipojogado);
 
 // The sentence of the dismissal dialog for the human of club `time`: the
 // fans' pressure (support below 15), the debts (negative cash), or poor

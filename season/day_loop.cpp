@@ -119,10 +119,11 @@ void mostraofertas(World& w, bool limpanovo, ContagemDia* contagem) {
     mostrapropostas(w);
 }
 
-// The board reviews, counting the managers fired.
-void revisadiretorias(World& w, ContagemDia* contagem) {
+// The board reviews after a round of kind `tipojogado` (geral.tipo is
+// already the next day's kind), counting the managers fired.
+void revisadiretorias(World& w, int tipojogado, ContagemDia* contagem) {
     if (!contagem) {
-        demissoes(w);
+        demissoes(w, tipojogado);
         return;
     }
     std::vector<std::pair<int, int>> emrisco;
@@ -131,7 +132,7 @@ void revisadiretorias(World& w, ContagemDia* contagem) {
         const time_& c = w.times[static_cast<size_t>(t)];
         if (c.divisao > 0 && c.confianca < 10) emrisco.push_back({t, c.tecnico});
     }
-    demissoes(w);
+    demissoes(w, tipojogado);
     for (const auto& [t, m] : emrisco)
         if (w.times[static_cast<size_t>(t)].tecnico != m) contagem->demitidos += 1;
 }
@@ -181,7 +182,7 @@ ProximaTela posliga(World& w, ContagemDia* contagem) {
         ofertasmeio(w, contagem);
         ofertasdesempregado(w, contagem);
     }
-    revisadiretorias(w, contagem);
+    revisadiretorias(w, 1, contagem);
     const int n = passestransferencia(w);
     for (int i = 0; i < n; ++i) transferenciaaleatoria(w, -1);
     return proximoevento(w);
@@ -190,7 +191,7 @@ ProximaTela posliga(World& w, ContagemDia* contagem) {
 ProximaTela posestadual(World& w, ContagemDia* contagem) {
     for (int s = 0; s <= 26; ++s) w.estaduais[s].encerrado = 0;
     ofertasdesempregado(w, contagem);
-    revisadiretorias(w, contagem);
+    revisadiretorias(w, 3, contagem);
     if (w.geral.faseestadual == 8) {
         const RelatorioEstaduais r = campeoesestaduais(w);
         decisoes(w).campeoesestaduais(w, r);

@@ -57,7 +57,7 @@ TEST_F(Revisao, HumanFiredAnywhereComputerOnlyFromSixthPlace) {
 
     w->geral.vertrocatecnicos = 1;
     w->rng.randseed = 3;
-    vz::demissoes(*w);
+    vz::demissoes(*w, 1);
 
     ASSERT_EQ(avisos.demissoes.size(), 1u);
     const vz::AvisoDemissao& a = avisos.demissoes[0];
@@ -90,7 +90,7 @@ TEST_F(Revisao, APoachedSuccessorSwapsTheTwoManagers) {
     const int demitido = w->times[7].tecnico;
     w->geral.vertrocatecnicos = 1;
     w->rng.randseed = 11;
-    vz::demissoes(*w);
+    vz::demissoes(*w, 1);
     ASSERT_EQ(avisos.rodadas.size(), 1u);
     const auto& linhas = avisos.rodadas[0];
     ASSERT_EQ(linhas.size(), 2u);
@@ -107,11 +107,11 @@ TEST_F(Revisao, APoachedSuccessorSwapsTheTwoManagers) {
 TEST_F(Revisao, NoListWithTheOptionOffOrWithoutChanges) {
     w->times[7].confianca = 9;
     w->geral.vertrocatecnicos = 0;
-    vz::demissoes(*w);
+    vz::demissoes(*w, 1);
     EXPECT_TRUE(avisos.rodadas.empty());
     EXPECT_EQ(w->times[7].confianca, 100);  // the change happened all the same
     w->geral.vertrocatecnicos = 1;
-    vz::demissoes(*w);
+    vz::demissoes(*w, 1);
     EXPECT_TRUE(avisos.rodadas.empty());
 }
 

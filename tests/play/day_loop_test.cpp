@@ -117,6 +117,47 @@ TEST(DiaSeguinte, JobOffersAndTheNewManagerFlag) {
     for (int t : {0, 1}) EXPECT_EQ(w.tecnicos[static_cast<size_t>(t)].novo, 1) << t;
 }
 
+// The boards review after a league or a state round, when the calendar has
+// already moved on to another kind of day: a computer club is judged by its
+// place in the table of the round just played, not in the next day's table.
+// Clubs 1 and 6 both have boards below 10; club 6 is 7th of the table played
+// and loses its manager, club 1 is 2nd and keeps him. The next day's table
+// says the opposite (or nothing, on a cup day).
+TEST(DiaSeguinte, TheBoardsJudgeByTheTableOfTheRoundJustPlayed) {
+    struct Caso {
+        int jogado, proximo;
+        int baixo[10], alto[10];  // the table positions of clubs 6 and 1 per kind
+    };
+    for (const Caso& c : {
+             // A league round followed by a national-cup day (no cup table yet).
+             Caso{1, 2, {0, 7, 0, 0}, {0, 2, 0, 0}},
+             // A league round followed by a continental day (club 6 tops its group).
+             Caso{1, 4, {0, 7, 0, 0, 1}, {0, 2, 0, 0, 4}},
+             // A state round followed by a league day, the tables the other way round.
+             Caso{3, 1, {0, 1, 0, 6}, {0, 8, 0, 2}},
+         }) {
+        World w;
+        mundo(w, 8, c.jogado);
+        calendario(w, {{22, c.proximo}});
+        w.calendario[20].tipo = c.jogado;
+        for (int k = 0; k < 10; ++k) {
+            w.times[6].classificacao[k] = c.baixo[k];
+            w.times[1].classificacao[k] = c.alto[k];
+        }
+        w.times[6].confianca = 9;
+        w.times[1].confianca = 9;
+        const int demitido = w.times[6].tecnico, mantido = w.times[1].tecnico;
+        ContagemDia contagem;
+        continuadia(w, &contagem);
+        ASSERT_EQ(w.geral.tipo, c.proximo);
+        EXPECT_NE(w.times[6].tecnico, demitido) << "after kind " << c.jogado;
+        EXPECT_EQ(w.times[6].confianca, 100) << "after kind " << c.jogado;
+        EXPECT_EQ(w.times[1].tecnico, mantido) << "after kind " << c.jogado;
+        EXPECT_EQ(w.times[1].confianca, 9) << "after kind " << c.jogado;
+        EXPECT_EQ(contagem.demitidos, 1) << "after kind " << c.jogado;
+    }
+}
+
 TEST(DiaSeguinte, TheStateShownWhenNoHumanPlays) {
     struct Caso {
         std::vector<int> ativos;
