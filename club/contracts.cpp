@@ -3,6 +3,7 @@
 #include "career/news.h"
 #include "club/internal.h"
 #include "club/values.h"
+#include "shell/dates.h"
 #include "shell/money_text.h"
 
 namespace vz {
@@ -29,6 +30,20 @@ int32_t exigenciacontrato(const World& w, int jogador, int meses) {
         b = pct(10) + unidades(j.salario);
     return static_cast<int32_t>(b);
 }
+
+TelaContrato telacontrato(const World& w, int jogador) {
+    TelaContrato t;
+    if (!w.jogadorValido(jogador)) return t;
+    const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    t.nome = j.nome.utf8();
+    t.salario = static_cast<int32_t>(unidades(j.salario));
+    t.salarioatual = formatanumero(t.salario);
+    t.termino = "Contrato termina em: " +
+                (j.contratoate >= hoje(w) ? datatexto(j.contratoate) : std::string("expirado"));
+    return t;
+}
+
+std::string textoexigencia(int32_t salarioexigido) { return "$" + formatanumero(salarioexigido); }
 
 void novocontrato(World& w, int jogador, int32_t salario, int meses, int32_t digitado) {
     if (!w.jogadorValido(jogador)) return;

@@ -11,6 +11,24 @@
 
 namespace vz {
 
+// The lengths a contract is offered for, in months, in the order of the
+// contract dialog's length box ("6 meses", "1 ano", "2 anos").
+inline constexpr int kMesesContrato[3] = {6, 12, 24};
+
+// What the contract dialog shows when it opens on a player: his name, his
+// salary in whole units (rounded; the new-salary box starts at it) and the
+// end of his contract, "Contrato termina em: dd/mm/aaaa", or "Contrato
+// termina em: expirado" once the date has passed. All UTF-8, plain text.
+struct TelaContrato {
+    std::string nome;
+    int32_t salario = 0;
+    std::string salarioatual;  // formatanumero(salario)
+    std::string termino;
+};
+TelaContrato telacontrato(const World& w, int jogador);
+// The counter-demand as the player says it: "$" + the amount.
+std::string textoexigencia(int32_t salarioexigido);
+
 // The demand (whole units) of the player for a contract of `meses` months
 // (6, 12 or 24) at his club.
 int32_t exigenciacontrato(const World& w, int jogador, int meses);

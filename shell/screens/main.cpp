@@ -1,4 +1,5 @@
 // The program: the title, the main menu as the main form, the event loop.
+#include "club/screens/club_screens.h"
 #include "controls/images/qt/gif_animation.h"
 #include "editor/screens/editor_screens.h"
 #include "matchday/screens/match_kit.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     vz::instalaeditor();            // "Editor de Times" opens the team editor
     vz::instalatelascompeticoes();  // the standings, fixtures, scorers, brackets, tournament
     vz::instalatelaspartida();      // the match day's and the season end's screens
+    vz::instalatelasclube();        // the contract dialogs
     auto* menu = new vz::TForm1();
     app.setMainForm(menu);
     menu->showForm();

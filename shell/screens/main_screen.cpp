@@ -55,6 +55,10 @@ public:
         if (TForm13::abreconvite) return TForm13::abreconvite(w, p);
         return HeadlessDecisions::conviteselecao(w, p);
     }
+    RespostaSimNao contraproposta(World& w, const PedidoContraproposta& p) override {
+        if (TForm13::abrecontraproposta) return TForm13::abrecontraproposta(w, p);
+        return HeadlessDecisions::contraproposta(w, p);
+    }
 };
 DecisoesTela g_decisoes;
 
@@ -126,6 +130,7 @@ QString q(const std::string& s) { return qs(s); }
 TForm13* TForm13::atual() { return g_atual.data(); }
 
 std::function<RespostaConvite(World&, const PedidoConvite&)> TForm13::abreconvite;
+std::function<RespostaSimNao(World&, const PedidoContraproposta&)> TForm13::abrecontraproposta;
 
 // layout: ours where the rules give only roles (800 x 600 design space).
 // The toolbar across the top; under it the club panel (left) and the next
@@ -376,6 +381,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     vender = criabotao(pinfo_panel, "vender", "Vender jogador", 10, 276, 126, 28);
     contrato = criabotao(pinfo_panel, "contrato", "Propor contrato", 140, 276, 126, 28);
     aposentar = criabotao(pinfo_panel, "aposentar", "Aposentar jogador", 10, 310, 256, 28);
+    contrato->onClick = [this] { novosalario(); };
     btretirar->onClick = [this] {
         const int j = jogadorselecionado();
         if (j <= 0) return;
@@ -480,7 +486,7 @@ void TForm13::criamenus() {
     // The squad grid's context menu: the rule says what is allowed, the
     // screens not built yet keep their items disabled.
     menuelenco = new PopupMenu(this);
-    QAction* propor = item(menuelenco, "Propor contrato", {}, false);
+    QAction* propor = item(menuelenco, "Propor contrato", [this] { novosalario(); });
     QAction* vende = item(menuelenco, "Vender jogador", {}, false);
     QAction* aposenta = item(menuelenco, "Aposentar jogador", {}, false);
     QAction* numero = item(menuelenco, "Escolher número", {}, false);
@@ -511,7 +517,7 @@ void TForm13::criamenus() {
                 a->setVisible(i.visivel);
                 a->setEnabled(i.ativo && pronto);
             };
-            mostra(propor, m.contrato, false);
+            mostra(propor, m.contrato, formaregistrada("TForm24"));
             mostra(vende, m.vender, false);
             mostra(aposenta, m.aposentar, false);
             mostra(numero, m.numero, false);
@@ -607,14 +613,7 @@ void TForm13::atualizaelenco() {
         poe("funcaojog", j.lado ? "E" : "D");
         poe("forca", QString::number(j.forca));
         poe("energia", QString::number(j.energia));
-        const int32_t salario = int32_t(unidadesMoeda(j.salario));
-        poe("salario", q(formatanumero(salario)));
-        poe("salariot", QString::number(salario));
-        gridview1->CellByVariant("salario", r)->SetHint(dicacontrato(w, jn));
-        const int32_t valor = int32_t(unidadesMoeda(j.avenda ? j.precovenda : j.passe));
-        poe("passe", q(formatadinheirok(valor)));
-        gridview1->CellByVariant("passe", r)->SetHint(formatadinheiro(valor));
-        poe("passet", QString::number(valor));
+        mostrasalario(r, jn);
         poe("gols", QString::number(golsjogador(listas_, jn)));
         auto car = [](int k) {
             return k >= 0 && k < 14 ? std::string(caracteristicasabrev[size_t(k)]) : std::string();
@@ -639,6 +638,24 @@ void TForm13::atualizaelenco() {
     if (gridview1->GetRowCount() > 0) gridview1->SelectFirstRow(Qt::NoModifier);
 }
 
+// A squad row's salary (with its contract hint) and value (the asking price
+// of a listed player), and the hidden whole-unit columns they sort by.
+void TForm13::mostrasalario(int linha, int jogador) {
+    const World& w = mundo();
+    const jogador_& j = w.jogadores[size_t(jogador)];
+    auto poe = [&](const char* coluna, const QString& v) {
+        gridview1->SetCellTextByVariant(coluna, linha, v);
+    };
+    const int32_t salario = int32_t(unidadesMoeda(j.salario));
+    poe("salario", q(formatanumero(salario)));
+    poe("salariot", QString::number(salario));
+    gridview1->CellByVariant("salario", linha)->SetHint(dicacontrato(w, jogador));
+    const int32_t valor = int32_t(unidadesMoeda(j.avenda ? j.precovenda : j.passe));
+    poe("passe", q(formatadinheirok(valor)));
+    gridview1->CellByVariant("passe", linha)->SetHint(formatadinheiro(valor));
+    poe("passet", QString::number(valor));
+}
+
 void TForm13::infojogador(int jogador) {
     const World& w = mundo();
     if (!w.jogadorValido(jogador)) return;
@@ -654,10 +671,38 @@ void TForm13::menujogador() {
     const BotoesJogador b = vz::menujogador(mundo(), jogadorselecionado());
     for (TGradButton* bt : {vender, contrato, aposentar}) bt->show();
     btretirar->setVisible(b.retiravenda);
-    // The sale, contract and retirement dialogs are still to come.
+    // The sale and retirement dialogs are still to come.
+    vender->setEnabled(false);
+    contrato->setEnabled(b.contrato && formaregistrada("TForm24"));
+    aposentar->setEnabled(false);
+}
+
+void TForm13::novosalario() {
+    World& w = mundo();
+    const int j = jogadorselecionado();
+    if (!w.jogadorValido(j) || !vz::menujogador(w, j).contrato) return;
+    int resultado = mrNone;
+    abreregistrada(this, "TForm24", false, &resultado);
+    if (resultado == mrOk) contratoassinado(j);
+}
+
+// A signed contract: the player's row shows his new salary (and his value
+// again when he left the transfer list), the player panel his new contract;
+// selling him or offering again waits for another selection.
+void TForm13::contratoassinado(int jogador) {
+    const World& w = mundo();
+    if (!w.jogadorValido(jogador)) return;
+    const jogador_& j = w.jogadores[size_t(jogador)];
+    for (int r = 0; r < gridview1->GetRowCount(); ++r) {
+        QString id;
+        gridview1->GetCellString(0, r, id);
+        if (id.toInt() == jogador) mostrasalario(r, jogador);
+    }
+    gridview1->update();
+    infojogador(jogador);
+    btretirar->setVisible(j.avenda != 0);
     vender->setEnabled(false);
     contrato->setEnabled(false);
-    aposentar->setEnabled(false);
 }
 
 void TForm13::mostracaixa() {

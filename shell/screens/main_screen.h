@@ -42,6 +42,9 @@ public:
     // The invitation to coach a national team (TForm76), set by its own code;
     // until then the invitation takes the computer's answer.
     static std::function<RespostaConvite(World&, const PedidoConvite&)> abreconvite;
+    // The player's counter-demand to a contract offer (TForm25), set by the
+    // club screens; until then the counter-demand takes the computer's answer.
+    static std::function<RespostaSimNao(World&, const PedidoContraproposta&)> abrecontraproposta;
 
     // --- the components, by their names -------------------------------
     TGradient* Gradient1 = nullptr;
@@ -81,6 +84,10 @@ public:
     void mostraconfronto(int adversario);
     void infojogador(int jogador);
     void menujogador();
+    // "Propor contrato": the contract dialog (TForm24) on the selected player;
+    // after a signed contract his row shows the new salary and the sale and
+    // contract buttons stay disabled until the selection changes.
+    void novosalario();
     void mostracaixa();
     int jogadorselecionado() const;
     void Timer1Timer();
@@ -92,6 +99,8 @@ public:
 
 private:
     void criamenus();
+    void contratoassinado(int jogador);
+    void mostrasalario(int linha, int jogador);
     void ajustatela();
     bool eventospendentes_ = false;
     bool semhumano_ = false;

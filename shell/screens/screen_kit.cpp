@@ -169,7 +169,7 @@ bool formaregistrada(const char* classe) {
     return registeredForms().count(QString::fromUtf8(classe)) > 0;
 }
 
-bool abreregistrada(QWidget* dono, const char* classe, bool telacheia) {
+bool abreregistrada(QWidget* dono, const char* classe, bool telacheia, int* resultado) {
     const auto& formas = registeredForms();
     const auto it = formas.find(QString::fromUtf8(classe));
     if (it == formas.end()) return false;
@@ -185,7 +185,8 @@ bool abreregistrada(QWidget* dono, const char* classe, bool telacheia) {
     if (!f) return false;
     if (telacheia && resolucao(screen::width(), screen::height()) < 2)
         f->setGeometry(0, 0, screen::width(), screen::height());
-    f->showModal();
+    const int r = f->showModal();
+    if (resultado) *resultado = r;
     return true;
 }
 

@@ -51,9 +51,10 @@ void esticacoluna(TGxGrid* grid, const QString& coluna);
 // competition screens): whether it is built, and opening it modally over
 // `dono` with the hourglass while it is created; `telacheia` makes it fill
 // the screen on the small screens (640 x 480, 800 x 600). False when it is
-// not built.
+// not built. `resultado`, when given, receives the form's modal result.
 bool formaregistrada(const char* classe);
-bool abreregistrada(QWidget* dono, const char* classe, bool telacheia = false);
+bool abreregistrada(QWidget* dono, const char* classe, bool telacheia = false,
+                    int* resultado = nullptr);
 
 // The main menu (the program's main form), shown again when a career ends or
 // a new game is abandoned.

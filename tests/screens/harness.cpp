@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "club/screens/club_screens.h"
 #include "editor/screens/editor_screens.h"
 #include "matchday/screens/match_kit.h"
 #include "season/screens/season_screens.h"
@@ -29,6 +30,7 @@ public:
         instalaeditor();  // the editor's forms are walked too
         instalatelascompeticoes();
         instalatelaspartida();  // and the match day's
+        instalatelasclube();    // and the contract dialogs
     }
     void TearDown() override {
         delete app_;

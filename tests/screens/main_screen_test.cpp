@@ -69,10 +69,11 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
         }
         if (a->text().startsWith("Opções")) EXPECT_TRUE(a->isEnabled());
     }
-    // The squad's player actions: the sale, contract and retirement dialogs
-    // are still to come.
+    // The squad's player actions: the sale and retirement dialogs are still
+    // to come; the contract dialog opens (tests/screens/contract_test.cpp).
     EXPECT_FALSE(t->vender->isEnabled());
-    EXPECT_FALSE(t->contrato->isEnabled());
+    EXPECT_FALSE(t->aposentar->isEnabled());
+    EXPECT_TRUE(t->contrato->isEnabled());
 
     // "Escalar Time": the lineup screen, the round on its clock and the
     // day's report are played through, and the next main screen opens.

@@ -4,11 +4,13 @@
 //
 //   the main menu, "Novo Jogo", the set-up (every country ticked, the other
 //   choices at their defaults), the club choice (the first club, "Técnico 1"),
-//   the builder's window, the main screen and the screens it opens, the play
+//   the builder's window, the main screen and the screens it opens (the
+//   contract dialog on a player among them), the play
 //   road for N days (the lineup screen, the round screen at kick-off, half
 //   time and full time with the live match and every dialog a match opens,
-//   the day's report), or with --season day after day to the season summary
-//   and the next season's first main screen, saving through the name dialog, back to the main menu,
+//   the day's report), or with --season day after day (expired contracts
+//   renewed through the contract dialog) to the season summary and the next
+//   season's first main screen, saving through the name dialog, back to the main menu,
 //   the team editor (its loading screen, main screen and dialogs), "Carregar
 //   Jogo", the load screen, loading, and the main screen again.
 //
@@ -27,6 +29,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "club/screens/club_screens.h"
+#include "club/screens/contract_tour.h"
 #include "controls/grid/grid.h"
 #include "controls/images/qt/gif_animation.h"
 #include "controls/widgets/glow_button.h"
@@ -190,19 +194,34 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
         s->showModal();
     });
 
+    // "Propor contrato" on the selected player: the contract dialog, and the
+    // counter-demand of an offer too low, refused and cancelled.
+    passo("contract", [&] {
+        if (!tourcontrato(*principal, [&](Form* f, const char* forma, const char* oque) {
+                t.foto(f, forma, oque);
+            }))
+            throw Falha("contract dialog");
+    });
+
     // The play road: "Escalar Time" each day, the lineup screen, the round
     // on its clock with the live match and every dialog, the day's report,
     // then the next day's main screen; with --season, day after day to the
     // season summary and the next season's first main screen. The first
     // day is pictured screen by screen, later days by their main screen.
     TourPartida partida;
+    int renovados = 0;
     partida.foto = [&](Form* f, const char* forma, const char* oque) { t.foto(f, forma, oque); };
     for (int d = 1; temporada || d <= dias; ++d) {
         const std::string nome = "play day " + std::to_string(d);
         const int antes = diasjogados();
         partida.fotosdodia = d == 1;
         Form* proxima = nullptr;
-        passo(nome.c_str(), [&] { proxima = tourdia(*principal, partida); });
+        // Expired contracts are renewed through the contract dialog first, so
+        // the human keeps eleven players to line up all season.
+        passo(nome.c_str(), [&] {
+            renovados += renovacontratos(*principal);
+            proxima = tourdia(*principal, partida);
+        });
         if (diasjogados() == antes) throw Falha(nome + ": no round was played " + partida.erro);
         // The national-team tournament of the year: its screen takes the
         // human national teams' turns until a main screen opens again.
@@ -232,7 +251,7 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
         }
         if (temporada && d > 400) throw Falha("no season summary after 400 days");
     }
-    if (temporada) std::printf("days %d\n", diasjogados());
+    if (temporada) std::printf("days %d\ncontracts %d\n", diasjogados(), renovados);
 
     // The competition screens, and on to the national-team tournament.
     passo("competitions", [&] {
@@ -360,12 +379,9 @@ int main(int argc, char** argv) {
     QDir::setCurrent(temp.path());
     definepastasav(temp.filePath("sav").toStdString());
     definearquivoini(temp.filePath("varzelan.ini").toStdString());
-    // The contract dialogs are still to come: the players' contracts are
-    // renewed automatically (the options' "renovação automática"), so the
-    // human keeps eleven players to line up all season.
-    gravarini("opcoes", "opcontrato", "1");
     instalatelas();
     instalatelaspartida();
+    instalatelasclube();
     instalaeditor();
     instalatelascompeticoes();
     Tour t(dir);
