@@ -10,20 +10,6 @@
 
 namespace vz::economia_interno {
 
-// num / den rounded to the nearest integer, halves to the even neighbour,
-// computed exactly (den > 0).
-inline int64_t divarredonda(int64_t num, int64_t den) {
-    int64_t q = num / den;
-    int64_t r = num % den;
-    if (r < 0) {  // floor division
-        r += den;
-        q -= 1;
-    }
-    const int64_t dobro = 2 * r;
-    if (dobro > den || (dobro == den && (q & 1))) q += 1;
-    return q;
-}
-
 // A moeda amount in whole money units, rounded half to even.
 inline int64_t unidades(moeda m) { return divarredonda(m, kMoedaEscala); }
 

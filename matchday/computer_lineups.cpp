@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "matchday/matchday.h"
+#include "shell/rounding.h"
 #include "shell/sorting.h"
 
 namespace vz {
@@ -95,13 +96,7 @@ std::vector<int> clubesdodia(const World& w, bool& taticas) {
 // n / 2 and n / 100 rounded to the nearest integer, halves to the even
 // neighbour: what arred gives for n / 2.0L and n / 100.0L.
 int32_t divisaoarredondada(int64_t n, int64_t d) {
-    int64_t q = n / d, r = n % d;
-    if (r < 0) {
-        r += d;
-        q -= 1;
-    }
-    if (2 * r > d || (2 * r == d && (q & 1))) q += 1;
-    return static_cast<int32_t>(q);
+    return static_cast<int32_t>(divarredonda(n, d));
 }
 int32_t metadearredondada(int64_t n) { return divisaoarredondada(n, 2); }
 int32_t centesimosarredondados(int64_t n) { return divisaoarredondada(n, 100); }

@@ -16,4 +16,19 @@ inline int64_t arredonda(double x) {
     return (i % 2 == 0) ? i : i + 1;
 }
 
+// num / den rounded to the nearest integer, halves to the even neighbour,
+// computed exactly in integers (den > 0): what arredonda gives for the
+// quotient taken in extended precision.
+inline int64_t divarredonda(int64_t num, int64_t den) {
+    int64_t q = num / den;
+    int64_t r = num % den;
+    if (r < 0) {  // floor division
+        r += den;
+        q -= 1;
+    }
+    const int64_t dobro = 2 * r;
+    if (dobro > den || (dobro == den && (q & 1))) q += 1;
+    return q;
+}
+
 }  // namespace vz

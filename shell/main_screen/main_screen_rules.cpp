@@ -20,6 +20,7 @@
 #include "shell/lookups.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"
+#include "shell/rounding.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
 
@@ -28,18 +29,6 @@ namespace vz {
 using namespace jogo_interno;
 
 namespace {
-
-// num / den rounded to the nearest integer, halves to the even neighbour,
-// computed exactly (den > 0).
-int64_t divarredonda(int64_t num, int64_t den) {
-    int64_t q = num / den, r = num % den;
-    if (r < 0) {
-        r += den;
-        q -= 1;
-    }
-    if (2 * r > den || (2 * r == den && (q & 1))) q += 1;
-    return q;
-}
 
 // Whole money units of a moeda amount, halves to the even neighbour.
 int64_t unidadesarredondadas(moeda m) { return divarredonda(m, kMoedaEscala); }
