@@ -19,6 +19,7 @@
 #include "shell/markup_text.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/player_panel.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -310,7 +311,9 @@ void TForm87::FormCreate() {
 
 void TForm87::preencheelenco() {
     const World& w = mundo();
-    const int k = std::clamp<int>(w.geral.tipo, 0, kNumTiposCampeonato - 1);
+    // The season's goals of each player for his club; a national team's
+    // column stays empty.
+    const ListasTemporada listas = e_.selecao ? ListasTemporada{} : listagols(w, e_.time);
     gridview1->BeginUpdate();
     gridview1->ClearRows();
     for (size_t i = 0; i < e_.lista.size(); ++i) {
@@ -343,10 +346,11 @@ void TForm87::preencheelenco() {
             gridview1->CellByVariant("habilidades", r)
                 ->SetHint(std::string(nomeSeguro(caracteristicas, j.caract1)) + "/" +
                           std::string(nomeSeguro(caracteristicas, j.caract2)));
+        if (!e_.selecao)
+            gridview1->SetCellTextByVariant("gols", r, QString::number(golsjogador(listas, p)));
         gridview1->SetCellTextByVariant("idade", r, QString::number(j.idade));
         gridview1->SetCellTextByVariant("moral", r, QString::number(j.moral + 7));
         gridview1->CellByVariant("status", r)->SetHint(e_.dicas[i]);
-        (void)k;
     }
     atualizaicones();
     gridview1->EndUpdate();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QTest>
 
 #include "controls/grid/grid.h"
 #include "controls/widgets/glow_button.h"
@@ -134,6 +135,48 @@ TEST_F(TelasPartida, TheLineupScreenDropsPlayersAndCommitsIntoTheRound) {
     // The screen's slot 9 is the row's slot 8.
     EXPECT_EQ(w.escalacoes[size_t(w.times[size_t(t)].escalacao)].titulares[7], jogador);
     EXPECT_NE(aberta<TForm46>(), nullptr);
+}
+
+TEST_F(TelasPartida, TheSquadListShowsGoalsAndStatusAndAPressedRowIsDragged) {
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    const int t = w.geral.timeatual;
+    std::vector<int> elenco;
+    for (int p = 1; p < int(w.jogadores.size()); ++p)
+        if (w.jogadores[size_t(p)].time == t) elenco.push_back(p);
+    ASSERT_GE(elenco.size(), 3u);
+    // Goals in two competitions add up; an injured player says so.
+    const int artilheiro = elenco[1], contundido = elenco[2];
+    w.estatgols.push_back({artilheiro, 3, 0, t});
+    w.estatgols.push_back({artilheiro, 2, 5, t});
+    w.jogadores[size_t(contundido)].contundidoate = datahoje(w) + 10;
+
+    auto* e = new TForm87();
+    e->show();
+    auto linhade = [&](int p) {
+        for (size_t i = 0; i < e->escalacao().lista.size(); ++i)
+            if (e->escalacao().lista[i].jogador == p) return int(i);
+        return -1;
+    };
+    EXPECT_EQ(e->gridview1->GetCellTextByVariant("gols", linhade(artilheiro)), "5");
+    EXPECT_EQ(e->gridview1->GetCellTextByVariant("gols", linhade(elenco[0])), "0");
+
+    // Pressing a row selects it and starts the drag of its player.
+    const int livre = elenco[0] == contundido ? elenco[1] : elenco[0];
+    const int r = linhade(livre);
+    e->gridview1->SetSelectedRow(linhade(contundido));
+    EXPECT_TRUE(e->Label2->HTMLText().join("").contains("Jogador contundido"));
+    const TRect c = e->gridview1->GetCellRect(4, r);
+    const QPoint em((c.left + c.right) / 2, (c.top + c.bottom) / 2);
+    QTest::mousePress(e->gridview1, Qt::LeftButton, {}, em);
+    EXPECT_EQ(e->gridview1->GetSelectedRow(), r);
+    const QPoint alvo = e->camisa[5]->mapTo(e, e->camisa[5]->rect().center());
+    drag::moveTo(e->gridview1->mapTo(e, em) + QPoint(20, 0));
+    drag::moveTo(alvo);
+    drag::drop(alvo);
+    QTest::mouseRelease(e->gridview1, Qt::LeftButton, {}, em);
+    EXPECT_EQ(e->escalacao().vagas[5].jogador, livre);
 }
 
 TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
