@@ -153,13 +153,15 @@ void TGxCustomGridControl::ResetMultiSelection() {
 
 void TGxCustomGridControl::SelectFirstRow(Qt::KeyboardModifiers shift) {
     LeaveInputLine();
-    SelectCell(SelectedColumn, GetFirstVisibleRow(), true, shift);
+    // A list without shown rows has no first row: Home leaves it without a
+    // selection (a row 0 that does not exist would be read by the screens).
+    if (GetVisibleRowCount() > 0) SelectCell(SelectedColumn, GetFirstVisibleRow(), true, shift);
     VertScrollBar()->First();
 }
 
 void TGxCustomGridControl::SelectLastRow(Qt::KeyboardModifiers shift) {
     LeaveInputLine();
-    SelectCell(SelectedColumn, GetLastVisibleRow(), true, shift);
+    if (GetVisibleRowCount() > 0) SelectCell(SelectedColumn, GetLastVisibleRow(), true, shift);
     VertScrollBar()->Last();
 }
 

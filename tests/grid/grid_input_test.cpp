@@ -190,3 +190,16 @@ TEST_F(GridTest, AColumnCopiesAnother) {
     EXPECT_EQ(b->Increment, 5);
     EXPECT_EQ(b->Width(), 66);
 }
+
+TEST_F(GridTest, KeysOnAnEmptyListSelectNothing) {
+    // No key may make a row selected that does not exist: the screens read
+    // the selected row to pick their player or club.
+    TGxGrid& g = make(0);
+    focus();
+    for (Qt::Key k : {Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Down,
+                      Qt::Key_Up, Qt::Key_Tab}) {
+        QTest::keyClick(&g, k);
+        EXPECT_EQ(g.SelectedRow, -1) << "key " << k;
+    }
+    EXPECT_TRUE(events.empty());
+}
