@@ -304,6 +304,12 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     numero("passet", "", 10, false);
     numero("salariot", "", 10, false);
     numero("gxstatus", "", 10, false);
+    // "P", "Salário" and "Passe" are sorted by the screen (the default order,
+    // the whole money units), never by the text they show.
+    for (const char* c : {"posicaojog", "salario", "passe"}) {
+        TGxCustomColumn* col = gridview1->ColumnByName(c);
+        col->SetOptions(col->Options() & ~coCanSort);
+    }
     gridview1->OnSelectCell = [this](int, int) {
         const int j = jogadorselecionado();
         if (j > 0) {
@@ -315,6 +321,8 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         TGxCustomColumn* c = gridview1->Columns().ColumnAt(col);
         if (!c) return;
         if (c->Name == "posicaojog") {
+            // The default order: no column stays sorted.
+            if (gridview1->SortedColumn) gridview1->SortedColumn->SetSorted(false);
             atualizaelenco();
         } else if (c->Name == "salario" || c->Name == "passe") {
             // The hidden whole-unit column sorts; its direction flips at every click.

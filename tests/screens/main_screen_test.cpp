@@ -4,6 +4,8 @@
 // autosave choice and no name asks for one).
 #include <QAction>
 #include <QPointer>
+#include <QTest>
+#include <algorithm>
 
 #include "controls/grid/grid.h"
 #include "controls/widgets/glow_button.h"
@@ -13,6 +15,7 @@
 #include "harness.h"
 #include "matchday/screens/match_tour.h"
 #include "platform/controls.h"
+#include "shell/main_screen/main_screen_rules.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/options_screen.h"
 #include "shell/screens/play_road.h"
@@ -122,6 +125,63 @@ TEST_F(MainScreen, OptionsWriteTheCareerAndTheFileAndSaveOnClosing) {
     flushDeletes();
     EXPECT_TRUE(o.isNull());
     EXPECT_EQ(mundo().geral.nomesave.str(), "opcoes.s11");
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+namespace {
+// The players of the squad grid in row order, and one column's numbers.
+std::vector<int> coluna(TGxGrid* g, const char* nome) {
+    std::vector<int> v;
+    const int c = g->ColumnByName(nome)->GetIndex();
+    for (int r = 0; r < g->GetRowCount(); ++r) {
+        QString s;
+        g->GetCellString(c, r, s);
+        v.push_back(s.toInt());
+    }
+    return v;
+}
+void clicacabecalho(TGxGrid* g, const char* nome) {
+    const TRect h = g->ColumnByName(nome)->GetPartRect(1);
+    QTest::mouseClick(g, Qt::LeftButton, {}, QPoint((h.left + h.right) / 2, 6));
+}
+}  // namespace
+
+// "P" puts the squad back in its default order (whatever was sorted before);
+// "Salário" and "Passe" sort by the whole money units of their hidden
+// columns, not by the text shown, the direction turning at every click.
+TEST_F(MainScreen, TheSquadGridSortsByItsOwnKeys) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    TGxGrid* g = t->gridview1;
+    const std::vector<int> padrao = ordemelenco(mundo(), mundo().geral.timeatual);
+    ASSERT_EQ(coluna(g, "id"), padrao);
+    auto ordenado = [](std::vector<int> v, bool asc) {
+        if (asc) return std::is_sorted(v.begin(), v.end());
+        return std::is_sorted(v.rbegin(), v.rend());
+    };
+    struct Caso {
+        const char* cabecalho;
+        const char* chave;
+    };
+    for (const Caso c : {Caso{"salario", "salariot"}, Caso{"passe", "passet"}}) {
+        SCOPED_TRACE(c.cabecalho);
+        clicacabecalho(g, c.cabecalho);
+        EXPECT_TRUE(ordenado(coluna(g, c.chave), true));
+        clicacabecalho(g, c.cabecalho);
+        EXPECT_TRUE(ordenado(coluna(g, c.chave), false));
+        EXPECT_NE(coluna(g, "id"), padrao);
+        clicacabecalho(g, "posicaojog");
+        EXPECT_EQ(coluna(g, "id"), padrao);
+    }
+    // A column that sorts by itself, then "P" again.
+    clicacabecalho(g, "forca");
+    EXPECT_TRUE(ordenado(coluna(g, "forca"), true));
+    clicacabecalho(g, "posicaojog");
+    EXPECT_EQ(coluna(g, "id"), padrao);
+    delete t;
 }
 
 }  // namespace vz::telas
