@@ -327,7 +327,10 @@ ProximaTela telainicialcarga(World& w) {
     const int tipo = w.geral.tipo;
     ProximaTela p;
     if (tipo == -1) {
-        // Saved after the season's last day: the summary comes next.
+        // Saved after the season's last day: the summary comes next. The
+        // load's flag protects only the first main screen after it; the new
+        // season sets it again for its own.
+        w.telainicial = 0;
         p.tela = Tela::resumo;
         return p;
     }
@@ -335,7 +338,13 @@ ProximaTela telainicialcarga(World& w) {
         p.tela = Tela::torneio;
         return p;
     }
-    if (!humanojoga(w, tipo)) return abrerodada(w);
+    if (!humanojoga(w, tipo)) {
+        // No main screen follows the load today: the flag is cleared here,
+        // or the first human of the next match day would lose his events,
+        // his club's upkeep and the autosave's count.
+        w.telainicial = 0;
+        return abrerodada(w);
+    }
     p.tela = Tela::principal;
     return p;
 }

@@ -88,7 +88,8 @@ int passestransferencia(World& w);
 
 // The first screen of a career just loaded (or built): the tournament
 // screen on a tournament day, the main screen when a human plays, else the
-// round.
+// round (or the summary of a season saved after its last day). Only a main
+// or tournament screen keeps the load's telainicial for itself.
 ProximaTela telainicialcarga(World& w);
 
 // The tournament screen (TForm75): the human national team on screen.

@@ -171,6 +171,39 @@ TEST(Vez, TheFirstScreenAfterALoadNeitherCountsNorBringsEvents) {
     EXPECT_EQ(w.times[1].pontos[1], -5);
 }
 
+// A load whose day no human plays opens the round, not a main screen: the
+// load's flag must not wait for the next match day's first human.
+TEST(Vez, ALoadThatOpensNoMainScreenClearsTheFlag) {
+    struct Caso {
+        int tipo;
+        bool humanonacopa;
+        Tela tela;
+        int flag;  // telainicial after the first screen is chosen
+    };
+    for (const Caso c : {Caso{2, false, Tela::rodada, 0}, Caso{-1, false, Tela::resumo, 0},
+                         Caso{2, true, Tela::principal, 1}, Caso{1, false, Tela::principal, 1}}) {
+        World w;
+        mundo(w, 8, 2, {0, 1});
+        w.geral.tipo = c.tipo;
+        w.geral.fasecopa = 2;
+        for (time_& t : w.times) t.nacopa = 0;
+        w.times[1].nacopa = c.humanonacopa ? 1 : 0;
+        w.telainicial = 1;
+        EXPECT_EQ(telainicialcarga(w).tela, c.tela) << c.tipo;
+        EXPECT_EQ(w.telainicial, c.flag) << c.tipo << " " << c.humanonacopa;
+    }
+    // The next match day's first human then gets his events.
+    World w;
+    mundo(w, 8, 2, {0});
+    w.geral.fasecopa = 2;
+    for (time_& t : w.times) t.nacopa = 0;
+    w.telainicial = 1;
+    telainicialcarga(w);
+    w.geral.tipo = 1;
+    w.geral.salvarauto = 2;
+    EXPECT_TRUE(criatelaprincipal(w).salvar);
+}
+
 TEST(Vez, TheAuctionFactorTakesItsThreeValues) {
     World w;
     mundo(w, 8, 1, {0});
