@@ -195,7 +195,7 @@ void montaestaduais(World& w) {
             if (g < niveis) {
                 for (int j = 0; j < 6 && sobe < 0; ++j)
                     if (pos3(e.grupos[g][j]) == 1) sobe = j;
-            } else if (e.grupos[g][0] >= 0) {
+            } else if (clube(w, e.grupos[g][0])) {
                 sobe = 0;
             }
             if (ultimo < 0 || sobe < 0) continue;

@@ -177,6 +177,16 @@ TEST(MontaEstaduais, LastAndWinnerChangePlaces) {
     EXPECT_EQ(nivel(11), 3);
     EXPECT_EQ(nivel(0), 1);
     for (int t = 0; t < 18; ++t) EXPECT_TRUE(w.times[static_cast<size_t>(t)].noestadual);
+
+    // A damaged save whose waiting row starts with no club row: level 2's
+    // last stays, nothing breaks.
+    for (int t = 0; t < 12; ++t) w.times[static_cast<size_t>(t)].classificacao[3] = t % 6 + 1;
+    for (int t = 0; t < 12; ++t) e.grupos[t / 6][t % 6] = t;
+    for (int j = 0; j < 6; ++j) e.grupos[2][j] = -1;
+    e.grupos[2][0] = 1 << 30;
+    montaestaduais(w);
+    EXPECT_EQ(nivel(11), 2);
+    EXPECT_EQ(nivel(6), 1);
 }
 
 }  // namespace
