@@ -291,6 +291,9 @@ protected:
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift);
     virtual void confirma() = 0;
     TForm3* principal_;
+    // The fields are set when the dialog first comes up; later activations
+    // (the focus back from an error box) leave what the user typed.
+    bool preparado_ = false;
 };
 
 class TForm5 : public TFormJogador {

@@ -180,6 +180,8 @@ void TForm5::formShow() {
 }
 
 void TForm5::formActivate() {
+    if (preparado_) return;
+    preparado_ = true;
     CheckBox1->setChecked(false);
     Edit1->clear();
 }
@@ -210,6 +212,8 @@ TForm6::TForm6(TForm3* principal, int slot)
 }
 
 void TForm6::formActivate() {
+    if (preparado_) return;
+    preparado_ = true;
     const Editor& ed = editoratual();
     const DadosJogador d = dadosjogador(ed, elencoatual(ed), slot_);
     const int pos = d.posicao >= 0 && d.posicao <= 4 ? d.posicao : 0;

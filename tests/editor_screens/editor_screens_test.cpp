@@ -387,3 +387,47 @@ TEST_F(TelasEditor, TheInPlacePathGoesThroughTheCore) {
     ASSERT_FALSE(testkit::messageBoxes().empty());
     EXPECT_TRUE(testkit::messageBoxes().back().text.contains("☃"));
 }
+
+// The player dialogs fill their fields when they open; a refusal box that
+// takes the focus and gives it back must not wipe what the user typed.
+TEST_F(TelasEditor, PlayerDialogsKeepWhatWasTypedWhenTheyAreActivatedAgain) {
+    ASSERT_NE(entra(), nullptr);
+    mostra("a");
+    const int a = indice("a");
+    principal->Grid1->SelectCell(0, 1, true, Qt::NoModifier);
+    const int slot = principal->Grid1->GetCellTextByVariant("idjog", 1).toInt();
+    auto ativa = [](QWidget* w) {
+        QEvent e(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    testkit::expectModal([&](Form& f) {
+        auto& d = static_cast<TForm6&>(f);
+        ativa(&d);
+        EXPECT_EQ(d.Edit1->text().toStdString(),
+                  editoratual().arqelencos[a].nomes[slot - 1].utf8());
+        d.Edit1->setText(QString::fromUtf8("Nome ☃"));
+        d.TrackBar1->setValue(40);
+        d.BitBtn1->Click();  // refused: the name has a character the file cannot hold
+        ativa(&d);           // the focus comes back from the error box
+        EXPECT_EQ(d.Edit1->text(), QString::fromUtf8("Nome ☃"));
+        EXPECT_EQ(d.TrackBar1->value(), 40);
+        d.Edit1->setText("Nome Certo");
+        d.BitBtn1->Click();
+    });
+    principal->editajogador();
+    EXPECT_EQ(editoratual().arqelencos[a].nomes[slot - 1].utf8(), "Nome Certo");
+    EXPECT_EQ(editoratual().arqelencos[a].idade[slot - 1], 40);
+
+    testkit::expectModal([&](Form& f) {
+        auto& d = static_cast<TForm5&>(f);
+        ativa(&d);
+        d.Edit1->setText(QString::fromUtf8("Novo ☃"));
+        d.CheckBox1->setChecked(true);
+        d.BitBtn1->Click();
+        ativa(&d);
+        EXPECT_EQ(d.Edit1->text(), QString::fromUtf8("Novo ☃"));
+        EXPECT_TRUE(d.CheckBox1->Checked());
+        d.closeForm();
+    });
+    principal->adicionajogador();
+}
