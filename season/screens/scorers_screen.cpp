@@ -1,5 +1,7 @@
 #include "season/screens/scorers_screen.h"
 
+#include <QFontMetrics>
+
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
@@ -88,10 +90,10 @@ TForm20::TForm20(QWidget* owner)
         c->SetWidth(largura);
         return c;
     };
-    auto numero = [&](const char* nome, const char* cabecalho, bool visivel) {
+    auto numero = [&](const char* nome, const char* cabecalho, bool visivel, int largura = 60) {
         auto* c = cols.Add<TGxNumberColumn>(nome);
         c->Header().SetCaption(cabecalho);
-        c->SetWidth(60);
+        c->SetWidth(largura);
         c->SetAlignment(taCenter);
         c->Header().SetAlignment(taCenter);
         c->SetVisible(visivel);
@@ -102,8 +104,9 @@ TForm20::TForm20(QWidget* owner)
     numero("gxgols", "Gols", true);
     numero("gxjogos", "Jogos", true);
     numero("gxjogid", "", false);
-    numero("gxgolst", "Total Gols ", false);
-    numero("gxjogost", "Total Jogos", false);
+    // The career totals' headers are longer than "Gols" and "Jogos".
+    numero("gxgolst", "Total Gols ", false, 76);
+    numero("gxjogost", "Total Jogos", false, 76);
     numero("gxid", "", false);
     // The club column takes the width the others leave (layout: ours).
     esticacoluna(t1, "gxclube");
@@ -127,6 +130,13 @@ TForm20::TForm20(QWidget* owner)
     Label1->setGeometry(344, 484, 70, 16);
     Label1->setCursorNumber(screen::crHandPoint);
     Label1->onClick = [this] { Label1Click(); };
+    // The link follows the note's text, however wide the font draws it
+    // (layout: ours; the design puts them at 64 and 344).
+    const int nota = QFontMetrics(Label2->font()).horizontalAdvance(Label2->caption()) + 4;
+    const int link = QFontMetrics(Label1->font()).horizontalAdvance(Label1->caption()) + 4;
+    const int x = std::max(4, std::min(64, kLargura - 8 - nota - 4 - link));
+    Label2->setGeometry(x, 484, nota, 16);
+    Label1->setGeometry(x + nota + 4, 484, link, 16);
 
     FormCreate();
 }
@@ -165,6 +175,8 @@ void TForm20::mostracolunas(bool sempre) {
     t1->ColumnByName("gxjogost")->SetVisible(sempre);
     Label1->setVisible(sempre);
     Label2->setVisible(sempre);
+    // The club column takes what the shown number columns leave.
+    esticacoluna(t1, "gxclube");
 }
 
 void TForm20::combo1Select() {

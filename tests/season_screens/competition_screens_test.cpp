@@ -1,6 +1,7 @@
 // The competition screens opened on played careers: each shows what the core
 // says, its controls answer, and the match report opens from the screens
 // that list played matches.
+#include <QFontMetrics>
 #include <QPointer>
 
 #include "career.h"
@@ -255,6 +256,23 @@ TEST_F(Competicoes, ScorersOfAllTimeAndTheFixturesArrows) {
     ASSERT_GT(total, kLimiteMelhores);
     EXPECT_EQ(f->jogadores().size(), static_cast<size_t>(kLimiteMelhores));
     EXPECT_FALSE(f->Label1->isHidden());
+    foto(f, "TForm20-sempre");
+    // The career totals' headers are read whole, the columns fit the grid
+    // and the link stands clear of the note's text.
+    int largura = 0;
+    const QFontMetrics medida(f->t1->font());
+    for (int i = 0; i < f->t1->Columns().ColumnCount(); ++i) {
+        TGxCustomColumn* c = f->t1->Columns().ColumnAt(i);
+        if (!c->Visible()) continue;
+        largura += c->Width();
+        EXPECT_GE(c->Width(), medida.horizontalAdvance(c->Header().Caption()) + 6)
+            << c->Header().Caption().toStdString();
+    }
+    EXPECT_LE(largura, f->t1->width() - 4);
+    EXPECT_GE(
+        f->Label1->x(),
+        f->Label2->x() + QFontMetrics(f->Label2->font()).horizontalAdvance(f->Label2->caption()));
+    EXPECT_LE(f->Label1->x() + f->Label1->width(), f->width());
     f->Label1Click();
     EXPECT_EQ(f->jogadores().size(), static_cast<size_t>(total));
     EXPECT_TRUE(f->Label1->isHidden());
