@@ -86,10 +86,9 @@ TextosJogador infojogador(const World& w, int jogador, const ListasTemporada& l,
     std::string car = caracteristica(j.caract1);
     if (j.caract2 != j.caract1) car += "/" + caracteristica(j.caract2);
     const int t = tipohoje(w);
-    const moeda valor = j.avenda ? j.precovenda : j.passe;
     r.detalhes = "<SHAD><B>Força:</B>" + std::to_string(j.forca) + coluna +
                  "<B>Idade</B>:" + std::to_string(j.idade) + "<BR>" + quebra +
-                 "<B>Valor Passe:</B>$" + formatanumero(inteiro(valor)) + coluna +
+                 "<B>Valor Passe:</B>$" + formatanumero(inteiro(j.passe)) + coluna +
                  "<B>Salário</B>:$" + formatanumero(inteiro(j.salario)) + "<BR>" + quebra +
                  "<B>Jogos:</B>" + std::to_string(jogosjogador(l, jogador)) + " <B>Gols:</B>" +
                  std::to_string(golsjogador(l, jogador)) + " <B>C.A.:</B>" +

@@ -115,6 +115,11 @@ TEST(PlayerPanel, TheMarkupEscapesTheNameAndFollowsTheScreenHeight) {
     EXPECT_NE(g.detalhes.find("<BR><BR><B>Valor Passe"), std::string::npos);
     w.jogadores[1].camisa = 0;
     EXPECT_EQ(infojogador(w, 1, l, false).nome.rfind("<B><SHAD>Zé", 0), 0u);
+    // Listed for sale: the grid shows the asking price, the panel his value.
+    w.jogadores[1].avenda = 1;
+    w.jogadores[1].precovenda = paraMoeda(2000000);
+    EXPECT_NE(infojogador(w, 1, l, false).detalhes.find("<B>Valor Passe:</B>$1 234 567"),
+              std::string::npos);
 }
 
 }  // namespace vz
