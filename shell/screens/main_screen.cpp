@@ -390,11 +390,15 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     contrato = criabotao(pinfo_panel, "contrato", "Propor contrato", 140, 276, 126, 28);
     aposentar = criabotao(pinfo_panel, "aposentar", "Aposentar jogador", 10, 310, 256, 28);
     contrato->onClick = [this] { novosalario(); };
+    // Off the transfer list: his row shows his value again and the button
+    // goes; the selection stays on him.
     btretirar->onClick = [this] {
         const int j = jogadorselecionado();
         if (j <= 0) return;
         retiravenda(mundo(), j);
-        atualizaelenco();
+        mostrasalario(gridview1->GetSelectedRow(), j);
+        gridview1->update();
+        btretirar->hide();
     };
 
     p_conf = criapainel(this, "p_conf", 516, 202, 276, 352);
@@ -509,13 +513,14 @@ void TForm13::criamenus() {
         atualizaelenco();
         mostracaixa();
     });
+    // Offering a player for loan changes only his name's colour.
     QAction* poe = item(menuelenco, "Pôr para empréstimo", [this] {
         poeemprestimo(mundo(), jogadorselecionado());
-        atualizaelenco();
+        gridview1->update();
     });
     QAction* tira = item(menuelenco, "Não pôr para empréstimo", [this] {
         tiraemprestimo(mundo(), jogadorselecionado());
-        atualizaelenco();
+        gridview1->update();
     });
     QObject::connect(
         menuelenco, &QMenu::aboutToShow,

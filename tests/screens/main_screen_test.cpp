@@ -16,11 +16,13 @@
 #include "matchday/screens/match_tour.h"
 #include "platform/controls.h"
 #include "shell/main_screen/main_screen_rules.h"
+#include "shell/money_text.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/options_screen.h"
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
+#include "shell/screens/screen_kit.h"
 #include "shell/settings.h"
 
 namespace vz::telas {
@@ -181,6 +183,58 @@ TEST_F(MainScreen, TheSquadGridSortsByItsOwnKeys) {
     EXPECT_TRUE(ordenado(coluna(g, "forca"), true));
     clicacabecalho(g, "posicaojog");
     EXPECT_EQ(coluna(g, "id"), padrao);
+    delete t;
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+// Taking a player off the transfer list and offering him for loan act on
+// him alone: the selection stays on his row, his value shows again and the
+// button goes.
+TEST_F(MainScreen, PlayerActionsKeepTheSelection) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    TGxGrid* g = t->gridview1;
+    const int linha = 3;
+    QString id;
+    g->GetCellString(g->ColumnByName("id")->GetIndex(), linha, id);
+    const int j = id.toInt();
+    jogador_& p = mundo().jogadores[size_t(j)];
+    p.avenda = 1;
+    p.precovenda = p.passe * 2;
+    t->atualizaelenco();
+    g->SetSelectedRow(linha);
+    ASSERT_EQ(t->jogadorselecionado(), j);
+    EXPECT_TRUE(t->btretirar->isVisibleTo(t));
+    auto passe = [&] {
+        QString s;
+        g->GetCellString(g->ColumnByName("passe")->GetIndex(), linha, s);
+        return utf8(s);
+    };
+    const int32_t valor = int32_t(unidadesMoeda(p.passe));
+    EXPECT_EQ(passe(), formatadinheirok(int32_t(unidadesMoeda(p.precovenda))));
+
+    t->btretirar->Click();
+    EXPECT_EQ(p.avenda, 0);
+    EXPECT_EQ(p.precovenda, 0);
+    EXPECT_EQ(passe(), formatadinheirok(valor));
+    EXPECT_FALSE(t->btretirar->isVisibleTo(t));
+    EXPECT_EQ(t->jogadorselecionado(), j);
+
+    auto acao = [&](const char* texto) {
+        for (QAction* a : t->menuelenco->actions())
+            if (a->text() == QString::fromUtf8(texto)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(acao("Pôr para empréstimo"), nullptr);
+    acao("Pôr para empréstimo")->trigger();
+    EXPECT_EQ(p.emprestado, 1);
+    EXPECT_EQ(t->jogadorselecionado(), j);
+    acao("Não pôr para empréstimo")->trigger();
+    EXPECT_EQ(p.emprestado, 0);
+    EXPECT_EQ(t->jogadorselecionado(), j);
     delete t;
 }
 
