@@ -174,10 +174,12 @@ void TGxGrid::ShiftRows(int, int, bool shown) {
             }
         }
     }
+    // The bar takes its new range first: a top row that moved down past the
+    // old last page must not be clamped back to it.
+    UpdateVertScrollBar();
     syncVertPosition();
     InvalidateArea(gaBody);
     InvalidateArea(gaIndicator);
-    UpdateVertScrollBar();
 }
 
 void TGxGrid::SetRowHeight(int index, int height) {

@@ -134,6 +134,20 @@ TEST_F(GridTest, PagingDownNeverShowsRowsPastTheEnd) {
     EXPECT_EQ(g.TopRow, 30 - fit);
 }
 
+TEST_F(GridTest, ARowInsertedAboveTheLastPageLeavesEveryRowReachable) {
+    // Scrolled to the end, a row goes in at the top (the editor's new club):
+    // the rows in view stay, and the bar still reaches the first row.
+    TGxGrid& g = make(30);
+    const int fit = g.CountFittingRows(false);
+    g.VertScrollBar()->Last();
+    ASSERT_EQ(g.TopRow, 30 - fit);
+    g.InsertRow(0);
+    EXPECT_EQ(g.TopRow, 31 - fit);
+    EXPECT_EQ(g.VertScrollBar()->Position(), g.TopRow);
+    g.VertScrollBar()->First();
+    EXPECT_EQ(g.TopRow, 0);
+}
+
 TEST_F(GridTest, OneRowShowsNoScrollRange) {
     TGxGrid& g = make(1);
     g.SetRowHeight(0, 500);
