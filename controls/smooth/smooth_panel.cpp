@@ -306,6 +306,27 @@ std::string TVzSmoothPanel::anchorAt(int x, int y) {
     return res.hitAnchor;
 }
 
+int TVzSmoothPanel::markupHeight() {
+    const TVzSmoothPanelCaption& c = caption_;
+    if (c.HTMLText().empty()) return 0;
+    int s = 0, b = 0;
+    if (fill_) {
+        if (fill_->ShadowColor() != clNone) s = std::max(0, fill_->ShadowOffset());
+        b = fill_->BorderWidth();
+    }
+    const int right = width() - s - 2 * b;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    TGPGraphics g(&painter);
+    markup::Params p = markupParams(c.HTMLLocation() == plCustom
+                                        ? markup::Rect{0, 0, right - c.HTMLLeft(), kMeasureHeight}
+                                        : markup::Rect{c.HTMLLeft(), 0, right, kMeasureHeight});
+    p.measureOnly = true;
+    markup::Result m;
+    MarkupDrawGDIP(&g, c.HTMLFont(), c.HTMLText(), p, Images, PictureContainer, m);
+    return m.measuredHeight;
+}
+
 void TVzSmoothPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (width() > 1 && height() > 1) {

@@ -107,6 +107,9 @@ public:
     IntRect markupRect() const { return markupRect_; }
     // The anchor under a point of the panel, empty when none.
     std::string anchorAt(int x, int y);
+    // The height the caption's markup takes at the panel's present width
+    // (below any caption text), so a screen can size the panel to it.
+    int markupHeight();
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -110,11 +110,11 @@ TForm67::TForm67(QWidget* owner) : Form(owner) {
     lb_estadio = marcado(this, "lb_estadio", 358, 100, 424, 16, 9);
     lb_publico = marcado(this, "lb_publico", 358, 118, 210, 16, 8, false);
     lb_renda = marcado(this, "lb_renda", 572, 118, 210, 16, 8, false);
-    estatisticas = marcado(this, "estatisticas", 358, 140, 220, 90, 8, false);
-    taticas1 = marcado(this, "taticas1", 586, 140, 96, 90, 7, false);
-    taticas2 = marcado(this, "taticas2", 686, 140, 96, 90, 7, false);
-    escalacao1 = painelmarkup(this, "escalacao1", 356, 232, 212, 226);
-    escalacao2 = painelmarkup(this, "escalacao2", 572, 232, 212, 226);
+    estatisticas = marcado(this, "estatisticas", 358, 140, 220, 70, 8, false);
+    taticas1 = marcado(this, "taticas1", 586, 140, 96, 70, 7, false);
+    taticas2 = marcado(this, "taticas2", 686, 140, 96, 70, 7, false);
+    escalacao1 = painelmarkup(this, "escalacao1", 356, 212, 212, 226);
+    escalacao2 = painelmarkup(this, "escalacao2", 572, 212, 212, 226);
     cartoes1 = painelmarkup(this, "cartoes1", 356, 460, 212, 34);
     cartoes2 = painelmarkup(this, "cartoes2", 572, 460, 212, 34);
     gols = painelmarkup(this, "gols", 356, 496, 428, 56);
@@ -185,6 +185,7 @@ void TForm67::FormCreate() {
         mostrapartida(primeira);
     }
     scaleToScreen();
+    ajustapaineis();
     esticacolunas(grid1, {"time1", "time2"});
 }
 
@@ -267,9 +268,35 @@ void TForm67::mostrapartida(int sumula) {
     cartoes1->Caption().SetHTMLText(d.cartoes[0]);
     cartoes2->Caption().SetHTMLText(d.cartoes[1]);
     gols->Caption().SetHTMLText(d.gols);
+    ajustapaineis();
     for (QWidget* p :
          std::initializer_list<QWidget*>{escalacao1, escalacao2, cartoes1, cartoes2, gols})
         p->update();
+}
+
+void TForm67::ajustapaineis() {
+    // The lineups, the cards and the goals share the column under the
+    // statistics: each panel is as tall as its lines, the goals take what is
+    // left, so a match with many cards or goals shows them all.
+    const auto px = [this](int design) { return std::max(1, design * height() / 600); };
+    const int margem = px(10), espaco = px(2);
+    const int topo = escalacao1->y();
+    const int fundo = pdetalhe->y() + pdetalhe->height() - px(4);
+    const auto precisa = [&](smooth::TVzSmoothPanel* p, int minimo) {
+        return std::max(px(minimo), p->markupHeight() + margem);
+    };
+    int hl = std::max(precisa(escalacao1, 120), precisa(escalacao2, 120));
+    const int hc = std::max(precisa(cartoes1, 34), precisa(cartoes2, 34));
+    const int hg = precisa(gols, 34);
+    const int livre = fundo - topo - 2 * espaco;
+    // Too little room: the lineups' last lines give way first.
+    if (hl + hc + hg > livre) hl = std::max(px(120), livre - hc - hg);
+    const int yc = topo + hl + espaco, yg = yc + hc + espaco;
+    for (smooth::TVzSmoothPanel* p : {escalacao1, escalacao2})
+        p->setGeometry(p->x(), topo, p->width(), hl);
+    for (smooth::TVzSmoothPanel* p : {cartoes1, cartoes2})
+        p->setGeometry(p->x(), yc, p->width(), hc);
+    gols->setGeometry(gols->x(), yg, gols->width(), std::max(px(34), fundo - yg));
 }
 
 void TForm67::bt2Click() {

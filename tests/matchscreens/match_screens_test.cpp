@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "controls/grid/grid.h"
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
@@ -458,6 +459,39 @@ TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {
     EXPECT_GT(w.geral.dia, dia);
     EXPECT_TRUE(aberta<TForm13>() != nullptr || aberta<TForm46>() != nullptr ||
                 aberta<TForm26>() != nullptr);
+}
+
+TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    escalacoesautomaticas(w);
+    primeirolote(w);
+    ASSERT_GT(jogarodada(w), 0);
+    auto* r = new TForm67();
+    r->show();
+    const int s = r->sumulamostrada();
+    ASSERT_GE(s, 0);
+    // A busy match: six goals, three cards for one side and two for the other.
+    const sumula_& m = w.sumulas[size_t(s)];
+    std::erase_if(w.lances, [&](const lance_& l) { return l.jogo == s; });
+    for (int k = 0; k < 6; ++k)
+        w.lances.push_back({4, k % 3 ? m.time1 : m.time2, 1, -1, 10 + 25 * k, s});
+    for (int k = 0; k < 5; ++k)
+        w.lances.push_back({13, k % 2 ? m.time2 : m.time1, 1, 1 + k % 3, 15 + 30 * k, s});
+    // At the scale the screen opened at, and larger.
+    for (int vez = 0; vez < 2; ++vez) {
+        if (vez == 1) r->scaleBy(5, 4);
+        r->mostrapartida(s);
+        for (smooth::TVzSmoothPanel* p :
+             {r->escalacao1, r->escalacao2, r->cartoes1, r->cartoes2, r->gols}) {
+            EXPECT_GE(p->height(), p->markupHeight())
+                << p->objectName().toStdString() << " " << vez;
+            EXPECT_LE(p->y() + p->height(), r->pdetalhe->y() + r->pdetalhe->height());
+        }
+        EXPECT_LE(r->escalacao1->y() + r->escalacao1->height(), r->cartoes1->y());
+        EXPECT_LE(r->cartoes1->y() + r->cartoes1->height(), r->gols->y());
+    }
 }
 
 TEST_F(TelasPartida, AMissingSoundFileSilencesOnlyItsSound) {
