@@ -236,9 +236,10 @@ void TForm7::Image1MouseDown() { (new Tform43(principal_, false, this))->showMod
 
 void TForm7::mostraescudo(const std::string& nome) {
     escudo = nome;
-    Shape3->hide();
-    Label12->hide();
-    Image1->setPicture(figura(editoratual().pastaescudos(), nome));
+    // Without a badge the placeholder and its invitation come back.
+    Shape3->setVisible(nome.empty());
+    Label12->setVisible(nome.empty());
+    Image1->setPicture(nome.empty() ? QPixmap() : figura(editoratual().pastaescudos(), nome));
 }
 
 void TForm7::BitBtn1Click() {
@@ -398,6 +399,12 @@ Tform43::Tform43(TForm3* principal, bool escudoeditado, TForm7* adiciona, TForm7
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn2->onClick = [this] {
         escudoescolhido.clear();
+        // An add dialog is left without a badge: the club or national team
+        // it adds gets none, as the dialog now shows.
+        if (!escudoeditado_) {
+            if (adiciona_) adiciona_->mostraescudo({});
+            if (selecao_) selecao_->mostrasimbolo({});
+        }
         closeForm();
     };
 }

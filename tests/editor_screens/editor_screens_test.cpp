@@ -431,3 +431,65 @@ TEST_F(TelasEditor, PlayerDialogsKeepWhatWasTypedWhenTheyAreActivatedAgain) {
     });
     principal->adicionajogador();
 }
+
+// A badge picked in the add dialogs and then a pick cancelled: the dialog is
+// left without a badge (and shows none), so the club or national team is
+// added without one.
+TEST_F(TelasEditor, ACancelledPickLeavesTheAddDialogsWithoutABadge) {
+    ASSERT_NE(entra(), nullptr);
+    auto escolhe = [](bool cancela) {
+        testkit::expectModal([cancela](Form& f) {
+            auto& p = static_cast<Tform43&>(f);
+            if (cancela) {
+                p.BitBtn2->Click();
+                return;
+            }
+            ASSERT_GT(p.list1->count(), 0);
+            p.list1->setCurrentRow(0);
+            p.BitBtn1->Click();
+        });
+    };
+    testkit::expectModal([&](Form& f) {
+        auto& d = static_cast<TForm7&>(f);
+        d.Edit1->setText("Sem Escudo FC");
+        d.Edit2->setText("Sem Escudo");
+        d.Edit3->setText("Treinador");
+        d.Edit5->setText("Campo");
+        d.Edit4->setText("semescudo");
+        escolhe(false);
+        d.Image1MouseDown();
+        EXPECT_EQ(d.escudo, "clube_a");
+        EXPECT_FALSE(d.Image1->picture().isNull());
+        escolhe(true);
+        d.Image1MouseDown();
+        EXPECT_EQ(d.escudo, "");
+        EXPECT_TRUE(d.Image1->picture().isNull());
+        EXPECT_TRUE(d.Label12->isVisibleTo(&d));
+        d.BitBtn1->Click();
+    });
+    principal->adicionaclube();
+    ASSERT_GE(indice("semescudo"), 0);
+    EXPECT_EQ(editoratual().arqtimes[indice("semescudo")].imagem.utf8(), "");
+
+    principal->xbt2Click();
+    fs::create_directories(m->selecoes);
+    QImage simbolo(40, 40, QImage::Format_ARGB32);
+    simbolo.fill(Qt::red);
+    ASSERT_TRUE(simbolo.save(QString::fromStdString(m->selecoes + "/sel_4.png"), "PNG"));
+    testkit::expectModal([&](Form& f) {
+        auto& d = static_cast<TForm73&>(f);
+        d.combo1->setCurrentIndex(4);
+        d.Edit3->setText("Treinador");
+        escolhe(false);
+        d.image1Click();
+        EXPECT_EQ(d.simbolo, "sel_4");
+        escolhe(true);
+        d.image1Click();
+        EXPECT_EQ(d.simbolo, "");
+        EXPECT_TRUE(d.image1->picture().isNull());
+        d.BitBtn1->Click();
+    });
+    principal->adicionaclube();
+    EXPECT_TRUE(selecaolistada(editoratual(), 4));
+    EXPECT_EQ(editoratual().arqselecoes[4].imagem.utf8(), "");
+}
