@@ -334,7 +334,9 @@ ProximaTela telainicialcarga(World& w) {
         p.tela = Tela::resumo;
         return p;
     }
-    if (tipo >= 7 && tipo <= 9) {
+    // The tournament screen takes the turns of the human national teams
+    // still in the tournament; with none the day's round is played at once.
+    if (tipo >= 7 && tipo <= 9 && humanojoga(w, tipo)) {
         p.tela = Tela::torneio;
         return p;
     }

@@ -158,6 +158,20 @@ TEST(DiaSeguinte, TheBoardsJudgeByTheTableOfTheRoundJustPlayed) {
     }
 }
 
+// A career loaded on a tournament day opens the tournament screen only when
+// a human national team is still in the tournament: that screen has nothing
+// to show otherwise, and the day's round is played.
+TEST(DiaSeguinte, ACareerLoadedOnATournamentDay) {
+    World w;
+    mundo(w, 8, 8);
+    EXPECT_EQ(telainicialcarga(w).tela, Tela::rodada);
+    w.geral.numselhumanas = 1;
+    w.geral.selhumanas[0] = 5;
+    EXPECT_EQ(telainicialcarga(w).tela, Tela::rodada);  // out of the tournament
+    w.times[5].natorneio = 1;
+    EXPECT_EQ(telainicialcarga(w).tela, Tela::torneio);
+}
+
 TEST(DiaSeguinte, TheStateShownWhenNoHumanPlays) {
     struct Caso {
         std::vector<int> ativos;
