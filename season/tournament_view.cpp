@@ -175,7 +175,7 @@ ChaveTorneio chavetorneio(const World& w) {
         for (int m = 9; m <= 15; ++m)
             poe(m, "vencedor jogo " + std::to_string(kVencedores[m - 9][0]) + " ",
                 " vencedor jogo " + std::to_string(kVencedores[m - 9][1]));
-        poe(16, "perdedor jogo 13 ", " perdedor jogo 14");
+        poe(16, "perdedor jogo 13 ", " perdedor jogo 14 ");
         for (int m = 1; m <= 16; ++m) c.numero[static_cast<size_t>(m)] = std::to_string(m);
     } else {
         const bool america = tipo == 8;

@@ -264,6 +264,7 @@ TForm69::TForm69(QWidget* owner, int copaconsulta) : TelaChave(owner, "Form69", 
     if (copaconsulta == 6 && n > 2) {
         combo1->setItemIndex(2);
         mostrachave(6, 1);
+        Label1->setCaption("Sul-Americana - 2ª Fase");
     } else {
         combo1->setItemIndex(0);
         mostrachave(4, 1);

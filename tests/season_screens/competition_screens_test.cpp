@@ -120,7 +120,18 @@ TEST_F(Competicoes, ScorersAndBrackets) {
     QPointer<TForm69> g3(k);
     k->show();
     foto(k, "TForm69-continental");
+    EXPECT_EQ(k->Label1->caption(), QString("Libertadores - 2ª Fase"));
     delete g3.data();
+    // Opened on the second cup (the fixtures screen's "Tabela 2ª fase"), then
+    // the list's choice gives each cup its own title.
+    auto* k6 = new TForm69(nullptr, 6);
+    QPointer<TForm69> g4(k6);
+    EXPECT_EQ(k6->Label1->caption(), QString("Sul-Americana - 2ª Fase"));
+    EXPECT_EQ(k6->combo1->itemIndex(), 2);
+    k6->combo1->setItemIndex(3);
+    k6->combo1Change();
+    EXPECT_EQ(k6->Label1->caption(), QString("Liga Europa da UEFA - 2ª Fase"));
+    delete g4.data();
 }
 
 TEST_F(Competicoes, StateChampionshipDay) {

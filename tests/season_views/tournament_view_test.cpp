@@ -164,7 +164,7 @@ TEST(Torneio, KnockoutPlacesOfTheCopaAmerica) {
     EXPECT_EQ(k.rotulo1[3], "1º grupo B ");
     EXPECT_EQ(k.rotulo2[3], " 2º grupo A");
     EXPECT_EQ(k.rotulo1[10], "vencedor jogo 5 ");
-    EXPECT_EQ(k.rotulo2[16], " perdedor jogo 14");
+    EXPECT_EQ(k.rotulo2[16], " perdedor jogo 14 ");
 }
 
 }  // namespace
