@@ -180,6 +180,31 @@ TEST(Rollover, ADefaultWorldSeasonTurns) {
     std::vector<int> idades;
     for (const jogador_& j : x.jogadores) idades.push_back(j.idade);
     const int64_t caixahumano = x.times[static_cast<size_t>(humano)].caixa;
+    // The human's players: a veteran who never retires here, one listed for
+    // sale and offered for loan who stays so, and two salaries: one whose
+    // contract outlasts the season keeps his pay, one whose contract ended
+    // gets a new demand. A computer club's players: the listing and the loan
+    // offer end, a borrowed player stays borrowed.
+    std::vector<int> dohumano, docomputador;
+    for (size_t p = 1; p < x.jogadores.size(); ++p) {
+        if (x.jogadores[p].time == humano) dohumano.push_back(static_cast<int>(p));
+        if (x.jogadores[p].time == static_cast<int>(c)) docomputador.push_back(static_cast<int>(p));
+    }
+    ASSERT_GE(dohumano.size(), 4u);
+    ASSERT_GE(docomputador.size(), 3u);
+    auto J = [&](int p) -> jogador_& { return x.jogadores[static_cast<size_t>(p)]; };
+    const double fim = x.calendario[366].data;
+    J(dohumano[0]).idade = 48;
+    idades[static_cast<size_t>(dohumano[0])] = 48;
+    J(dohumano[1]).avenda = 1;
+    J(dohumano[1]).emprestado = 1;
+    J(dohumano[2]).contratoate = fim + 30;
+    J(dohumano[2]).salario = paraMoeda(1234);
+    J(dohumano[3]).contratoate = fim - 30;
+    J(dohumano[3]).salario = paraMoeda(1234);
+    J(docomputador[0]).avenda = 1;
+    J(docomputador[1]).emprestado = 1;
+    J(docomputador[2]).emprestado = 2;
     const size_t jogadores = x.jogadores.size();
 
     const ResumoTemporada r = criaresumotemporada(x);
@@ -196,6 +221,16 @@ TEST(Rollover, ADefaultWorldSeasonTurns) {
     for (size_t p = 1; p < jogadores; ++p)
         if (x.jogadores[p].time >= 0) EXPECT_EQ(x.jogadores[p].idade, idades[p] + 1) << p;
     EXPECT_GT(x.jogadores.size(), jogadores);
+    EXPECT_EQ(J(dohumano[0]).time, humano);
+    EXPECT_EQ(J(dohumano[0]).idade, 49);
+    EXPECT_EQ(J(dohumano[1]).avenda, 1);
+    EXPECT_EQ(J(dohumano[1]).emprestado, 1);
+    EXPECT_EQ(J(dohumano[2]).salario, paraMoeda(1234));
+    EXPECT_EQ(J(dohumano[3]).salario, paraMoeda(pedidosalario(x, dohumano[3])));
+    EXPECT_NE(J(dohumano[3]).salario, paraMoeda(1234));
+    EXPECT_EQ(J(docomputador[0]).avenda, 0);
+    EXPECT_EQ(J(docomputador[1]).emprestado, 0);
+    EXPECT_EQ(J(docomputador[2]).emprestado, 2);
     // A computer club of the first division starts with 12 000 000 to
     // 12 999 999 (state championships on); the human gets his sponsorship.
     const int t0 = x.paises[0].divisoes[0][0] == humano ? x.paises[0].divisoes[0][1]
