@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace vz::markup {
 
@@ -70,6 +71,30 @@ int readNumber(std::string_view s, bool* ok = nullptr) {
     if (ok) *ok = digits > 0 && i == s.size();
     return int(neg ? -v : v);
 }
+
+// The first occurrence of a character in the rest of the markup, kept from
+// one run to the next. The rest only ever loses characters at its front, so
+// an occurrence not yet passed is still the first one: every character is
+// searched once, and long markup is laid out in time proportional to its
+// length.
+class NextOf {
+public:
+    explicit NextOf(char c) : c_(c) {}
+    size_t in(std::string_view rest) {
+        const char* end = rest.data() + rest.size();
+        if (end_ != end || at_ < rest.data()) {
+            const void* hit = std::memchr(rest.data(), c_, rest.size());
+            at_ = hit ? static_cast<const char*>(hit) : end;
+            end_ = end;
+        }
+        return at_ == end ? std::string_view::npos : size_t(at_ - rest.data());
+    }
+
+private:
+    char c_;
+    const char* end_ = nullptr;
+    const char* at_ = nullptr;
+};
 
 // One tag at the start of the markup, up to its first ">".
 struct Tag {
@@ -126,10 +151,14 @@ private:
         std::string text;  // runs placed on the line so far
     };
 
-    void layLine(Line& L, std::string& markup, std::string& placed);
-    void runTag(Line& L, std::string& markup);
-    void openTag(Line& L, const std::string& markup, const Tag& t);
-    void closeTag(Line& L, const std::string& markup, const Tag& t);
+    // Searches in one markup text; the rest of it shrinks from the front.
+    struct Scan {
+        NextOf lt{'<'}, space{' '};
+    };
+    void layLine(Line& L, std::string_view& markup, std::string& placed, Scan& scan);
+    void runTag(Line& L, std::string_view markup);
+    void openTag(Line& L, std::string_view markup, const Tag& t);
+    void closeTag(Line& L, std::string_view markup, const Tag& t);
     void picture(Line& L, const Tag& t);
     int gh() { return b_.textHeight(cur_, "gh"); }
     bool drawing(const Line& L) const { return L.mode == Mode::Draw; }
@@ -181,15 +210,18 @@ bool Engine::run(std::string_view text) {
         if (size_t gt = s.find('>', at); gt != std::string::npos) s.erase(gt, 1);
     }
     // Line breaks: LF is dropped, CR is a BR.
-    std::string markup;
-    markup.reserve(s.size());
+    std::string prepared;
+    prepared.reserve(s.size());
     for (char c : s) {
         if (c == '\n') continue;
         if (c == '\r')
-            markup += "<BR>";
+            prepared += "<BR>";
         else
-            markup += c;
+            prepared += c;
     }
+    // What is left to lay out: a view that loses characters at its front.
+    std::string_view markup = prepared;
+    Scan scan;
 
     Font measureFont = base_, drawFont = base_;
     Effects measureFx, drawFx;
@@ -197,10 +229,8 @@ bool Engine::run(std::string_view text) {
     if (gdip_) lineRect.left += 1;
     while (!markup.empty()) {
         if (!gdip_) {
-            size_t a = 0, e = markup.size();
-            while (a < e && uint8_t(markup[a]) <= ' ') ++a;
-            while (e > a && uint8_t(markup[e - 1]) <= ' ') --e;
-            markup = markup.substr(a, e - a);
+            while (!markup.empty() && uint8_t(markup.front()) <= ' ') markup.remove_prefix(1);
+            while (!markup.empty() && uint8_t(markup.back()) <= ' ') markup.remove_suffix(1);
             if (markup.empty()) break;
         }
         // Measuring pass.
@@ -216,7 +246,7 @@ bool Engine::run(std::string_view text) {
         m.rc = lineRect;
         std::string placed;
         anchorThisLine_ = false;
-        layLine(m, markup, placed);
+        layLine(m, markup, placed, scan);
         const int width = m.x;
         inAnchor_ = inAnchor;
         target_ = target;
@@ -246,7 +276,9 @@ bool Engine::run(std::string_view text) {
             d.rc = aligned;
             anchorThisLine_ = false;
             std::string none;
-            layLine(d, placed, none);
+            std::string_view again = placed;
+            Scan scanAgain;
+            layLine(d, again, none, scanAgain);
             drawFont = cur_;
             drawFx = fx_;
             const int g = gh();
@@ -267,7 +299,7 @@ bool Engine::run(std::string_view text) {
     return r_.hit;
 }
 
-void Engine::layLine(Line& L, std::string& markup, std::string& placed) {
+void Engine::layLine(Line& L, std::string_view& markup, std::string& placed, Scan& scan) {
     L.work = L.rc;
     L.work.bottom -= subSpace_;
     L.pen = L.work.left;
@@ -281,15 +313,15 @@ void Engine::layLine(Line& L, std::string& markup, std::string& placed) {
     while (!markup.empty() && !L.ended && !L.stop) {
         // 1. Cut the next run: a word with its trailing space, or the text
         // up to the next tag.
-        size_t lt = markup.find('<');
-        size_t sp = p_.wordWrap ? markup.find(' ') : std::string::npos;
+        size_t lt = scan.lt.in(markup);
+        size_t sp = p_.wordWrap ? scan.space.in(markup) : std::string::npos;
         size_t n;
         if (lt == std::string::npos || (sp != std::string::npos && sp < lt))
             n = sp != std::string::npos ? sp + 1 : markup.size();
         else
             n = lt;
         if (n > 0) {
-            const std::string text = decodeEntities(std::string_view(markup).substr(0, n));
+            const std::string text = decodeEntities(markup.substr(0, n));
             const int h = b_.textHeight(cur_, text);
             if (fx_.sub && subSpace_ < h / 4) subSpace_ = h / 4;
             if (fx_.sup && supSpace_ < h / 4) supSpace_ = h / 4;
@@ -297,7 +329,7 @@ void Engine::layLine(Line& L, std::string& markup, std::string& placed) {
             r_.plainText += text;
             if (fx_.hidden) {
                 // Hidden text takes no room and never reaches the second pass.
-                markup.erase(0, n);
+                markup.remove_prefix(n);
             } else {
                 int w = 0;
                 const Rect at{L.pen, L.rc.top, L.rc.right, L.work.bottom};
@@ -323,11 +355,10 @@ void Engine::layLine(Line& L, std::string& markup, std::string& placed) {
                     // The word after the run, for an underline that runs on.
                     std::string next;
                     {
-                        std::string_view rest = std::string_view(markup).substr(n);
-                        size_t e = rest.find(' ');
-                        e = e == std::string_view::npos ? rest.size() : e + 1;
-                        size_t t = rest.find('<');
-                        if (t != std::string_view::npos && t < e) e = t;
+                        std::string_view rest = markup.substr(n);
+                        size_t e = 0;
+                        while (e < rest.size() && rest[e] != ' ' && rest[e] != '<') ++e;
+                        if (e < rest.size() && rest[e] == ' ') ++e;
                         next = decodeEntities(rest.substr(0, e));
                     }
                     if (fx_.shadow) {
@@ -355,8 +386,8 @@ void Engine::layLine(Line& L, std::string& markup, std::string& placed) {
                     if (!fits && gdip_ && !L.text.empty() && L.text.back() != ' ') fits = true;
                 }
                 if (fits) {
-                    placed.append(markup, 0, n);
-                    markup.erase(0, n);
+                    placed.append(markup.substr(0, n));
+                    markup.remove_prefix(n);
                     L.text += text;
                     if (!gdip_ && !drawing(L))
                         L.trailing = text.back() == ' ' ? b_.textWidth(cur_, " ", at) : 0;
@@ -367,7 +398,8 @@ void Engine::layLine(Line& L, std::string& markup, std::string& placed) {
             }
         }
         // 4. A lone "<" or "<" and one character at the end is dropped.
-        if (!markup.empty() && markup[0] == '<' && markup.size() <= 2) markup.clear();
+        if (!markup.empty() && markup[0] == '<' && markup.size() <= 2)
+            markup.remove_prefix(markup.size());
         // 5.
         if (L.ended || markup.empty() || markup[0] != '<' || markup.size() < 3) continue;
         // 6, 7.
@@ -375,10 +407,10 @@ void Engine::layLine(Line& L, std::string& markup, std::string& placed) {
         if (!L.stop) {
             size_t gt = markup.find('>');
             if (gt == std::string::npos) {
-                markup.clear();
+                markup.remove_prefix(markup.size());
             } else {
-                placed.append(markup, 0, gt + 1);
-                markup.erase(0, gt + 1);
+                placed.append(markup.substr(0, gt + 1));
+                markup.remove_prefix(gt + 1);
             }
         }
     }
@@ -392,9 +424,9 @@ void Engine::layLine(Line& L, std::string& markup, std::string& placed) {
     }
 }
 
-void Engine::runTag(Line& L, std::string& markup) {
+void Engine::runTag(Line& L, std::string_view markup) {
     size_t gt = markup.find('>');
-    std::string_view body = std::string_view(markup).substr(0, gt);
+    std::string_view body = markup.substr(0, gt);
     Tag t;
     t.text = body.size() > 2 ? decodeEntities(body.substr(2)) : std::string();
     t.utext = upper(t.text);
@@ -405,7 +437,7 @@ void Engine::runTag(Line& L, std::string& markup) {
         openTag(L, markup, t);
 }
 
-void Engine::openTag(Line& L, const std::string& markup, const Tag& t) {
+void Engine::openTag(Line& L, std::string_view markup, const Tag& t) {
     const char c1 = upc(markup[1]);
     const char c2 = upc(markup[2]);
     const bool draw = drawing(L);
@@ -617,7 +649,7 @@ void Engine::openTag(Line& L, const std::string& markup, const Tag& t) {
     }
 }
 
-void Engine::closeTag(Line& L, const std::string& markup, const Tag& t) {
+void Engine::closeTag(Line& L, std::string_view markup, const Tag& t) {
     const char c1 = upc(markup[2]);
     const char c2 = markup.size() > 3 ? upc(markup[3]) : '\0';
     const bool draw = drawing(L);

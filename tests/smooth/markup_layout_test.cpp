@@ -129,6 +129,32 @@ TEST(MarkupLayout, MeasuresTagsEntitiesAndLines) {
     }
 }
 
+TEST(MarkupLayout, LongMarkupIsLaidOutWhole) {
+    // Long texts, tags without end and stray "<" measure to the end; each
+    // is laid out in one sweep over the text, however long it is.
+    struct Case {
+        const char* piece;
+        int times, height;
+    };
+    const Case cases[] = {
+        {"ab ", 200000, 200000 / 16 * 12},       // 16 words of 18 pixels a line of 300
+        {"a<BR>", 200000, 200000 * 12},          // no space anywhere
+        {"<B>x</B>", 210000, 210000 / 42 * 12},  // one word of 42 bold letters a line
+        {"<", 200000, 12},                       // a tag without ">" swallows the rest
+        {"<FONT color=\"#", 50000, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.piece);
+        std::string text;
+        for (int i = 0; i < c.times; ++i) text += c.piece;
+        Result r = measure(text, false, 300);
+        EXPECT_EQ(r.measuredHeight, c.height);
+        // Drawn into a small area, the lines below it are left out.
+        EXPECT_LT(draw(text, false, {0, 0, 300, 40}).size(), 500u);
+    }
+    EXPECT_EQ(measure(std::string(100000, 'a') + "<BR>b").plainText.size(), 100002u);
+}
+
 TEST(MarkupLayout, BackEndsDifferInSpacesAndHeight) {
     // GDI+ adds 2 to the height; a run of one space is 0 wide there.
     EXPECT_EQ(measure("", true).measuredHeight, 14);
