@@ -34,6 +34,7 @@ int messageBox(const QString& text, const QString& caption, unsigned flags) {
     }
     QMessageBox box;
     box.setWindowTitle(cap);
+    box.setTextFormat(Qt::PlainText);  // names in a message are never markup
     box.setText(text);
     switch (flags & 0xF0) {
     case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;

@@ -493,3 +493,29 @@ TEST_F(TelasEditor, ACancelledPickLeavesTheAddDialogsWithoutABadge) {
     EXPECT_TRUE(selecaolistada(editoratual(), 4));
     EXPECT_EQ(editoratual().arqselecoes[4].imagem.utf8(), "");
 }
+
+// Names come from files anyone can pass around: one that looks like markup
+// is shown as the characters it holds, never as formatting.
+TEST_F(TelasEditor, NamesThatLookLikeMarkupAreShownAsTyped) {
+    auto c = vzt::clubeteste("marca", 1, 11);
+    c.cabecalho.nomecurto.setUtf8("<b>Negrito</b>");
+    c.cabecalho.tecnico.setUtf8("<i>Treinador</i>");
+    c.elenco.nomes[0].setUtf8("<u>Goleiro</u>");
+    vzt::gravaclubeteste(m->teams, c);
+    ASSERT_NE(entra(), nullptr);
+    mostra("marca");
+    // Shown as plain text, a label is at least as wide as all its characters.
+    auto inteiro = [](Label* l) {
+        return l->sizeHint().width() >= l->fontMetrics().horizontalAdvance(l->caption());
+    };
+    EXPECT_EQ(principal->Label4->caption(), "<b>Negrito</b>");
+    EXPECT_TRUE(inteiro(principal->Label4));
+    EXPECT_TRUE(inteiro(principal->Label6));
+    principal->Grid1->SelectCell(0, 0, true, Qt::NoModifier);
+    principal->transferirjogador();
+    TForm79* mover = principal->findChild<TForm79*>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(mover->Label2->caption(), "<u>Goleiro</u> para o clube:");
+    EXPECT_TRUE(inteiro(mover->Label2));
+    mover->closeForm();
+}
