@@ -234,6 +234,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
 
     // The next match.
     Image12 = figura(this, "Image12", 576, 70, 216, 126, quadroproximojogo(216, 126));
+    Image12->stretch = true;  // the frame grows with the scaled screen, as its texts do
     esc1 = figura(this, "esc1", Image12->x() + 15, Image12->y() + 20, 44, 44);
     lb_infonext = rotulo(this, "lb_infonext", 640, Image12->y() + 35, 148, 52, 8);
     btjogar = criabotaobrilho(this, "btjogar", "Escalar Time", 590, esc1->y() + 70, 188, 32);
@@ -355,7 +356,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         const jogador_& j = w.jogadores[size_t(jn)];
         const QString nome = gridview1->Columns().ColumnAt(col)->Name;
         const bool selecionada = estado & csSelected;
-        const int dias = int(j.contratoate - w.calendario[w.geral.dia].data);
+        const int dias = int(j.contratoate - w.calendario[std::clamp(w.geral.dia, 1, 366)].data);
         if (nome == "idade" && !selecionada) cor = j.idade > 31 ? clRed : clBlue;
         if (nome == "passe") {
             if (j.avenda) cor = clMaroon;
