@@ -524,6 +524,7 @@ private:
     void cellRelease(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y);
     void moveOverCells(Qt::KeyboardModifiers s, int x, int y);
     void searchFor(QChar ch);
+    void pageBy(int n);
     void drawSizingLines();
     void startColumnDrag(int x, int y);
     bool columnDropAllowed(int from, int to) const;

@@ -202,10 +202,8 @@ void TGxCustomGrid::HandleKey(int& key, Qt::KeyboardModifiers shift) {
         int n = CountFittingRows(false);
         if (SelectedRow > TopRow)
             SetSelectedRow(TopRow);
-        else {
-            MoveSelectionBy(-n);
-            VertScrollBar()->MoveBy(-n);
-        }
+        else
+            pageBy(-n);
         break;
     }
     case Qt::Key_PageDown: {
@@ -218,10 +216,8 @@ void TGxCustomGrid::HandleKey(int& key, Qt::KeyboardModifiers shift) {
             SetSelectedRow(last);
         else if (SelectedRow + n > GetRowCount())
             SelectLastRow(Qt::NoModifier);
-        else {
-            MoveSelectionBy(n);
-            VertScrollBar()->MoveBy(n);
-        }
+        else
+            pageBy(n);
         break;
     }
     case Qt::Key_Home:
@@ -268,6 +264,16 @@ void TGxCustomGrid::HandleKey(int& key, Qt::KeyboardModifiers shift) {
     case Qt::Key_Down: SelectNextRow(shift, false); break;
     default: break;
     }
+}
+
+// A page move: the selection moves n shown rows and the view a page with
+// it. A grid that scrolls to each selected row (AutoScroll) has already
+// moved part of the way; the bar adds only the rest, so the selected row
+// stays in view.
+void TGxCustomGrid::pageBy(int n) {
+    const int before = VertScrollBar()->Position();
+    MoveSelectionBy(n);
+    VertScrollBar()->MoveBy(n - (VertScrollBar()->Position() - before));
 }
 
 void TGxCustomGrid::HandleChar(QChar ch) {

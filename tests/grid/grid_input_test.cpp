@@ -203,3 +203,27 @@ TEST_F(GridTest, KeysOnAnEmptyListSelectNothing) {
     }
     EXPECT_TRUE(events.empty());
 }
+
+TEST_F(GridTest, PagingKeepsTheSelectedRowInViewWhetherOrNotSelectingScrolls) {
+    // The editor's lists scroll to every selected row (AutoScroll): a page
+    // key must move them by one page, as it moves the others.
+    for (bool autoScroll : {false, true}) {
+        TGxGrid& g = make(60);
+        g.AutoScroll = autoScroll;
+        focus();
+        const int fit = g.CountFittingRows(false);
+        g.SetSelectedRow(fit - 1);
+        struct Step {
+            Qt::Key key;
+            int selected, top;
+        } steps[] = {{Qt::Key_PageDown, 2 * fit - 1, fit},
+                     {Qt::Key_PageDown, 3 * fit - 1, 2 * fit},
+                     {Qt::Key_PageUp, 2 * fit, 2 * fit},
+                     {Qt::Key_PageUp, fit, fit}};
+        for (const Step& s : steps) {
+            QTest::keyClick(&g, s.key);
+            EXPECT_EQ(g.SelectedRow, s.selected) << "auto " << autoScroll << " key " << s.key;
+            EXPECT_EQ(g.TopRow, s.top) << "auto " << autoScroll << " key " << s.key;
+        }
+    }
+}
