@@ -29,6 +29,9 @@ constexpr int kColuna = 462, kLarguraColuna = 330;
 constexpr int kLadoCamisa = 55, kLarguraLegenda = 80, kLarguraLegendaBanco = 76;
 constexpr int kAlturaLegenda = 32;
 constexpr int kDesvioOverlay = 5;
+// The column keeps room for the event list: its fifteen lines and the "..."
+// line stand in the panel at the usual screen sizes.
+constexpr int kAlturaClube = 52;
 
 const char* const kEstilos[3] = {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"};
 const char* const kMarcacoes[3] = {"Leve", "Pesada", "Muito pesada"};
@@ -110,20 +113,20 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
 
     // The two clubs.
     for (int lado = 1; lado <= 2; ++lado) {
-        const int y = lado == 1 ? 10 : 78;
+        const int y = lado == 1 ? 10 : 68;
         auto* sh = new Shape(this);
         sh->setObjectName(lado == 1 ? "sh1" : "sh2");
-        sh->setGeometry(kColuna - 3, y - 3, kLarguraColuna + 6, 66);
+        sh->setGeometry(kColuna - 3, y - 3, kLarguraColuna + 6, kAlturaClube + 6);
         sh->brushColor = clBlack;
         sh->penColor = rgb(230, 200, 60);
         sh->penWidth = 2;
         auto* bck = new Panel(this);
         bck->setObjectName(lado == 1 ? "bck1" : "bck2");
         bck->setBevel(Panel::None);
-        bck->setGeometry(kColuna, y, kLarguraColuna, 60);
+        bck->setGeometry(kColuna, y, kLarguraColuna, kAlturaClube);
         auto* esc = new Image(bck);
         esc->setObjectName(lado == 1 ? "esc1" : "esc2");
-        esc->setGeometry(6, 6, 48, 48);
+        esc->setGeometry(4, 4, 44, 44);
         esc->center = true;
         esc->proportional = true;
         auto* sombra = new Label(bck);
@@ -131,15 +134,15 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
         sombra->setFont(makeFont("Arial", 12, true));
         sombra->setFontColor(clBlack);
         sombra->setTransparent(true);
-        sombra->move(63, 7);
+        sombra->move(59, 5);
         auto* nome = new Label(bck);
         nome->setObjectName(lado == 1 ? "nometime1" : "nometime2");
         nome->setFont(makeFont("Arial", 12, true));
         nome->setFontColor(clWhite);
         nome->setTransparent(true);
-        nome->move(62, 6);
-        auto* placar = marcado(bck, lado == 1 ? "p1" : "p2", kLarguraColuna - 56, 8, 50, 44, 26);
-        auto* tec = marcado(bck, lado == 1 ? "l_tec1" : "l_tec2", 62, 34, 200, 18, 8);
+        nome->move(58, 4);
+        auto* placar = marcado(bck, lado == 1 ? "p1" : "p2", kLarguraColuna - 56, 4, 50, 44, 26);
+        auto* tec = marcado(bck, lado == 1 ? "l_tec1" : "l_tec2", 58, 30, 200, 18, 8);
         for (EventSink* e : std::initializer_list<EventSink*>{bck, esc, nome, placar})
             e->onClick = [this, lado] { trocalado(lado); };
         (lado == 1 ? sh1 : sh2) = sh;
@@ -151,11 +154,11 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
         (lado == 1 ? l_tec1 : l_tec2) = tec;
     }
 
-    lb_estadio = marcado(this, "lb_estadio", kColuna, 146, kLarguraColuna, 18, 9);
-    lb_tempo = marcado(this, "lb_tempo", kColuna, 168, 160, 30, 16);
-    lb_tempo2 = marcado(this, "lb_tempo2", kColuna + 160, 168, 60, 30, 16);
-    lb_pub = marcado(this, "lb_pub", kColuna, 202, 160, 18, 9);
-    lb_renda = marcado(this, "lb_renda", kColuna + 170, 202, 160, 18, 9);
+    lb_estadio = marcado(this, "lb_estadio", kColuna, 128, kLarguraColuna, 18, 9);
+    lb_tempo = marcado(this, "lb_tempo", kColuna, 148, 160, 30, 16);
+    lb_tempo2 = marcado(this, "lb_tempo2", kColuna + 160, 148, 60, 30, 16);
+    lb_pub = marcado(this, "lb_pub", kColuna, 180, 160, 18, 9);
+    lb_renda = marcado(this, "lb_renda", kColuna + 170, 180, 160, 18, 9);
 
     // The tactics: lists for a human's club, labels for the computer's.
     auto lista = [this](const char* nome, const char* dica, int y, const char* const* itens,
@@ -165,9 +168,9 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
         for (int i = 0; i < n; ++i) c->addItem(QString::fromUtf8(itens[i]));
         return c;
     };
-    comboej = lista("comboej", "Estilo de Jogo", 228, kEstilos, 3);
-    combomarc = lista("combomarc", "Marcação", 256, kMarcacoes, 3);
-    combo_cataq = lista("combo_cataq", "Concentrar Ataques", 284, kAtaques, 2);
+    comboej = lista("comboej", "Estilo de Jogo", 204, kEstilos, 3);
+    combomarc = lista("combomarc", "Marcação", 230, kMarcacoes, 3);
+    combo_cataq = lista("combo_cataq", "Concentrar Ataques", 256, kAtaques, 2);
     comboej->onChange = [this] {
         if (!mostrando_)
             defineestilo(mundo(), timedolado(mundo(), jogo_, lado_), comboej->itemIndex());
@@ -180,23 +183,23 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
         if (!mostrando_)
             defineataque(mundo(), timedolado(mundo(), jogo_, lado_), combo_cataq->itemIndex());
     };
-    lb_tat1 = marcado(this, "lb_tat1", kColuna, 230, 220, 20, 9);
-    lb_tat2 = marcado(this, "lb_tat2", kColuna, 258, 220, 20, 9);
-    lb_tat3 = marcado(this, "lb_tat3", kColuna, 286, 220, 20, 9);
+    lb_tat1 = marcado(this, "lb_tat1", kColuna, 206, 220, 20, 9);
+    lb_tat2 = marcado(this, "lb_tat2", kColuna, 232, 220, 20, 9);
+    lb_tat3 = marcado(this, "lb_tat3", kColuna, 258, 220, 20, 9);
 
     Image4 = new Image(this);
     Image4->setObjectName("Image4");
-    Image4->setGeometry(kColuna, 314, 16, 16);
+    Image4->setGeometry(kColuna, 284, 16, 16);
     Image4->center = true;
     Image4->setPicture(resources::pixmap("i_sub"));
     Image4->setCursor(Qt::PointingHandCursor);
     Image4->onClick = [this] { Image4Click(); };
-    MarkupLabel1 = marcado(this, "MarkupLabel1", kColuna + 22, 313, 120, 18, 9);
+    MarkupLabel1 = marcado(this, "MarkupLabel1", kColuna + 22, 283, 120, 18, 9);
     MarkupLabel1->setHTMLText("<shad><u>Estatísticas</u></shad>");
     MarkupLabel1->setCursor(Qt::PointingHandCursor);
     MarkupLabel1->onClick = [this] { Image4Click(); };
 
-    teste = criapainel(this, "teste", kColuna, 338, kLarguraColuna, 196);
+    teste = criapainel(this, "teste", kColuna, 306, kLarguraColuna, 238);
     teste->PictureContainer = &iconeseventos();
     smooth::TVzSmoothPanelCaption& c = teste->Caption();
     c.setHTMLFont(smooth::TFont{"Arial", 8, clWhite});
@@ -204,9 +207,9 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
     c.setHTMLShadowOffset(1);
     c.setHTMLLocation(smooth::plCustom);
     c.setHTMLLeft(8);
-    c.setHTMLTop(6);
+    c.setHTMLTop(4);
 
-    lb_jogo1 = marcado(this, "lb_jogo1", kColuna, 540, 150, 56, 8);
+    lb_jogo1 = marcado(this, "lb_jogo1", kColuna, 546, 150, 52, 8);
     bt_irprojogo = criabotaobrilho(this, "bt_irprojogo", "Voltar ao jogo >>", 612, 552, 180, 38);
     bt_irprojogo->onClick = [this] { closeForm(); };
 

@@ -319,6 +319,24 @@ TEST_F(TelasPartida, TheFourthSubstitutionShowsTheMessage) {
     EXPECT_EQ(e.titulares[5], titular);
 }
 
+TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis) {
+    mundopequeno({0});
+    World& w = mundo();
+    limparodada(w);
+    w.rodadaatual.numjogos = 1;
+    preparajogo(w, 1, 1, -1, 1, 0);
+    const jogos& s = w.jogosrodada[1];
+    for (int k = 0; k < 20; ++k)
+        w.lancesrodada.push_back({k % 4 == 3 ? 13 : 4, k % 2 ? s.time2 : s.time1,
+                                  w.escalacoes[size_t(w.times[0].escalacao)].titulares[k % 10], 1,
+                                  5 + 9 * k, 1});
+    auto* v = new TForm88(nullptr, 1, 1);
+    v->show();
+    processMessages();
+    EXPECT_NE(v->teste->Caption().HTMLText().find("..."), std::string::npos);
+    EXPECT_GE(v->teste->height(), v->teste->markupHeight() + v->teste->Caption().HTMLTop());
+}
+
 TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
     mundopequeno({0});
     World& w = mundo();
