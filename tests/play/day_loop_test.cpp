@@ -172,6 +172,57 @@ TEST(DiaSeguinte, ACareerLoadedOnATournamentDay) {
     EXPECT_EQ(telainicialcarga(w).tela, Tela::torneio);
 }
 
+// The day loop closes the phase of the kind just played, although the
+// calendar has already moved on to another kind; the players' values are
+// recomputed once, when the league reaches the first round of its second
+// turn.
+TEST(DiaSeguinte, ThePhaseOfTheKindJustPlayedClosesAndValuesAreRecomputedOnce) {
+    World w;
+    mundo(w, 12, 3);
+    // State 25: one level of six that has just played its last group round;
+    // twelve state days (today the first), a league day tomorrow.
+    calendario(w, {{21, 1}});
+    for (int k = 0; k < 12; ++k) w.calendario[20 + 2 * k].tipo = 3;
+    w.geral.tipo = 3;
+    estadual_& e = w.estaduais[25];
+    e.ativo = 1;
+    e.numgrupos = 1;
+    for (int t = 0; t < 6; ++t) {
+        e.grupos[0][t] = t;
+        time_& c = w.times[static_cast<size_t>(t)];
+        c.noestadual = 1;
+        c.pontos[3] = 30 - t;
+        c.vitorias[3] = 10 - t;
+        c.disputados[3] = 10;
+    }
+    w.geral.faseestadual = 6;
+    w.geral.rodada = 1;
+    w.geral.turno = 2;
+    w.geral.reavaliacaofeita = 0;
+    int jogador = 1;
+    while (w.jogadores[static_cast<size_t>(jogador)].time < 0) ++jogador;
+    w.jogadores[static_cast<size_t>(jogador)].passe = 1;
+    const size_t partidas = w.partidas.size();
+
+    continuadia(w);
+    EXPECT_EQ(w.geral.dia, 21);
+    EXPECT_EQ(w.geral.tipo, 1);
+    ASSERT_EQ(w.partidas.size(), partidas + 2);  // the final's two legs
+    EXPECT_EQ(w.partidas.back().tipo, 3);
+    EXPECT_EQ(w.partidas.back().time1, 0);
+    EXPECT_DOUBLE_EQ(w.partidas.back().data, w.calendario[42].data);
+    EXPECT_FALSE(w.times[2].noestadual);
+    EXPECT_EQ(w.jogadores[static_cast<size_t>(jogador)].passe, paraMoeda(valorpasse(w, jogador)));
+    EXPECT_EQ(w.geral.reavaliacaofeita, 1);
+
+    // The next day (a league day) still in round 1 of turn 2: no second
+    // revaluation, and no state phase to close.
+    w.jogadores[static_cast<size_t>(jogador)].passe = 1;
+    continuadia(w);
+    EXPECT_EQ(w.jogadores[static_cast<size_t>(jogador)].passe, 1);
+    EXPECT_EQ(w.partidas.size(), partidas + 2);
+}
+
 TEST(DiaSeguinte, TheStateShownWhenNoHumanPlays) {
     struct Caso {
         std::vector<int> ativos;
