@@ -198,6 +198,10 @@ void TForm78::preenchegrupo(int g) {
     for (int k = 0; k < 6; ++k) {
         const JogoTorneio& j = jogos[static_cast<size_t>(k)];
         Jogo& l = grupos_[static_cast<size_t>(k)];
+        // A place left empty (a national team without its file) shows no
+        // name: nothing of the group shown before stays.
+        for (Label* t : {l.time1, l.time2}) t->setCaption({});
+        for (Image* b : {l.bandeira1, l.bandeira2}) b->setPicture({});
         mostrajogo(l, j.time1, j.time2, j.placar, j.sumula);
         l.local->setCaption(qs(j.local));
     }

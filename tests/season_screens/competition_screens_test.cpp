@@ -179,6 +179,30 @@ TEST_F(Competicoes, TournamentGroupsAndBracket) {
     f->gr1Click(2);
     foto(f, "TForm78-grupoB");
     delete guarda.data();
+
+    // A group with an empty place (a national team without its file): its
+    // matches name none of the group seen before.
+    const geral_& g = mundo().geral;
+    mundo().geral.gruposselecoes[1][3] = -1;
+    auto* v = new TForm78();
+    QPointer<TForm78> g2(v);
+    v->gr1Click(1);
+    v->gr1Click(2);
+    int vazios = 0;
+    for (int k = 0; k < 6; ++k) {
+        const TForm78::Jogo& j = v->jogogrupo(k);
+        for (Label* l : {j.time1, j.time2}) {
+            vazios += l->caption().isEmpty();
+            for (int p = 0; p < 4; ++p) {
+                const int t = g.gruposselecoes[0][p];
+                EXPECT_FALSE(l->caption().contains(
+                    QString::fromStdString(mundo().times[static_cast<size_t>(t)].nome.utf8())))
+                    << l->caption().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(vazios, 3);  // its three matches lack one side
+    delete g2.data();
 }
 
 // The tournament screen shows the human's national team, leads to its
