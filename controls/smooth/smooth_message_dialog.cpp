@@ -556,6 +556,9 @@ void TVzSmoothMessageDialogForm::mouseUp(int x, int y) {
 
 void TVzSmoothMessageDialogForm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) return;
+    // A key held down since before the dialog showed repeats here; it went
+    // down elsewhere, so its release must not press a button.
+    if (e->isAutoRepeat() && !keySeen_) return;
     keyDown(e->key());
 }
 

@@ -2,7 +2,10 @@
 // its keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
+#include <vector>
 
 #include "controls/smooth/smooth_message_dialog.h"
 #include "platform/testing.h"
@@ -135,6 +138,43 @@ TEST_F(MessageDialog, LinksInTheTextRaiseAnchorClick) {
     EXPECT_TRUE(found);
     EXPECT_EQ(clicked, "http://example.org");
     d.CloseDialog(mrOk);
+}
+
+// The keys as the window receives them: the focused button moves with the
+// arrows and Tab, Enter and Space close with it on release, Escape cancels.
+TEST_F(MessageDialog, KeysOnTheShownDialog) {
+    TVzSmoothMessageDialog d;
+    d.AddButton("Sim", mrYes);
+    d.AddButton("Não", mrNo);
+    struct Case {
+        std::vector<Qt::Key> keys;
+        int result;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Return}, mrYes},
+        {{Qt::Key_Right, Qt::Key_Enter}, mrNo},
+        {{Qt::Key_Tab, Qt::Key_Space}, mrNo},
+        {{Qt::Key_Left, Qt::Key_Left, Qt::Key_Return}, mrYes},
+        {{Qt::Key_Down, Qt::Key_Escape}, mrCancel},
+    };
+    for (const Case& c : cases) {
+        d.DefaultButton = 0;
+        testkit::expectModal([&](Form& f) {
+            for (Qt::Key k : c.keys) QTest::keyClick(&f, k);
+        });
+        EXPECT_EQ(d.ExecuteDialog(), c.result);
+    }
+    // A key that went down before the dialog showed - also when it is held
+    // and repeats - does not close it when it comes up.
+    d.DefaultButton = 0;
+    testkit::expectModal([&](Form& f) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(&f, &repeat);
+        QTest::keyRelease(&f, Qt::Key_Return);
+        EXPECT_EQ(f.modalResult(), mrNone);
+        QTest::keyClick(&f, Qt::Key_Escape);
+    });
+    EXPECT_EQ(d.ExecuteDialog(), mrCancel);
 }
 
 }  // namespace
