@@ -2,6 +2,9 @@
 // label's placement and its following the combo.
 #include <QApplication>
 
+#include <QTest>
+
+#include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "harness.h"
 #include "platform/form.h"
@@ -116,4 +119,64 @@ TEST_F(VzComboTest, LabelPlacementAndVisibility) {
     c->LabelAlwaysEnabled = true;
     c->setEnabled(false);
     EXPECT_TRUE(c->label()->isEnabled());
+}
+
+// The keyboard on a focused combo in drop-down-list style: the arrows, Home,
+// End and a letter choose items (each change raised once); Enter and Esc stay
+// the form's keys for its default and cancel buttons.
+TEST_F(VzComboTest, KeysChooseItemsAndLeaveEnterToTheForm) {
+    Form f;
+    f.setClientSize(300, 100);
+    auto* c = new TVzComboBox(&f);
+    c->setGeometry(10, 10, 150, 21);
+    c->setStyle(csDropDownList);
+    c->setFlat(true);
+    for (const char* s : {"Brasileiro", "Copa do Brasil", "Estadual", "Libertadores"})
+        c->addItem(s);
+    c->setItemIndex(0);
+    auto* ok = new TGradButton(&f);
+    ok->setGeometry(200, 10, 75, 25);
+    ok->setDefault(true);
+    int changes = 0, clicks = 0;
+    c->onChange = [&] { ++changes; };
+    ok->onClick = [&] { ++clicks; };
+    f.show();
+    QApplication::setActiveWindow(&f);
+    c->setFocus();
+    struct Case {
+        Qt::Key key;
+        int index;
+    };
+    const Case cases[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1},
+                          {Qt::Key_End, 3},  {Qt::Key_Home, 0}, {Qt::Key_E, 2}};
+    int expected = 0;
+    for (const Case& k : cases) {
+        QTest::keyClick(c, k.key);
+        EXPECT_EQ(c->itemIndex(), k.index) << k.key;
+        EXPECT_EQ(changes, ++expected);
+    }
+    EXPECT_TRUE(c->look().focused);
+    QTest::keyClick(c, Qt::Key_Return);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(c->itemIndex(), 2);
+
+    // While the list is down, Enter chooses the item under the cursor and
+    // Esc closes the list; neither reaches the form's buttons.
+    auto* cancel = new TGradButton(&f);
+    cancel->setGeometry(200, 50, 75, 25);
+    cancel->cancel = true;
+    int cancels = 0, dropUps = 0;
+    cancel->onClick = [&] { ++cancels; };
+    c->onDropUp = [&] { ++dropUps; };
+    c->showPopup();
+    QTest::keyClick(c->view(), Qt::Key_Down);
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    EXPECT_EQ(c->itemIndex(), 3);
+    EXPECT_EQ(dropUps, 1);
+    c->showPopup();
+    QTest::keyClick(c->view(), Qt::Key_Escape);
+    EXPECT_EQ(dropUps, 2);
+    EXPECT_EQ(c->itemIndex(), 3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(cancels, 0);
 }
