@@ -432,8 +432,10 @@ void TForm3::listjogselecao(int pais) {
     Label4->setCaption(q(p.nome));
     Label6->setCaption(q(p.tecnico));
     Label8->setCaption(q(p.nivel));
-    for (Label* l : {Label4, Label5, Label6, Label7, Label8}) l->setFontColor(TColor(p.cor2));
-    Panel1->setColor(TColor(p.cor1));
+    const bool existe = pais >= 0 && pais <= kUltimoPais;
+    for (Label* l : {Label4, Label5, Label6, Label7, Label8})
+        l->setFontColor(existe ? TColor(p.cor2) : clBlack);
+    Panel1->setColor(existe ? TColor(p.cor1) : clBtnFace);
     Image13->setPicture(QPixmap());
     if (!p.camisa.empty()) Image13->setPicture(cabe(figuradisco(p.camisa), 60, 60));
     Image1->setPicture(p.simbolo.empty() ? QPixmap() : cabe(figuradisco(p.simbolo), 60, 60));
@@ -489,10 +491,13 @@ void TForm3::xbt2Click() {
     if (!ed.modoselecoes) {
         ed.modoselecoes = true;
         mostramodo();
-        if (gridselecoes->GetRowCount() > 0)
+        if (gridselecoes->GetRowCount() > 0) {
             gridselecoes->SelectCell(0, 0, true, Qt::NoModifier);
-        else
-            listjogselecao(ed.selecaoeditada);
+        } else {
+            // No national team listed: none is shown (a record the list
+            // leaves out is not edited through an empty list).
+            listjogselecao(-1);
+        }
     }
     ed.modoselecoes = true;
 }

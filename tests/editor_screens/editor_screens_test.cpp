@@ -519,3 +519,23 @@ TEST_F(TelasEditor, NamesThatLookLikeMarkupAreShownAsTyped) {
     EXPECT_TRUE(inteiro(mover->Label2));
     mover->closeForm();
 }
+
+// With no national team listed, "Seleções" shows none: the squad of a record
+// the list leaves out (no manager) cannot be changed from an empty list.
+TEST_F(TelasEditor, AnEmptyNationalListShowsNoSquad) {
+    fs::remove(m->selecoes + "/29.s11");
+    auto s = vzt::selecaoteste(0, 16, 11);
+    s.tecnico.clear();
+    vzt::gravaselecaoteste(m->selecoes, s);
+    const auto antes = vzt::bytesde(m->selecoes + "/0.s11");
+    ASSERT_NE(entra(), nullptr);
+    principal->xbt2Click();
+    EXPECT_EQ(principal->gridselecoes->GetRowCount(), 0);
+    EXPECT_EQ(principal->Grid1->GetRowCount(), 0);
+    EXPECT_EQ(principal->Label13->caption(), "Total:0 jogadores");
+    EXPECT_EQ(principal->Label4->caption(), "");
+    tecla(principal->Grid1, Qt::Key_Delete);
+    principal->adicionajogador();
+    EXPECT_EQ(vzt::bytesde(m->selecoes + "/0.s11"), antes);
+    EXPECT_EQ(testkit::modalsShown().size(), 1u);  // only the loading screen
+}
