@@ -120,6 +120,9 @@ void TForm21::apagaclick() {
     grid1->DeleteRow(r);
     arquivo_.clear();
     grid1->SetSelectedRow(-1);
+    // Nothing is selected now: the deleted career's preview goes with it.
+    for (Label* l : {lbtecnicot, lbtecnico, lbano, lbtimet, lbtime, lbproximot, lbproximo})
+        l->hide();
 }
 
 void TForm21::carregajogo() {

@@ -133,6 +133,7 @@ TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
     d->btapagar->Click();
     EXPECT_FALSE(fs::exists(pastasav() + "/b.s11"));
     ASSERT_EQ(d->grid1->GetRowCount(), 2);
+    EXPECT_FALSE(d->lbproximo->isVisibleTo(d));  // no preview of the deleted file
 
     // Loading a: the main screen opens, the career goes on under its name.
     d->grid1->SetSelectedRow(0);
