@@ -530,6 +530,12 @@ void TGxScrollControl::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 bool TGxScrollControl::DoMouseWheel(bool, Qt::KeyboardModifiers) { return MouseWheelEnabled; }
 
 void TGxScrollControl::wheelEvent(QWheelEvent* e) {
+    // A sideways turn (a tilted wheel, a touchpad swipe) is no turn up or
+    // down.
+    if (e->angleDelta().y() == 0) {
+        QWidget::wheelEvent(e);
+        return;
+    }
     bool down = e->angleDelta().y() < 0;
     if (DoMouseWheel(down, e->modifiers()))
         e->accept();

@@ -71,7 +71,9 @@ public:
     void Last() { SetPosition(max_ - pageSize_ + 1); }
     void MoveBy(int delta) { SetPosition(position_ + delta); }
     bool IsAtStart() const { return position_ == 0; }
-    bool IsAtEnd() const { return position_ + pageSize_ >= max_; }
+    // At the last position the bar can take: a wheel turn there has nothing
+    // left to show.
+    bool IsAtEnd() const { return position_ >= PositionLimit(); }
     void LineDown();
     void LineUp();
     virtual void PageDown();
