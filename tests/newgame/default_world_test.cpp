@@ -1,6 +1,8 @@
 // New careers built from the generated default world (beside the program):
 // the structure every later subsystem relies on, the game's own load checks,
 // byte-identical twins, and the lab's `new` command.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -222,8 +224,7 @@ std::vector<uint8_t> bytesde(const std::string& caminho) {
 
 TEST(LabNew, TwinRunsWriteTheSameCareer) {
     const auto pasta =
-        std::filesystem::temp_directory_path() /
-        ("vz_lab_new_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() / ("vz_lab_new_" + std::to_string(::getpid()));
     std::filesystem::create_directories(pasta);
     const std::string a = (pasta / "a.s11").string(), b = (pasta / "b.s11").string();
     const std::string comum = "--data " + kTeams + " --seed 5 --humans 2 --format 4 --states";
@@ -246,7 +247,8 @@ TEST(LabNew, TwinRunsWriteTheSameCareer) {
 }
 
 TEST(LabNew, BadArgumentsWriteNothing) {
-    const auto saida = std::filesystem::temp_directory_path() / "vz_lab_new_nada.s11";
+    const auto saida = std::filesystem::temp_directory_path() /
+                       ("vz_lab_new_nada_" + std::to_string(::getpid()) + ".s11");
     std::filesystem::remove(saida);
     const std::string out = " --out " + saida.string();
     for (const std::string& a :

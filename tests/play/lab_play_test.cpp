@@ -1,5 +1,7 @@
 // varzelan-lab play: a saved career of the default world played from the
 // command line for days or seasons; and the rollover on the default world.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -54,7 +56,8 @@ std::vector<char> bytes(const fs::path& p) {
 }
 
 TEST(LabPlay, DaysOfADefaultWorldCareerTwiceTheSame) {
-    const fs::path pasta = fs::temp_directory_path() / "vz_lab_play";
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_play_" + std::to_string(::getpid()));
     fs::create_directories(pasta);
     const std::string novo = (pasta / "novo.s11").string();
     ASSERT_EQ(lab("new --data " + vzt::kTeams + " --out " + novo + " --humans 2 --states --seed 5")
@@ -80,7 +83,8 @@ TEST(LabPlay, DaysOfADefaultWorldCareerTwiceTheSame) {
 }
 
 TEST(LabPlay, BadArgumentsAndRefusedFiles) {
-    const fs::path pasta = fs::temp_directory_path() / "vz_lab_play_ruim";
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_play_ruim_" + std::to_string(::getpid()));
     fs::create_directories(pasta);
     {
         std::ofstream f(pasta / "lixo.s11", std::ios::binary);
@@ -99,7 +103,8 @@ TEST(LabPlay, BadArgumentsAndRefusedFiles) {
 // weekly wage bill once on each league day that is a Sunday: 33 of the
 // season's 38 league days.
 TEST(LabPlay, FlowsOfASeasonPayTheWagesOnceEachSundayLeagueDay) {
-    const fs::path pasta = fs::temp_directory_path() / "vz_lab_flows";
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_flows_" + std::to_string(::getpid()));
     fs::create_directories(pasta);
     const std::string novo = (pasta / "novo.s11").string();
     ASSERT_EQ(lab("new --data " + vzt::kTeams + " --out " + novo + " --humans 0").status, 0);
@@ -139,7 +144,8 @@ TEST(LabPlay, ACareerSavedAfterTheSeasonsLastDayGoesOnFromTheSummary) {
     EXPECT_EQ(w->geral.tipo, -1);
     EXPECT_EQ(w->geral.temporada, 1);
 
-    const fs::path pasta = fs::temp_directory_path() / "vz_lab_play_fim";
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_play_fim_" + std::to_string(::getpid()));
     fs::create_directories(pasta);
     ASSERT_TRUE(salvajogoem(*w, (pasta / "fim.s11").string()));
     auto x = std::make_unique<World>();

@@ -1,4 +1,6 @@
 // varzelan-lab round: a saved career's day played from the command line.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -40,7 +42,8 @@ std::map<std::string, std::string> roda(const fs::path& pasta, const std::string
 }
 
 TEST(LabRound, PlaysTheSavedDayAndSavesTheCareer) {
-    const fs::path pasta = fs::temp_directory_path() / "vz_lab_round";
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_round_" + std::to_string(::getpid()));
     fs::create_directories(pasta);
     World w;
     criamundo(w, 20, 1);  // a save holds at least 20 clubs and 200 players
@@ -84,7 +87,8 @@ TEST(LabRound, PlaysTheSavedDayAndSavesTheCareer) {
 }
 
 TEST(LabRound, ARefusedFileGivesTheGamesMessage) {
-    const fs::path pasta = fs::temp_directory_path() / "vz_lab_round_ruim";
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_round_ruim_" + std::to_string(::getpid()));
     fs::create_directories(pasta);
     {
         std::ofstream f(pasta / "ruim.s11", std::ios::binary);
