@@ -277,7 +277,9 @@ void TForm3::FormCreate() {
         const int id = pega(gridtimes, "id", row).toInt();
         cor = linhaclube(editoratual(), id).valido ? clBlack : kNomeInvalido;
     };
-    gridtimes->OnSortColumn = [this](int col, bool) {
+    // After the grid's own sort of the clicked column, the flag and country
+    // columns put the list in country-and-level order.
+    gridtimes->OnAfterSort = [this](int col) {
         const QString nome = gridtimes->Columns().ColumnAt(col)->Name;
         if (nome == "paisimg" || nome == "paisnome") sortbypaisnivel();
     };

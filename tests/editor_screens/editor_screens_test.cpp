@@ -539,3 +539,35 @@ TEST_F(TelasEditor, AnEmptyNationalListShowsNoSquad) {
     EXPECT_EQ(vzt::bytesde(m->selecoes + "/0.s11"), antes);
     EXPECT_EQ(testkit::modalsShown().size(), 1u);  // only the loading screen
 }
+
+// A click on the flag or country header puts the club list in country order,
+// higher levels first, then names in byte order; the grid's own sort of that
+// column (ascending, or descending on the second click) comes first and the
+// country-and-level order is what stays.
+TEST_F(TelasEditor, SortingByCountryLeavesTheCountryAndLevelOrder) {
+    auto alem = vzt::clubeteste("alem", 1, 11, 0, 3);
+    alem.cabecalho.nivel = 1;
+    vzt::gravaclubeteste(m->teams, alem);
+    auto topo = vzt::clubeteste("topo", 1, 11);
+    topo.cabecalho.nivel = 20;
+    vzt::gravaclubeteste(m->teams, topo);
+    ASSERT_NE(entra(), nullptr);
+    TGxGrid* g = principal->gridtimes;
+    auto ordem = [&] {
+        std::vector<std::string> v;
+        for (int r = 0; r < g->GetRowCount(); ++r)
+            v.push_back(g->GetCellTextByVariant("clube", r).toStdString());
+        return v;
+    };
+    // Countries 3, 11 ("cheio") and 29; in 29 level 20, then 12 by name.
+    const std::vector<std::string> esperada = {"Clube alem", "Clube cheio", "Clube topo", "Clube a",
+                                               "Clube b"};
+    for (const char* coluna : {"paisnome", "paisimg"}) {
+        TGxCustomColumn* c = g->ColumnByName(coluna);
+        c->SetSorted(true);  // first click: ascending
+        EXPECT_EQ(ordem(), esperada) << coluna;
+        c->SetSortKind(c->SortKind() == skAscending ? skDescending : skAscending);  // second click
+        EXPECT_EQ(ordem(), esperada) << coluna;
+        c->SetSorted(false);
+    }
+}
