@@ -276,8 +276,9 @@ void TForm67::mostrapartida(int sumula) {
 
 void TForm67::ajustapaineis() {
     // The lineups, the cards and the goals share the column under the
-    // statistics: each panel is as tall as its lines, the goals take what is
-    // left, so a match with many cards or goals shows them all.
+    // statistics: the cards and the goals take the height of their lines,
+    // the lineups the rest, so a match with many cards or goals shows them
+    // all (the lineups' last lines give way first when nothing is left).
     const auto px = [this](int design) { return std::max(1, design * height() / 600); };
     const int margem = px(10), espaco = px(2);
     const int topo = escalacao1->y();
@@ -285,12 +286,9 @@ void TForm67::ajustapaineis() {
     const auto precisa = [&](smooth::TVzSmoothPanel* p, int minimo) {
         return std::max(px(minimo), p->markupHeight() + margem);
     };
-    int hl = std::max(precisa(escalacao1, 120), precisa(escalacao2, 120));
     const int hc = std::max(precisa(cartoes1, 34), precisa(cartoes2, 34));
-    const int hg = precisa(gols, 34);
-    const int livre = fundo - topo - 2 * espaco;
-    // Too little room: the lineups' last lines give way first.
-    if (hl + hc + hg > livre) hl = std::max(px(120), livre - hc - hg);
+    const int hg = precisa(gols, 56);
+    const int hl = std::max(px(120), fundo - topo - 2 * espaco - hc - hg);
     const int yc = topo + hl + espaco, yg = yc + hc + espaco;
     for (smooth::TVzSmoothPanel* p : {escalacao1, escalacao2})
         p->setGeometry(p->x(), topo, p->width(), hl);
