@@ -19,7 +19,6 @@
 #include "controls/smooth/markup_render.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
 namespace vz::markup {
@@ -47,7 +46,9 @@ bool startsCI(std::string_view s, std::string_view prefix) {
 // Reads a number as the markup's attributes are read: leading blanks, a sign,
 // decimal digits ("$" or "0x" for hexadecimal); stops at the first other
 // character and keeps what it read. ok tells whether the whole text was a
-// number.
+// number. Every number is a position, a size or an angle: it is kept within
+// a million either way, so the pen and line arithmetic never overflows.
+constexpr long long kNumberLimit = 1000000;
 int readNumber(std::string_view s, bool* ok = nullptr) {
     size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
@@ -66,7 +67,7 @@ int readNumber(std::string_view s, bool* ok = nullptr) {
                 : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
                                                      : -1;
         if (d < 0) break;
-        v = std::min<long long>(v * base + d, INT_MAX);
+        v = std::min<long long>(v * base + d, kNumberLimit);
     }
     if (ok) *ok = digits > 0 && i == s.size();
     return int(neg ? -v : v);

@@ -4,6 +4,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <iterator>
+#include <random>
+#include <string>
 
 #include "controls/smooth/markup_gdi.h"
 #include "controls/smooth/markup_gdip.h"
@@ -138,6 +141,111 @@ TEST(MarkupDraw, GdipNamedPicturesComeFromTheContainer) {
     }
     EXPECT_EQ(img.pixelColor(5, 3), QColor(Qt::red));  // at (Left + 1, top)
     EXPECT_EQ(img.pixelColor(12, 3), QColor(Qt::white));
+}
+
+// Bad markup on real pixels: pieces of tags, unclosed tags, stray "<", odd
+// attributes, escaped names and huge numbers, cut and glued at random (a
+// seeded generator, so every run draws the same texts), measured, drawn and
+// hit-tested by both back-ends. Each call ends and reports sane sizes.
+TEST(MarkupDraw, BadMarkupEndsOnBothBackEnds) {
+    static const char* const kPieces[] = {
+        "<",
+        "</",
+        ">",
+        "<>",
+        "<B>",
+        "</B>",
+        "<I>",
+        "<U>",
+        "</U>",
+        "<S>",
+        "</S>",
+        "<A href=\"http://x\">",
+        "</A>",
+        "<A>",
+        "<IND x=\"40\">",
+        "<IND x=\"99999999999\">",
+        "<OFS x=\"-500\">",
+        "</OFS>",
+        "<IMG src=\"idx:7\">",
+        "<IMG src=\"nada\" width=\"9\">",
+        "<IMG src=\"ssys:x\">",
+        "<IMG src=\"http://x/y.gif\">",
+        "<LI>",
+        "<UL>",
+        "</UL>",
+        "<P align=\"center\" bgcolor=\"clRed\" bgcolorto=\"#00ff00\">",
+        "</P>",
+        "<BR>",
+        "<HR>",
+        "<FONT size=\"2000000000\" face=\"\" color=\"#zz\">",
+        "<FONT size=\"-7\" bgcolor=\"\">",
+        "</FONT>",
+        "<Z>",
+        "</Z>",
+        "<SUB>",
+        "<SUP>",
+        "</SUB>",
+        "<SHAD>",
+        "</SHAD>",
+        "<E>",
+        "</E>",
+        "<HI>",
+        "</HI>",
+        "<R a=\"90\">",
+        "</R>",
+        "</R>",
+        "<BODY background=\"nada\" bgcolor=\"#123456\" bgtopright=\"idx:0\">",
+        "<BLINK>",
+        "</BLINK>",
+        "&amp;",
+        "&lt;B&gt;",
+        "&",
+        "&#",
+        "<#",
+        "\"",
+        "Zé ",
+        "Atlético &lt;Vila&gt; &amp; Cia ",
+        "palavra ",
+        "\r",
+        "\n",
+        " ",
+        "\t",
+        "muitolongosemespacos"};
+    QImage img = white(160, 60);
+    std::mt19937 gen(19);
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        for (int n = int(gen() % 24); n > 0; --n) text += kPieces[gen() % std::size(kPieces)];
+        SCOPED_TRACE(text);
+        markup::Params p;
+        p.rect = {int(gen() % 20) - 5, int(gen() % 20) - 5, int(gen() % 170), int(gen() % 70)};
+        p.hitX = int(gen() % 160);
+        p.hitY = int(gen() % 60);
+        p.wordWrap = gen() % 4 != 0;
+        p.focusLink = int(gen() % 3) - 1;
+        p.shadowOffset = 1;
+        for (int mode = 0; mode < 3; ++mode) {
+            p.measureOnly = mode == 0;
+            p.hitTestOnly = mode == 2;
+            markup::Result a, b;
+            {
+                QPainter painter(&img);
+                TGPGraphics g(&painter);
+                MarkupDrawGDIP(&g, tahoma(), text, p, nullptr, nullptr, a);
+            }
+            {
+                Canvas c(&img);
+                c.font.font = makeFont("Tahoma", 8);
+                MarkupDrawEx(c, text, p, nullptr, nullptr, nullptr, b);
+            }
+            for (const markup::Result* r : {&a, &b}) {
+                EXPECT_GE(r->measuredWidth, 0);
+                EXPECT_GT(r->measuredHeight, 0);
+                EXPECT_GE(r->anchorCount, 0);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -108,8 +108,10 @@ TEST(MarkupLayout, MeasuresTagsEntitiesAndLines) {
         {"a<IND x=\"40\">b", 48, 12, "ab"},
         {"abcdefgh<IND x=\"10\">i", 56, 12, "abcdefghi"},  // a stop behind x does nothing
         {"a<IND x=\"4a\">b", 14, 12, "ab"},                // unreadable stop: ignored
-        {"a<#b>c", 26, 12, "a#bc"},                        // the first "<#" is literal
-        {"ab<FONT color", 14, 12, "ab"},                   // no ">": the rest is swallowed
+        // Numbers stop at a million: the stop is far right, "b" goes below.
+        {"a<IND x=\"99999999999\">b", 1000002, 24, "abb"},
+        {"a<#b>c", 26, 12, "a#bc"},       // the first "<#" is literal
+        {"ab<FONT color", 14, 12, "ab"},  // no ">": the rest is swallowed
         {"ab<", 14, 12, "ab"},
         {"</FONT>ab", 14, 12, "ab"},  // closing without opening
         {"ab<HR>cd", 14, 24, "abcd"},
