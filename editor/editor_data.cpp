@@ -78,7 +78,11 @@ int contaarquivostimes(const std::string& pastateams) {
 
 void carregatimes(Editor& ed, const std::string& pastateams, std::vector<std::string>& avisos,
                   const std::function<void(int)>& progresso) {
+    // The tables are read again; the add-player dialog's last nationality
+    // lasts the whole run.
+    const int ultimanacionalidade = ed.ultimanacionalidade;
     ed = Editor{};
+    ed.ultimanacionalidade = ultimanacionalidade;
     ed.pastateams = pastateams;
     int lidos = 0;
     for (const std::string& nome : listaclubes(pastateams)) {

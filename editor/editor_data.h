@@ -77,13 +77,12 @@ struct Resultado {
 int contaarquivostimes(const std::string& pastateams);
 
 // Fills the editor's tables from `pastateams` and its "selecoes" folder and
-// resets the working values. Every club file is read whole, whatever its
-// format byte; its key `arquivo` becomes the file's name without ".t11", cut
-// to 25 characters. A file that cannot be read, or is shorter than its
-// format, is skipped with a message in `avisos`; so is a national-team record
-// whose country id is outside 0..202. A later national-team file of the same
-// country replaces an earlier one (noted in `avisos`). `progresso` is told the
-// running count of club files read.
+// resets the working values (the last nationality used is kept for the run). Every club file is
+// read whole, whatever its format byte; its key `arquivo` becomes the file's name without ".t11",
+// cut to 25 characters. A file that cannot be read, or is shorter than its format, is skipped with
+// a message in `avisos`; so is a national-team record whose country id is outside 0..202. A later
+// national-team file of the same country replaces an earlier one (noted in `avisos`). `progresso`
+// is told the running count of club files read.
 void carregatimes(Editor& ed, const std::string& pastateams, std::vector<std::string>& avisos,
                   const std::function<void(int)>& progresso = {});
 

@@ -225,6 +225,13 @@ TEST(EditorRegras, AddingAndEditingPlayers) {
     Resultado cheio = adicionajogador(m.ed, clube, jogador("Mais um"));
     EXPECT_FALSE(cheio.ok);
     EXPECT_EQ(cheio.mensagem, kMsgElencoCheio);
+
+    // The last nationality lasts the whole run: entering the editor again
+    // (reading the files again) keeps it.
+    const int ultima = m.ed.ultimanacionalidade;
+    ASSERT_GT(ultima, 0);
+    m.carrega();
+    EXPECT_EQ(m.ed.ultimanacionalidade, ultima);
 }
 
 TEST(EditorRegras, FreeSlotsDifferBetweenClubsAndNationalTeams) {
