@@ -251,7 +251,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     // The squad.
     gridview1 = new TGxGrid(this);
     gridview1->setObjectName("gridview1");
-    gridview1->setBounds(8, 202, 500, 352);
+    gridview1->setBounds(8, 202, 484, 352);
     gridview1->SetRowSize(20);
     gridview1->SetHeaderSize(16);
     gridview1->SetOptions(goHeader | goSelectFullRow);
@@ -284,24 +284,24 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         return c;
     };
     numero("id", "", 10, false);
-    imagem("status", "", 20, &camisas());
+    imagem("status", "", 18, &camisas());
     texto("posicaojog", "P", 18);
-    imagem("condicao", "", 20, &condicoes());
+    imagem("condicao", "", 18, &condicoes());
     texto("nome", "Nome", 112, taLeftJustify);
     texto("funcaojog", "Lado", 30);
-    numero("forca", "F", 24, true);
+    numero("forca", "F", 22, true);
     auto* energia = cols.Add<TGxProgressColumn>("energia");
     energia->Header().SetCaption("Energia");
-    energia->SetWidth(56);
+    energia->SetWidth(48);
     energia->ProgressStyle = psGradient;
     energia->ShowText = true;
     energia->Margin = 3;
-    texto("salario", "Salário", 50, taRightJustify);
+    texto("salario", "Salário", 48, taRightJustify);
     texto("passe", "Passe", 54, taRightJustify);
-    texto("gols", "G", 20);
+    texto("gols", "G", 18);
     texto("habilidades", "Car.", 52);
-    texto("idade", "I", 20);
-    imagem("moral", "M", 20, &morais());
+    texto("idade", "I", 18);
+    imagem("moral", "M", 18, &morais());
     numero("passet", "", 10, false);
     numero("salariot", "", 10, false);
     numero("gxstatus", "", 10, false);
@@ -376,20 +376,22 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     };
     Image5 = figura(this, "Image5", 8, 560, 20, 20, icone(Icone::jogadores));
     lb_total = rotulo(this, "lb_total", Image5->x() + 35, 562, 160, 18);
-    Label23 = rotulo(this, "Label23", 576, 572, 216, 18, 8);
+    Label23 = rotulo(this, "Label23", 500, 572, 292, 18, 8);
     Label23->setCursorNumber(screen::crHandPoint);
     Label23->onClick = [] { abresite(); };
 
-    // The player panel and, at its place, the head-to-head panel.
-    pinfo_panel = criapainel(this, "pinfo_panel", 516, 202, 276, 352);
+    // The player panel and, at its place, the head-to-head panel: wide
+    // enough for the column stops of their texts (up to 250 pixels and the
+    // figures after them) on an 800 x 600 screen.
+    pinfo_panel = criapainel(this, "pinfo_panel", 500, 202, 292, 352);
     Image1 = figura(pinfo_panel, "Image1", 10, 12, 18, 12);
-    lb_infojogn = rotulo(pinfo_panel, "lb_infojogn", 34, 8, 210, 20, 9);
-    Image4 = figura(pinfo_panel, "Image4", 246, 8, 20, 20, icone(Icone::historico));
-    lb_infojog = rotulo(pinfo_panel, "lb_infojog", 10, 36, 260, 200, 8);
-    btretirar = criabotao(pinfo_panel, "btretirar", "Retirar da lista de venda", 10, 244, 256, 26);
-    vender = criabotao(pinfo_panel, "vender", "Vender jogador", 10, 276, 126, 28);
-    contrato = criabotao(pinfo_panel, "contrato", "Propor contrato", 140, 276, 126, 28);
-    aposentar = criabotao(pinfo_panel, "aposentar", "Aposentar jogador", 10, 310, 256, 28);
+    lb_infojogn = rotulo(pinfo_panel, "lb_infojogn", 34, 8, 226, 20, 9);
+    Image4 = figura(pinfo_panel, "Image4", 262, 8, 20, 20, icone(Icone::historico));
+    lb_infojog = rotulo(pinfo_panel, "lb_infojog", 8, 36, 278, 200, 8);
+    btretirar = criabotao(pinfo_panel, "btretirar", "Retirar da lista de venda", 10, 244, 272, 26);
+    vender = criabotao(pinfo_panel, "vender", "Vender jogador", 10, 276, 134, 28);
+    contrato = criabotao(pinfo_panel, "contrato", "Propor contrato", 148, 276, 134, 28);
+    aposentar = criabotao(pinfo_panel, "aposentar", "Aposentar jogador", 10, 310, 272, 28);
     contrato->onClick = [this] { novosalario(); };
     // Off the transfer list: his row shows his value again and the button
     // goes; the selection stays on him.
@@ -402,19 +404,19 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         btretirar->hide();
     };
 
-    p_conf = criapainel(this, "p_conf", 516, 202, 276, 352);
-    lb_conf1 = rotulo(p_conf, "lb_conf1", 10, 8, 258, 20, 8);
+    p_conf = criapainel(this, "p_conf", 500, 202, 292, 352);
+    lb_conf1 = rotulo(p_conf, "lb_conf1", 8, 8, 278, 20, 8);
     Shape5 = new Shape(p_conf);
     Shape5->setObjectName("Shape5");
-    Shape5->setBounds(10, lb_conf1->y() + 20, 256, 1);
+    Shape5->setBounds(8, lb_conf1->y() + 20, 276, 1);
     Shape5->penColor = clSilver;
-    lb_conf2 = rotulo(p_conf, "lb_conf2", 10, 36, 258, 50, 8);
-    lb_conf3 = rotulo(p_conf, "lb_conf3", 10, lb_conf2->y() + 80, 258, 60, 8);
-    lb_conf4 = rotulo(p_conf, "lb_conf4", 10, lb_conf3->y() + 70, 258, 20, 8);
+    lb_conf2 = rotulo(p_conf, "lb_conf2", 8, 36, 282, 50, 8);
+    lb_conf3 = rotulo(p_conf, "lb_conf3", 8, lb_conf2->y() + 80, 278, 60, 8);
+    lb_conf4 = rotulo(p_conf, "lb_conf4", 8, lb_conf3->y() + 70, 278, 20, 8);
     pimg = figura(p_conf, "pimg", 10, lb_conf4->y() + 20, 28, 28);
-    lb_conft1 = rotulo(p_conf, "lb_conft1", pimg->x() + 40, pimg->y() + 6, 190, 20, 9);
+    lb_conft1 = rotulo(p_conf, "lb_conft1", pimg->x() + 40, pimg->y() + 6, 230, 20, 9);
     pimg2 = figura(p_conf, "pimg2", 10, lb_conft1->y() + 30, 28, 28);
-    lb_conft2 = rotulo(p_conf, "lb_conft2", pimg2->x() + 40, pimg2->y() + 6, 190, 20, 9);
+    lb_conft2 = rotulo(p_conf, "lb_conft2", pimg2->x() + 40, pimg2->y() + 6, 230, 20, 9);
     p_conf->hide();
 
     criamenus();

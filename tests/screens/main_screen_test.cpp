@@ -3,14 +3,17 @@
 // it opens (each change in the career and the settings file; closing with an
 // autosave choice and no name asks for one).
 #include <QAction>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
 
 #include "controls/grid/grid.h"
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
+#include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "harness.h"
 #include "matchday/screens/match_tour.h"
@@ -236,6 +239,25 @@ TEST_F(MainScreen, PlayerActionsKeepTheSelection) {
     EXPECT_EQ(p.emprestado, 0);
     EXPECT_EQ(t->jogadorselecionado(), j);
     delete t;
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+// On an 800 x 600 screen the head-to-head lines keep their last figure on
+// the line: the label reaches past the column stop at 250 by the width of
+// the goals against.
+TEST_F(MainScreen, TheHeadToHeadLinesFitOnTheSmallestScreen) {
+    screen::setTestMetrics(800, 600, 96);
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    t->Image13Click();
+    const QFontMetrics fm(t->lb_conf2->Font().font);
+    EXPECT_GE(t->lb_conf2->width(), 250 + fm.horizontalAdvance("99GC"));
+    EXPECT_LE(t->lb_conf2->x() + t->lb_conf2->width(), t->p_conf->width());
+    delete t;
+    screen::setTestMetrics(1024, 768, 96);
 }
 
 }  // namespace vz::telas
