@@ -135,6 +135,7 @@ private:
     void preenchegridtimes();
     void preenchegridselecoes();
     void contaestatisticas();
+    void redesenhaclubes();
     void mostramodo();
     TGxGrid* criagrid(const char* nome);
     Label* rotulo(const char* nome, int x, int y, int pontos, bool negrito);

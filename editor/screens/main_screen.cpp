@@ -425,6 +425,7 @@ void TForm3::listtime(int clube) {
     preencheelenco(Grid1, linhas);
     Label13->setCaption(q(textototal(static_cast<int>(linhas.size()))));
     Label14->setCaption(QString::number(contatitulares()));
+    redesenhaclubes();
 }
 
 void TForm3::listjogselecao(int pais) {
@@ -456,6 +457,13 @@ int TForm3::contatitulares() {
 void TForm3::contaestatisticas() {
     Label13->setCaption(q(textototal(Grid1->GetRowCount())));
     Label14->setCaption(QString::number(contatitulares()));
+    redesenhaclubes();
+}
+
+void TForm3::redesenhaclubes() {
+    // A squad change can make a club playable or not: its name's colour in
+    // the club list follows.
+    gridtimes->InvalidateArea(gaBody);
 }
 
 void TForm3::sortbypaisnivel() {
@@ -731,6 +739,7 @@ void TForm3::atualizalinhajogador(int row, int slot) {
         poe(Grid1, "gxlado", row, q(l.lado));
         poe(Grid1, "estrela", row, l.idolo ? "3" : "4");
     }
+    redesenhaclubes();
 }
 
 void TForm3::xbt2DragDrop() {

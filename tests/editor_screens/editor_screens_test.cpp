@@ -571,3 +571,42 @@ TEST_F(TelasEditor, SortingByCountryLeavesTheCountryAndLevelOrder) {
         c->SetSorted(false);
     }
 }
+
+// The club list draws an unplayable club's name in red: when a change to the
+// squad makes the club playable (or no longer), its row is drawn again.
+TEST_F(TelasEditor, TheClubListIsDrawnAgainWhenASquadChanges) {
+    auto quase = vzt::clubeteste("quase", 1, 10);  // one outfield player short
+    vzt::gravaclubeteste(m->teams, quase);
+    ASSERT_NE(entra(), nullptr);
+    mostra("quase");
+    EXPECT_FALSE(linhaclube(editoratual(), indice("quase")).valido);
+    struct Pinturas : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::Paint;
+            return false;
+        }
+    } pinturas;
+    QWidget* lista = principal->gridtimes;
+    for (QWidget* w : lista->findChildren<QWidget*>()) w->installEventFilter(&pinturas);
+    lista->installEventFilter(&pinturas);
+    processMessages();
+    pinturas.n = 0;
+    testkit::expectModal([](Form& f) {
+        auto& d = static_cast<TForm5&>(f);
+        d.Edit1->setText("Reforço");
+        d.ComboBox1->setCurrentIndex(4);
+        d.BitBtn1->Click();
+    });
+    principal->adicionajogador();
+    processMessages();
+    EXPECT_TRUE(linhaclube(editoratual(), indice("quase")).valido);
+    EXPECT_GT(pinturas.n, 0);
+    // Deleting a player makes it unplayable again.
+    pinturas.n = 0;
+    principal->Grid1->SelectCell(0, 0, true, Qt::NoModifier);
+    principal->excluijogador();
+    processMessages();
+    EXPECT_FALSE(linhaclube(editoratual(), indice("quase")).valido);
+    EXPECT_GT(pinturas.n, 0);
+}
