@@ -16,6 +16,7 @@
 #include "season/screens/season_decisions.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"
+#include "shell/screens/flags.h"
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -163,7 +164,7 @@ void TForm67::FormCreate() {
         int indice = 0;
         for (size_t k = 0; k < grupos_.listaestados.size(); ++k) {
             const int e = grupos_.listaestados[k];
-            combo1->addItem(qs(nomeSeguro(adjetivosestados, e)));
+            combo1->addItem(qs(nomeSeguro(adjetivosestados, e)), bandeiraestado(e));
             if (e == grupo_) indice = int(k);
         }
         combo1->setItemIndex(indice);

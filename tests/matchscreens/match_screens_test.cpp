@@ -512,6 +512,21 @@ TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
     }
 }
 
+TEST_F(TelasPartida, TheReportsStateListShowsEachStateWithItsFlag) {
+    World w;
+    vzrodada::criamundo(w, 4, 3);
+    for (int e : {5, 10, 25}) w.estaduais[size_t(e)].ativo = 1;
+    w.estaduais[10].comhumano = 1;
+    w.estadoatual = 5;
+    mundo() = std::move(w);
+    auto* r = new TForm67();
+    r->show();
+    ASSERT_TRUE(r->combo1->isVisible());
+    ASSERT_EQ(r->combo1->count(), 3);
+    EXPECT_EQ(r->combo1->itemIndex(), 1);  // the state with a human club
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(r->combo1->itemIcon(i).isNull()) << i;
+}
+
 TEST_F(TelasPartida, AMissingSoundFileSilencesOnlyItsSound) {
     QDir d(dir.filePath("sons"));
     ASSERT_TRUE(d.mkpath("."));
