@@ -261,3 +261,43 @@ TEST_F(MainScreen, TheHeadToHeadLinesFitOnTheSmallestScreen) {
 }
 
 }  // namespace vz::telas
+
+namespace vz::telas {
+
+// The matches menu as it opens: the cup bracket only when the national cup
+// is played; the continental knockout bracket only with the continental
+// cups on, and usable once either cup reached its knockout rounds.
+TEST_F(MainScreen, TheMatchesMenuFollowsTheCompetitionsInPlay) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    auto acao = [&](const char* texto) {
+        for (QAction* a : t->menujogos->actions())
+            if (a->text() == QString::fromUtf8(texto)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    QAction* copa = acao("Tabela Copa");
+    QAction* inter = acao("2ª fase - Competições internacionais");
+    ASSERT_TRUE(copa && inter);
+    geral_& g = mundo().geral;
+    struct Caso {
+        uint8_t copanacional, continentalon;
+        int rodada1, rodada2;
+        bool vecopa, veinter, usainter;
+    };
+    for (const Caso c : {Caso{1, 1, 2, 3, true, true, false}, Caso{0, 1, 4, 1, false, true, true},
+                         Caso{1, 1, 1, 5, true, true, true}, Caso{1, 0, 6, 6, true, false, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << int(c.copanacional) << int(c.continentalon) << c.rodada1 << c.rodada2);
+        g.copanacional = c.copanacional;
+        g.continentalon = c.continentalon;
+        g.cont1[1] = c.rodada1;
+        g.cont2[1] = c.rodada2;
+        Q_EMIT t->menujogos->aboutToShow();
+        EXPECT_EQ(copa->isVisible(), c.vecopa);
+        EXPECT_EQ(inter->isVisible(), c.veinter);
+        if (c.veinter) EXPECT_EQ(inter->isEnabled(), c.usainter);
+    }
+    delete t;
+}
+
+}  // namespace vz::telas
