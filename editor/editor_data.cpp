@@ -258,6 +258,20 @@ Resultado gravaselecao(Editor& ed, int pais, arqselecao_ s) {
     s.pais = pais;
     s.numjogadores = contajogadores(s);
     const std::string nome = std::to_string(pais) + ".s11";
+    // A file of this name read for another country (a file named by hand)
+    // would be replaced: it first moves, unchanged, to that country's name.
+    for (int outro = 0; outro <= kUltimoPais; ++outro) {
+        auto& deles = ed.arquivosselecoes[static_cast<size_t>(outro)];
+        auto it = std::find(deles.begin(), deles.end(), nome);
+        if (outro == pais || it == deles.end()) continue;
+        const std::string proprio = std::to_string(outro) + ".s11";
+        const std::string destino = disk::junta(ed.pastaselecoes(), proprio);
+        if (disk::existe(destino) ||
+            std::rename(disk::junta(ed.pastaselecoes(), nome).c_str(), destino.c_str()) != 0)
+            return Resultado::erro("A seleção não pode ser gravada: o arquivo " + nome +
+                                   " guarda a seleção de outro país.");
+        *it = proprio;
+    }
     std::string erro;
     if (!selecaosalvar(ed.pastaselecoes(), s, &erro))
         return Resultado::erro(std::string(kGravacaoFalhou) + nome + ": " + erro);

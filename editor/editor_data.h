@@ -125,7 +125,9 @@ Resultado salvaclube(Editor& ed, int clube);
 // Writes a national-team record (the copy given, which becomes the row once
 // written) with `selecaosalvar` into "<pais>.s11". `numjogadores` is counted
 // from the slots. Any other file read for that country is removed once the
-// new one is written, so the game never reads an older copy.
+// new one is written, so the game never reads an older copy. A file of that
+// name holding another country moves to that country's name first (refused
+// when that name is taken too).
 Resultado gravaselecao(Editor& ed, int pais, arqselecao_ selecao);
 Resultado salvaselecao(Editor& ed, int pais);
 

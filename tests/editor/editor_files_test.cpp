@@ -255,6 +255,43 @@ TEST(EditorArquivos, ANationalTeamWrittenUnderItsCountryLeavesNoOlderCopy) {
     EXPECT_EQ(lidas[1].titular[1], 1);
 }
 
+// A file named after one country may hold another's national team. Writing
+// the first country's file must not destroy the second: its file moves to
+// its own name, byte for byte, and both are read by the game.
+TEST(EditorArquivos, WritingANationalTeamNeverReplacesAnotherCountrysFile) {
+    MundoEditor m;
+    vzt::gravaselecaoteste(m.selecoes, vzt::selecaoteste(7, 16), "5.s11");
+    const auto sete = vzt::bytesde(m.selecoes + "/5.s11");
+    m.carrega();
+    DadosSelecao d;
+    d.pais = 5;
+    d.tecnico = "Técnico Cinco";
+    ASSERT_TRUE(adicionaselecao(m.ed, d).ok);
+    EXPECT_EQ(m.arquivos(m.selecoes), (std::vector<std::string>{"5.s11", "7.s11"}));
+    EXPECT_EQ(vzt::bytesde(m.selecoes + "/7.s11"), sete);
+    std::vector<std::string> avisos;
+    auto lidas = varreselecoes(m.selecoes, avisos);
+    ASSERT_EQ(lidas.size(), 2u);
+    EXPECT_EQ(lidas[0].pais, 5);
+    EXPECT_EQ(lidas[1].pais, 7);
+    EXPECT_EQ(lidas[1].tecnico.utf8(), "Técnico 7");
+    // Country 7 is written later under its own name alone.
+    ASSERT_TRUE(salvaselecao(m.ed, 7).ok);
+    EXPECT_EQ(m.arquivos(m.selecoes), (std::vector<std::string>{"5.s11", "7.s11"}));
+
+    // When the other country's own name is taken too, nothing is written.
+    MundoEditor n;
+    vzt::gravaselecaoteste(n.selecoes, vzt::selecaoteste(7, 16), "5.s11");
+    vzt::gravaselecaoteste(n.selecoes, vzt::selecaoteste(8, 16), "7.s11");
+    const auto antes = vzt::bytesde(n.selecoes + "/5.s11");
+    n.carrega();
+    Resultado r = adicionaselecao(n.ed, d);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.mensagem.find("5.s11"), std::string::npos);
+    EXPECT_EQ(vzt::bytesde(n.selecoes + "/5.s11"), antes);
+    EXPECT_FALSE(selecaolistada(n.ed, 5));
+}
+
 TEST(EditorArquivos, PicturesAreLookedUpOnlyUnderSafeNames) {
     MundoEditor m;
     vzt::gravaclubeteste(m.teams, vzt::clubeteste("a", 1, 11));
