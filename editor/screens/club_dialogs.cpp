@@ -355,6 +355,7 @@ TForm4::TForm4(TForm3* principal)
     };
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn2->onClick = [this] { closeForm(); };
+    formActivate();  // the state box as the club's country wants it from the start
 }
 
 void TForm4::formActivate() {

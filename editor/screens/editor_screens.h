@@ -292,8 +292,9 @@ protected:
     void FormKeyDown(int& key, Qt::KeyboardModifiers shift);
     virtual void confirma() = 0;
     TForm3* principal_;
-    // The fields are set when the dialog first comes up; later activations
-    // (the focus back from an error box) leave what the user typed.
+    // The fields are set once, when the dialog comes up (whether or not the
+    // window manager activates it); the focus coming back from an error box
+    // leaves what the user typed.
     bool preparado_ = false;
 };
 
@@ -305,7 +306,6 @@ public:
 
 protected:
     void formShow() override;
-    void formActivate() override;
     void confirma() override { BitBtn1Click(); }
 };
 
@@ -316,7 +316,7 @@ public:
     void BitBtn1Click();
 
 protected:
-    void formActivate() override;
+    void formShow() override;
     void confirma() override { BitBtn1Click(); }
 
 private:

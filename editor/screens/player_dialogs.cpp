@@ -177,9 +177,6 @@ void TForm5::formShow() {
     const bool selecao = editoratual().modoselecoes;
     combo1->setVisible(!selecao);
     labelpais->setVisible(!selecao);
-}
-
-void TForm5::formActivate() {
     if (preparado_) return;
     preparado_ = true;
     CheckBox1->setChecked(false);
@@ -211,7 +208,7 @@ TForm6::TForm6(TForm3* principal, int slot)
     closeOnEsc = true;
 }
 
-void TForm6::formActivate() {
+void TForm6::formShow() {
     if (preparado_) return;
     preparado_ = true;
     const Editor& ed = editoratual();

@@ -214,6 +214,16 @@ TEST_F(TelasEditor, DialogButtonsFollowTheirRules) {
         d.closeForm();
     });
     principal->adicionaclube();
+    // The edit-club dialog of a club outside Brazil has no state box.
+    mostra("cheio");
+    testkit::expectModal([](Form& f) {
+        auto& d = static_cast<TForm4&>(f);
+        EXPECT_FALSE(d.estadocombo->isVisibleTo(&d));
+        d.combo1->setCurrentIndex(29);
+        EXPECT_TRUE(d.estadocombo->isVisibleTo(&d));
+        d.closeForm();
+    });
+    principal->editaclube();
 
     // The national-team dialog: "Adicionar" waits for a country; the
     // add-player dialog has no country box for a national team.
@@ -232,7 +242,7 @@ TEST_F(TelasEditor, DialogButtonsFollowTheirRules) {
         d.closeForm();
     });
     principal->adicionajogador();
-    EXPECT_EQ(testkit::modalsShown().size(), 5u);
+    EXPECT_EQ(testkit::modalsShown().size(), 6u);
 }
 
 TEST_F(TelasEditor, SquadKeysAndStarterClicks) {
@@ -402,9 +412,11 @@ TEST_F(TelasEditor, PlayerDialogsKeepWhatWasTypedWhenTheyAreActivatedAgain) {
     };
     testkit::expectModal([&](Form& f) {
         auto& d = static_cast<TForm6&>(f);
-        ativa(&d);
+        // Filled when it comes up, whether or not the window is activated.
         EXPECT_EQ(d.Edit1->text().toStdString(),
                   editoratual().arqelencos[a].nomes[slot - 1].utf8());
+        EXPECT_EQ(d.TrackBar1->value(), editoratual().arqelencos[a].idade[slot - 1]);
+        ativa(&d);
         d.Edit1->setText(QString::fromUtf8("Nome ☃"));
         d.TrackBar1->setValue(40);
         d.BitBtn1->Click();  // refused: the name has a character the file cannot hold
