@@ -791,9 +791,16 @@ void TForm13::mostraclube() {
     escudo->setPicture(carregafigura(caminhoescudo(w, t, utf8(exeDir()))));
     const int n = noticiasnaolidas(w, t);
     if (n > 0) label32->setHTMLText(q(textonoticias(n)));
-    const int m = std::clamp(c.moral, 1, 3);
-    imgmoral->setPicture(moraltime().get(m - 1));
-    imgmoral->setToolTip(QString::fromUtf8(kMoral[m - 1]));
+    // A club not judged yet (a new career's first screen) has morale 0: no
+    // face and no hint until the first refresh sets it.
+    if (c.moral < 1) {
+        imgmoral->setPicture(QPixmap());
+        imgmoral->setToolTip(QString());
+    } else {
+        const int m = std::min<int>(c.moral, 3);
+        imgmoral->setPicture(moraltime().get(m - 1));
+        imgmoral->setToolTip(QString::fromUtf8(kMoral[m - 1]));
+    }
 }
 
 void TForm13::mostraproximojogo() {

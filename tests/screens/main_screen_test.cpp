@@ -300,4 +300,28 @@ TEST_F(MainScreen, TheMatchesMenuFollowsTheCompetitionsInPlay) {
     delete t;
 }
 
+// The team-morale face: none while the club has not been judged yet (a new
+// career's first screen, morale 0), then the face and hint of its morale.
+TEST_F(MainScreen, TheTeamMoraleFaceWaitsForTheFirstJudgement) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    time_& c = mundo().times[size_t(mundo().geral.timeatual)];
+    c.moral = 0;
+    t->mostraclube();
+    EXPECT_TRUE(t->imgmoral->picture().isNull());
+    EXPECT_TRUE(t->imgmoral->toolTip().isEmpty());
+    const struct {
+        int moral;
+        const char* dica;
+    } casos[] = {
+        {1, "Moral do time: Ruim"}, {2, "Moral do time: Boa"}, {3, "Moral do time: Excelente"}};
+    for (const auto& k : casos) {
+        c.moral = k.moral;
+        t->mostraclube();
+        EXPECT_FALSE(t->imgmoral->picture().isNull()) << k.moral;
+        EXPECT_EQ(t->imgmoral->toolTip(), QString::fromUtf8(k.dica));
+    }
+    delete t;
+}
+
 }  // namespace vz::telas
