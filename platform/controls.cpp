@@ -176,6 +176,9 @@ void pressed(QWidget* w, EventSink* sink, QMouseEvent* e) {
 // ---- controls -------------------------------------------------------------
 
 Label::Label(QWidget* parent, const QString& caption) : Control(parent) {
+    // A label shows its caption as it is: a name read from a file that looks
+    // like markup is never formatted.
+    setTextFormat(Qt::PlainText);
     setTransparent(true);
     setCaption(caption);
 }

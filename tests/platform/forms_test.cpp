@@ -295,6 +295,13 @@ TEST_F(FormTest, StandardControlsKeepTheRulesTheScreensRelyOn) {
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->blockCount(), 2);
 
+    // A label shows a name that looks like markup as typed, never formatted.
+    auto* rotulo = new Label(&f, "<b>Clube</b> <img src=\"x\">");
+    EXPECT_EQ(rotulo->textFormat(), Qt::PlainText);
+    EXPECT_EQ(rotulo->caption(), "<b>Clube</b> <img src=\"x\">");
+    EXPECT_GT(rotulo->sizeHint().width(),
+              QFontMetrics(rotulo->font()).horizontalAdvance("Clube x"));
+
     ImageList icons(16, 16);
     EXPECT_EQ(icons.add(QPixmap(32, 32)), 0);
     EXPECT_EQ(icons.get(0).size(), QSize(16, 16));
