@@ -313,15 +313,7 @@ void TForm67::bt3Click() {
     if (continuou_) return;
     continuou_ = true;
     Timer1->setEnabled(false);
-    World& w = mundo();
-    DecisoesTemporada decisoes(w.decisoes, this);
-    Decisions* anteriores = w.decisoes;
-    w.decisoes = &decisoes;
-    const ProximaTela p = continuadia(w);
-    w.decisoes = anteriores;
-    hide();
-    seguecarreira(p);
-    closeForm();
+    seguetemporada(*this, [](World& w) { return continuadia(w); });
 }
 
 Form* abrerelatorio() {

@@ -3,11 +3,14 @@
 // the pre-season friendlies question (TForm85). Every other question goes on
 // to the decisions in place before.
 #pragma once
+#include "season/day_loop.h"
 #include "shell/decisions.h"
 
 class QWidget;
 
 namespace vz {
+
+class Form;
 
 class DecisoesTemporada : public DecisoesEncadeadas {
 public:
@@ -18,5 +21,12 @@ public:
 private:
     QWidget* dono_;
 };
+
+// Leaves a season screen (the day's report, the season summary) for the one
+// the career goes on to: runs `passo` (the day loop's next step, the new
+// season's start) with the season's screens answering their questions and
+// the decisions in place before restored after it, then hides `tela`, opens
+// what comes next and closes `tela`.
+void seguetemporada(Form& tela, ProximaTela (*passo)(World&));
 
 }  // namespace vz

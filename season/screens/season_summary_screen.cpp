@@ -242,15 +242,7 @@ void TForm26::bt3Click() {
     if (continuou_) return;
     continuou_ = true;
     Timer1->setEnabled(false);
-    World& w = mundo();
-    DecisoesTemporada decisoes(w.decisoes, this);
-    Decisions* anteriores = w.decisoes;
-    w.decisoes = &decisoes;
-    const ProximaTela p = iniciatemporada(w);
-    w.decisoes = anteriores;
-    hide();
-    seguecarreira(p);
-    closeForm();
+    seguetemporada(*this, iniciatemporada);
 }
 
 Form* abreresumotemporada() {
@@ -287,6 +279,24 @@ TForm85::TForm85(QWidget* owner) : Form(owner) {
 }
 
 // ------------------------------------------------------ the decisions --
+
+void seguetemporada(Form& tela, ProximaTela (*passo)(World&)) {
+    World& w = mundo();
+    DecisoesTemporada decisoes(w.decisoes, &tela);
+    ProximaTela p;
+    {
+        struct Repoe {
+            World& w;
+            Decisions* anteriores;
+            ~Repoe() { w.decisoes = anteriores; }
+        } repoe{w, w.decisoes};
+        w.decisoes = &decisoes;
+        p = passo(w);
+    }
+    tela.hide();
+    seguecarreira(p);
+    tela.closeForm();
+}
 
 void DecisoesTemporada::campeoesestaduais(World&, const RelatorioEstaduais& r) {
     auto* f = new TForm66(dono_, r);
