@@ -1,23 +1,15 @@
 #include "shell/screens/club_choice_10.h"
 
 #include "controls/smooth/smooth_panel.h"
-#include "controls/widgets/glow_button.h"
 #include "controls/widgets/markup_buttons.h"
-#include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
-#include "platform/services.h"
 #include "shell/markup_text.h"
-#include "shell/name_tables.h"
 #include "shell/screens/screen_kit.h"
-#include "shell/screens/world_builder_window.h"
 
 namespace vz {
 
 namespace {
 const char* const kDivisoes[5] = {"", "1ª divisão", "2ª divisão", "3ª divisão", "4ª divisão"};
-const char* const kSeuNome = "Seu nome:";
-const char* const kTreinarPais = "Treinar time do país:";
-constexpr int kMaxNome = 25;
 
 // layout: ours. Divisions of 10: four panels, two above and two below, each
 // with two columns of five radios. Custom championships of 20: three panels
@@ -47,34 +39,13 @@ const Arranjo kVinte = {
     40};
 }  // namespace
 
-TForm11::TForm11(QWidget* owner, NovoJogoPtr novo) : Form(owner), novo_(std::move(novo)) {
-    setObjectName("Form11");
-    setClientSize(800, 600);
-    setColor(rgb(10, 40, 20));
-    tileBackground = true;
-    World& w = *novo_->w;
+TForm11::TForm11(QWidget* owner, NovoJogoPtr novo)
+    : TelaEscolhaClube(owner, std::move(novo), "Form11") {
+    const World& w = *novo_->w;
     const Arranjo& a = w.geral.formato == 4 ? kDez : kVinte;
 
     criapainel(this, "paineltopo", 16, 10, 768, 80);
-    Label10 = criarotulo(this, "Label10", "Time 1", 32, 18, 12, clYellow);
-    criarotulo(this, "lbnome", QString::fromUtf8(kSeuNome), 32, 54);
-    edtnome = new Edit(this);
-    edtnome->setObjectName("edtnome");
-    edtnome->setMaxLength(kMaxNome);
-    edtnome->setFont(makeFont("Tahoma", 10));
-    edtnome->setBounds(112, 50, 230, 24);
-    edtnome->onChange = [this] { atualizabotao(); };
-    combopais = criacombo(this, "combopais", 560, 50, 208);
-    combopais->setLabelCaption(QString::fromUtf8(kTreinarPais));
-    combopais->setLabelFont(CanvasFont{makeFont("Tahoma", 9, true), clWhite, 0});
-    combopais->setLabelPosition(lpLeftCenter);
-    combopais->setLabelTransparent(true);
-    combopais->onChange = [this] {
-        const int linha = combopais->itemIndex();
-        if (linha < 0) return;
-        escolhepais(*novo_->w, novo_->e, linha);
-        preencheclubes();
-    };
+    criacampos(QPoint(32, 18), QRect(112, 50, 230, 24), QPoint(560, 50), 208);
 
     for (int d = 1; d <= a.paineis; ++d) {
         const QRect& r = a.painel[d];
@@ -94,18 +65,8 @@ TForm11::TForm11(QWidget* owner, NovoJogoPtr novo) : Form(owner), novo_(std::mov
         }
     }
 
-    btescolher = criabotaobrilho(this, "btescolher", "", 300, 552, 200, 36);
-    btescolher->onClick = [this] { escolheclick(); };
-
-    iniciaescolha(w, novo_->e);
-    for (const pais_& p : w.paises)
-        combopais->addItem(qs(nomespaises[size_t(p.pais) % nomespaises.size()]),
-                           bandeiras().get(p.pais));
-    combopais->setItemIndex(novo_->e.linhapais);
-    combopais->setVisible(w.geral.paisinicial <= 201);
-    preencheclubes();
-    mostrahumano();
-    scaleToScreen();
+    criabotao(QRect(300, 552, 200, 36));
+    iniciaturnos();
 }
 
 // The radios of the country row on show: a club's name each, taken clubs
@@ -139,42 +100,6 @@ int TForm11::timeescolhido() const {
             if (!rb->isHidden() && rb->isEnabled() && rb->Checked()) return rb->tag;
     }
     return -1;
-}
-
-void TForm11::atualizabotao() {
-    btescolher->setEnabled(timeescolhido() >= 0 && !edtnome->text().isEmpty());
-}
-
-void TForm11::mostrahumano() {
-    const World& w = *novo_->w;
-    Label10->setCaption(qs(rotulotime(novo_->e)));
-    Label10->adjustSize();
-    Label10->setVisible(mostrarotulotime(w));
-    btescolher->setCaption(qs(legendabotaoescolha(w, novo_->e)));
-    atualizabotao();
-}
-
-void TForm11::escolheclick() {
-    const int time = timeescolhido();
-    switch (escolhetime(*novo_->w, novo_->e, time, utf8(edtnome->text()))) {
-    case ResultadoEscolha::nenhum: return;
-    case ResultadoEscolha::recusado:
-        messageBox(QString::fromUtf8(kMsgTimeHumano), QString(), MB_OK | MB_ICONWARNING);
-        return;
-    case ResultadoEscolha::proximo:
-        preencheclubes();  // the taken club's radio is cleared and disabled
-        edtnome->clear();
-        mostrahumano();
-        return;
-    case ResultadoEscolha::construir: {
-        preencheclubes();
-        screen::setCursor(screen::crHourGlass);
-        auto* construtor = new TForm12(this, novo_);
-        construtor->escolha = this;
-        construtor->showModal();
-        return;
-    }
-    }
 }
 
 }  // namespace vz

@@ -6,38 +6,28 @@
 #include <array>
 #include <vector>
 
-#include "platform/form.h"
-#include "shell/screens/new_game_flow.h"
+#include "shell/screens/club_choice_screen.h"
 
 namespace vz {
 
-class Edit;
-class Label;
 class TMarkupRadioButton;
-class TVzComboBox;
-class TVzGlowButton;
 
-class TForm11 : public Form {
+class TForm11 : public TelaEscolhaClube {
     Q_OBJECT
 public:
     TForm11(QWidget* owner, NovoJogoPtr novo);
 
-    Label* Label10 = nullptr;  // "Time n"
-    Edit* edtnome = nullptr;
-    TVzComboBox* combopais = nullptr;
     std::array<QWidget*, 5> paineis{};                       // [1..4]
     std::array<std::vector<TMarkupRadioButton*>, 5> radios;  // [1..4], slot order
-    TVzGlowButton* btescolher = nullptr;
 
     // The first selected radio's club in slot order, -1 when none.
-    int timeescolhido() const;
+    int timeescolhido() const override;
     void preencheclubes();
-    void escolheclick();
 
 private:
-    void atualizabotao();
-    void mostrahumano();
-    NovoJogoPtr novo_;
+    void mostraclubes() override { preencheclubes(); }
+    // The last human's radio is cleared and disabled before the build.
+    void antesdeconstruir() override { preencheclubes(); }
 };
 
 }  // namespace vz

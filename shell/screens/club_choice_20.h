@@ -5,38 +5,28 @@
 #pragma once
 #include <array>
 
-#include "platform/form.h"
-#include "shell/screens/new_game_flow.h"
+#include "shell/screens/club_choice_screen.h"
 
 namespace vz {
 
-class Edit;
-class Label;
 class TVzComboBox;
-class TVzGlowButton;
 
-class TForm56 : public Form {
+class TForm56 : public TelaEscolhaClube {
     Q_OBJECT
 public:
     TForm56(QWidget* owner, NovoJogoPtr novo);
 
-    Label* Label10 = nullptr;  // "Time n"
-    Edit* edtnome = nullptr;
-    TVzComboBox* combopais = nullptr;
     std::array<TVzComboBox*, 6> combod{};  // [1..5]: the divisions and the regional one
-    TVzGlowButton* btescolher = nullptr;
 
     // The club selected in the lists, -1 when none.
-    int timeescolhido() const;
+    int timeescolhido() const override;
     void montadivisoes();
-    void escolheclick();
     NovoJogo& novo() { return *novo_; }
 
 private:
     void listaclick(int d);
-    void atualizabotao();
-    void mostrahumano();
-    NovoJogoPtr novo_;
+    // After a human's choice his club reads "[name]" in its list.
+    void mostraclubes() override { montadivisoes(); }
 };
 
 }  // namespace vz
