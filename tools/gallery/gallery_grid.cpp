@@ -132,20 +132,21 @@ struct Jogador {
 
 // A fictional squad.
 const Jogador kElenco[] = {
-    {101, 1, 0, "Rogério Matos", 0, 78, 100, 5400, 1200000, 0, 33, 9, 0, "Ref/Col", false, false},
-    {102, 12, 0, "Alemão Pires", 0, 64, 100, 1800, 350000, 0, 24, 7, 0, "Ref", false, false},
-    {103, 2, 1, "Juninho Farias", 1, 71, 88, 3100, 780000, 1, 27, 8, 0, "Vel/Cru", false, false},
-    {104, 3, 1, "Tiago Bastos", 0, 75, 96, 4200, 950000, 2, 29, 10, 12, "Mar/Cab", false, false},
-    {105, 4, 1, "Célio Damasceno", 0, 69, 61, 2600, 540000, 0, 31, 6, 3, "Mar", false, false},
-    {106, 6, 1, "Wanderson Luz", 1, 66, 93, 2200, 470000, 0, 22, 9, 0, "Vel/Res", true, false},
-    {107, 5, 2, "Marcão Teixeira", 0, 74, 79, 3900, 880000, 3, 28, 8, 4, "Des/Mar", false, false},
-    {108, 8, 2, "Fabinho Lacerda", 1, 77, 97, 4800, 1400000, 5, 25, 11, 0, "Pas/Vis", false, true},
-    {109, 10, 3, "Diego Sampaio", 1, 84, 92, 8900, 3100000, 11, 26, 12, 12, "Dri/Fin", false,
+    {101, 1, 0, "Rogélio Matuvé", 0, 78, 100, 5400, 1200000, 0, 33, 9, 0, "Ref/Col", false, false},
+    {102, 12, 0, "Alemírio Pirumbé", 0, 64, 100, 1800, 350000, 0, 24, 7, 0, "Ref", false, false},
+    {103, 2, 1, "Junélio Fariçuá", 1, 71, 88, 3100, 780000, 1, 27, 8, 0, "Vel/Cru", false, false},
+    {104, 3, 1, "Tairon Bastuvé", 0, 75, 96, 4200, 950000, 2, 29, 10, 12, "Mar/Cab", false, false},
+    {105, 4, 1, "Celvino Damasquiro", 0, 69, 61, 2600, 540000, 0, 31, 6, 3, "Mar", false, false},
+    {106, 6, 1, "Wandrélio Luzamba", 1, 66, 93, 2200, 470000, 0, 22, 9, 0, "Vel/Res", true, false},
+    {107, 5, 2, "Marcélio Teixambo", 0, 74, 79, 3900, 880000, 3, 28, 8, 4, "Des/Mar", false, false},
+    {108, 8, 2, "Fabrélio Lacerumbo", 1, 77, 97, 4800, 1400000, 5, 25, 11, 0, "Pas/Vis", false,
+     true},
+    {109, 10, 3, "Djalvo Sampuré", 1, 84, 92, 8900, 3100000, 11, 26, 12, 12, "Dri/Fin", false,
      false},
-    {110, 7, 3, "Éverton Quaresma", 0, 72, 85, 3300, 820000, 4, 23, 7, 0, "Vel/Dri", false, false},
-    {111, 9, 4, "Baiano Rezende", 0, 81, 74, 7200, 2600000, 14, 30, 9, 1, "Fin/Cab", false, false},
-    {112, 11, 4, "Nenê Cardoso", 1, 70, 99, 2900, 690000, 6, 19, 13, 0, "Fin/Vel", false, false},
-    {113, 19, 4, "Paulão Siqueira", 0, 67, 100, 2000, 420000, 2, 34, 5, 0, "Cab", true, false},
+    {110, 7, 3, "Évelson Quirambo", 0, 72, 85, 3300, 820000, 4, 23, 7, 0, "Vel/Dri", false, false},
+    {111, 9, 4, "Baiaro Rezumbé", 0, 81, 74, 7200, 2600000, 14, 30, 9, 1, "Fin/Cab", false, false},
+    {112, 11, 4, "Nenélio Cardubá", 1, 70, 99, 2900, 690000, 6, 19, 13, 0, "Fin/Vel", false, false},
+    {113, 19, 4, "Paulírio Siquembá", 0, 67, 100, 2000, 420000, 2, 34, 5, 0, "Cab", true, false},
 };
 
 const char* const kPosicoes[] = {"Goleiro", "Defensor", "Meio-campo", "Meia", "Atacante"};
@@ -381,7 +382,7 @@ void pageStyles(gallery::Shots& shots) {
         c->Header().SetCaption("Posição");
         c->Header().SetAlignment(taCenter);
         c->SetWidth(110);
-        const char* nomes[] = {"Diego Sampaio", "Baiano Rezende", "Tiago Bastos"};
+        const char* nomes[] = {"Djalvo Sampuré", "Baiaro Rezumbé", "Tairon Bastuvé"};
         const char* pos[] = {"Meia", "Atacante", "Defensor"};
         int forca[] = {84, 81, 75};
         for (int r = 0; r < 3; ++r) {
@@ -416,7 +417,7 @@ void pageScroll(gallery::Shots& shots) {
     dt->Header().SetCaption("Data");
     dt->SetWidth(120);
     const char* clubes[] = {"Paulistânia", "Ribeira",          "Porto Alvo",
-                            "Serra Azul",  "Vila Nova do Sul", "Atlético Cerrado"};
+                            "Anhumbé",     "Vilarumbá do Sul", "Atlético Cerrado"};
     for (int r = 0; r < 30; ++r) {
         g.AddRow(1);
         g.SetCellTextByVariant(

@@ -60,12 +60,12 @@ struct Jogador {
 
 // A fictional starting eleven.
 const Jogador kTitulares[] = {
-    {1, "Rogério Matos", 0, "Normal", 78},        {2, "Juninho Farias", 1, "Ofensivo", 71},
-    {3, "Tiago Bastos", 2, "Normal", 75},         {4, "Célio Damasceno", 2, "Normal", 69},
-    {6, "Wanderson Luz", 1, "Defensivo", 66},     {5, "Marcão Teixeira", 3, "Volante", 74},
-    {8, "Fabinho Lacerda", 3, "Ofensivo", 77},    {10, "Diego Sampaio", 3, "Ofensivo", 84},
-    {7, "Éverton Quaresma", 4, "Pela ponta", 72}, {9, "Baiano Rezende", 4, "Pelo meio", 81},
-    {11, "Nenê Cardoso", 4, "Recuado", 70},
+    {1, "Rogélio Matuvé", 0, "Normal", 78},       {2, "Junélio Fariçuá", 1, "Ofensivo", 71},
+    {3, "Tairon Bastuvé", 2, "Normal", 75},       {4, "Celvino Damasquiro", 2, "Normal", 69},
+    {6, "Wandrélio Luzamba", 1, "Defensivo", 66}, {5, "Marcélio Teixambo", 3, "Volante", 74},
+    {8, "Fabrélio Lacerumbo", 3, "Ofensivo", 77}, {10, "Djalvo Sampuré", 3, "Ofensivo", 84},
+    {7, "Évelson Quirambo", 4, "Pela ponta", 72}, {9, "Baiaro Rezumbé", 4, "Pelo meio", 81},
+    {11, "Nenélio Cardubá", 4, "Recuado", 70},
 };
 const char* const kPosicoes[] = {"Goleiro", "Lateral", "Zagueiro", "Meio Campo", "Atacante"};
 

@@ -48,16 +48,16 @@ void pageMarkupTable(gallery::Shots& shots) {
     // The player's career table, a name with markup characters escaped.
     const std::string club = escapamarkup("Atlético <Vila> & Cia");
     const std::string table =
-        "<FONT face=\"Arial\" size=\"9\"><SHAD><b>Carreira de Zé Pereira</b></SHAD><br>"
+        "<FONT face=\"Arial\" size=\"9\"><SHAD><b>Carreira de Zélio Pereirambo</b></SHAD><br>"
         "<IND x=\"5\">Ano <IND x=\"40\">Clube <IND x=\"173\">J<IND x=\"205\"><IMG "
         "src=\"i_gol\"><IND x=\"235\"><IMG src=\"i_ca\"><IND x=\"265\"><IMG src=\"i_cv\"><IND "
         "x=\"292\"><IMG src=\"i_ct\"><br>"
         "2012<IND x=\"40\">" +
         club +
         "<IND x=\"173\">31<IND x=\"207\">12<IND x=\"238\">4<IND x=\"268\">0<IND x=\"295\">1<br>"
-        "<IND x=\"40\">Esporte Clube Serra Azul<IND x=\"173\">5<IND x=\"207\">1<IND "
+        "<IND x=\"40\">EC Anhumbé<IND x=\"173\">5<IND x=\"207\">1<IND "
         "x=\"238\">0<IND x=\"268\">1<IND x=\"295\">0<br>"
-        "2011<IND x=\"40\">Esporte Clube Serra Azul<IND x=\"173\">36<IND x=\"207\">9<IND "
+        "2011<IND x=\"40\">EC Anhumbé<IND x=\"173\">36<IND x=\"207\">9<IND "
         "x=\"238\">6<IND x=\"268\">0<IND x=\"295\">2<br>"
         "<b>Total na carreira:<IND x=\"173\">72<IND x=\"207\">22<IND x=\"238\">10<IND "
         "x=\"268\">1 <IND x=\"295\">3</b></FONT>";
@@ -105,12 +105,12 @@ void pagePanel(gallery::Shots& shots) {
     c.setHTMLTop(30);
     c.setHTMLText(
         "<FONT size=\"8\" face=\"Arial\"><SHAD>"
-        "<P align=\"left\"><IMG src=\"i_gol\"> 1x0 Zé Pereira 12/1º</p>"
-        "<P align=\"right\">1x1 Tonho Lima 33/1º (P) <IMG src=\"i_gol\"></p>"
-        "<P align=\"left\"><IMG src=\"i_gol\"> 2x1 Zé Pereira 71/2º (F)</p></SHAD></font>"
-        "<P align=\"left\"><IMG src=\"i_ca\"> Beto Sales 40/1º<br>"
-        "<IMG src=\"i_cv\"> Caio Rocha 88/2º<br>"
-        "<IMG src=\"i_sub\"> <b>Dida</b> por <u>Nico</u> 60/2º <IMG src=\"i_ct\">");
+        "<P align=\"left\"><IMG src=\"i_gol\"> 1x0 Zélio Pereirambo 12/1º</p>"
+        "<P align=\"right\">1x1 Tonélio Limaruá 33/1º (P) <IMG src=\"i_gol\"></p>"
+        "<P align=\"left\"><IMG src=\"i_gol\"> 2x1 Zélio Pereirambo 71/2º (F)</p></SHAD></font>"
+        "<P align=\"left\"><IMG src=\"i_ca\"> Betúlio Salumbé 40/1º<br>"
+        "<IMG src=\"i_cv\"> Caivo Rochambé 88/2º<br>"
+        "<IMG src=\"i_sub\"> <b>Didélio</b> por <u>Nicarvo</u> 60/2º <IMG src=\"i_ct\">");
     QImage img = sheet(380, 220, clBtnFace);
     QPainter p(&img);
     p.translate(10, 10);
@@ -133,7 +133,7 @@ void pageLabel(gallery::Shots& shots) {
     };
     TVzSmoothLabel a;
     a.resize(280, 50);
-    a.Caption().setText("EC Serra Azul");
+    a.Caption().setText("EC Anhumbé");
     a.Caption().setFont(TFont{"Tahoma", 16, clBlack, true});
     a.Caption().setLocation(plBottomLeft);
     a.Caption().setColorStart(0xFF8000);
@@ -141,11 +141,11 @@ void pageLabel(gallery::Shots& shots) {
     draw(a, 5);
     TVzSmoothLabel b;
     b.resize(280, 50);
-    b.Caption().setText("Atlético Vila Nova");
+    b.Caption().setText("Atlético Vilarumbá");
     b.Caption().setFont(TFont{"Tahoma", 16, clBlack, true});
     b.Caption().setColorStart(0x0000C0);
     b.Caption().setColorEnd(clNone);
-    b.CaptionShadow().setText("Atlético Vila Nova");
+    b.CaptionShadow().setText("Atlético Vilarumbá");
     b.CaptionShadow().setFont(TFont{"Tahoma", 16, clBlack, true});
     b.CaptionShadow().setColorStart(0x808080);
     b.CaptionShadow().setColorEnd(clNone);
@@ -219,7 +219,7 @@ void pageMessageDialog(gallery::Shots& shots) {
     d.HTMLText.ShadowOffset = 1;
     d.setHTMLText(
         "<SHAD><b>Proposta recebida</b><br><br>"
-        "Jogador<IND x=\"110\">Zé Pereira<br>"
+        "Jogador<IND x=\"110\">Zélio Pereirambo<br>"
         "Clube<IND x=\"110\">" +
         escapamarkup("Atlético <Vila> & Cia") + "<br>Valor<IND x=\"110\">$ 1.250.000</SHAD>");
     const DialogSizes s = d.Measure();

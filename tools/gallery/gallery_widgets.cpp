@@ -441,7 +441,8 @@ void pageMarkupLabel(gallery::Shots& shots) {
     };
     make(10, 10, 600, 30)
         ->setHTMLText(
-            "<font size=\"14\"><b><shad>Vila Nova do Sul 2 x 1 Atlético Serrano</shad></b></font>");
+            "<font size=\"14\"><b><shad>Vilarumbá do Sul 2 x 1 Atlético "
+            "Serranuí</shad></b></font>");
     TMarkupLabel* table = make(10, 50, 300, 110);
     table->setHTMLText(
         "<b><shad>Jogador<ind x=\"130\">Pos<ind x=\"180\">Força</shad></b><br>"
