@@ -44,7 +44,6 @@ void erro(std::string_view texto) { messageBox(u(texto), QString(), MB_OK | MB_I
 
 Label* rotulo(QWidget* f, const char* texto, int x, int y, bool titulo = false) {
     auto* l = new Label(f);
-    l->setTextFormat(Qt::PlainText);  // a player's name among them
     l->setFont(titulo ? makeFont("Arial", 12, true) : makeFont("Tahoma", 8, true));
     l->setCaption(u(texto));
     l->setFontColor(titulo ? kTitulo : kTextoDialogo);

@@ -229,7 +229,6 @@ TGxGrid* TForm3::criagrid(const char* nome) {
 Label* TForm3::rotulo(const char* nome, int x, int y, int pontos, bool negrito) {
     auto* l = new Label(Panel1);
     l->setObjectName(nome);
-    l->setTextFormat(Qt::PlainText);  // names from the files, shown as they are
     l->setFont(makeFont(pontos > 9 ? "Arial" : "Tahoma", pontos, negrito));
     l->move(x, y);
     l->setTransparent(true);

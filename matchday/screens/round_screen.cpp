@@ -74,8 +74,6 @@ int numdivisoes(const World& w) {
     return lote >= 0 && lote < int(w.paises.size()) ? w.paises[size_t(lote)].numdivisoes : 1;
 }
 
-QString q(const std::string& s) { return qs(s); }
-
 }  // namespace
 
 LayoutRodada layoutrodada(const World& w) {
@@ -368,7 +366,7 @@ void TForm46::mostralinha(World& w, int s) {
     auto clube = [&](Label* r, Image* e, int t) {
         if (!w.timeValido(t)) return;
         const time_& c = w.times[size_t(t)];
-        r->setText(q(c.nome.utf8()).left(26));
+        r->setText(qs(c.nome.utf8()).left(26));
         r->setColor(c.cores[0]);
         r->setTransparent(false);
         r->setFontColor(c.cores[1]);
@@ -376,11 +374,11 @@ void TForm46::mostralinha(World& w, int s) {
     };
     clube(l.labt1, l.esc1, j.time1);
     clube(l.labt2, l.esc2, j.time2);
-    l.est->setText(q(estadiojogo(w, s)));
+    l.est->setText(qs(estadiojogo(w, s)));
     l.labp1->setText(QString::number(j.gols1));
     l.labp2->setText(QString::number(j.gols2));
     const int tipo = w.geral.tipo;
-    l.labpub->setText(j.publico > 0 && tipo != 5 && tipo < 7 ? q(formatamilhar(j.publico)) : "");
+    l.labpub->setText(j.publico > 0 && tipo != 5 && tipo < 7 ? qs(formatamilhar(j.publico)) : "");
 }
 
 // ------------------------------------------------------------ the view --
@@ -399,12 +397,12 @@ void TForm46::atualiza(World& w) {
             chave_ = chave;
             montapaineis(w);
         }
-        lbtitulo->setHTMLText("<shad>" + q(r.legenda) + "</shad>");
+        lbtitulo->setHTMLText("<shad>" + qs(r.legenda) + "</shad>");
         for (int s = 1; s <= 40; ++s) mostralinha(w, s);
     }
-    lbtempo->setHTMLText("<shad>" + q(r.periodo) + "</shad>");
+    lbtempo->setHTMLText("<shad>" + qs(r.periodo) + "</shad>");
     const std::string minuto = fim ? std::string("Fim de Jogo") : relogiorodada(w);
-    lbminuto->setHTMLText("<shad>" + q(minuto) + "</shad>");
+    lbminuto->setHTMLText("<shad>" + qs(minuto) + "</shad>");
     lbminuto->setVisible(!minuto.empty());
     const int t = r.tickrodada;
     int posicao = 0;
@@ -419,7 +417,7 @@ void TForm46::mostralance(World& w, int evento) {
     if (l.jogo < 1 || l.jogo > 40) return;
     Linha& linha = linhas[size_t(l.jogo)];
     if (!linha.labeven) return;
-    linha.labeven->setHTMLText(q(textolance(w, evento)));
+    linha.labeven->setHTMLText(qs(textolance(w, evento)));
     linha.labeven_n->setText(MarkupStrip(linha.labeven->GetMarkupText()));
     linha.imgeven->setPicture(iconelance(l));
     mostralinha(w, l.jogo);

@@ -123,8 +123,6 @@ Image* figura(QWidget* pai, const char* nome, int x, int y, int w, int h, const 
 
 int limitabyte(int n) { return std::clamp(n, 0, 255); }
 
-QString q(const std::string& s) { return qs(s); }
-
 }  // namespace
 
 TForm13* TForm13::atual() { return g_atual.data(); }
@@ -621,11 +619,11 @@ void TForm13::atualizaelenco() {
         poe("id", QString::number(jn));
         poe("status", QString::number(std::clamp(j.camisa, 0, 99)));
         poe("posicaojog", j.posicao >= 0 && j.posicao < 5
-                              ? q(std::string(posicoes[size_t(j.posicao)].substr(0, 1)))
+                              ? qs(std::string(posicoes[size_t(j.posicao)].substr(0, 1)))
                               : QString());
         poe("condicao", QString::number(c.codigo));
         poe("gxstatus", QString::number(c.status));
-        poe("nome", q(j.nome.utf8()));
+        poe("nome", qs(j.nome.utf8()));
         poe("funcaojog", j.lado ? "E" : "D");
         poe("forca", QString::number(j.forca));
         poe("energia", QString::number(j.energia));
@@ -638,9 +636,9 @@ void TForm13::atualizaelenco() {
             return k >= 0 && k < 14 ? std::string(caracteristicas[size_t(k)]) : std::string();
         };
         if (j.caract1 == j.caract2) {
-            poe("habilidades", q(longo(j.caract1)));
+            poe("habilidades", qs(longo(j.caract1)));
         } else {
-            poe("habilidades", q(car(j.caract1) + "/" + car(j.caract2)));
+            poe("habilidades", qs(car(j.caract1) + "/" + car(j.caract2)));
             gridview1->CellByVariant("habilidades", r)
                 ->SetHint(longo(j.caract1) + "/" + longo(j.caract2));
         }
@@ -663,11 +661,11 @@ void TForm13::mostrasalario(int linha, int jogador) {
         gridview1->SetCellTextByVariant(coluna, linha, v);
     };
     const int32_t salario = int32_t(unidadesMoeda(j.salario));
-    poe("salario", q(formatanumero(salario)));
+    poe("salario", qs(formatanumero(salario)));
     poe("salariot", QString::number(salario));
     gridview1->CellByVariant("salario", linha)->SetHint(dicacontrato(w, jogador));
     const int32_t valor = int32_t(unidadesMoeda(j.avenda ? j.precovenda : j.passe));
-    poe("passe", q(formatadinheirok(valor)));
+    poe("passe", qs(formatadinheirok(valor)));
     gridview1->CellByVariant("passe", linha)->SetHint(formatadinheiro(valor));
     poe("passet", QString::number(valor));
 }
@@ -679,8 +677,8 @@ void TForm13::infojogador(int jogador) {
     pinfo_panel->show();
     const TextosJogador t = vz::infojogador(w, jogador, listas_, screen::height() > 600);
     Image1->setPicture(bandeiras().get(w.jogadores[size_t(jogador)].nacionalidade));
-    lb_infojogn->setHTMLText(q(t.nome));
-    lb_infojog->setHTMLText(q(t.detalhes));
+    lb_infojogn->setHTMLText(qs(t.nome));
+    lb_infojog->setHTMLText(qs(t.detalhes));
 }
 
 void TForm13::menujogador() {
@@ -726,7 +724,7 @@ void TForm13::mostracaixa() {
     const int t = w.geral.timeatual;
     if (!w.timeValido(t)) return;
     labmoney->setHTMLText("<shad>" +
-                          q(formatadinheiro(int32_t(unidadesMoeda(w.times[size_t(t)].caixa)))) +
+                          qs(formatadinheiro(int32_t(unidadesMoeda(w.times[size_t(t)].caixa)))) +
                           "</shad>");
 }
 
@@ -782,15 +780,15 @@ void TForm13::mostraclube() {
 
     if (w.tecnicoValido(c.tecnico))
         lb_tec->setHTMLText("<shad><b>Téc:</b><u>" +
-                            q(escapamarkup(w.tecnicos[size_t(c.tecnico)].nome.utf8())) +
+                            qs(escapamarkup(w.tecnicos[size_t(c.tecnico)].nome.utf8())) +
                             "</u></shad>");
     lab_data->setHTMLText(
-        "<shad>" + q(datatexto(w.calendario[std::clamp(w.geral.dia, 1, 366)].data)) + "</shad>");
-    lb_infot->setHTMLText(q(textodivisao(w, t)));
+        "<shad>" + qs(datatexto(w.calendario[std::clamp(w.geral.dia, 1, 366)].data)) + "</shad>");
+    lb_infot->setHTMLText(qs(textodivisao(w, t)));
     mostracaixa();
     escudo->setPicture(carregafigura(caminhoescudo(w, t, utf8(exeDir()))));
     const int n = noticiasnaolidas(w, t);
-    if (n > 0) label32->setHTMLText(q(textonoticias(n)));
+    if (n > 0) label32->setHTMLText(qs(textonoticias(n)));
     // A club not judged yet (a new career's first screen) has morale 0: no
     // face and no hint until the first refresh sets it.
     if (c.moral < 1) {
@@ -809,11 +807,11 @@ void TForm13::mostraproximojogo() {
     const ProximoJogo p = proximojogo(w, t);
     adversario_ = p.adversario;
     lb_infonext->tag = p.adversario;
-    lb_infonext->setHTMLText(q(p.texto));
+    lb_infonext->setHTMLText(qs(p.texto));
     esc1->setPicture(p.adversario >= 0
                          ? carregafigura(caminhoescudo(w, p.adversario, utf8(exeDir())))
                          : QPixmap());
-    icon_arbitro->setToolTip(q(p.dicaarbitro));
+    icon_arbitro->setToolTip(qs(p.dicaarbitro));
     icon_arbitro->tag = p.arbitro;
     icon_arbitro->setVisible(p.arbitro > 0);
     if (p.adversario >= 0) mostraconfronto(p.adversario);
@@ -823,12 +821,12 @@ void TForm13::mostraconfronto(int adversario) {
     const World& w = mundo();
     const int t = w.geral.timeatual;
     const TextosConfronto c = vz::mostraconfronto(w, t, adversario);
-    lb_conft1->setHTMLText(q(c.time1));
-    lb_conft2->setHTMLText(q(c.time2));
-    lb_conf1->setHTMLText(q(c.resumo));
-    lb_conf2->setHTMLText(q(c.placar));
-    lb_conf3->setHTMLText(q(c.ultimo));
-    lb_conf4->setHTMLText(q(c.temporadas));
+    lb_conft1->setHTMLText(qs(c.time1));
+    lb_conft2->setHTMLText(qs(c.time2));
+    lb_conf1->setHTMLText(qs(c.resumo));
+    lb_conf2->setHTMLText(qs(c.placar));
+    lb_conf3->setHTMLText(qs(c.ultimo));
+    lb_conf4->setHTMLText(qs(c.temporadas));
     const std::string raiz = utf8(exeDir());
     pimg->setPicture(carregafigura(caminhoescudo(w, t, raiz)));
     pimg2->setPicture(carregafigura(caminhoescudo(w, adversario, raiz)));
