@@ -87,13 +87,7 @@ TForm63::TForm63(QWidget* owner)
     c1->setDropDownCount(25);
     c1->onChange = [this] { c1Click(); };
 
-    t1 = new TGxGrid(this);
-    t1->setObjectName("t1");
-    t1->setBounds(14, 104, 515, 409);
-    t1->SetRowSize(20);
-    t1->SetHeaderSize(18);
-    t1->SetOptions(goHeader | goSelectFullRow);
-    t1->SetAppearanceOptions(0);
+    t1 = criagrade(this, "t1", 14, 104, 515, 409, 20, 18);
     t1->SelectionColor = kSelecao;
     t1->SetHighlightedTextColor(clWhite);
     auto& cols = t1->Columns();

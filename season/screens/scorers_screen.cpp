@@ -20,7 +20,6 @@ std::function<void(QWidget*, int)> TForm20::abrejogador;
 namespace {
 
 constexpr int kLargura = 492, kAltura = 503;
-constexpr TColor kLinhaImpar = 0xECFFFF;  // RGB 255, 255, 236
 constexpr TColor kSelecao = clGreen;
 constexpr TColor kLink = 0x7ED7E7;
 
@@ -71,49 +70,24 @@ TForm20::TForm20(QWidget* owner)
     combo2 = listafigura(this, "combo2", 328, 64, 145);
     combo2->onChange = [this] { combo2Change(); };
 
-    t1 = new TGxGrid(this);
-    t1->setObjectName("t1");
-    t1->setBounds(22, 112, 451, 369);
-    t1->SetRowSize(19);
-    t1->SetHeaderSize(18);
-    t1->SetOptions(goHeader | goSelectFullRow);
-    t1->SetAppearanceOptions(0);
+    t1 = criagrade(this, "t1", 22, 112, 451, 369, 19, 18);
     t1->SelectionColor = kSelecao;
     t1->SetHighlightedTextColor(clWhite);
-    auto& cols = t1->Columns();
-    auto* pos = cols.Add<TGxIncrementColumn>("ncpos");
+    auto* pos = t1->Columns().Add<TGxIncrementColumn>("ncpos");
     pos->SetWidth(25);
     pos->SetAlignment(taRightJustify);
-    auto texto = [&](const char* nome, const char* cabecalho, int largura) {
-        auto* c = cols.Add<TGxTextColumn>(nome);
-        c->Header().SetCaption(cabecalho);
-        c->SetWidth(largura);
-        return c;
-    };
-    auto numero = [&](const char* nome, const char* cabecalho, bool visivel, int largura = 60) {
-        auto* c = cols.Add<TGxNumberColumn>(nome);
-        c->Header().SetCaption(cabecalho);
-        c->SetWidth(largura);
-        c->SetAlignment(taCenter);
-        c->Header().SetAlignment(taCenter);
-        c->SetVisible(visivel);
-        return c;
-    };
-    texto("gxjogador", "Jogador", 130);
-    texto("gxclube", "Clube", 100);
-    numero("gxgols", "Gols", true);
-    numero("gxjogos", "Jogos", true);
-    numero("gxjogid", "", false);
+    colunatexto(t1, "gxjogador", "Jogador", 130, taLeftJustify);
+    colunatexto(t1, "gxclube", "Clube", 100, taLeftJustify);
+    colunanumero(t1, "gxgols", "Gols", 60);
+    colunanumero(t1, "gxjogos", "Jogos", 60);
+    colunanumero(t1, "gxjogid", "", 60, false);
     // The career totals' headers are longer than "Gols" and "Jogos".
-    numero("gxgolst", "Total Gols ", false, 76);
-    numero("gxjogost", "Total Jogos", false, 76);
-    numero("gxid", "", false);
+    colunanumero(t1, "gxgolst", "Total Gols ", 76, false);
+    colunanumero(t1, "gxjogost", "Total Jogos", 76, false);
+    colunanumero(t1, "gxid", "", 60, false);
     // The club column takes the width the others leave (layout: ours).
     esticacoluna(t1, "gxclube");
-    t1->OnCellColoring = [this](int, int row, TColor& cor, TColor&, TCellState estado) {
-        if (row < 0 || row >= t1->GetRowCount()) return;
-        if (!(estado & csSelected)) cor = row % 2 == 1 ? kLinhaImpar : clWhite;
-    };
+    linhasalternadas(t1);
     t1->OnCellDblClick = [this](int, int) { t1DblClick(); };
 
     Label2 = novorotulo(this, kTextos[1]);

@@ -36,7 +36,6 @@ namespace {
 QPointer<TForm75> g_atual;
 
 constexpr TColor kFundo = 0x1E3C0A;
-constexpr TColor kLinhaImpar = 0xECFFFF;  // RGB 255, 255, 236
 // The status column's pictures: the plain one, a kept starter, a kept
 // substitute, an unavailable player.
 constexpr int kStatusNormal = 10, kStatusTitular = 9, kStatusReserva = 13, kStatusFora = 11;
@@ -164,65 +163,20 @@ TForm75::TForm75(QWidget* owner) : Form(owner), w_(mundo()) {
     lbproximo = rotulo(this, "lbproximo", 590, 116, 200, 44, 11, true);
     lbfase = rotulo(this, "lbfase", 590, 164, 200, 22, 11);
 
-    gridview1 = new TGxGrid(this);
-    gridview1->setObjectName("gridview1");
-    gridview1->setBounds(16, 206, 560, 384);
-    gridview1->SetRowSize(20);
-    gridview1->SetHeaderSize(16);
-    gridview1->SetOptions(goHeader | goSelectFullRow);
-    gridview1->SetAppearanceOptions(0);
-    gridview1->SetGridLinesColor(rgb(215, 222, 215));
-    auto& cols = gridview1->Columns();
-    auto numero = [&](const char* nome, const char* titulo, int largura, bool visivel) {
-        auto* c = cols.Add<TGxNumberColumn>(nome);
-        c->Header().SetCaption(QString::fromUtf8(titulo));
-        c->SetWidth(largura);
-        c->SetVisible(visivel);
-        c->SetAlignment(taCenter);
-        c->Header().SetAlignment(taCenter);
-        return c;
-    };
-    auto texto = [&](const char* nome, const char* titulo, int largura, TAlignment a,
-                     bool visivel) {
-        auto* c = cols.Add<TGxTextColumn>(nome);
-        c->Header().SetCaption(QString::fromUtf8(titulo));
-        c->SetWidth(largura);
-        c->SetAlignment(a);
-        c->Header().SetAlignment(a);
-        c->SetVisible(visivel);
-        return c;
-    };
-    auto imagem = [&](const char* nome, const char* titulo, int largura, const ImageList* l,
-                      bool visivel) {
-        auto* c = cols.Add<TGxImageColumn>(nome);
-        c->Header().SetCaption(QString::fromUtf8(titulo));
-        c->SetWidth(largura);
-        c->SetAlignment(taCenter);
-        c->Images = l;
-        c->SetVisible(visivel);
-        return c;
-    };
-    numero("id", "", 10, false);
-    imagem("status", "", 20, &camisas(), false);
-    texto("posicaojog", "P", 20, taCenter, true);
-    imagem("condicao", "", 22, &condicoes(), true);
-    texto("nome", "Nome", 150, taLeftJustify, true);
-    texto("funcaojog", "Função", 70, taLeftJustify, false);
-    numero("forca", "F", 30, true);
-    auto* energia = cols.Add<TGxProgressColumn>("energia");
-    energia->Header().SetCaption("Energia");
-    energia->SetWidth(90);
-    energia->ProgressStyle = psGradient;
-    energia->ShowText = true;
-    energia->Margin = 3;
-    texto("gols", "G", 30, taCenter, false);
-    texto("habilidades", "Car.", 100, taCenter, true);
-    texto("idade", "I", 30, taCenter, true);
-    imagem("moral", "M", 22, &morais(), false);
-    gridview1->OnCellColoring = [this](int, int row, TColor& cor, TColor&, TCellState estado) {
-        if (row < 0 || row >= gridview1->GetRowCount()) return;
-        if (!(estado & csSelected)) cor = row % 2 == 1 ? kLinhaImpar : clWhite;
-    };
+    gridview1 = criagradeelenco(this, 16, 206, 560, 384);
+    colunanumero(gridview1, "id", "", 10, false);
+    colunaimagem(gridview1, "status", "", 20, &camisas(), false);
+    colunatexto(gridview1, "posicaojog", "P", 20);
+    colunaimagem(gridview1, "condicao", "", 22, &condicoes());
+    colunatexto(gridview1, "nome", "Nome", 150, taLeftJustify);
+    colunatexto(gridview1, "funcaojog", "Função", 70, taLeftJustify, false);
+    colunanumero(gridview1, "forca", "F", 30);
+    colunaenergia(gridview1, 90);
+    colunatexto(gridview1, "gols", "G", 30, taCenter, false);
+    colunatexto(gridview1, "habilidades", "Car.", 100);
+    colunatexto(gridview1, "idade", "I", 30);
+    colunaimagem(gridview1, "moral", "M", 22, &morais(), false);
+    linhasalternadas(gridview1);
 
     btjogar = criabotaobrilho(this, "btjogar", kTextos[0], 600, 206, 180, 40);
     btjogar->onClick = [this] { btjogarClick(); };

@@ -247,62 +247,24 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     icon_arbitro->stretch = icon_arbitro->proportional = true;
 
     // The squad.
-    gridview1 = new TGxGrid(this);
-    gridview1->setObjectName("gridview1");
-    gridview1->setBounds(8, 202, 484, 352);
-    gridview1->SetRowSize(20);
-    gridview1->SetHeaderSize(16);
-    gridview1->SetOptions(goHeader | goSelectFullRow);
-    gridview1->SetAppearanceOptions(0);
-    gridview1->SetGridLinesColor(rgb(215, 222, 215));
-    auto& cols = gridview1->Columns();
-    auto numero = [&](const char* nome, const char* titulo, int largura, bool visivel) {
-        auto* c = cols.Add<TGxNumberColumn>(nome);
-        c->Header().SetCaption(QString::fromUtf8(titulo));
-        c->SetWidth(largura);
-        c->SetVisible(visivel);
-        c->SetAlignment(taCenter);
-        c->Header().SetAlignment(taCenter);
-        return c;
-    };
-    auto texto = [&](const char* nome, const char* titulo, int largura, TAlignment a = taCenter) {
-        auto* c = cols.Add<TGxTextColumn>(nome);
-        c->Header().SetCaption(QString::fromUtf8(titulo));
-        c->SetWidth(largura);
-        c->SetAlignment(a);
-        c->Header().SetAlignment(a);
-        return c;
-    };
-    auto imagem = [&](const char* nome, const char* titulo, int largura, const ImageList* l) {
-        auto* c = cols.Add<TGxImageColumn>(nome);
-        c->Header().SetCaption(QString::fromUtf8(titulo));
-        c->SetWidth(largura);
-        c->SetAlignment(taCenter);
-        c->Images = l;
-        return c;
-    };
-    numero("id", "", 10, false);
-    imagem("status", "", 18, &camisas());
-    texto("posicaojog", "P", 18);
-    imagem("condicao", "", 18, &condicoes());
-    texto("nome", "Nome", 112, taLeftJustify);
-    texto("funcaojog", "Lado", 30);
-    numero("forca", "F", 22, true);
-    auto* energia = cols.Add<TGxProgressColumn>("energia");
-    energia->Header().SetCaption("Energia");
-    energia->SetWidth(48);
-    energia->ProgressStyle = psGradient;
-    energia->ShowText = true;
-    energia->Margin = 3;
-    texto("salario", "Salário", 48, taRightJustify);
-    texto("passe", "Passe", 54, taRightJustify);
-    texto("gols", "G", 18);
-    texto("habilidades", "Car.", 52);
-    texto("idade", "I", 18);
-    imagem("moral", "M", 18, &morais());
-    numero("passet", "", 10, false);
-    numero("salariot", "", 10, false);
-    numero("gxstatus", "", 10, false);
+    gridview1 = criagradeelenco(this, 8, 202, 484, 352);
+    colunanumero(gridview1, "id", "", 10, false);
+    colunaimagem(gridview1, "status", "", 18, &camisas());
+    colunatexto(gridview1, "posicaojog", "P", 18);
+    colunaimagem(gridview1, "condicao", "", 18, &condicoes());
+    colunatexto(gridview1, "nome", "Nome", 112, taLeftJustify);
+    colunatexto(gridview1, "funcaojog", "Lado", 30);
+    colunanumero(gridview1, "forca", "F", 22);
+    colunaenergia(gridview1, 48);
+    colunatexto(gridview1, "salario", "Salário", 48, taRightJustify);
+    colunatexto(gridview1, "passe", "Passe", 54, taRightJustify);
+    colunatexto(gridview1, "gols", "G", 18);
+    colunatexto(gridview1, "habilidades", "Car.", 52);
+    colunatexto(gridview1, "idade", "I", 18);
+    colunaimagem(gridview1, "moral", "M", 18, &morais());
+    colunanumero(gridview1, "passet", "", 10, false);
+    colunanumero(gridview1, "salariot", "", 10, false);
+    colunanumero(gridview1, "gxstatus", "", 10, false);
     // "P", "Salário" and "Passe" are sorted by the screen (the default order,
     // the whole money units), never by the text they show.
     for (const char* c : {"posicaojog", "salario", "passe"}) {

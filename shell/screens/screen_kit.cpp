@@ -165,6 +165,75 @@ void esticacoluna(TGxGrid* grid, const QString& coluna) {
     if (resto > 40) alvo->SetWidth(resto);
 }
 
+TGxGrid* criagrade(QWidget* parent, const QString& nome, int x, int y, int w, int h, int linha,
+                   int cabecalho) {
+    auto* g = new TGxGrid(parent);
+    g->setObjectName(nome);
+    g->setBounds(x, y, w, h);
+    g->SetRowSize(linha);
+    g->SetHeaderSize(cabecalho);
+    g->SetOptions(goHeader | goSelectFullRow);
+    g->SetAppearanceOptions(0);
+    return g;
+}
+
+TGxGrid* criagradeelenco(QWidget* parent, int x, int y, int w, int h) {
+    TGxGrid* g = criagrade(parent, "gridview1", x, y, w, h, 20, 16);
+    g->SetGridLinesColor(rgb(215, 222, 215));
+    return g;
+}
+
+void linhasalternadas(TGxGrid* grid) {
+    constexpr TColor kLinhaImpar = 0xECFFFF;  // RGB 255, 255, 236
+    grid->OnCellColoring = [grid](int, int row, TColor& cor, TColor&, TCellState estado) {
+        if (row < 0 || row >= grid->GetRowCount()) return;
+        if (!(estado & csSelected)) cor = row % 2 == 1 ? kLinhaImpar : clWhite;
+    };
+}
+
+TGxNumberColumn* colunanumero(TGxGrid* grid, const char* nome, const char* titulo, int largura,
+                              bool visivel) {
+    auto* c = grid->Columns().Add<TGxNumberColumn>(nome);
+    c->Header().SetCaption(QString::fromUtf8(titulo));
+    c->SetWidth(largura);
+    c->SetVisible(visivel);
+    c->SetAlignment(taCenter);
+    c->Header().SetAlignment(taCenter);
+    return c;
+}
+
+TGxTextColumn* colunatexto(TGxGrid* grid, const char* nome, const char* titulo, int largura,
+                           TAlignment a, bool visivel) {
+    auto* c = grid->Columns().Add<TGxTextColumn>(nome);
+    c->Header().SetCaption(QString::fromUtf8(titulo));
+    c->SetWidth(largura);
+    c->SetAlignment(a);
+    c->Header().SetAlignment(a);
+    c->SetVisible(visivel);
+    return c;
+}
+
+TGxImageColumn* colunaimagem(TGxGrid* grid, const char* nome, const char* titulo, int largura,
+                             const ImageList* figuras, bool visivel) {
+    auto* c = grid->Columns().Add<TGxImageColumn>(nome);
+    c->Header().SetCaption(QString::fromUtf8(titulo));
+    c->SetWidth(largura);
+    c->SetAlignment(taCenter);
+    c->Images = figuras;
+    c->SetVisible(visivel);
+    return c;
+}
+
+TGxProgressColumn* colunaenergia(TGxGrid* grid, int largura) {
+    auto* c = grid->Columns().Add<TGxProgressColumn>("energia");
+    c->Header().SetCaption("Energia");
+    c->SetWidth(largura);
+    c->ProgressStyle = psGradient;
+    c->ShowText = true;
+    c->Margin = 3;
+    return c;
+}
+
 bool formaregistrada(const char* classe) {
     return registeredForms().count(QString::fromUtf8(classe)) > 0;
 }

@@ -16,6 +16,10 @@ namespace vz {
 
 class Form;
 class TGxGrid;
+class TGxImageColumn;
+class TGxNumberColumn;
+class TGxProgressColumn;
+class TGxTextColumn;
 struct World;
 
 // UTF-8 from the core to the screen.
@@ -46,6 +50,30 @@ TGxGrid* criagridpaises(QWidget* parent, const QString& nome);
 // The named column takes the width the other visible columns leave (after
 // the form was scaled: the columns keep their designed widths).
 void esticacoluna(TGxGrid* grid, const QString& coluna);
+
+// A list of the screens: a header row of `cabecalho` pixels over rows of
+// `linha` pixels, the whole row selected, no extra look.
+TGxGrid* criagrade(QWidget* parent, const QString& nome, int x, int y, int w, int h, int linha,
+                   int cabecalho);
+// A squad list, "gridview1" (the main screen's, the national team's): the
+// same with 20-pixel rows under a 16-pixel header and light green lines.
+TGxGrid* criagradeelenco(QWidget* parent, int x, int y, int w, int h);
+// Rows in white and light yellow by turns; the selected row keeps the
+// selection's colour.
+void linhasalternadas(TGxGrid* grid);
+
+// Columns added to the end of a list, with their UTF-8 caption. Numbers are
+// centred, caption too; a text column's caption is aligned as its cells; a
+// picture column's cells are centred (its caption as the grid leaves it). A
+// hidden column holds what the screen reads back.
+TGxNumberColumn* colunanumero(TGxGrid* grid, const char* nome, const char* titulo, int largura,
+                              bool visivel = true);
+TGxTextColumn* colunatexto(TGxGrid* grid, const char* nome, const char* titulo, int largura,
+                           TAlignment a = taCenter, bool visivel = true);
+TGxImageColumn* colunaimagem(TGxGrid* grid, const char* nome, const char* titulo, int largura,
+                             const ImageList* figuras, bool visivel = true);
+// A player's energy: a gradient bar with its figure, "Energia" over it.
+TGxProgressColumn* colunaenergia(TGxGrid* grid, int largura);
 
 // A screen registered under its class name by a library above this one (the
 // competition screens): whether it is built, and opening it modally over
