@@ -42,22 +42,6 @@ std::string primeiraletra(std::string_view s) {
     return std::string(s.substr(0, std::min(n, s.size())));
 }
 
-// The icon of an event in the event list, or none.
-const char* iconelance(const lance_& l) {
-    switch (l.tipo) {
-    case 4:
-    case 14:
-    case 15: return "i_gol";
-    case 8:
-    case 16: return "i_golv";
-    case 13: return l.detalhe == 1 ? "i_ca" : l.detalhe == 2 ? "i_cv" : "i_cacv";
-    case 18: return "i_ct";
-    case 19:
-    case 20: return "i_sub";
-    default: return nullptr;
-    }
-}
-
 }  // namespace
 
 int timedolado(const World& w, int jogo, int lado) {
@@ -205,7 +189,7 @@ std::string mostralances(const World& w, int jogo) {
         if (l.tipo == 16) frase += " (perdeu penalti)";
         ++linhas;
         if (linhas <= kLinhasLances) {
-            const char* icone = iconelance(l);
+            const char* icone = nomeiconelance(l);
             const std::string img = icone ? std::string("<IMG src=\"") + icone + "\">" : "";
             texto += std::string("<P align=\"") + (ehcasa ? "left" : "right") +
                      "\"><FONT color=\"#DFDF00\"  size=\"8\" face=\"Arial\"><B>" +
@@ -345,6 +329,27 @@ TextoTaticas textotaticas(const World& w, int time) {
     t.marcacao = tatica(c.marcacao >= 0 && c.marcacao <= 2 ? 6 + c.marcacao : -1);
     t.ataque = tatica(c.ataque >= 0 && c.ataque <= 1 ? 3 + c.ataque : -1);
     return t;
+}
+
+const char* nomeiconelance(const lance_& l) {
+    switch (l.tipo) {
+    case 4:
+    case 14:
+    case 15: return "i_gol";
+    case 8:
+    case 16: return "i_golv";
+    case 13:
+        switch (l.detalhe) {
+        case 1: return "i_ca";
+        case 2: return "i_cv";
+        case 3: return "i_cacv";
+        default: return nullptr;
+        }
+    case 18: return "i_ct";
+    case 19:
+    case 20: return "i_sub";
+    default: return nullptr;
+    }
 }
 
 }  // namespace vz

@@ -59,6 +59,10 @@ int moveaovivo(World& w, int jogo, int lado, int camisa, int x, int y);
 // gives the strength, the characteristics and the side.
 LegendaCamisa infocamisa(const World& w, int camisa, int jogador, int codigo,
                          const MedeTexto& largura);
+// The icon of a match event ("i_gol", "i_ca" ..) in the round screen's rows,
+// the live screen's event list and the reports; null for events that have
+// none.
+const char* nomeiconelance(const lance_& l);
 // The event list of the match (the first 15 lines, then "...").
 std::string mostralances(const World& w, int jogo);
 // The statistics dialog's five lines.

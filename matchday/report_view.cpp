@@ -1,6 +1,7 @@
 #include "matchday/report_view.h"
 
 #include "matchday/lineup_rules.h"
+#include "matchday/live_match_rules.h"
 #include "matchday/matchday.h"
 #include "shell/markup_text.h"
 #include "shell/money_text.h"
@@ -25,28 +26,6 @@ std::string nomejogador(const World& w, int jogador) {
 
 std::string nometime(const World& w, int time) {
     return w.timeValido(time) ? w.times[static_cast<size_t>(time)].nome.utf8() : std::string();
-}
-
-// The event's icon.
-const char* icone(const lance_& l) {
-    switch (l.tipo) {
-    case 4:
-    case 14:
-    case 15: return "i_gol";
-    case 8:
-    case 16: return "i_golv";
-    case 13:
-        switch (l.detalhe) {
-        case 1: return "i_ca";
-        case 2: return "i_cv";
-        case 3: return "i_cacv";
-        default: return nullptr;
-        }
-    case 18: return "i_ct";
-    case 19:
-    case 20: return "i_sub";
-    default: return nullptr;
-    }
 }
 
 bool gol(int tipo) { return tipo == 4 || tipo == 8 || tipo == 14 || tipo == 15; }
@@ -129,7 +108,7 @@ std::string lancessumula(const World& w, int sumula) {
         else
             texto = escapamarkup(nomejogador(w, l.jogador)) + " " + tempo;
         texto += sufixo(l.tipo);
-        const char* ic = icone(l);
+        const char* ic = nomeiconelance(l);
         const std::string img = ic ? std::string("<IMG src=\"") + ic + "\">" : std::string();
         r += std::string("<P align=\"") + (primeiro ? "left" : "right") + "\">" +
              "<FONT color=\"#DFDF00\"  size=\"8\" face=\"Arial\"><B>" + (primeiro ? img : "") +

@@ -22,21 +22,6 @@
 
 namespace vz {
 
-const char* nomeiconelance(const lance_& l) {
-    switch (l.tipo) {
-    case 4:
-    case 14:
-    case 15: return "i_gol";
-    case 8:
-    case 16: return "i_golv";
-    case 13: return l.detalhe == 1 ? "i_ca" : l.detalhe == 2 ? "i_cv" : "i_cacv";
-    case 18: return "i_ct";
-    case 19:
-    case 20: return "i_sub";
-    default: return nullptr;
-    }
-}
-
 QPixmap iconelance(const lance_& l) {
     const char* nome = nomeiconelance(l);
     return nome ? resources::pixmap(nome) : QPixmap();

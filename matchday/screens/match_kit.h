@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "matchday/live_match_rules.h"
 #include "platform/controls.h"
 
 namespace vz {
@@ -21,9 +22,7 @@ namespace smooth {
 class TGDIPPictureContainer;
 }
 
-// The icon of a match event on a round screen row or in a list ("i_gol" ..),
-// null for events that have none.
-const char* nomeiconelance(const lance_& l);
+// The picture of a match event's icon (nomeiconelance), null for none.
 QPixmap iconelance(const lance_& l);
 // The seven event icons by name, for the markup panels' IMG tags.
 smooth::TGDIPPictureContainer& iconeseventos();
