@@ -2,43 +2,13 @@
 
 #include <algorithm>
 
+#include "club/player_search.h"
 #include "shell/cp1252.h"
 #include "shell/world.h"
 
 namespace vz {
 
 namespace {
-
-struct Faixa {
-    int64_t de, ate;
-};
-// Strength and age bands are inclusive; value bands are open at both ends.
-constexpr Faixa kForca[5] = {{1, 10}, {11, 30}, {31, 50}, {51, 101}, {0, 101}};
-constexpr Faixa kIdade[4] = {{15, 25}, {26, 36}, {37, 80}, {16, 80}};
-constexpr Faixa kValor[8] = {{1000, 100000},        {101000, 500000},   {500000, 1000000},
-                             {1000000, 3000000},    {3000001, 5000000}, {5000001, 10000000},
-                             {10000001, 999999999}, {1000, 999999999}};
-
-// A Windows-1252 letter in lower case (A-Z and the accented capitals).
-unsigned char minuscula(unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
-    return c;
-}
-
-bool comeca(std::string_view nome, std::string_view prefixo) {
-    if (prefixo.size() > nome.size()) return false;
-    for (size_t i = 0; i < prefixo.size(); ++i)
-        if (minuscula(static_cast<unsigned char>(nome[i])) !=
-            minuscula(static_cast<unsigned char>(prefixo[i])))
-            return false;
-    return true;
-}
-
-template <size_t N>
-const Faixa& faixa(const Faixa (&t)[N], int i) {
-    return t[i >= 0 && i < static_cast<int>(N) ? i : N - 1];
-}
 
 bool goleiro(const World& w, int j) { return w.jogadores[static_cast<size_t>(j)].posicao == 0; }
 
@@ -47,16 +17,16 @@ bool goleiro(const World& w, int j) { return w.jogadores[static_cast<size_t>(j)]
 std::vector<int> buscaconvocacao(const World& w, int pais, const FiltroConvocacao& f) {
     std::vector<int> r;
     const std::string prefixo = utf8ToCp1252(f.nome);
-    const Faixa& forca = faixa(kForca, f.forca);
-    const Faixa& idade = faixa(kIdade, f.idade);
-    const Faixa& valor = faixa(kValor, f.valor);
+    const FaixaBusca forca = faixaforca(f.forca);
+    const FaixaBusca idade = faixaidade(f.idade);
+    const FaixaBusca valor = faixavalor(f.valor);
     const int clubes = w.numTimesEmJogo();
     for (size_t i = 1; i < w.jogadores.size(); ++i) {
         const jogador_& j = w.jogadores[i];
         // Only players of the clubs: nobody already called up, no free player.
         if (j.time < 0 || j.time >= clubes) continue;
         if (j.nacionalidade != pais || j.nome.empty()) continue;
-        if (!prefixo.empty() && !comeca(j.nome.bytes(), prefixo)) continue;
+        if (!prefixo.empty() && !comecacomnome(j.nome.bytes(), prefixo)) continue;
         if (f.posicao >= 0 && j.posicao != f.posicao) continue;
         if (j.forca < forca.de || j.forca > forca.ate) continue;
         if (j.idade < idade.de || j.idade > idade.ate) continue;
@@ -68,11 +38,6 @@ std::vector<int> buscaconvocacao(const World& w, int pais, const FiltroConvocaca
         r.push_back(static_cast<int>(i));
     }
     return r;
-}
-
-std::string textobusca(int encontrados) {
-    return encontrados > 0 ? std::to_string(encontrados) + " jogadores encontrados"
-                           : "Nenhum jogador encontrado";
 }
 
 bool podeconvocar(const World& w, const Convocacao& c, int jogador) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "club/player_search.h"
+
 namespace vz {
 
 struct World;
@@ -32,8 +34,7 @@ struct FiltroConvocacao {
 };
 // The players of country id `pais` the filter finds, in player order.
 std::vector<int> buscaconvocacao(const World& w, int pais, const FiltroConvocacao& f);
-// "N jogadores encontrados" or "Nenhum jogador encontrado".
-std::string textobusca(int encontrados);
+// Its status line is the player search's `textobusca` (club/player_search.h).
 
 // The squad being built on the call-up screen.
 struct Convocacao {

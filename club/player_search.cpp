@@ -10,9 +10,7 @@ using namespace economia_interno;
 
 namespace {
 
-struct Faixa {
-    int64_t de, ate;
-};
+using Faixa = FaixaBusca;
 // Strength and age bands include their bounds; value bands exclude them.
 constexpr Faixa kForca[5] = {{1, 10}, {11, 30}, {31, 50}, {51, 101}, {0, 101}};
 constexpr Faixa kIdade[4] = {{15, 25}, {26, 36}, {37, 80}, {16, 80}};
@@ -29,7 +27,18 @@ unsigned char maiuscula(unsigned char c) {
     return c;
 }
 
-bool comecacom(std::string_view nome, std::string_view prefixo) {
+template <size_t N>
+Faixa faixa(const Faixa (&tabela)[N], int item) {
+    return tabela[(item >= 0 && static_cast<size_t>(item) < N) ? item : N - 1];
+}
+
+}  // namespace
+
+FaixaBusca faixaforca(int item) { return faixa(kForca, item); }
+FaixaBusca faixaidade(int item) { return faixa(kIdade, item); }
+FaixaBusca faixavalor(int item) { return faixa(kValor, item); }
+
+bool comecacomnome(std::string_view nome, std::string_view prefixo) {
     if (prefixo.size() > nome.size()) return false;
     for (size_t i = 0; i < prefixo.size(); ++i)
         if (maiuscula(static_cast<unsigned char>(nome[i])) !=
@@ -38,18 +47,11 @@ bool comecacom(std::string_view nome, std::string_view prefixo) {
     return true;
 }
 
-template <size_t N>
-Faixa faixa(const Faixa (&tabela)[N], int item) {
-    return tabela[(item >= 0 && static_cast<size_t>(item) < N) ? item : N - 1];
-}
-
-}  // namespace
-
 std::vector<int> buscajogadores(const World& w, const FiltroBusca& f) {
     std::vector<int> r;
-    const Faixa forca = faixa(kForca, f.faixaforca);
-    const Faixa idade = faixa(kIdade, f.faixaidade);
-    const Faixa valor = faixa(kValor, f.faixavalor);
+    const Faixa forca = faixaforca(f.faixaforca);
+    const Faixa idade = faixaidade(f.faixaidade);
+    const Faixa valor = faixavalor(f.faixavalor);
     const std::string prefixo = utf8ToCp1252(f.nome);
     const bool personalizado = w.geral.paisinicial == kPaisPersonalizado;
     for (size_t p = 1; p < w.jogadores.size(); ++p) {
@@ -69,7 +71,7 @@ std::vector<int> buscajogadores(const World& w, const FiltroBusca& f) {
             continue;
         const int64_t v = unidades(j.passe);
         if (!(v > valor.de && v < valor.ate)) continue;
-        if (j.nome.empty() || !comecacom(j.nome.bytes(), prefixo)) continue;
+        if (j.nome.empty() || !comecacomnome(j.nome.bytes(), prefixo)) continue;
         r.push_back(static_cast<int>(p));
     }
     return r;

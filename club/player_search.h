@@ -1,7 +1,9 @@
 #pragma once
 // The player search: every player of the clubs in play who passes a set of
 // filters, in row order. It reads the world only.
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shell/world.h"
@@ -29,6 +31,19 @@ struct FiltroBusca {
 };
 
 std::vector<int> buscajogadores(const World& w, const FiltroBusca& filtro);
+
+// The bands of the search filters, the call-up screen's too: strength and age
+// include their bounds, the value (whole units) excludes both; an item out of
+// range takes the last band ("Qualquer").
+struct FaixaBusca {
+    int64_t de, ate;
+};
+FaixaBusca faixaforca(int item);
+FaixaBusca faixaidade(int item);
+FaixaBusca faixavalor(int item);
+// Whether a Windows-1252 name starts with the Windows-1252 `prefixo`, letters
+// compared without case.
+bool comecacomnome(std::string_view nome, std::string_view prefixo);
 // The status line: "Nenhum jogador encontrado" or the count and " jogadores encontrados".
 std::string textobusca(size_t encontrados);
 
