@@ -230,12 +230,7 @@ ProximaTela abrerodada(World& w) {
                 break;
             }
         if (w.estadoatual == 0 && w.estaduais[0].numgrupos == 0) {
-            int estado = -1;
-            for (int s : {25, 18, 10})
-                if (estado < 0 && w.estaduais[s].ativo) estado = s;
-            for (int s = 0; s <= 26 && estado < 0; ++s)
-                if (w.estaduais[s].ativo) estado = s;
-            w.estadoatual = std::max(estado, 0);
+            w.estadoatual = estadoinicial(w);
         }
     }
     escalacoesia(w);

@@ -1,5 +1,7 @@
 #include "season/queries.h"
 
+#include <algorithm>
+
 #include "season/fixtures.h"
 #include "season/internal.h"
 #include "season/pairings.h"
@@ -257,5 +259,14 @@ bool proximoadversario(const World& w, int time, int32_t& adversario) {
 }
 
 bool matamatacontinental(const World& w) { return w.geral.cont1[1] >= 4 || w.geral.cont2[1] >= 4; }
+
+int estadoinicial(const World& w) {
+    int estado = -1;
+    for (int s : {25, 18, 10})
+        if (estado < 0 && w.estaduais[s].ativo) estado = s;
+    for (int s = 0; s <= 26 && estado < 0; ++s)
+        if (w.estaduais[s].ativo) estado = s;
+    return std::max(estado, 0);
+}
 
 }  // namespace vz

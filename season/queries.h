@@ -35,4 +35,9 @@ void sorteiaarbitros(World& w);
 // caller's value is then left as it was).
 bool proximoadversario(const World& w, int time, int32_t& adversario);
 
+// The state a state-championship day opens on when no human plays one: the
+// first of states 25, 18 and 10 in play, else the first state in play; 0
+// with none.
+int estadoinicial(const World& w);
+
 }  // namespace vz

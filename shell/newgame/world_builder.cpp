@@ -423,12 +423,7 @@ PrimeiraTela primeiratela(World& w) {
     if (principal && g.numhumanos > 0) return PrimeiraTela::principal;
     w.loteatual = (g.tipo == 4 || g.tipo == 6) ? 1 : 0;
     if (g.tipo == 3) {
-        int estado = -1;
-        for (int s : {25, 18, 10})
-            if (estado < 0 && w.estaduais[s].ativo) estado = s;
-        for (int s = 0; s <= 26 && estado < 0; ++s)
-            if (w.estaduais[s].ativo) estado = s;
-        w.estadoatual = std::max(estado, 0);
+        w.estadoatual = estadoinicial(w);
     }
     escalacoesia(w);
     return PrimeiraTela::rodada;
