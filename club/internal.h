@@ -49,6 +49,12 @@ void movefolha(World& w, int jogador, int de, int para);
 // turn) when the club he joins is not that human's and has a level above 22.
 void noticiaidolo(World& w, int jogador, int time);
 
+// A player's arrival at club `para` from `de` (a sale, or a loan at value 0):
+// the transfer log row, the idol's news, a fresh morale, off the transfer
+// list, a new penalty taker at the club he left when he took them there, and
+// both squads recounted.
+void chegadajogador(World& w, int jogador, int de, int para, int32_t valor);
+
 // Adds to a club's cash and tells the screens when the club is human.
 void somacaixa(World& w, int t, moeda valor);
 

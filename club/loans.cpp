@@ -44,28 +44,7 @@ void emprestajogador(World& w, int jogador, int time, double fim) {
     const bool novohumano = w.timeValido(time) && w.times[static_cast<size_t>(time)].humano;
     if (antigohumano && novohumano) j.recemchegado = 1;
 
-    transferencia_ t{};
-    t.jogador = jogador;
-    t.data = hoje(w);
-    t.de = antigo;
-    t.para = time;
-    t.valor = 0;
-    w.historicotransferencias.push_back(t);
-
-    noticiaidolo(w, jogador, time);
-
-    j.moral = 3;
-    j.moralflag = 0;
-    j.moraltempo = 0;
-    j.moralaux = 0;
-    j.cansado = 0;
-    j.avenda = 0;
-    j.precovenda = j.passe;
-
-    if (w.timeValido(antigo) && w.times[static_cast<size_t>(antigo)].batedor == jogador)
-        escolhecobrador(w, antigo);
-    contaelenco(w, antigo);
-    contaelenco(w, time);
+    chegadajogador(w, jogador, antigo, time, 0);
 }
 
 void devolveemprestimos(World& w, double data) {

@@ -18,6 +18,32 @@ void noticiaidolo(World& w, int jogador, int time) {
         addmensagem(w, w.geral.timeatual, kMsgImprensa, 0, jogador, time, 0);
 }
 
+void chegadajogador(World& w, int jogador, int de, int para, int32_t valor) {
+    jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    transferencia_ t{};
+    t.jogador = jogador;
+    t.data = hoje(w);
+    t.de = de;
+    t.para = para;
+    t.valor = valor;
+    w.historicotransferencias.push_back(t);
+
+    noticiaidolo(w, jogador, para);
+
+    j.moral = 3;
+    j.moralflag = 0;
+    j.moraltempo = 0;
+    j.moralaux = 0;
+    j.cansado = 0;
+    j.avenda = 0;
+    j.precovenda = j.passe;
+
+    if (w.timeValido(de) && w.times[static_cast<size_t>(de)].batedor == jogador)
+        escolhecobrador(w, de);
+    contaelenco(w, de);
+    contaelenco(w, para);
+}
+
 void somacaixa(World& w, int t, moeda valor) {
     if (!w.timeValido(t)) return;
     time_& c = w.times[static_cast<size_t>(t)];
@@ -84,28 +110,7 @@ void transferejogador(World& w, int jogador, int comprador, int32_t valor) {
         w.times[static_cast<size_t>(comprador)].humano)
         j.recemchegado = 1;
 
-    transferencia_ t{};
-    t.jogador = jogador;
-    t.data = hoje(w);
-    t.de = vendedor;
-    t.para = comprador;
-    t.valor = valor;
-    w.historicotransferencias.push_back(t);
-
-    noticiaidolo(w, jogador, comprador);
-
-    j.moral = 3;
-    j.moralflag = 0;
-    j.moraltempo = 0;
-    j.moralaux = 0;
-    j.cansado = 0;
-    j.avenda = 0;
-    j.precovenda = j.passe;
-
-    if (temvendedor && w.times[static_cast<size_t>(vendedor)].batedor == jogador)
-        escolhecobrador(w, vendedor);
-    if (temvendedor) contaelenco(w, vendedor);
-    contaelenco(w, comprador);
+    chegadajogador(w, jogador, vendedor, comprador, valor);
 
     // Too many stars: a human club with more than three idols may split.
     time_& c = w.times[static_cast<size_t>(comprador)];
