@@ -31,18 +31,6 @@ constexpr TColor kCabecalho = 0xAED7FF;  // rgb(255, 215, 174)
 constexpr TColor kListra = 0xECFFFF;     // rgb(255, 255, 236)
 constexpr int kRapido = 1000;            // fast mode: the report goes on after a second
 
-TMarkupLabel* marcado(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho,
-                      bool negrito = true) {
-    auto* l = new TMarkupLabel(pai);
-    l->setObjectName(nome);
-    l->setBounds(x, y, w, h);
-    l->setTransparent(true);
-    l->setShadowColor(clBlack);
-    l->setShadowOffset(1);
-    l->setFont(CanvasFont{makeFont("Arial", tamanho, negrito), clWhite, 0});
-    return l;
-}
-
 smooth::TVzSmoothPanel* painelmarkup(QWidget* pai, const char* nome, int x, int y, int w, int h) {
     smooth::TVzSmoothPanel* p = criapainel(pai, nome, x, y, w, h);
     p->PictureContainer = &iconeseventos();

@@ -38,18 +38,6 @@ const char* const kMarcacoes[3] = {"Leve", "Pesada", "Muito pesada"};
 const char* const kAtaques[2] = {"Pelo meio", "Pelas laterais"};
 const char* const kLimite = "Já foram realizadas o número limite de substituições.";
 
-TMarkupLabel* marcado(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho,
-                      bool negrito = true) {
-    auto* l = new TMarkupLabel(pai);
-    l->setObjectName(nome);
-    l->setBounds(x, y, w, h);
-    l->setTransparent(true);
-    l->setShadowColor(clBlack);
-    l->setShadowOffset(1);
-    l->setFont(CanvasFont{makeFont("Arial", tamanho, negrito), clWhite, 0});
-    return l;
-}
-
 }  // namespace
 
 TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)

@@ -10,6 +10,7 @@
 #include "controls/grid/grid.h"
 #include "controls/smooth/picture_container.h"
 #include "controls/smooth/smooth_message_dialog.h"
+#include "controls/widgets/markup_label.h"
 #include "matchday/matchday.h"
 #include "platform/app.h"
 #include "platform/graphics.h"
@@ -21,6 +22,18 @@
 #include "shell/world.h"
 
 namespace vz {
+
+TMarkupLabel* marcado(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho,
+                      bool negrito) {
+    auto* l = new TMarkupLabel(pai);
+    l->setObjectName(nome);
+    l->setBounds(x, y, w, h);
+    l->setTransparent(true);
+    l->setShadowColor(clBlack);
+    l->setShadowOffset(1);
+    l->setFont(CanvasFont{makeFont("Arial", tamanho, negrito), clWhite, 0});
+    return l;
+}
 
 QPixmap iconelance(const lance_& l) {
     const char* nome = nomeiconelance(l);

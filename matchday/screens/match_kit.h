@@ -16,12 +16,17 @@ namespace vz {
 
 class Form;
 class TGxGrid;
+class TMarkupLabel;
 struct World;
 struct lance_;
 namespace smooth {
 class TGDIPPictureContainer;
 }
 
+// A markup label of the match screens: transparent, white Arial with a
+// black shadow one pixel down and right.
+TMarkupLabel* marcado(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho,
+                      bool negrito = true);
 // The picture of a match event's icon (nomeiconelance), null for none.
 QPixmap iconelance(const lance_& l);
 // The seven event icons by name, for the markup panels' IMG tags.

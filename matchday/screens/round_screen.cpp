@@ -173,19 +173,9 @@ TForm46::TForm46(QWidget* owner) : Form(owner) {
     keyPreview = true;
     Gradient1 = criafundo(this, 800, 600);
 
-    auto marcado = [this](const char* nome, int x, int y, int w, int h, int tamanho) {
-        auto* l = new TMarkupLabel(this);
-        l->setObjectName(nome);
-        l->setBounds(x, y, w, h);
-        l->setTransparent(true);
-        l->setShadowColor(clBlack);
-        l->setShadowOffset(1);
-        l->setFont(CanvasFont{makeFont("Arial", tamanho, true), clWhite, 0});
-        return l;
-    };
-    lbtitulo = marcado("lbtitulo", kEsquerdaPainel, 14, 520, 26, 14);
-    lbtempo = marcado("lbtempo", 568, 10, 100, 22, 12);
-    lbminuto = marcado("lbminuto", 664, 10, 120, 22, 12);
+    lbtitulo = marcado(this, "lbtitulo", kEsquerdaPainel, 14, 520, 26, 14);
+    lbtempo = marcado(this, "lbtempo", 568, 10, 100, 22, 12);
+    lbminuto = marcado(this, "lbminuto", 664, 10, 120, 22, 12);
     lbminuto->hide();
     barra = new TProgressCyl(this);
     barra->setObjectName("barra");

@@ -27,17 +27,6 @@ QString nomejogador(const World& w, int p) {
     return w.jogadorValido(p) ? qs(w.jogadores[size_t(p)].nome.utf8()) : QString();
 }
 
-TMarkupLabel* marcado(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho) {
-    auto* l = new TMarkupLabel(pai);
-    l->setObjectName(nome);
-    l->setBounds(x, y, w, h);
-    l->setTransparent(true);
-    l->setShadowColor(clBlack);
-    l->setShadowOffset(1);
-    l->setFont(CanvasFont{makeFont("Arial", tamanho, true), clWhite, 0});
-    return l;
-}
-
 // The code of a player's slot in his club's lineup row (0 none).
 int codigovaga(const World& w, int time, int jogador) {
     if (!w.timeValido(time)) return 0;
