@@ -97,6 +97,21 @@ void criacolunas(TGxGrid* g, const Coluna (&cols)[N], const ImageList* imagens[]
 void poe(TGxGrid* g, const char* col, int row, const QString& v) {
     g->SetCellTextByVariant(col, row, v);
 }
+
+// A club's row of the club list, and a national team's of theirs.
+void poeclube(TGxGrid* g, int row, const LinhaClube& l) {
+    poe(g, "id", row, QString::number(l.id));
+    poe(g, "clube", row, q(l.clube));
+    poe(g, "paisimg", row, QString::number(l.bandeira));
+    poe(g, "paisnome", row, q(l.paisnome));
+    poe(g, "nivel", row, QString::number(l.nivel));
+}
+void poeselecao(TGxGrid* g, int row, const LinhaSelecao& l) {
+    poe(g, "idsel", row, QString::number(l.id));
+    poe(g, "paisimg2", row, QString::number(l.id));
+    poe(g, "selnome", row, q(l.nome));
+    poe(g, "selnivel", row, QString::number(l.nivel));
+}
 QString pega(TGxGrid* g, const char* col, int row) { return g->GetCellTextByVariant(col, row); }
 
 // A picture scaled down to fit its box (badges and shirts are 60 x 60).
@@ -352,11 +367,7 @@ void TForm3::preenchegridtimes() {
     gridtimes->ClearRows();
     for (const LinhaClube& l : linhasclubes(editoratual())) {
         int r = gridtimes->AddRow(1);
-        poe(gridtimes, "id", r, QString::number(l.id));
-        poe(gridtimes, "clube", r, q(l.clube));
-        poe(gridtimes, "paisimg", r, QString::number(l.bandeira));
-        poe(gridtimes, "paisnome", r, q(l.paisnome));
-        poe(gridtimes, "nivel", r, QString::number(l.nivel));
+        poeclube(gridtimes, r, l);
     }
     gridtimes->EndUpdate();
 }
@@ -366,10 +377,7 @@ void TForm3::preenchegridselecoes() {
     gridselecoes->ClearRows();
     for (const LinhaSelecao& l : linhasselecoes(editoratual())) {
         int r = gridselecoes->AddRow(1);
-        poe(gridselecoes, "idsel", r, QString::number(l.id));
-        poe(gridselecoes, "paisimg2", r, QString::number(l.id));
-        poe(gridselecoes, "selnome", r, q(l.nome));
-        poe(gridselecoes, "selnivel", r, QString::number(l.nivel));
+        poeselecao(gridselecoes, r, l);
     }
     gridselecoes->EndUpdate();
 }
@@ -475,11 +483,7 @@ void TForm3::sortbypaisnivel() {
     for (int id : editor::sortbypaisnivel(ed, ids)) {
         const LinhaClube l = linhaclube(ed, id);
         int r = gridtimes->AddRow(1);
-        poe(gridtimes, "id", r, QString::number(l.id));
-        poe(gridtimes, "clube", r, q(l.clube));
-        poe(gridtimes, "paisimg", r, QString::number(l.bandeira));
-        poe(gridtimes, "paisnome", r, q(l.paisnome));
-        poe(gridtimes, "nivel", r, QString::number(l.nivel));
+        poeclube(gridtimes, r, l);
     }
     gridtimes->EndUpdate();
 }
@@ -598,10 +602,7 @@ void TForm3::atualizaclube(int clube) {
     const int row = gridtimes->SelectedRow;
     if (row >= 0 && row < gridtimes->GetRowCount() && pega(gridtimes, "id", row).toInt() == clube) {
         const LinhaClube l = linhaclube(editoratual(), clube);
-        poe(gridtimes, "clube", row, q(l.clube));
-        poe(gridtimes, "paisimg", row, QString::number(l.bandeira));
-        poe(gridtimes, "paisnome", row, q(l.paisnome));
-        poe(gridtimes, "nivel", row, QString::number(l.nivel));
+        poeclube(gridtimes, row, l);
     }
     listtime(clube);
 }
@@ -609,11 +610,7 @@ void TForm3::atualizaclube(int clube) {
 void TForm3::inseretime(int clube) {
     const LinhaClube l = linhaclube(editoratual(), clube);
     gridtimes->InsertRow(0);
-    poe(gridtimes, "id", 0, QString::number(l.id));
-    poe(gridtimes, "clube", 0, q(l.clube));
-    poe(gridtimes, "paisimg", 0, QString::number(l.bandeira));
-    poe(gridtimes, "paisnome", 0, q(l.paisnome));
-    poe(gridtimes, "nivel", 0, QString::number(l.nivel));
+    poeclube(gridtimes, 0, l);
     gridtimes->SelectCell(0, 0, true, Qt::NoModifier);
     editoratual().timeeditado = clube;
     listtime(clube);
@@ -624,10 +621,7 @@ void TForm3::inseresselecao(int pais) {
     const int sel = gridselecoes->SelectedRow;
     const int row = sel >= 0 && sel < gridselecoes->GetRowCount() ? sel + 1 : 0;
     gridselecoes->InsertRow(row);
-    poe(gridselecoes, "idsel", row, QString::number(l.id));
-    poe(gridselecoes, "paisimg2", row, QString::number(l.id));
-    poe(gridselecoes, "selnome", row, q(l.nome));
-    poe(gridselecoes, "selnivel", row, QString::number(l.nivel));
+    poeselecao(gridselecoes, row, l);
     gridselecoes->SelectCell(1, row, true, Qt::NoModifier);
     listjogselecao(pais);
 }
