@@ -10,9 +10,9 @@
 
 #include "club/market.h"
 #include "club/player_life.h"
-#include "shell/newgame/club_choice.h"
-#include "shell/newgame/setup.h"
-#include "shell/newgame/world_builder.h"
+#include "newgame/club_choice.h"
+#include "newgame/setup.h"
+#include "newgame/world_builder.h"
 #include "shell/world.h"
 #include "tools/worldgen/world_files.h"
 #include "tools/worldgen/world_plan.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "controls/images/picture_codec.h"
+#include "platform/codecs/picture_codec.h"
 
 using namespace vz::images;
 

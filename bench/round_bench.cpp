@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "career/services.h"
-#include "matchday/round_driver.h"
+#include "newgame/club_choice.h"
+#include "newgame/setup.h"
+#include "newgame/world_builder.h"
+#include "round/round_driver.h"
 #include "season/calendar.h"
-#include "shell/newgame/club_choice.h"
-#include "shell/newgame/setup.h"
-#include "shell/newgame/world_builder.h"
 #include "shell/world.h"
 #include "tools/worldgen/world_files.h"
 #include "tools/worldgen/world_plan.h"

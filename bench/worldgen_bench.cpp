@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "controls/images/picture_codec.h"
+#include "platform/codecs/picture_codec.h"
 #include "tools/worldgen/world_files.h"
 #include "tools/worldgen/world_pictures.h"
 #include "tools/worldgen/world_plan.h"

@@ -2,8 +2,8 @@
 
 #include "career/internal.h"
 #include "career/managers.h"
-#include "career/news.h"
 #include "club/values.h"
+#include "news/news.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"

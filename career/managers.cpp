@@ -5,8 +5,8 @@
 #include <cassert>
 #include <string_view>
 
-#include "career/news.h"
 #include "club/values.h"
+#include "news/news.h"
 #include "season/calendar.h"
 #include "shell/lookups.h"
 #include "shell/world.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "career/archives.h"
-#include "career/news.h"
 #include "matchday/matchday.h"
+#include "news/news.h"
 #include "shell/lookups.h"
 #include "shell/sorting.h"
 #include "shell/world.h"

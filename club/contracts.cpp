@@ -1,8 +1,8 @@
 #include "club/contracts.h"
 
-#include "career/news.h"
 #include "club/internal.h"
 #include "club/values.h"
+#include "news/news.h"
 #include "shell/dates.h"
 #include "shell/money_text.h"
 

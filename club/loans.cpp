@@ -1,10 +1,10 @@
 #include "club/loans.h"
 
-#include "career/news.h"
 #include "club/internal.h"
 #include "club/transfers.h"
 #include "club/values.h"
 #include "matchday/matchday.h"
+#include "news/news.h"
 
 namespace vz {
 

@@ -1,9 +1,9 @@
 #include "club/transfers.h"
 
-#include "career/news.h"
 #include "club/internal.h"
 #include "club/values.h"
 #include "matchday/matchday.h"
+#include "news/news.h"
 
 namespace vz {
 

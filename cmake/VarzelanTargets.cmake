@@ -1,5 +1,21 @@
 # Helpers shared by every folder.
 include(${CMAKE_CURRENT_LIST_DIR}/QtIncludes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/Ladder.cmake)
+
+# vz_library(NAME sources... [LIBS libs...])
+#   A library of the screens, the controls or the platform: its sources are
+#   the files of its own folder, which holds no other library. Qt's moc runs
+#   on its headers. The folder joins the ladder check (Ladder.cmake).
+function(vz_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_LIBS)
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  endif()
+  vz_ladder_register(${name})
+endfunction()
 
 # vz_core_library(NAME sources... [LIBS libs...])
 #   A library of the game core. It never links Qt, and the build fails if any
@@ -18,7 +34,7 @@ function(vz_core_library name)
     endif()
   endforeach()
   # Scan the sources and the headers of the folder for Qt includes.
-  file(GLOB_RECURSE _hdrs LIST_DIRECTORIES false
+  file(GLOB _hdrs LIST_DIRECTORIES false
        ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.hpp)
   set(_files ${_hdrs})
   foreach(src IN LISTS ARG_UNPARSED_ARGUMENTS)
@@ -26,14 +42,12 @@ function(vz_core_library name)
     list(APPEND _files ${_abs})
   endforeach()
   foreach(f IN LISTS _files)
-    if(f MATCHES "/screens/")
-      continue()
-    endif()
     vz_qt_includes(${f} _qt)
     if(_qt)
       message(FATAL_ERROR "core file ${f} includes a Qt header: ${_qt}")
     endif()
   endforeach()
+  vz_ladder_register(${name})
 endfunction()
 
 # vz_test(NAME sources... LIBS libs...)

@@ -20,8 +20,8 @@
 
 #include "club/values.h"
 #include "lab/lab_command.h"
+#include "loop/career_driver.h"
 #include "season/calendar.h"
-#include "season/career_driver.h"
 #include "shell/rounding.h"
 #include "shell/save_file.h"
 #include "shell/world.h"

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "lab/lab_command.h"
+#include "newgame/club_choice.h"
+#include "newgame/setup.h"
+#include "newgame/world_builder.h"
 #include "shell/disk.h"
-#include "shell/newgame/club_choice.h"
-#include "shell/newgame/setup.h"
-#include "shell/newgame/world_builder.h"
 #include "shell/save_file.h"
 #include "shell/settings.h"
 #include "shell/world.h"

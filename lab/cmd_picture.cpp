@@ -5,9 +5,9 @@
 // their high byte). A refused file prints the codec's message and exits 2.
 #include <cstdio>
 
-#include "controls/images/picture_codec.h"
-#include "controls/images/sha256.h"
 #include "lab/lab_command.h"
+#include "platform/codecs/picture_codec.h"
+#include "platform/codecs/sha256.h"
 
 namespace {
 int runPicture(const std::vector<std::string>& args) {

@@ -12,9 +12,9 @@
 #include "career/services.h"
 #include "club/values.h"
 #include "lab/lab_command.h"
-#include "matchday/round_driver.h"
+#include "round/round_day.h"
+#include "round/round_driver.h"
 #include "season/calendar.h"
-#include "season/round_day.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
 

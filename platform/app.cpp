@@ -13,7 +13,7 @@
 #include "shell/screen_classes.h"
 
 #include "platform/form.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 #include "platform/handler.h"
 #include "platform/services.h"
 #include "platform/testing.h"

@@ -1,10 +1,10 @@
 // PNG and GIF pictures for the registry, decoded and encoded by the game's
-// own codecs (controls/images); Qt's decoders are never used for them.
+// own codecs (platform/codecs); Qt's decoders are never used for them.
 #include "platform/codec_pictures.h"
 
 #include <cstring>
 
-#include "controls/images/picture_codec.h"
+#include "platform/codecs/picture_codec.h"
 
 namespace vz {
 

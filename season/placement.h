@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/records/season_records.h"
+#include "shell/season_records.h"
 
 namespace vz {
 

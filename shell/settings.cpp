@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/disk.h"
-#include "shell/records/main_record.h"
+#include "shell/main_record.h"
 
 namespace vz {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/records/people_records.h"
+#include "shell/people_records.h"
 
 namespace vz {
 

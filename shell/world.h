@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "shell/archive_records.h"
 #include "shell/basic_types.h"
+#include "shell/club_life_records.h"
+#include "shell/main_record.h"
+#include "shell/match_records.h"
+#include "shell/people_records.h"
 #include "shell/random.h"
-#include "shell/records/archive_records.h"
-#include "shell/records/club_life_records.h"
-#include "shell/records/main_record.h"
-#include "shell/records/match_records.h"
-#include "shell/records/people_records.h"
-#include "shell/records/season_records.h"
+#include "shell/season_records.h"
 
 namespace vz {
 

@@ -1,7 +1,7 @@
 # Fails when a file of the game core (outside screens/, platform/ and the
 # Qt-side controls) includes a Qt header.
 include(${ROOT}/cmake/QtIncludes.cmake)
-set(_core shell season matchday club career editor)
+set(_core shell news season matchday club career round newgame loop editor)
 set(_bad "")
 foreach(dir IN LISTS _core)
   file(GLOB_RECURSE _files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)

@@ -3,7 +3,7 @@
 # or $VZ_FUZZ_BUILD_DIR) and runs each for a while: club files, national-team
 # files, saved careers and the settings file.
 # Usage: tools/fuzz-files.sh [SECONDS_PER_TARGET] [TARGET...]   (default 60, all four)
-# Seeds are the committed corpus (tests/files/fuzz/corpus/<target>/); what the
+# Seeds are the committed corpus (tests/shell/fuzz/corpus/<target>/); what the
 # fuzzer adds stays in build-fuzz/corpus/files-<target>/. Anything found is
 # written to build-fuzz/findings/<target>/ and the script exits non-zero:
 # minimise it (fuzz_<target> -minimize_crash=1 FILE), fix the reader, and add
@@ -25,7 +25,7 @@ for t in "${targets[@]}"; do
   findings=$build/findings/$t
   mkdir -p "$corpus" "$findings"
   echo "fuzz_$t: ${secs}s"
-  if ! "$build/fuzz-bin/fuzz_$t" "$corpus" "$root/tests/files/fuzz/corpus/$t" -max_total_time="$secs" \
+  if ! "$build/fuzz-bin/fuzz_$t" "$corpus" "$root/tests/shell/fuzz/corpus/$t" -max_total_time="$secs" \
        -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" -print_final_stats=1 \
        2>"$build/fuzz_$t.log"; then
     status=1

@@ -13,8 +13,8 @@ cmake --build "$build" -j "${VZ_JOBS:-3}" --target fuzz_png fuzz_gif
 seeds=$build/seeds
 rm -rf "$seeds"
 mkdir -p "$seeds/png" "$seeds/gif"
-python3 "$root/tests/images/make_png_fixtures.py" "$seeds/png-all" >/dev/null
-python3 "$root/tests/images/make_gif_fixtures.py" "$seeds/gif-all" >/dev/null
+python3 "$root/tests/codecs/make_png_fixtures.py" "$seeds/png-all" >/dev/null
+python3 "$root/tests/codecs/make_gif_fixtures.py" "$seeds/gif-all" >/dev/null
 # small seeds only: the fuzzer's default input size
 find "$seeds/png-all" -name '*.png' -size -4k -exec cp {} "$seeds/png/" \;
 find "$seeds/gif-all" -name '*.gif' -size -4k -exec cp {} "$seeds/gif/" \;

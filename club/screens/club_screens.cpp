@@ -2,8 +2,8 @@
 
 #include "club/contracts.h"
 #include "club/screens/contract_dialog.h"
+#include "loop/main_screen_rules.h"
 #include "platform/form_registry.h"
-#include "shell/main_screen/main_screen_rules.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"

@@ -6,7 +6,7 @@
 #include "controls/grid/date_picker.h"
 #include "controls/grid/grid_control.h"
 #include "controls/grid/number_edit.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 #include "platform/handler.h"
 
 namespace vz {

@@ -8,7 +8,7 @@
 #include "controls/canvas/draw.h"
 #include "controls/grid/grid_control.h"
 #include "platform/controls.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 
 namespace vz {
 

@@ -9,7 +9,7 @@
 #include "controls/grid/grid_control.h"
 #include "controls/grid/number_edit.h"
 #include "platform/app.h"
-#include "platform/errors.h"
+#include "platform/format/errors.h"
 
 namespace vz {
 

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "controls/canvas/rect.h"
+#include "controls/grid/cells/grid_types.h"
 #include "controls/grid/edit.h"
-#include "controls/grid/grid_types.h"
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/controls.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "controls/grid/date_popup.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 
 namespace vz {
 

@@ -7,7 +7,7 @@
 #include "controls/canvas/classic.h"
 #include "controls/canvas/draw.h"
 #include "controls/grid/edit.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 
 namespace vz {
 

@@ -12,7 +12,7 @@
 #include "controls/canvas/draw.h"
 #include "controls/grid/popup_control.h"
 #include "platform/app.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 #include "platform/graphics.h"
 
 namespace vz {

@@ -21,7 +21,7 @@
 #include <memory>
 
 #include "controls/canvas/rect.h"
-#include "controls/grid/grid_types.h"
+#include "controls/grid/cells/grid_types.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "controls/grid/column_displays.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 #include "platform/handler.h"
 
 namespace vz {

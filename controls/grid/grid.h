@@ -24,7 +24,7 @@
 //   a column's number                  -> ColumnByName(name)->GetIndex()
 // Texts are UTF-8 inside the store and QString at this edge.
 #pragma once
-#include "controls/grid/cells.h"
+#include "controls/grid/cells/cells.h"
 #include "controls/grid/column_classes.h"
 #include "controls/grid/grid_control.h"
 

@@ -11,7 +11,7 @@
 #include "controls/canvas/classic.h"
 #include "controls/canvas/draw.h"
 #include "platform/app.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 #include "platform/handler.h"
 
 namespace vz {

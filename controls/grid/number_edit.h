@@ -6,7 +6,7 @@
 // setting (a comma), never the machine's.
 #pragma once
 #include "controls/grid/edit.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 
 namespace vz {
 

@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "controls/grid/grid_types.h"
+#include "controls/grid/cells/grid_types.h"
 #include "controls/grid/scroll.h"
 
 namespace vz {

@@ -6,7 +6,7 @@
 #include "controls/canvas/classic.h"
 #include "controls/canvas/draw.h"
 #include "controls/grid/grid_control.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 
 namespace vz {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "controls/smooth/markup_render.h"
+#include "controls/markup/markup_render.h"
 
 namespace vz {
 class Canvas;

@@ -8,8 +8,8 @@
 #pragma once
 #include <string_view>
 
+#include "controls/markup/markup_render.h"
 #include "controls/smooth/gdip_objects.h"
-#include "controls/smooth/markup_render.h"
 
 namespace vz {
 class ImageList;

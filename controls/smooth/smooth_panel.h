@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "controls/markup/markup_render.h"
 #include "controls/smooth/gdip_fill.h"
-#include "controls/smooth/markup_render.h"
 #include "platform/controls.h"
 
 namespace vz::smooth {

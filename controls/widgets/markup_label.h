@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "controls/smooth/markup_render.h"
+#include "controls/markup/markup_render.h"
 #include "controls/widgets/markup_pictures.h"
 #include "controls/widgets/widget_types.h"
 #include "platform/canvas.h"

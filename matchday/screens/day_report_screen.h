@@ -5,11 +5,11 @@
 // cards). Its creation runs the standings work of the day (criarelatorio);
 // "Continuar >>" (a click, Enter, or one second in fast mode) runs the day
 // loop (continuadia) and opens the screen it names. Everything shown comes
-// from the core (matchday/day_report_rules.h).
+// from the core (matchday/rules/day_report_rules.h).
 #pragma once
 #include <vector>
 
-#include "matchday/day_report_rules.h"
+#include "matchday/rules/day_report_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -5,12 +5,12 @@
 // >>" (the commit into the club's lineup row) and "<< Administrar Time". The
 // players are dragged from the list onto the shirts, shirts onto shirts and a
 // starter's shirt onto another place of the pitch. Every rule is the core's
-// (matchday/lineup_rules.h); the screen keeps its EscalacaoTela and draws it.
+// (matchday/rules/lineup_rules.h); the screen keeps its EscalacaoTela and draws it.
 #pragma once
 #include <array>
 #include <functional>
 
-#include "matchday/lineup_rules.h"
+#include "matchday/rules/lineup_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 

@@ -16,7 +16,7 @@
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "shell/lookups.h"
-#include "shell/records/match_records.h"
+#include "shell/match_records.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "matchday/live_match_rules.h"
+#include "matchday/rules/live_match_rules.h"
 #include "platform/controls.h"
 
 namespace vz {

@@ -3,18 +3,18 @@
 // answer a question of a match get a question made from the human's squad.
 #include <QPointer>
 
-#include "matchday/lineup_rules.h"
-#include "matchday/round_driver.h"
+#include "matchday/rules/lineup_rules.h"
 #include "matchday/screens/day_report_screen.h"
 #include "matchday/screens/lineup_screen.h"
 #include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_dialogs.h"
 #include "matchday/screens/match_kit.h"
 #include "matchday/screens/round_screen.h"
+#include "matchday/screens/season_summary_screen.h"
 #include "matchday/screens/shootout_screens.h"
+#include "matchday/screens/state_finals_screen.h"
 #include "platform/form_registry.h"
-#include "season/screens/season_summary_screen.h"
-#include "season/screens/state_finals_screen.h"
+#include "round/round_driver.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"

@@ -7,7 +7,7 @@
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
-#include "matchday/report_view.h"
+#include "matchday/rules/report_view.h"
 #include "platform/app.h"
 #include "platform/graphics.h"
 #include "shell/lookups.h"

@@ -4,7 +4,7 @@
 // tactics, and on demand a statistics box. Modal over the history screens,
 // the fixtures screen and the tournament's groups view; the caller gives the
 // report and the side shown first. Every text comes from the core
-// (matchday/report_view.h).
+// (matchday/rules/report_view.h).
 #pragma once
 #include <array>
 #include <memory>

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "matchday/round_view.h"
 #include "platform/form.h"
+#include "round/round_view.h"
 
 namespace vz {
 

@@ -6,7 +6,7 @@
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
-#include "matchday/lineup_rules.h"
+#include "matchday/rules/lineup_rules.h"
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
 #include "platform/services.h"

@@ -1,13 +1,13 @@
 // The penalty shoot-out: the takers' screen (TForm37), where a human orders
 // his players on the pitch, and the shoot-out screen (TForm38), which plays
-// the kicks the core has decided (matchday/round_driver.h, disputapenaltis)
+// the kicks the core has decided (round/round_driver.h, disputapenaltis)
 // one by one on its timers, five each and then sudden death, and shows the
 // winner.
 #pragma once
 #include <vector>
 
-#include "matchday/round_view.h"
 #include "platform/form.h"
+#include "round/round_view.h"
 #include "shell/decisions.h"
 
 namespace vz {

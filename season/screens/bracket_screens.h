@@ -3,7 +3,7 @@
 // from the last 16). Each tie shows its two clubs in their colours and the
 // result of both legs and any shoot-out; the champion shows once there is
 // one. Modal over the main screen and the fixtures screen; they change
-// nothing in the game. What stands where comes from season/bracket_view.h.
+// nothing in the game. What stands where comes from season/views/bracket_view.h.
 #pragma once
 #include <array>
 #include <vector>

@@ -8,7 +8,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/report_screen.h"
 #include "platform/app.h"
-#include "season/tournament_view.h"
+#include "season/views/tournament_view.h"
 #include "shell/name_tables.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"

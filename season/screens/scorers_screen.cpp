@@ -7,7 +7,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "season/screens/competition_kit.h"
-#include "season/standings_view.h"
+#include "season/views/standings_view.h"
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

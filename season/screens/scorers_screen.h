@@ -9,7 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "season/scorers_view.h"
+#include "season/views/scorers_view.h"
 
 namespace vz {
 

@@ -5,7 +5,7 @@
 #include "platform/app.h"
 #include "season/screens/competition_kit.h"
 #include "season/screens/standings_table.h"
-#include "season/standings_view.h"
+#include "season/views/standings_view.h"
 #include "shell/lookups.h"
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"

@@ -5,7 +5,7 @@
 #include <QToolTip>
 
 #include "platform/app.h"
-#include "season/standings_view.h"
+#include "season/views/standings_view.h"
 #include "shell/name_tables.h"
 
 namespace vz {

@@ -4,7 +4,7 @@
 // numbers, in the row's zone colour. The standings screen (TForm36) and the
 // tournament groups view (TForm78) place one per table where their forms
 // placed rows of labels; the cells keep those labels' sizes and gaps.
-// What the rows say comes from the core (season/standings_view.h).
+// What the rows say comes from the core (season/views/standings_view.h).
 #pragma once
 #include <QPixmap>
 #include <QRect>

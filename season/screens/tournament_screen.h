@@ -3,7 +3,7 @@
 // national team. It shows one such team at a time (its squad, manager, next
 // opponent and phase, the host and the year) and leads to its lineup; after
 // the last team the round is played. The turn is the core's (criatelatorneio,
-// proximaselecao in season/day_loop.h); the screen shows.
+// proximaselecao in loop/day_loop.h); the screen shows.
 #pragma once
 #include <functional>
 

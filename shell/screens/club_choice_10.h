@@ -1,7 +1,7 @@
 // The club choice for divisions of 10 and for every custom championship
 // (TForm11): one panel per division with a radio button per division slot;
 // each human in turn types a name and picks a club; after the last one the
-// builder's window opens. The rules are the core's (shell/newgame/club_choice.h).
+// builder's window opens. The rules are the core's (newgame/club_choice.h).
 #pragma once
 #include <array>
 #include <vector>

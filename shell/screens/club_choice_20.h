@@ -1,7 +1,7 @@
 // The club choice for divisions of 20 (TForm56): each human in turn types a
 // name and picks a club from the drop-down lists of the country's divisions
 // (or Brazil's regional division); after the last one the builder's window
-// opens. The rules are the core's (shell/newgame/club_choice.h).
+// opens. The rules are the core's (newgame/club_choice.h).
 #pragma once
 #include <array>
 

@@ -2,7 +2,7 @@
 // manager on turn: the toolbar and its menus, the club panel, the squad grid
 // with the player panel (or the head-to-head panel), the next match and the
 // play button. The screen shows; every rule is the core's
-// (shell/main_screen/main_screen_rules.h, shell/player_panel.h).
+// (loop/main_screen_rules.h, shell/player_panel.h).
 //
 // Menu items, keys and clickable labels whose screens are not built yet are
 // shown disabled; the icons of the toolbar that lead to them are dimmed.

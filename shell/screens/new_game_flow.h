@@ -5,8 +5,8 @@
 #pragma once
 #include <memory>
 
-#include "shell/newgame/club_choice.h"
-#include "shell/newgame/setup.h"
+#include "newgame/club_choice.h"
+#include "newgame/setup.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -7,7 +7,7 @@
 #pragma once
 #include <functional>
 
-#include "season/day_loop.h"
+#include "loop/day_loop.h"
 
 namespace vz {
 

@@ -2,7 +2,7 @@
 // league format, the competitions, the number of human managers, and the
 // custom championship mode; "Iniciar Jogo >>" leads to the club choice of
 // the format or to the custom championship screen. The rules are the core's
-// (shell/newgame/setup.h).
+// (newgame/setup.h).
 #pragma once
 #include "platform/form.h"
 #include "shell/screens/new_game_flow.h"

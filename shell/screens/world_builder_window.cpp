@@ -3,11 +3,11 @@
 #include <QPainter>
 
 #include "controls/widgets/progress_cyl.h"
+#include "loop/career_driver.h"
+#include "newgame/world_builder.h"
 #include "platform/app.h"
 #include "platform/handler.h"
 #include "platform/services.h"
-#include "season/career_driver.h"
-#include "shell/newgame/world_builder.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"

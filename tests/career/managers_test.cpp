@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "career/news.h"
 #include "fixture.h"
+#include "news/news.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "club/auction.h"
 #include "tests/club/small_world.h"
-#include "tests/match/fixture.h"
+#include "tests/matchday/fixture.h"
 
 using namespace vz;
 using namespace vzclube;

@@ -7,7 +7,7 @@
 #include "club/offers.h"
 #include "shell/decisions.h"
 #include "tests/club/small_world.h"
-#include "tests/match/fixture.h"
+#include "tests/matchday/fixture.h"
 
 using namespace vz;
 using namespace vzclube;

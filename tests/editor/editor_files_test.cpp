@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "fixture.h"
-#include "shell/newgame/setup.h"
+#include "newgame/setup.h"
 
 using namespace vz;
 using namespace vz::editor;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../files/fixtures.h"
+#include "../shell/fixtures.h"
 #include "editor/editor_actions.h"
 
 namespace vzt {

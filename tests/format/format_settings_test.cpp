@@ -4,7 +4,7 @@
 
 #include <clocale>
 
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 
 using namespace vz;
 

@@ -2,8 +2,8 @@
 // row and column operations, the change report and the sort.
 #include <gtest/gtest.h>
 
-#include "controls/grid/cells.h"
-#include "platform/format_settings.h"
+#include "controls/grid/cells/cells.h"
+#include "platform/format/format_settings.h"
 
 using namespace vz;
 

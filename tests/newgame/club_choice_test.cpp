@@ -1,6 +1,6 @@
 // The club choice: the lists of both screens, the regional division, and
 // each human's choice.
-#include "shell/newgame/club_choice.h"
+#include "newgame/club_choice.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/newgame/club_choice.h"
-#include "shell/newgame/setup.h"
-#include "shell/newgame/world_builder.h"
+#include "newgame/club_choice.h"
+#include "newgame/setup.h"
+#include "newgame/world_builder.h"
 #include "shell/world.h"
 
 namespace vzt {

@@ -1,6 +1,6 @@
 // The new-game set-up: the scan of the club files, the countries offered, the
 // captions and competition boxes, and the start in both modes.
-#include "shell/newgame/setup.h"
+#include "newgame/setup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The world builder: foreign clubs, clubs, managers, players and their
 // strengths, the competition list, the first screen, and a build that fails
 // on a file gone bad after the scan.
-#include "shell/newgame/world_builder.h"
+#include "newgame/world_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "fixture.h"
+#include "newgame/club_choice.h"
+#include "newgame/setup.h"
 #include "novo_jogo.h"
 #include "season/services.h"
-#include "shell/newgame/club_choice.h"
-#include "shell/newgame/setup.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
 

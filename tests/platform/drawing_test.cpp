@@ -1,10 +1,10 @@
 // Drawing: the GDI-like canvas, fonts at 96 dpi, and the GDI+-like services.
 #include <QFontInfo>
 
-#include "controls/images/picture_codec.h"
 #include "harness.h"
 #include "platform/canvas.h"
 #include "platform/codec_pictures.h"
+#include "platform/codecs/picture_codec.h"
 #include "platform/gdiplus.h"
 
 using namespace vz;

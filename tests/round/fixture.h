@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "matchday/matchday.h"
-#include "matchday/round_driver.h"
 #include "matchday/test_world.h"
+#include "round/round_day.h"
+#include "round/round_driver.h"
 #include "season/fixtures.h"
-#include "season/round_day.h"
 #include "shell/dates.h"
 #include "shell/world.h"
 

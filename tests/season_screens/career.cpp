@@ -2,10 +2,10 @@
 
 #include <QDir>
 
+#include "loop/career_driver.h"
+#include "newgame/world_builder.h"
 #include "platform/app.h"
 #include "platform/testing.h"
-#include "season/career_driver.h"
-#include "shell/newgame/world_builder.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screens.h"
 #include "shell/settings.h"

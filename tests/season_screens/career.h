@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "harness.h"
-#include "season/day_loop.h"
+#include "loop/day_loop.h"
 #include "shell/world.h"
 
 class QWidget;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "season/fixtures.h"
-#include "season/fixtures_view.h"
+#include "season/views/fixtures_view.h"
 #include "shell/world.h"
 #include "tests/season/helpers.h"
 

@@ -1,10 +1,10 @@
 // The top scorers' lists and the cup brackets.
 #include <gtest/gtest.h>
 
-#include "season/bracket_view.h"
 #include "season/fixtures.h"
-#include "season/scorers_view.h"
 #include "season/services.h"
+#include "season/views/bracket_view.h"
+#include "season/views/scorers_view.h"
 #include "shell/lookups.h"
 #include "shell/world.h"
 #include "tests/season/helpers.h"

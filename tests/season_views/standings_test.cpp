@@ -7,7 +7,7 @@
 #include <string>
 
 #include "season/services.h"
-#include "season/standings_view.h"
+#include "season/views/standings_view.h"
 #include "shell/name_tables.h"
 #include "shell/world.h"
 #include "tests/season/helpers.h"

@@ -3,11 +3,11 @@
 // the matches, and the knockout places.
 #include <gtest/gtest.h>
 
+#include "loop/main_screen_rules.h"
 #include "matchday/matchday.h"
-#include "season/round_day.h"
-#include "season/tournament_view.h"
+#include "round/round_day.h"
+#include "season/views/tournament_view.h"
 #include "shell/decisions.h"
-#include "shell/main_screen/main_screen_rules.h"
 #include "tests/round/fixture.h"
 
 namespace {

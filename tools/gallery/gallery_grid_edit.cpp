@@ -15,7 +15,7 @@
 #include "controls/grid/grid.h"
 #include "controls/grid/popup_control.h"
 #include "platform/app.h"
-#include "platform/format_settings.h"
+#include "platform/format/format_settings.h"
 #include "tools/gallery/gallery.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "controls/images/bmp_writer.h"
+#include "platform/codecs/bmp_writer.h"
 #include "platform/graphics.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "controls/images/picture_codec.h"
 #include "platform/app.h"
 #include "platform/codec_pictures.h"
+#include "platform/codecs/picture_codec.h"
 #include "platform/graphics.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <set>
 #include <thread>
 
-#include "controls/images/bmp_writer.h"
-#include "controls/images/picture_codec.h"
+#include "platform/codecs/bmp_writer.h"
+#include "platform/codecs/picture_codec.h"
 #include "shell/cp1252.h"
 #include "shell/disk.h"
 #include "tools/worldgen/world_pictures.h"

@@ -1,0 +1,1239 @@
+// GIF stream format, frames and the picture class.
+#include "platform/codecs/GifPicture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/codecs/gif_lzw.h"
+#include "platform/codecs/gif_reduce.h"
+
+namespace vz::images {
+
+namespace {
+void ReadExact(TMemoryStream& s, void* dst, size_t n) {
+    if (s.Read(dst, n) != n) throw GIFException(gif_text::PrematureEnd);
+}
+
+// Plain-text and comment sub-blocks.
+void ReadStrings(TMemoryStream& s, std::vector<std::string>& lines) {
+    lines.clear();
+    uint8_t n;
+    if (!s.ReadByte(n)) return;
+    while (n != 0) {
+        std::string buf(n, '\0');
+        ReadExact(s, buf.data(), n);
+        size_t z = buf.find('\0');
+        if (z != std::string::npos) buf.resize(z);
+        lines.push_back(buf);
+        if (!s.ReadByte(n)) return;
+    }
+}
+
+void WriteStrings(TMemoryStream& s, const std::vector<std::string>& lines) {
+    for (const auto& line : lines) {
+        size_t p = 0;
+        while (p < line.size()) {
+            size_t k = std::min<size_t>(255, line.size() - p);
+            s.WriteByte(uint8_t(k));
+            s.Write(line.data() + p, k);
+            p += k;
+        }
+    }
+    s.WriteByte(0);
+}
+
+// Sub-blocks kept as they are; stops at a zero size or the end of the data.
+void ReadBlocks(TMemoryStream& s, std::vector<std::vector<uint8_t>>& blocks) {
+    blocks.clear();
+    uint8_t n;
+    while (s.ReadByte(n) && n != 0) {
+        std::vector<uint8_t> b(n);
+        ReadExact(s, b.data(), n);
+        blocks.push_back(std::move(b));
+    }
+}
+
+void WriteBlocks(TMemoryStream& s, const std::vector<std::vector<uint8_t>>& blocks) {
+    for (const auto& b : blocks) {
+        s.WriteByte(uint8_t(b.size()));
+        s.Write(b.data(), b.size());
+    }
+    s.WriteByte(0);
+}
+
+const uint8_t kNetscape[11] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+const uint8_t kAnimExts[11] = {'A', 'N', 'I', 'M', 'E', 'X', 'T', 'S', '1', '.', '0'};
+
+enum class ExtKind { None, Text, GraphicControl, Comment, UnknownApp, NSLoop, Unknown };
+
+// Finds the class of the extension that starts at the stream's position
+// (on its 0x21), and leaves the position as it was.
+ExtKind ResolveExtension(TMemoryStream& s, uint8_t& label) {
+    size_t start = s.Position();
+    ExtKind kind = ExtKind::None;
+    uint8_t intro;
+    if (s.ReadByte(intro) && s.ReadByte(label)) {
+        switch (label) {
+        case 0x01: kind = ExtKind::Text; break;
+        case 0xF9: kind = ExtKind::GraphicControl; break;
+        case 0xFE: kind = ExtKind::Comment; break;
+        case 0xFF: {
+            uint8_t size;
+            if (!s.ReadByte(size)) break;
+            uint8_t ident[11] = {};
+            if (size == 11) {
+                if (s.Read(ident, 11) == 11 && (std::memcmp(ident, kNetscape, 11) == 0 ||
+                                                std::memcmp(ident, kAnimExts, 11) == 0))
+                    kind = ExtKind::NSLoop;
+                else
+                    kind = ExtKind::UnknownApp;
+            } else if (size == 10) {
+                kind = s.Read(ident, 10) == 10 ? ExtKind::UnknownApp : ExtKind::None;
+            } else {
+                kind = ExtKind::UnknownApp;
+            }
+            break;
+        }
+        default: kind = ExtKind::Unknown; break;
+        }
+    }
+    s.SetPosition(start);
+    return kind;
+}
+
+std::vector<TGIFColor> GreyRampColors(int bits) {
+    if (bits < 1) bits = 1;
+    if (bits > 8) bits = 8;
+    int n = 1 << bits;
+    std::vector<TGIFColor> c(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        uint8_t v = uint8_t(i * 255 / (n - 1));
+        c[size_t(i)] = {v, v, v};
+    }
+    return c;
+}
+}  // namespace
+
+// ---- TGIFItem ----------------------------------------------------------------------
+void TGIFItem::Warn(int severity, const std::string& message) {
+    if (FImage) FImage->Warn(FImage, severity, message);
+}
+
+void TGIFItem::SaveToFile(const std::string& path) {
+    TMemoryStream s;
+    SaveToStream(s);
+    WriteStreamFile(path, s);
+}
+
+void TGIFItem::LoadFromFile(const std::string& path) {
+    TMemoryStream s = ReadStreamFile(path);
+    LoadFromStream(s);
+}
+
+// ---- Colour tables -------------------------------------------------------------------
+void TGIFColorMap::Clear() {
+    FCount = 0;
+    FCapacity = 0;
+    FSorted = false;
+}
+
+void TGIFColorMap::SetCapacity(int n) {
+    if (n <= FCapacity) return;
+    int cap = n <= 16 ? 16 : ((n + 31) / 32) * 32;
+    FCapacity = std::min(cap, 256);
+}
+
+void TGIFColorMap::LoadFromStream(TMemoryStream& stream, int count) {
+    Clear();
+    SetCapacity(count);
+    uint8_t buf[768];
+    ReadExact(stream, buf, size_t(count) * 3);
+    for (int i = 0; i < count; ++i)
+        FEntries[size_t(i)] = {buf[3 * i], buf[3 * i + 1], buf[3 * i + 2]};
+    FCount = count;
+}
+
+void TGIFColorMap::SaveToStream(TMemoryStream& stream) const {
+    if (FCount == 0) return;
+    int n = 1 << IndexBits();
+    for (int i = 0; i < n; ++i) {
+        TGIFColor c = i < FCount ? FEntries[size_t(i)] : TGIFColor{};
+        uint8_t b[3] = {c.red, c.green, c.blue};
+        stream.Write(b, 3);
+    }
+}
+
+int TGIFColorMap::IndexOf(uint32_t color) const {
+    auto eq = [&](int i) {
+        return MakeColor(FEntries[size_t(i)].red, FEntries[size_t(i)].green,
+                         FEntries[size_t(i)].blue) == color;
+    };
+    if (FSorted) {
+        for (int i = 0; i < FCount; ++i)
+            if (eq(i)) return i;
+    } else {
+        for (int i = FCount - 1; i >= 0; --i)
+            if (eq(i)) return i;
+    }
+    return -1;
+}
+
+int TGIFColorMap::Add(uint32_t color) {
+    if (FCount >= 256) throw GIFException(gif_text::ColorTableOverflow);
+    SetCapacity(FCount + 1);
+    FEntries[size_t(FCount)] = {uint8_t(color), uint8_t(color >> 8), uint8_t(color >> 16)};
+    FSorted = false;
+    NotifyChanged();
+    return FCount++;
+}
+
+int TGIFColorMap::FindOrAdd(uint32_t color) {
+    int i = IndexOf(color);
+    return i >= 0 ? i : Add(color);
+}
+
+void TGIFColorMap::Delete(int index) {
+    if (index < 0 || index >= FCount) throw GIFException(gif_text::InvalidColorIndex);
+    for (int i = index; i + 1 < FCount; ++i) FEntries[size_t(i)] = FEntries[size_t(i + 1)];
+    --FCount;
+    FSorted = false;
+    NotifyChanged();
+}
+
+uint32_t TGIFColorMap::ColorAt(int index) {
+    if (index < 0 || index >= FCount) {
+        Warn(1, gif_text::InvalidColorIndex);
+        if (FCount == 0) throw GIFException(gif_text::ColorTableEmpty);
+        index = 0;
+    }
+    const auto& e = FEntries[size_t(index)];
+    return MakeColor(e.red, e.green, e.blue);
+}
+
+int TGIFColorMap::IndexBits() const {
+    if (FCount == 0) return 0;
+    int n = 1;
+    while ((1 << n) < FCount) ++n;
+    return n;
+}
+
+void TGIFColorMap::Assign(const TGIFColorMap& other) {
+    FEntries = other.FEntries;
+    FCount = other.FCount;
+    FCapacity = other.FCapacity;
+    FSorted = other.FSorted;
+    NotifyChanged();
+}
+
+void TGIFColorMap::ImportQuads(const uint8_t* bgrq, int count) {
+    Clear();
+    count = std::min(count, 256);
+    SetCapacity(count);
+    for (int i = 0; i < count; ++i)
+        FEntries[size_t(i)] = {bgrq[4 * i + 2], bgrq[4 * i + 1], bgrq[4 * i]};
+    FCount = count;
+    NotifyChanged();
+}
+
+bool TGIFColorMap::SortByUse() {
+    if (FCount < 2) return false;
+    FSorted = true;
+    auto pairs = CountUsage();
+    // Quicksort by count, largest first.
+    std::function<void(int, int)> sort = [&](int lo, int hi) {
+        while (lo < hi) {
+            int pivot = pairs[size_t((lo + hi) / 2)].first;
+            int i = lo, j = hi;
+            while (i <= j) {
+                while (pairs[size_t(i)].first > pivot) ++i;
+                while (pairs[size_t(j)].first < pivot) --j;
+                if (i <= j) {
+                    std::swap(pairs[size_t(i)], pairs[size_t(j)]);
+                    ++i;
+                    --j;
+                }
+            }
+            if (lo < j) sort(lo, j);
+            lo = i;
+        }
+    };
+    sort(0, FCount - 1);
+    bool identity = true;
+    for (int i = 0; i < FCount; ++i)
+        if (pairs[size_t(i)].second != i) identity = false;
+    if (identity) return true;
+    std::array<uint8_t, 256> map{};
+    for (int i = 0; i < 256; ++i) map[size_t(i)] = uint8_t(i);
+    for (int i = 0; i < FCount; ++i) map[size_t(pairs[size_t(i)].second)] = uint8_t(i);
+    RemapPixels(map);
+    auto old = FEntries;
+    for (int i = 0; i < FCount; ++i) FEntries[size_t(i)] = old[size_t(pairs[size_t(i)].second)];
+    int used = FCount;
+    for (int i = 0; i < FCount; ++i)
+        if (pairs[size_t(i)].first == 0) {
+            used = i;
+            break;
+        }
+    FCount = used;
+    NotifyChanged();
+    return true;
+}
+
+void TGIFGlobalColorMap::Warn(int severity, const std::string& message) {
+    FHeader->Warn(severity, message);
+}
+
+std::vector<std::pair<int, int>> TGIFGlobalColorMap::CountUsage() {
+    std::vector<std::pair<int, int>> pairs(static_cast<size_t>(FCount));
+    for (int i = 0; i < FCount; ++i) pairs[size_t(i)] = {0, i};
+    if (auto* pic = FHeader->Image())
+        for (auto& f : pic->Images)
+            if (&f->ActiveColorMap() == this)
+                for (uint8_t p : f->Data)
+                    if (p < FCount) ++pairs[p].first;
+    return pairs;
+}
+
+void TGIFGlobalColorMap::RemapPixels(const std::array<uint8_t, 256>& map) {
+    if (auto* pic = FHeader->Image())
+        for (auto& f : pic->Images)
+            if (&f->ActiveColorMap() == this) {
+                for (auto& p : f->Data) p = map[p];
+                if (auto* g = f->GraphicControlExtension()) g->FBlock[4] = map[g->FBlock[4]];
+            }
+}
+
+bool TGIFGlobalColorMap::SortByUse() {
+    auto* pic = FHeader->Image();
+    if (!pic || pic->Images.empty()) return false;
+    return TGIFColorMap::SortByUse();
+}
+
+void TGIFLocalColorMap::Warn(int severity, const std::string& message) {
+    FFrame->Warn(severity, message);
+}
+
+std::vector<std::pair<int, int>> TGIFLocalColorMap::CountUsage() {
+    std::vector<std::pair<int, int>> pairs(static_cast<size_t>(FCount));
+    for (int i = 0; i < FCount; ++i) pairs[size_t(i)] = {0, i};
+    for (uint8_t p : FFrame->Data)
+        if (p < FCount) ++pairs[p].first;
+    return pairs;
+}
+
+void TGIFLocalColorMap::RemapPixels(const std::array<uint8_t, 256>& map) {
+    for (auto& p : FFrame->Data) p = map[p];
+    if (auto* g = FFrame->GraphicControlExtension()) g->FBlock[4] = map[g->FBlock[4]];
+}
+
+// ---- Header ----------------------------------------------------------------------------
+TGIFFormatVersion TGIFHeader::RequiredVersion() const {
+    return (ColorMap.Optimized() || AspectRatio() != 0) ? fv89a : fv87a;
+}
+
+void TGIFHeader::Clear() {
+    ColorMap.Clear();
+    FDesc.fill(0);
+}
+
+void TGIFHeader::Assign(const TGIFHeader& other) {
+    ColorMap.Assign(other.ColorMap);
+    FDesc = other.FDesc;
+}
+
+void TGIFHeader::LoadFromStream(TMemoryStream& stream) {
+    size_t start = stream.Position();
+    uint8_t sig[6];
+    ReadExact(stream, sig, 6);
+    auto isGif = [&] {
+        return std::toupper(sig[0]) == 'G' && std::toupper(sig[1]) == 'I' &&
+               std::toupper(sig[2]) == 'F';
+    };
+    if (!isGif()) {
+        stream.SetPosition(start);
+        stream.Seek(4);
+        ReadExact(stream, sig, 6);
+        if (!isGif()) throw GIFException(gif_text::InvalidSignature);
+    }
+    ReadExact(stream, FDesc.data(), 7);
+    if (Packed() & 0x80)
+        ColorMap.LoadFromStream(stream, 2 << (Packed() & 7));
+    else
+        ColorMap.Clear();
+}
+
+void TGIFHeader::Prepare() {
+    int picBits = FImage ? FImage->BitsPerPixel() : 1;
+    uint8_t p = 0;
+    if (ColorMap.Count() > 0) {
+        p |= 0x80;
+        if (ColorMap.Optimized()) p |= 0x08;
+        p |= uint8_t((ColorMap.IndexBits() - 1) & 7);
+    } else {
+        p |= uint8_t((std::max(picBits, 1) - 1) & 7);
+    }
+    p |= uint8_t(((std::max(picBits, 1) - 1) & 7) << 4);
+    SetPacked(p);
+}
+
+void TGIFHeader::SaveToStream(TMemoryStream& stream) {
+    TGIFFormatVersion v = FImage ? FImage->Version() : fvUnknown;
+    if (v == fvUnknown) throw GIFException(gif_text::UnsupportedVersion);
+    stream.Write(v == fv89a ? "GIF89a" : "GIF87a", 6);
+    Prepare();
+    stream.Write(FDesc.data(), 7);
+    if (Packed() & 0x80) ColorMap.SaveToStream(stream);
+}
+
+// ---- Extensions ------------------------------------------------------------------------
+TGIFExtension::TGIFExtension(TGIFSubImage* frame)
+    : TGIFItem(frame ? frame->Image() : nullptr), FSubImage(frame) {}
+
+TGIFExtension::~TGIFExtension() = default;
+
+void TGIFExtension::ReadIntroducer(TMemoryStream& stream) {
+    uint8_t b[2];
+    ReadExact(stream, b, 2);
+    if (b[0] != 0x21) throw GIFException(gif_text::InvalidExtensionIntroducer);
+    if (b[1] != ExtensionLabel()) throw GIFException(gif_text::ExtensionLabelMismatch);
+}
+
+void TGIFExtension::WriteIntroducer(TMemoryStream& stream) {
+    stream.WriteByte(0x21);
+    stream.WriteByte(ExtensionLabel());
+}
+
+TGIFGraphicControlExtension::TGIFGraphicControlExtension(TGIFSubImage* frame)
+    : TGIFExtension(frame) {
+    FBlock[0] = 4;
+    if (frame && !frame->GraphicControlExtension()) frame->SetGCE(this);
+}
+
+TGIFGraphicControlExtension::~TGIFGraphicControlExtension() {
+    if (FSubImage && FSubImage->GraphicControlExtension() == this) {
+        FSubImage->SetGCE(nullptr);
+        if (Transparent()) FSubImage->SetTransparentFlag(false);
+    }
+}
+
+void TGIFGraphicControlExtension::SetTransparent(bool v) {
+    FBlock[1] = uint8_t(v ? FBlock[1] | 1 : FBlock[1] & ~1);
+    if (FSubImage && FSubImage->GraphicControlExtension() == this) FSubImage->SetTransparentFlag(v);
+}
+
+void TGIFGraphicControlExtension::SetTransparentColorIndex(int index) {
+    if (FSubImage) {
+        auto& map = FSubImage->ActiveColorMap();
+        if (map.Count() > 0 && index >= map.Count()) {
+            Warn(1, gif_text::InvalidColorIndex);
+            index = 0;
+        }
+    }
+    FBlock[4] = uint8_t(index);
+}
+
+void TGIFGraphicControlExtension::LoadFromStream(TMemoryStream& stream) {
+    ReadIntroducer(stream);
+    if (stream.Read(FBlock.data(), 6) < 6) {
+        Warn(1, gif_text::PrematureEnd);
+        return;
+    }
+    if (Transparent() && FSubImage && FSubImage->GraphicControlExtension() == this)
+        FSubImage->SetTransparentFlag(true);
+}
+
+void TGIFGraphicControlExtension::SaveToStream(TMemoryStream& stream) {
+    WriteIntroducer(stream);
+    stream.Write(FBlock.data(), 6);
+}
+
+void TGIFTextExtension::LoadFromStream(TMemoryStream& stream) {
+    ReadIntroducer(stream);
+    ReadExact(stream, FBlock.data(), 13);
+    ReadStrings(stream, Text);
+}
+
+void TGIFTextExtension::SaveToStream(TMemoryStream& stream) {
+    WriteIntroducer(stream);
+    stream.Write(FBlock.data(), 13);
+    WriteStrings(stream, Text);
+}
+
+void TGIFCommentExtension::LoadFromStream(TMemoryStream& stream) {
+    ReadIntroducer(stream);
+    ReadStrings(stream, Text);
+}
+
+void TGIFCommentExtension::SaveToStream(TMemoryStream& stream) {
+    WriteIntroducer(stream);
+    WriteStrings(stream, Text);
+}
+
+void TGIFApplicationExtension::LoadFromStream(TMemoryStream& stream) {
+    ReadIntroducer(stream);
+    uint8_t size;
+    ReadExact(stream, &size, 1);
+    if (size == 10) {
+        FIdent.fill(0);
+        ReadExact(stream, FIdent.data(), 11);
+        stream.Seek(-1);
+    } else if (size < 10) {
+        throw GIFException(gif_text::UnsupportedAppBlockSize);
+    } else {
+        ReadExact(stream, FIdent.data(), 11);
+        if (stream.Remaining() < size_t(size - 11)) throw GIFException(gif_text::PrematureEnd);
+        stream.Seek(size - 11);
+    }
+    LoadAppData(stream);
+}
+
+void TGIFApplicationExtension::SaveToStream(TMemoryStream& stream) {
+    WriteIntroducer(stream);
+    stream.WriteByte(11);
+    stream.Write(FIdent.data(), 11);
+    SaveAppData(stream);
+}
+
+void TGIFUnknownAppExtension::LoadAppData(TMemoryStream& stream) { ReadBlocks(stream, Blocks); }
+void TGIFUnknownAppExtension::SaveAppData(TMemoryStream& stream) { WriteBlocks(stream, Blocks); }
+
+TGIFAppExtNSLoop::TGIFAppExtNSLoop(TGIFSubImage* frame) : TGIFApplicationExtension(frame) {
+    std::memcpy(FIdent.data(), kNetscape, 11);
+}
+
+void TGIFAppExtNSLoop::LoadAppData(TMemoryStream& stream) {
+    uint8_t size;
+    // The end of the data inside these sub-blocks ends the extension.
+    while (stream.ReadByte(size) && size != 0) {
+        uint8_t id;
+        if (!stream.ReadByte(id)) return;
+        if ((id & 7) == 1) {
+            if (size < 3) throw GIFException(gif_text::InvalidData);
+            uint8_t b[2];
+            ReadExact(stream, b, 2);
+            Loops = uint16_t(b[0] | (b[1] << 8));
+            stream.Seek(size - 3);
+        } else if ((id & 7) == 2) {
+            if (size < 5) throw GIFException(gif_text::InvalidData);
+            uint8_t b[4];
+            ReadExact(stream, b, 4);
+            BufferSize = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) |
+                         (uint32_t(b[3]) << 24);
+            stream.Seek(size - 5);
+        } else {
+            stream.Seek(size - 1);
+        }
+    }
+}
+
+void TGIFAppExtNSLoop::SaveAppData(TMemoryStream& stream) {
+    uint8_t loop[4] = {3, 1, uint8_t(Loops), uint8_t(Loops >> 8)};
+    stream.Write(loop, 4);
+    if (BufferSize != 0) {
+        uint8_t b[6] = {5,
+                        2,
+                        uint8_t(BufferSize),
+                        uint8_t(BufferSize >> 8),
+                        uint8_t(BufferSize >> 16),
+                        uint8_t(BufferSize >> 24)};
+        stream.Write(b, 6);
+    }
+    stream.WriteByte(0);
+}
+
+void TGIFUnknownExtension::LoadFromStream(TMemoryStream& stream) {
+    uint8_t b[2];
+    ReadExact(stream, b, 2);
+    ReadBlocks(stream, Blocks);
+}
+
+void TGIFUnknownExtension::SaveToStream(TMemoryStream& stream) {
+    WriteIntroducer(stream);
+    WriteBlocks(stream, Blocks);
+}
+
+// ---- Frames ------------------------------------------------------------------------------
+TGIFSubImage::TGIFSubImage(TGifPicture* image) : TGIFItem(image), ColorMap(this) {
+    FDesc[0] = 0x2C;
+}
+
+TGIFSubImage::~TGIFSubImage() {
+    for (auto& e : Extensions) e->Detach();
+    FGCE = nullptr;
+}
+
+void TGIFSubImage::Clear() {
+    for (auto& e : Extensions) e->Detach();
+    Extensions.clear();
+    ColorMap.Clear();
+    Data.clear();
+    Data.shrink_to_fit();
+    FDesc[5] = FDesc[6] = FDesc[7] = FDesc[8] = 0;
+    FTransparent = false;
+    FGCE = nullptr;
+    FCodeSize = 0;
+}
+
+void TGIFSubImage::RemoveExtension(TGIFExtension* e) {
+    for (size_t i = 0; i < Extensions.size(); ++i)
+        if (Extensions[i].get() == e) {
+            auto keep = std::move(Extensions[i]);
+            Extensions.erase(Extensions.begin() + long(i));
+            keep.reset();  // the destructor unlinks the graphic control
+            break;
+        }
+}
+
+bool TGIFSubImage::Empty() const { return Data.empty() || Width() == 0 || Height() == 0; }
+
+TGIFFormatVersion TGIFSubImage::RequiredVersion() const {
+    return (ColorMap.Optimized() || !Extensions.empty()) ? fv89a : fv87a;
+}
+
+TGIFColorMap& TGIFSubImage::ActiveColorMap() {
+    if (ColorMap.Count() > 0) return ColorMap;
+    if (FImage && FImage->Header.ColorMap.Count() > 0) return FImage->Header.ColorMap;
+    return ColorMap;
+}
+
+std::vector<TGIFColor> TGIFSubImage::DisplayColors() {
+    auto& map = ActiveColorMap();
+    if (map.Count() == 0) {
+        // No colour table anywhere: a grey ramp of the frame's code size, so
+        // that the picture still shows (1 bit: black and white).
+        return GreyRampColors(FCodeSize > 0 ? FCodeSize : 8);
+    }
+    std::vector<TGIFColor> c(static_cast<size_t>(map.Count()));
+    for (int i = 0; i < map.Count(); ++i) c[size_t(i)] = map.Entry(i);
+    return c;
+}
+
+void TGIFSubImage::AllocateData() {
+    uint64_t n = uint64_t(Width()) * uint64_t(Height());
+    if (n > kMaxPicturePixels) throw GIFException(gif_text::InvalidImageDimensions);
+    Data.assign(size_t(n), 0);
+}
+
+void TGIFSubImage::SetBounds(int left, int top, int width, int height) {
+    bool resized = width != Width() || height != Height();
+    FDesc[1] = uint8_t(left), FDesc[2] = uint8_t(left >> 8);
+    FDesc[3] = uint8_t(top), FDesc[4] = uint8_t(top >> 8);
+    FDesc[5] = uint8_t(width), FDesc[6] = uint8_t(width >> 8);
+    FDesc[7] = uint8_t(height), FDesc[8] = uint8_t(height >> 8);
+    if (resized) AllocateData();
+    if (!FImage) return;
+    bool overflow = false;
+    if (FImage->Width() < left + width) {
+        if (FImage->Width() > 0) {
+            Warn(1, gif_text::WidthTooSmall);
+            overflow = true;
+        }
+        FImage->Header.SetWidth(uint16_t(std::min(left + width, 65535)));
+    }
+    if (FImage->Height() < top + height) {
+        if (FImage->Height() > 0) {
+            Warn(1, gif_text::HeightTooSmall);
+            overflow = true;
+        }
+        FImage->Header.SetHeight(uint16_t(std::min(top + height, 65535)));
+    }
+    if (overflow) Warn(1, gif_text::ExceedsScreen);
+}
+
+void TGIFSubImage::SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+void TGIFSubImage::SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+void TGIFSubImage::SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+void TGIFSubImage::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+
+uint8_t TGIFSubImage::Pixels(int x, int y) {
+    if (Width() == 0 || Height() == 0) throw GIFException(gif_text::ImageEmpty);
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        throw GIFException(gif_text::InvalidPixelCoordinates);
+    if (Data.empty()) AllocateData();
+    return Data[size_t(y) * size_t(Width()) + size_t(x)];
+}
+
+void TGIFSubImage::SetPixel(int x, int y, uint8_t index) {
+    if (Width() == 0 || Height() == 0) throw GIFException(gif_text::ImageEmpty);
+    if (x < 0 || y < 0 || x >= Width() || y >= Height())
+        throw GIFException(gif_text::InvalidPixelCoordinates);
+    if (Data.empty()) AllocateData();
+    Data[size_t(y) * size_t(Width()) + size_t(x)] = index;
+}
+
+uint8_t* TGIFSubImage::ScanLine(int y) {
+    if (Width() == 0 || Height() == 0) throw GIFException(gif_text::ImageEmpty);
+    if (y < 0 || y >= Height()) throw GIFException(gif_text::InvalidPixelCoordinates);
+    if (Data.empty()) AllocateData();
+    return Data.data() + size_t(y) * size_t(Width());
+}
+
+void TGIFSubImage::ReadExtensions(TMemoryStream& stream) {
+    uint8_t b;
+    if (!stream.ReadByte(b)) return;
+    while (b != 0x2C && b != 0x3B) {
+        if (b != 0x21) {
+            Warn(1, gif_text::InvalidExtensionIntroducer);
+            break;
+        }
+        stream.Seek(-1);
+        uint8_t label = 0;
+        ExtKind kind = ResolveExtension(stream, label);
+        std::unique_ptr<TGIFExtension> ext;
+        switch (kind) {
+        case ExtKind::Text: ext = std::make_unique<TGIFTextExtension>(this); break;
+        case ExtKind::GraphicControl:
+            ext = std::make_unique<TGIFGraphicControlExtension>(this);
+            break;
+        case ExtKind::Comment: ext = std::make_unique<TGIFCommentExtension>(this); break;
+        case ExtKind::UnknownApp: ext = std::make_unique<TGIFUnknownAppExtension>(this); break;
+        case ExtKind::NSLoop: ext = std::make_unique<TGIFAppExtNSLoop>(this); break;
+        case ExtKind::Unknown:
+            // An extension label nobody knows: warn, keep its blocks, go on.
+            Warn(1, gif_text::UnknownExtension);
+            ext = std::make_unique<TGIFUnknownExtension>(this, label);
+            break;
+        case ExtKind::None: throw GIFException(gif_text::UnknownExtension);
+        }
+        ext->LoadFromStream(stream);  // on an error the extension is freed
+        Extensions.push_back(std::move(ext));
+        if (!stream.ReadByte(b)) return;
+    }
+    stream.Seek(-1);
+}
+
+void TGIFSubImage::LoadFromStream(TMemoryStream& stream) {
+    Clear();
+    ReadExtensions(stream);
+    uint8_t b;
+    if (!stream.ReadByte(b)) return;
+    stream.Seek(-1);
+    if (b == 0x3B || b == 0) return;
+    ReadExact(stream, FDesc.data(), 10);
+    if (Width() == 0 || Height() == 0) {
+        int w = FImage ? FImage->Width() : 0, h = FImage ? FImage->Height() : 0;
+        FDesc[5] = uint8_t(w), FDesc[6] = uint8_t(w >> 8);
+        FDesc[7] = uint8_t(h), FDesc[8] = uint8_t(h >> 8);
+        Warn(1, gif_text::ExceedsScreen);
+    }
+    if (FDesc[9] & 0x80) ColorMap.LoadFromStream(stream, 2 << (FDesc[9] & 7));
+    // Sizes are checked before anything is allocated for them, one frame and
+    // all frames together.
+    const uint64_t area = uint64_t(Width()) * uint64_t(Height());
+    if (area > kMaxPicturePixels) throw GIFException(gif_text::InvalidImageDimensions);
+    if (FImage) {
+        if (FImage->FLoadedPixels + area > kMaxGifPixelsTotal)
+            throw GIFException(gif_text::InvalidImageDimensions);
+        FImage->FLoadedPixels += area;
+    }
+    Data.assign(size_t(Width()) * size_t(Height()),
+                FTransparent && FGCE ? FGCE->TransparentColorIndex() : 0);
+    auto warn = [this](const std::string& m) { Warn(1, m); };
+    FCodeSize = DecodeGifPixels(stream, Data, Width(), Height(), Interlaced(), warn);
+}
+
+void TGIFSubImage::SaveToStream(TMemoryStream& stream) {
+    for (auto& e : Extensions) e->SaveToStream(stream);
+    if (Data.empty() || Width() == 0 || Height() == 0) return;
+    uint8_t p = FDesc[9] & (0x40 | 0x18);
+    int bits, count;
+    if (ColorMap.Count() > 0) {
+        p |= 0x80;
+        if (ColorMap.Optimized()) p |= 0x20;
+        p |= uint8_t((ColorMap.IndexBits() - 1) & 7);
+        bits = ColorMap.IndexBits();
+        count = ColorMap.Count();
+    } else {
+        bits = FImage ? FImage->BitsPerPixel() : 8;
+        if (bits < 1) bits = 1;
+        count = 1 << bits;
+    }
+    FDesc[9] = p;
+    FDesc[0] = 0x2C;
+    stream.Write(FDesc.data(), 10);
+    ColorMap.SaveToStream(stream);
+    auto warn = [this](const std::string& m) { Warn(1, m); };
+    EncodeGifPixels(stream, bits, count, Data.data(), Interlaced(), Height(), Width(),
+                    FImage && FImage->Encoding == enRLE, warn);
+}
+
+RgbaImage TGIFSubImage::RenderRGBA() {
+    RgbaImage out;
+    if (Empty()) return out;
+    out.width = uint32_t(Width());
+    out.height = uint32_t(Height());
+    out.rgba.assign(size_t(out.width) * out.height * 4, 0);
+    auto colors = DisplayColors();
+    const int ti = FTransparent && FGCE ? FGCE->TransparentColorIndex() : -1;
+    for (size_t i = 0; i < Data.size(); ++i) {
+        int idx = Data[i];
+        if (idx == ti) continue;
+        uint8_t* o = &out.rgba[4 * i];
+        if (size_t(idx) < colors.size()) {
+            o[0] = colors[size_t(idx)].red, o[1] = colors[size_t(idx)].green,
+            o[2] = colors[size_t(idx)].blue;
+        }
+        o[3] = 255;
+    }
+    return out;
+}
+
+void TGIFSubImage::DrawOnto(RgbaImage& canvas, bool transparent) {
+    if (Empty()) return;
+    auto colors = DisplayColors();
+    const int ti = transparent && FTransparent && FGCE ? FGCE->TransparentColorIndex() : -1;
+    const int w = Width(), h = Height(), l = Left(), t = Top();
+    for (int y = 0; y < h; ++y) {
+        int cy = t + y;
+        if (cy >= int(canvas.height)) break;
+        const uint8_t* row = &Data[size_t(y) * size_t(w)];
+        for (int x = 0; x < w; ++x) {
+            int cx = l + x;
+            if (cx >= int(canvas.width)) break;
+            int idx = row[x];
+            if (idx == ti) continue;
+            uint8_t* o = &canvas.rgba[(size_t(cy) * canvas.width + size_t(cx)) * 4];
+            if (size_t(idx) < colors.size()) {
+                o[0] = colors[size_t(idx)].red, o[1] = colors[size_t(idx)].green,
+                o[2] = colors[size_t(idx)].blue;
+            } else {
+                o[0] = o[1] = o[2] = 0;
+            }
+            o[3] = 255;
+        }
+    }
+}
+
+void TGIFSubImage::Assign(const TGIFSubImage& source) {
+    if (&source == this) return;
+    Clear();
+    if (source.Empty()) return;
+    FDesc = source.FDesc;
+    Data = source.Data;
+    FCodeSize = source.FCodeSize;
+    ColorMap.Assign(source.ColorMap);
+    // Extensions travel through a stream, as they are stored.
+    TMemoryStream s;
+    for (auto& e : source.Extensions) e->SaveToStream(s);
+    s.WriteByte(0x2C);
+    s.SetPosition(0);
+    ReadExtensions(s);
+    FTransparent = FGCE && FGCE->Transparent();
+}
+
+void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
+    Clear();
+    if (image.width == 0 || image.height == 0) return;
+    if (image.width > 65535 || image.height > 65535 ||
+        uint64_t(image.width) * image.height > kMaxPicturePixels)
+        throw GIFException(gif_text::InvalidImageDimensions);
+    SetBounds(Left(), Top(), int(image.width), int(image.height));
+    const size_t n = size_t(image.width) * image.height;
+    std::vector<uint8_t> mask(n, 0);
+    bool anyMask = false;
+    for (size_t i = 0; i < n; ++i)
+        if (image.rgba[4 * i + 3] < 128) mask[i] = 1, anyMask = true;
+    // Collect the colours of the opaque pixels; more than fit are reduced.
+    std::vector<uint32_t> colours;
+    bool overflow = false;
+    {
+        std::vector<uint32_t> seen;
+        for (size_t i = 0; i < n && !overflow; ++i) {
+            if (mask[i]) continue;
+            uint32_t c = MakeColor(image.rgba[4 * i], image.rgba[4 * i + 1], image.rgba[4 * i + 2]);
+            if (std::find(seen.begin(), seen.end(), c) == seen.end()) {
+                seen.push_back(c);
+                if (seen.size() > 256) overflow = true;
+            }
+        }
+    }
+    ColorMap.Clear();
+    if (overflow) {
+        std::vector<uint8_t> rgb(n * 3);
+        for (size_t i = 0; i < n; ++i) std::memcpy(&rgb[3 * i], &image.rgba[4 * i], 3);
+        ReducedBitmap r = ReduceColors(
+            rgb.data(), int(image.width), int(image.height), FImage ? FImage->ReductionMethod : 6,
+            FImage ? FImage->DitherMethod : 0, nullptr, FImage ? FImage->ReductionDepth : 8);
+        if (r.indices.empty()) throw GIFException(gif_text::InvalidReductionMethod);
+        ColorMap.SetCapacity(int(r.palette.size()));
+        for (const auto& c : r.palette) ColorMap.Add(MakeColor(c.red, c.green, c.blue));
+        Data = std::move(r.indices);
+    } else {
+        // Eight most recent colours first, as the rows are walked.
+        std::array<std::pair<uint32_t, int>, 8> cache;
+        cache.fill({0xFFFFFFFFu, -1});
+        int last = 0;
+        for (size_t i = 0; i < n; ++i) {
+            if (mask[i]) continue;
+            uint32_t c = MakeColor(image.rgba[4 * i], image.rgba[4 * i + 1], image.rgba[4 * i + 2]);
+            int found = -1;
+            for (int k = 0; k < 8; ++k) {
+                int slot = (last - k + 8) % 8;
+                if (cache[size_t(slot)].first == c) {
+                    found = cache[size_t(slot)].second;
+                    last = slot;
+                    break;
+                }
+            }
+            if (found < 0) {
+                found = ColorMap.FindOrAdd(c);
+                last = (last + 1) % 8;
+                cache[size_t(last)] = {c, found};
+            }
+            Data[i] = uint8_t(found);
+        }
+    }
+    if (ColorMap.Count() == 0) ColorMap.Add(0);
+    if (anyMask) {
+        // The transparent pixels get an index of their own.
+        ColorMap.SortByUse();
+        if (ColorMap.Count() >= 1 && ColorMap.Count() <= 255) {
+            int ti = ColorMap.Add(0);
+            for (size_t i = 0; i < n; ++i)
+                if (mask[i]) Data[i] = uint8_t(ti);
+            auto gce = std::make_unique<TGIFGraphicControlExtension>(this);
+            gce->SetTransparentColorIndex(ti);
+            gce->SetTransparent(true);
+            Extensions.push_back(std::move(gce));
+        }
+    }
+}
+
+void TGIFSubImage::CropToOpaque() {
+    if (!FTransparent || Empty() || !FGCE) return;
+    const int ti = FGCE->TransparentColorIndex();
+    const int w = Width(), h = Height();
+    int x0 = w, x1 = -1, y0 = h, y1 = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (Data[size_t(y) * size_t(w) + size_t(x)] != ti) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < 0) {
+        Clear();
+        return;
+    }
+    int nw = x1 - x0 + 1, nh = y1 - y0 + 1;
+    std::vector<uint8_t> box(size_t(nw) * size_t(nh));
+    for (int y = 0; y < nh; ++y)
+        std::memcpy(&box[size_t(y) * size_t(nw)], &Data[size_t(y + y0) * size_t(w) + size_t(x0)],
+                    size_t(nw));
+    int l = Left() + x0, t = Top() + y0;
+    FDesc[1] = uint8_t(l), FDesc[2] = uint8_t(l >> 8), FDesc[3] = uint8_t(t),
+    FDesc[4] = uint8_t(t >> 8);
+    FDesc[5] = uint8_t(nw), FDesc[6] = uint8_t(nw >> 8), FDesc[7] = uint8_t(nh),
+    FDesc[8] = uint8_t(nh >> 8);
+    Data = std::move(box);
+}
+
+void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
+    if (!previous || Empty() || previous->Empty()) return;
+    int pd = previous->FGCE ? previous->FGCE->Disposal() : dpUnspecified;
+    if (pd == dpRestoreBackground || pd == dpRestorePrevious) return;
+    int ix0 = std::max(Left(), previous->Left()), iy0 = std::max(Top(), previous->Top());
+    int ix1 = std::min(Left() + Width(), previous->Left() + previous->Width());
+    int iy1 = std::min(Top() + Height(), previous->Top() + previous->Height());
+    if (ix0 >= ix1 || iy0 >= iy1) return;
+    auto& map = ActiveColorMap();
+    auto& pmap = previous->ActiveColorMap();
+    int target = -1;
+    bool wasTransparent = FTransparent && FGCE;
+    if (wasTransparent) target = FGCE->TransparentColorIndex();
+    auto obtain = [&]() -> int {
+        if (ColorMap.Count() == 0 && FImage) {
+            for (auto& f : FImage->Images)
+                if (f.get() != this && f->Transparent() && f->ColorMap.Count() == 0 && f->FGCE)
+                    return f->FGCE->TransparentColorIndex();
+        }
+        return map.Add(0);
+    };
+    if (!wasTransparent && !(map.Count() >= 1 && map.Count() <= 255)) return;
+    const int pti =
+        previous->FTransparent && previous->FGCE ? previous->FGCE->TransparentColorIndex() : -1;
+    for (int y = iy0; y < iy1; ++y)
+        for (int x = ix0; x < ix1; ++x) {
+            uint8_t& p = Data[size_t(y - Top()) * size_t(Width()) + size_t(x - Left())];
+            uint8_t q = previous->Data[size_t(y - previous->Top()) * size_t(previous->Width()) +
+                                       size_t(x - previous->Left())];
+            if (target >= 0 && p == target) continue;
+            if (q == pti) continue;
+            bool same;
+            if (&map == &pmap)
+                same = p == q;
+            else
+                same = p < map.Count() && q < pmap.Count() &&
+                       map.Entry(p).red == pmap.Entry(q).red &&
+                       map.Entry(p).green == pmap.Entry(q).green &&
+                       map.Entry(p).blue == pmap.Entry(q).blue;
+            if (!same) continue;
+            if (target < 0) target = obtain();
+            p = uint8_t(target);
+        }
+    if (!wasTransparent && target >= 0) {
+        if (!FGCE) Extensions.push_back(std::make_unique<TGIFGraphicControlExtension>(this));
+        FGCE->SetTransparentColorIndex(target);
+        FGCE->SetTransparent(true);
+    }
+}
+
+// ---- The picture ---------------------------------------------------------------------------
+TGifPicture::TGifPicture() : Header(this) { Clear(); }
+
+TGifPicture::~TGifPicture() {
+    for (auto& f : Images) f->Clear();
+}
+
+void TGifPicture::Warn(TGifPicture* sender, int severity, const std::string& message) {
+    if (OnDiagnostic) OnDiagnostic(sender, severity, message);
+}
+
+void TGifPicture::Clear() {
+    Images.clear();
+    Header.ColorMap.Clear();
+    Header.SetWidth(0);
+    Header.SetHeight(0);
+    Header.Prepare();
+}
+
+void TGifPicture::RemoveFrame(TGIFSubImage* frame) {
+    for (size_t i = 0; i < Images.size(); ++i)
+        if (Images[i].get() == frame) {
+            Images.erase(Images.begin() + long(i));
+            return;
+        }
+}
+
+void TGifPicture::LoadFromStream(TMemoryStream& stream) {
+    Clear();
+    FLoadedPixels = 0;
+    size_t start = stream.Position();
+    try {
+        Header.LoadFromStream(stream);
+        // The block sequence.
+        uint8_t b;
+        do {
+            if (!stream.ReadByte(b)) return;
+        } while (b == 0);
+        while (b != 0x3B) {
+            stream.Seek(-1);
+            if (b != 0x21 && b != 0x2C) {
+                Warn(this, 1, gif_text::UnknownBlockType);
+                stream.Seek(-1);
+                break;
+            }
+            auto frame = std::make_unique<TGIFSubImage>(this);
+            frame->LoadFromStream(stream);
+            Images.push_back(std::move(frame));
+            do {
+                if (!stream.ReadByte(b)) return;
+            } while (b == 0);
+        }
+        if (b == 0x3B) stream.Seek(-1);
+        // The trailer.
+        if (stream.ReadByte(b) && b != 0x3B) Warn(this, 1, gif_text::InvalidTrailer);
+    } catch (...) {
+        stream.SetPosition(start);
+        throw;
+    }
+}
+
+void TGifPicture::SaveToStream(TMemoryStream& stream) {
+    Header.SaveToStream(stream);
+    for (auto& f : Images) f->SaveToStream(stream);
+    stream.WriteByte(0x3B);
+}
+
+void TGifPicture::LoadFromFile(const std::string& path) {
+    TMemoryStream s = ReadStreamFile(path);
+    LoadFromStream(s);
+}
+
+void TGifPicture::SaveToFile(const std::string& path) {
+    TMemoryStream s;
+    SaveToStream(s);
+    WriteStreamFile(path, s);
+}
+
+void TGifPicture::SetWidth(int w) {
+    for (auto& f : Images)
+        if (f->Left() + f->Width() > w) throw GIFException(gif_text::WidthTooSmall);
+    Header.SetWidth(uint16_t(w));
+}
+
+void TGifPicture::SetHeight(int h) {
+    for (auto& f : Images)
+        if (f->Top() + f->Height() > h) throw GIFException(gif_text::HeightTooSmall);
+    Header.SetHeight(uint16_t(h));
+}
+
+TGIFFormatVersion TGifPicture::Version() const {
+    TGIFFormatVersion v = fvUnknown;
+    for (auto& f : Images) {
+        TGIFFormatVersion fv = f->RequiredVersion();
+        if (fv > v) v = fv;
+        if (v == fv89a) break;
+    }
+    if (v != fvUnknown && Header.RequiredVersion() > v) v = Header.RequiredVersion();
+    return v;
+}
+
+int TGifPicture::BitsPerPixel() const {
+    int bits = Header.ColorMap.IndexBits();
+    for (auto& f : Images) bits = std::max(bits, f->BitsPerPixel());
+    return bits;
+}
+
+uint32_t TGifPicture::BackgroundColor() {
+    if (Header.ColorMap.Count() == 0) return clWindowRGB;
+    return Header.ColorMap.ColorAt(Header.BackgroundColorIndex());
+}
+
+int TGifPicture::Add(std::unique_ptr<TGIFSubImage> frame) {
+    Images.push_back(std::move(frame));
+    return int(Images.size()) - 1;
+}
+
+int TGifPicture::AddRGBA(const RgbaImage& image) {
+    auto f = std::make_unique<TGIFSubImage>(this);
+    f->AssignRGBA(image);
+    return Add(std::move(f));
+}
+
+void TGifPicture::Assign(const TGifPicture* source) {
+    if (source == this) return;
+    Clear();
+    if (!source) return;
+    Header.Assign(source->Header);
+    PaintBackgroundColor = source->PaintBackgroundColor;
+    PaintOptions = source->PaintOptions;
+    ReductionMethod = source->ReductionMethod;
+    DitherMethod = source->DitherMethod;
+    FixedFrame = source->FixedFrame;
+    OnDiagnostic = source->OnDiagnostic;
+    for (auto& f : source->Images) {
+        auto copy = std::make_unique<TGIFSubImage>(this);
+        copy->Assign(*f);
+        Images.push_back(std::move(copy));
+    }
+}
+
+int TGifPicture::DrawFrameIndex() const {
+    return (FixedFrame >= 0 && FixedFrame < int(Images.size())) ? FixedFrame : 0;
+}
+
+RgbaImage TGifPicture::RenderFrameAlone(int index, bool transparent) {
+    RgbaImage canvas;
+    uint32_t w = uint32_t(Width()), h = uint32_t(Height());
+    if (index < 0 || index >= int(Images.size())) return canvas;
+    TGIFSubImage& f = *Images[size_t(index)];
+    // A logical screen of zero size takes the frame's extent.
+    if (w == 0 || h == 0) {
+        w = uint32_t(f.Left() + f.Width());
+        h = uint32_t(f.Top() + f.Height());
+    }
+    if (w == 0 || h == 0) return canvas;
+    if (uint64_t(w) * h > kMaxPicturePixels) throw GIFException(gif_text::InvalidImageDimensions);
+    canvas.width = w;
+    canvas.height = h;
+    canvas.rgba.assign(size_t(w) * h * 4, 0);
+    f.DrawOnto(canvas, transparent);
+    return canvas;
+}
+
+std::vector<TGIFColor> TGifPicture::Palette() {
+    if (FPaletteRequest) throw GIFException(gif_text::NoColorTable);
+    struct Guard {
+        bool& f;
+        explicit Guard(bool& b) : f(b) { f = true; }
+        ~Guard() { f = false; }
+    } guard(FPaletteRequest);
+    std::vector<TGIFColor> out;
+    if (Header.ColorMap.Count() > 0) {
+        for (int i = 0; i < Header.ColorMap.Count(); ++i) out.push_back(Header.ColorMap.Entry(i));
+        return out;
+    }
+    if (!Images.empty()) {
+        auto& f = *Images[0];
+        if (f.ColorMap.Count() == 0) return Palette();  // no table at all: the error above
+        for (int i = 0; i < f.ColorMap.Count(); ++i) out.push_back(f.ColorMap.Entry(i));
+    }
+    return out;
+}
+
+void TGifPicture::OptimizeFrames(uint8_t options) {
+    if (options & ooColorMaps) {
+        Header.ColorMap.SortByUse();
+        for (auto& f : Images)
+            if (f->ColorMap.Count() > 0) f->ColorMap.SortByUse();
+    }
+    if (options & ooCleanup) {
+        for (auto& f : Images) {
+            auto* g = f->GraphicControlExtension();
+            if (f->Transparent() && g &&
+                std::find(f->Data.begin(), f->Data.end(), g->TransparentColorIndex()) ==
+                    f->Data.end())
+                g->SetTransparent(false);
+        }
+        for (size_t i = 0; i + 1 < Images.size(); ++i) {
+            auto* a = Images[i].get();
+            auto* b = Images[i + 1].get();
+            auto* g = a->GraphicControlExtension();
+            if (g && (g->Disposal() == dpRestoreBackground || g->Disposal() == dpRestorePrevious) &&
+                !b->Transparent() && b->Left() >= a->Left() && b->Top() >= a->Top() &&
+                b->Left() + b->Width() <= a->Left() + a->Width() &&
+                b->Top() + b->Height() <= a->Top() + a->Height())
+                g->SetDisposal(dpUnspecified);
+        }
+    }
+    if (options & ooMerge) {
+        for (size_t i = Images.size(); i-- > 1;) {
+            size_t j = i - 1;
+            while (j > 0 && Images[j]->GraphicControlExtension() &&
+                   Images[j]->GraphicControlExtension()->Disposal() == dpRestorePrevious)
+                --j;
+            Images[i]->MergeWithPrevious(Images[j].get());
+        }
+    }
+    if (options & ooCrop) {
+        for (size_t i = Images.size(); i-- > 0;) {
+            auto* f = Images[i].get();
+            if (f->Empty() || !f->Transparent()) continue;
+            uint16_t delay =
+                f->GraphicControlExtension() ? f->GraphicControlExtension()->Delay() : 0;
+            f->CropToOpaque();
+            if (f->Empty()) {
+                if (i > 0 && Images[i - 1]->Transparent() &&
+                    Images[i - 1]->GraphicControlExtension()) {
+                    auto* pg = Images[i - 1]->GraphicControlExtension();
+                    pg->SetDelay(uint16_t(pg->Delay() + delay));
+                }
+                Images.erase(Images.begin() + long(i));
+            }
+        }
+    }
+    if (options & ooCleanup) {
+        for (size_t i = Images.size(); i-- > 0;) {
+            auto* f = Images[i].get();
+            for (size_t k = f->Extensions.size(); k-- > 0;) {
+                TGIFExtension* e = f->Extensions[k].get();
+                bool drop = dynamic_cast<TGIFCommentExtension*>(e) ||
+                            dynamic_cast<TGIFTextExtension*>(e) ||
+                            dynamic_cast<TGIFUnknownAppExtension*>(e) ||
+                            dynamic_cast<TGIFUnknownExtension*>(e);
+                if (dynamic_cast<TGIFAppExtNSLoop*>(e)) drop = !(i == 0 && Images.size() > 1);
+                if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e)) {
+                    bool one = Images.size() == 1;
+                    drop = (g->Delay() == 0 || one) && !g->Transparent() && !g->UserInput() &&
+                           (g->Disposal() < 2 || one);
+                }
+                if (drop) f->RemoveExtension(e);
+            }
+            if (f->Empty() && f->Extensions.empty()) Images.erase(Images.begin() + long(i));
+        }
+    }
+    if ((options & ooReduceColors) && !(options & ooCleanup) && ReductionMethod == 9)
+        throw GIFException(gif_text::InvalidReductionMethod);
+}
+
+}  // namespace vz::images

@@ -1,0 +1,458 @@
+#pragma once
+// GIF pictures (87a and 89a): the item tree that mirrors the file's blocks
+// (header with the logical screen and global colour table, frames with their
+// extensions, local colour tables and pixel indices), reading and writing it,
+// the frames' rendering to straight RGBA, and the picture class TGifPicture.
+// Plain C++: drawing on screen and the animation timer live in the platform
+// layer, which uses TGIFPainter (gif_painter.h) for the timing rules.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/codecs/image_error.h"
+#include "platform/codecs/image_stream.h"
+#include "platform/codecs/pngpicture.h"  // RgbaImage, kMaxPicturePixels
+
+namespace vz::images {
+
+// Every error of the GIF unit, with one of its fixed texts.
+class GIFException : public ImageError {
+public:
+    explicit GIFException(const std::string& msg) : ImageError(msg) {}
+};
+
+// The unit's texts.
+namespace gif_text {
+inline constexpr const char* PrematureEnd = "Premature end of data";
+inline constexpr const char* ColorTableOverflow = "Color table overflow";
+inline constexpr const char* InvalidColorIndex = "Invalid color index";
+inline constexpr const char* UnsupportedVersion = "Unsupported GIF version";
+inline constexpr const char* InvalidSignature = "Invalid GIF signature";
+inline constexpr const char* UnknownExtension = "Unknown extension type";
+inline constexpr const char* InvalidExtensionIntroducer = "Invalid extension introducer";
+inline constexpr const char* OutOfMemoryDIB = "Failed to allocate memory for GIF DIB";
+inline constexpr const char* BitBufferUnderrun = "Decoder bit buffer under-run";
+inline constexpr const char* CircularTableEntry = "Circular decoder table entry";
+inline constexpr const char* InvalidTrailer = "Invalid Image trailer";
+inline constexpr const char* ExtensionLabelMismatch =
+    "Internal error: Extension Instance does not match Extension Label";
+inline constexpr const char* UnsupportedAppBlockSize =
+    "Unsupported Application Extension block size";
+inline constexpr const char* UnknownBlockType = "Unknown GIF block type";
+inline constexpr const char* UnsupportedObject = "Object type not supported for operation";
+inline constexpr const char* InvalidData = "Invalid GIF data";
+inline constexpr const char* HeightTooSmall = "Image height too small for contained frames";
+inline constexpr const char* WidthTooSmall = "Image width too small for contained frames";
+inline constexpr const char* ExceedsScreen = "Image exceeds Logical Screen size";
+inline constexpr const char* NoColorTable = "No global or local color table defined";
+inline constexpr const char* InvalidPixelCoordinates = "Invalid pixel coordinates";
+inline constexpr const char* UnsupportedPixelFormat = "Unsupported PixelFormat";
+inline constexpr const char* InvalidImageDimensions = "Invalid image dimensions";
+inline constexpr const char* NoDIB = "Image has no DIB";
+inline constexpr const char* InvalidStreamOperation = "Invalid stream operation";
+inline constexpr const char* ColorNotInTable = "Color not in color table";
+inline constexpr const char* ColorTableEmpty = "Color table is empty";
+inline constexpr const char* ImageEmpty = "Image is empty";
+inline constexpr const char* InvalidReductionMethod = "Invalid reduction method";
+inline constexpr const char* FormatName = "GIF Image";
+}  // namespace gif_text
+
+enum TGIFDisposal { dpUnspecified = 0, dpKeep = 1, dpRestoreBackground = 2, dpRestorePrevious = 3 };
+enum TGIFFormatVersion { fvUnknown = 0, fv87a = 1, fv89a = 2 };
+enum TGIFEncoding { enLZW = 0, enRLE = 1 };
+
+// Colours outside the tables: 0x00BBGGRR.
+inline uint32_t MakeColor(uint8_t r, uint8_t g, uint8_t b) {
+    return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16);
+}
+
+// TGIFPaintOption bits.
+enum : uint16_t {
+    poThreaded = 0x0001,
+    poTransparent = 0x0002,
+    poAnimate = 0x0004,
+    poLoop = 0x0008,
+    poLoopForever = 0x0010,
+    poCheckCanvas = 0x0020,
+    poDirect = 0x0040,
+    poClearOnStart = 0x0080,
+    poTile = 0x0100,
+    poDither = 0x0200,
+    poAutoDither = 0x0400,
+};
+constexpr uint16_t kDefaultPaintOptions = 0x060F;
+
+// Options of the picture optimiser.
+enum : uint8_t {
+    ooCrop = 0x01,
+    ooMerge = 0x02,
+    ooCleanup = 0x04,
+    ooColorMaps = 0x08,
+    ooReduceColors = 0x10
+};
+
+class TGifPicture;
+class TGIFSubImage;
+
+struct TGIFColor {
+    uint8_t red = 0, green = 0, blue = 0;
+};
+
+// ---- Items ------------------------------------------------------------------
+class TGIFItem {
+public:
+    explicit TGIFItem(TGifPicture* image) : FImage(image) {}
+    virtual ~TGIFItem() = default;
+    virtual TGIFFormatVersion RequiredVersion() const { return fv87a; }
+    virtual void Warn(int severity, const std::string& message);
+    virtual void SaveToStream(TMemoryStream& stream) = 0;
+    virtual void LoadFromStream(TMemoryStream& stream) = 0;
+    void SaveToFile(const std::string& path);
+    void LoadFromFile(const std::string& path);
+    TGifPicture* Image() const { return FImage; }
+
+protected:
+    TGifPicture* FImage;
+};
+
+// ---- Colour tables ------------------------------------------------------------
+class TGIFColorMap {
+public:
+    virtual ~TGIFColorMap() = default;
+    void Clear();
+    // Reads exactly count entries ("Premature end of data" when short).
+    void LoadFromStream(TMemoryStream& stream, int count);
+    // All entries, then black entries up to the next power of two.
+    void SaveToStream(TMemoryStream& stream) const;
+    int IndexOf(uint32_t color) const;
+    int Add(uint32_t color);
+    int FindOrAdd(uint32_t color);
+    void Delete(int index);
+    uint32_t ColorAt(int index);
+    int IndexBits() const;
+    int Count() const { return FCount; }
+    int Capacity() const { return FCapacity; }
+    bool Optimized() const { return FSorted; }
+    void SetOptimized(bool v) { FSorted = v; }
+    void Assign(const TGIFColorMap& other);
+    void ImportQuads(const uint8_t* bgrq, int count);  // (blue, green, red, reserved)
+    const TGIFColor& Entry(int i) const { return FEntries[size_t(i)]; }
+    void SetCapacity(int n);
+
+    virtual void Warn(int severity, const std::string& message) = 0;
+    // (count, index) per entry: how many pixels use it.
+    virtual std::vector<std::pair<int, int>> CountUsage() = 0;
+    virtual void RemapPixels(const std::array<uint8_t, 256>& map) = 0;
+    virtual bool SortByUse();
+    virtual void NotifyChanged() = 0;
+
+protected:
+    std::array<TGIFColor, 256> FEntries{};
+    int FCount = 0;
+    int FCapacity = 0;
+    bool FSorted = false;
+};
+
+class TGIFHeader;
+class TGIFGlobalColorMap : public TGIFColorMap {
+public:
+    explicit TGIFGlobalColorMap(TGIFHeader* header) : FHeader(header) {}
+    void Warn(int severity, const std::string& message) override;
+    std::vector<std::pair<int, int>> CountUsage() override;
+    void RemapPixels(const std::array<uint8_t, 256>& map) override;
+    bool SortByUse() override;
+    void NotifyChanged() override {}
+
+private:
+    TGIFHeader* FHeader;
+};
+
+class TGIFLocalColorMap : public TGIFColorMap {
+public:
+    explicit TGIFLocalColorMap(TGIFSubImage* frame) : FFrame(frame) {}
+    void Warn(int severity, const std::string& message) override;
+    std::vector<std::pair<int, int>> CountUsage() override;
+    void RemapPixels(const std::array<uint8_t, 256>& map) override;
+    void NotifyChanged() override {}
+
+private:
+    TGIFSubImage* FFrame;
+};
+
+// ---- Header -------------------------------------------------------------------
+class TGIFHeader : public TGIFItem {
+public:
+    explicit TGIFHeader(TGifPicture* image) : TGIFItem(image), ColorMap(this) {}
+    TGIFFormatVersion RequiredVersion() const override;
+    void SaveToStream(TMemoryStream& stream) override;
+    void LoadFromStream(TMemoryStream& stream) override;
+    void Clear();
+    void Assign(const TGIFHeader& other);
+
+    uint16_t Width() const { return uint16_t(FDesc[0] | (FDesc[1] << 8)); }
+    uint16_t Height() const { return uint16_t(FDesc[2] | (FDesc[3] << 8)); }
+    void SetWidth(uint16_t w) { FDesc[0] = uint8_t(w), FDesc[1] = uint8_t(w >> 8); }
+    void SetHeight(uint16_t h) { FDesc[2] = uint8_t(h), FDesc[3] = uint8_t(h >> 8); }
+    uint8_t Packed() const { return FDesc[4]; }
+    void SetPacked(uint8_t p) { FDesc[4] = p; }
+    uint8_t BackgroundColorIndex() const { return FDesc[5]; }
+    void SetBackgroundColorIndex(uint8_t i) { FDesc[5] = i; }
+    uint8_t AspectRatio() const { return FDesc[6]; }
+    void SetAspectRatio(uint8_t a) { FDesc[6] = a; }
+    // Rebuilds the packed byte from the table and the picture's colour depth.
+    void Prepare();
+
+    std::array<uint8_t, 7> FDesc{};
+    TGIFGlobalColorMap ColorMap;
+};
+
+// ---- Extensions -------------------------------------------------------------------
+class TGIFExtension : public TGIFItem {
+public:
+    explicit TGIFExtension(TGIFSubImage* frame);
+    ~TGIFExtension() override;
+    TGIFFormatVersion RequiredVersion() const override { return fv89a; }
+    virtual uint8_t ExtensionLabel() const = 0;
+    TGIFSubImage* SubImage() const { return FSubImage; }
+    void Detach() { FSubImage = nullptr; }
+
+protected:
+    // Reads and checks the introducer and this class's label.
+    void ReadIntroducer(TMemoryStream& stream);
+    void WriteIntroducer(TMemoryStream& stream);
+    TGIFSubImage* FSubImage;
+};
+
+class TGIFGraphicControlExtension : public TGIFExtension {
+public:
+    explicit TGIFGraphicControlExtension(TGIFSubImage* frame);
+    ~TGIFGraphicControlExtension() override;
+    uint8_t ExtensionLabel() const override { return 0xF9; }
+    void SaveToStream(TMemoryStream& stream) override;
+    void LoadFromStream(TMemoryStream& stream) override;
+
+    bool Transparent() const { return FBlock[1] & 1; }
+    void SetTransparent(bool v);
+    bool UserInput() const { return FBlock[1] & 2; }
+    void SetUserInput(bool v) { FBlock[1] = uint8_t(v ? FBlock[1] | 2 : FBlock[1] & ~2); }
+    TGIFDisposal Disposal() const { return TGIFDisposal((FBlock[1] >> 2) & 7); }
+    void SetDisposal(int d) { FBlock[1] = uint8_t((FBlock[1] & ~0x1C) | ((d & 7) << 2)); }
+    uint16_t Delay() const { return uint16_t(FBlock[2] | (FBlock[3] << 8)); }
+    void SetDelay(uint16_t d) { FBlock[2] = uint8_t(d), FBlock[3] = uint8_t(d >> 8); }
+    uint8_t TransparentColorIndex() const { return FBlock[4]; }
+    void SetTransparentColorIndex(int index);
+
+    // block size, packed, delay (2), transparent index, terminator
+    std::array<uint8_t, 6> FBlock{};
+};
+
+class TGIFTextExtension : public TGIFExtension {
+public:
+    explicit TGIFTextExtension(TGIFSubImage* frame) : TGIFExtension(frame) { FBlock[0] = 12; }
+    uint8_t ExtensionLabel() const override { return 0x01; }
+    void SaveToStream(TMemoryStream& stream) override;
+    void LoadFromStream(TMemoryStream& stream) override;
+    std::array<uint8_t, 13> FBlock{};
+    std::vector<std::string> Text;
+};
+
+class TGIFCommentExtension : public TGIFExtension {
+public:
+    explicit TGIFCommentExtension(TGIFSubImage* frame) : TGIFExtension(frame) {}
+    uint8_t ExtensionLabel() const override { return 0xFE; }
+    void SaveToStream(TMemoryStream& stream) override;
+    void LoadFromStream(TMemoryStream& stream) override;
+    std::vector<std::string> Text;
+};
+
+class TGIFApplicationExtension : public TGIFExtension {
+public:
+    explicit TGIFApplicationExtension(TGIFSubImage* frame) : TGIFExtension(frame) {}
+    uint8_t ExtensionLabel() const override { return 0xFF; }
+    void SaveToStream(TMemoryStream& stream) override;
+    void LoadFromStream(TMemoryStream& stream) override;
+    virtual void SaveAppData(TMemoryStream& stream) = 0;
+    virtual void LoadAppData(TMemoryStream& stream) = 0;
+    std::array<uint8_t, 11> FIdent{};  // identifier (8) + authentication code (3)
+};
+
+class TGIFUnknownAppExtension : public TGIFApplicationExtension {
+public:
+    explicit TGIFUnknownAppExtension(TGIFSubImage* frame) : TGIFApplicationExtension(frame) {}
+    void SaveAppData(TMemoryStream& stream) override;
+    void LoadAppData(TMemoryStream& stream) override;
+    std::vector<std::vector<uint8_t>> Blocks;
+};
+
+class TGIFAppExtNSLoop : public TGIFApplicationExtension {
+public:
+    explicit TGIFAppExtNSLoop(TGIFSubImage* frame);
+    void SaveAppData(TMemoryStream& stream) override;
+    void LoadAppData(TMemoryStream& stream) override;
+    uint16_t Loops = 0;  // 0: endless
+    uint32_t BufferSize = 0;
+};
+
+// An extension whose label no class is registered for: its data sub-blocks
+// are kept and written back as they were, so reading goes on past it.
+class TGIFUnknownExtension : public TGIFExtension {
+public:
+    TGIFUnknownExtension(TGIFSubImage* frame, uint8_t label)
+        : TGIFExtension(frame), FLabel(label) {}
+    uint8_t ExtensionLabel() const override { return FLabel; }
+    void SaveToStream(TMemoryStream& stream) override;
+    void LoadFromStream(TMemoryStream& stream) override;
+    std::vector<std::vector<uint8_t>> Blocks;
+
+private:
+    uint8_t FLabel;
+};
+
+// ---- Frames -----------------------------------------------------------------------
+class TGIFSubImage : public TGIFItem {
+public:
+    explicit TGIFSubImage(TGifPicture* image);
+    ~TGIFSubImage() override;
+    TGIFFormatVersion RequiredVersion() const override;
+    void SaveToStream(TMemoryStream& stream) override;
+    void LoadFromStream(TMemoryStream& stream) override;
+    void Clear();
+
+    int Left() const { return FDesc[1] | (FDesc[2] << 8); }
+    int Top() const { return FDesc[3] | (FDesc[4] << 8); }
+    int Width() const { return FDesc[5] | (FDesc[6] << 8); }
+    int Height() const { return FDesc[7] | (FDesc[8] << 8); }
+    void SetLeft(int v);
+    void SetTop(int v);
+    void SetWidth(int v);
+    void SetHeight(int v);
+    void SetBounds(int left, int top, int width, int height);
+    bool Interlaced() const { return FDesc[9] & 0x40; }
+    void SetInterlaced(bool v) { FDesc[9] = uint8_t(v ? FDesc[9] | 0x40 : FDesc[9] & ~0x40); }
+    bool Empty() const;
+    bool Transparent() const { return FTransparent; }
+    int BitsPerPixel() const { return ColorMap.IndexBits(); }
+    int ColorResolution() const { return BitsPerPixel() - 1; }
+    // Local table when it has entries, else the picture's global table when it
+    // has entries, else the (empty) local table.
+    TGIFColorMap& ActiveColorMap();
+    // The colours the frame shows: the active table, or, when no table exists
+    // at all, a grey ramp of the frame's code size.
+    std::vector<TGIFColor> DisplayColors();
+
+    uint8_t Pixels(int x, int y);
+    void SetPixel(int x, int y, uint8_t index);
+    uint8_t* ScanLine(int y);
+
+    // The frame's own rectangle as straight RGBA; indices past the table show
+    // black, the transparent index (when transparent) is 0, 0, 0, 0.
+    RgbaImage RenderRGBA();
+    // Draws the frame at its place onto an RGBA canvas, clipped to it; with
+    // transparent, pixels of the transparent index leave the canvas as it is.
+    void DrawOnto(RgbaImage& canvas, bool transparent);
+
+    // Makes this frame a copy of source (extensions included).
+    void Assign(const TGIFSubImage& source);
+    // Imports straight RGBA rows: up to 256 colours exactly, more reduced with
+    // the picture's reduction settings; alpha below 128 becomes transparency.
+    void AssignRGBA(const RgbaImage& image);
+
+    void CropToOpaque();
+    void MergeWithPrevious(TGIFSubImage* previous);
+
+    TGIFGraphicControlExtension* GraphicControlExtension() const { return FGCE; }
+
+    std::vector<std::unique_ptr<TGIFExtension>> Extensions;
+    TGIFLocalColorMap ColorMap;
+    std::array<uint8_t, 10> FDesc{};
+    std::vector<uint8_t> Data;  // width x height indices, rows top to bottom
+    int FCodeSize = 0;          // the LZW minimum code size read, 0 when none
+
+    // Used by the graphic-control extension.
+    void SetTransparentFlag(bool v) { FTransparent = v; }
+    void SetGCE(TGIFGraphicControlExtension* e) { FGCE = e; }
+    void RemoveExtension(TGIFExtension* e);
+
+private:
+    void ReadExtensions(TMemoryStream& stream);
+    void AllocateData();
+    bool FTransparent = false;
+    TGIFGraphicControlExtension* FGCE = nullptr;
+};
+
+// ---- The picture -----------------------------------------------------------------
+class TGifPicture {
+public:
+    TGifPicture();
+    ~TGifPicture();
+    TGifPicture(const TGifPicture&) = delete;
+    TGifPicture& operator=(const TGifPicture&) = delete;
+
+    void Clear();
+    void LoadFromStream(TMemoryStream& stream);
+    void SaveToStream(TMemoryStream& stream);
+    void LoadFromFile(const std::string& path);
+    void SaveToFile(const std::string& path);
+
+    bool Empty() const { return Images.empty(); }
+    int Width() const { return Header.Width(); }
+    int Height() const { return Header.Height(); }
+    void SetWidth(int w);
+    void SetHeight(int h);
+
+    TGIFFormatVersion Version() const;
+    int BitsPerPixel() const;
+    int ColorResolution() const { return BitsPerPixel() - 1; }
+    uint32_t BackgroundColor();
+
+    // Adds a frame (taking it over); returns its index.
+    int Add(std::unique_ptr<TGIFSubImage> frame);
+    // Adds a frame made from straight RGBA rows.
+    int AddRGBA(const RgbaImage& image);
+    void Assign(const TGifPicture* source);
+
+    // The frame drawn when the picture does not animate.
+    int DrawFrameIndex() const;
+    // The picture as the logical screen shows it with only the given frame
+    // drawn over a fully transparent screen.
+    RgbaImage RenderFrameAlone(int index, bool transparent = true);
+
+    // The colours of the picture's palette: the global table's; else frame
+    // 0's; "No global or local color table defined" when neither exists.
+    std::vector<TGIFColor> Palette();
+
+    void OptimizeFrames(uint8_t options);
+
+    virtual void Warn(TGifPicture* sender, int severity, const std::string& message);
+
+    std::vector<std::unique_ptr<TGIFSubImage>> Images;
+    TGIFHeader Header;
+
+    uint16_t PaintOptions = kDefaultPaintOptions;
+    int ReductionMethod = 6;  // crCube216
+    int ReductionDepth = 8;
+    int DitherMethod = 0;  // dtNearest
+    TGIFEncoding Encoding = enLZW;
+    int PlaybackSpeed = 100;
+    int FixedFrame = -1;
+    uint32_t PaintBackgroundColor = 0x1FFFFFFF;  // none
+    std::function<void(TGifPicture*, int, const std::string&)> OnDiagnostic;
+
+    void RemoveFrame(TGIFSubImage* frame);
+
+    // Pixels of all frames read by the current load; a picture whose frames
+    // together pass kMaxGifPixelsTotal is refused.
+    uint64_t FLoadedPixels = 0;
+
+private:
+    bool FPaletteRequest = false;
+};
+
+constexpr uint32_t clNone = 0x1FFFFFFF;
+constexpr uint64_t kMaxGifPixelsTotal = uint64_t(1) << 26;
+constexpr uint32_t clWindowRGB = 0x00FFFFFF;  // the window colour the painters fall back to
+
+}  // namespace vz::images

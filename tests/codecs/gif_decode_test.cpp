@@ -1,0 +1,285 @@
+// GIF reading against giflib, and the stream rules of the reader.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/codecs/GifPicture.h"
+#include "platform/codecs/picture_codec.h"
+#include "tests/codecs/fixtures.h"
+#include "tests/codecs/gif_reference.h"
+
+using namespace vz::images;
+
+namespace {
+std::string GifDir() { return fixtures::Generated("make_gif_fixtures.py"); }
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+    std::vector<uint8_t> b;
+    EXPECT_TRUE(ReadWholeFile(path, b)) << path;
+    return b;
+}
+
+struct Loaded {
+    std::unique_ptr<TGifPicture> pic = std::make_unique<TGifPicture>();
+    std::vector<std::string> warnings;
+};
+
+Loaded Load(const std::vector<uint8_t>& bytes) {
+    Loaded l;
+    l.pic->OnDiagnostic = [&w = l.warnings](TGifPicture*, int, const std::string& m) {
+        w.push_back(m);
+    };
+    TMemoryStream s(bytes);
+    l.pic->LoadFromStream(s);
+    return l;
+}
+
+// A minimal GIF around raw image data (min code size + sub-blocks given).
+std::vector<uint8_t> GifWithData(int w, int h, const std::vector<uint8_t>& data,
+                                 bool globalTable = true) {
+    std::vector<uint8_t> g = {
+        'G', 'I', 'F', '8', '9', 'a', uint8_t(w), 0, uint8_t(h), 0, uint8_t(globalTable ? 0x81 : 0),
+        0,   0};
+    if (globalTable) {
+        uint8_t t[12] = {0, 0, 0, 255, 255, 255, 255, 0, 0, 0, 0, 255};
+        g.insert(g.end(), t, t + 12);
+    }
+    uint8_t desc[10] = {0x2C, 0, 0, 0, 0, uint8_t(w), 0, uint8_t(h), 0, 0};
+    g.insert(g.end(), desc, desc + 10);
+    g.insert(g.end(), data.begin(), data.end());
+    g.push_back(0x3B);
+    return g;
+}
+}  // namespace
+
+TEST(GifDecode, FramesMatchGiflib) {
+    std::string dir = GifDir();
+    ASSERT_FALSE(dir.empty());
+    std::ifstream manifest(dir + "/manifest.txt");
+    std::string name;
+    int checked = 0;
+    while (std::getline(manifest, name)) {
+        if (name.empty()) continue;
+        std::string path = dir + "/" + name + ".gif";
+        RefGif ref = GiflibDecode(path);
+        ASSERT_TRUE(ref.ok) << name;
+        Loaded ours;
+        ASSERT_NO_THROW(ours = Load(Bytes(path))) << name;
+        ASSERT_EQ(ours.pic->Images.size(), ref.frames.size()) << name;
+        EXPECT_EQ(ours.pic->Width(), ref.width) << name;
+        for (size_t i = 0; i < ref.frames.size(); ++i) {
+            auto& f = *ours.pic->Images[i];
+            const auto& r = ref.frames[i];
+            EXPECT_EQ(f.Left(), r.left) << name;
+            EXPECT_EQ(f.Top(), r.top) << name;
+            EXPECT_TRUE(f.Data == r.indices) << name << " frame " << i;
+            int ti = f.Transparent() ? f.GraphicControlExtension()->TransparentColorIndex() : -1;
+            EXPECT_EQ(ti, r.transparent) << name;
+            if (!r.colors.empty())
+                EXPECT_TRUE(f.RenderRGBA().rgba == RefFrameRGBA(r)) << name << " frame " << i;
+        }
+        // The harness picture: the first frame alone on a transparent screen.
+        if (!ref.frames[0].colors.empty()) {
+            RgbaImage first = DecodeFirstFrame(Bytes(path));
+            std::vector<unsigned char> expect(size_t(ref.width) * ref.height * 4, 0);
+            auto own = RefFrameRGBA(ref.frames[0]);
+            const auto& r = ref.frames[0];
+            for (int y = 0; y < r.height && r.top + y < ref.height; ++y)
+                for (int x = 0; x < r.width && r.left + x < ref.width; ++x)
+                    for (int c = 0; c < 4; ++c)
+                        expect[(size_t(r.top + y) * ref.width + size_t(r.left + x)) * 4 + c] =
+                            own[(size_t(y) * r.width + size_t(x)) * 4 + c];
+            EXPECT_TRUE(first.rgba == expect) << name;
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}
+
+TEST(GifDecode, UnknownExtensionIsSkippedWithAWarning) {
+    auto l = Load(Bytes(GifDir() + "/unknown_extension.gif"));
+    ASSERT_EQ(l.pic->Images.size(), 1u);
+    EXPECT_EQ(l.warnings, std::vector<std::string>{"Unknown extension type"});
+    // Kept and written back.
+    auto& ext = l.pic->Images[0]->Extensions;
+    ASSERT_EQ(ext.size(), 3u);
+    EXPECT_NE(dynamic_cast<TGIFUnknownExtension*>(ext[0].get()), nullptr);
+    EXPECT_EQ(dynamic_cast<TGIFCommentExtension*>(ext[1].get())->Text,
+              std::vector<std::string>{"hello"});
+    EXPECT_NE(dynamic_cast<TGIFUnknownAppExtension*>(ext[2].get()), nullptr);
+    TMemoryStream out;
+    l.pic->SaveToStream(out);
+    auto again = Load(out.Data());
+    ASSERT_EQ(again.pic->Images[0]->Extensions.size(), 3u);
+    EXPECT_EQ(again.pic->Images[0]->Data, l.pic->Images[0]->Data);
+}
+
+TEST(GifDecode, NoColourTableDrawsWithAGreyRamp) {
+    auto bytes = Bytes(GifDir() + "/no_color_table.gif");
+    RgbaImage img = DecodeFirstFrame(bytes);
+    auto l = Load(bytes);
+    ASSERT_EQ(img.width, 8u);
+    for (size_t i = 0; i < 64; ++i) {
+        uint8_t v = l.pic->Images[0]->Data[i] ? 255 : 0;  // code size 2: 4 levels, index 1 -> 85
+        (void)v;
+        uint8_t expect = uint8_t(l.pic->Images[0]->Data[i] * 85);
+        EXPECT_EQ(img.rgba[4 * i], expect);
+        EXPECT_EQ(img.rgba[4 * i + 3], 255);
+    }
+    // Asking for the palette of such a picture still fails as it always did.
+    try {
+        l.pic->Palette();
+        FAIL();
+    } catch (const GIFException& e) {
+        EXPECT_STREQ(e.what(), "No global or local color table defined");
+    }
+}
+
+TEST(GifDecode, StreamRules) {
+    auto base = Bytes(GifDir() + "/version_87a.gif");
+    // Four bytes in front of the signature load; three or five do not.
+    for (int pad : {3, 4, 5}) {
+        std::vector<uint8_t> b(size_t(pad), 'x');
+        b.insert(b.end(), base.begin(), base.end());
+        if (pad == 4) {
+            EXPECT_NO_THROW(Load(b));
+        } else {
+            try {
+                Load(b);
+                FAIL() << pad;
+            } catch (const GIFException& e) {
+                EXPECT_STREQ(e.what(), "Invalid GIF signature");
+            }
+        }
+    }
+    // Lower-case signature and odd version bytes.
+    auto lower = base;
+    lower[0] = 'g', lower[1] = 'i', lower[2] = 'f', lower[3] = '9', lower[4] = '9', lower[5] = 'z';
+    EXPECT_EQ(Load(lower).pic->Images.size(), 1u);
+    // No trailer: silent. 0x3C instead: two warnings.
+    auto noTrailer = base;
+    noTrailer.pop_back();
+    EXPECT_TRUE(Load(noTrailer).warnings.empty());
+    auto badTrailer = base;
+    badTrailer.back() = 0x3C;
+    EXPECT_EQ(Load(badTrailer).warnings,
+              (std::vector<std::string>{"Unknown GIF block type", "Invalid Image trailer"}));
+    // Zero bytes between blocks are skipped.
+    auto zeros = base;
+    zeros.insert(zeros.end() - 1, {0, 0, 0});
+    EXPECT_EQ(Load(zeros).pic->Images.size(), 1u);
+    // A frame of extensions only before the trailer.
+    auto extOnly = base;
+    uint8_t comment[] = {0x21, 0xFE, 2, 'h', 'i', 0};
+    extOnly.insert(extOnly.end() - 1, comment, comment + sizeof comment);
+    auto l = Load(extOnly);
+    ASSERT_EQ(l.pic->Images.size(), 2u);
+    EXPECT_TRUE(l.pic->Images[1]->Empty());
+    // A frame of width 0 takes the logical screen and warns.
+    auto zeroWidth = base;
+    size_t desc = 13 + 12;  // header, 4-entry table
+    ASSERT_EQ(zeroWidth[desc], 0x2C);
+    zeroWidth[desc + 5] = 0;
+    auto z = Load(zeroWidth);
+    EXPECT_EQ(z.pic->Images[0]->Width(), 3);
+    EXPECT_EQ(z.warnings.front(), "Image exceeds Logical Screen size");
+}
+
+TEST(GifDecode, LzwEdgeCases) {
+    // Codes of min size 2: clear 4, end 5. Bits are packed LSB first.
+    auto pack = [](std::vector<std::pair<int, int>> codes) {
+        std::vector<uint8_t> out;
+        uint32_t acc = 0;
+        int n = 0;
+        for (auto [c, w] : codes) {
+            acc |= uint32_t(c) << n;
+            n += w;
+            while (n >= 8) out.push_back(uint8_t(acc)), acc >>= 8, n -= 8;
+        }
+        if (n) out.push_back(uint8_t(acc));
+        return out;
+    };
+    auto frame = [&](std::vector<std::pair<int, int>> codes, int w, int h) {
+        auto data = pack(codes);
+        std::vector<uint8_t> blocks = {2, uint8_t(data.size())};
+        blocks.insert(blocks.end(), data.begin(), data.end());
+        blocks.push_back(0);
+        auto l = Load(GifWithData(w, h, blocks));
+        return l.pic->Images[0]->Data;
+    };
+    // No clear code first; two clears in a row; KwKwK (code == next).
+    EXPECT_EQ(frame({{1, 3}, {2, 3}, {5, 3}}, 2, 1), (std::vector<uint8_t>{1, 2}));
+    EXPECT_EQ(frame({{4, 3}, {4, 3}, {3, 3}, {5, 3}}, 1, 1), (std::vector<uint8_t>{3}));
+    EXPECT_EQ(frame({{4, 3}, {1, 3}, {6, 3}, {5, 3}}, 3, 1), (std::vector<uint8_t>{1, 1, 1}));
+    // Clear then end code: one pixel of the end code's low bits.
+    EXPECT_EQ(frame({{4, 3}, {5, 3}}, 1, 1), (std::vector<uint8_t>{5}));
+    // Data that ends two codes early leaves the initial value.
+    EXPECT_EQ(frame({{4, 3}, {1, 3}, {2, 3}, {5, 3}}, 4, 1), (std::vector<uint8_t>{1, 2, 0, 0}));
+}
+
+TEST(GifDecode, RefusalsFailSafely) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> data;
+        const char* message;
+    };
+    std::vector<Case> cases = {
+        {"min code size 12", {12, 1, 0, 0}, "Invalid GIF data"},
+        {"min code size 0", {0, 1, 0, 0}, "Invalid GIF data"},
+    };
+    for (const auto& c : cases) {
+        try {
+            Load(GifWithData(2, 2, c.data));
+            FAIL() << c.what;
+        } catch (const GIFException& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.what;
+        }
+    }
+    // Truncated files: the stream goes back to where the picture began.
+    auto base = Bytes(GifDir() + "/plain_c16_13x17_n.gif");
+    for (size_t cut : {size_t(3), size_t(10), size_t(20), base.size() / 2}) {
+        std::vector<uint8_t> b(base.begin(), base.begin() + long(cut));
+        TGifPicture pic;
+        TMemoryStream s(b);
+        s.SetPosition(0);
+        try {
+            pic.LoadFromStream(s);
+        } catch (const GIFException& e) {
+            EXPECT_EQ(s.Position(), 0u);
+            EXPECT_STREQ(e.what(), "Premature end of data");
+        }
+    }
+    // A frame larger than any picture we hold is refused before allocating.
+    std::vector<uint8_t> huge = {'G',  'I',  'F',  '8',  '9',  'a', 0xFF, 0xFF, 0xFF,
+                                 0xFF, 0,    0,    0,    0x2C, 0,   0,    0,    0,
+                                 0xFF, 0xFF, 0xFF, 0xFF, 0,    2,   0,    0x3B};
+    try {
+        Load(huge);
+        FAIL();
+    } catch (const GIFException& e) {
+        EXPECT_STREQ(e.what(), "Invalid image dimensions");
+    }
+    // An unregistered label with nothing after it.
+    std::vector<uint8_t> cut = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0x21};
+    try {
+        Load(cut);
+        FAIL();
+    } catch (const GIFException& e) {
+        EXPECT_STREQ(e.what(), "Unknown extension type");
+    }
+}
+
+TEST(GifDecode, LoopingAndApplicationExtensions) {
+    auto l = Load(Bytes(GifDir() + "/animated_disposal.gif"));
+    auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(l.pic->Images[0]->Extensions[0].get());
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->Loops, 3);
+    // ANIMEXTS1.0 is a looping extension too.
+    auto b = Bytes(GifDir() + "/animated_disposal.gif");
+    auto pos =
+        std::search(b.begin(), b.end(), std::begin("NETSCAPE2.0"), std::end("NETSCAPE2.0") - 1);
+    ASSERT_NE(pos, b.end());
+    std::copy_n("ANIMEXTS1.0", 11, pos);
+    auto a = Load(b);
+    EXPECT_NE(dynamic_cast<TGIFAppExtNSLoop*>(a.pic->Images[0]->Extensions[0].get()), nullptr);
+}

@@ -1,0 +1,86 @@
+// varzelan-lab picture: the line it prints and its refusals.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/codecs/image_stream.h"
+#include "platform/codecs/sha256.h"
+#include "tests/codecs/fixtures.h"
+#include "tests/codecs/gif_reference.h"
+#include "tests/codecs/png_reference.h"
+
+using namespace vz::images;
+
+namespace {
+struct Result {
+    int status = -1;
+    std::string out;
+};
+Result RunLab(const std::string& file) {
+    Result r;
+    std::string cmd = std::string(VZ_BIN_DIR) + "/varzelan-lab picture '" + file + "' 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) r.out += buf;
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+}  // namespace
+
+TEST(LabPicture, Sha256KnownAnswers) {
+    EXPECT_EQ(Sha256Hex("abc", 3),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex("", 0), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    std::string m(1000000, 'a');
+    EXPECT_EQ(Sha256Hex(m.data(), m.size()),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
+TEST(LabPicture, PrintsSizeAndHashOfTheStraightRgbaRows) {
+    std::string png = fixtures::Generated("make_png_fixtures.py");
+    for (const char* name :
+         {"ct6_d16_i_13x17", "ct3_d8_n_trns", "ct0_d2_n_trns", "ct2_d8_i_gama"}) {
+        std::string path = png + "/" + name + ".png";
+        RefImage ref = LibpngDecode(path);
+        ASSERT_TRUE(ref.ok);
+        char expect[128];
+        std::snprintf(expect, sizeof expect, "%u %u %s\n", ref.width, ref.height,
+                      Sha256Hex(ref.rgba.data(), ref.rgba.size()).c_str());
+        Result r = RunLab(path);
+        EXPECT_EQ(r.status, 0) << name;
+        EXPECT_EQ(r.out, expect) << name;
+    }
+    std::string gif = fixtures::Generated("make_gif_fixtures.py") + "/transparent_local.gif";
+    RefGif g = GiflibDecode(gif);
+    ASSERT_TRUE(g.ok);
+    std::vector<unsigned char> screen(size_t(g.width) * g.height * 4, 0);
+    auto own = RefFrameRGBA(g.frames[0]);
+    const auto& f = g.frames[0];
+    for (int y = 0; y < f.height; ++y)
+        for (int x = 0; x < f.width; ++x)
+            std::copy_n(&own[(size_t(y) * f.width + x) * 4], 4,
+                        &screen[(size_t(f.top + y) * g.width + f.left + x) * 4]);
+    Result r = RunLab(gif);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, std::to_string(g.width) + " " + std::to_string(g.height) + " " +
+                         Sha256Hex(screen.data(), screen.size()) + "\n");
+}
+
+TEST(LabPicture, RefusedFilePrintsTheCodecMessageAndExitsTwo) {
+    std::string path = fixtures::Scratch("bad.png");
+    std::vector<uint8_t> bad = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 1, 'g', 'A', 'M', 'A'};
+    ASSERT_TRUE(WriteWholeFile(path, bad));
+    Result r = RunLab(path);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(
+        r.out,
+        "This \"Portable Network Graphics\" image is not supported or it might be invalid.\r\n"
+        "(IHDR chunk is not the first)\n");
+    std::string gif = fixtures::Scratch("bad.gif");
+    ASSERT_TRUE(WriteWholeFile(gif, std::vector<uint8_t>{'G', 'I', 'F', '8', '9', 'a', 1}));
+    r = RunLab(gif);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "Premature end of data\n");
+}

@@ -1,0 +1,254 @@
+// varzelan-lab play: a saved career of the default world played from the
+// command line for days or seasons; and the rollover on the default world.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "carreira.h"
+#include "club/values.h"
+#include "loop/career_driver.h"
+#include "loop/season_summary.h"
+#include "season/calendar.h"
+#include "shell/save_file.h"
+
+namespace vz {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Saida {
+    std::map<std::string, std::string> chaves;
+    std::vector<std::string> campeoes;
+    int status = -1;
+};
+
+Saida lab(const std::string& args) {
+    Saida s;
+    const std::string cmd = std::string(VZ_BIN_DIR) + "/varzelan-lab " + args + " 2>/dev/null";
+    FILE* f = popen(cmd.c_str(), "r");
+    if (!f) return s;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, f)) {
+        std::string l(buf);
+        if (!l.empty() && l.back() == '\n') l.pop_back();
+        const size_t espaco = l.find(' ');
+        if (espaco == std::string::npos) continue;
+        if (l.substr(0, espaco) == "champion")
+            s.campeoes.push_back(l.substr(espaco + 1));
+        else
+            s.chaves[l.substr(0, espaco)] = l.substr(espaco + 1);
+    }
+    s.status = pclose(f);
+    return s;
+}
+
+std::vector<char> bytes(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST(LabPlay, DaysOfADefaultWorldCareerTwiceTheSame) {
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_play_" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    const std::string novo = (pasta / "novo.s11").string();
+    ASSERT_EQ(lab("new --data " + vzt::kTeams + " --out " + novo + " --humans 2 --states --seed 5")
+                  .status,
+              0);
+    const Saida a = lab("play " + novo + " --days 12 --out " + (pasta / "a.s11").string());
+    const Saida b = lab("play " + novo + " --days 12 --out " + (pasta / "b.s11").string());
+    ASSERT_EQ(a.status, 0);
+    for (const char* k : {"days", "matches", "goals_per_match", "home_wins", "draws", "away_wins",
+                          "transfers", "loans", "fired", "job_offers", "retired", "youth", "deaths",
+                          "messages", "season", "dia", "seconds", "matches_per_second"})
+        EXPECT_EQ(a.chaves.count(k), 1u) << k;
+    EXPECT_EQ(a.chaves.at("days"), "12");
+    EXPECT_GT(std::stoi(a.chaves.at("matches")), 500);
+    EXPECT_EQ(a.chaves.at("season"), "2011");
+    EXPECT_EQ(a.chaves.at("matches"), b.chaves.at("matches"));
+    EXPECT_EQ(bytes(pasta / "a.s11"), bytes(pasta / "b.s11"));
+    // A played career loads and goes on.
+    const Saida c = lab("play " + (pasta / "a.s11").string() + " --days 2");
+    EXPECT_EQ(c.status, 0);
+    EXPECT_EQ(c.chaves.at("days"), "2");
+    fs::remove_all(pasta);
+}
+
+TEST(LabPlay, BadArgumentsAndRefusedFiles) {
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_play_ruim_" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    {
+        std::ofstream f(pasta / "lixo.s11", std::ios::binary);
+        f << "not a career";
+    }
+    EXPECT_EQ(WEXITSTATUS(lab("play " + (pasta / "lixo.s11").string()).status), 2);
+    EXPECT_EQ(WEXITSTATUS(lab("play " + (pasta / "nada.s11").string()).status), 2);
+    EXPECT_EQ(WEXITSTATUS(lab("play x.s11 --days 1 --seasons 1").status), 1);
+    EXPECT_EQ(WEXITSTATUS(lab("play x.s11 --days -3").status), 1);
+    EXPECT_EQ(WEXITSTATUS(lab("play").status), 1);
+    fs::remove_all(pasta);
+}
+
+// varzelan-lab flows: a season of the default world (divisions of 20, no
+// state championships) with its money. Every club of a division pays its
+// weekly wage bill once on each league day that is a Sunday: 33 of the
+// season's 38 league days.
+TEST(LabPlay, FlowsOfASeasonPayTheWagesOnceEachSundayLeagueDay) {
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_flows_" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    const std::string novo = (pasta / "novo.s11").string();
+    ASSERT_EQ(lab("new --data " + vzt::kTeams + " --out " + novo + " --humans 0").status, 0);
+    const std::string cmd = std::string(VZ_BIN_DIR) + "/varzelan-lab flows " + novo;
+    FILE* f = popen(cmd.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string saida;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, f)) saida += buf;
+    EXPECT_EQ(pclose(f), 0);
+    fs::remove_all(pasta);
+    EXPECT_NE(saida.find("season 2011: "), std::string::npos) << saida;
+    EXPECT_NE(saida.find("  computer wages "), std::string::npos) << saida;
+    for (int d = 1; d <= 4; ++d)
+        EXPECT_NE(saida.find("division " + std::to_string(d) + ": "), std::string::npos) << d;
+    size_t pagamentos = 0;
+    for (size_t i = saida.find("wage payments per club 33.0\n"); i != std::string::npos;
+         i = saida.find("wage payments per club 33.0\n", i + 1))
+        ++pagamentos;
+    EXPECT_EQ(pagamentos, 4u) << saida;
+    EXPECT_NE(saida.find("\nfired "), std::string::npos);
+}
+
+// Days played one by one (as `play --days 1` again and again does) can stop
+// on the season's last day: the career is saved with no next event (kind
+// -1), loads, opens the season summary and goes on into the new season.
+TEST(LabPlay, ACareerSavedAfterTheSeasonsLastDayGoesOnFromTheSummary) {
+    auto w = vzt::carreirapadrao(2, 1, 7u);
+    w->telainicial = 0;
+    DecisoesCarreira d;
+    ProximaTela p;
+    p.tela = Tela::principal;
+    OpcoesCarreira umdia;
+    umdia.dias = 1;
+    for (int k = 0; k < 400 && p.tela != Tela::resumo; ++k) jogacarreira(*w, d, p, umdia);
+    ASSERT_EQ(p.tela, Tela::resumo);
+    EXPECT_EQ(w->geral.tipo, -1);
+    EXPECT_EQ(w->geral.temporada, 1);
+
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_play_fim_" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    ASSERT_TRUE(salvajogoem(*w, (pasta / "fim.s11").string()));
+    auto x = std::make_unique<World>();
+    const GanchosCarga ganchos{iniciacalendario, listaavenda};
+    const ResultadoCarga r = carregajogo(*x, pasta.string(), "fim.s11", ganchos);
+    fs::remove_all(pasta);
+    ASSERT_EQ(r.resultado, Carregou::carregado) << r.mensagem;
+    instalaservicos(*x);
+    ProximaTela q = telainicialcarga(*x);
+    ASSERT_EQ(q.tela, Tela::resumo);
+    DecisoesCarreira e;
+    const FigurasCarreira f = jogacarreira(*x, e, q, umdia);
+    EXPECT_EQ(f.temporadas, 1);
+    EXPECT_EQ(f.dias, 1);
+    EXPECT_EQ(x->geral.temporada, 2);
+    EXPECT_GE(x->geral.tipo, 0);
+}
+
+// The rollover of a default-world career: counters reset (the super cup's
+// cards kept),
+// players a year older, computer clubs' cash set anew, new fixtures.
+TEST(Rollover, ADefaultWorldSeasonTurns) {
+    auto w = vzt::carreirapadrao(2, 1, 31u);
+    World& x = *w;
+    const int humano = x.geral.humanos[1];
+    // A computer club of a first division.
+    const size_t c =
+        static_cast<size_t>(x.paises[0].divisoes[0][5] == humano ? x.paises[0].divisoes[0][6]
+                                                                 : x.paises[0].divisoes[0][5]);
+    x.times[c].pontos[3] = 9;
+    x.times[c].confianca = 20;
+    x.financas[c].divida = 1234;
+    x.financas[c].premios = 99;
+    int jogador = 1;
+    while (x.jogadores[static_cast<size_t>(jogador)].time < 0) ++jogador;
+    x.jogadores[static_cast<size_t>(jogador)].amarelos[10] = 2;
+    x.jogadores[static_cast<size_t>(jogador)].amarelos[1] = 2;
+    std::vector<int> idades;
+    for (const jogador_& j : x.jogadores) idades.push_back(j.idade);
+    const int64_t caixahumano = x.times[static_cast<size_t>(humano)].caixa;
+    // The human's players: a veteran who never retires here, one listed for
+    // sale and offered for loan who stays so, and two salaries: one whose
+    // contract outlasts the season keeps his pay, one whose contract ended
+    // gets a new demand. A computer club's players: the listing and the loan
+    // offer end, a borrowed player stays borrowed.
+    std::vector<int> dohumano, docomputador;
+    for (size_t p = 1; p < x.jogadores.size(); ++p) {
+        if (x.jogadores[p].time == humano) dohumano.push_back(static_cast<int>(p));
+        if (x.jogadores[p].time == static_cast<int>(c)) docomputador.push_back(static_cast<int>(p));
+    }
+    ASSERT_GE(dohumano.size(), 4u);
+    ASSERT_GE(docomputador.size(), 3u);
+    auto J = [&](int p) -> jogador_& { return x.jogadores[static_cast<size_t>(p)]; };
+    const double fim = x.calendario[366].data;
+    J(dohumano[0]).idade = 48;
+    idades[static_cast<size_t>(dohumano[0])] = 48;
+    J(dohumano[1]).avenda = 1;
+    J(dohumano[1]).emprestado = 1;
+    J(dohumano[2]).contratoate = fim + 30;
+    J(dohumano[2]).salario = paraMoeda(1234);
+    J(dohumano[3]).contratoate = fim - 30;
+    J(dohumano[3]).salario = paraMoeda(1234);
+    J(docomputador[0]).avenda = 1;
+    J(docomputador[1]).emprestado = 1;
+    J(docomputador[2]).emprestado = 2;
+    const size_t jogadores = x.jogadores.size();
+
+    const ResumoTemporada r = criaresumotemporada(x);
+    EXPECT_EQ(r.temporadaencerrada, 1);
+    EXPECT_EQ(x.geral.temporada, 2);
+    EXPECT_EQ(x.times[c].pontos[3], 0);
+    EXPECT_EQ(x.times[c].confianca, 80);
+    EXPECT_EQ(x.financas[c].divida, 1234);
+    EXPECT_EQ(x.financas[c].premios, 0);
+    EXPECT_EQ(x.jogadores[static_cast<size_t>(jogador)].amarelos[10], 2);
+    EXPECT_EQ(x.jogadores[static_cast<size_t>(jogador)].amarelos[1], 0);
+    // Every player who had a club is a year older (youth players join at
+    // the end of the table).
+    for (size_t p = 1; p < jogadores; ++p)
+        if (x.jogadores[p].time >= 0) EXPECT_EQ(x.jogadores[p].idade, idades[p] + 1) << p;
+    EXPECT_GT(x.jogadores.size(), jogadores);
+    EXPECT_EQ(J(dohumano[0]).time, humano);
+    EXPECT_EQ(J(dohumano[0]).idade, 49);
+    EXPECT_EQ(J(dohumano[1]).avenda, 1);
+    EXPECT_EQ(J(dohumano[1]).emprestado, 1);
+    EXPECT_EQ(J(dohumano[2]).salario, paraMoeda(1234));
+    EXPECT_EQ(J(dohumano[3]).salario, paraMoeda(pedidosalario(x, dohumano[3])));
+    EXPECT_NE(J(dohumano[3]).salario, paraMoeda(1234));
+    EXPECT_EQ(J(docomputador[0]).avenda, 0);
+    EXPECT_EQ(J(docomputador[1]).emprestado, 0);
+    EXPECT_EQ(J(docomputador[2]).emprestado, 2);
+    // A computer club of the first division starts with 12 000 000 to
+    // 12 999 999 (state championships on); the human gets his sponsorship.
+    const int t0 = x.paises[0].divisoes[0][0] == humano ? x.paises[0].divisoes[0][1]
+                                                        : x.paises[0].divisoes[0][0];
+    EXPECT_GE(x.times[static_cast<size_t>(t0)].caixa, paraMoeda(12000000));
+    EXPECT_LT(x.times[static_cast<size_t>(t0)].caixa, paraMoeda(13000000));
+    const int dh = x.times[static_cast<size_t>(humano)].divisao;
+    const int64_t patrocinio[5] = {0, 3000000, 1500000, 1000000, 800000};
+    EXPECT_EQ(x.times[static_cast<size_t>(humano)].caixa - caixahumano, paraMoeda(patrocinio[dh]));
+    EXPECT_GT(x.partidas.size(), 5000u);
+    EXPECT_EQ(x.geral.reavaliacaofeita, 0);
+}
+
+}  // namespace
+}  // namespace vz

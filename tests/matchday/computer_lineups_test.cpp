@@ -1,0 +1,358 @@
+// The computer clubs' lineups and tactics, and the lineup screen's automatic
+// lineup, on small fixture squads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "shell/sorting.h"
+#include "tests/matchday/fixture.h"
+
+using namespace vz;
+using namespace vzteste;
+
+namespace {
+
+// caract1 7 makes a holding midfielder (role 0), 4 an attacking one (role 1).
+int meia(World& w, int t, int forca, int funcao, int lado = 0) {
+    const int p = novojogador(w, t, 3, forca, 100, lado);
+    w.jogadores[p].caract1 = funcao == 0 ? 7 : 4;
+    return p;
+}
+
+TEST(EscalacaoIA, WithoutGoalkeeperTheBestFullBackKeepsGoalAndTheLineupIsIrregular) {
+    World w;
+    w.geral.tipo = 1;
+    const int t = novotime(w);
+    const int l70 = novojogador(w, t, 1, 70), l60 = novojogador(w, t, 1, 60, 100, 1);
+    for (int i = 0; i < 3; ++i) novojogador(w, t, 2, 50, 100, i % 2);
+    for (int i = 0; i < 4; ++i) meia(w, t, 50, i % 2);
+    for (int i = 0; i < 2; ++i) novojogador(w, t, 4, 50);
+    w.rng.randseed = sementepara({{100, 10}});  // 4-4-2
+    escalacaoia(w, t);
+    const escalacao_& e = w.escalacoes[w.times[t].escalacao];
+    EXPECT_EQ(e.titulares[10], l70);
+    EXPECT_EQ(e.posicoes[10], 1);
+    EXPECT_EQ(e.irregular, 1);
+    (void)l60;
+}
+
+TEST(EscalacaoIA, TiredPlayersAreRestedToThirtySomething) {
+    World w;
+    w.geral.tipo = 1;
+    const int t = novotime(w);
+    const int cansado = novojogador(w, t, 0, 50, 12);
+    escalacaoia(w, t);
+    EXPECT_GE(w.jogadores[cansado].energia, 30);
+    EXPECT_LE(w.jogadores[cansado].energia, 39);
+}
+
+TEST(EscalacaoIA, ThreeYellowsMissTheDayAndAreClearedAfterwards) {
+    World w;
+    w.geral.tipo = 1;
+    const int t = novotime(w);
+    const int gk = novojogador(w, t, 0, 50), gk2 = novojogador(w, t, 0, 90);
+    w.jogadores[gk2].amarelos[1] = 3;
+    const int suspenso = novojogador(w, t, 4, 80);
+    w.jogadores[suspenso].suspensoes[1] = 2;
+    w.jogadores[suspenso].amarelos[3] = 3;  // another kind: not cleared today
+    escalacoesia(w);
+    const escalacao_& e = w.escalacoes[w.times[t].escalacao];
+    EXPECT_EQ(e.titulares[10], gk);
+    for (int v = 0; v < 11; ++v) EXPECT_NE(e.titulares[v], suspenso);
+    EXPECT_EQ(w.jogadores[gk2].amarelos[1], 0);
+    EXPECT_EQ(w.jogadores[suspenso].suspensoes[1], 1);
+    EXPECT_EQ(w.jogadores[suspenso].amarelos[3], 3);
+}
+
+TEST(EscalacaoIA, ShortSquadLeavesSlotsAndBenchPartlyEmpty) {
+    World w;
+    w.geral.tipo = 1;
+    const int t = novotime(w);
+    novojogador(w, t, 0, 50);
+    for (int i = 0; i < 7; ++i) novojogador(w, t, 2 + i % 3, 50);
+    escalacaoia(w, t);
+    const escalacao_& e = w.escalacoes[w.times[t].escalacao];
+    int titulares = 0, reservas = 0;
+    for (int v = 0; v < 11; ++v) titulares += e.titulares[v] > 0;
+    for (int b = 0; b < 7; ++b) reservas += e.reservas[b] > 0;
+    EXPECT_EQ(titulares, 8);
+    EXPECT_EQ(reservas, 0);
+}
+
+TEST(EscalacaoIA, CentreBackSlotTakesAHoldingMidfielderBeforeAFullBack) {
+    World w;
+    w.geral.tipo = 1;
+    const int t = novotime(w);
+    novojogador(w, t, 0, 50);
+    const int l90 = novojogador(w, t, 1, 90, 100, 0), l60 = novojogador(w, t, 1, 60, 100, 1);
+    const int l50 = novojogador(w, t, 1, 50, 100, 0);
+    const int m80 = meia(w, t, 80, 0), m70 = meia(w, t, 70, 0), m30 = meia(w, t, 30, 0);
+    const int m1 = meia(w, t, 60, 1, 1), m2 = meia(w, t, 60, 1, 0);
+    novojogador(w, t, 4, 50);
+    novojogador(w, t, 4, 50);
+    w.rng.randseed = sementepara({{100, 4}});  // x = 4 gives 4-4-2 too
+    escalacaoia(w, t);
+    const escalacao_& e = w.escalacoes[w.times[t].escalacao];
+    for (int v = 0; v < 10; ++v) EXPECT_EQ(e.posicoes[v], formacoescodigos[4 - 1][v + 1]);
+    EXPECT_EQ(e.titulares[2], m80);  // code 11
+    EXPECT_EQ(e.titulares[3], m70);  // code 13
+    EXPECT_EQ(e.titulares[4], m1);   // code 14, left
+    EXPECT_EQ(e.titulares[5], m2);   // code 16, right
+    EXPECT_EQ(e.titulares[6], l60);  // code 2, left
+    EXPECT_EQ(e.titulares[7], l90);  // code 9, right
+    EXPECT_EQ(e.titulares[8], m30);  // code 6: a holding midfielder ...
+    EXPECT_EQ(e.titulares[9], l50);  // code 8: ... and only then a full-back
+}
+
+TEST(EscalacaoIA, BenchTakesTheBestOfEachGroupOfTheTemplate) {
+    World w;
+    w.geral.tipo = 1;
+    const int t = novotime(w);
+    novojogador(w, t, 0, 80);
+    const int gk2 = novojogador(w, t, 0, 40);
+    for (int i = 0; i < 4; ++i) novojogador(w, t, 1, 60, 100, i % 2);
+    for (int i = 0; i < 4; ++i) novojogador(w, t, 2, 60, 100, i % 2);
+    for (int i = 0; i < 6; ++i) meia(w, t, 60, i % 2, i % 2);
+    const int a1 = novojogador(w, t, 4, 70), a2 = novojogador(w, t, 4, 65),
+              a3 = novojogador(w, t, 4, 20);
+    w.rng.randseed = sementepara({{100, 10}});  // 4-4-2: two forwards start
+    escalacaoia(w, t);
+    const escalacao_& e = w.escalacoes[w.times[t].escalacao];
+    EXPECT_EQ(e.reservas[0], gk2);
+    EXPECT_EQ(e.reservas[5], a3);
+    EXPECT_EQ(e.reservas[6], 0);  // no fourth forward
+    EXPECT_TRUE(e.titulares[0] == a1 || e.titulares[1] == a1);
+    (void)a2;
+}
+
+// The computer lineup as its plain rules state it: each candidate's mark in
+// extended arithmetic, and every search walking the whole candidate list.
+void escalacaosimples(World& w, int time) {
+    w.escalacoes.push_back(escalacao_{});
+    const int linha = static_cast<int>(w.escalacoes.size()) - 1;
+    w.times[time].escalacao = linha;
+    contadisponiveis(w, time);
+    const int k = w.geral.tipo;
+    const double hoje = datahoje(w);
+    std::vector<candidato_> candidatos;
+    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
+        jogador_& j = w.jogadores[p];
+        if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
+            continue;
+        j.funcao = funcaojogador(w, p);
+        j.emcampo = 0;
+        if (j.energia < 20) j.energia = 30 + w.rng.Random(10);
+        const int metade = arred(j.forca / 2.0L);
+        candidato_ c{};
+        c.jogador = p;
+        c.nota = metade + arred(metade * static_cast<long double>(j.energia) / 100.0L);
+        c.energia = j.energia;
+        c.lado = j.lado;
+        c.funcao = j.funcao;
+        c.posicao = j.posicao;
+        candidatos.push_back(c);
+    }
+    ordenaregistros(candidatos, 0, static_cast<int>(candidatos.size()) - 1, comparacandidatos);
+    const int x = w.rng.Random(100);
+    const int f = x <= 1    ? 1
+                  : x <= 3  ? 2
+                  : x == 4  ? 4
+                  : x <= 6  ? 3
+                  : x <= 37 ? 4
+                  : x <= 48 ? 5
+                  : x <= 59 ? 6
+                  : x <= 64 ? 7
+                  : x <= 71 ? 8
+                  : x <= 97 ? 9
+                            : 10;
+    for (int i = 0; i < 11; ++i) {
+        const int codigo = formacoescodigos[f - 1][i];
+        const int vaga = i == 0 ? 11 : i;
+        w.escalacoes[linha].posicoes[vaga - 1] = codigo;
+        const int p = escolhejogador(w, candidatos, requisitosposicao[codigo], codigo);
+        if (p > 0) colocatitular(w, time, p, vaga);
+    }
+    for (int vaga = 1; vaga <= 11; ++vaga) {
+        if (w.escalacoes[linha].titulares[vaga - 1] > 0) continue;
+        const requisito_ r = requisitosposicao[w.escalacoes[linha].posicoes[vaga - 1]];
+        for (int grupo : preferenciasubstituto[std::clamp(r.posicao, 0, 4)]) {
+            const int p = escolhejogador(w, candidatos, {grupo, r.lado, r.funcao},
+                                         w.escalacoes[linha].posicoes[vaga - 1]);
+            if (p > 0) {
+                colocatitular(w, time, p, vaga);
+                break;
+            }
+        }
+    }
+    int banco = 0;
+    for (const requisito_& r : modelobanco) {
+        const int p = escolhejogador(w, candidatos, r, -1);
+        if (p > 0) w.escalacoes[linha].reservas[banco++] = p;
+    }
+    forcasetores(w, linha);
+}
+
+// The day's computer lineups choose, draw and write exactly what the plain
+// rules do, on squads of every shape: short and long, odd strengths whose
+// halves and marks round to even, tired players, unknown positions, clubs
+// of several competitions' suspensions.
+TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
+    for (uint32_t semente = 1; semente <= 60; ++semente) {
+        Gerador g;
+        g.randseed = semente;
+        World w;
+        w.geral.tipo = 1;
+        for (int t = 0; t < 12; ++t) {
+            novotime(w, t == 5);
+            for (int n = g.Random(30); n > 0; --n) {
+                const int r = g.Random(20);
+                const int p = novojogador(w, t, r == 0 ? 5 + g.Random(3) : g.Random(5),
+                                          g.Random(140) - 10, 5 + g.Random(100), g.Random(3));
+                jogador_& j = w.jogadores[p];
+                j.caract1 = g.Random(16);
+                j.caract2 = g.Random(16);
+                j.amarelos[1] = g.Random(10) == 0 ? 3 : 0;
+                j.suspensoes[1] = g.Random(12) == 0 ? 1 : 0;
+            }
+        }
+        w.rng.randseed = g.proximo();
+        World simples = w;
+        escalacoesia(w);
+        for (int t = 0; t < 12; ++t)
+            if (!simples.times[t].humano) {
+                escalacaosimples(simples, t);
+                taticaia(simples, t);
+            }
+        limitaforca(simples);
+        cumpresuspensoes(simples);
+
+        EXPECT_EQ(w.rng.randseed, simples.rng.randseed) << semente;
+        ASSERT_EQ(w.escalacoes.size(), simples.escalacoes.size());
+        EXPECT_EQ(0, std::memcmp(w.escalacoes.data(), simples.escalacoes.data(),
+                                 w.escalacoes.size() * sizeof(escalacao_)))
+            << semente;
+        EXPECT_EQ(0, std::memcmp(w.jogadores.data(), simples.jogadores.data(),
+                                 w.jogadores.size() * sizeof(jogador_)))
+            << semente;
+        EXPECT_EQ(0,
+                  std::memcmp(w.times.data(), simples.times.data(), w.times.size() * sizeof(time_)))
+            << semente;
+    }
+}
+
+TEST(TaticaIA, ThreeDrawsOnAHundred) {
+    struct Caso {
+        int x1, x2, x3, estilo, marcacao, ataque;
+    };
+    const Caso casos[] = {
+        {70, 4, 69, 1, 2, 0}, {69, 5, 70, 0, 0, 1}, {80, 70, 99, 2, 1, 1}, {79, 69, 0, 1, 0, 0}};
+    for (const Caso& c : casos) {
+        World w;
+        const int t = novotime(w);
+        w.rng.randseed = sementepara({{100, c.x1}, {100, c.x2}, {100, c.x3}});
+        taticaia(w, t);
+        EXPECT_EQ(w.times[t].estilo, c.estilo);
+        EXPECT_EQ(w.times[t].marcacao, c.marcacao);
+        EXPECT_EQ(w.times[t].ataque, c.ataque);
+    }
+}
+
+TEST(EscalacoesIA, OnlyComputerClubsOfTheDayArePrepared) {
+    World w;
+    w.geral.tipo = 1;
+    const int humano = novotime(w, true), ia = novotime(w), semdivisao = novotime(w);
+    w.times[semdivisao].divisao = 0;
+    for (int t : {humano, ia, semdivisao}) novojogador(w, t, 0, 50);
+    escalacoesia(w);
+    EXPECT_EQ(w.times[humano].escalacao, -1);
+    EXPECT_EQ(w.times[ia].escalacao, 0);
+    EXPECT_EQ(w.times[semdivisao].escalacao, -1);
+    EXPECT_EQ(w.escalacoes.size(), 1u);
+}
+
+TEST(Preparacao, StrengthAndAgeClamps) {
+    World w;
+    const int t = novotime(w);
+    const int a = novojogador(w, t, 3, 140), b = novojogador(w, t, 3, 0);
+    w.jogadores[a].idade = 12;
+    w.jogadores[b].idade = 80;
+    w.jogadores[a].recemchegado = 1;
+    limitaforca(w);
+    EXPECT_EQ(w.jogadores[a].forca, 100);
+    EXPECT_EQ(w.jogadores[b].forca, 1);
+    EXPECT_EQ(w.jogadores[a].idade, 16);
+    EXPECT_EQ(w.jogadores[b].idade, 70);
+    EXPECT_EQ(w.jogadores[a].recemchegado, 0);
+}
+
+// The lineup screen's automatic lineup.
+struct Elenco {
+    World w;
+    int t;
+    std::vector<linhaelenco_> lista;
+    vaga_ vagas[19] = {};
+    Elenco() {
+        t = novotime(w, true);
+        auto add = [&](int posicao, int forca, int lado, int estado) {
+            const int p = novojogador(w, t, posicao, forca, 100, lado);
+            lista.push_back({p, estado});
+            return p;
+        };
+        add(0, 60, 0, 0);
+        add(0, 70, 0, 0);
+        for (int i = 0; i < 6; ++i) add(1, 50 + i, i % 2, 0);
+        for (int i = 0; i < 6; ++i) add(2, 50 + i, i % 2, 0);
+        for (int i = 0; i < 6; ++i) add(3, 50 + i, i % 2, 0);
+        for (int i = 0; i < 4; ++i) add(4, 50 + i, i % 2, 0);
+        add(4, 99, 0, 4);  // joined this round: never chosen
+        add(4, 98, 0, 3);  // injured
+    }
+};
+
+TEST(EscalacaoAutomatica, LineupIsMadeEvenWhenTheDebugFileCannotBeWritten) {
+    Elenco e;
+    const bool gravou =
+        escalacaoautomatica(e.w, e.lista, e.vagas, 4, "/nonexistent-folder/transfers_sobra.txt");
+    EXPECT_FALSE(gravou);
+    EXPECT_EQ(e.vagas[1].jogador, e.lista[1].jogador);  // the better goalkeeper
+    int titulares = 0, reservas = 0;
+    for (int i = 1; i <= 11; ++i) titulares += e.vagas[i].jogador > 0;
+    for (int i = 12; i <= 18; ++i) reservas += e.vagas[i].jogador > 0;
+    EXPECT_EQ(titulares, 11);
+    EXPECT_EQ(reservas, 7);
+    for (int i = 1; i <= 18; ++i) {
+        EXPECT_NE(e.vagas[i].jogador, e.lista[24].jogador);
+        EXPECT_NE(e.vagas[i].jogador, e.lista[25].jogador);
+    }
+    EXPECT_EQ(e.lista[24].estado, 4);
+    EXPECT_EQ(e.lista[1].estado, 1);
+    EXPECT_EQ(e.lista[0].estado, 2);  // the other goalkeeper is on the bench
+}
+
+TEST(EscalacaoAutomatica, DebugFileListsTheCandidatesFromTheWeakest) {
+    Elenco e;
+    const std::string caminho = testing::TempDir() + "transfers_sobra.txt";
+    EXPECT_TRUE(escalacaoautomatica(e.w, e.lista, e.vagas, 9, caminho.c_str()));
+    std::ifstream f(caminho, std::ios::binary);
+    std::string tudo((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    int linhas = 0;
+    for (size_t i = 0; i + 1 < tudo.size(); ++i) linhas += tudo[i] == '\r' && tudo[i + 1] == '\n';
+    EXPECT_EQ(linhas, 24);
+    EXPECT_EQ(tudo.rfind("0 ", 0), 0u);
+    EXPECT_NE(tudo.find(" 50\r\n"), std::string::npos);
+    EXPECT_NE(tudo.find("\n23 "), std::string::npos);
+}
+
+TEST(EscalacaoAutomatica, NoGoalkeeperLeavesTheGoalEmpty) {
+    Elenco e;
+    e.lista[0].estado = 3;
+    e.lista[1].estado = 3;
+    escalacaoautomatica(e.w, e.lista, e.vagas, 4, nullptr);
+    EXPECT_EQ(e.vagas[1].jogador, -1);
+    EXPECT_GT(e.vagas[2].jogador, 0);
+}
+
+}  // namespace

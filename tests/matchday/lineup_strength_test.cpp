@@ -1,0 +1,285 @@
+// The zone strengths of a lineup (forcasetores) and the small lineup helpers.
+#include <gtest/gtest.h>
+
+#include "matchday/test_world.h"
+#include "tests/matchday/fixture.h"
+
+using namespace vz;
+using namespace vzteste;
+
+namespace {
+
+// A 4-4-2 (codes 1 | 22 24 11 13 14 16 2 9 6 8) of players of strength 50 in
+// their own positions; the goalkeeper has 60.
+struct Onze {
+    World w;
+    int time = -1, linha = -1;
+    int jog[12] = {};  // by slot 1..11
+
+    explicit Onze(bool humano = false) {
+        time = novotime(w, humano);
+        const int codigos[12] = {0, 22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1};
+        std::vector<std::pair<int, int>> vagas;
+        for (int v = 1; v <= 11; ++v) {
+            const int c = codigos[v];
+            jog[v] = novojogador(w, time, requisitosposicao[c].posicao, v == 11 ? 60 : 50);
+            vagas.push_back({c, jog[v]});
+        }
+        linha = novaescalacao(w, time, vagas);
+    }
+    escalacao_& e() { return w.escalacoes[linha]; }
+    int ataque(int z) { return e().zonasataque[z - 1]; }
+    int defesa(int z) { return e().zonasdefesa[z - 1]; }
+};
+
+TEST(Forcasetores, EachCodeFeedsItsZones) {
+    Onze o;
+    forcasetores(o.w, o.linha);
+    const int esperado[13] = {0, 100, 100, 100, 100, 100, 100, 50, 100, 50, 50, 100, 50};
+    for (int z = 1; z <= 12; ++z) {
+        EXPECT_EQ(o.ataque(z), esperado[z]) << "zone " << z;
+        EXPECT_EQ(o.defesa(z), esperado[z]) << "zone " << z;
+    }
+    EXPECT_EQ(o.e().forca, 1000);
+    EXPECT_EQ(o.e().forcadefesa, 1000);
+    EXPECT_EQ(o.e().defesa, 60);
+    EXPECT_EQ(o.e().irregular, 0);
+}
+
+TEST(Forcasetores, EnergyAndPositionScaleWithHalvesToEven) {
+    Onze o;
+    // Code 22 (zones 11, 12): strength 25 at half energy gives 12.5 -> 12.
+    o.w.jogadores[o.jog[1]].forca = 25;
+    o.w.jogadores[o.jog[1]].energia = 50;
+    // Code 24 (zones 11, 10): strength 15 at half energy gives 7.5 -> 8.
+    o.w.jogadores[o.jog[2]].forca = 15;
+    o.w.jogadores[o.jog[2]].energia = 50;
+    // Code 16 (zones 8, 7) played by a forward of strength 50: 35.
+    o.w.jogadores[o.jog[6]].posicao = 4;
+    forcasetores(o.w, o.linha);
+    EXPECT_EQ(o.ataque(12), 12);
+    EXPECT_EQ(o.ataque(11), 12 + 8);
+    EXPECT_EQ(o.ataque(10), 8);
+    EXPECT_EQ(o.ataque(7), 35);
+    EXPECT_EQ(o.ataque(8), 50 + 35);
+}
+
+TEST(Forcasetores, OutfieldPlayerInGoalIsIrregularForAnyClub) {
+    for (bool humano : {false, true}) {
+        Onze o(humano);
+        o.w.jogadores[o.jog[11]].posicao = 2;  // a centre-back in slot 11
+        forcasetores(o.w, o.linha);
+        EXPECT_EQ(o.e().defesa, 6);
+        EXPECT_EQ(o.defesa(1), 100);  // zone 1 unchanged
+        EXPECT_EQ(o.defesa(2), 5);    // x 0.05
+        EXPECT_EQ(o.defesa(3), 20);   // zones 3..12 x 0.2
+        EXPECT_EQ(o.defesa(7), 10);
+        EXPECT_EQ(o.ataque(3), 100);  // attack untouched
+        EXPECT_EQ(o.e().irregular, 1) << "human " << humano;
+    }
+}
+
+TEST(Forcasetores, SingleCentreBackCodePenalisesOnlyHumans) {
+    for (bool humano : {false, true}) {
+        Onze o(humano);
+        o.e().posicoes[8] = 4;  // slots 9 and 10 both code 4: one distinct code
+        o.e().posicoes[9] = 4;
+        forcasetores(o.w, o.linha);
+        if (humano) {
+            EXPECT_EQ(o.e().irregular, 1);
+            EXPECT_EQ(o.ataque(2), 70);   // 100 x 0.7
+            EXPECT_EQ(o.defesa(2), 6);    // 100 x 0.3 x 0.2
+            EXPECT_EQ(o.defesa(4), 30);   // x 0.3
+            EXPECT_EQ(o.e().defesa, 12);  // 60 x 0.2
+        } else {
+            EXPECT_EQ(o.e().irregular, 0);
+            EXPECT_EQ(o.ataque(2), 100);
+            EXPECT_EQ(o.e().defesa, 60);
+        }
+    }
+}
+
+TEST(Forcasetores, NoCentreBackCutsEverythingToATenth) {
+    for (bool humano : {false, true}) {
+        Onze o(humano);
+        o.e().posicoes[8] = 2;  // the two centre-backs play as full-backs
+        o.e().posicoes[9] = 9;
+        forcasetores(o.w, o.linha);
+        EXPECT_EQ(o.e().defesa, 6);
+        EXPECT_EQ(o.ataque(11), 10);
+        EXPECT_EQ(o.defesa(5), 10);
+        EXPECT_EQ(o.e().irregular, humano ? 1 : 0);
+    }
+}
+
+TEST(Forcasetores, SendingOffOneOfTwoCentreBacksMakesAHumanLineupIrregular) {
+    Onze o(true);
+    forcasetores(o.w, o.linha);
+    EXPECT_EQ(o.e().irregular, 0);
+    expulsa(o.w, o.linha, o.jog[9]);  // code 6 leaves
+    EXPECT_EQ(o.w.jogadores[o.jog[9]].emcampo, 0);
+    EXPECT_EQ(o.e().irregular, 1);
+    // The flag stays while the row lives.
+    o.w.jogadores[o.jog[9]].emcampo = 1;
+    forcasetores(o.w, o.linha);
+    EXPECT_EQ(o.e().irregular, 1);
+}
+
+TEST(Forcasetores, SentOffGoalkeeperStillKeepsGoalButAddsNoZone) {
+    Onze o;
+    expulsa(o.w, o.linha, o.jog[11]);
+    EXPECT_EQ(o.e().defesa, 60);
+    expulsa(o.w, o.linha, o.jog[1]);  // code 22 off: zones 11 and 12 lose 50
+    EXPECT_EQ(o.ataque(12), 0);
+    EXPECT_EQ(o.ataque(11), 50);
+}
+
+TEST(Forcasetores, CrowdedLinesAreFlaggedForHumans) {
+    struct Caso {
+        int vagas[10];
+        int zona;
+        bool ataque;
+        int valor;
+    };
+    // Four forwards (codes 18..25): attack 10..12 x 0.3, 1..9 x 0.7, defence x 0.4.
+    // Five attacking/holding midfield codes 11..16: defence 5 and 8 halved.
+    const Caso casos[] = {
+        {{22, 24, 19, 21, 14, 16, 2, 9, 6, 8}, 11, true, 60},
+        {{22, 24, 11, 13, 14, 15, 16, 9, 6, 8}, 8, false, 75},
+    };
+    for (const Caso& c : casos) {
+        Onze o(true);
+        for (int v = 0; v < 10; ++v) {
+            o.e().posicoes[v] = c.vagas[v];
+            o.w.jogadores[o.jog[v + 1]].posicao = requisitosposicao[c.vagas[v]].posicao;
+        }
+        forcasetores(o.w, o.linha);
+        EXPECT_EQ(o.e().irregular, 1);
+        EXPECT_EQ(c.ataque ? o.ataque(c.zona) : o.defesa(c.zona), c.valor);
+    }
+}
+
+TEST(Escalacao, FormationTextCountsCodesAsTheListNamesThem) {
+    World w;
+    const int t = novotime(w);
+    for (int f = 1; f <= 10; ++f) {
+        w.escalacoes.push_back(escalacao_{});
+        escalacao_& e = w.escalacoes.back();
+        e.posicoes[10] = formacoescodigos[f - 1][0];
+        for (int k = 1; k < 11; ++k) e.posicoes[k - 1] = formacoescodigos[f - 1][k];
+        EXPECT_EQ(textoformacao(w, static_cast<int>(w.escalacoes.size()) - 1),
+                  std::string(nomesformacoes[f]).substr(0, 5))
+            << "formation " << f;
+    }
+    (void)t;
+}
+
+TEST(Escalacao, GoalByAPlayerOfTheOtherClubIsAnOwnGoal) {
+    World w;
+    const int a = novotime(w), b = novotime(w);
+    const int pa = novojogador(w, a, 4, 50), pb = novojogador(w, b, 2, 50);
+    w.jogosrodada.assign(41, jogos{});
+    w.jogosrodada[1].time1 = a;
+    w.jogosrodada[1].time2 = b;
+    w.jogosrodada[1].tick = 77;
+    const int i = addevento(w, 1, pb, 1, 4, -1);
+    const int k = addevento(w, 1, pa, 1, 4, -1);
+    EXPECT_EQ(w.lancesrodada[i].tipo, 8);
+    EXPECT_EQ(w.lancesrodada[i].time, a);
+    EXPECT_EQ(w.lancesrodada[i].tick, 77);
+    EXPECT_EQ(w.lancesrodada[k].tipo, 4);
+}
+
+TEST(Escalacao, RoleFromPositionAndCharacteristics) {
+    struct Caso {
+        int posicao, c1, c2, funcao;
+    };
+    const Caso casos[] = {
+        {1, 6, 0, 1},  {1, 13, 7, 1}, {1, 7, 13, 0}, {1, 0, 13, 1},  {1, 4, 0, 1}, {1, 4, 7, 0},
+        {1, 0, 0, 0},  {3, 4, 7, 1},  {3, 7, 4, 0},  {3, 0, 10, 0},  {3, 0, 0, 1}, {4, 8, 0, 2},
+        {4, 10, 0, 0}, {4, 9, 0, 1},  {0, 6, 6, 0},  {2, 13, 13, 0},
+    };
+    World w;
+    const int t = novotime(w);
+    for (const Caso& c : casos) {
+        const int p = novojogador(w, t, c.posicao, 50);
+        w.jogadores[p].caract1 = c.c1;
+        w.jogadores[p].caract2 = c.c2;
+        EXPECT_EQ(funcaojogador(w, p), c.funcao) << c.posicao << " " << c.c1 << " " << c.c2;
+    }
+}
+
+TEST(Escalacao, TakerAndCaptainAreTheFirstStartersThatFit) {
+    World w;
+    const int t = novotime(w);
+    const int banco = novojogador(w, t, 4, 50);
+    w.jogadores[banco].caract1 = 9;  // a finisher, but not a starter
+    const int a = novojogador(w, t, 3, 50), b = novojogador(w, t, 3, 50),
+              c = novojogador(w, t, 4, 50);
+    for (int p : {a, b, c}) w.jogadores[p].titular = 1;
+    w.jogadores[b].caract1 = 11;
+    w.jogadores[c].caract1 = 4;
+    escolhecobrador(w, t);
+    EXPECT_EQ(w.times[t].batedor, c);  // Armação comes before Passe
+    escolhecapitao(w, t);
+    EXPECT_EQ(w.times[t].capitao, a);
+    for (int p : {a, b, c}) w.jogadores[p].titular = 0;
+    w.times[t].batedor = 99;
+    escolhecobrador(w, t);
+    EXPECT_EQ(w.times[t].batedor, 99);  // no starter: unchanged
+    escolhecapitao(w, t);
+    EXPECT_EQ(w.times[t].capitao, banco);
+}
+
+TEST(Escalacao, AvailablePlayersOfTheDaysKind) {
+    World w;
+    w.geral.tipo = 2;
+    const int t = novotime(w);
+    const int ok = novojogador(w, t, 3, 50, 100, 0, 0);
+    const int cartoes = novojogador(w, t, 3, 50);
+    const int suspenso = novojogador(w, t, 4, 50);
+    const int contundido = novojogador(w, t, 1, 50);
+    const int outrotipo = novojogador(w, t, 2, 50);
+    w.jogadores[cartoes].amarelos[2] = 3;
+    w.jogadores[suspenso].suspensoes[2] = 1;
+    w.jogadores[contundido].contundidoate = datahoje(w) + 1;
+    w.jogadores[outrotipo].amarelos[1] = 3;
+    w.jogadores[outrotipo].suspensoes[1] = 2;
+    contadisponiveis(w, t);
+    EXPECT_EQ(w.times[t].disponiveis, 2);
+    EXPECT_EQ(w.rodadaatual.disponiveisposicao[3], 1);
+    EXPECT_EQ(w.rodadaatual.disponiveisposicao[2], 1);
+    EXPECT_EQ(w.rodadaatual.disponiveisposicao[5], 1);  // a holding midfielder
+    (void)ok;
+}
+
+}  // namespace
+
+// The engine computes a lineup's strengths again only when something of them
+// may have moved (the first tick, every fifteenth, a tick with an event);
+// after every tick of a batch of forty matches, whatever happened, the zones
+// it keeps are exactly those a fresh computation gives.
+TEST(ForcaSetores, TheZonesKeptBetweenTicksAreAlwaysFresh) {
+    std::vector<int> forcas;
+    for (int t = 0; t < 80; ++t) forcas.push_back(20 + (t * 37) % 75);
+    World w;
+    criamundoteste(w, forcas, 20260612u);
+    preparabatchteste(w);
+    iniciabatch(w);
+    int conferidas = 0;
+    for (int tick = 1; tick <= 190; ++tick) {
+        jogatick(w, tick);
+        for (size_t linha = 0; linha < w.escalacoes.size(); ++linha) {
+            const escalacao_ guardada = w.escalacoes[linha];
+            forcasetores(w, static_cast<int>(linha));
+            const escalacao_& nova = w.escalacoes[linha];
+            ASSERT_TRUE(
+                std::equal(guardada.zonasataque, guardada.zonasataque + 12, nova.zonasataque) &&
+                std::equal(guardada.zonasdefesa, guardada.zonasdefesa + 12, nova.zonasdefesa) &&
+                guardada.defesa == nova.defesa && guardada.irregular == nova.irregular)
+                << "lineup " << linha << " after tick " << tick;
+            ++conferidas;
+        }
+    }
+    EXPECT_EQ(conferidas, 190 * 80);
+}

@@ -1,0 +1,536 @@
+// The play-by-play engine and the batch driver: reproducibility, invariants
+// of every match, the goal rule, incidents and the decisions interface.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "matchday/test_world.h"
+#include "shell/decisions.h"
+#include "tests/matchday/fixture.h"
+
+using namespace vz;
+using namespace vzteste;
+
+namespace {
+
+std::vector<int> forcasvariadas(int n) {
+    std::vector<int> f;
+    for (int t = 0; t < n; ++t) f.push_back(25 + (t * 37) % 70);
+    return f;
+}
+
+TEST(Motor, SameSeedSameEventLogAndResults) {
+    World a, b, c;
+    criamundoteste(a, forcasvariadas(80), 4242u);
+    criamundoteste(b, forcasvariadas(80), 4242u);
+    criamundoteste(c, forcasvariadas(80), 4243u);
+    for (int dia = 0; dia < 3; ++dia) {
+        jogarodadateste(a);
+        jogarodadateste(b);
+        jogarodadateste(c);
+        ASSERT_EQ(a.lancesrodada.size(), b.lancesrodada.size());
+        EXPECT_EQ(0, std::memcmp(a.lancesrodada.data(), b.lancesrodada.data(),
+                                 a.lancesrodada.size() * sizeof(lance_)));
+        EXPECT_EQ(0, std::memcmp(a.jogosrodada.data(), b.jogosrodada.data(), 41 * sizeof(jogos)));
+        EXPECT_EQ(0, std::memcmp(a.escalacoes.data(), b.escalacoes.data(),
+                                 a.escalacoes.size() * sizeof(escalacao_)));
+    }
+    const bool iguais = a.lancesrodada.size() == c.lancesrodada.size() &&
+                        std::memcmp(a.lancesrodada.data(), c.lancesrodada.data(),
+                                    a.lancesrodada.size() * sizeof(lance_)) == 0;
+    EXPECT_FALSE(iguais);
+}
+
+TEST(Motor, MatchesOfABatchDoNotShareTheirDraws) {
+    World w;
+    criamundoteste(w, std::vector<int>(80, 55), 99u);  // forty identical pairings
+    jogarodadateste(w);
+    std::set<std::vector<int>> distintos;
+    for (int j = 1; j <= 40; ++j) {
+        const jogos& s = w.jogosrodada[j];
+        distintos.insert(
+            {s.gols1, s.gols2, s.posse[0], s.chutes[0], s.chutes[1], s.faltas[0], s.faltas[1]});
+    }
+    EXPECT_GT(distintos.size(), 30u);
+}
+
+TEST(Motor, InvariantsOfEveryMatch) {
+    World w;
+    criamundoteste(w, forcasvariadas(80), 2026u);
+    for (int dia = 0; dia < 10; ++dia) {
+        preparabatchteste(w);
+        iniciabatch(w);
+        std::vector<int> agendados(41, 0);
+        for (const auto& g : w.rodadaatual.golsagendados) agendados[g.jogo] += 1;
+        for (int t = 1; t <= 190; ++t) jogatick(w, t);
+        for (int j = 1; j <= 40; ++j) {
+            const jogos& s = w.jogosrodada[j];
+            EXPECT_GE(s.tickfinal, 184);
+            EXPECT_LE(s.tickfinal, 190);
+            EXPECT_EQ(s.tick, s.tickfinal) << "the engine runs to the match's last tick";
+            EXPECT_EQ(s.posse[0] + s.posse[1], s.tick);
+            EXPECT_GE(s.substituicoes[0], 0);
+            EXPECT_GE(s.substituicoes[1], 0);
+            int gols[2] = {0, 0}, abertos = 0;
+            for (const lance_& l : w.lancesrodada) {
+                if (l.jogo != j) continue;
+                EXPECT_GE(l.tick, 1);
+                EXPECT_LE(l.tick, 190);
+                if (l.tipo == 4 || l.tipo == 8 || l.tipo == 14 || l.tipo == 15)
+                    gols[l.time == s.time1 ? 0 : 1] += 1;
+                if (l.tipo == 4 || l.tipo == 8) abertos += 1;
+            }
+            EXPECT_EQ(gols[0], s.gols1);
+            EXPECT_EQ(gols[1], s.gols2);
+            EXPECT_GE(s.chutes[0], s.gols1);
+            EXPECT_GE(s.chutes[1], s.gols2);
+            // Regular lineups: open-play goals are only the scheduled ones.
+            if (!w.escalacoes[s.escalacao1].irregular && !w.escalacoes[s.escalacao2].irregular) {
+                EXPECT_LE(abertos, agendados[j]);
+            }
+        }
+    }
+}
+
+TEST(Motor, IrregularLineupGetsOnlyTheEnginesGoalsInAQuietBatch) {
+    int verificados = 0;
+    for (uint32_t semente = 1; semente <= 20 && verificados < 3; ++semente) {
+        World w;
+        criamundoteste(w, forcasvariadas(80), semente);
+        preparabatchteste(w);
+        w.escalacoes[w.jogosrodada[1].escalacao1].irregular = 1;
+        iniciabatch(w);
+        std::set<int> ticks;
+        for (const auto& g : w.rodadaatual.golsagendados)
+            if (g.jogo == 1) ticks.insert(g.tick);
+        if (ticks.empty()) continue;
+        for (int t = 1; t <= 190; ++t) jogatick(w, t);
+        for (const lance_& l : w.lancesrodada) {
+            if (l.jogo == 1 && (l.tipo == 4 || l.tipo == 8)) {
+                EXPECT_EQ(ticks.count(l.tick), 0u) << "seed " << semente;
+            }
+        }
+        ++verificados;
+    }
+    EXPECT_EQ(verificados, 3);
+}
+
+TEST(Motor, FirstTickDrawsTheKickOffSideAndItsZone) {
+    World w;
+    criamundoteste(w, {50, 50}, 5u);
+    preparabatchteste(w);
+    iniciabatch(w);
+    // The first draw of the match is the side that kicks off.
+    Gerador g;
+    g.randseed = w.rng.randseed;
+    const int lado = g.Random(2) + 1;
+    EXPECT_EQ(w.jogosrodada[1].ladobola, 0);
+    EXPECT_EQ(w.jogosrodada[1].zona, 0);
+    lancepartida(w, 1);
+    EXPECT_EQ(w.jogosrodada[1].tick, 1);
+    EXPECT_EQ(w.jogosrodada[1].posse[lado - 1], 1);
+}
+
+TEST(Posse, NeverDividesByZero) {
+    EXPECT_EQ(percentualposse(0, 0).casa, 50);
+    EXPECT_EQ(percentualposse(0, 0).fora, 50);
+    EXPECT_EQ(percentualposse(2, 1).casa, 66);
+    EXPECT_EQ(percentualposse(2, 1).fora, 34);
+    World w;
+    const int a = novotime(w), b = novotime(w);
+    w.jogosrodada.assign(41, jogos{});
+    jogos& s = w.jogosrodada[1];
+    s.time1 = a;
+    s.time2 = b;
+    EXPECT_EQ(posseexibida(w, 1).casa, 50);  // nothing counted yet
+    s.posse[0] = 60;
+    s.posse[1] = 40;
+    s.gols1 = 1;  // the away side is losing: 36 ticks
+    EXPECT_EQ(posseexibida(w, 1).casa, 62);
+    EXPECT_EQ(posseexibida(w, 1).fora, 38);
+}
+
+TEST(Incidentes, AddedTimeGrowsWithRedCardsUpTo190) {
+    World w;
+    w.jogosrodada.assign(41, jogos{});
+    w.jogosrodada[1].expulsoes[0] = 1;
+    w.jogosrodada[1].expulsoes[1] = 1;
+    w.rng.randseed = sementepara({{4, 3}});
+    acrescimos(w, 1);
+    EXPECT_EQ(w.jogosrodada[1].tickfinal, 190);  // 184 + 3 + 4 = 191
+    w.jogosrodada[1].expulsoes[1] = 0;
+    w.rng.randseed = sementepara({{4, 1}});
+    acrescimos(w, 1);
+    EXPECT_EQ(w.jogosrodada[1].tickfinal, 187);
+}
+
+TEST(Incidentes, EnergyByAgeGoalkeeperAndIdol) {
+    World w;
+    const int t = novotime(w);
+    const int gk = novojogador(w, t, 0, 60), idolo = novojogador(w, t, 3, 60),
+              velho = novojogador(w, t, 4, 60);
+    w.jogadores[idolo].idade = 35;
+    w.jogadores[idolo].idolo = 1;
+    w.jogadores[velho].idade = 91;
+    w.jogadores[velho].energia = 5;
+    novaescalacao(w, t,
+                  {{15, idolo},
+                   {20, velho},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {0, 0},
+                   {1, gk}});
+    gastaenergia(w, t, 90);
+    EXPECT_EQ(w.jogadores[gk].energia, 100);  // no loss in the first 90 ticks
+    EXPECT_EQ(w.jogadores[idolo].energia, 98);
+    EXPECT_EQ(w.jogadores[velho].energia, 1);  // never below 1
+    gastaenergia(w, t, 105);
+    EXPECT_EQ(w.jogadores[gk].energia, 99);
+}
+
+TEST(Incidentes, SecondBookingOfTheBatchSendsOff) {
+    World w;
+    const int t = novotime(w);
+    const int p = novojogador(w, t, 3, 60);
+    const int linha = novaescalacao(w, t, {{15, p}});
+    w.rng.randseed = sementepara({{100, 99}});
+    cartao_ c = checacartao(w, linha, 30);
+    EXPECT_EQ(c.jogador, p);
+    EXPECT_EQ(c.tipo, 1);
+    EXPECT_TRUE(temamarelo(w, p));
+    EXPECT_EQ(w.jogadores[p].emcampo, 1);
+    w.jogadores[p].emcampo = 1;
+    w.rng.randseed = sementepara({{100, 95}});
+    c = checacartao(w, linha, 120);
+    EXPECT_EQ(c.jogador, p);
+    EXPECT_EQ(c.tipo, 3);
+    EXPECT_EQ(w.jogadores[p].emcampo, 0);
+}
+
+// Answers the injury question with a fixed bench player and counts the calls.
+class DecisoesRoteiro : public HeadlessDecisions {
+public:
+    int escolha = -1;
+    int perguntas = 0;
+    RespostaContusao substitutocontusao(World&, const PedidoContusao&) override {
+        ++perguntas;
+        RespostaContusao r;
+        r.automatico = false;
+        r.substituto = escolha;
+        return r;
+    }
+};
+
+struct Contusao {
+    World w;
+    int casa, fora, ferido, zagueiro, meia, linha;
+    explicit Contusao(bool humano) {
+        casa = novotime(w, humano);
+        fora = novotime(w);
+        ferido = novojogador(w, casa, 4, 60);
+        zagueiro = novojogador(w, casa, 2, 60);
+        meia = novojogador(w, casa, 3, 60);
+        linha = novaescalacao(w, casa, {{20, ferido}});
+        w.escalacoes[linha].reservas[0] = zagueiro;
+        w.escalacoes[linha].reservas[1] = meia;
+        w.escalacoes.push_back(escalacao_{});
+        w.times[fora].escalacao = 1;
+        limparodada(w);
+        w.rodadaatual.numjogos = 1;
+        preparajogo(w, 1, 1, -1, fora, casa);
+        // zone given: start of the list, no goalkeeper swap, injury (energy 100: 1 in 26)
+        w.rng.randseed = sementepara({{5, 0}, {20, 0}, {26, 1}});
+    }
+};
+
+TEST(Decisoes, HumanSideShownAsksTheDialogAndTakesItsChoice) {
+    Contusao c(true);
+    DecisoesRoteiro d;
+    d.escolha = c.zagueiro;
+    c.w.rodadaatual.semtela = false;
+    c.w.decisoes = &d;
+    const contusao_ r = checacontusao(c.w, c.linha, 11, 1);
+    EXPECT_EQ(d.perguntas, 1);
+    EXPECT_EQ(r.jogador, c.ferido);
+    EXPECT_EQ(r.substituto, c.zagueiro);
+    EXPECT_EQ(c.w.escalacoes[c.linha].titulares[0], c.zagueiro);
+    EXPECT_EQ(c.w.escalacoes[c.linha].reservas[0], -1);
+    EXPECT_EQ(c.w.jogosrodada[1].substituicoes[0], 2);
+    EXPECT_EQ(c.w.jogadores[c.ferido].emcampo, 0);
+}
+
+TEST(Decisoes, QuietBatchAndComputerSidesUseTheComputersChoice) {
+    for (bool humano : {true, false}) {
+        Contusao c(humano);
+        DecisoesRoteiro d;
+        d.escolha = c.zagueiro;
+        c.w.rodadaatual.semtela = humano;  // human only in a quiet batch
+        c.w.decisoes = &d;
+        const contusao_ r = checacontusao(c.w, c.linha, 11, 1);
+        EXPECT_EQ(d.perguntas, 0);
+        EXPECT_EQ(r.substituto, c.meia);  // a forward is replaced by a midfielder first
+        EXPECT_EQ(c.w.escalacoes[c.linha].reservas[1], -1);
+    }
+}
+
+TEST(Decisoes, NoSubstitutionsLeftPlaysOnWithTen) {
+    Contusao c(false);
+    c.w.jogosrodada[1].substituicoes[0] = 0;
+    const contusao_ r = checacontusao(c.w, c.linha, 11, 1);
+    EXPECT_EQ(r.jogador, c.ferido);
+    EXPECT_EQ(r.substituto, -1);
+    EXPECT_EQ(c.w.escalacoes[c.linha].titulares[0], c.ferido);
+    EXPECT_EQ(c.w.escalacoes[c.linha].reservas[1], c.meia);
+}
+
+TEST(Substituicoes, ComputerBringsABenchGoalkeeperForItsMostAttackingPlayer) {
+    World w;
+    const int casa = novotime(w), fora = novotime(w);
+    std::vector<std::pair<int, int>> vagas;
+    const int codigos[11] = {22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1};
+    int jog[11];
+    for (int v = 0; v < 11; ++v) {
+        jog[v] = novojogador(w, casa, requisitosposicao[codigos[v]].posicao, 50);
+        vagas.push_back({codigos[v], jog[v]});
+    }
+    const int linha = novaescalacao(w, casa, vagas);
+    const int reserva = novojogador(w, casa, 0, 40);
+    const int outro = novojogador(w, casa, 4, 40);
+    w.escalacoes[linha].reservas[0] = outro;
+    w.escalacoes[linha].reservas[3] = reserva;
+    w.escalacoes.push_back(escalacao_{});
+    w.times[fora].escalacao = 1;
+    limparodada(w);
+    w.rodadaatual.numjogos = 1;
+    preparajogo(w, 1, 1, -1, fora, casa);
+    w.jogosrodada[1].tick = 8;
+    expulsa(w, linha, jog[10]);  // the goalkeeper is sent off
+    const troca_resultado_ t = substituicoesia(w, linha, 1, 1);
+    EXPECT_EQ(t.sai, jog[1]);  // code 24 is the highest code on the pitch
+    EXPECT_EQ(t.entra, reserva);
+    const escalacao_& e = w.escalacoes[linha];
+    EXPECT_EQ(e.titulares[10], reserva);
+    EXPECT_EQ(e.titulares[1], 0);
+    EXPECT_EQ(e.posicoes[1], 1);
+    EXPECT_EQ(e.reservas[3], -1);
+    EXPECT_EQ(e.reservas[0], outro);
+    EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 2);
+}
+
+TEST(BolaParada, AFreeKickTakerOffThePitchIsReplacedForGood) {
+    World w;
+    const int t = novotime(w);
+    const int fora = novojogador(w, t, 4, 90);
+    const int a = novojogador(w, t, 3, 50), b = novojogador(w, t, 4, 80);
+    const int linha = novaescalacao(w, t, {{0, 0}, {15, a}, {20, b}});
+    w.jogadores[fora].emcampo = 1;  // left over from an earlier match: not in today's lineup
+    w.times[t].batedor = fora;
+    w.rng.randseed = sementepara({{100, 12}});
+    EXPECT_EQ(resolvefalta(w, linha, 40), a);  // strength 50 > 40: goal up to 12
+    EXPECT_EQ(w.times[t].batedor, a);
+    w.rng.randseed = sementepara({{100, 3}});
+    EXPECT_EQ(resolvefalta(w, linha, 60), -1);  // weaker than the keeper: up to 2 only
+}
+
+TEST(BolaParada, PenaltyTakerIsTheLastOnThePitchFromSlotTen) {
+    World w;
+    const int t = novotime(w);
+    const int saiu = novojogador(w, t, 4, 90), a = novojogador(w, t, 3, 50);
+    const int b = novojogador(w, t, 4, 80), c = novojogador(w, t, 2, 70);
+    // Slot 1 empty, slot 2 sent off, slot 3 and slot 10 on the pitch.
+    const int linha = novaescalacao(
+        w, t,
+        {{0, 0}, {24, saiu}, {22, b}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {12, c}});
+    w.jogadores[saiu].emcampo = 0;
+    w.jogadores[a].emcampo = 0;  // the club's taker was substituted
+    w.times[t].batedor = a;
+    w.rng.randseed = sementepara({{100, 84}});
+    penalti_ p = resolvepenalti(w, linha, 60, -1);
+    EXPECT_EQ(p.batedor, b);    // slot 3, not slot 10
+    EXPECT_EQ(p.resultado, 1);  // 85 % above the keeper's value
+    w.rng.randseed = sementepara({{100, 75}});
+    p = resolvepenalti(w, linha, 90, -1);
+    EXPECT_EQ(p.resultado, 1);  // a draw of 75 still scores
+    w.rng.randseed = sementepara({{100, 76}});
+    p = resolvepenalti(w, linha, 90, -1);
+    EXPECT_EQ(p.resultado, 2);         // 75 % otherwise
+    EXPECT_EQ(w.times[t].batedor, a);  // the kick's taker is not kept
+}
+
+}  // namespace
+
+namespace {
+
+class DecisoesPenalti : public HeadlessDecisions {
+public:
+    int perguntas = 0, narrados = 0;
+    PedidoPenalti ultimo;
+    NarracaoPenalti narracao;
+    int batedor = 0;
+    RespostaPenalti cobrancapenalti(World&, const PedidoPenalti& p) override {
+        ++perguntas;
+        ultimo = p;
+        RespostaPenalti r;
+        r.automatico = false;
+        r.batedor = batedor;
+        return r;
+    }
+    void penaltinarrado(World&, const NarracaoPenalti& n) override {
+        ++narrados;
+        narracao = n;
+    }
+};
+
+TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
+    // The kick of the dialogs: chance 70 (no characteristic, no idol) against
+    // one draw of 1..100; 70 scores, 71 misses. A quiet batch keeps the
+    // computer's rule and asks nothing.
+    struct Caso {
+        bool semtela, humanobate;
+        int sorteio;  // Random(100) of the kick
+        int evento, perguntas, narrados;
+    };
+    const Caso casos[] = {
+        {false, true, 69, 15, 1, 1},
+        {false, true, 70, 16, 1, 1},
+        {false, false, 69, 15, 0, 1},
+        {true, false, 99, 16, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        World w;
+        const int casa = novotime(w, c.humanobate), fora = novotime(w, !c.humanobate);
+        const int a = novojogador(w, casa, 4, 30), b = novojogador(w, casa, 4, 30),
+                  gk = novojogador(w, fora, 0, 90);
+        novaescalacao(w, casa, {{20, a}, {21, b}});
+        novaescalacao(w, fora,
+                      {{0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {0, 0},
+                       {1, gk}});
+        limparodada(w);
+        w.rodadaatual.numjogos = 1;
+        preparajogo(w, 1, 1, -1, fora, casa);
+        forcasetores(w, 0);
+        forcasetores(w, 1);
+        w.jogosrodada[1].tick = 1;
+        DecisoesPenalti d;
+        d.batedor = a;  // the human's choice
+        w.decisoes = &d;
+        w.rodadaatual.semtela = c.semtela;
+        // Set piece after an injury check: 91..99 on a hundred is a penalty.
+        if (c.semtela)
+            w.rng.randseed = sementepara({{100, 95}, {100, c.sorteio}});
+        else
+            w.rng.randseed = sementepara(
+                {{100, 95}, {5, 3}, {4, 2}, {100, c.sorteio}, {c.humanobate ? 11 : 6, 4}});
+        const passo_ p = simulalance(w, 5, 1, 17, 1, 0, 1);
+        EXPECT_EQ(d.perguntas, c.perguntas);
+        EXPECT_EQ(d.narrados, c.narrados);
+        EXPECT_EQ(p.evento, c.evento);
+        // The human's taker, else the dialog's rule: the first on the pitch
+        // from slot 10 down; the computer's own rule takes the lowest slot.
+        const int taker = c.humanobate ? a : b;
+        EXPECT_EQ(p.jogador, c.semtela ? a : taker);
+        if (c.narrados) {
+            EXPECT_EQ(d.narracao.goleiro, gk);
+            EXPECT_EQ(d.narracao.chance, 70);
+            EXPECT_EQ(d.narracao.abertura, 3);
+            EXPECT_EQ(d.narracao.corrida, 2);
+            EXPECT_EQ(d.narracao.desfecho, 4);
+        }
+        // Code 21 comes before code 20 on the taker list.
+        if (c.perguntas) EXPECT_EQ(d.ultimo.batedores, (std::vector<int>{b, a}));
+        EXPECT_EQ(p.ladoevento, 1);
+        EXPECT_EQ(p.lado, 2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using DuasLinhas = JogoPreparado;
+
+TEST(Zonas, PassesIntoAnEmptyCentreGoLong) {
+    DuasLinhas d;
+    for (int z = 1; z <= 12; ++z) d.w.escalacoes[1].zonasdefesa[z - 1] = 10;
+    d.w.escalacoes[1].zonasdefesa[1] = 0;  // the away side's zone 2 is empty
+    for (uint32_t s = 1; s < 30; ++s) {
+        d.w.rng.randseed = s;
+        EXPECT_EQ(zonapasse(d.w, 5, 1, 0, 1), 11);
+        d.w.rng.randseed = s;
+        EXPECT_EQ(zonapasse(d.w, zonalado(5, 2), 2, 0, 1), zonalado(11, 2))
+            << "the away side's own frame";
+    }
+}
+
+TEST(Zonas, NoDefenceMeansNoFoulAndNoLostDuel) {
+    DuasLinhas d;
+    d.w.escalacoes[0].zonasataque[6] = 50;  // home attack in zone 7, no defence against it
+    for (uint32_t s = 1; s < 200; ++s) {
+        d.w.rng.randseed = s;
+        const acao_ a = resolveacao(d.w, 7, 1, 1, 0, 1);
+        EXPECT_NE(a.evento, 5);
+        EXPECT_NE(a.evento, 1);
+    }
+}
+
+TEST(Zonas, APassIntoAZoneWithoutAttackLosesTheBallAndTakesThePassBack) {
+    DuasLinhas d;
+    const acao_ a = resolveacao(d.w, 8, 1, 2, 0, 1);
+    EXPECT_EQ(a.evento, 10);
+    EXPECT_EQ(a.lado, 2);
+    EXPECT_EQ(a.zona, 8);
+    // In a match: the ball comes back to the other side, the pass is taken back.
+    jogos& s = d.w.jogosrodada[1];
+    s.ladobola = 1;
+    s.zona = 8;
+    s.estado = 2;
+    s.passescertos[0] = 5;
+    s.tick = 1;
+    lancepartida(d.w, 1);
+    EXPECT_EQ(d.w.jogosrodada[1].passescertos[0], 4);
+    EXPECT_EQ(d.w.jogosrodada[1].passeserrados[0], 1);
+    EXPECT_EQ(d.w.jogosrodada[1].ladobola, 2);
+}
+
+TEST(Agendados, AGoalForASideWithNobodyOnThePitchIsLost) {
+    DuasLinhas d;
+    d.w.rodadaatual.golsagendados.push_back({1, 1, 10});
+    d.w.rng.randseed = 5;
+    EXPECT_TRUE(marcagols(d.w, 10, 1).empty());
+    EXPECT_EQ(d.w.jogosrodada[1].gols1, 0);
+}
+
+TEST(Agendados, GoalsOfTheAddedTimeCountAfterTheMatchsLastTick) {
+    DuasLinhas d;
+    const int p = novojogador(d.w, d.casa, 4, 60);
+    d.w.escalacoes[0].titulares[0] = p;
+    d.w.escalacoes[0].posicoes[0] = 20;
+    d.w.jogadores[p].emcampo = 1;
+    jogos& s = d.w.jogosrodada[1];
+    s.tick = 185;
+    s.tickfinal = 185;
+    d.w.rodadaatual.golsagendados.push_back({1, 1, 190});
+    d.w.rng.randseed = sementepara({{40, 10}});  // not an own goal
+    jogatick(d.w, 190);
+    EXPECT_EQ(d.w.jogosrodada[1].tick, 185);  // the engine has stopped
+    EXPECT_EQ(d.w.jogosrodada[1].gols1, 1);
+    ASSERT_FALSE(d.w.lancesrodada.empty());
+    EXPECT_EQ(d.w.lancesrodada.back().jogador, p);
+}
+
+}  // namespace

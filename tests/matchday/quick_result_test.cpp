@@ -1,0 +1,165 @@
+// The quick-result model: percentage tables, outcome and goal bands with a
+// scripted generator, and the goal schedule of a match.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "tests/matchday/fixture.h"
+
+using namespace vz;
+using namespace vzteste;
+
+namespace {
+
+TEST(Percentuais, HomeTableValues) {
+    struct Caso {
+        int a;
+        bool matamata;
+        percentuais_ p;
+    };
+    const Caso casos[] = {
+        {30, false, {93, 5, 2}},  {30, true, {97, 5, 0}},   {-30, false, {0, 11, 89}},
+        {24, false, {84, 5, 11}}, {25, false, {85, 5, 10}}, {0, false, {46, 29, 25}},
+        {0, true, {50, 29, 21}},
+    };
+    for (const Caso& c : casos) {
+        const percentuais_ p = percentuaiscasa(c.a, c.matamata);
+        EXPECT_EQ(p.casa, c.p.casa) << c.a;
+        EXPECT_EQ(p.empate, c.p.empate) << c.a;
+        EXPECT_EQ(p.fora, c.p.fora) << c.a;
+    }
+}
+
+TEST(Percentuais, NeutralGroundFavoursTheStrongerSide) {
+    const percentuais_ p = percentuaisneutro(-10);
+    EXPECT_EQ(p.casa, 22);
+    EXPECT_EQ(p.empate, 25);
+    EXPECT_EQ(p.fora, 53);
+    const percentuais_ q = percentuaisneutro(10);
+    EXPECT_EQ(q.casa, 53);
+    EXPECT_EQ(q.fora, 22);
+}
+
+TEST(Percentuais, NoShareIsNegative) {
+    for (int a = -30; a <= 30; ++a) {
+        for (const percentuais_ p :
+             {percentuaiscasa(a, false), percentuaiscasa(a, true), percentuaisneutro(a)}) {
+            EXPECT_GE(p.casa, 0);
+            EXPECT_GE(p.empate, 0);
+            EXPECT_GE(p.fora, 0);
+        }
+    }
+}
+
+TEST(Percentuais, UnderdogWinsAreTheZebraTable) {
+    EXPECT_FALSE(favoritovence(0, 1));
+    EXPECT_TRUE(favoritovence(0, 2));
+    EXPECT_TRUE(favoritovence(-3, 1));
+    EXPECT_FALSE(favoritovence(-3, 2));
+    EXPECT_FALSE(favoritovence(5, 0));
+}
+
+// Outcome draw r (1..100), then for a decided match the winner's draw h and
+// the loser's draw l (1..100); for a draw the draw d (1..800).
+TEST(ResultadoRapido, BandBoundaries) {
+    struct Caso {
+        int a;
+        int r, h, l;  // l is the 1..800 draw when the match is drawn (h unused)
+        int resultado, g1, g2;
+    };
+    const Caso casos[] = {
+        {0, 46, 24, 41, 1, 1, 0},  // favourite band 1: h 24 < 25 -> 1; loser 1 not below 1 -> 0
+        {0, 46, 25, 70, 1, 2, 1},  // h 25 -> 2 goals; l 70 -> 1
+        {0, 46, 25, 71, 1, 2, 0},  // l 71 -> 2, not below 2 -> 0
+        {0, 46, 100, 1, 1, 0, 0},  // h 100 is below no value: 0-0
+        {0, 47, 0, 200, 0, 0, 0},  // draws: 200 -> 0-0
+        {0, 47, 0, 201, 0, 1, 1},
+        {0, 75, 0, 799, 0, 4, 4},
+        {0, 75, 0, 800, 0, 5, 5},
+        {0, 76, 34, 1, 2, 0, 1},     // away win is the underdog's: zebra band 1
+        {0, 76, 35, 96, 2, 0, 2},    // l 96 -> 3, not below 2 -> 0
+        {-12, 28, 97, 50, 1, 0, 0},  // underdog at home, zebra band 3: h 97 -> 0-0
+        {-12, 28, 96, 50, 1, 4, 1},
+        {25, 1, 99, 100, 1, 8, 4},  // favourite band 5
+        {25, 1, 100, 100, 1, 0, 0},
+        {45, 93, 10, 10, 1, 2, 0},  // a beyond 30 counts as 30: 93 %
+                                    // home
+        {45, 94, 0, 10, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        std::vector<std::pair<int, int>> roteiro{{100, c.r - 1}};
+        if (c.resultado == 0)
+            roteiro.push_back({800, c.l - 1});
+        else
+            roteiro.insert(roteiro.end(), {{100, c.h - 1}, {100, c.l - 1}});
+        World w;
+        w.rng.randseed = sementepara(roteiro);
+        const resultado_rapido_ r = resultadorapido(w, c.a, false, false);
+        EXPECT_EQ(r.resultado, c.resultado)
+            << "a " << c.a << " r " << c.r << " h " << c.h << " l " << c.l;
+        EXPECT_EQ(r.gols1, c.g1) << "a " << c.a << " r " << c.r << " h " << c.h << " l " << c.l;
+        EXPECT_EQ(r.gols2, c.g2) << "a " << c.a << " r " << c.r << " h " << c.h << " l " << c.l;
+    }
+}
+
+TEST(ResultadoRapido, DifferenceOfLineupsRoundsTheTenths) {
+    World w;
+    w.escalacoes.resize(4);
+    w.escalacoes[0].forca = 545;  // 54.5 -> 54
+    w.escalacoes[1].forca = 455;  // 45.5 -> 46
+    w.escalacoes[2].forca = 1000;
+    w.escalacoes[3].forca = 0;
+    EXPECT_EQ(diferencaforca(w, 0, 1), 3);  // round(8 / 3)
+    EXPECT_EQ(diferencaforca(w, 1, 0), -3);
+    EXPECT_EQ(diferencaforca(w, 2, 3), 30);  // 33 clamped
+    EXPECT_EQ(diferencaforca(w, 3, 2), -30);
+}
+
+using Partida = JogoPreparado;
+
+TEST(Agendamento, TenGoalsTakeTenDistinctTicksHomeFirst) {
+    Partida p;
+    p.w.geral.tipo = 1;
+    p.w.rng.randseed = sementepara({{100, 46}, {800, 799}});  // a = 0: draw, 5-5
+    predefineplacar(p.w, 1);
+    const auto& g = p.w.rodadaatual.golsagendados;
+    ASSERT_EQ(g.size(), 10u);
+    std::set<int> ticks;
+    for (size_t i = 0; i < g.size(); ++i) {
+        EXPECT_EQ(g[i].jogo, 1);
+        EXPECT_EQ(g[i].lado, i < 5 ? 1 : 2);
+        EXPECT_GE(g[i].tick, 1);
+        EXPECT_LE(g[i].tick, 190);
+        ticks.insert(g[i].tick);
+    }
+    EXPECT_EQ(ticks.size(), 10u);
+}
+
+TEST(Agendamento, ReputationAndNeutralGroundEnterTheDecision) {
+    // a = -10 from reputation alone; r = 30 is a home win on the home table
+    // (31 %) but a draw on neutral ground (22 % home, 25 % draw).
+    for (int tipo : {1, 5}) {
+        Partida p;
+        p.w.geral.tipo = tipo;
+        p.w.times[p.fora].reputacao = 5;
+        p.w.times[p.casa].reputacao = 0;
+        p.w.escalacoes[0].forca = p.w.escalacoes[1].forca = 500;
+        // Neutral ground: a draw (then 201 -> 1-1); home table: the underdog's
+        // home win (zebra band 2: h 30 -> 1 goal; l 1 -> 0).
+        p.w.rng.randseed = tipo == 5 ? sementepara({{100, 29}, {800, 200}})
+                                     : sementepara({{100, 29}, {100, 29}, {100, 0}});
+        predefineplacar(p.w, 1);
+        int casa = 0, fora = 0;
+        for (const auto& g : p.w.rodadaatual.golsagendados) (g.lado == 1 ? casa : fora) += 1;
+        if (tipo == 5) {
+            EXPECT_EQ(casa, 1);
+            EXPECT_EQ(fora, 1);
+        } else {
+            EXPECT_EQ(casa, 1);
+            EXPECT_EQ(fora, 0);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,551 @@
+// The match-day screens offscreen: the lineup screen's drops and commit into
+// the round, the round screen's clock (speed keys, fast mode, half time, a
+// player sent off, a row clicked between ticks), the live screen's
+// substitution limit, the match dialogs' answers, the shoot-out played on its
+// screen, the day's report and its continuation, and the sounds.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+
+#include "controls/grid/grid.h"
+#include "controls/smooth/smooth_panel.h"
+#include "controls/widgets/glow_button.h"
+#include "controls/widgets/markup_label.h"
+#include "controls/widgets/vz_combo.h"
+#include "loop/main_screen_rules.h"
+#include "matchday/screens/day_report_screen.h"
+#include "matchday/screens/lineup_screen.h"
+#include "matchday/screens/live_match_screen.h"
+#include "matchday/screens/match_decisions.h"
+#include "matchday/screens/match_dialogs.h"
+#include "matchday/screens/round_screen.h"
+#include "matchday/screens/season_summary_screen.h"
+#include "matchday/screens/shootout_screens.h"
+#include "platform/services.h"
+#include "round/round_driver.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/screens/som.h"
+#include "shell/start_tables.h"
+#include "tests/round/fixture.h"
+#include "tests/shell_screens/harness.h"
+
+namespace vz::telas {
+
+namespace {
+
+template <class F>
+F* aberta() {
+    processMessages();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<F*>(w); f && f->isVisible()) return f;
+    return nullptr;
+}
+
+// Closes every screen left open.
+void fechatudo() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Form*>(w); f && f->isVisible() && f != menuprincipal())
+            f->closeForm();
+}
+
+// Four clubs playing 0 - 1 and 2 - 3 today; the clubs in `humanos` are human.
+void mundopequeno(const std::vector<int>& humanos, uint32_t semente = 11) {
+    World w;
+    vzrodada::criamundo(w, 4, 1, semente);
+    for (int t : humanos) w.times[size_t(t)].humano = 1;
+    w.paises[0].comhumano = 1;
+    w.geral.numhumanos = int(humanos.size());
+    w.geral.intervalo = 1;
+    vzrodada::jogoshoje(w, 1, 0, {{0, 1}, {2, 3}});
+    vzrodada::escalatodos(w);
+    mundo() = std::move(w);
+}
+
+// A round screen that counts how often the driver arms its clock.
+class TelaContada : public TForm46 {
+public:
+    int armados = 0;
+    void ligarelogio(World& w, int ms) override {
+        ++armados;
+        TForm46::ligarelogio(w, ms);
+    }
+};
+
+}  // namespace
+
+class TelasPartida : public ScreenTest {
+protected:
+    void TearDown() override {
+        testkit::handleModals(nullptr);
+        fechatudo();
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(TelasPartida, TheLineupScreenDropsPlayersAndCommitsIntoTheRound) {
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    auto* e = new TForm87();
+    e->show();
+    // "4-4-2" from the formation list fills every shirt.
+    e->combtat->setItemIndex(3);
+    e->combtatClick();
+    for (int k = 1; k <= 18; ++k) EXPECT_GT(e->escalacao().vagas[k].jogador, 0) << k;
+    EXPECT_FALSE(e->labescal[2]->HTMLText().join("").isEmpty());
+
+    // A player dragged from the list onto a shirt: the real drag of the form.
+    int linha = -1;
+    for (size_t i = 0; i < e->escalacao().lista.size() && linha < 0; ++i)
+        if (e->escalacao().lista[i].estado == kLivre) linha = int(i);
+    ASSERT_GE(linha, 0);
+    e->gridview1->SetSelectedRow(linha);
+    const int jogador = e->escalacao().lista[size_t(linha)].jogador;
+    const QPoint alvo = e->camisa[9]->mapTo(e, e->camisa[9]->rect().center());
+    drag::begin(e->gridview1, false, e->gridview1->mapTo(e, QPoint(5, 5)));
+    drag::moveTo(alvo);
+    drag::drop(alvo);
+    EXPECT_EQ(e->escalacao().vagas[9].jogador, jogador);
+
+    // The substitute of shirt 18 dragged onto shirt 17 leaves 18 empty; a
+    // starter's shirt exchanged with it: the commit is refused with the message.
+    const int reserva = e->escalacao().vagas[18].jogador;
+    for (size_t i = 0; i < e->escalacao().lista.size(); ++i)
+        if (e->escalacao().lista[i].jogador == reserva) e->gridview1->SetSelectedRow(int(i));
+    e->soltalista(17);
+    ASSERT_LE(e->escalacao().vagas[18].jogador, 0);
+    e->soltacamisa(4, 18);
+    ASSERT_LE(e->escalacao().vagas[4].jogador, 0);
+    e->bt_irprojogoClick();
+    ASSERT_EQ(testkit::modalsShown().size(), 1u);
+    EXPECT_EQ(testkit::modalsShown()[0], "vz::smooth::TVzSmoothMessageDialogForm");
+    EXPECT_TRUE(e->isVisible());
+
+    // A full lineup is committed; the only human's turn ends in the round.
+    e->soltacamisa(18, 4);
+    QPointer<TForm87> guarda(e);
+    e->bt_irprojogoClick();
+    flushDeletes();
+    EXPECT_TRUE(guarda.isNull());
+    const int t = w.geral.timeatual;
+    ASSERT_GE(w.times[size_t(t)].escalacao, 0);
+    // The screen's slot 9 is the row's slot 8.
+    EXPECT_EQ(w.escalacoes[size_t(w.times[size_t(t)].escalacao)].titulares[7], jogador);
+    EXPECT_NE(aberta<TForm46>(), nullptr);
+}
+
+TEST_F(TelasPartida, TheSquadListShowsGoalsAndStatusAndAPressedRowIsDragged) {
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    const int t = w.geral.timeatual;
+    std::vector<int> elenco;
+    for (int p = 1; p < int(w.jogadores.size()); ++p)
+        if (w.jogadores[size_t(p)].time == t) elenco.push_back(p);
+    ASSERT_GE(elenco.size(), 3u);
+    // Goals in two competitions add up; an injured player says so.
+    const int artilheiro = elenco[1], contundido = elenco[2];
+    w.estatgols.push_back({artilheiro, 3, 0, t});
+    w.estatgols.push_back({artilheiro, 2, 5, t});
+    w.jogadores[size_t(contundido)].contundidoate = datahoje(w) + 10;
+
+    auto* e = new TForm87();
+    e->show();
+    auto linhade = [&](int p) {
+        for (size_t i = 0; i < e->escalacao().lista.size(); ++i)
+            if (e->escalacao().lista[i].jogador == p) return int(i);
+        return -1;
+    };
+    EXPECT_EQ(e->gridview1->GetCellTextByVariant("gols", linhade(artilheiro)), "5");
+    EXPECT_EQ(e->gridview1->GetCellTextByVariant("gols", linhade(elenco[0])), "0");
+
+    // Pressing a row selects it and starts the drag of its player.
+    const int livre = elenco[0] == contundido ? elenco[1] : elenco[0];
+    const int r = linhade(livre);
+    e->gridview1->SetSelectedRow(linhade(contundido));
+    EXPECT_TRUE(e->Label2->HTMLText().join("").contains("Jogador contundido"));
+    const TRect c = e->gridview1->GetCellRect(4, r);
+    const QPoint em((c.left + c.right) / 2, (c.top + c.bottom) / 2);
+    QTest::mousePress(e->gridview1, Qt::LeftButton, {}, em);
+    EXPECT_EQ(e->gridview1->GetSelectedRow(), r);
+    const QPoint alvo = e->camisa[5]->mapTo(e, e->camisa[5]->rect().center());
+    drag::moveTo(e->gridview1->mapTo(e, em) + QPoint(20, 0));
+    drag::moveTo(alvo);
+    drag::drop(alvo);
+    QTest::mouseRelease(e->gridview1, Qt::LeftButton, {}, em);
+    EXPECT_EQ(e->escalacao().vagas[5].jogador, livre);
+}
+
+TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
+    mundopequeno({1});
+    auto* r = new TForm46();
+    r->show();
+    const int velocidades[6] = {3000, 2000, 600, 300, 100, 50};
+    for (int k = 0; k < 6; ++k) {
+        int tecla = Qt::Key_F1 + k;
+        r->FormKeyDown(tecla, Qt::NoModifier);
+        EXPECT_EQ(r->ralt1->interval(), velocidades[k]);
+        EXPECT_EQ(mundo().geral.velocidade, velocidades[k]);
+    }
+    r->closeForm();
+    flushDeletes();
+
+    mundopequeno({1});
+    mundo().geral.rapido = 1;
+    auto* f = new TForm46();
+    f->show();
+    EXPECT_EQ(f->ralt1->interval(), 1);
+    int tecla = Qt::Key_A;
+    f->FormKeyDown(tecla, Qt::NoModifier);
+    testkit::fireTimer(*f->ralt1);
+    EXPECT_EQ(f->ralt1->interval(), 1);
+    EXPECT_TRUE(f->ralt1->enabled());
+}
+
+TEST_F(TelasPartida, HalfTimeOpensOneLiveScreenPerHumanMatch) {
+    mundopequeno({1, 3});
+    auto* r = new TForm46();
+    r->show();
+    std::vector<std::pair<int, int>> vistos;  // (slot, tick)
+    testkit::handleModals([&](Form& f) {
+        if (auto* v = qobject_cast<TForm88*>(&f)) {
+            vistos.push_back({v->jogoaberto(), mundo().rodadaatual.tickrodada});
+            EXPECT_TRUE(mundo().rodadaatual.intervaloativo);
+            EXPECT_FALSE(r->ralt1->enabled());
+            v->closeForm();
+            return true;
+        }
+        return false;  // other dialogs take the computer's answer
+    });
+    for (int t = 0; t < 92; ++t) testkit::fireTimer(*r->ralt1);
+    ASSERT_EQ(vistos.size(), 2u);
+    EXPECT_EQ(vistos[0], std::make_pair(1, 92));
+    EXPECT_EQ(vistos[1], std::make_pair(2, 92));
+    // After the pass the clock goes on, once.
+    EXPECT_TRUE(r->ralt1->enabled());
+    EXPECT_FALSE(mundo().rodadaatual.intervaloativo);
+    EXPECT_EQ(mundo().rodadaatual.tempojogo, 2);
+}
+
+TEST_F(TelasPartida, APlayerSentOffOpensTheLiveScreenAndTheClockResumesOnce) {
+    bool visto = false;
+    for (uint32_t semente = 1; semente <= 60 && !visto; ++semente) {
+        World w;
+        vzrodada::criamundo(w, 40, 1, semente);
+        for (time_& t : w.times) t.humano = 1;
+        w.paises[0].comhumano = 1;
+        w.geral.intervalo = 0;
+        std::vector<std::pair<int, int>> pares;
+        for (int t = 0; t < 40; t += 2) pares.push_back({t, t + 1});
+        vzrodada::jogoshoje(w, 1, 0, pares);
+        vzrodada::escalatodos(w);
+        mundo() = std::move(w);
+        auto* r = new TelaContada();
+        r->show();
+        int tiquevisto = -1;
+        testkit::handleModals([&](Form& f) {
+            if (auto* v = qobject_cast<TForm88*>(&f)) {
+                tiquevisto = mundo().rodadaatual.tickrodada;
+                EXPECT_TRUE(mundo().rodadaatual.emtique);
+                EXPECT_FALSE(r->ralt1->enabled());
+                v->closeForm();
+                // Closing inside the tick does not restart the clock.
+                EXPECT_FALSE(r->ralt1->enabled());
+                return true;
+            }
+            return false;
+        });
+        for (int t = 0; t < 189 && tiquevisto < 0; ++t) {
+            const int antes = r->armados;
+            testkit::fireTimer(*r->ralt1);
+            if (tiquevisto >= 0) {
+                visto = true;
+                EXPECT_EQ(r->armados, antes + 1) << "seed " << semente;
+                EXPECT_TRUE(r->ralt1->enabled());
+            }
+        }
+        testkit::handleModals(nullptr);
+        r->closeForm();
+        flushDeletes();
+    }
+    EXPECT_TRUE(visto);
+}
+
+TEST_F(TelasPartida, ARowClickedBetweenTicksResumesTheClockWhenTheLiveScreenCloses) {
+    mundopequeno({1});
+    auto* r = new TForm46();
+    r->show();
+    testkit::fireTimer(*r->ralt1);
+    ASSERT_TRUE(r->ralt1->enabled());
+    bool aberto = false;
+    testkit::expectModal([&](Form& f) {
+        aberto = qobject_cast<TForm88*>(&f) != nullptr;
+        EXPECT_FALSE(r->ralt1->enabled());
+        f.closeForm();
+    });
+    clica(r->linhas[1].labp1);
+    EXPECT_TRUE(aberto);
+    EXPECT_TRUE(r->ralt1->enabled());
+}
+
+TEST_F(TelasPartida, TheFourthSubstitutionShowsTheMessage) {
+    mundopequeno({0});
+    World& w = mundo();
+    limparodada(w);
+    w.rodadaatual.numjogos = 1;
+    preparajogo(w, 1, 1, -1, 1, 0);
+    auto* v = new TForm88(nullptr, 1, 1);
+    v->show();
+    const escalacao_& e = w.escalacoes[size_t(w.times[0].escalacao)];
+    const int reserva = e.reservas[0];
+    // A substitution through the real drag: the bench shirt on a starter's.
+    const QPoint de = v->camisa[12]->mapTo(v, v->camisa[12]->rect().center());
+    const QPoint para = v->camisa[5]->mapTo(v, v->camisa[5]->rect().center());
+    drag::begin(v->camisa[12], true, de);
+    drag::moveTo(para);
+    drag::drop(para);
+    EXPECT_EQ(e.titulares[4], reserva);
+    EXPECT_TRUE(v->camisa[12]->isHidden());
+    EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 2);
+    w.jogosrodada[1].substituicoes[0] = 0;
+    const int titular = e.titulares[5];
+    v->soltacamisa(13, 6);
+    ASSERT_EQ(testkit::modalsShown().size(), 1u);
+    EXPECT_EQ(testkit::modalsShown()[0], "vz::smooth::TVzSmoothMessageDialogForm");
+    EXPECT_EQ(e.titulares[5], titular);
+}
+
+TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis) {
+    mundopequeno({0});
+    World& w = mundo();
+    limparodada(w);
+    w.rodadaatual.numjogos = 1;
+    preparajogo(w, 1, 1, -1, 1, 0);
+    const jogos& s = w.jogosrodada[1];
+    for (int k = 0; k < 20; ++k)
+        w.lancesrodada.push_back({k % 4 == 3 ? 13 : 4, k % 2 ? s.time2 : s.time1,
+                                  w.escalacoes[size_t(w.times[0].escalacao)].titulares[k % 10], 1,
+                                  5 + 9 * k, 1});
+    auto* v = new TForm88(nullptr, 1, 1);
+    v->show();
+    processMessages();
+    EXPECT_NE(v->teste->Caption().HTMLText().find("..."), std::string::npos);
+    EXPECT_GE(v->teste->height(), v->teste->markupHeight() + v->teste->Caption().HTMLTop());
+}
+
+TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
+    mundopequeno({0});
+    World& w = mundo();
+    limparodada(w);
+    w.rodadaatual.numjogos = 1;
+    preparajogo(w, 1, 1, -1, 1, 0);
+    DecisoesPartida d(nullptr, nullptr);
+    const escalacao_& e = w.escalacoes[size_t(w.times[0].escalacao)];
+    w.geral.som = 1;
+    for (const SomConst& s : sons) abresom(QString(VZ_BIN_DIR) + "/" + qs(s.arquivo), qs(s.alias));
+
+    // The injury replacement: the second row chosen; an empty list closes.
+    PedidoContusao c;
+    c.jogo = 1;
+    c.time = 0;
+    c.jogadorcontundido = e.titulares[3];
+    c.candidatos = {e.reservas[1], e.reservas[2], e.reservas[3]};
+    testkit::expectModal([](Form& f) {
+        auto& t = dynamic_cast<TForm53&>(f);
+        EXPECT_FALSE(t.bt1->isEnabled());
+        t.ListView1->SetSelectedRow(1);
+        t.bt1Click();
+    });
+    EXPECT_EQ(d.substitutocontusao(w, c).substituto, e.reservas[2]);
+    c.candidatos.clear();
+    testkit::expectModal([](Form& f) {
+        auto& t = dynamic_cast<TForm53&>(f);
+        EXPECT_TRUE(t.bt1->isEnabled());
+        EXPECT_EQ(t.bt1->caption(), "Fechar");
+        t.bt1Click();
+    });
+    const RespostaContusao vazia = d.substitutocontusao(w, c);
+    EXPECT_FALSE(vazia.automatico);
+    EXPECT_EQ(vazia.substituto, -1);
+
+    // The penalty: the third taker of the list kicks; the narration ends
+    // with the outcome line of the draws.
+    PedidoPenalti p;
+    p.jogo = 1;
+    p.timepenalti = 0;
+    p.timegoleiro = 1;
+    p.humanobate = true;
+    p.batedores = batedoresdisponiveis(w, 0);
+    testkit::expectModal([](Form& f) {
+        auto& t = dynamic_cast<TForm34&>(f);
+        t.ListView1->SetSelectedRow(2);
+        t.bt1Click();
+    });
+    const RespostaPenalti rp = d.cobrancapenalti(w, p);
+    EXPECT_FALSE(rp.automatico);
+    EXPECT_EQ(rp.batedor, p.batedores[2]);
+    NarracaoPenalti n;
+    n.humanobate = true;
+    n.timepenalti = 0;
+    n.batedor = rp.batedor;
+    n.gol = true;
+    n.desfecho = 5;
+    QString ultima;
+    testkit::expectModal([&](Form& f) {
+        auto& t = dynamic_cast<TForm34&>(f);
+        testkit::fireTimer(*t.Timer1);
+        testkit::fireTimer(*t.Timer2);
+        ultima = t.linha();
+    });
+    d.penaltinarrado(w, n);
+    EXPECT_EQ(ultima, "Cobrança perfeita de " + qs(w.jogadores[size_t(rp.batedor)].nome.utf8()) +
+                          "! Gol!!!");
+    ASSERT_FALSE(testkit::soundsPlayed().empty());
+    EXPECT_EQ(testkit::soundsPlayed().back(), "gol");
+
+    // The shoot-out takers: "Automático" orders the list from its end.
+    PedidoBatedores b;
+    b.time = 0;
+    b.disponiveis = batedoresdisponiveis(w, 0);
+    testkit::expectModal([](Form& f) {
+        auto& t = dynamic_cast<TForm37&>(f);
+        EXPECT_FALSE(t.btp->isEnabled());
+        t.bt1Click();
+        t.btpClick();
+    });
+    const RespostaBatedores rb = d.ordembatedores(w, b);
+    EXPECT_FALSE(rb.automatico);
+    EXPECT_EQ(rb.ordem, std::vector<int>(b.disponiveis.rbegin(), b.disponiveis.rend()));
+    sound::closeAll();
+}
+
+TEST_F(TelasPartida, TheShootOutScreenPlaysTheKicksItIsGiven) {
+    mundopequeno({0});
+    World& w = mundo();
+    disputa_ d;
+    d.time1 = 0;
+    d.time2 = 1;
+    const std::vector<int> a = batedoresdisponiveis(w, 0), b = batedoresdisponiveis(w, 1);
+    const bool chutes[7] = {true, false, true, true, false, false, true};
+    for (int k = 0; k < 7; ++k)
+        d.cobrancas.push_back({k % 2 ? 2 : 1, (k % 2 ? b : a)[size_t(k / 2)], chutes[k]});
+    d.vencedor = 1;
+    int fechou = 0;
+    testkit::expectModal([&](Form& f) {
+        auto& t = dynamic_cast<TForm38&>(f);
+        for (int i = 0; i < 40 && t.modalResult() == mrNone; ++i)
+            for (Timer* tm : {t.Timer3, t.Timer1, t.Timer4, t.Timer2, t.Timer5})
+                if (tm->enabled()) {
+                    testkit::fireTimer(*tm);
+                    break;
+                }
+        EXPECT_EQ(t.chutesmostrados(), 7);
+        EXPECT_EQ(t.lista1->GetRowCount(), 4);
+        EXPECT_EQ(t.lista2->GetRowCount(), 3);
+        EXPECT_EQ(t.lista1->GetCellTextByVariant("resultado", 0), "Gol");
+        EXPECT_EQ(t.lista2->GetCellTextByVariant("resultado", 0), "Perdeu");
+        EXPECT_NE(t.vencedor->HTMLText().join("").indexOf(" venceu."), -1);
+        ++fechou;
+    });
+    mostradisputa(nullptr, d);
+    EXPECT_EQ(fechou, 1);
+}
+
+TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    escalacoesautomaticas(w);
+    primeirolote(w);
+    const size_t antes = w.sumulas.size();
+    ASSERT_GT(jogarodada(w), 0);
+    auto* r = new TForm67();
+    r->show();
+    int partidas = 0;
+    for (int i = 0; i < r->grid1->GetRowCount(); ++i)
+        partidas += r->grid1->GetCellTextByVariant("sumula", i).toInt() >= 0;
+    EXPECT_GT(partidas, 0);
+    ASSERT_GE(r->sumulamostrada(), int(antes));
+    EXPECT_NE(r->placar->HTMLText().join("").indexOf(" x "), -1);
+    const int dia = w.geral.dia;
+    r->bt3Click();
+    flushDeletes();
+    EXPECT_GT(w.geral.dia, dia);
+    EXPECT_TRUE(aberta<TForm13>() != nullptr || aberta<TForm46>() != nullptr ||
+                aberta<TForm26>() != nullptr);
+}
+
+TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    escalacoesautomaticas(w);
+    primeirolote(w);
+    ASSERT_GT(jogarodada(w), 0);
+    auto* r = new TForm67();
+    r->show();
+    const int s = r->sumulamostrada();
+    ASSERT_GE(s, 0);
+    // A busy match: six goals, three cards for one side and two for the other.
+    const sumula_& m = w.sumulas[size_t(s)];
+    std::erase_if(w.lances, [&](const lance_& l) { return l.jogo == s; });
+    for (int k = 0; k < 6; ++k)
+        w.lances.push_back({4, k % 3 ? m.time1 : m.time2, 1, -1, 10 + 25 * k, s});
+    for (int k = 0; k < 5; ++k)
+        w.lances.push_back({13, k % 2 ? m.time2 : m.time1, 1, 1 + k % 3, 15 + 30 * k, s});
+    // At the scale the screen opened at, and larger.
+    for (int vez = 0; vez < 2; ++vez) {
+        if (vez == 1) r->scaleBy(5, 4);
+        r->mostrapartida(s);
+        for (smooth::TVzSmoothPanel* p :
+             {r->escalacao1, r->escalacao2, r->cartoes1, r->cartoes2, r->gols}) {
+            EXPECT_GE(p->height(), p->markupHeight())
+                << p->objectName().toStdString() << " " << vez;
+            EXPECT_LE(p->y() + p->height(), r->pdetalhe->y() + r->pdetalhe->height());
+        }
+        EXPECT_LE(r->escalacao1->y() + r->escalacao1->height(), r->cartoes1->y());
+        EXPECT_LE(r->cartoes1->y() + r->cartoes1->height(), r->gols->y());
+    }
+}
+
+TEST_F(TelasPartida, TheReportsStateListShowsEachStateWithItsFlag) {
+    World w;
+    vzrodada::criamundo(w, 4, 3);
+    for (int e : {5, 10, 25}) w.estaduais[size_t(e)].ativo = 1;
+    w.estaduais[10].comhumano = 1;
+    w.estadoatual = 5;
+    mundo() = std::move(w);
+    auto* r = new TForm67();
+    r->show();
+    ASSERT_TRUE(r->combo1->isVisible());
+    ASSERT_EQ(r->combo1->count(), 3);
+    EXPECT_EQ(r->combo1->itemIndex(), 1);  // the state with a human club
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(r->combo1->itemIcon(i).isNull()) << i;
+}
+
+TEST_F(TelasPartida, AMissingSoundFileSilencesOnlyItsSound) {
+    QDir d(dir.filePath("sons"));
+    ASSERT_TRUE(d.mkpath("."));
+    for (const SomConst& s : sons) {
+        const QString arquivo = qs(s.arquivo);
+        if (arquivo.endsWith("goladv.wav")) continue;
+        ASSERT_TRUE(QFile::copy(QString(VZ_BIN_DIR) + "/" + arquivo, dir.filePath(arquivo)));
+    }
+    sound::closeAll();
+    for (const SomConst& s : sons) {
+        const QString arquivo = dir.filePath(qs(s.arquivo));
+        if (QFile::exists(arquivo)) abresom(arquivo, qs(s.alias));
+    }
+    World w;
+    w.geral.som = 1;
+    for (const SomConst& s : sons) tocasom(w, qs(s.alias));
+    EXPECT_EQ(testkit::soundsPlayed().size(), 6u);
+    for (const QString& a : testkit::soundsPlayed()) EXPECT_NE(a, "goladv");
+    sound::closeAll();
+}
+
+}  // namespace vz::telas

@@ -1,0 +1,127 @@
+// Animated GIF pictures played with a platform timer (test mode: the fixed
+// clock moves only when the test advances it).
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+
+#include "controls/pictures/gif_animation.h"
+#include "controls/pictures/png_resources.h"
+#include "platform/app.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "platform/testing.h"
+#include "tests/codecs/fixtures.h"
+
+using namespace vz;
+
+namespace {
+class AppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        testkit::setActive(true);
+        static int argc = 1;
+        static char name[] = "images_qt_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new Application(argc, argv);
+    }
+    void TearDown() override {
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    Application* app_ = nullptr;
+};
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+std::vector<uint8_t> Fixture(const std::string& name) {
+    std::vector<uint8_t> b;
+    EXPECT_TRUE(images::ReadWholeFile(fixtures::Generated("make_gif_fixtures.py") + "/" + name, b));
+    return b;
+}
+
+QRgb At(const QImage& img, int x, int y) { return img.pixel(x, y); }
+}  // namespace
+
+TEST(GifAnimation, PlaysWithThePaintersTimingOnAPlatformTimer) {
+    testkit::reset();
+    auto bytes = Fixture("animated_disposal.gif");
+    images_qt::GifAnimation gif;
+    gif.loadFromBytes(bytes.data(), bytes.size());
+    EXPECT_EQ(gif.width(), 4);
+    EXPECT_TRUE(gif.animated());
+    std::vector<long long> shownAt;
+    std::vector<QImage> frames;
+    gif.play([&](const QImage& f) {
+        shownAt.push_back(vz::clock::ticks());
+        frames.push_back(f);
+    });
+    // Delays 10, 20, 0 (default 10), 5: 120, 240, 120, 60 ms; looping 3 times.
+    EXPECT_EQ(shownAt.size(), 1u);
+    testkit::advance(119);
+    EXPECT_EQ(shownAt.size(), 1u);
+    testkit::advance(1);
+    EXPECT_EQ(shownAt.size(), 2u);
+    testkit::advance(240 + 120);
+    ASSERT_EQ(shownAt.size(), 4u);
+    EXPECT_EQ(shownAt, (std::vector<long long>{0, 120, 360, 480}));
+    // Frame 2 (disposal "restore previous" after "restore background").
+    EXPECT_EQ(qAlpha(At(frames[2], 1, 1)), 0);
+    EXPECT_EQ(At(frames[2], 3, 3), qRgb(0, 0, 255));
+    testkit::advance(10000);
+    EXPECT_EQ(shownAt.size(), 12u);  // three passes of four frames, then it stops
+    EXPECT_FALSE(gif.playing());
+}
+
+TEST(GifAnimation, StopEndsThePlayAndTheImageControlShowsFrames) {
+    testkit::reset();
+    auto bytes = Fixture("animated_disposal.gif");
+    images_qt::GifAnimation gif;
+    gif.loadFromBytes(bytes.data(), bytes.size());
+    Image control;
+    images_qt::playInImage(gif, control);
+    EXPECT_FALSE(control.picture().isNull());
+    EXPECT_EQ(control.picture().toImage().pixel(0, 0), qRgb(255, 0, 0));
+    testkit::advance(120);
+    EXPECT_EQ(control.picture().toImage().pixel(1, 1), qRgb(0, 255, 0));
+    gif.stop();
+    EXPECT_FALSE(gif.playing());
+    testkit::advance(10000);
+    EXPECT_EQ(control.picture().toImage().pixel(1, 1), qRgb(0, 255, 0));
+}
+
+TEST(GifAnimation, RegistryAndRefusals) {
+    images_qt::registerAnimatedGif();
+    auto g = pictures::create("gif");
+    ASSERT_NE(dynamic_cast<images_qt::GifAnimation*>(g.get()), nullptr);
+    auto bytes = Fixture("transparent_local.gif");
+    g->loadFromBytes(bytes.data(), bytes.size());
+    EXPECT_EQ(g->width(), 10);
+    EXPECT_EQ(qAlpha(g->toImage().pixel(0, 0)), 0);
+    // Saving writes the picture back as loaded.
+    auto saved = g->saveToBytes();
+    auto again = pictures::create("GIF");
+    again->loadFromBytes(saved.data(), saved.size());
+    EXPECT_EQ(again->toImage(), g->toImage());
+    std::vector<uint8_t> bad = {'G', 'I', 'F', '8', '9', 'a', 1};
+    try {
+        again->loadFromBytes(bad.data(), bad.size());
+        FAIL();
+    } catch (const PictureError& e) {
+        EXPECT_STREQ(e.what(), "Premature end of data");
+    }
+}
+
+TEST(PngResources, LoadsEmbeddedPicturesByName) {
+    images::TPngPicture pic;
+    images_qt::LoadFromResourceName(pic, "camisa0");
+    EXPECT_GT(pic.GetWidth(), 0);
+    QImage img = images_qt::ToQImage(pic);
+    EXPECT_EQ(img.width(), pic.GetWidth());
+    try {
+        images_qt::LoadFromResourceName(pic, "no-such-picture");
+        FAIL();
+    } catch (const images::EPNGCouldNotLoadResource& e) {
+        EXPECT_STREQ(e.what(), "The png image could not be loaded from the resource ID.");
+    }
+}

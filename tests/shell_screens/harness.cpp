@@ -1,0 +1,90 @@
+#include "harness.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "club/screens/club_screens.h"
+#include "editor/screens/editor_screens.h"
+#include "matchday/screens/match_kit.h"
+#include "newgame/world_builder.h"
+#include "season/screens/season_screens.h"
+#include "shell/save_file.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screens.h"
+#include "shell/settings.h"
+
+namespace vz::telas {
+
+namespace {
+class AppEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        testkit::setActive(true);
+        static int argc = 1;
+        static char name[] = "screens_tests";
+        static char* argv[] = {name, nullptr};
+        app_ = new Application(argc, argv);
+        setExeDir(VZ_BIN_DIR);
+        instalatelas();
+        instalaeditor();  // the editor's forms are walked too
+        instalatelascompeticoes();
+        instalatelaspartida();  // and the match day's
+        instalatelasclube();    // and the contract dialogs
+    }
+    void TearDown() override {
+        delete app_;
+        app_ = nullptr;
+    }
+
+private:
+    Application* app_ = nullptr;
+};
+const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+}  // namespace
+
+void ScreenTest::SetUp() {
+    testkit::reset();
+    screen::setTestMetrics(1024, 768, 96);
+    screen::setCursor(screen::crDefault);
+    Application::instance()->clearTerminated();
+    ASSERT_TRUE(dir.isValid());
+    definepastasav(pastasav());
+    definearquivoini(arquivoini());
+    mundo() = World();
+}
+
+void ScreenTest::TearDown() {
+    screen::setCursor(screen::crDefault);
+    flushDeletes();
+    definepastasav("");
+    definearquivoini("");
+    EXPECT_TRUE(testkit::errorsThroughQt().empty())
+        << testkit::errorsThroughQt().front().toStdString();
+}
+
+std::string ScreenTest::pastasav() const { return dir.filePath("sav").toStdString(); }
+std::string ScreenTest::arquivoini() const { return dir.filePath("varzelan.ini").toStdString(); }
+
+void ScreenTest::novacarreira(uint32_t semente) {
+    NovoJogoPtr n = novojogopadrao(2);
+    n->w->rng.randseed = semente;
+    iniciaescolha(*n->w, n->e);
+    ASSERT_EQ(escolhetime(*n->w, n->e, n->e.listas[1].at(0), "Técnico 1"),
+              ResultadoEscolha::construir);
+    ResultadoMundo r = criamundo(*n->w, n->c, n->e, vz::arquivoini());
+    ASSERT_TRUE(r.ok) << r.mensagem;
+    mundo() = std::move(*n->w);
+}
+
+void clica(QWidget* w) {
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    for (auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, p, w->mapToGlobal(p), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+}
+
+}  // namespace vz::telas

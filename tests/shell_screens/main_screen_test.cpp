@@ -1,0 +1,327 @@
+// The main screen over a new career: its keys, the menus of screens still to
+// come shown disabled, the play road to the next match day, and the options
+// it opens (each change in the career and the settings file; closing with an
+// autosave choice and no name asks for one).
+#include <QAction>
+#include <QFontMetrics>
+#include <QPointer>
+#include <QTest>
+#include <algorithm>
+
+#include "controls/grid/grid.h"
+#include "controls/smooth/smooth_panel.h"
+#include "controls/widgets/glow_button.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_buttons.h"
+#include "controls/widgets/markup_label.h"
+#include "controls/widgets/vz_combo.h"
+#include "harness.h"
+#include "loop/main_screen_rules.h"
+#include "matchday/screens/match_tour.h"
+#include "platform/controls.h"
+#include "shell/money_text.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/options_screen.h"
+#include "shell/screens/play_road.h"
+#include "shell/screens/program.h"
+#include "shell/screens/save_name_dialog.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/settings.h"
+
+namespace vz::telas {
+
+class MainScreen : public ScreenTest {
+protected:
+    TForm13* abre() {
+        novacarreira();
+        mundo().telainicial = 1;
+        mostratelaprincipal();
+        mundo().telainicial = 0;
+        return TForm13::atual();
+    }
+};
+
+TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    EXPECT_GT(t->gridview1->GetRowCount(), 10);
+    EXPECT_TRUE(t->isVisible());
+
+    // F3 opens the options, F2 saves (asking a name first), F5 the standings
+    // and Ctrl+T the fixtures; F6 leads to a screen still to come and does
+    // nothing.
+    int key = Qt::Key_F3;
+    t->teclas(key, Qt::NoModifier);
+    key = Qt::Key_F2;
+    t->teclas(key, Qt::NoModifier);
+    key = Qt::Key_F5;
+    t->teclas(key, Qt::NoModifier);
+    EXPECT_EQ(key, 0);
+    key = Qt::Key_T;
+    t->teclas(key, Qt::ControlModifier | Qt::ShiftModifier);  // Shift+Ctrl+T: nothing
+    t->teclas(key, Qt::ControlModifier);
+    key = Qt::Key_F6;
+    t->teclas(key, Qt::NoModifier);
+    ASSERT_EQ(testkit::modalsShown().size(), 4u);
+    EXPECT_EQ(testkit::modalsShown()[0], "vz::TForm32");
+    EXPECT_EQ(testkit::modalsShown()[1], "vz::TForm40");
+    EXPECT_EQ(testkit::modalsShown()[2], "vz::TForm36");
+    EXPECT_EQ(testkit::modalsShown()[3], "vz::TForm63");
+    EXPECT_EQ(key, Qt::Key_F6);  // not swallowed
+
+    // The game menu: resignation shown but disabled until its screens come.
+    for (QAction* a : t->menujogo->actions()) {
+        if (a->text() == "Se demitir") {
+            EXPECT_TRUE(a->isVisible());
+            EXPECT_FALSE(a->isEnabled());
+        }
+        if (a->text().startsWith("Opções")) EXPECT_TRUE(a->isEnabled());
+    }
+    // The squad's player actions: the sale and retirement dialogs are still
+    // to come; the contract dialog opens (tests/shell_screens/contract_test.cpp).
+    EXPECT_FALSE(t->vender->isEnabled());
+    EXPECT_FALSE(t->aposentar->isEnabled());
+    EXPECT_TRUE(t->contrato->isEnabled());
+
+    // "Escalar Time": the lineup screen, the round on its clock and the
+    // day's report are played through, and the next main screen opens.
+    const int dia = mundo().geral.dia;
+    const int dias = diasjogados();
+    TourPartida partida;
+    partida.foto = [](Form*, const char*, const char*) {};
+    partida.fotosdodia = false;
+    EXPECT_NE(tourdia(*t, partida), nullptr);
+    flushDeletes();
+    EXPECT_TRUE(t.isNull());
+    EXPECT_GT(diasjogados(), dias);
+    EXPECT_GT(mundo().geral.dia, dia);
+    ASSERT_NE(TForm13::atual(), nullptr);
+    delete TForm13::atual();
+}
+
+TEST_F(MainScreen, OptionsWriteTheCareerAndTheFileAndSaveOnClosing) {
+    novacarreira();
+    QPointer<TForm32> o = new TForm32();
+    EXPECT_EQ(o->combos[1]->itemIndex(), -1);  // 800 ms: no item has it
+    o->combos[1]->setCurrentIndex(3);
+    EXPECT_EQ(mundo().geral.velocidade, 600);
+    std::string v;
+    lerini(arquivoini(), "opcoes", "opvelocidade", v);
+    EXPECT_EQ(v, "3");
+    o->cksom->setChecked(false);
+    o->cksom->onClick();
+    EXPECT_EQ(mundo().geral.som, 0);
+    lerini(arquivoini(), "opcoes", "opsom", v);
+    EXPECT_EQ(v, "0");
+    // The league list flips the country's display flag in the career only.
+    o->marcaliga(0);
+    EXPECT_EQ(mundo().paises[0].mostrarjogos, 1);
+    o->marcaliga(0);
+    EXPECT_EQ(mundo().paises[0].mostrarjogos, 0);
+
+    // An autosave choice and no save name: closing asks for the name.
+    o->combos[2]->setCurrentIndex(2);
+    testkit::expectModal([](Form& f) {
+        auto& d = dynamic_cast<TForm40&>(f);
+        d.edtnome->setText("opcoes");
+        d.btsalvar->Click();
+    });
+    o->btfechar->Click();
+    flushDeletes();
+    EXPECT_TRUE(o.isNull());
+    EXPECT_EQ(mundo().geral.nomesave.str(), "opcoes.s11");
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+namespace {
+// The players of the squad grid in row order, and one column's numbers.
+std::vector<int> coluna(TGxGrid* g, const char* nome) {
+    std::vector<int> v;
+    const int c = g->ColumnByName(nome)->GetIndex();
+    for (int r = 0; r < g->GetRowCount(); ++r) {
+        QString s;
+        g->GetCellString(c, r, s);
+        v.push_back(s.toInt());
+    }
+    return v;
+}
+void clicacabecalho(TGxGrid* g, const char* nome) {
+    const TRect h = g->ColumnByName(nome)->GetPartRect(1);
+    QTest::mouseClick(g, Qt::LeftButton, {}, QPoint((h.left + h.right) / 2, 6));
+}
+}  // namespace
+
+// "P" puts the squad back in its default order (whatever was sorted before);
+// "Salário" and "Passe" sort by the whole money units of their hidden
+// columns, not by the text shown, the direction turning at every click.
+TEST_F(MainScreen, TheSquadGridSortsByItsOwnKeys) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    TGxGrid* g = t->gridview1;
+    const std::vector<int> padrao = ordemelenco(mundo(), mundo().geral.timeatual);
+    ASSERT_EQ(coluna(g, "id"), padrao);
+    auto ordenado = [](std::vector<int> v, bool asc) {
+        if (asc) return std::is_sorted(v.begin(), v.end());
+        return std::is_sorted(v.rbegin(), v.rend());
+    };
+    struct Caso {
+        const char* cabecalho;
+        const char* chave;
+    };
+    for (const Caso c : {Caso{"salario", "salariot"}, Caso{"passe", "passet"}}) {
+        SCOPED_TRACE(c.cabecalho);
+        clicacabecalho(g, c.cabecalho);
+        EXPECT_TRUE(ordenado(coluna(g, c.chave), true));
+        clicacabecalho(g, c.cabecalho);
+        EXPECT_TRUE(ordenado(coluna(g, c.chave), false));
+        EXPECT_NE(coluna(g, "id"), padrao);
+        clicacabecalho(g, "posicaojog");
+        EXPECT_EQ(coluna(g, "id"), padrao);
+    }
+    // A column that sorts by itself, then "P" again.
+    clicacabecalho(g, "forca");
+    EXPECT_TRUE(ordenado(coluna(g, "forca"), true));
+    clicacabecalho(g, "posicaojog");
+    EXPECT_EQ(coluna(g, "id"), padrao);
+    delete t;
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+// Taking a player off the transfer list and offering him for loan act on
+// him alone: the selection stays on his row, his value shows again and the
+// button goes.
+TEST_F(MainScreen, PlayerActionsKeepTheSelection) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    TGxGrid* g = t->gridview1;
+    const int linha = 3;
+    QString id;
+    g->GetCellString(g->ColumnByName("id")->GetIndex(), linha, id);
+    const int j = id.toInt();
+    jogador_& p = mundo().jogadores[size_t(j)];
+    p.avenda = 1;
+    p.precovenda = p.passe * 2;
+    t->atualizaelenco();
+    g->SetSelectedRow(linha);
+    ASSERT_EQ(t->jogadorselecionado(), j);
+    EXPECT_TRUE(t->btretirar->isVisibleTo(t));
+    auto passe = [&] {
+        QString s;
+        g->GetCellString(g->ColumnByName("passe")->GetIndex(), linha, s);
+        return utf8(s);
+    };
+    const int32_t valor = int32_t(unidadesMoeda(p.passe));
+    EXPECT_EQ(passe(), formatadinheirok(int32_t(unidadesMoeda(p.precovenda))));
+
+    t->btretirar->Click();
+    EXPECT_EQ(p.avenda, 0);
+    EXPECT_EQ(p.precovenda, 0);
+    EXPECT_EQ(passe(), formatadinheirok(valor));
+    EXPECT_FALSE(t->btretirar->isVisibleTo(t));
+    EXPECT_EQ(t->jogadorselecionado(), j);
+
+    auto acao = [&](const char* texto) {
+        for (QAction* a : t->menuelenco->actions())
+            if (a->text() == QString::fromUtf8(texto)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(acao("Pôr para empréstimo"), nullptr);
+    acao("Pôr para empréstimo")->trigger();
+    EXPECT_EQ(p.emprestado, 1);
+    EXPECT_EQ(t->jogadorselecionado(), j);
+    acao("Não pôr para empréstimo")->trigger();
+    EXPECT_EQ(p.emprestado, 0);
+    EXPECT_EQ(t->jogadorselecionado(), j);
+    delete t;
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+// On an 800 x 600 screen the head-to-head lines keep their last figure on
+// the line: the label reaches past the column stop at 250 by the width of
+// the goals against.
+TEST_F(MainScreen, TheHeadToHeadLinesFitOnTheSmallestScreen) {
+    screen::setTestMetrics(800, 600, 96);
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    t->Image13Click();
+    const QFontMetrics fm(t->lb_conf2->Font().font);
+    EXPECT_GE(t->lb_conf2->width(), 250 + fm.horizontalAdvance("99GC"));
+    EXPECT_LE(t->lb_conf2->x() + t->lb_conf2->width(), t->p_conf->width());
+    delete t;
+    screen::setTestMetrics(1024, 768, 96);
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+// The matches menu as it opens: the cup bracket only when the national cup
+// is played; the continental knockout bracket only with the continental
+// cups on, and usable once either cup reached its knockout rounds.
+TEST_F(MainScreen, TheMatchesMenuFollowsTheCompetitionsInPlay) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    auto acao = [&](const char* texto) {
+        for (QAction* a : t->menujogos->actions())
+            if (a->text() == QString::fromUtf8(texto)) return a;
+        return static_cast<QAction*>(nullptr);
+    };
+    QAction* copa = acao("Tabela Copa");
+    QAction* inter = acao("2ª fase - Competições internacionais");
+    ASSERT_TRUE(copa && inter);
+    geral_& g = mundo().geral;
+    struct Caso {
+        uint8_t copanacional, continentalon;
+        int rodada1, rodada2;
+        bool vecopa, veinter, usainter;
+    };
+    for (const Caso c : {Caso{1, 1, 2, 3, true, true, false}, Caso{0, 1, 4, 1, false, true, true},
+                         Caso{1, 1, 1, 5, true, true, true}, Caso{1, 0, 6, 6, true, false, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << int(c.copanacional) << int(c.continentalon) << c.rodada1 << c.rodada2);
+        g.copanacional = c.copanacional;
+        g.continentalon = c.continentalon;
+        g.cont1[1] = c.rodada1;
+        g.cont2[1] = c.rodada2;
+        Q_EMIT t->menujogos->aboutToShow();
+        EXPECT_EQ(copa->isVisible(), c.vecopa);
+        EXPECT_EQ(inter->isVisible(), c.veinter);
+        if (c.veinter) EXPECT_EQ(inter->isEnabled(), c.usainter);
+    }
+    delete t;
+}
+
+// The team-morale face: none while the club has not been judged yet (a new
+// career's first screen, morale 0), then the face and hint of its morale.
+TEST_F(MainScreen, TheTeamMoraleFaceWaitsForTheFirstJudgement) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    time_& c = mundo().times[size_t(mundo().geral.timeatual)];
+    c.moral = 0;
+    t->mostraclube();
+    EXPECT_TRUE(t->imgmoral->picture().isNull());
+    EXPECT_TRUE(t->imgmoral->toolTip().isEmpty());
+    const struct {
+        int moral;
+        const char* dica;
+    } casos[] = {
+        {1, "Moral do time: Ruim"}, {2, "Moral do time: Boa"}, {3, "Moral do time: Excelente"}};
+    for (const auto& k : casos) {
+        c.moral = k.moral;
+        t->mostraclube();
+        EXPECT_FALSE(t->imgmoral->picture().isNull()) << k.moral;
+        EXPECT_EQ(t->imgmoral->toolTip(), QString::fromUtf8(k.dica));
+    }
+    delete t;
+}
+
+}  // namespace vz::telas
