@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <map>
 
-#include "shell/screen_classes.h"
-
 #include "platform/form.h"
 #include "platform/format/format_settings.h"
 #include "platform/handler.h"
@@ -190,11 +188,13 @@ void setCursor(int number) {
 int cursorNumber() { return g_screenCursor; }
 }  // namespace screen
 
-// The rule is the game's own (shell/screen_classes.h): one place decides it.
-Scale designScale(int w, int h) {
-    const Escala e = escalatela(w, h);
-    return {e.numerador, e.denominador};
-}
+namespace {
+ScaleRule g_scaleRule = nullptr;
+}  // namespace
+
+void setDesignScaleRule(ScaleRule rule) { g_scaleRule = rule; }
+
+Scale designScale(int w, int h) { return g_scaleRule ? g_scaleRule(w, h) : Scale{}; }
 
 int mulDiv(int a, int b, int c) {
     if (c == 0) return -1;

@@ -68,9 +68,14 @@ int cursorNumber();
 
 // Forms are laid out for a screen 800 pixels wide; the factor m/d by which a
 // full-screen form is scaled on the current screen (1/1 when it is not).
+// The rule that picks the factor from the screen size is the caller's (the
+// program installs the game's own); until one is installed every screen
+// scales by 1/1.
 struct Scale {
     int m = 1, d = 1;
 };
+using ScaleRule = Scale (*)(int screenW, int screenH);
+void setDesignScaleRule(ScaleRule rule);
 Scale designScale(int screenW, int screenH);
 
 // MulDiv: a*b/c in 64 bits, rounded to the nearest, halves away from zero.

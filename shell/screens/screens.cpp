@@ -1,6 +1,8 @@
 #include "shell/screens/screens.h"
 
+#include "platform/app.h"
 #include "platform/form_registry.h"
+#include "shell/screen_classes.h"
 #include "shell/screens/club_choice_10.h"
 #include "shell/screens/club_choice_20.h"
 #include "shell/screens/club_colours_dialog.h"
@@ -24,7 +26,13 @@ NovoJogoPtr novojogopadrao(int formato) {
     return n;
 }
 
+Scale escalajogo(int largura, int altura) {
+    const Escala e = escalatela(largura, altura);
+    return {e.numerador, e.denominador};
+}
+
 void instalatelas() {
+    setDesignScaleRule(&escalajogo);
     TForm1::criaNovoJogo = [](TForm1&) -> Form* { return new TForm9(); };
     TForm1::criaCarregar = [](TForm1& menu) -> Form* { return new TForm21(&menu); };
 

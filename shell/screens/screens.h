@@ -1,10 +1,13 @@
 // Puts the shell's screens in place: the main menu's buttons lead to them and
 // every form is registered by its class name (platform/form_registry.h).
 #pragma once
+#include "platform/app.h"
 #include "shell/screens/new_game_flow.h"
 
 namespace vz {
 
+// The game's scaling of full-screen forms by the screen size (screen_classes.h).
+Scale escalajogo(int largura, int altura);
 void instalatelas();
 
 // A new game with the set-up's default choices and every offered country
