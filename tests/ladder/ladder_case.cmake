@@ -1,0 +1,57 @@
+# One case of the ladder check, run as a script: writes a small project of two
+# libraries (low, and high linking low) into a scratch folder, configures it
+# with the project's own cmake/Ladder.cmake and expects the configuration to
+# pass or to fail with the given message.
+#   cmake -DROOT=<source> -DSCRATCH=<dir> -DCASE=<name> -P ladder_case.cmake
+set(_p ${SCRATCH}/${CASE})
+file(REMOVE_RECURSE ${_p})
+file(WRITE ${_p}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+project(ladder_case CXX)
+include(${ROOT}/cmake/VarzelanTargets.cmake)
+add_subdirectory(low)
+add_subdirectory(high)
+vz_ladder_check()
+")
+file(WRITE ${_p}/low/low.h "#pragma once\nint low();\n")
+file(WRITE ${_p}/high/high.h "#pragma once\n#include \"low/low.h\"\nint high();\n")
+file(WRITE ${_p}/high/high.cpp "#include \"high/high.h\"\nint high() { return low() + 1; }\n")
+set(_low_sources low.cpp)
+set(_expect "")
+if(CASE STREQUAL "down")
+  # high includes low, which it links: fine.
+  file(WRITE ${_p}/low/low.cpp "#include \"low/low.h\"\nint low() { return 1; }\n")
+elseif(CASE STREQUAL "up")
+  # low includes high, which it does not link.
+  file(WRITE ${_p}/low/low.cpp "#include \"low/low.h\"\n#include \"high/high.h\"\nint low() { return 1; }\n")
+  set(_expect "low/low.cpp: #include \"high/high.h\"  \\(high/ is high, which low does not link\\)")
+elseif(CASE STREQUAL "header-up")
+  # A header of low, never compiled on its own, includes high.
+  file(WRITE ${_p}/low/low.cpp "#include \"low/low.h\"\nint low() { return 1; }\n")
+  file(WRITE ${_p}/low/extra.h "#pragma once\n#include \"high/high.h\"\n")
+  set(_expect "low/extra.h: #include \"high/high.h\"")
+elseif(CASE STREQUAL "foreign-source")
+  # low builds a file of high's folder.
+  file(WRITE ${_p}/low/low.cpp "#include \"low/low.h\"\nint low() { return 1; }\n")
+  set(_low_sources low.cpp ../high/high.cpp)
+  set(_expect "low builds ../high/high.cpp, which is not a file of its folder low/")
+else()
+  message(FATAL_ERROR "unknown case ${CASE}")
+endif()
+string(REPLACE ";" " " _srcs "${_low_sources}")
+file(WRITE ${_p}/low/CMakeLists.txt "vz_core_library(low ${_srcs})\n")
+file(WRITE ${_p}/high/CMakeLists.txt "vz_core_library(high high.cpp LIBS low)\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${_p} -B ${_p}/build
+  RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+if(_expect STREQUAL "")
+  if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "case ${CASE}: the configuration failed:\n${_err}")
+  endif()
+else()
+  if(_rc EQUAL 0)
+    message(FATAL_ERROR "case ${CASE}: the configuration passed; it should have failed")
+  endif()
+  if(NOT _err MATCHES "${_expect}")
+    message(FATAL_ERROR "case ${CASE}: the failure does not name the fault (${_expect}):\n${_err}")
+  endif()
+endif()
+message(STATUS "case ${CASE}: as expected")
