@@ -51,13 +51,15 @@ function(vz_core_library name)
 endfunction()
 
 # vz_test(NAME sources... LIBS libs...)
-#   A GoogleTest program registered with CTest. Tests run from the binary
-#   folder so the data folders beside the program are found.
+#   A GoogleTest program registered with CTest, with the helpers of
+#   tests/support. Tests run from the binary folder so the data folders
+#   beside the program are found.
 function(vz_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vz_test_support GTest::gtest GTest::gtest_main
+                        GTest::gmock)
   target_compile_definitions(${name} PRIVATE
     VZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VZ_BIN_DIR="${VZ_BIN_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST

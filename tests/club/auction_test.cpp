@@ -5,7 +5,7 @@
 
 #include "club/auction.h"
 #include "tests/club/small_world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/scripted_random.h"
 
 using namespace vz;
 using namespace vzclube;
@@ -80,7 +80,7 @@ TEST(Leilao, HumanBidsAgainstTheStartPriceAndTheDraws) {
         estadoleilao_ l;
         l.loteleilao = a.lote;
         l.lotesleilao = 1;
-        a.w.rng.randseed = vzteste::sementepara({{1000, 0}, {4, c.quatro}, {3, c.tres}});
+        a.w.rng.randseed = vzt::sementepara({{1000, 0}, {4, c.quatro}, {3, c.tres}});
         abreleilao(a.w, l);
         ASSERT_EQ(l.precoinicial, 50000);
         ASSERT_EQ(l.licitante, a.humano1);
@@ -113,7 +113,7 @@ TEST(Leilao, WithoutAComputerBuyerAHumanBidAtTheStartPriceWins) {
     estadoleilao_ l;
     l.loteleilao = a.lote;
     l.lotesleilao = 1;
-    a.w.rng.randseed = vzteste::sementepara({{1000, 0}, {4, 0}, {3, 0}});
+    a.w.rng.randseed = vzt::sementepara({{1000, 0}, {4, 0}, {3, 0}});
     abreleilao(a.w, l);
     ofertaleilao(a.w, l, 0);
     ofertaleilao(a.w, l, 50000);
@@ -175,8 +175,7 @@ TEST(Leilao, TheComputerPriceOverTheStart) {
             l.loteleilao = a.lote;
             l.lotesleilao = 1;
             // The start draw, k, then club 3 on the first try (0 + Random(4)).
-            a.w.rng.randseed =
-                vzteste::sementepara({{1000, 0}, {3, static_cast<int>(extra)}, {4, 3}});
+            a.w.rng.randseed = vzt::sementepara({{1000, 0}, {3, static_cast<int>(extra)}, {4, 3}});
             abreleilao(a.w, l);
             const int32_t inicial = static_cast<int32_t>(c.passe / 2);
             EXPECT_EQ(l.comprador, a.computador);
@@ -260,7 +259,7 @@ TEST(Leilao, TheMainScreensMargin) {
                                            {7, 0.1f}, {8, -0.1f}, {9, -0.1f}};
     for (const auto& [sorteio, margem] : casos) {
         World w;
-        w.rng.randseed = vzteste::sementepara({{10, sorteio}});
+        w.rng.randseed = vzt::sementepara({{10, sorteio}});
         sorteiamargemleilao(w);
         EXPECT_EQ(w.fatorleilao, margem) << sorteio;
     }

@@ -7,7 +7,7 @@
 #include "club/offers.h"
 #include "shell/decisions.h"
 #include "tests/club/small_world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/scripted_random.h"
 
 using namespace vz;
 using namespace vzclube;
@@ -374,7 +374,7 @@ TEST(Propostacomputador, PriceByDrawAndAskingPrice) {
     for (const Caso& c : casos) {
         Oferta o;
         o.j(o.jog).passe = paraMoeda(900000);
-        o.w.rng.randseed = vzteste::sementepara({{100, c.sorteio}});
+        o.w.rng.randseed = vzt::sementepara({{100, c.sorteio}});
         EXPECT_EQ(propostacomputador(o.w, o.jog), paraMoeda(c.oferta)) << c.sorteio;
     }
     // Listed at 1 000 000, below the drawn 1 215 000: 80 % of the asking price.
@@ -382,10 +382,10 @@ TEST(Propostacomputador, PriceByDrawAndAskingPrice) {
     o.j(o.jog).passe = paraMoeda(900000);
     o.j(o.jog).avenda = 1;
     o.j(o.jog).precovenda = paraMoeda(1000000);
-    o.w.rng.randseed = vzteste::sementepara({{100, 50}});
+    o.w.rng.randseed = vzt::sementepara({{100, 50}});
     EXPECT_EQ(propostacomputador(o.w, o.jog), paraMoeda(800000));
     o.j(o.jog).precovenda = paraMoeda(2000000);
-    o.w.rng.randseed = vzteste::sementepara({{100, 50}});
+    o.w.rng.randseed = vzt::sementepara({{100, 50}});
     EXPECT_EQ(propostacomputador(o.w, o.jog), paraMoeda(1215000));
 }
 
@@ -393,7 +393,7 @@ TEST(Respondepropostacomputador, SoldOnlyOnYesWithoutFineTheBuyerChargedOnce) {
     Oferta o;
     std::swap(o.t(o.vendedor).humano, o.t(o.comprador).humano);  // the human sells
     o.j(o.jog).contratoate = o.hoje() + 500;
-    o.w.rng.randseed = vzteste::sementepara({{100, 50}});
+    o.w.rng.randseed = vzt::sementepara({{100, 50}});
     EXPECT_FALSE(respondepropostacomputador(o.w, o.jog, o.comprador));  // without display: "Não"
     EXPECT_EQ(o.j(o.jog).time, o.vendedor);
 
@@ -401,7 +401,7 @@ TEST(Respondepropostacomputador, SoldOnlyOnYesWithoutFineTheBuyerChargedOnce) {
     r.compra = {false, true};
     o.w.decisoes = &r;
     const int64_t antesv = o.t(o.vendedor).caixa, antesc = o.t(o.comprador).caixa;
-    o.w.rng.randseed = vzteste::sementepara({{100, 50}});  // + 35 %
+    o.w.rng.randseed = vzt::sementepara({{100, 50}});  // + 35 %
     EXPECT_TRUE(respondepropostacomputador(o.w, o.jog, o.comprador));
     EXPECT_EQ(o.j(o.jog).time, o.comprador);
     EXPECT_EQ(o.j(o.jog).passe, paraMoeda(1350000));

@@ -5,7 +5,7 @@
 #include "club/loans.h"
 #include "club/player_life.h"
 #include "tests/club/small_world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/scripted_random.h"
 
 using namespace vz;
 using namespace vzclube;
@@ -219,7 +219,7 @@ TEST(Substitutoaposentado, HumanClubJuniorWithNewPosition) {
     // Age 19 (50), base 7 + 3 (90, 3), bonus +20 (1), a new idol (1 in 70)
     // with 10 + 4 more, midfielder characteristics (4, 11).
     const uint32_t s =
-        vzteste::sementepara({{100, 50}, {100, 90}, {5, 3}, {3, 1}, {70, 1}, {10, 4}, {4, 2}});
+        vzt::sementepara({{100, 50}, {100, 90}, {5, 3}, {3, 1}, {70, 1}, {10, 4}, {4, 2}});
     m.w.rng.randseed = s;
     const int novo = substitutoaposentado(m.w, velho, "Novato", 3);
     EXPECT_EQ(m.w.rng.randseed, depois(s, 7));
@@ -284,7 +284,7 @@ TEST(Substitutoaposentado, ComputerJuniorsByLevel) {
         m.j(velho).caract1 = 9;
         m.j(velho).caract2 = 5;
         m.acerta();
-        const uint32_t s = vzteste::sementepara(c.sorteios);
+        const uint32_t s = vzt::sementepara(c.sorteios);
         m.w.rng.randseed = s;
         const int novo = substitutoaposentado(m.w, velho, "", -1);
         EXPECT_EQ(m.w.rng.randseed, depois(s, static_cast<int>(c.sorteios.size()))) << c.nivel;
@@ -333,7 +333,7 @@ TEST(Falecimento, OldPlayersOfTheClubAndOneDeathAtMost) {
 
     // The 53-year-old survives a draw of 0; the 61-year-old dies whatever
     // the draw; the scan stops there.
-    m.w.rng.randseed = vzteste::sementepara({{3, 0}, {3, 0}});
+    m.w.rng.randseed = vzt::sementepara({{3, 0}, {3, 0}});
     EXPECT_EQ(falecimento(m.w, clube), p61);
     EXPECT_EQ(m.j(p61).time, -1);
     EXPECT_EQ(m.j(p62).time, clube);
@@ -342,10 +342,10 @@ TEST(Falecimento, OldPlayersOfTheClubAndOneDeathAtMost) {
     EXPECT_EQ(m.w.emprestimos[0].jogador, -1);
     EXPECT_TRUE(folhascorretas(m.w));
 
-    m.w.rng.randseed = vzteste::sementepara({{3, 1}});
+    m.w.rng.randseed = vzt::sementepara({{3, 1}});
     EXPECT_EQ(falecimento(m.w, clube), p53);
     m.j(p62).idade = 55;
-    m.w.rng.randseed = vzteste::sementepara({{3, 2}});
+    m.w.rng.randseed = vzt::sementepara({{3, 2}});
     EXPECT_EQ(falecimento(m.w, clube), 0);
     EXPECT_EQ(m.t(clube).pontos[1], 2);
 }

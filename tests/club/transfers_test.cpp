@@ -5,7 +5,7 @@
 
 #include "club/transfers.h"
 #include "tests/club/small_world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/scripted_random.h"
 
 using namespace vz;
 using namespace vzclube;
@@ -146,7 +146,7 @@ TEST(Transferejogador, AFourthIdolMaySplitAHumanSquad) {
         for (int i = 0; i < c.idolos; ++i) v.j(v.jogadores(v.comprador, 2, 1)[0]).idolo = 1;
         v.j(v.jog).idolo = 1;
         v.acerta();
-        v.w.rng.randseed = vzteste::sementepara({{100, c.sorteio}});
+        v.w.rng.randseed = vzt::sementepara({{100, c.sorteio}});
         const uint32_t semente = v.w.rng.randseed;
         transferejogador(v.w, v.jog, v.comprador, 1);
         EXPECT_EQ(v.t(v.comprador).moral, c.moral) << c.idolos << "/" << c.sorteio;

@@ -5,7 +5,7 @@
 #include "club/values.h"
 #include "shell/save_file.h"
 #include "tests/club/small_world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/scripted_random.h"
 
 using namespace vz;
 using namespace vzclube;
@@ -253,7 +253,7 @@ TEST(Excedentesavenda, LoanOfferFollowsTheDrawAndTheStrengthLimit) {
         const int clube = m.clube();
         const auto atacantes = m.jogadores(clube, 4, 4, c.forca);
         m.acerta();
-        m.w.rng.randseed = vzteste::sementepara({{3, 0}, {3, 0}, {3, 0}, {3, 0}, {100, c.sorteio}});
+        m.w.rng.randseed = vzt::sementepara({{3, 0}, {3, 0}, {3, 0}, {3, 0}, {100, c.sorteio}});
         excedentesavenda(m.w, clube);
         EXPECT_EQ(m.j(atacantes[3]).avenda, 1) << c.forca << "/" << c.sorteio;
         EXPECT_EQ(m.j(atacantes[3]).emprestado, c.emprestado ? 1 : 0)

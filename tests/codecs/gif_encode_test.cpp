@@ -6,8 +6,8 @@
 #include "platform/codecs/GifPicture.h"
 #include "platform/codecs/gif_reduce.h"
 #include "platform/codecs/picture_codec.h"
-#include "tests/codecs/fixtures.h"
 #include "tests/codecs/gif_reference.h"
+#include "tests/support/image_fixtures.h"
 
 using namespace vz::images;
 

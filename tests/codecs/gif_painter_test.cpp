@@ -4,7 +4,7 @@
 #include "platform/codecs/GifPicture.h"
 #include "platform/codecs/gif_painter.h"
 #include "platform/codecs/picture_codec.h"
-#include "tests/codecs/fixtures.h"
+#include "tests/support/image_fixtures.h"
 
 using namespace vz::images;
 

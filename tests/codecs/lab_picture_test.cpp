@@ -1,32 +1,20 @@
 // varzelan-lab picture: the line it prints and its refusals.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <string>
 
 #include "platform/codecs/image_stream.h"
 #include "platform/codecs/sha256.h"
-#include "tests/codecs/fixtures.h"
 #include "tests/codecs/gif_reference.h"
 #include "tests/codecs/png_reference.h"
+#include "tests/support/image_fixtures.h"
+#include "tests/support/lab.h"
 
 using namespace vz::images;
 
 namespace {
-struct Result {
-    int status = -1;
-    std::string out;
-};
-Result RunLab(const std::string& file) {
-    Result r;
-    std::string cmd = std::string(VZ_BIN_DIR) + "/varzelan-lab picture '" + file + "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) r.out += buf;
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+// varzelan-lab picture on one file.
+vzt::SaidaLab RunLab(const std::string& file) { return vzt::lab("picture '" + file + "'"); }
 }  // namespace
 
 TEST(LabPicture, Sha256KnownAnswers) {
@@ -48,9 +36,9 @@ TEST(LabPicture, PrintsSizeAndHashOfTheStraightRgbaRows) {
         char expect[128];
         std::snprintf(expect, sizeof expect, "%u %u %s\n", ref.width, ref.height,
                       Sha256Hex(ref.rgba.data(), ref.rgba.size()).c_str());
-        Result r = RunLab(path);
+        vzt::SaidaLab r = RunLab(path);
         EXPECT_EQ(r.status, 0) << name;
-        EXPECT_EQ(r.out, expect) << name;
+        EXPECT_EQ(r.saida, expect) << name;
     }
     std::string gif = fixtures::Generated("make_gif_fixtures.py") + "/transparent_local.gif";
     RefGif g = GiflibDecode(gif);
@@ -62,25 +50,25 @@ TEST(LabPicture, PrintsSizeAndHashOfTheStraightRgbaRows) {
         for (int x = 0; x < f.width; ++x)
             std::copy_n(&own[(size_t(y) * f.width + x) * 4], 4,
                         &screen[(size_t(f.top + y) * g.width + f.left + x) * 4]);
-    Result r = RunLab(gif);
+    vzt::SaidaLab r = RunLab(gif);
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, std::to_string(g.width) + " " + std::to_string(g.height) + " " +
-                         Sha256Hex(screen.data(), screen.size()) + "\n");
+    EXPECT_EQ(r.saida, std::to_string(g.width) + " " + std::to_string(g.height) + " " +
+                           Sha256Hex(screen.data(), screen.size()) + "\n");
 }
 
 TEST(LabPicture, RefusedFilePrintsTheCodecMessageAndExitsTwo) {
     std::string path = fixtures::Scratch("bad.png");
     std::vector<uint8_t> bad = {137, 80, 78, 71, 13, 10, 26, 10, 0, 0, 0, 1, 'g', 'A', 'M', 'A'};
     ASSERT_TRUE(WriteWholeFile(path, bad));
-    Result r = RunLab(path);
+    vzt::SaidaLab r = RunLab(path);
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(
-        r.out,
+        r.saida,
         "This \"Portable Network Graphics\" image is not supported or it might be invalid.\r\n"
         "(IHDR chunk is not the first)\n");
     std::string gif = fixtures::Scratch("bad.gif");
     ASSERT_TRUE(WriteWholeFile(gif, std::vector<uint8_t>{'G', 'I', 'F', '8', '9', 'a', 1}));
     r = RunLab(gif);
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.out, "Premature end of data\n");
+    EXPECT_EQ(r.saida, "Premature end of data\n");
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../shell/fixtures.h"
 #include "editor/editor_actions.h"
+#include "tests/support/file_fixtures.h"
 
 namespace vzt {
 

@@ -10,10 +10,10 @@
 #include <set>
 
 #include "../editor/fixture.h"
-#include "../platform/harness.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/testing.h"
 #include "shell/screens/main_menu.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 using namespace vz::editor;

@@ -12,11 +12,12 @@
 #include "loop/main_screen_rules.h"
 #include "shell/decisions.h"
 #include "shell/world.h"
+#include "tests/support/scripted_random.h"
 
 namespace vzplay {
 
 using namespace vz;
-using vzrodada::sementepara;
+using vzt::sementepara;
 
 // n clubs of Brazil in one division (or two), today calendar day 20 of the
 // kind, with human managers on the clubs listed (slot 1 first).

@@ -18,42 +18,17 @@
 #include "loop/season_summary.h"
 #include "season/calendar.h"
 #include "shell/save_file.h"
+#include "tests/support/lab.h"
+#include "tests/support/scratch.h"
 
 namespace vz {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Saida {
-    std::map<std::string, std::string> chaves;
-    std::vector<std::string> campeoes;
-    int status = -1;
-};
-
-Saida lab(const std::string& args) {
-    Saida s;
-    const std::string cmd = std::string(VZ_BIN_DIR) + "/varzelan-lab " + args + " 2>/dev/null";
-    FILE* f = popen(cmd.c_str(), "r");
-    if (!f) return s;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, f)) {
-        std::string l(buf);
-        if (!l.empty() && l.back() == '\n') l.pop_back();
-        const size_t espaco = l.find(' ');
-        if (espaco == std::string::npos) continue;
-        if (l.substr(0, espaco) == "champion")
-            s.campeoes.push_back(l.substr(espaco + 1));
-        else
-            s.chaves[l.substr(0, espaco)] = l.substr(espaco + 1);
-    }
-    s.status = pclose(f);
-    return s;
-}
-
-std::vector<char> bytes(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(f), {});
-}
+using vzt::bytesde;
+using vzt::chaves;
+using vzt::lab;
 
 TEST(LabPlay, DaysOfADefaultWorldCareerTwiceTheSame) {
     const fs::path pasta =
@@ -63,22 +38,23 @@ TEST(LabPlay, DaysOfADefaultWorldCareerTwiceTheSame) {
     ASSERT_EQ(lab("new --data " + vzt::kTeams + " --out " + novo + " --humans 2 --states --seed 5")
                   .status,
               0);
-    const Saida a = lab("play " + novo + " --days 12 --out " + (pasta / "a.s11").string());
-    const Saida b = lab("play " + novo + " --days 12 --out " + (pasta / "b.s11").string());
-    ASSERT_EQ(a.status, 0);
+    const vzt::SaidaLab sa = lab("play " + novo + " --days 12 --out " + (pasta / "a.s11").string());
+    const vzt::SaidaLab sb = lab("play " + novo + " --days 12 --out " + (pasta / "b.s11").string());
+    ASSERT_EQ(sa.status, 0);
+    const auto a = chaves(sa.saida), b = chaves(sb.saida);
     for (const char* k : {"days", "matches", "goals_per_match", "home_wins", "draws", "away_wins",
                           "transfers", "loans", "fired", "job_offers", "retired", "youth", "deaths",
                           "messages", "season", "dia", "seconds", "matches_per_second"})
-        EXPECT_EQ(a.chaves.count(k), 1u) << k;
-    EXPECT_EQ(a.chaves.at("days"), "12");
-    EXPECT_GT(std::stoi(a.chaves.at("matches")), 500);
-    EXPECT_EQ(a.chaves.at("season"), "2011");
-    EXPECT_EQ(a.chaves.at("matches"), b.chaves.at("matches"));
-    EXPECT_EQ(bytes(pasta / "a.s11"), bytes(pasta / "b.s11"));
+        EXPECT_EQ(a.count(k), 1u) << k;
+    EXPECT_EQ(a.at("days"), "12");
+    EXPECT_GT(std::stoi(a.at("matches")), 500);
+    EXPECT_EQ(a.at("season"), "2011");
+    EXPECT_EQ(a.at("matches"), b.at("matches"));
+    EXPECT_EQ(bytesde((pasta / "a.s11").string()), bytesde((pasta / "b.s11").string()));
     // A played career loads and goes on.
-    const Saida c = lab("play " + (pasta / "a.s11").string() + " --days 2");
+    const vzt::SaidaLab c = lab("play " + (pasta / "a.s11").string() + " --days 2");
     EXPECT_EQ(c.status, 0);
-    EXPECT_EQ(c.chaves.at("days"), "2");
+    EXPECT_EQ(chaves(c.saida).at("days"), "2");
     fs::remove_all(pasta);
 }
 
@@ -90,11 +66,11 @@ TEST(LabPlay, BadArgumentsAndRefusedFiles) {
         std::ofstream f(pasta / "lixo.s11", std::ios::binary);
         f << "not a career";
     }
-    EXPECT_EQ(WEXITSTATUS(lab("play " + (pasta / "lixo.s11").string()).status), 2);
-    EXPECT_EQ(WEXITSTATUS(lab("play " + (pasta / "nada.s11").string()).status), 2);
-    EXPECT_EQ(WEXITSTATUS(lab("play x.s11 --days 1 --seasons 1").status), 1);
-    EXPECT_EQ(WEXITSTATUS(lab("play x.s11 --days -3").status), 1);
-    EXPECT_EQ(WEXITSTATUS(lab("play").status), 1);
+    EXPECT_EQ(lab("play " + (pasta / "lixo.s11").string()).status, 2);
+    EXPECT_EQ(lab("play " + (pasta / "nada.s11").string()).status, 2);
+    EXPECT_EQ(lab("play x.s11 --days 1 --seasons 1").status, 1);
+    EXPECT_EQ(lab("play x.s11 --days -3").status, 1);
+    EXPECT_EQ(lab("play").status, 1);
     fs::remove_all(pasta);
 }
 
@@ -108,13 +84,9 @@ TEST(LabPlay, FlowsOfASeasonPayTheWagesOnceEachSundayLeagueDay) {
     fs::create_directories(pasta);
     const std::string novo = (pasta / "novo.s11").string();
     ASSERT_EQ(lab("new --data " + vzt::kTeams + " --out " + novo + " --humans 0").status, 0);
-    const std::string cmd = std::string(VZ_BIN_DIR) + "/varzelan-lab flows " + novo;
-    FILE* f = popen(cmd.c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    std::string saida;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, f)) saida += buf;
-    EXPECT_EQ(pclose(f), 0);
+    const vzt::SaidaLab fluxos = lab("flows " + novo);
+    EXPECT_EQ(fluxos.status, 0);
+    const std::string& saida = fluxos.saida;
     fs::remove_all(pasta);
     EXPECT_NE(saida.find("season 2011: "), std::string::npos) << saida;
     EXPECT_NE(saida.find("  computer wages "), std::string::npos) << saida;

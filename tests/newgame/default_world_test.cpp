@@ -16,6 +16,8 @@
 #include "shell/lookups.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
+#include "tests/support/lab.h"
+#include "tests/support/scratch.h"
 
 namespace vz {
 namespace {
@@ -190,37 +192,8 @@ TEST(MundoPadrao, CustomChampionshipAndNoHumans) {
 
 // --- varzelan-lab new ---------------------------------------------------------
 
-struct Saida {
-    int status = -1;
-    std::map<std::string, std::string> chaves;
-};
-
-Saida lab(const std::string& args) {
-    const std::string cmd = std::string(VZ_BIN_DIR) + "/varzelan-lab new " + args + " 2>/dev/null";
-    Saida s;
-    FILE* f = popen(cmd.c_str(), "r");
-    if (!f) return s;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, f)) {
-        std::string linha(buf);
-        if (!linha.empty() && linha.back() == '\n') linha.pop_back();
-        const size_t sp = linha.find(' ');
-        if (sp != std::string::npos) s.chaves[linha.substr(0, sp)] = linha.substr(sp + 1);
-    }
-    s.status = pclose(f);
-    return s;
-}
-
-std::vector<uint8_t> bytesde(const std::string& caminho) {
-    std::vector<uint8_t> v;
-    FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) return v;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) v.insert(v.end(), buf, buf + n);
-    std::fclose(f);
-    return v;
-}
+// Runs varzelan-lab new.
+vzt::SaidaLab labnew(const std::string& args) { return vzt::lab("new " + args); }
 
 TEST(LabNew, TwinRunsWriteTheSameCareer) {
     const auto pasta =
@@ -228,20 +201,21 @@ TEST(LabNew, TwinRunsWriteTheSameCareer) {
     std::filesystem::create_directories(pasta);
     const std::string a = (pasta / "a.s11").string(), b = (pasta / "b.s11").string();
     const std::string comum = "--data " + kTeams + " --seed 5 --humans 2 --format 4 --states";
-    const Saida s1 = lab(comum + " --out " + a);
-    const Saida s2 = lab(comum + " --out " + b);
+    const vzt::SaidaLab s1 = labnew(comum + " --out " + a);
+    const vzt::SaidaLab s2 = labnew(comum + " --out " + b);
     ASSERT_EQ(s1.status, 0);
     ASSERT_EQ(s2.status, 0);
+    const auto chaves = vzt::chaves(s1.saida);
     for (const char* k : {"clubs", "foreign_clubs", "national_teams", "players", "managers",
                           "fixtures", "competitions", "first_screen", "seconds"})
-        EXPECT_EQ(s1.chaves.count(k), 1u) << k;
-    EXPECT_EQ(s1.chaves.at("first_screen"), "main");
-    const std::vector<uint8_t> ba = bytesde(a);
+        EXPECT_EQ(chaves.count(k), 1u) << k;
+    EXPECT_EQ(chaves.at("first_screen"), "main");
+    const std::vector<uint8_t> ba = vzt::bytesde(a);
     EXPECT_FALSE(ba.empty());
-    EXPECT_EQ(ba, bytesde(b));
+    EXPECT_EQ(ba, vzt::bytesde(b));
     auto w = std::make_unique<World>();
     EXPECT_TRUE(lejogo(ba, *w));
-    EXPECT_EQ(std::to_string(w->geral.numtimes), s1.chaves.at("clubs"));
+    EXPECT_EQ(std::to_string(w->geral.numtimes), chaves.at("clubs"));
     EXPECT_EQ(w->geral.numhumanos, 2);
     std::filesystem::remove_all(pasta);
 }
@@ -256,9 +230,9 @@ TEST(LabNew, BadArgumentsWriteNothing) {
           "--data " + kTeams + " --countries 5" + out, "--data " + kTeams + " --bogus" + out,
           "--data " + kTeams + " --custom --countries 60" + out, "--data /nonexistent/x" + out,
           "--data " + kTeams, "--data " + std::string(VZ_BIN_DIR) + "/teams/escudos" + out, out}) {
-        const Saida s = lab(a);
-        EXPECT_EQ(WEXITSTATUS(s.status), 2) << a;
-        EXPECT_TRUE(s.chaves.empty()) << a;
+        const vzt::SaidaLab s = labnew(a);
+        EXPECT_EQ(s.status, 2) << a;
+        EXPECT_TRUE(vzt::chaves(s.saida).empty()) << a;
         EXPECT_FALSE(std::filesystem::exists(saida)) << a;
     }
 }

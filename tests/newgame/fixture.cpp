@@ -11,21 +11,7 @@ namespace vzt {
 
 namespace fs = std::filesystem;
 
-PastaTimes::PastaTimes() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    static int contador = 0;
-    const std::string nome = std::string("vz_newgame_") + (info ? info->name() : "x") + "_" +
-                             std::to_string(::getpid()) + "_" + std::to_string(contador++);
-    const fs::path p = fs::temp_directory_path() / nome;
-    fs::remove_all(p);
-    fs::create_directories(p / "selecoes");
-    caminho = p.string();
-}
-
-PastaTimes::~PastaTimes() {
-    std::error_code ec;
-    fs::remove_all(caminho, ec);
-}
+PastaTimes::PastaTimes() { fs::create_directories(fs::path(caminho) / "selecoes"); }
 
 vz::ArquivoClube montaclube(const Clube& c) {
     vz::ArquivoClube a{};
@@ -73,12 +59,6 @@ void gravapais(const PastaTimes& p, int pais, int n, const std::string& prefixo,
         c.estado = estado;
         gravaclube(p, c);
     }
-}
-
-void gravabytes(const std::string& caminho, const std::vector<uint8_t>& dados) {
-    std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(dados.data()),
-            static_cast<std::streamsize>(dados.size()));
 }
 
 std::vector<uint8_t> bytesclube(vz::ArquivoClube c) {

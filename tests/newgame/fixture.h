@@ -7,17 +7,14 @@
 #include <vector>
 
 #include "shell/team_files.h"
+#include "tests/support/scratch.h"
 
 namespace vzt {
 
 // A fresh data folder (with its selecoes/ folder) for the running test,
 // removed by the destructor.
-struct PastaTimes {
+struct PastaTimes : Pasta {
     PastaTimes();
-    ~PastaTimes();
-    PastaTimes(const PastaTimes&) = delete;
-    PastaTimes& operator=(const PastaTimes&) = delete;
-    std::string caminho;
     std::string selecoes() const { return caminho + "/selecoes"; }
 };
 
@@ -45,8 +42,6 @@ vz::ArquivoClube montaclube(const Clube& c);
 void gravaclube(const PastaTimes& p, const Clube& c);
 // n clubs of a country, keys prefix + 00 .., levels cycling 1..25.
 void gravapais(const PastaTimes& p, int pais, int n, const std::string& prefixo, int estado = 255);
-// Writes raw bytes as a file of the folder.
-void gravabytes(const std::string& caminho, const std::vector<uint8_t>& dados);
 // The bytes of a club file as the writer makes them.
 std::vector<uint8_t> bytesclube(vz::ArquivoClube c);
 // A national team with `jogadores` players written with the editor's writer.

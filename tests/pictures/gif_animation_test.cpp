@@ -9,31 +9,11 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "platform/testing.h"
-#include "tests/codecs/fixtures.h"
+#include "tests/support/image_fixtures.h"
 
 using namespace vz;
 
 namespace {
-class AppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        testkit::setActive(true);
-        static int argc = 1;
-        static char name[] = "images_qt_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new Application(argc, argv);
-    }
-    void TearDown() override {
-        delete app_;
-        app_ = nullptr;
-    }
-
-private:
-    Application* app_ = nullptr;
-};
-const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
-
 std::vector<uint8_t> Fixture(const std::string& name) {
     std::vector<uint8_t> b;
     EXPECT_TRUE(images::ReadWholeFile(fixtures::Generated("make_gif_fixtures.py") + "/" + name, b));

@@ -1,11 +1,11 @@
 // Drawing: the GDI-like canvas, fonts at 96 dpi, and the GDI+-like services.
 #include <QFontInfo>
 
-#include "harness.h"
 #include "platform/canvas.h"
 #include "platform/codec_pictures.h"
 #include "platform/codecs/picture_codec.h"
 #include "platform/gdiplus.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 using namespace vz::gdip;

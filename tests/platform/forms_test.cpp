@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <QPointer>
 
-#include "harness.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "platform/testing.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 

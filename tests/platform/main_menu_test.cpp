@@ -9,10 +9,10 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-#include "harness.h"
 #include "platform/graphics.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/program.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 

@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "harness.h"
 #include "platform/graphics.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "harness.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -12,6 +11,7 @@
 #include "shell/settings.h"
 #include "shell/start_tables.h"
 #include "shell/world.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 

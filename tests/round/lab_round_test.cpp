@@ -3,43 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <string>
 
 #include "season/calendar.h"
 #include "shell/save_file.h"
 #include "tests/round/fixture.h"
+#include "tests/support/lab.h"
 
 namespace {
 
 using namespace vzrodada;
 namespace fs = std::filesystem;
-
-std::map<std::string, std::string> roda(const fs::path& pasta, const std::string& args, int& status,
-                                        std::string* erro) {
-    const std::string saidaerro = (pasta / "stderr.txt").string();
-    const std::string cmd =
-        std::string(VZ_BIN_DIR) + "/varzelan-lab round " + args + " 2>" + saidaerro;
-    std::map<std::string, std::string> chaves;
-    FILE* f = popen(cmd.c_str(), "r");
-    if (!f) return chaves;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, f)) {
-        std::string s(buf);
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        const size_t espaco = s.find(' ');
-        if (espaco != std::string::npos) chaves[s.substr(0, espaco)] = s.substr(espaco + 1);
-    }
-    status = pclose(f);
-    if (erro) {
-        std::ifstream e(saidaerro);
-        std::getline(e, *erro);
-    }
-    return chaves;
-}
 
 TEST(LabRound, PlaysTheSavedDayAndSavesTheCareer) {
     const fs::path pasta =
@@ -62,11 +38,10 @@ TEST(LabRound, PlaysTheSavedDayAndSavesTheCareer) {
     std::string erro;
     ASSERT_TRUE(salvajogoem(w, (pasta / "dia.s11").string(), &erro)) << erro;
 
-    int status = -1;
-    const auto r =
-        roda(pasta, (pasta / "dia.s11").string() + " --out " + (pasta / "depois.s11").string(),
-             status, nullptr);
-    ASSERT_EQ(status, 0);
+    const vzt::SaidaLab s = vzt::lab("round " + (pasta / "dia.s11").string() + " --out " +
+                                     (pasta / "depois.s11").string());
+    ASSERT_EQ(s.status, 0);
+    const auto r = vzt::chaves(s.saida);
     EXPECT_EQ(r.at("kind"), "1");
     EXPECT_EQ(r.at("matches"), "10");
     EXPECT_EQ(r.at("reports"), "10");
@@ -94,15 +69,11 @@ TEST(LabRound, ARefusedFileGivesTheGamesMessage) {
         std::ofstream f(pasta / "ruim.s11", std::ios::binary);
         f << "not a career";
     }
-    int status = -1;
-    std::string erro;
-    const auto r =
-        roda(pasta, (pasta / "ruim.s11").string() + " --out " + (pasta / "x.s11").string(), status,
-             &erro);
-    EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
-    EXPECT_TRUE(r.empty());
-    EXPECT_EQ(erro, kMsgArquivoInvalido);
+    const vzt::SaidaLab s =
+        vzt::lab("round " + (pasta / "ruim.s11").string() + " --out " + (pasta / "x.s11").string());
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(vzt::chaves(s.saida).empty());
+    EXPECT_EQ(s.erro.substr(0, s.erro.find('\n')), kMsgArquivoInvalido);
     EXPECT_FALSE(fs::exists(pasta / "x.s11"));
     fs::remove_all(pasta);
 }

@@ -1,25 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "tests/support/lab.h"
+
 namespace {
 
+// The lines varzelan-lab calendar prints, and its exit status.
 std::vector<std::string> roda(const std::string& args, int& status) {
-    const std::string cmd =
-        std::string(VZ_BIN_DIR) + "/varzelan-lab calendar " + args + " 2>/dev/null";
-    std::vector<std::string> linhas;
-    FILE* f = popen(cmd.c_str(), "r");
-    if (!f) return linhas;
-    char buf[1024];
-    while (std::fgets(buf, sizeof buf, f)) {
-        std::string s(buf);
-        if (!s.empty() && s.back() == '\n') s.pop_back();
-        linhas.push_back(s);
-    }
-    status = pclose(f);
-    return linhas;
+    const vzt::SaidaLab s = vzt::lab("calendar " + args);
+    status = s.status;
+    return vzt::linhas(s.saida);
 }
 
 TEST(LabCalendar, PrintsEveryDayWithDateAndKind) {

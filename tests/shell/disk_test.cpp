@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "fixtures.h"
 #include "shell/disk.h"
 #include "shell/save_file.h"
 #include "shell/team_files.h"
+#include "tests/support/file_fixtures.h"
 
 using namespace vz;
 using vzt::Pasta;

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "fixtures.h"
 #include "shell/save_file.h"
+#include "tests/support/file_fixtures.h"
 
 using namespace vz;
 using vzt::Pasta;

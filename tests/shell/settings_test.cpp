@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "fixtures.h"
 #include "shell/main_record.h"
 #include "shell/settings.h"
+#include "tests/support/file_fixtures.h"
 
 using namespace vz;
 using vzt::Pasta;

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "fixtures.h"
 #include "shell/team_files.h"
+#include "tests/support/file_fixtures.h"
 
 using namespace vz;
 using vzt::Pasta;

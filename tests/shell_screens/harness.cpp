@@ -16,38 +16,21 @@
 namespace vz::telas {
 
 namespace {
-class AppEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        testkit::setActive(true);
-        static int argc = 1;
-        static char name[] = "screens_tests";
-        static char* argv[] = {name, nullptr};
-        app_ = new Application(argc, argv);
+// The one application, with every screen registered (the editor's forms, the
+// match day's and the contract dialogs are walked too).
+const auto* const kEnv =
+    ::testing::AddGlobalTestEnvironment(new vzt::AppEnvironment("screens_tests", [] {
         setExeDir(VZ_BIN_DIR);
         instalatelas();
-        instalaeditor();  // the editor's forms are walked too
+        instalaeditor();
         instalatelascompeticoes();
-        instalatelaspartida();  // and the match day's
-        instalatelasclube();    // and the contract dialogs
-    }
-    void TearDown() override {
-        delete app_;
-        app_ = nullptr;
-    }
-
-private:
-    Application* app_ = nullptr;
-};
-const auto* const kEnv = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+        instalatelaspartida();
+        instalatelasclube();
+    }));
 }  // namespace
 
 void ScreenTest::SetUp() {
-    testkit::reset();
-    screen::setTestMetrics(1024, 768, 96);
-    screen::setCursor(screen::crDefault);
-    Application::instance()->clearTerminated();
+    vzt::WindowTest::SetUp();
     ASSERT_TRUE(dir.isValid());
     definepastasav(pastasav());
     definearquivoini(arquivoini());
@@ -55,12 +38,9 @@ void ScreenTest::SetUp() {
 }
 
 void ScreenTest::TearDown() {
-    screen::setCursor(screen::crDefault);
-    flushDeletes();
+    vzt::WindowTest::TearDown();
     definepastasav("");
     definearquivoini("");
-    EXPECT_TRUE(testkit::errorsThroughQt().empty())
-        << testkit::errorsThroughQt().front().toStdString();
 }
 
 std::string ScreenTest::pastasav() const { return dir.filePath("sav").toStdString(); }

@@ -2,26 +2,19 @@
 // data folders of the build beside the program, and a settings file and a
 // save folder of each test's own.
 #pragma once
-#include <gtest/gtest.h>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <string>
 
-#include "platform/app.h"
-#include "platform/testing.h"
 #include "shell/world.h"
+#include "tests/support/qt_app.h"
 
 namespace vz::telas {
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public vzt::WindowTest {
 protected:
     void SetUp() override;
     void TearDown() override;
-    static void flushDeletes() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
     // A new career of the default world (divisions of 20, one human on the
     // first club of the first list, "Técnico 1") as the career in play.
     static void novacarreira(uint32_t semente = 1);

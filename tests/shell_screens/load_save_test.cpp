@@ -15,20 +15,15 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
+#include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;
 
 namespace vz::telas {
 
 namespace {
-std::vector<uint8_t> le(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
-void grava(const std::string& caminho, const std::vector<uint8_t>& b) {
-    std::ofstream f(caminho, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
-}
+using vzt::bytesde;
+using vzt::gravabytes;
 }  // namespace
 
 class SaveLoad : public ScreenTest {};
@@ -38,7 +33,7 @@ class SaveLoad : public ScreenTest {};
 TEST_F(SaveLoad, TheNameDialogAsksOnlyBeforeOverwritingAnotherFile) {
     novacarreira();
     fs::create_directories(pastasav());
-    grava(pastasav() + "/velho.s11", {1, 2, 3});
+    gravabytes(pastasav() + "/velho.s11", {1, 2, 3});
     testkit::expectModal([](Form& f) {
         auto& d = dynamic_cast<TForm40&>(f);
         EXPECT_FALSE(d.btsalvar->isEnabled());
@@ -52,7 +47,7 @@ TEST_F(SaveLoad, TheNameDialogAsksOnlyBeforeOverwritingAnotherFile) {
     testkit::expectModal([](Form& f) { dynamic_cast<TForm41&>(f).btnao->Click(); });
     EXPECT_TRUE(salvajogonatela());
     EXPECT_EQ(mundo().geral.nomesave.str(), "novo.s11");
-    EXPECT_EQ(le(pastasav() + "/velho.s11"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(bytesde(pastasav() + "/velho.s11"), (std::vector<uint8_t>{1, 2, 3}));
     EXPECT_TRUE(fs::exists(pastasav() + "/novo.s11"));
     EXPECT_EQ(testkit::modalsShown().size(), 2u);
 
@@ -68,7 +63,7 @@ TEST_F(SaveLoad, TheNameDialogAsksOnlyBeforeOverwritingAnotherFile) {
     });
     testkit::expectModal([](Form& f) { dynamic_cast<TForm41&>(f).btsim->Click(); });
     EXPECT_TRUE(salvajogonatela());
-    EXPECT_GT(le(pastasav() + "/velho.s11").size(), 3u);
+    EXPECT_GT(bytesde(pastasav() + "/velho.s11").size(), 3u);
 
     // A folder that cannot be written: the error box, the name kept.
     definepastasav(pastasav() + "/velho.s11/sav");
@@ -85,11 +80,11 @@ TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
     fs::create_directories(pastasav());
     mundo().geral.nomesave.set("a.s11");
     ASSERT_EQ(salvajogo(mundo()).resultado, Salvou::salvo);
-    std::vector<uint8_t> bytes = le(pastasav() + "/a.s11");
+    std::vector<uint8_t> bytes = bytesde(pastasav() + "/a.s11");
     std::vector<uint8_t> outra = bytes;
     outra[8] = 12;  // versao: offset 4 of the main record, after the leading int32
-    grava(pastasav() + "/b.s11", outra);
-    grava(pastasav() + "/c.s11", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 9000));
+    gravabytes(pastasav() + "/b.s11", outra);
+    gravabytes(pastasav() + "/c.s11", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 9000));
 
     // The career in play is another one: a refused file must leave it alone.
     mundo().geral.nomesave.set("em jogo.s11");

@@ -5,9 +5,9 @@
 
 #include "controls/canvas/blend.h"
 #include "controls/widgets/glow_button.h"
-#include "harness.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 

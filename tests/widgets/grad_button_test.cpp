@@ -3,9 +3,9 @@
 #include <QTest>
 
 #include "controls/widgets/grad_button.h"
-#include "harness.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 

@@ -10,9 +10,9 @@
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/progress_cyl.h"
-#include "harness.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "controls/widgets/markup_buttons.h"
-#include "harness.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 

@@ -6,10 +6,10 @@
 #include <QTest>
 
 #include "controls/widgets/markup_label.h"
-#include "harness.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "shell/markup_text.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 

@@ -6,8 +6,8 @@
 
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
-#include "harness.h"
 #include "platform/form.h"
+#include "tests/support/platform_test.h"
 
 using namespace vz;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Fixture folders for the picture tests: each test process generates its own
+// Picture fixtures for the tests: each test process generates its own
 // (tests run in parallel), in a temporary folder removed when it ends.
 #include <unistd.h>
 
@@ -28,7 +28,7 @@ private:
     std::string path_;
 };
 
-// Runs a generator script of tests/images into a scratch folder once per
+// Runs a generator script of tests/codecs into a scratch folder once per
 // process; empty when the script failed.
 inline std::string Generated(const std::string& script) {
     static ScratchDir root("fx");

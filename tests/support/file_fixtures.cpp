@@ -1,4 +1,4 @@
-#include "fixtures.h"
+#include "tests/support/file_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,23 +14,6 @@
 namespace vzt {
 
 namespace fs = std::filesystem;
-
-Pasta::Pasta() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    static int contador = 0;
-    std::string nome = std::string("vz_files_") + (info ? info->test_suite_name() : "x") + "_" +
-                       (info ? info->name() : "y") + "_" + std::to_string(::getpid()) + "_" +
-                       std::to_string(contador++);
-    fs::path p = fs::temp_directory_path() / nome;
-    fs::remove_all(p);
-    fs::create_directories(p);
-    caminho = p.string();
-}
-
-Pasta::~Pasta() {
-    std::error_code ec;
-    fs::remove_all(caminho, ec);
-}
 
 static std::string comando(const std::string& args) {
     return "PYTHONIOENCODING=utf-8 python3 '" + std::string(VZ_SOURCE_DIR) +
@@ -71,17 +54,6 @@ std::string dumpde(const std::string& saida, const std::string& caminho) {
     i += marca.size();
     size_t fim = saida.find("== ", i);
     return saida.substr(i, fim == std::string::npos ? std::string::npos : fim - i);
-}
-
-std::vector<uint8_t> bytesde(const std::string& caminho) {
-    std::ifstream f(caminho, std::ios::binary);
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
-}
-
-void gravabytes(const std::string& caminho, const std::vector<uint8_t>& dados) {
-    std::ofstream f(caminho, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(dados.data()),
-            static_cast<std::streamsize>(dados.size()));
 }
 
 unsigned modo(const std::string& caminho) {

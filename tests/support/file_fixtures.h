@@ -1,20 +1,15 @@
 #pragma once
-// Helpers of the file-format tests: a scratch folder per test and the
-// independent fixture writer (tests/shell/make_fixtures.py, plain `struct`).
+// Helpers of the file-format tests: the independent fixture writer
+// (tests/shell/make_fixtures.py, plain `struct`), file modes, running as an
+// ordinary user, and a time limit; with the scratch folders and whole files.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace vzt {
+#include "tests/support/scratch.h"
 
-// A fresh, empty folder for the running test, removed by the destructor.
-struct Pasta {
-    Pasta();
-    ~Pasta();
-    std::string caminho;
-    std::string operator/(const std::string& nome) const { return caminho + "/" + nome; }
-};
+namespace vzt {
 
 // Runs the fixture script with the arguments; returns its exit status.
 int fixture(const std::string& args);
@@ -26,7 +21,6 @@ std::string fixtures(const std::vector<std::string>& linhas);
 // The dump of one file out of the output of several dumps.
 std::string dumpde(const std::string& saida, const std::string& caminho);
 
-std::vector<uint8_t> bytesde(const std::string& caminho);
 // The mode bits (permissions) of a file.
 unsigned modo(const std::string& caminho);
 
@@ -43,6 +37,5 @@ struct LimiteDeTempo {
     explicit LimiteDeTempo(unsigned segundos);
     ~LimiteDeTempo();
 };
-void gravabytes(const std::string& caminho, const std::vector<uint8_t>& dados);
 
 }  // namespace vzt
