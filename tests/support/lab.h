@@ -7,7 +7,7 @@
 namespace vzt {
 
 struct SaidaLab {
-    int status = -1;   // the exit status; -1 when the program did not exit
+    int status = -1;    // the exit status; -1 when the program did not exit
     std::string saida;  // standard output
     std::string erro;   // standard error
 };

@@ -15,8 +15,8 @@ Pasta::Pasta() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     static int contador = 0;
     const std::string nome = std::string("vz_test_") + (info ? info->test_suite_name() : "x") +
-                             "_" + (info ? info->name() : "y") + "_" +
-                             std::to_string(::getpid()) + "_" + std::to_string(contador++);
+                             "_" + (info ? info->name() : "y") + "_" + std::to_string(::getpid()) +
+                             "_" + std::to_string(contador++);
     const fs::path p = fs::temp_directory_path() / nome;
     fs::remove_all(p);
     fs::create_directories(p);
