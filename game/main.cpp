@@ -1,16 +1,30 @@
-// The program: the title, the main menu as the main form, the event loop.
+// The program: the places of its files, the title, the main menu as the main
+// form, the event loop.
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "club/screens/club_screens.h"
 #include "controls/pictures/gif_animation.h"
 #include "editor/screens/editor_screens.h"
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
+#include "platform/places.h"
+#include "platform/services.h"
 #include "season/screens/season_screens.h"
 #include "shell/random.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/screens.h"
+#include "shell/screens/user_places.h"
 
 int main(int argc, char** argv) {
     vz::Application app(argc, argv, "Varzelan 2011");
+    // Each user's own folders, unless a checkout asks to keep everything in
+    // the program's folder.
+    const vz::Environment env = vz::processEnvironment();
+    const QString pasta = QCoreApplication::applicationDirPath();
+    const QStringList movidos = vz::usalugares(vz::portableAsked(QCoreApplication::arguments(), env)
+                                                   ? vz::portablePlaces(pasta)
+                                                   : vz::userPlaces(pasta, env));
     vz::images_qt::registerAnimatedGif();       // GIF pictures keep their frames and timing
     vz::setReseedPolicy(&vz::reseedRelogio());  // in play the game re-seeds from the clock
     vz::instalatelas();
@@ -21,5 +35,10 @@ int main(int argc, char** argv) {
     auto* menu = new vz::TForm1();
     app.setMainForm(menu);
     menu->showForm();
+    if (!movidos.isEmpty())
+        QTimer::singleShot(0, menu, [movidos] {
+            vz::messageBox(vz::avisomudanca(movidos), QString(),
+                           vz::MB_OK | vz::MB_ICONINFORMATION);
+        });
     return app.run();
 }

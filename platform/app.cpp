@@ -13,6 +13,7 @@
 #include "platform/form.h"
 #include "platform/format/format_settings.h"
 #include "platform/handler.h"
+#include "platform/places.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 
@@ -43,7 +44,7 @@ public:
 bool g_reportPending = false;  // a paint handler's error box waits for the loop
 
 Application* g_app = nullptr;
-QString g_exeDir;
+QString g_dataDir;
 struct TestMetrics {
     bool on = false;
     int w = 800, h = 600, dpi = 96;
@@ -130,17 +131,17 @@ void processMessages() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-QString exeDir() {
-    if (!g_exeDir.isEmpty()) return g_exeDir;
-    return QCoreApplication::applicationDirPath();
+QString dataDir() {
+    if (!g_dataDir.isEmpty()) return g_dataDir;
+    return places().data;
 }
 
-void setExeDir(const QString& dir) { g_exeDir = dir; }
+void setDataDir(const QString& dir) { g_dataDir = dir; }
 
 QString dataPath(const QString& relative) {
     QString r = relative;
     r.replace('\\', '/');
-    return exeDir() + "/" + r;
+    return dataDir() + "/" + r;
 }
 
 namespace screen {
@@ -230,7 +231,7 @@ void loadFonts() {
          {"liberation/LiberationMono-Regular.ttf", "liberation/LiberationMono-Bold.ttf", nullptr,
           nullptr}},
     };
-    const QStringList roots = {exeDir() + "/fonts", "/usr/share/fonts/truetype"};
+    const QStringList roots = {dataDir() + "/fonts", "/usr/share/fonts/truetype"};
     for (const Face& f : faces) {
         QString family = f.family;
         for (const char* file : f.files) {

@@ -41,11 +41,12 @@ private:
 // Lets the event loop handle what is pending (repaints, input) and returns.
 void processMessages();
 
-// The folder of the executable: data folders and the settings file live there.
-QString exeDir();
-// Tests point the data folder elsewhere.
-void setExeDir(const QString& dir);
-// A path below exeDir(), written with '/' (a '\' in a game path becomes '/').
+// The folder the game reads its data from (teams/, img/, sons/): the data
+// folder of the places in use (platform/places.h).
+QString dataDir();
+// Tests point the data folder elsewhere (an empty text returns to the places').
+void setDataDir(const QString& dir);
+// A path below dataDir(), written with '/' (a '\' in a game path becomes '/').
 QString dataPath(const QString& relative);
 
 // The screen as the game sees it. Tests may fix the size and resolution.

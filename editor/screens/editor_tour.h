@@ -2,7 +2,7 @@
 // Times" through the loading screen, the main screen in club and in
 // national-team mode, and each dialog opened once, one picture per screen
 // ("NN-TFormXX-what.png"). It runs the real screens with scripted input, in
-// the platform's test mode, on the data folder of exeDir(); every dialog is
+// the platform's test mode, on the data folder of dataDir(); every dialog is
 // cancelled, so no file there changes.
 #pragma once
 #include <QString>

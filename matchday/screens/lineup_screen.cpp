@@ -14,6 +14,7 @@
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
 #include "platform/graphics.h"
+#include "platform/places.h"
 #include "platform/services.h"
 #include "shell/lookups.h"
 #include "shell/markup_text.h"
@@ -283,7 +284,7 @@ void TForm87::FormCreate() {
     screen::registerCursor(4, resources::cursor("cursor0"));
     const int time = w.geral.timeatual;
     e_ = abreescalacao(w, time, e_.selecao);
-    const bool temcamisa = !caminhocamisa(w, time, utf8(exeDir())).empty();
+    const bool temcamisa = !caminhocamisa(w, time, utf8(dataDir())).empty();
     for (int k = 1; k <= 18; ++k)
         camisa[size_t(k)]->dragCursor = k == 1 ? 2 : k <= 11 ? (temcamisa ? 1 : 4) : 3;
     preencheelenco();
@@ -456,7 +457,7 @@ void TForm87::combtatClick() {
     if (montando_) return;
     const int f = combtat->itemIndex() + 1;
     if (f < 1 || f > 10) return;
-    escolheformacao(mundo(), e_, f, "transfers_sobra.txt");
+    escolheformacao(mundo(), e_, f, utf8(places().surplusList).c_str());
     mostracamisas();
 }
 

@@ -53,11 +53,11 @@ smooth::TGDIPPictureContainer& iconeseventos() {
 }
 
 QPixmap escudoclube(const World& w, int time) {
-    return carregafigura(caminhoescudo(w, time, utf8(exeDir())));
+    return carregafigura(caminhoescudo(w, time, utf8(dataDir())));
 }
 
 QPixmap camisaclube(const World& w, int time) {
-    QPixmap p = carregafigura(caminhocamisa(w, time, utf8(exeDir())));
+    QPixmap p = carregafigura(caminhocamisa(w, time, utf8(dataDir())));
     return p.isNull() ? resources::pixmap("camisa1") : p;
 }
 

@@ -205,7 +205,7 @@ void TForm52::FormCreate() {
     Image3->setPicture(resources::pixmap("campoalpha"));
     if (!sumulavalida(w_, indice_)) return;
     const sumula_& s = w_.sumulas[static_cast<size_t>(indice_)];
-    const std::string raiz = utf8(exeDir());
+    const std::string raiz = utf8(dataDir());
     for (int lado = 1; lado <= 2; ++lado) {
         const int time = lado == 1 ? s.time1 : s.time2;
         const std::string nome =
@@ -252,7 +252,7 @@ void TForm52::mostraformacao() {
     if (!sumulavalida(w_, indice_)) return;
     const sumula_& s = w_.sumulas[static_cast<size_t>(indice_)];
     const int time = lado_ == 1 ? s.time1 : s.time2;
-    QPixmap propria = carregafigura(caminhocamisa(w_, time, utf8(exeDir())));
+    QPixmap propria = carregafigura(caminhocamisa(w_, time, utf8(dataDir())));
     const QPixmap& camisa = propria.isNull() ? camisa1_ : propria;
     const QFontMetrics medida(makeFont("Arial", 8, true));
     const auto camisas_ = formacaosumula(w_, indice_, lado_, [&](std::string_view nome) {

@@ -247,7 +247,7 @@ void TForm75::cabecalho() {
     const std::string tecnico =
         w_.tecnicoValido(t.tecnico) ? w_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8() : "";
     lbtecnico->setHTMLText(qs(cor + kTextos[3] + escapamarkup(tecnico) + "</FONT>"));
-    const QPixmap escudo = carregafigura(caminhoescudo(w_, s, utf8(exeDir())));
+    const QPixmap escudo = carregafigura(caminhoescudo(w_, s, utf8(dataDir())));
     imgescudo->setPicture(
         escudo.isNull() || (escudo.width() <= 64 && escudo.height() <= 64)
             ? escudo

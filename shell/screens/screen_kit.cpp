@@ -359,7 +359,7 @@ TVzComboBox* criacombo(QWidget* parent, const QString& nome, int x, int y, int w
 }
 
 QPixmap miniescudo(const World& w, int time) {
-    QPixmap p = carregafigura(caminhominiescudo(w, time, utf8(exeDir())));
+    QPixmap p = carregafigura(caminhominiescudo(w, time, utf8(dataDir())));
     if (p.width() != 18 || p.height() != 18) return {};
     return p;
 }

@@ -82,7 +82,7 @@ protected:
         vzt::gravaclubeteste(m->teams, vzt::clubeteste("b", 2, 22));  // 24 players
         vzt::gravaclubeteste(m->teams, vzt::clubeteste("cheio", 1, 24, 0, 11));
         vzt::gravaselecaoteste(m->selecoes, vzt::selecaoteste(29, 16, 11));
-        setExeDir(QString::fromStdString(m->pasta.caminho));
+        setDataDir(QString::fromStdString(m->pasta.caminho));
         instalaeditor();
         menu = new TForm1();
         Application::instance()->setMainForm(menu);

@@ -223,7 +223,7 @@ TEST_F(MainMenuTest, TheBackgroundPictureIsReadWhenItsFileExists) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(reinterpret_cast<const char*>(jpg.data()), qint64(jpg.size()));
     f.close();
-    setExeDir(dir.path());
+    setDataDir(dir.path());
     auto* other = new TForm1();
     EXPECT_EQ(fundotela().size(), QSize(8, 6));
     delete other;
@@ -235,5 +235,5 @@ TEST_F(MainMenuTest, TheBackgroundPictureIsReadWhenItsFileExists) {
     other = new TForm1();
     EXPECT_TRUE(fundotela().isNull());
     delete other;
-    setExeDir(QString());
+    setDataDir(QString());
 }

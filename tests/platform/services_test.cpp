@@ -100,7 +100,7 @@ void writeWav(const QString& path) {
 TEST_F(ServicesTest, SoundsByAliasAndTheSoundOption) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    setExeDir(dir.path());
+    setDataDir(dir.path());
     QDir(dir.path()).mkdir("sons");
     writeWav(dir.path() + "/sons/gol1.wav");
     QFile bad(dir.path() + "/sons/fimjogo.wav");
@@ -123,7 +123,7 @@ TEST_F(ServicesTest, SoundsByAliasAndTheSoundOption) {
     tocasom(w, "expulsao");  // fails silently
     EXPECT_EQ(testkit::soundsPlayed(), (std::vector<QString>{"gol"}));
     sound::closeAll();
-    setExeDir(QString());
+    setDataDir(QString());
 }
 
 TEST_F(ServicesTest, ControlChangesAreWrittenToTheSettingsFileAtOnce) {

@@ -20,7 +20,7 @@ namespace {
 // match day's and the contract dialogs are walked too).
 const auto* const kEnv =
     ::testing::AddGlobalTestEnvironment(new vzt::AppEnvironment("screens_tests", [] {
-        setExeDir(VZ_BIN_DIR);
+        setDataDir(VZ_BIN_DIR);
         instalatelas();
         instalaeditor();
         instalatelascompeticoes();

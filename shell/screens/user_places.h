@@ -1,0 +1,20 @@
+// The places of the program's files for one run, and the core told of them.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include "platform/places.h"
+
+namespace vz {
+
+// Uses the places `p` for this run: the platform reads its data there, the
+// core's settings file and save folder follow them. With each user's places
+// the user's folders are made and the settings file and saves an older
+// version left beside the program move into them; the lines returned say
+// what moved (empty when nothing did).
+QStringList usalugares(const Places& p);
+
+// The notice shown once after files moved into the user's folders.
+QString avisomudanca(const QStringList& movidos);
+
+}  // namespace vz
