@@ -394,8 +394,12 @@ std::string perguntaexclusao(const Editor& ed, int clube) {
 Resultado excluiclube(Editor& ed, int clube) {
     if (!clubelistado(ed, clube)) return Resultado::erro("Time inexistente");
     const std::string& arquivo = ed.arquivostimes[clube];
+    // A club shipped with the game stays: the game would read it again.
+    if (!arquivo.empty() && ed.pastateams.dojogo(arquivo))
+        return Resultado::erro("O time " + ed.arqtimes[clube].nomecurto.utf8() +
+                               " vem com o jogo e não pode ser excluído.");
     if (!arquivo.empty()) {
-        const std::string caminho = disk::junta(ed.pastateams, arquivo);
+        const std::string caminho = disk::junta(ed.pastateams.gravacao(), arquivo);
         if (std::remove(caminho.c_str()) != 0 && disk::existe(caminho))
             return Resultado::erro("Não foi possível apagar o arquivo " + arquivo);
     }
@@ -406,10 +410,10 @@ Resultado excluiclube(Editor& ed, int clube) {
 
 // --- pictures -------------------------------------------------------------------
 
-std::vector<std::string> listafiguras(const std::string& pasta) {
+std::vector<std::string> listafiguras(const PastasDados& pasta) {
     std::vector<std::string> nomes;
     for (const char* ext : {".gif", ".bmp", ".png"}) {
-        auto v = disk::listapasta(pasta, ext);
+        auto v = listapastas(pasta, ext);
         nomes.insert(nomes.end(), v.begin(), v.end());
     }
     std::sort(nomes.begin(), nomes.end());

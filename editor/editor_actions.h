@@ -115,13 +115,16 @@ Resultado editaclube(Editor& ed, int clube, const EdicaoClube& p);
 // The question asked before a club is deleted.
 std::string perguntaexclusao(const Editor& ed, int clube);
 // Deletes the club's own file; the row stays, unlisted and never saved again.
+// A club whose file is shipped with the game is refused: the game would go
+// on reading it.
 Resultado excluiclube(Editor& ed, int clube);
 
 // --- pictures -------------------------------------------------------------------
 
 // The picture files the badge picker lists: "*.gif", then "*.bmp", then
-// "*.png" of the folder, sorted by name.
-std::vector<std::string> listafiguras(const std::string& pasta);
+// "*.png" of the folders (the shipped one's and the user's, each name once),
+// sorted by name.
+std::vector<std::string> listafiguras(const PastasDados& pasta);
 // A file name with every ".png", ".gif" and ".bmp" removed: the base name
 // stored in a record.
 std::string nomefigura(const std::string& arquivo);

@@ -50,6 +50,19 @@ bool arquivodachave(std::string_view nome, std::string_view chave) {
 
 std::string chavede(const arqtime_& t) { return cp1252ToUtf8(t.arquivo.bytes()); }
 
+// Moves the file `de` of the folders to the name `para` in the folder written:
+// the user's own file is renamed, a file shipped with the game is copied
+// (the game's stays as it was). False when nothing was written.
+bool movearquivo(const PastasDados& pastas, const std::string& de, const std::string& para) {
+    const std::string origem = pastas.caminho(de);
+    const std::string destino = disk::junta(pastas.gravacao(), para);
+    if (origem == disk::junta(pastas.gravacao(), de))
+        return std::rename(origem.c_str(), destino.c_str()) == 0;
+    std::vector<uint8_t> dados;
+    return disk::lertudo(origem, dados) &&
+           disk::gravaseguro(destino, dados.data(), dados.size(), true);
+}
+
 // Decodes one UTF-8 character at s[i]; returns its length (0 when malformed).
 size_t caractere(std::string_view s, size_t i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
@@ -66,17 +79,17 @@ size_t caractere(std::string_view s, size_t i) {
 
 }  // namespace
 
-std::string Editor::pastaescudos() const { return disk::junta(pastateams, "escudos"); }
-std::string Editor::pastacamisas() const { return disk::junta(pastateams, "camisas"); }
-std::string Editor::pastaselecoes() const { return disk::junta(pastateams, "selecoes"); }
+PastasDados Editor::pastaescudos() const { return pastateams.sub("escudos"); }
+PastasDados Editor::pastacamisas() const { return pastateams.sub("camisas"); }
+PastasDados Editor::pastaselecoes() const { return pastateams.sub("selecoes"); }
 
 // --- loading ---------------------------------------------------------------
 
-int contaarquivostimes(const std::string& pastateams) {
+int contaarquivostimes(const PastasDados& pastateams) {
     return static_cast<int>(listaclubes(pastateams).size());
 }
 
-void carregatimes(Editor& ed, const std::string& pastateams, std::vector<std::string>& avisos,
+void carregatimes(Editor& ed, const PastasDados& pastateams, std::vector<std::string>& avisos,
                   const std::function<void(int)>& progresso) {
     // The tables are read again; the add-player dialog's last nationality
     // lasts the whole run.
@@ -87,7 +100,7 @@ void carregatimes(Editor& ed, const std::string& pastateams, std::vector<std::st
     int lidos = 0;
     for (const std::string& nome : listaclubes(pastateams)) {
         ArquivoClube c;
-        Leitura r = lerarquivoclube(disk::junta(pastateams, nome), c);
+        Leitura r = lerarquivoclube(pastateams.caminho(nome), c);
         if (r == Leitura::naoabre) {
             avisos.push_back(std::string(kLeituraFalhou) + "de time " + nome +
                              std::string(kIgnorado));
@@ -109,10 +122,10 @@ void carregatimes(Editor& ed, const std::string& pastateams, std::vector<std::st
         if (progresso) progresso(lidos);
     }
 
-    const std::string pastasel = ed.pastaselecoes();
+    const PastasDados pastasel = ed.pastaselecoes();
     for (const std::string& nome : listaselecoes(pastasel)) {
         arqselecao_ s{};
-        Leitura r = lerarquivoselecao(disk::junta(pastasel, nome), s);
+        Leitura r = lerarquivoselecao(pastasel.caminho(nome), s);
         if (r == Leitura::naoabre) {
             avisos.push_back(std::string(kLeituraFalhou) + "de seleção " + nome +
                              std::string(kIgnorado));
@@ -216,7 +229,7 @@ Resultado gravaclube(Editor& ed, int clube, arqtime_ cab, arqelenco_ elenco) {
             break;
         }
     const bool mudanome = !proprio.empty() && proprio != alvo;
-    if (alvo != proprio && disk::existe(disk::junta(ed.pastateams, alvo))) {
+    if (alvo != proprio && ed.pastateams.existe(alvo)) {
         // Another club's file: writing would replace that club.
         return Resultado::erro("O time não pode ser gravado: o arquivo " + alvo +
                                " já existe e é de outro time.");
@@ -237,8 +250,10 @@ Resultado gravaclube(Editor& ed, int clube, arqtime_ cab, arqelenco_ elenco) {
     Resultado r;
     if (mudanome) {
         // The club now lives in the file of its key; the old name goes, so
-        // the game never reads the club twice.
-        if (std::remove(disk::junta(ed.pastateams, proprio).c_str()) != 0)
+        // the game never reads the club twice. A file shipped with the game
+        // is never touched.
+        if (ed.pastateams.dojogo(proprio) ||
+            std::remove(disk::junta(ed.pastateams.gravacao(), proprio).c_str()) != 0)
             r.mensagem = "O time foi gravado em " + alvo + ", mas o arquivo " + proprio +
                          " não pôde ser apagado.";
         else
@@ -265,9 +280,8 @@ Resultado gravaselecao(Editor& ed, int pais, arqselecao_ s) {
         auto it = std::find(deles.begin(), deles.end(), nome);
         if (outro == pais || it == deles.end()) continue;
         const std::string proprio = std::to_string(outro) + ".s11";
-        const std::string destino = disk::junta(ed.pastaselecoes(), proprio);
-        if (disk::existe(destino) ||
-            std::rename(disk::junta(ed.pastaselecoes(), nome).c_str(), destino.c_str()) != 0)
+        const PastasDados pastas = ed.pastaselecoes();
+        if (pastas.existe(proprio) || !movearquivo(pastas, nome, proprio))
             return Resultado::erro("A seleção não pode ser gravada: o arquivo " + nome +
                                    " guarda a seleção de outro país.");
         *it = proprio;
@@ -282,7 +296,8 @@ Resultado gravaselecao(Editor& ed, int pais, arqselecao_ s) {
         if (outro == nome) continue;
         // An older copy of this national team under another name: the game
         // would read it too, and the later file in its order would win.
-        if (std::remove(disk::junta(ed.pastaselecoes(), outro).c_str()) != 0)
+        if (ed.pastaselecoes().dojogo(outro) ||
+            std::remove(disk::junta(ed.pastaselecoes().gravacao(), outro).c_str()) != 0)
             r.mensagem = "A seleção foi gravada em " + nome + ", mas o arquivo " + outro +
                          " não pôde ser apagado.";
     }
@@ -297,18 +312,19 @@ Resultado salvaselecao(Editor& ed, int pais) {
 
 // --- pictures -----------------------------------------------------------------
 
-std::string figuraem(const std::string& pasta, std::string_view nome) {
+std::string figuraem(const PastasDados& pasta, std::string_view nome) {
     if (!disk::nomeseguro(nome)) return {};
-    for (const char* ext : kFigurasEscudo) {
-        std::string c = disk::junta(pasta, std::string(nome) + ext);
-        if (disk::existe(c)) return c;
-    }
+    for (const std::string& camada : pasta.camadas())
+        for (const char* ext : kFigurasEscudo) {
+            std::string c = disk::junta(camada, std::string(nome) + ext);
+            if (disk::existe(c)) return c;
+        }
     return {};
 }
 
 namespace {
 std::string nullescudo(const Editor& ed) {
-    std::string c = disk::junta(ed.pastaescudos(), "nullescudo.gif");
+    std::string c = ed.pastaescudos().caminho("nullescudo.gif");
     return disk::existe(c) ? c : std::string();
 }
 }  // namespace
@@ -323,7 +339,7 @@ std::string getcamisa(const Editor& ed, int clube) {
     if (!clubevalido(ed, clube)) return {};
     std::string nome = ed.arqtimes[clube].imagem.utf8();
     if (!disk::nomeseguro(nome)) return {};
-    std::string c = disk::junta(ed.pastacamisas(), nome + ".png");
+    std::string c = ed.pastacamisas().caminho(nome + ".png");
     return disk::existe(c) ? c : std::string();
 }
 
@@ -337,7 +353,7 @@ std::string getcamisaselecao(const Editor& ed, int pais) {
     if (pais < 0 || pais > kUltimoPais) return {};
     std::string nome = ed.arqselecoes[pais].imagem.utf8();
     if (!disk::nomeseguro(nome)) return {};
-    std::string c = disk::junta(ed.pastaselecoes(), "c_" + nome + ".png");
+    std::string c = ed.pastaselecoes().caminho("c_" + nome + ".png");
     return disk::existe(c) ? c : std::string();
 }
 

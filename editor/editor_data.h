@@ -33,7 +33,9 @@ inline constexpr int kMaxLinhasElenco = 25;
 // The editor's tables and the working values of its screens. One instance
 // lives while the editor runs; entering the editor again reloads it.
 struct Editor {
-    std::string pastateams;  // the "teams" folder; national teams in its "selecoes"
+    // The "teams" folders (the shipped one and the user's); national teams in
+    // their "selecoes". Everything the editor writes goes to the user's.
+    PastasDados pastateams;
 
     // One row per club file read, in sorted file order; a club added in the
     // editor appends a row. Rows are never removed: a deleted club keeps its
@@ -57,9 +59,9 @@ struct Editor {
     bool modoselecoes = false;    // the main screen lists national teams
     int ultimanacionalidade = 0;  // nationality last used by the add-player dialog
 
-    std::string pastaescudos() const;   // teams/escudos
-    std::string pastacamisas() const;   // teams/camisas
-    std::string pastaselecoes() const;  // teams/selecoes
+    PastasDados pastaescudos() const;   // teams/escudos
+    PastasDados pastacamisas() const;   // teams/camisas
+    PastasDados pastaselecoes() const;  // teams/selecoes
 };
 
 // The outcome of an action that may refuse or fail: when `ok` is false,
@@ -74,7 +76,7 @@ struct Resultado {
 // --- loading ---------------------------------------------------------------
 
 // The number of club files of the folder (the loading screen's bar maximum).
-int contaarquivostimes(const std::string& pastateams);
+int contaarquivostimes(const PastasDados& pastateams);
 
 // Fills the editor's tables from `pastateams` and its "selecoes" folder and
 // resets the working values (the last nationality used is kept for the run). Every club file is
@@ -83,7 +85,7 @@ int contaarquivostimes(const std::string& pastateams);
 // a message in `avisos`; so is a national-team record whose country id is outside 0..202. A later
 // national-team file of the same country replaces an earlier one (noted in `avisos`). `progresso`
 // is told the running count of club files read.
-void carregatimes(Editor& ed, const std::string& pastateams, std::vector<std::string>& avisos,
+void carregatimes(Editor& ed, const PastasDados& pastateams, std::vector<std::string>& avisos,
                   const std::function<void(int)>& progresso = {});
 
 // --- rules -------------------------------------------------------------------
@@ -143,7 +145,8 @@ std::string getcamisa(const Editor& ed, int clube);
 std::string getsimbolo(const Editor& ed, int pais);
 // National shirt: selecoes/c_<imagem>.png.
 std::string getcamisaselecao(const Editor& ed, int pais);
-// The first of pasta/<nome>.png, .gif, .bmp that exists, else "".
-std::string figuraem(const std::string& pasta, std::string_view nome);
+// The first of pasta/<nome>.png, .gif, .bmp that exists, the user's folder
+// tried before the shipped one, else "".
+std::string figuraem(const PastasDados& pasta, std::string_view nome);
 
 }  // namespace vz::editor

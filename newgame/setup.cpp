@@ -52,7 +52,7 @@ void contatimesarquivos(ConfiguracaoNovoJogo& c) {
     for (const std::string& nome : listaclubes(c.pastateams)) {
         ArquivoClube clube;
         std::string motivo;
-        if (!leclubenovojogo(disk::junta(c.pastateams, nome), clube, motivo)) {
+        if (!leclubenovojogo(c.pastateams.caminho(nome), clube, motivo)) {
             c.avisos.push_back("O arquivo de time " + nome + " foi ignorado: " + motivo + ".");
             continue;
         }
@@ -80,7 +80,7 @@ void contatimesarquivos(ConfiguracaoNovoJogo& c) {
     if (c.paisinicial < 0 && !c.lista.empty()) c.paisinicial = c.lista.front().pais;
 }
 
-void criaconfiguracao(World& w, ConfiguracaoNovoJogo& c, std::string pastateams) {
+void criaconfiguracao(World& w, ConfiguracaoNovoJogo& c, PastasDados pastateams) {
     c = ConfiguracaoNovoJogo{};
     c.pastateams = std::move(pastateams);
     contatimesarquivos(c);

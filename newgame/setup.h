@@ -32,7 +32,7 @@ enum class Caixa { estadual, copa, inter1, inter2, copamundo, eurocopa, copaamer
 // The set-up screen's state (TForm9) and its custom-championship screen
 // (TForm39).
 struct ConfiguracaoNovoJogo {
-    std::string pastateams;  // the club files; the national teams are in pastateams/selecoes
+    PastasDados pastateams;  // the club files; the national teams are in pastateams/selecoes
 
     // The scan: one header per usable club file, in the order of the sorted
     // file names (cabecalhostimes with arquivoscabecalhos), and the running
@@ -87,7 +87,7 @@ void contatimesarquivos(ConfiguracaoNovoJogo& c);
 
 // Creating the set-up screen: the boxes at their defaults, the scan, and one
 // human manager (`numhumanos` := 1). `w` should be a fresh world.
-void criaconfiguracao(World& w, ConfiguracaoNovoJogo& c, std::string pastateams);
+void criaconfiguracao(World& w, ConfiguracaoNovoJogo& c, PastasDados pastateams);
 
 // The captions that follow the starting country (plain text; the screen adds
 // its display tags).

@@ -91,7 +91,7 @@ void carregaestrangeiros(World& w, ConstrucaoMundo& m) {
     for (const std::string& nome : listaclubes(m.pastateams)) {
         ArquivoClube clube;
         std::string motivo;
-        if (!leclubenovojogo(disk::junta(m.pastateams, nome), clube, motivo)) {
+        if (!leclubenovojogo(m.pastateams.caminho(nome), clube, motivo)) {
             m.avisos.push_back("O arquivo de time " + nome + " foi ignorado: " + motivo + ".");
             continue;
         }
@@ -252,7 +252,7 @@ void carregaselecoes(World& w, ConstrucaoMundo& m) {
     geral_& g = w.geral;
     for (int32_t& e : g.edicoes) e = 0;
     std::fill(std::begin(g.reservado52), std::end(g.reservado52), 0);
-    m.arqselecoes = varreselecoes(disk::junta(m.pastateams, "selecoes"), m.avisos);
+    m.arqselecoes = varreselecoes(m.pastateams.sub("selecoes"), m.avisos);
     for (const arqselecao_& s : m.arqselecoes) {
         if (!selecaousavel(s)) continue;
         const int32_t linha = static_cast<int32_t>(w.times.size());
@@ -326,8 +326,7 @@ bool carregamundo(World& w, ConstrucaoMundo& m, const ProgressoMundo& progresso,
         const std::string& nome = w.arquivostimes[j];
         std::string motivo;
         if (nome.empty()) motivo = "o clube não tem arquivo";
-        if (nome.empty() ||
-            !leclubenovojogo(disk::junta(m.pastateams, nome), m.arqtimes[j], motivo)) {
+        if (nome.empty() || !leclubenovojogo(m.pastateams.caminho(nome), m.arqtimes[j], motivo)) {
             erro = "Não foi possível ler o arquivo de time " + nome + " (" + motivo +
                    "); o novo jogo não foi criado.";
             return false;

@@ -34,7 +34,7 @@ struct arqestrangeiro_ {
 
 // The working tables of one build, emptied by the build itself.
 struct ConstrucaoMundo {
-    std::string pastateams;                   // club files; national teams in pastateams/selecoes
+    PastasDados pastateams;                   // club files; national teams in pastateams/selecoes
     std::array<std::string, 7> nomeshumanos;  // [1..6]: the names the humans typed (UTF-8)
     std::vector<ArquivoClube> arqtimes;       // header and squad of each club row's file
     std::vector<arqestrangeiro_> arqestrangeiros;

@@ -138,9 +138,13 @@ QString dataDir() {
 
 void setDataDir(const QString& dir) { g_dataDir = dir; }
 
+QString userDataDir() { return g_dataDir.isEmpty() ? places().userData : QString(); }
+
 QString dataPath(const QString& relative) {
     QString r = relative;
     r.replace('\\', '/');
+    const QString mine = userDataDir();
+    if (!mine.isEmpty() && QFileInfo::exists(mine + "/" + r)) return mine + "/" + r;
     return dataDir() + "/" + r;
 }
 

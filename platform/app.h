@@ -44,9 +44,14 @@ void processMessages();
 // The folder the game reads its data from (teams/, img/, sons/): the data
 // folder of the places in use (platform/places.h).
 QString dataDir();
+// The user's own data folder, whose files stand for the ones of dataDir()
+// of the same name: empty in a portable run and while a test sets the data
+// folder.
+QString userDataDir();
 // Tests point the data folder elsewhere (an empty text returns to the places').
 void setDataDir(const QString& dir);
-// A path below dataDir(), written with '/' (a '\' in a game path becomes '/').
+// A path below the data folders, written with '/' (a '\' in a game path
+// becomes '/'): the user's file when it exists, else the one of dataDir().
 QString dataPath(const QString& relative);
 
 // The screen as the game sees it. Tests may fix the size and resolution.

@@ -73,6 +73,7 @@ Places userPlaces(const QString& programDir, const Environment& env) {
     const QString mine = dataHome(env) + "/varzelan";
     p.settings = configHome(env) + "/varzelan/varzelan.ini";
     p.saves = mine + "/sav";
+    p.userData = mine;
     p.userTeams = mine + "/teams";
     p.surplusList = cacheHome(env) + "/varzelan/transfers_sobra.txt";
     p.portable = false;

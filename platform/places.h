@@ -20,6 +20,7 @@ struct Places {
     QString data;         // what the game reads: teams/, img/, sons/
     QString settings;     // the settings file, varzelan.ini
     QString saves;        // the saved careers (sav/)
+    QString userData;     // the user's data folder, read before `data`; empty when portable
     QString userTeams;    // the user's club files (and selecoes/); empty when portable
     QString surplusList;  // the lineup's debug list, transfers_sobra.txt
     bool portable = true;

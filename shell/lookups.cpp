@@ -38,12 +38,13 @@ bool nomeSeguroDeArquivo(const std::string& nome) {
     return disk::nomeseguro(nome) && nome.find(':') == std::string::npos;
 }
 
-std::string primeiroQueExiste(const std::filesystem::path& raiz,
+std::string primeiroQueExiste(const PastasDados& raiz,
                               std::initializer_list<std::string> candidatos) {
-    for (const auto& c : candidatos) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(raiz / c, ec)) return c;
-    }
+    for (const std::string& camada : raiz.camadas())
+        for (const auto& c : candidatos) {
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(std::filesystem::path(camada) / c, ec)) return c;
+        }
     return {};
 }
 
@@ -224,7 +225,7 @@ bool paistemcopa(const World& w, int time) {
     return false;
 }
 
-std::string caminhoescudo(const World& w, int time, const std::filesystem::path& raiz) {
+std::string caminhoescudo(const World& w, int time, const PastasDados& raiz) {
     if (!w.timeValido(time)) return {};
     const std::string img = w.times[static_cast<size_t>(time)].imagem.utf8();
     if (!nomeSeguroDeArquivo(img)) return {};
@@ -233,14 +234,14 @@ std::string caminhoescudo(const World& w, int time, const std::filesystem::path&
                              {pasta + img + ".png", pasta + img + ".gif", pasta + img + ".bmp"});
 }
 
-std::string caminhominiescudo(const World& w, int time, const std::filesystem::path& raiz) {
+std::string caminhominiescudo(const World& w, int time, const PastasDados& raiz) {
     if (!w.timeValido(time)) return {};
     const std::string img = w.times[static_cast<size_t>(time)].imagem.utf8();
     if (!nomeSeguroDeArquivo(img)) return {};
     return primeiroQueExiste(raiz, {"teams/miniescudos/mini_" + img + ".bmp"});
 }
 
-std::string caminhocamisa(const World& w, int time, const std::filesystem::path& raiz) {
+std::string caminhocamisa(const World& w, int time, const PastasDados& raiz) {
     if (!w.timeValido(time)) return {};
     const std::string img = w.times[static_cast<size_t>(time)].imagem.utf8();
     if (!nomeSeguroDeArquivo(img)) return {};

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "shell/data_folders.h"
+
 namespace vz {
 
 struct World;
@@ -45,12 +47,13 @@ bool paistemcopa(const World& w, int time);
 // Always 0 (the auction screen shows it as a player's games and goals).
 inline int estatvazia() { return 0; }
 
-// Club pictures. Each returns the path relative to the program folder `raiz`
-// ('/' separators) of the first candidate file that exists there, or "" when
-// none does, the row is not a club or the picture name is unsafe (empty, "."
-// or "..", or holding a separator, a colon or a control character).
-std::string caminhoescudo(const World& w, int time, const std::filesystem::path& raiz);
-std::string caminhominiescudo(const World& w, int time, const std::filesystem::path& raiz);
-std::string caminhocamisa(const World& w, int time, const std::filesystem::path& raiz);
+// Club pictures. Each returns the path relative to the data folders `raiz`
+// ('/' separators) of the first candidate file that exists there (the user's
+// folder tried before the shipped one), or "" when none does, the row is not
+// a club or the picture name is unsafe (empty, "." or "..", or holding a
+// separator, a colon or a control character).
+std::string caminhoescudo(const World& w, int time, const PastasDados& raiz);
+std::string caminhominiescudo(const World& w, int time, const PastasDados& raiz);
+std::string caminhocamisa(const World& w, int time, const PastasDados& raiz);
 
 }  // namespace vz

@@ -164,27 +164,27 @@ bool normalizaselecao(arqselecao_& s, std::string* motivo) {
     return true;
 }
 
-std::vector<std::string> listaclubes(const std::string& pastateams) {
-    return disk::listapasta(pastateams, ".t11");
+std::vector<std::string> listaclubes(const PastasDados& pastateams) {
+    return listapastas(pastateams, ".t11");
 }
 
-std::vector<std::string> listaselecoes(const std::string& pastaselecoes) {
-    return disk::listapasta(pastaselecoes, ".s11");
+std::vector<std::string> listaselecoes(const PastasDados& pastaselecoes) {
+    return listapastas(pastaselecoes, ".s11");
 }
 
-std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams,
+std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
                                          std::vector<std::string>& avisos) {
     return varreclubes(pastateams, listaclubes(pastateams), avisos);
 }
 
-std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams,
+std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
                                          const std::vector<std::string>& nomes,
                                          std::vector<std::string>& avisos) {
     std::vector<ClubeEncontrado> achados;
     for (const std::string& nome : nomes) {
         ClubeEncontrado c;
         c.arquivo = nome;
-        Leitura r = lerarquivoclube(disk::junta(pastateams, nome), c.dados);
+        Leitura r = lerarquivoclube(pastateams.caminho(nome), c.dados);
         if (r == Leitura::naoabre) {
             avisos.push_back("Não foi possível ler o arquivo de time " + nome +
                              "; ele foi ignorado.");
@@ -202,12 +202,12 @@ std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams,
     return achados;
 }
 
-std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes,
+std::vector<arqselecao_> varreselecoes(const PastasDados& pastaselecoes,
                                        std::vector<std::string>& avisos) {
     std::vector<arqselecao_> achadas;
     for (const std::string& nome : listaselecoes(pastaselecoes)) {
         arqselecao_ s{};
-        Leitura r = lerarquivoselecao(disk::junta(pastaselecoes, nome), s);
+        Leitura r = lerarquivoselecao(pastaselecoes.caminho(nome), s);
         if (r == Leitura::naoabre) {
             avisos.push_back("Não foi possível ler o arquivo de seleção " + nome +
                              "; ele foi ignorado.");
@@ -225,7 +225,7 @@ std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes,
     return achadas;
 }
 
-bool timesalvar(const std::string& pastateams, arqtime_& cab, arqelenco_& elenco,
+bool timesalvar(const PastasDados& pastateams, arqtime_& cab, arqelenco_& elenco,
                 std::string* erro) {
     cab.marca = kMarcaFormato;
     if (cab.nivel > 25) cab.nivel = 10;
@@ -251,11 +251,12 @@ bool timesalvar(const std::string& pastateams, arqtime_& cab, arqelenco_& elenco
     poebytes(dados, cab);
     poeint32(dados, 1);
     poebytes(dados, elenco);
-    return disk::gravaseguro(disk::junta(pastateams, nome), dados.data(), dados.size(), false,
-                             erro);
+    const bool camadas = !pastateams.usuario().empty();
+    return disk::gravaseguro(disk::junta(pastateams.gravacao(), nome), dados.data(), dados.size(),
+                             camadas, erro);
 }
 
-bool selecaosalvar(const std::string& pastaselecoes, arqselecao_& s, std::string* erro) {
+bool selecaosalvar(const PastasDados& pastaselecoes, arqselecao_& s, std::string* erro) {
     ContagemElenco c = contaselecaoarquivo(s);
     s.marca = kMarcaFormato;
     s.valido = (c.goleiros >= 1 && c.linha >= 15) ? 1 : 0;
@@ -267,16 +268,17 @@ bool selecaosalvar(const std::string& pastaselecoes, arqselecao_& s, std::string
     dados.reserve(kTamanhoArquivoSelecao);
     poeint32(dados, 1);
     poebytes(dados, s);
-    return disk::gravaseguro(disk::junta(pastaselecoes, std::to_string(s.pais) + ".s11"),
-                             dados.data(), dados.size(), false, erro);
+    const bool camadas = !pastaselecoes.usuario().empty();
+    return disk::gravaseguro(disk::junta(pastaselecoes.gravacao(), std::to_string(s.pais) + ".s11"),
+                             dados.data(), dados.size(), camadas, erro);
 }
 
-void carregatimes(const std::string& pastateams, TabelasEditor& tab,
+void carregatimes(const PastasDados& pastateams, TabelasEditor& tab,
                   std::vector<std::string>& avisos, const std::function<void(int)>& progresso) {
     int lidos = 0;
     for (const std::string& nome : listaclubes(pastateams)) {
         ArquivoClube c;
-        if (lerarquivoclube(disk::junta(pastateams, nome), c) == Leitura::naoabre) {
+        if (lerarquivoclube(pastateams.caminho(nome), c) == Leitura::naoabre) {
             avisos.push_back("Não foi possível ler o arquivo de time " + nome +
                              "; ele foi ignorado.");
             continue;
@@ -289,10 +291,10 @@ void carregatimes(const std::string& pastateams, TabelasEditor& tab,
     }
     if (tab.selecoeseditor.size() < size_t(kUltimoPais) + 1)
         tab.selecoeseditor.resize(kUltimoPais + 1);
-    std::string pastasel = disk::junta(pastateams, "selecoes");
+    const PastasDados pastasel = pastateams.sub("selecoes");
     for (const std::string& nome : listaselecoes(pastasel)) {
         arqselecao_ s{};
-        if (lerarquivoselecao(disk::junta(pastasel, nome), s) == Leitura::naoabre) {
+        if (lerarquivoselecao(pastasel.caminho(nome), s) == Leitura::naoabre) {
             avisos.push_back("Não foi possível ler o arquivo de seleção " + nome +
                              "; ele foi ignorado.");
             continue;

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/data_folders.h"
 #include "shell/fixed_string.h"
 
 namespace vz {
@@ -179,10 +180,12 @@ inline bool selecaousavel(const arqselecao_& s) { return s.marca == kMarcaFormat
 
 // --- scans of the folders ------------------------------------------------
 
-// Sorted names of the club files ("*.t11", extension in any case) of `pastateams`.
-std::vector<std::string> listaclubes(const std::string& pastateams);
+// Sorted names of the club files ("*.t11", extension in any case) of `pastateams`,
+// the shipped folder's and the user's together, each name once (the user's
+// file of a name stands for the shipped one).
+std::vector<std::string> listaclubes(const PastasDados& pastateams);
 // Sorted names of the national-team files ("*.s11") of `pastaselecoes`.
-std::vector<std::string> listaselecoes(const std::string& pastaselecoes);
+std::vector<std::string> listaselecoes(const PastasDados& pastaselecoes);
 
 struct ClubeEncontrado {
     std::string arquivo;  // the file's name with its extension, as on disk (UTF-8)
@@ -193,16 +196,16 @@ struct ClubeEncontrado {
 // `normalizaclube`, is skipped with a message in `avisos` and the scan goes
 // on; a file shorter than 1317 bytes is kept with its missing bytes zero (an
 // empty slot reads as no player) and noted in `avisos`.
-std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams,
+std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
                                          std::vector<std::string>& avisos);
 // The same over a list of file names already taken from the folder (a file
 // may have gone, or become unreadable, since).
-std::vector<ClubeEncontrado> varreclubes(const std::string& pastateams,
+std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
                                          const std::vector<std::string>& nomes,
                                          std::vector<std::string>& avisos);
 // The same for the national-team files: readable, whole and normalised
 // records, in sorted file order (the format byte is left for the caller).
-std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes,
+std::vector<arqselecao_> varreselecoes(const PastasDados& pastaselecoes,
                                        std::vector<std::string>& avisos);
 
 // --- the editor's writers and loader --------------------------------------
@@ -210,17 +213,18 @@ std::vector<arqselecao_> varreselecoes(const std::string& pastaselecoes,
 // Writes one club file, as the editor saves a club row: `marca` := 11; a
 // level above 25 becomes 10; `valido` := 1 with at least 1 goalkeeper and 11
 // outfield players, else 0 (both changes stay in the row); then the file
-// `pastateams`/`arquivo`.t11 holds int32 1, the header, int32 1 and the squad.
+// `arquivo`.t11 of the folder written (the user's, made when missing) holds
+// int32 1, the header, int32 1 and the squad.
 // The key is refused (false, `erro` filled) when it is empty, "." or "..",
 // or holds a separator or a control character. The file is replaced only once
 // it has been written whole.
-bool timesalvar(const std::string& pastateams, arqtime_& cabecalho, arqelenco_& elenco,
+bool timesalvar(const PastasDados& pastateams, arqtime_& cabecalho, arqelenco_& elenco,
                 std::string* erro = nullptr);
 // Writes one national-team file: `marca` := 11, `valido` := 1 with at least 1
 // goalkeeper and 15 outfield players, else 0; the file is
-// `pastaselecoes`/<pais in decimal>.s11 with int32 1 and the record. A
+// <pais in decimal>.s11 of the folder written with int32 1 and the record. A
 // country id outside 0..202 is refused.
-bool selecaosalvar(const std::string& pastaselecoes, arqselecao_& selecao,
+bool selecaosalvar(const PastasDados& pastaselecoes, arqselecao_& selecao,
                    std::string* erro = nullptr);
 
 // The editor's tables: club rows (header and squad with the same row number)
@@ -238,7 +242,7 @@ struct TabelasEditor {
 // opened, and national-team records whose country id is outside 0..202, are
 // skipped with a message in `avisos`. `progresso` is told the running count
 // of club files read.
-void carregatimes(const std::string& pastateams, TabelasEditor& tabelas,
+void carregatimes(const PastasDados& pastateams, TabelasEditor& tabelas,
                   std::vector<std::string>& avisos, const std::function<void(int)>& progresso = {});
 
 }  // namespace vz

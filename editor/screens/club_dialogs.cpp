@@ -89,7 +89,7 @@ void preparadialogo(Form* f, const char* nome, int w, int h) {
 }
 
 // The picture of a badge or symbol shown in a dialog.
-QPixmap figura(const std::string& pasta, const std::string& nome) {
+QPixmap figura(const PastasDados& pasta, const std::string& nome) {
     std::string c = figuraem(pasta, nome);
     return c.empty() ? QPixmap() : figuradisco(c);
 }
@@ -410,7 +410,7 @@ Tform43::Tform43(TForm3* principal, bool escudoeditado, TForm7* adiciona, TForm7
     };
 }
 
-std::string Tform43::pasta() const {
+PastasDados Tform43::pasta() const {
     const Editor& ed = editoratual();
     return ed.modoselecoes ? ed.pastaselecoes() : ed.pastaescudos();
 }
@@ -425,7 +425,7 @@ void Tform43::list1SelectItem() {
     const int i = list1->selectedIndex();
     if (i < 0) return;
     const std::string arquivo = list1->item(i)->text().toStdString();
-    Image1->setPicture(figuradisco(disk::junta(pasta(), arquivo)));
+    Image1->setPicture(figuradisco(pasta().caminho(arquivo)));
     escudoescolhido = nomefigura(arquivo);
     BitBtn1->setEnabled(true);
 }

@@ -243,7 +243,7 @@ protected:
     void formShow() override;
 
 private:
-    std::string pasta() const;
+    PastasDados pasta() const;
     TForm3* principal_;
     bool escudoeditado_;
     TForm7* adiciona_;

@@ -8,6 +8,7 @@
 #include "platform/form_registry.h"
 #include "platform/graphics.h"
 #include "shell/screens/main_menu.h"
+#include "shell/screens/user_places.h"
 
 namespace vz {
 
@@ -81,7 +82,7 @@ TForm2::TForm2(QWidget* owner) : Form(owner, FormOptions{}) {
     barra->setObjectName("barra");
     barra->setBounds(20, 80, 320, 20);
     barra->setTextVisible(false);
-    barra->setRange(0, editor::contaarquivostimes(dataPath("teams").toStdString()));
+    barra->setRange(0, editor::contaarquivostimes(pastastimes()));
     barra->setValue(0);
     const QString f = dataPath(kFundo);
     if (QFileInfo::exists(f)) fundo_ = figuradisco(f.toStdString());
@@ -105,7 +106,7 @@ void TForm2::Timer1Timer() {
 
 void TForm2::carregatimes() {
     std::vector<std::string> avisos;
-    editor::carregatimes(editoratual(), dataPath("teams").toStdString(), avisos, [this](int n) {
+    editor::carregatimes(editoratual(), pastastimes(), avisos, [this](int n) {
         barra->setValue(std::min(n, barra->maximum()));
         Label4->setCaption(QString::number(n));
         processMessages();

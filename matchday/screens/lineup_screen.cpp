@@ -24,6 +24,7 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/user_places.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -284,7 +285,7 @@ void TForm87::FormCreate() {
     screen::registerCursor(4, resources::cursor("cursor0"));
     const int time = w.geral.timeatual;
     e_ = abreescalacao(w, time, e_.selecao);
-    const bool temcamisa = !caminhocamisa(w, time, utf8(dataDir())).empty();
+    const bool temcamisa = !caminhocamisa(w, time, pastasdados()).empty();
     for (int k = 1; k <= 18; ++k)
         camisa[size_t(k)]->dragCursor = k == 1 ? 2 : k <= 11 ? (temcamisa ? 1 : 4) : 3;
     preencheelenco();

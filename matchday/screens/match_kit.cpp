@@ -19,6 +19,7 @@
 #include "shell/match_records.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/user_places.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -53,11 +54,11 @@ smooth::TGDIPPictureContainer& iconeseventos() {
 }
 
 QPixmap escudoclube(const World& w, int time) {
-    return carregafigura(caminhoescudo(w, time, utf8(dataDir())));
+    return carregafigura(caminhoescudo(w, time, pastasdados()));
 }
 
 QPixmap camisaclube(const World& w, int time) {
-    QPixmap p = carregafigura(caminhocamisa(w, time, utf8(dataDir())));
+    QPixmap p = carregafigura(caminhocamisa(w, time, pastasdados()));
     return p.isNull() ? resources::pixmap("camisa1") : p;
 }
 

@@ -14,6 +14,7 @@
 #include "shell/markup_text.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/user_places.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -205,7 +206,7 @@ void TForm52::FormCreate() {
     Image3->setPicture(resources::pixmap("campoalpha"));
     if (!sumulavalida(w_, indice_)) return;
     const sumula_& s = w_.sumulas[static_cast<size_t>(indice_)];
-    const std::string raiz = utf8(dataDir());
+    const PastasDados raiz = pastasdados();
     for (int lado = 1; lado <= 2; ++lado) {
         const int time = lado == 1 ? s.time1 : s.time2;
         const std::string nome =
@@ -252,7 +253,7 @@ void TForm52::mostraformacao() {
     if (!sumulavalida(w_, indice_)) return;
     const sumula_& s = w_.sumulas[static_cast<size_t>(indice_)];
     const int time = lado_ == 1 ? s.time1 : s.time2;
-    QPixmap propria = carregafigura(caminhocamisa(w_, time, utf8(dataDir())));
+    QPixmap propria = carregafigura(caminhocamisa(w_, time, pastasdados()));
     const QPixmap& camisa = propria.isNull() ? camisa1_ : propria;
     const QFontMetrics medida(makeFont("Arial", 8, true));
     const auto camisas_ = formacaosumula(w_, indice_, lado_, [&](std::string_view nome) {

@@ -25,6 +25,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/user_places.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -247,7 +248,7 @@ void TForm75::cabecalho() {
     const std::string tecnico =
         w_.tecnicoValido(t.tecnico) ? w_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8() : "";
     lbtecnico->setHTMLText(qs(cor + kTextos[3] + escapamarkup(tecnico) + "</FONT>"));
-    const QPixmap escudo = carregafigura(caminhoescudo(w_, s, utf8(dataDir())));
+    const QPixmap escudo = carregafigura(caminhoescudo(w_, s, pastasdados()));
     imgescudo->setPicture(
         escudo.isNull() || (escudo.width() <= 64 && escudo.height() <= 64)
             ? escudo

@@ -32,6 +32,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/user_places.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -748,7 +749,7 @@ void TForm13::mostraclube() {
         "<shad>" + qs(datatexto(w.calendario[std::clamp(w.geral.dia, 1, 366)].data)) + "</shad>");
     lb_infot->setHTMLText(qs(textodivisao(w, t)));
     mostracaixa();
-    escudo->setPicture(carregafigura(caminhoescudo(w, t, utf8(dataDir()))));
+    escudo->setPicture(carregafigura(caminhoescudo(w, t, pastasdados())));
     const int n = noticiasnaolidas(w, t);
     if (n > 0) label32->setHTMLText(qs(textonoticias(n)));
     // A club not judged yet (a new career's first screen) has morale 0: no
@@ -771,7 +772,7 @@ void TForm13::mostraproximojogo() {
     lb_infonext->tag = p.adversario;
     lb_infonext->setHTMLText(qs(p.texto));
     esc1->setPicture(p.adversario >= 0
-                         ? carregafigura(caminhoescudo(w, p.adversario, utf8(dataDir())))
+                         ? carregafigura(caminhoescudo(w, p.adversario, pastasdados()))
                          : QPixmap());
     icon_arbitro->setToolTip(qs(p.dicaarbitro));
     icon_arbitro->tag = p.arbitro;
@@ -789,7 +790,7 @@ void TForm13::mostraconfronto(int adversario) {
     lb_conf2->setHTMLText(qs(c.placar));
     lb_conf3->setHTMLText(qs(c.ultimo));
     lb_conf4->setHTMLText(qs(c.temporadas));
-    const std::string raiz = utf8(dataDir());
+    const PastasDados raiz = pastasdados();
     pimg->setPicture(carregafigura(caminhoescudo(w, t, raiz)));
     pimg2->setPicture(carregafigura(caminhoescudo(w, adversario, raiz)));
     pimg->stretch = pimg2->stretch = true;

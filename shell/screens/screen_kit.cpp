@@ -10,6 +10,7 @@
 #include "platform/form_registry.h"
 #include "platform/graphics.h"
 #include "shell/screen_classes.h"
+#include "shell/screens/user_places.h"
 
 namespace vz {
 
@@ -359,7 +360,7 @@ TVzComboBox* criacombo(QWidget* parent, const QString& nome, int x, int y, int w
 }
 
 QPixmap miniescudo(const World& w, int time) {
-    QPixmap p = carregafigura(caminhominiescudo(w, time, utf8(dataDir())));
+    QPixmap p = carregafigura(caminhominiescudo(w, time, pastasdados()));
     if (p.width() != 18 || p.height() != 18) return {};
     return p;
 }

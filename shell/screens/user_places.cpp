@@ -1,5 +1,6 @@
 #include "shell/screens/user_places.h"
 
+#include "platform/app.h"
 #include "shell/save_file.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/settings.h"
@@ -17,6 +18,10 @@ QStringList usalugares(const Places& p) {
     definepastasav(utf8(p.saves));
     return movidos;
 }
+
+PastasDados pastasdados() { return PastasDados(utf8(dataDir()), utf8(userDataDir())); }
+
+PastasDados pastastimes() { return pastasdados().sub("teams"); }
 
 QString avisomudanca(const QStringList& movidos) {
     return "Os arquivos que o jogo guardava na pasta do programa agora ficam nas pastas de cada "

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/places.h"
+#include "shell/data_folders.h"
 
 namespace vz {
 
@@ -13,6 +14,11 @@ namespace vz {
 // version left beside the program move into them; the lines returned say
 // what moved (empty when nothing did).
 QStringList usalugares(const Places& p);
+
+// The data folders the game reads, the shipped one and the user's (the
+// user's file of a name stands for the shipped one), and their teams/.
+PastasDados pastasdados();
+PastasDados pastastimes();
 
 // The notice shown once after files moved into the user's folders.
 QString avisomudanca(const QStringList& movidos);

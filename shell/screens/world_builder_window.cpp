@@ -12,6 +12,7 @@
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/user_places.h"
 #include "shell/settings.h"
 
 namespace vz {
@@ -25,7 +26,7 @@ const char* const kTitulo = "Voltando no Passado...";
 NovoJogoPtr iniciaNovoJogo() {
     auto n = std::make_shared<NovoJogo>();
     n->w->rng = mundo().rng;
-    criaconfiguracao(*n->w, n->c, utf8(dataPath("teams")));
+    criaconfiguracao(*n->w, n->c, pastastimes());
     return n;
 }
 

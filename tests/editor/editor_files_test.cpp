@@ -324,3 +324,54 @@ TEST(EditorArquivos, PicturesAreLookedUpOnlyUnderSafeNames) {
     EXPECT_FALSE(escolheescudo(m.ed, 0, "escudo★").ok);
     EXPECT_EQ(m.ed.arqtimes[0].imagem.utf8(), "b");
 }
+
+// Installed, the editor sees the clubs shipped with the game and the user's
+// as one list, and writes only into the user's folder: an edited shipped
+// club becomes the user's file, which the game then reads; a shipped club
+// cannot be deleted, a club of the user's can.
+TEST(EditorArquivos, TheEditorWritesOnlyIntoTheUsersFolder) {
+    MundoEditor m;
+    const std::string meu = m.pasta / "meu/teams";
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("a", 1, 11));
+    vzt::gravaclubeteste(m.teams, vzt::clubeteste("b", 1, 11));
+    vzt::gravaselecaoteste(m.selecoes, vzt::selecaoteste(29, 16));
+    ArquivoClube b = vzt::clubeteste("b", 1, 12);
+    b.cabecalho.tecnico.setUtf8("Técnico meu");
+    vzt::gravaclubeteste(meu, b);
+    const auto jogo = vzt::bytesde(m.teams + "/a.t11");
+    const auto selecao = vzt::bytesde(m.selecoes + "/29.s11");
+    const PastasDados pastas(m.teams, meu);
+    carregatimes(m.ed, pastas, m.avisos);
+    ASSERT_EQ(m.ed.arqtimes.size(), 2u);
+    EXPECT_EQ(m.ed.arqtimes[1].tecnico.utf8(), "Técnico meu");
+
+    // Editing a shipped club.
+    EdicaoClube e;
+    e.tecnico = "Outro Técnico";
+    ASSERT_TRUE(editaclube(m.ed, m.indice("a"), e).ok);
+    EXPECT_EQ(vzt::bytesde(m.teams + "/a.t11"), jogo);
+    std::vector<std::string> avisos;
+    const auto lidos = varreclubes(pastas, avisos);
+    ASSERT_EQ(lidos.size(), 2u);
+    EXPECT_EQ(lidos[0].dados.cabecalho.tecnico.utf8(), "Outro Técnico");
+    // A national team too.
+    ASSERT_TRUE(alternatitular(m.ed, elencoselecao(29), 2).ok);
+    EXPECT_EQ(vzt::bytesde(m.selecoes + "/29.s11"), selecao);
+    EXPECT_TRUE(fs::exists(meu + "/selecoes/29.s11"));
+
+    // A new club goes to the user's folder; it can be deleted, a shipped one cannot.
+    DadosClube d;
+    d.nome = d.nomecurto = d.tecnico = d.estadio = "Novo";
+    d.arquivo = "novo";
+    int novo = -1;
+    ASSERT_TRUE(adicionaclube(m.ed, d, &novo).ok);
+    EXPECT_TRUE(fs::exists(meu + "/novo.t11"));
+    EXPECT_FALSE(fs::exists(m.teams + "/novo.t11"));
+    ASSERT_TRUE(excluiclube(m.ed, novo).ok);
+    EXPECT_FALSE(fs::exists(meu + "/novo.t11"));
+    const Resultado r = excluiclube(m.ed, m.indice("a"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensagem, "O time Clube a vem com o jogo e não pode ser excluído.");
+    EXPECT_TRUE(fs::exists(m.teams + "/a.t11"));
+    EXPECT_TRUE(clubelistado(m.ed, m.indice("a")));
+}

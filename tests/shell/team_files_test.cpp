@@ -387,3 +387,54 @@ TEST(ArquivosDeTime, EditorKeyIsTheFileNameCutTo25) {
     ASSERT_EQ(tab.timeseditor.size(), 1u);
     EXPECT_EQ(tab.timeseditor[0].arquivo.utf8(), "abcdefghijklmnopqrstuvwxy");
 }
+
+// The folder shipped with the game and the user's own are read as one: the
+// user's file of a name stands for the shipped one, a new user file joins the
+// sorted list, a broken one is skipped with its message, and every write
+// goes to the user's folder (made when missing), never the shipped one.
+TEST(ArquivosDeTime, TheShippedAndTheUsersFoldersAreReadAsOne) {
+    Pasta p;
+    const std::string jogo = p / "jogo/teams", meu = p / "meu/teams";
+    std::filesystem::create_directories(jogo);
+    auto grava = [](const std::string& pasta, ArquivoClube c, const char* nome) {
+        c.cabecalho.nomecurto.setUtf8(nome);
+        std::string erro;
+        ASSERT_TRUE(timesalvar(pasta, c.cabecalho, c.elenco, &erro)) << erro;
+    };
+    grava(jogo, clube(1, 11, "alfa"), "Alfa");
+    grava(jogo, clube(1, 11, "beta"), "Beta do jogo");
+    grava(jogo, clube(1, 11, "gama"), "Gama do jogo");
+    std::filesystem::create_directories(meu);
+    grava(meu, clube(1, 11, "beta"), "Beta meu");
+    grava(meu, clube(1, 11, "delta"), "Delta novo");
+    ArquivoClube quebrado = clube(1, 11, "gama");
+    quebrado.cabecalho.pais = 250;  // no such country
+    grava(meu, quebrado, "Gama quebrado");
+    const auto alfa = vzt::bytesde(jogo + "/alfa.t11");
+
+    const PastasDados pastas(jogo, meu);
+    EXPECT_EQ(listaclubes(pastas),
+              (std::vector<std::string>{"alfa.t11", "beta.t11", "delta.t11", "gama.t11"}));
+    std::vector<std::string> avisos;
+    const auto clubes = varreclubes(pastas, avisos);
+    ASSERT_EQ(clubes.size(), 3u);
+    EXPECT_EQ(clubes[0].dados.cabecalho.nomecurto.utf8(), "Alfa");
+    EXPECT_EQ(clubes[1].dados.cabecalho.nomecurto.utf8(), "Beta meu");
+    EXPECT_EQ(clubes[2].dados.cabecalho.nomecurto.utf8(), "Delta novo");
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_NE(avisos[0].find("gama.t11 foi ignorado"), std::string::npos) << avisos[0];
+
+    // A shipped club written back lands in the user's folder.
+    ArquivoClube c = clube(2, 12, "alfa");
+    std::string erro;
+    ASSERT_TRUE(timesalvar(pastas, c.cabecalho, c.elenco, &erro)) << erro;
+    EXPECT_EQ(vzt::bytesde(jogo + "/alfa.t11"), alfa);
+    EXPECT_TRUE(std::filesystem::exists(meu + "/alfa.t11"));
+    // The user's folder is made at the first write.
+    const PastasDados novas(jogo, p / "outro/teams");
+    arqselecao_ s{};
+    s.pais = 29;
+    ASSERT_TRUE(selecaosalvar(novas.sub("selecoes"), s, &erro)) << erro;
+    EXPECT_TRUE(std::filesystem::exists(p / "outro/teams/selecoes/29.s11"));
+    EXPECT_FALSE(std::filesystem::exists(jogo + "/selecoes/29.s11"));
+}
