@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and moves that prefix elsewhere,
+# so nothing may lean on the build folder, then checks the installed program:
+# every file in its place, the menu entry and the metadata accepted by their
+# validators, the installed lab building a career from the installed clubs,
+# and the game started offscreen, as a user with no folders yet, reading its
+# data from share/varzelan and making the user's folders.
+# Usage: install_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "install_test: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$tmp/first" >/dev/null
+mv "$tmp/first" "$tmp/usr"
+p=$tmp/usr
+
+for f in bin/varzelan bin/varzelan-lab; do [ -x "$p/$f" ] || fail "$f missing"; done
+for f in img/f01.jpg sons/gol1.wav teams/escudos/nullescudo.gif; do
+  [ -s "$p/share/varzelan/$f" ] || fail "share/varzelan/$f missing"
+done
+[ ! -e "$p/share/varzelan/teams/.worldgen-files" ] || fail "the generator's list was installed"
+for n in 16 22 24 32 48 64 128 256 512; do
+  [ -s "$p/share/icons/hicolor/${n}x${n}/apps/$id.png" ] || fail "icon ${n}x${n} missing"
+done
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$p/share/applications/$id.desktop" || fail "desktop entry refused"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --strict "$p/share/metainfo/$id.metainfo.xml" >/dev/null ||
+    fail "metadata refused"
+fi
+
+clubs=$(ls "$p/share/varzelan/teams" | grep -c '\.t11$' || true)
+[ "$clubs" -ge 42 ] || fail "only $clubs club files installed"
+(cd "$tmp" && "$p/bin/varzelan-lab" new --data "$p/share/varzelan/teams" --out "$tmp/career.s11" \
+  >"$tmp/lab.txt") || fail "the installed lab could not build a career"
+grep -q '^clubs ' "$tmp/lab.txt" || fail "the lab printed no clubs"
+
+# The game, as a user whose folders do not exist yet.
+export HOME=$tmp/home
+mkdir -p "$HOME"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME VARZELAN_PORTABLE
+export QT_QPA_PLATFORM=offscreen
+trace=()
+if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
+  trace=(strace -f -e trace=openat -o "$tmp/opened.txt")
+fi
+rc=0
+(cd / && "${trace[@]}" timeout 10 "$p/bin/varzelan") >"$tmp/game.txt" 2>&1 || rc=$?
+[ "$rc" -eq 124 ] || { cat "$tmp/game.txt" >&2; fail "the game ended by itself (status $rc)"; }
+for d in .config/varzelan .local/share/varzelan/sav .local/share/varzelan/teams .cache/varzelan; do
+  [ -d "$HOME/$d" ] || fail "the game did not make ~/$d"
+done
+if [ ${#trace[@]} -gt 0 ]; then
+  grep -q "\"$p/share/varzelan/img/f01.jpg\".* = [0-9]" "$tmp/opened.txt" ||
+    fail "the game did not read its background picture from share/varzelan"
+fi
+echo "install_test: passed"
