@@ -9,6 +9,15 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VZ_BUILD_DIR:-$root/build}
 "$root/tools/install-deps.sh"
 "$root/tools/build.sh"
+# The libraries the two programs need, as Debian packages (CPack would find
+# the same, far more slowly: cmake/CPackOptions.cmake).
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir "$tmp/debian"
+touch "$tmp/debian/control"
+VZ_DEB_LIBS=$(cd "$tmp" && dpkg-shlibdeps -O "$build/bin/varzelan" "$build/bin/varzelan-lab" 2>/dev/null |
+  sed -n 's/^shlibs:Depends=//p')
+export VZ_DEB_LIBS
 cd "$build"
 cpack -G DEB >cpack.log || { cat cpack.log >&2; exit 1; }
 ls -t "$build"/varzelan_*.deb | head -n 1
