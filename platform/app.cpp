@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/format/format_settings.h"
 #include "platform/handler.h"
@@ -213,45 +214,86 @@ int mulDiv(int a, int b, int c) {
 void loadFonts() {
     if (g_fontsLoaded) return;
     g_fontsLoaded = true;
+    // Each Windows face the forms name is served by a free face with its
+    // metrics, so that texts take the room the layouts give them: Arial,
+    // Times New Roman and Courier New by the Liberation faces, Tahoma by
+    // Wine's. A face whose files are missing falls back to the next family
+    // listed (DejaVu Sans, wider than Tahoma, keeps the texts readable).
     struct Face {
         const char* windowsName;
-        const char* family;
+        const char* families[2];
         const char* files[4];
     };
     static const Face faces[] = {
         {"arial",
-         "Liberation Sans",
+         {"Liberation Sans", nullptr},
          {"liberation/LiberationSans-Regular.ttf", "liberation/LiberationSans-Bold.ttf",
           "liberation/LiberationSans-Italic.ttf", "liberation/LiberationSans-BoldItalic.ttf"}},
-        {"tahoma",
-         "DejaVu Sans",
-         {"dejavu/DejaVuSans.ttf", "dejavu/DejaVuSans-Bold.ttf", nullptr, nullptr}},
+        {"arial narrow",
+         {"Liberation Sans Narrow", "Liberation Sans"},
+         {"liberation/LiberationSansNarrow-Regular.ttf", "liberation/LiberationSansNarrow-Bold.ttf",
+          nullptr, nullptr}},
+        // Wine's bold Tahoma file carries the regular strokes on bold widths:
+        // the regular face is emboldened by the font engine instead.
+        {"tahoma", {"Tahoma", "DejaVu Sans"}, {"tahoma.ttf", nullptr, nullptr, nullptr}},
         {"times new roman",
-         "Liberation Serif",
+         {"Liberation Serif", nullptr},
          {"liberation/LiberationSerif-Regular.ttf", "liberation/LiberationSerif-Bold.ttf", nullptr,
           nullptr}},
         {"courier new",
-         "Liberation Mono",
+         {"Liberation Mono", nullptr},
          {"liberation/LiberationMono-Regular.ttf", "liberation/LiberationMono-Bold.ttf", nullptr,
           nullptr}},
+        {"verdana", {"DejaVu Sans", nullptr}, {"dejavu/DejaVuSans.ttf", nullptr, nullptr, nullptr}},
+        // No free face has Arial Black's weight: the heaviest of ours stands
+        // in, always bold (heavyFace).
+        {"arial black",
+         {"DejaVu Sans", nullptr},
+         {"dejavu/DejaVuSans-Bold.ttf", nullptr, nullptr, nullptr}},
     };
-    const QStringList roots = {dataDir() + "/fonts", "/usr/share/fonts/truetype"};
+    const QStringList roots = {dataDir() + "/fonts", "/usr/share/fonts/truetype",
+                               "/usr/share/wine/fonts"};
     for (const Face& f : faces) {
-        QString family = f.family;
+        QStringList loaded;
         for (const char* file : f.files) {
             if (!file) continue;
             for (const QString& root : roots) {
-                QString path = root + "/" + file;
-                if (QFileInfo::exists(path) && QFontDatabase::addApplicationFont(path) >= 0) break;
+                const QString path = root + "/" + file;
+                if (!QFileInfo::exists(path)) continue;
+                const int id = QFontDatabase::addApplicationFont(path);
+                if (id < 0) continue;
+                loaded += QFontDatabase::applicationFontFamilies(id);
+                break;
+            }
+        }
+        // The first family listed that is there (loaded now or installed).
+        QString family = f.families[1] ? f.families[1] : f.families[0];
+        for (const char* candidate : f.families) {
+            if (!candidate) continue;
+            if (loaded.contains(candidate, Qt::CaseInsensitive) ||
+                QFontDatabase::families().contains(candidate, Qt::CaseInsensitive)) {
+                family = candidate;
+                break;
             }
         }
         g_families[f.windowsName] = family;
-        QFont::insertSubstitution(f.windowsName, family);
+        if (family.compare(f.windowsName, Qt::CaseInsensitive) != 0)
+            QFont::insertSubstitution(f.windowsName, family);
     }
     g_families["ms sans serif"] = "Liberation Sans";
-    g_families["verdana"] = "DejaVu Sans";
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Verdana", "DejaVu Sans");
+}
+
+namespace {
+// Faces whose own hints space the letters unevenly at the screens' sizes:
+// drawn with the light hinting that keeps their designed widths.
+bool softHinted(const QString& family) {
+    return family.compare("Tahoma", Qt::CaseInsensitive) == 0;
+}
+}  // namespace
+
+bool heavyFace(const QString& family) {
+    return family.compare("Arial Black", Qt::CaseInsensitive) == 0;
 }
 
 QString fontFamilyFor(const QString& family) {
@@ -262,10 +304,11 @@ QString fontFamilyFor(const QString& family) {
 QFont makeFont(const QString& family, int points, bool bold, bool italic, bool underline) {
     QFont f(fontFamilyFor(family));
     setFontPoints(f, points);
-    f.setBold(bold);
+    f.setBold(bold || heavyFace(family));
     f.setItalic(italic);
     f.setUnderline(underline);
-    f.setHintingPreference(QFont::PreferFullHinting);
+    f.setHintingPreference(softHinted(fontFamilyFor(family)) ? QFont::PreferDefaultHinting
+                                                             : QFont::PreferFullHinting);
     return f;
 }
 

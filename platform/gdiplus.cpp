@@ -10,6 +10,7 @@
 
 #include "platform/app.h"
 #include "platform/codec_pictures.h"
+#include "platform/fonts.h"
 #include "platform/graphics.h"
 
 namespace vz::gdip {
@@ -76,6 +77,7 @@ struct GpRegion {
 };
 struct GpFontFamily {
     QString family;
+    bool heavy = false;  // a stand-in for a face heavier than bold
 };
 struct GpFont {
     QFont font;
@@ -768,7 +770,7 @@ Status GdipCreateFontFamilyFromName(const char16_t* name, void*, GpFontFamily** 
     loadFonts();
     QString n = fontFamilyFor(QString::fromUtf16(name));
     if (!QFontDatabase::families().contains(n, Qt::CaseInsensitive)) return FontFamilyNotFound;
-    *family = new GpFontFamily{n};
+    *family = new GpFontFamily{n, heavyFace(QString::fromUtf16(name))};
     return Ok;
 }
 
@@ -790,7 +792,7 @@ Status GdipCreateFont(const GpFontFamily* family, float emSize, int style, Unit 
     }
     QFont f(family->family);
     f.setPixelSize(std::max(1, int(std::lround(px))));
-    f.setBold(style & FontStyleBold);
+    f.setBold((style & FontStyleBold) || family->heavy);
     f.setItalic(style & FontStyleItalic);
     f.setUnderline(style & FontStyleUnderline);
     f.setStrikeOut(style & FontStyleStrikeout);

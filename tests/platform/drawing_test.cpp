@@ -25,7 +25,11 @@ TEST_F(DrawingTest, FontsAreTheFreeStandInsAtNinetySixDpi) {
     QFont arial = makeFont("Arial", 8);
     EXPECT_EQ(arial.pixelSize(), 11);  // 8 pt = 10.67 px
     EXPECT_EQ(QFontInfo(arial).family(), "Liberation Sans");
-    EXPECT_EQ(QFontInfo(makeFont("Tahoma", 10, true)).family(), "DejaVu Sans");
+    EXPECT_EQ(QFontInfo(makeFont("Tahoma", 10, true)).family(), "Tahoma");
+    EXPECT_TRUE(QFontInfo(makeFont("Tahoma", 10, true)).bold());
+    EXPECT_EQ(QFontInfo(makeFont("Arial Narrow", 8)).family(), "Liberation Sans Narrow");
+    // Arial Black's stand-in is bold whatever the style asked.
+    EXPECT_TRUE(makeFont("Arial Black", 10).bold());
     EXPECT_EQ(makeFont("Tahoma", 10).pixelSize(), 13);
     EXPECT_EQ(fontPoints(makeFont("Arial", 12)), 12);
 }
@@ -246,6 +250,42 @@ TEST_F(DrawingTest, FontsAndStringsMeasureAsTheControlsExpect) {
     GdipDeleteStringFormat(fmt);
     GdipDeleteFont(font);
     GdipDeleteFontFamily(fam);
+}
+
+// The GDI+ fonts take the same faces as the canvas fonts: Tahoma is Tahoma,
+// drawn heavier in bold; Arial Black's stand-in is bold without being asked.
+TEST_F(DrawingTest, GdiPlusFontsTakeTheWindowsFacesStandIns) {
+    struct Desenho {
+        float largura = 0;
+        int tinta = 0;  // dark pixels
+    };
+    auto desenha = [](const char16_t* face, int estilo) {
+        GpFontFamily* fam = nullptr;
+        EXPECT_EQ(GdipCreateFontFamilyFromName(face, nullptr, &fam), Ok);
+        GpFont* font = nullptr;
+        GdipCreateFont(fam, 10, estilo, UnitPoint, &font);
+        Surface s(300, 40);
+        RectF big{0, 0, 10000, 10000}, box{}, origin{5, 5, 0, 0};
+        Desenho d;
+        GdipMeasureString(s.g, u"Voltar ao jogo", -1, font, &big, nullptr, &box, nullptr, nullptr);
+        d.largura = box.width;
+        GpBrush* black = nullptr;
+        GdipCreateSolidFill(0xFF000000, &black);
+        GdipDrawString(s.g, u"Voltar ao jogo", -1, font, &origin, nullptr, black);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 300; ++x) d.tinta += qRed(s.at(x, y)) < 128;
+        GdipDeleteBrush(black);
+        GdipDeleteFont(font);
+        GdipDeleteFontFamily(fam);
+        return d;
+    };
+    const Desenho tahoma = desenha(u"Tahoma", FontStyleRegular),
+                  negrito = desenha(u"Tahoma", FontStyleBold);
+    EXPECT_GT(negrito.tinta, tahoma.tinta * 5 / 4);
+    EXPECT_GE(negrito.largura, tahoma.largura);
+    const Desenho preto = desenha(u"Arial Black", FontStyleRegular);
+    EXPECT_EQ(preto.tinta, desenha(u"Arial Black", FontStyleBold).tinta);
+    EXPECT_GT(preto.tinta, desenha(u"Arial", FontStyleRegular).tinta * 5 / 4);
 }
 
 TEST_F(DrawingTest, ImagesFromBytesWithFormatsPixelsAndColourKeys) {
