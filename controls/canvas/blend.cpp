@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace vz {
@@ -35,6 +36,34 @@ int BlendChannel(int src, int dst, int alpha) {
 TColor ScaleColor(TColor c, int num, int den) {
     c = colorToRGB(c);
     return rgb(redOf(c) * num / den, greenOf(c) * num / den, blueOf(c) * num / den);
+}
+
+double RelativeLuminance(TColor c) {
+    c = colorToRGB(c);
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(redOf(c)) + 0.7152 * linear(greenOf(c)) + 0.0722 * linear(blueOf(c));
+}
+
+double ContrastRatio(TColor a, TColor b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor ReadableTextColor(TColor text, TColor background) {
+    if (ContrastRatio(text, background) >= kMinimumTextContrast) return text;
+    return ContrastRatio(clBlack, background) >= ContrastRatio(clWhite, background) ? clBlack
+                                                                                    : clWhite;
+}
+
+std::string MarkupColor(TColor c) {
+    c = colorToRGB(c);
+    char b[8];
+    std::snprintf(b, sizeof b, "#%02X%02X%02X", unsigned(redOf(c)), unsigned(greenOf(c)),
+                  unsigned(blueOf(c)));
+    return b;
 }
 
 }  // namespace vz

@@ -1,9 +1,10 @@
 // Colour mixing shared by the grid, the smooth controls and the buttons:
 // weighted blends on 0..255 weights, mixes on 0..1 fractions, one channel
-// blended by an alpha byte. Colours are TColor values (0x00BBGGRR); system
-// colours are resolved first.
+// blended by an alpha byte; and the contrast of a text on its background.
+// Colours are TColor values (0x00BBGGRR); system colours are resolved first.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/color.h"
 
@@ -24,5 +25,22 @@ TColor MixColors(TColor c1, TColor c2, double t);
 int BlendChannel(int src, int dst, int alpha);
 // Each channel x num div den (the grid's darker sorted column uses 245/256).
 TColor ScaleColor(TColor c, int num, int den);
+
+// The relative luminance of a colour, 0 (black) to 1 (white), as the web's
+// accessibility rules define it: sRGB channels made linear, weighted 0.2126,
+// 0.7152 and 0.0722.
+double RelativeLuminance(TColor c);
+// (L1 + 0.05) / (L2 + 0.05) of the lighter over the darker: 1 for the same
+// colour, 21 for black on white.
+double ContrastRatio(TColor a, TColor b);
+// Below this contrast a text nearly matches its background.
+inline constexpr double kMinimumTextContrast = 2.0;
+// A text colour that reads on `background`: `text` itself when its contrast
+// is at least kMinimumTextContrast, otherwise black or white, whichever
+// stands out more. For texts whose colour comes from data (a club's colours)
+// or from a look that can change under them (a hovered button's face).
+TColor ReadableTextColor(TColor text, TColor background);
+// "#RRGGBB", the colour as markup's FONT color attribute takes it.
+std::string MarkupColor(TColor c);
 
 }  // namespace vz

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "controls/canvas/blend.h"
 #include "controls/canvas/draw.h"
 #include "platform/app.h"
 #include "platform/controls.h"
@@ -419,7 +420,13 @@ QSize DrawGlowButton(Canvas& c, const GlowDrawInput& in) {
         Font font, notesFont;
         Format format;
         Brush textBrush;
-        const TColor textColor = in.enabled ? in.font.color : clGray;
+        // The caption keeps its colour unless it would nearly vanish into the
+        // face (a light caption over the hot state's pale glow).
+        const TColor face = MixColors(MixColors(col.color, col.colorTo, 0.5),
+                                      MixColors(col.mirror, col.mirrorTo, 0.5), 0.5);
+        const TColor textColor = !in.enabled       ? clGray
+                                 : in.noBackground ? in.font.color
+                                                   : ReadableTextColor(in.font.color, face);
         if (gdipText) {
             GdipCreateFont(captionFamily, float(fontPoints(in.font.font)), styleOf(in.font.font),
                            UnitPoint, font.out());

@@ -219,7 +219,7 @@ std::string estatisticasaovivo(const World& w, int jogo) {
            linha(n(s->faltas[0]), "<IND x=\"40\">Faltas cometidas<IND x=\"150\">", n(s->faltas[1]));
 }
 
-std::string linhatecnico(const World& w, int time) {
+std::string linhatecnico(const World& w, int time, const std::string& cor) {
     std::string nome;
     if (w.timeValido(time)) {
         const int tecnico = w.times[time].tecnico;
@@ -233,7 +233,7 @@ std::string linhatecnico(const World& w, int time) {
             nome = escapamarkup(w.tecnicos[tecnico].nome.utf8());
         }
     }
-    return "<SHAD><FONT color=\"#C1C100\">Tec: " + nome + "</font></shad>";
+    return "<SHAD><FONT color=\"" + cor + "\">Tec: " + nome + "</font></shad>";
 }
 
 std::string textoestadio(const World& w, int jogo) {

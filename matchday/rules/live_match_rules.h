@@ -67,8 +67,10 @@ const char* nomeiconelance(const lance_& l);
 std::string mostralances(const World& w, int jogo);
 // The statistics dialog's five lines.
 std::string estatisticasaovivo(const World& w, int jogo);
-// The manager line of a club (a national team's coach during a tournament).
-std::string linhatecnico(const World& w, int time);
+// The manager line of a club (a national team's coach during a tournament),
+// in the colour `cor` ("#RRGGBB"; the screen picks another one where the
+// usual yellow would not read on the club's panel).
+std::string linhatecnico(const World& w, int time, const std::string& cor = "#C1C100");
 std::string textoestadio(const World& w, int jogo);
 // The crowd and its hint by sector; empty for the club world cup, the
 // national-team tournaments and the super cup.

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "controls/canvas/blend.h"
 #include "controls/widgets/gradient.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/progress_cyl.h"
@@ -357,9 +358,10 @@ void TForm46::mostralinha(World& w, int s) {
         if (!w.timeValido(t)) return;
         const time_& c = w.times[size_t(t)];
         r->setText(qs(c.nome.utf8()).left(26));
-        r->setColor(c.cores[0]);
+        const TColor fundo = TColor(c.cores[0]) & 0xFFFFFF;
+        r->setColor(fundo);
         r->setTransparent(false);
-        r->setFontColor(c.cores[1]);
+        r->setFontColor(ReadableTextColor(TColor(c.cores[1]) & 0xFFFFFF, fundo));
         e->setPicture(miniescudo(w, t));
     };
     clube(l.labt1, l.esc1, j.time1);

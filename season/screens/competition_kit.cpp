@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "controls/canvas/blend.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/report_screen.h"
@@ -28,11 +29,14 @@ QString nomeclube(const World& w, int time) {
 }
 
 TColor corfundo(const World& w, int time) {
-    return w.timeValido(time) ? TColor(w.times[static_cast<size_t>(time)].cores[0]) : clSilver;
+    return w.timeValido(time) ? TColor(w.times[static_cast<size_t>(time)].cores[0]) & 0xFFFFFF
+                              : clSilver;
 }
 
 TColor cortexto(const World& w, int time) {
-    return w.timeValido(time) ? TColor(w.times[static_cast<size_t>(time)].cores[1]) : clBlack;
+    if (!w.timeValido(time)) return clBlack;
+    return ReadableTextColor(TColor(w.times[static_cast<size_t>(time)].cores[1]) & 0xFFFFFF,
+                             corfundo(w, time));
 }
 
 QPixmap escudopequeno(const World& w, int time) { return miniescudo(w, time); }

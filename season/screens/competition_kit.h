@@ -20,7 +20,8 @@ class TGradButton;
 class TVzComboBox;
 
 // A club's name (UTF-8 from its record) and its colours: the first entry
-// the background, the second the text.
+// the background, the second the text (black or white where the club's text
+// colour would nearly vanish into its background).
 QString nomeclube(const World& w, int time);
 TColor corfundo(const World& w, int time);
 TColor cortexto(const World& w, int time);

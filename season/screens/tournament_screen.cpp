@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <cmath>
 
+#include "controls/canvas/blend.h"
 #include "controls/grid/grid.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/markup_label.h"
@@ -237,13 +238,11 @@ void TForm75::cabecalho() {
     lbsede->setHTMLText(qs("<shad>" + textosede(w_) + "</shad>"));
     if (!w_.timeValido(s)) return;
     const time_& t = w_.times[static_cast<size_t>(s)];
-    painelselecao->setColor(TColor(t.cores[0]));
-    const std::string cor = "<FONT color=\"#" + [&] {
-        char b[8];
-        const TColor c = TColor(t.cores[1]);
-        std::snprintf(b, sizeof b, "%02X%02X%02X", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-        return std::string(b);
-    }() + "\">";
+    const TColor fundo = TColor(t.cores[0]) & 0xFFFFFF;
+    painelselecao->setColor(fundo);
+    const std::string cor = "<FONT color=\"" +
+                            MarkupColor(ReadableTextColor(TColor(t.cores[1]) & 0xFFFFFF, fundo)) +
+                            "\">";
     lbnome->setHTMLText(qs(cor + "<B>" + escapamarkup(t.nome.utf8()) + "</B></FONT>"));
     const std::string tecnico =
         w_.tecnicoValido(t.tecnico) ? w_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8() : "";

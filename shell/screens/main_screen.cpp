@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "club/loans.h"
+#include "controls/canvas/blend.h"
 #include "controls/grid/grid.h"
 #include "controls/smooth/smooth_label.h"
 #include "controls/smooth/smooth_panel.h"
@@ -712,14 +713,15 @@ void TForm13::mostraclube() {
         f.setColorTo(B);
         bar->Appearance().setProgressFill(f);
         smooth::TFont fonte = bar->Appearance().ProgressFont();
-        fonte.color = T;
+        fonte.color = ReadableTextColor(T, B);
         bar->Appearance().setProgressFont(fonte);
     }
     pinfo_panel->Fill()->setBorderColor(B);
-    // The labels straight on the background take the club's text colour.
+    // The labels straight on the background take the club's text colour
+    // (black or white when it would nearly vanish into the background).
     for (TMarkupLabel* l : {lb_total, Label23}) {
         CanvasFont f = l->Font();
-        f.color = T;
+        f.color = ReadableTextColor(T, B);
         l->setFont(f);
         l->setShadowColor(B == 0 ? clGray : clBlack);
     }

@@ -23,6 +23,41 @@ TEST(Blend, WeightsAndHalvesFollowTheRules) {
     EXPECT_EQ(ScaleColor(rgb(200, 100, 0), 245, 256), rgb(191, 95, 0));
 }
 
+TEST(Blend, ContrastFollowsTheAccessibilityFormula) {
+    EXPECT_DOUBLE_EQ(RelativeLuminance(clBlack), 0.0);
+    EXPECT_DOUBLE_EQ(RelativeLuminance(clWhite), 1.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(clBlack, clWhite), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(clWhite, clBlack), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(rgb(90, 40, 200), rgb(90, 40, 200)), 1.0);
+    // Mid grey 128: luminance 0.2158 (a published value of the formula).
+    EXPECT_NEAR(RelativeLuminance(rgb(128, 128, 128)), 0.2158, 0.0001);
+    EXPECT_NEAR(ContrastRatio(rgb(128, 128, 128), clWhite), 3.949, 0.001);
+}
+
+TEST(Blend, ATextThatNearlyMatchesItsBackgroundTurnsBlackOrWhite) {
+    struct Caso {
+        const char* what;
+        TColor text, background, drawn;
+    };
+    const Caso casos[] = {
+        {"white on white", clWhite, clWhite, clBlack},
+        {"yellow on yellow", rgb(193, 193, 0), clYellow, clBlack},
+        {"white on a hovered button's pale yellow", clWhite, rgb(255, 236, 180), clBlack},
+        {"black on black", clBlack, clBlack, clWhite},
+        {"navy on black", clNavy, clBlack, clWhite},
+        {"red on crimson", rgb(230, 30, 40), rgb(190, 20, 50), clWhite},
+        {"white on the glow buttons' green", clWhite, rgb(59, 154, 63), clWhite},
+        {"yellow on green", rgb(255, 223, 0), rgb(0, 156, 59), rgb(255, 223, 0)},
+        {"orange on black", rgb(255, 130, 0), clBlack, rgb(255, 130, 0)},
+        {"black on silver", clBlack, clSilver, clBlack},
+        {"the system's window text on its button face", clBtnText, clBtnFace, clBtnText},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(ReadableTextColor(c.text, c.background), c.drawn) << c.what;
+    EXPECT_EQ(MarkupColor(rgb(193, 193, 0)), "#C1C100");
+    EXPECT_EQ(MarkupColor(clBtnFace), "#F0F0F0");
+}
+
 TEST(Rects, BoxesAndTouching) {
     EXPECT_EQ(AlignBox(16, 16, 0, 2, {0, 0, 25, 30}, 2), (TPoint{4, 2}));
     EXPECT_EQ(AlignBox(16, 16, 2, 2, {0, 0, 25, 30}, 2), (TPoint{4, 7}));

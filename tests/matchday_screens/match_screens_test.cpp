@@ -337,6 +337,42 @@ TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis)
     EXPECT_GE(v->teste->height(), v->teste->markupHeight() + v->teste->Caption().HTMLTop());
 }
 
+TEST_F(TelasPartida, TheClubPanelsTextsReadOnEveryClubsColours) {
+    mundopequeno({0});
+    World& w = mundo();
+    limparodada(w);
+    w.rodadaatual.numjogos = 1;
+    preparajogo(w, 1, 1, -1, 1, 0);
+    const jogos& s = w.jogosrodada[1];
+    // White on white at home, yellow on yellow away; the name's colour is the
+    // club's second colour, the score's white and the manager's yellow.
+    w.times[size_t(s.time1)].cores[0] = int32_t(clWhite);
+    w.times[size_t(s.time1)].cores[1] = int32_t(rgb(250, 250, 250));
+    w.times[size_t(s.time2)].cores[0] = int32_t(clYellow);
+    w.times[size_t(s.time2)].cores[1] = int32_t(rgb(230, 230, 0));
+    auto* v = new TForm88(nullptr, 1, 1);
+    v->show();
+    processMessages();
+    EXPECT_EQ(v->nometime1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(v->nometime2->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(v->p1->Font().color, clBlack);
+    EXPECT_EQ(v->p2->Font().color, clBlack);
+    EXPECT_NE(v->l_tec1->HTMLText().join("").indexOf("color=\"#000000\""), -1);
+    EXPECT_NE(v->l_tec2->HTMLText().join("").indexOf("color=\"#000000\""), -1);
+    v->closeForm();
+
+    // Colours that read keep the club's look.
+    w.times[size_t(s.time1)].cores[0] = int32_t(rgb(0, 90, 30));
+    w.times[size_t(s.time1)].cores[1] = int32_t(rgb(255, 220, 0));
+    v = new TForm88(nullptr, 1, 1);
+    v->show();
+    processMessages();
+    EXPECT_EQ(v->nometime1->palette().color(QPalette::WindowText), QColor(255, 220, 0));
+    EXPECT_EQ(v->p1->Font().color, clWhite);
+    EXPECT_NE(v->l_tec1->HTMLText().join("").indexOf("color=\"#C1C100\""), -1);
+    v->closeForm();
+}
+
 TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
     mundopequeno({0});
     World& w = mundo();

@@ -126,6 +126,48 @@ TEST_F(GlowButtonTest, FaceHalvesMeetAtTheMiddleInTheirEndColours) {
     }
 }
 
+// A caption keeps its colour on a face it reads on, and turns dark on a face
+// it would vanish into (a white caption on the hot state's pale yellow).
+TEST_F(GlowButtonTest, TheCaptionReadsOnTheFaceItIsDrawnOn) {
+    struct Caso {
+        const char* what;
+        GlowColorSet face;
+        bool light;  // the caption drawn light (white) or dark
+    };
+    const Caso casos[] = {
+        {"green",
+         {rgb(110, 200, 100), rgb(40, 140, 50), rgb(25, 110, 35), rgb(60, 165, 65), clWhite,
+          ggVertical, ggVertical},
+         true},
+        {"pale yellow",
+         {15465983, 11332863, 5888767, 10807807, clWhite, ggVertical, ggVertical},
+         false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.what);
+        QImage img(120, 36, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        GlowDrawInput in;
+        in.rect = QRect(0, 0, 120, 36);
+        in.colors = k.face;
+        in.caption = "MMMMMM";
+        in.font = CanvasFont{makeFont("Arial", 14, true), clWhite, 0};
+        {
+            Canvas c(&img);
+            DrawGlowButton(c, in);
+        }
+        int claros = 0, escuros = 0;
+        for (int y = 8; y < 28; ++y)
+            for (int x = 10; x < 110; ++x) {
+                const double l = RelativeLuminance(pixelAt(img, x, y));
+                claros += l > 0.95;
+                escuros += l < 0.05;
+            }
+        EXPECT_EQ(claros > 40, k.light) << claros;
+        EXPECT_EQ(escuros > 40, !k.light) << escuros;
+    }
+}
+
 TEST_F(GlowButtonTest, MeasuringDrawsNothingAndReportsTheContentSize) {
     QImage img(100, 40, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
