@@ -1,7 +1,8 @@
 // The flags of the Brazilian states (the main menu's state image list in the
-// game's own words), beside the country flags of screen_kit.h: our own
-// drawings made from the state id (stripes, crosses and discs in a fixed
-// palette), the same on every run.
+// game's own words): our own drawings made from the state id (stripes,
+// crosses and discs in a fixed palette), the same on every run. And every
+// country's flag, a simplified drawing of the real one (screen_kit.h's
+// bandeiras() holds them at the lists' size).
 #pragma once
 #include "platform/controls.h"
 
@@ -16,5 +17,8 @@ const ImageList& bandeirasestados();
 QPixmap bandeiraestado(int estado);
 // The flag of a country id (screen_kit's list); empty outside 0..202.
 QPixmap bandeirapais(int pais);
+// Draws the flag of a country id at any size, with a one-pixel grey frame;
+// empty outside 0..202.
+QPixmap desenhabandeirapais(int pais, int largura, int altura);
 
 }  // namespace vz

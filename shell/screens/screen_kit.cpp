@@ -9,57 +9,16 @@
 #include "platform/form.h"
 #include "platform/form_registry.h"
 #include "platform/graphics.h"
+#include "shell/name_tables.h"
 #include "shell/screen_classes.h"
+#include "shell/screens/flags.h"
 #include "shell/screens/user_places.h"
 
 namespace vz {
 
 namespace {
 
-// Flag colours, and the three layouts a flag is drawn in; every id gets its
-// own mix, so neighbouring countries of the lists look different.
-constexpr QRgb kCoresBandeira[] = {0xD21F26, 0xFFFFFF, 0x1B4FA0, 0x0E8A3E, 0xF7C600,
-                                   0x111111, 0x6BB3E6, 0xE87722, 0x7A1E3A, 0x00704A};
-constexpr int kNumCores = int(std::size(kCoresBandeira));
 constexpr int kLarguraBandeira = 18, kAlturaBandeira = 12;
-
-QPixmap desenhabandeira(int id) {
-    QPixmap pm(kLarguraBandeira, kAlturaBandeira);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    const uint32_t h = uint32_t(id) * 2654435761u;
-    QColor c[3];
-    for (int i = 0; i < 3; ++i) c[i] = QColor(kCoresBandeira[(h >> (4 + 5 * i)) % kNumCores]);
-    if (c[1] == c[0]) c[1] = QColor(kCoresBandeira[(id + 1) % kNumCores]);
-    if (c[2] == c[1]) c[2] = QColor(kCoresBandeira[(id + 3) % kNumCores]);
-    const QRect r(1, 1, kLarguraBandeira - 2, kAlturaBandeira - 2);
-    switch (h % 3) {
-    case 0:  // three horizontal bands
-        for (int i = 0; i < 3; ++i)
-            p.fillRect(QRect(r.left(), r.top() + i * r.height() / 3, r.width(),
-                             (i + 1) * r.height() / 3 - i * r.height() / 3),
-                       c[i]);
-        break;
-    case 1:  // three vertical bands
-        for (int i = 0; i < 3; ++i)
-            p.fillRect(QRect(r.left() + i * r.width() / 3, r.top(),
-                             (i + 1) * r.width() / 3 - i * r.width() / 3, r.height()),
-                       c[i]);
-        break;
-    default:  // a field with a disc
-        p.fillRect(r, c[0]);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(c[1]);
-        p.drawEllipse(QPointF(r.center()) + QPointF(0.5, 0.5), 3.2, 3.2);
-        break;
-    }
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(70, 70, 70));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(0, 0, kLarguraBandeira - 1, kAlturaBandeira - 1));
-    return pm;
-}
 
 QPixmap desenhamarca(bool marcada) {
     QPixmap pm(16, 16);
@@ -81,7 +40,8 @@ QPixmap desenhamarca(bool marcada) {
 const ImageList& bandeiras() {
     static ImageList lista = [] {
         ImageList l(kLarguraBandeira, kAlturaBandeira);
-        for (int id = 0; id <= 202; ++id) l.add(desenhabandeira(id));
+        for (int id = 0; id < kNumPaises; ++id)
+            l.add(desenhabandeirapais(id, kLarguraBandeira, kAlturaBandeira));
         return l;
     }();
     return lista;
