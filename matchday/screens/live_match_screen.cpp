@@ -1,6 +1,8 @@
 #include "matchday/screens/live_match_screen.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 #include "controls/canvas/blend.h"
 #include "controls/smooth/picture_container.h"
@@ -38,7 +40,8 @@ const char* const kEstilos[3] = {"Jogo equilibrado", "Ataque total", "Contra-ata
 const char* const kMarcacoes[3] = {"Leve", "Pesada", "Muito pesada"};
 const char* const kAtaques[2] = {"Pelo meio", "Pelas laterais"};
 const char* const kLimite = "Já foram realizadas o número limite de substituições.";
-constexpr TColor kCorTecnico = 0x00C1C1;  // the manager line's yellow, rgb(193, 193, 0)
+constexpr TColor kCorTecnico = 0x00C1C1;   // the manager line's yellow, rgb(193, 193, 0)
+constexpr TColor kPlacaTitulo = 0x1C4612;  // the pitch title's plate, rgb(18, 70, 28)
 
 }  // namespace
 
@@ -74,7 +77,12 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
     Image3->onDragDrop = [this](QWidget* s, int x, int y) {
         if (auto* sink = dynamic_cast<EventSink*>(s)) soltanocampo(sink->tag, x, y);
     };
-    info1 = marcado(Panel1, "info1", 0, 4, kLarguraCampo, 22, 10);
+    // The club and formation on a plate of their own, so the touchline under
+    // it does not run through the letters.
+    info1 = marcado(Panel1, "info1", 0, 2, kLarguraCampo, 22, 10);
+    info1->setTransparent(false);
+    info1->setColor(kPlacaTitulo);
+    info1->setVAlignment(tvaCenter);
     for (int k = 1; k <= 18; ++k) {
         auto* c = new Image(Panel1);
         c->setObjectName(QString("camisa%1").arg(k));
@@ -358,7 +366,12 @@ void TForm88::mostratime(int lado) {
         c->setVisible(humano);
     for (QWidget* c : std::initializer_list<QWidget*>{lb_tat1, lb_tat2, lb_tat3})
         c->setVisible(!humano);
-    info1->setHTMLText(qs(textoformacaoaovivo(w, jogo_, lado)));
+    const QString titulo = qs(textoformacaoaovivo(w, jogo_, lado));
+    info1->setHTMLText(titulo);
+    const int largura = std::min(
+        Image1->width(),
+        QFontMetrics(info1->font()).horizontalAdvance(MarkupStrip(titulo)) + info1->height());
+    info1->setGeometry((Image1->width() - largura) / 2, info1->y(), largura, info1->height());
 }
 
 void TForm88::mostralances() {

@@ -130,9 +130,13 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
         col->Header().SetCaption(QString::fromUtf8(c.titulo));
         col->SetWidth(c.largura);
         col->SetVisible(c.visivel);
-        const TAlignment a = c.centro || c.tipo != TipoColuna::texto ? taCenter : taLeftJustify;
+        // A bar's percentage stands left of the bar, in the room the bar leaves
+        // it: its column keeps the left alignment.
+        const bool esquerda = c.tipo == TipoColuna::texto || c.tipo == TipoColuna::barra;
+        const TAlignment a = c.centro || !esquerda ? taCenter : taLeftJustify;
         col->SetAlignment(a);
-        col->Header().SetAlignment(a);
+        col->Header().SetAlignment(c.centro || c.tipo != TipoColuna::texto ? taCenter
+                                                                           : taLeftJustify);
     }
     g->OnCellColoring = [g](int, int row, TColor& cor, TColor&, TCellState estado) {
         // Only the rows are striped, not the empty area under them.

@@ -22,9 +22,10 @@ namespace {
 // stands above them.
 constexpr int kLargura = 794, kAltura = 560;
 constexpr int kTopo = 64, kBase = 500;  // the bracket's area
-constexpr int kMargem = 22;             // the first columns' names (badges outside)
+constexpr int kMargem = 20;             // the first columns' names (badges outside)
 constexpr int kLinha = 16;              // a club's label
-constexpr int kResultado = 12;          // the result under the pair
+constexpr int kResultado = 14;          // the result under the pair
+constexpr int kLarguraCampeao = 180;    // the champion's name
 constexpr int kEscudo = 16;
 constexpr int kAlturaFinal = 96;      // the final above the semi-finals
 constexpr TColor kVazio = 12632256;   // silver
@@ -34,7 +35,7 @@ QString textocampeao() { return "campeão"; }
 
 }  // namespace
 
-int larguranome(int rodadas) { return rodadas >= 5 ? 86 : 104; }
+int larguranome(int rodadas) { return rodadas >= 5 ? 88 : 104; }
 
 LugarConfronto lugarconfronto(int rodadas, int n) {
     LugarConfronto l;
@@ -100,8 +101,10 @@ TelaChave::TelaChave(QWidget* owner, const char* classe, int rodadas)
     GradButton1->onClick = [this] { closeForm(); };
 
     const int nome = larguranome(rodadas_);
-    const QFont fonte = makeFont("Arial", 7, true);
-    const QFont fonteplacar = makeFont("Tahoma", 7);
+    // Narrow letters, so that the clubs' names fit the columns; bold where
+    // the columns leave room for it.
+    const QFont fonte = makeFont("Arial Narrow", 8, rodadas_ < 5);
+    const QFont fonteplacar = makeFont("Tahoma", 8);
     for (int n = 1; n <= confrontos_; ++n) {
         const LugarConfronto l = lugarconfronto(rodadas_, n);
         for (int lado = 1; lado <= 2; ++lado) {
@@ -137,12 +140,13 @@ TelaChave::TelaChave(QWidget* owner, const char* classe, int rodadas)
     const int ysemi = f.y + kAlturaFinal;
     Label62 = novorotulo(this);
     Label62->setObjectName("Label62");
-    Label62->setGeometry(f.x - 12, ysemi + 70, nome + 24, 20);
+    const int xcampeao = f.x + nome / 2 - kLarguraCampeao / 2;
+    Label62->setGeometry(xcampeao, ysemi + 70, kLarguraCampeao, 20);
     Label62->setAlignment(Qt::AlignCenter);
     Label62->setFont(makeFont("Tahoma", 9, true));
     auto* campeao = novorotulo(this, textocampeao());
     campeao->setObjectName("Label63");
-    campeao->setGeometry(f.x - 12, ysemi + 92, nome + 24, 16);
+    campeao->setGeometry(xcampeao, ysemi + 92, kLarguraCampeao, 16);
     campeao->setAlignment(Qt::AlignCenter);
     campeao->setFont(makeFont("Tahoma", 9, true));
     campeao->setFontColor(clYellow);
