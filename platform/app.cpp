@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QScreen>
@@ -211,6 +212,39 @@ int mulDiv(int a, int b, int c) {
     return int(q);
 }
 
+namespace {
+// A font file drawn as Windows draws it at the screens' sizes. Windows
+// spaces lines by the font's own ascent and descent and ignores the flag that
+// asks for the tighter "typographic" ones (bit 7 of the OS/2 table's
+// fsSelection), which Wine's Tahoma sets and Qt honours; and it draws the
+// letters from their outlines, where Wine's file also carries small bitmap
+// letters (the EBDT and EBLC tables) whose heights are smaller still. In a
+// copy of the file's bytes the flag is cleared and the bitmap tables are
+// renamed, so the font engine passes them by.
+QByteArray windowsLikeFace(QByteArray font) {
+    auto u16 = [&](qsizetype at) -> uint32_t {
+        return at + 2 <= font.size() ? (uint32_t(uint8_t(font[at])) << 8) | uint8_t(font[at + 1])
+                                     : 0;
+    };
+    auto u32 = [&](qsizetype at) { return (u16(at) << 16) | u16(at + 2); };
+    const int tables = int(u16(4));
+    for (int i = 0; i < tables; ++i) {
+        const qsizetype entry = 12 + 16 * qsizetype(i);
+        if (entry + 16 > font.size()) break;
+        const QByteArray tag = font.mid(entry, 4);
+        if (tag == "OS/2") {
+            const qsizetype fsSelection = qsizetype(u32(entry + 8)) + 62;
+            if (fsSelection + 1 < font.size())
+                font[fsSelection + 1] = char(uint8_t(font[fsSelection + 1]) & 0x7F);
+        } else if (tag == "EBDT" || tag == "EBLC" || tag == "EBSC") {
+            for (int k = 0; k < 4; ++k)
+                font[entry + k] = char(QChar::toLower(uint(uint8_t(font[entry + k]))));
+        }
+    }
+    return font;
+}
+}  // namespace
+
 void loadFonts() {
     if (g_fontsLoaded) return;
     g_fontsLoaded = true;
@@ -223,6 +257,7 @@ void loadFonts() {
         const char* windowsName;
         const char* families[2];
         const char* files[4];
+        bool windowsLike = false;  // see windowsLikeFace()
     };
     static const Face faces[] = {
         {"arial",
@@ -235,7 +270,7 @@ void loadFonts() {
           nullptr, nullptr}},
         // Wine's bold Tahoma file carries the regular strokes on bold widths:
         // the regular face is emboldened by the font engine instead.
-        {"tahoma", {"Tahoma", "DejaVu Sans"}, {"tahoma.ttf", nullptr, nullptr, nullptr}},
+        {"tahoma", {"Tahoma", "DejaVu Sans"}, {"tahoma.ttf", nullptr, nullptr, nullptr}, true},
         {"times new roman",
          {"Liberation Serif", nullptr},
          {"liberation/LiberationSerif-Regular.ttf", "liberation/LiberationSerif-Bold.ttf", nullptr,
@@ -260,7 +295,15 @@ void loadFonts() {
             for (const QString& root : roots) {
                 const QString path = root + "/" + file;
                 if (!QFileInfo::exists(path)) continue;
-                const int id = QFontDatabase::addApplicationFont(path);
+                int id = -1;
+                if (f.windowsLike) {
+                    QFile file(path);
+                    if (file.open(QIODevice::ReadOnly))
+                        id = QFontDatabase::addApplicationFontFromData(
+                            windowsLikeFace(file.readAll()));
+                } else {
+                    id = QFontDatabase::addApplicationFont(path);
+                }
                 if (id < 0) continue;
                 loaded += QFontDatabase::applicationFontFamilies(id);
                 break;

@@ -336,8 +336,9 @@ TEST_F(GridTest, SortArrowAndHeaderSeparatorsSitWhereTheRulesSay) {
     TRect h = nome->GetPartRect(1);
     EXPECT_EQ(px(img, h.right - 1, h.top + 1), colorToRGB(clBtnFace));
     EXPECT_EQ(px(img, h.right - 1, h.top + 3), colorToRGB(clBtnShadow));
-    // Narrow headers leave the arrow out unless asked.
-    nome->SetWidth(60);
+    // Narrow headers leave the arrow out unless asked: here the arrow's room
+    // beside the text is cut off.
+    nome->SetWidth(w + 12);
     img = g.Render();
     EXPECT_NE(px(img, x, y + 6), colorToRGB(clBtnShadow));
 }
