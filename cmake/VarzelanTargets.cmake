@@ -60,8 +60,6 @@ function(vz_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests-bin)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vz_test_support GTest::gtest GTest::gtest_main
                         GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-    VZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VZ_BIN_DIR="${VZ_BIN_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${VZ_BIN_DIR}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -13,6 +13,7 @@
 #include "club/values.h"
 #include "tests/club/small_world.h"
 #include "tests/newgame/novo_jogo.h"
+#include "tests/support/paths.h"
 
 using namespace vz;
 using namespace vzclube;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/start_tables.h"
+#include "tests/support/paths.h"
 #include "tools/gen_sounds/sounds.h"
 
 namespace {

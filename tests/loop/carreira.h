@@ -7,6 +7,7 @@
 #include "../newgame/novo_jogo.h"
 #include "newgame/setup.h"
 #include "shell/world.h"
+#include "tests/support/paths.h"
 
 namespace vzt {
 

@@ -32,6 +32,7 @@
 #include "shell/start_tables.h"
 #include "tests/round/fixture.h"
 #include "tests/shell_screens/harness.h"
+#include "tests/support/paths.h"
 
 namespace vz::telas {
 

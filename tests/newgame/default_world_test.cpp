@@ -17,6 +17,7 @@
 #include "shell/save_file.h"
 #include "shell/world.h"
 #include "tests/support/lab.h"
+#include "tests/support/paths.h"
 #include "tests/support/scratch.h"
 
 namespace vz {

@@ -12,6 +12,7 @@
 #include "platform/graphics.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/program.h"
+#include "tests/support/paths.h"
 #include "tests/support/platform_test.h"
 
 using namespace vz;

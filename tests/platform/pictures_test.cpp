@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/graphics.h"
+#include "tests/support/paths.h"
 #include "tests/support/platform_test.h"
 
 using namespace vz;

@@ -9,6 +9,7 @@
 
 #include "shell/save_file.h"
 #include "tests/support/file_fixtures.h"
+#include "tests/support/paths.h"
 
 using namespace vz;
 using vzt::Pasta;

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "controls/smooth/gdip_picture.h"
+#include "tests/support/paths.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "tests/support/file_fixtures.h"
+#include "tests/support/paths.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,5 @@
 #include "tests/support/lab.h"
+#include "tests/support/paths.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -17,6 +17,7 @@
 #include "shell/cp1252.h"
 #include "shell/disk.h"
 #include "shell/team_files.h"
+#include "tests/support/paths.h"
 #include "tests/worldgen/world_requirements.h"
 #include "tools/worldgen/world_files.h"
 

@@ -15,6 +15,7 @@
 #include "shell/lookups.h"
 #include "shell/team_files.h"
 #include "shell/world.h"
+#include "tests/support/paths.h"
 
 namespace vz {
 namespace {
