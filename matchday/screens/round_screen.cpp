@@ -354,23 +354,41 @@ void TForm46::mostralinha(World& w, int s) {
     Linha& l = linhas[size_t(s)];
     if (!l.labt1 || s >= int(w.jogosrodada.size())) return;
     const jogos& j = w.jogosrodada[size_t(s)];
-    auto clube = [&](Label* r, Image* e, int t) {
-        if (!w.timeValido(t)) return;
+    // A row's clubs stay for the whole batch: their names, colours and
+    // badges are set when the row gets them.
+    auto clube = [&](Label* r, Image* e, int t, int& mostrado) {
+        if (!w.timeValido(t) || t == mostrado) return;
+        mostrado = t;
         const time_& c = w.times[size_t(t)];
         r->setText(qs(c.nome.utf8()).left(26));
         const TColor fundo = TColor(c.cores[0]) & 0xFFFFFF;
         r->setColor(fundo);
         r->setTransparent(false);
         r->setFontColor(ReadableTextColor(TColor(c.cores[1]) & 0xFFFFFF, fundo));
-        e->setPicture(miniescudo(w, t));
+        e->setPicture(escudo(w, t));
     };
-    clube(l.labt1, l.esc1, j.time1);
-    clube(l.labt2, l.esc2, j.time2);
+    clube(l.labt1, l.esc1, j.time1, l.time1);
+    clube(l.labt2, l.esc2, j.time2, l.time2);
     l.est->setText(qs(estadiojogo(w, s)));
     l.labp1->setText(QString::number(j.gols1));
     l.labp2->setText(QString::number(j.gols2));
     const int tipo = w.geral.tipo;
     l.labpub->setText(j.publico > 0 && tipo != 5 && tipo < 7 ? qs(formatamilhar(j.publico)) : "");
+}
+
+const QPixmap& TForm46::escudo(const World& w, int time) {
+    auto it = escudos_.find(time);
+    if (it == escudos_.end()) it = escudos_.emplace(time, miniescudo(w, time)).first;
+    return it->second;
+}
+
+const QPixmap& TForm46::icone(const lance_& l) {
+    static const QPixmap nenhum;
+    const char* nome = nomeiconelance(l);
+    if (!nome) return nenhum;
+    auto it = icones_.find(nome);
+    if (it == icones_.end()) it = icones_.emplace(nome, iconelance(l)).first;
+    return it->second;
 }
 
 // ------------------------------------------------------------ the view --
@@ -411,7 +429,7 @@ void TForm46::mostralance(World& w, int evento) {
     if (!linha.labeven) return;
     linha.labeven->setHTMLText(qs(textolance(w, evento)));
     linha.labeven_n->setText(MarkupStrip(linha.labeven->GetMarkupText()));
-    linha.imgeven->setPicture(iconelance(l));
+    linha.imgeven->setPicture(icone(l));
     mostralinha(w, l.jogo);
     processMessages();
 }

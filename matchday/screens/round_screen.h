@@ -10,9 +10,12 @@
 // penalty taker, shoot-out takers) are asked through its dialogs; every
 // other question goes to the decisions that were in place before it.
 #pragma once
+#include <QPixmap>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/form.h"
@@ -28,6 +31,7 @@ class TMarkupLabel;
 class TProgressCyl;
 class TGradient;
 class Decisions;
+struct lance_;
 
 // The panels of a batch and the place of every slot: the layout of the rows
 // by competition kind (ours where the rules give only roles).
@@ -60,6 +64,7 @@ public:
         TMarkupLabel* labeven = nullptr;
         Label* labeven_n = nullptr;
         Label* labpub = nullptr;
+        int time1 = -1, time2 = -1;  // the clubs the row shows (-1: none yet)
     };
 
     TGradient* Gradient1 = nullptr;
@@ -105,11 +110,17 @@ private:
     void FormCreate();
     void montapaineis(World& w);
     void mostralinha(World& w, int jogo);
+    // A club's mini badge and an event's icon, read once for the screen's
+    // life: the rows are drawn again on every tick.
+    const QPixmap& escudo(const World& w, int time);
+    const QPixmap& icone(const lance_& l);
     void trata(PassoRodada p);
     void fecharodada();
     std::unique_ptr<Decisions> decisoes_;
     Decisions* anteriores_ = nullptr;
     std::vector<int> chave_;  // what the panels were built for
+    std::map<int, QPixmap> escudos_;
+    std::map<std::string, QPixmap> icones_;
     bool fechando_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 
@@ -23,6 +24,8 @@
 #include "matchday/screens/round_screen.h"
 #include "matchday/screens/season_summary_screen.h"
 #include "matchday/screens/shootout_screens.h"
+#include "platform/app.h"
+#include "platform/controls.h"
 #include "platform/services.h"
 #include "round/round_driver.h"
 #include "shell/screens/main_screen.h"
@@ -205,6 +208,43 @@ TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
     testkit::fireTimer(*f->ralt1);
     EXPECT_EQ(f->ralt1->interval(), 1);
     EXPECT_TRUE(f->ralt1->enabled());
+}
+
+TEST_F(TelasPartida, TheRowsKeepTheBadgesReadWithTheScreenTickAfterTick) {
+    // The four clubs' mini badges in a data folder of the test's own.
+    QDir d(dir.filePath("teams/miniescudos"));
+    ASSERT_TRUE(d.mkpath("."));
+    mundopequeno({1});
+    for (int t = 0; t < 4; ++t) {
+        mundo().times[size_t(t)].imagem.setUtf8("clube" + std::to_string(t));
+        QImage img(18, 18, QImage::Format_RGB32);
+        img.fill(QColor(60 * t, 120, 40));
+        ASSERT_TRUE(img.save(d.filePath(QString("mini_clube%1.bmp").arg(t)), "BMP"));
+    }
+    struct Pasta {
+        Pasta(const QString& p) { setDataDir(p); }
+        ~Pasta() { setDataDir(VZ_BIN_DIR); }
+    } pasta(dir.path());
+    auto* r = new TForm46();
+    r->show();
+    testkit::fireTimer(*r->ralt1);
+    auto cor = [](Image* i) { return i->picture().toImage().pixelColor(9, 9); };
+    for (int s : {1, 2}) {
+        const jogos& j = mundo().jogosrodada[size_t(s)];
+        ASSERT_FALSE(r->linhas[size_t(s)].esc1->picture().isNull()) << s;
+        ASSERT_FALSE(r->linhas[size_t(s)].esc2->picture().isNull()) << s;
+        EXPECT_EQ(cor(r->linhas[size_t(s)].esc1), QColor(60 * j.time1, 120, 40));
+        EXPECT_EQ(cor(r->linhas[size_t(s)].esc2), QColor(60 * j.time2, 120, 40));
+    }
+    // Gone from the disk: the ticks draw the rows from the pictures already
+    // read, never from the files again.
+    ASSERT_TRUE(d.removeRecursively());
+    for (int t = 0; t < 30; ++t) testkit::fireTimer(*r->ralt1);
+    ASSERT_GT(mundo().rodadaatual.tickrodada, 30);
+    for (int s : {1, 2}) {
+        EXPECT_FALSE(r->linhas[size_t(s)].esc1->picture().isNull()) << s;
+        EXPECT_FALSE(r->linhas[size_t(s)].esc2->picture().isNull()) << s;
+    }
 }
 
 TEST_F(TelasPartida, HalfTimeOpensOneLiveScreenPerHumanMatch) {

@@ -1,0 +1,133 @@
+// The round screen's clock offscreen: one tick of a league day of the default
+// world (divisions of 20, one human in the first division of a country with
+// four divisions, so the screen shows 40 rows), the badges and pictures read
+// from the data folders beside the program, as the game reads them.
+//
+//   BM_TiqueRodada  - one clock tick of the batch on screen (ticks 1..189;
+//                     the screen is opened again for the next batch)
+//   rows            - the rows on screen
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+#include "loop/career_driver.h"
+#include "loop/main_screen_rules.h"
+#include "matchday/matchday.h"
+#include "matchday/screens/match_kit.h"
+#include "matchday/screens/round_screen.h"
+#include "newgame/club_choice.h"
+#include "newgame/world_builder.h"
+#include "platform/app.h"
+#include "platform/testing.h"
+#include "shell/save_file.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screens.h"
+#include "shell/settings.h"
+
+namespace {
+
+using namespace vz;
+
+struct Ambiente {
+    std::unique_ptr<Application> app;
+    QTemporaryDir pasta;
+    World dia;  // the career just before the day's round screen opens
+    bool pronto = false;
+};
+
+Ambiente& ambiente() {
+    static Ambiente a;
+    if (a.pronto) return a;
+    a.pronto = true;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    testkit::setActive(true);
+    static int argc = 1;
+    static char nome[] = "round_screen_bench";
+    static char* argv[] = {nome, nullptr};
+    a.app = std::make_unique<Application>(argc, argv);
+    setDataDir(QCoreApplication::applicationDirPath());
+    instalatelas();
+    instalatelaspartida();
+    definearquivoini(a.pasta.filePath("varzelan.ini").toStdString());
+    definepastasav(a.pasta.filePath("sav").toStdString());
+
+    NovoJogoPtr n = novojogopadrao(2);
+    n->w->rng.randseed = 1;
+    iniciaescolha(*n->w, n->e);
+    // The first club of a country with four divisions of 20.
+    int clube = -1;
+    for (int32_t t : n->e.listas[1]) {
+        const time_& c = n->w->times[static_cast<size_t>(t)];
+        for (const pais_& p : n->w->paises)
+            if (p.pais == c.pais && p.numdivisoes == 4 && clube < 0) clube = t;
+    }
+    if (clube < 0) clube = n->e.listas[1].at(0);
+    if (escolhetime(*n->w, n->e, clube, "Técnico 1") != ResultadoEscolha::construir ||
+        !criamundo(*n->w, n->c, n->e, vz::arquivoini()).ok) {
+        std::fprintf(stderr, "round_screen_bench: no career\n");
+        std::exit(1);
+    }
+    World& w = *n->w;
+    instalaservicos(w);
+    // Day after day, headless, to a league day of the human's club.
+    DecisoesCarreira decisoes;
+    ProximaTela proxima = telainicialcarga(w);
+    OpcoesCarreira um;
+    um.dias = 1;
+    for (int d = 0; d < 200; ++d) {
+        if (proxima.tela == Tela::principal && w.geral.tipo == 1) break;
+        jogacarreira(w, decisoes, proxima, um);
+    }
+    VezPrincipal v = criatelaprincipal(w);
+    while (!v.rodada) {
+        eventosrodada(w);
+        if (timejoga(w, w.geral.tipo, w.geral.timeatual)) escalacaoia(w, w.geral.timeatual);
+        v = proximotecnico(w);
+    }
+    w.decisoes = nullptr;
+    w.geral.intervalo = 0;  // no live match at half time
+    a.dia = w;
+    // A live match opened by a player sent off closes at once.
+    testkit::handleModals([](Form& f) {
+        f.closeForm();
+        return true;
+    });
+    return a;
+}
+
+void BM_TiqueRodada(benchmark::State& state) {
+    Ambiente& a = ambiente();
+    TForm46* r = nullptr;
+    int tique = 0;
+    auto abre = [&] {
+        mundo() = a.dia;
+        instalaservicos(mundo());
+        r = new TForm46();
+        r->show();
+        QCoreApplication::processEvents();
+        tique = 0;
+    };
+    abre();
+    for (auto _ : state) {
+        if (tique == 189) {
+            state.PauseTiming();
+            r->closeForm();
+            QCoreApplication::processEvents();
+            abre();
+            state.ResumeTiming();
+        }
+        r->tiquerelogio();
+        ++tique;
+    }
+    int linhas = 0;
+    for (const auto& l : r->linhas) linhas += l.labt1 != nullptr;
+    state.counters["rows"] = linhas;
+    r->closeForm();
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_TiqueRodada)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
