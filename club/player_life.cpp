@@ -207,7 +207,7 @@ void evoluijogadores(World& w) {
     }
 }
 
-int substitutoaposentado(World& w, int jogador, std::string_view nome, int posicao) {
+int substitutoaposentado(World& w, int jogador, std::string_view nome, int posicao, bool recontar) {
     if (!w.jogadorValido(jogador)) return -1;
     const int clube = w.jogadores[static_cast<size_t>(jogador)].time;
     w.jogadores[static_cast<size_t>(jogador)].time = -1;
@@ -260,7 +260,7 @@ int substitutoaposentado(World& w, int jogador, std::string_view nome, int posic
     j.precovenda = j.passe;
     contratosemanas(w, 4, novo);
 
-    if (w.timeValido(clube)) {
+    if (recontar && w.timeValido(clube)) {
         contaelenco(w, clube);
         somasalarios(w, clube);
     }

@@ -29,8 +29,11 @@ bool limiteforca(const World& w, int jogador);
 // takes his place there; returns the new player's row. `nome` (UTF-8, at
 // most 20 characters kept) names the youngster, empty keeps the old name;
 // `posicao` -1 keeps the old position and characteristics, 0..4 sets a new
-// position with characteristics drawn for it.
-int substitutoaposentado(World& w, int jogador, std::string_view nome, int posicao);
+// position with characteristics drawn for it. The club's squad counts and
+// wage bill are recounted, unless `recontar` is false: a caller that retires
+// many players recounts once after the last.
+int substitutoaposentado(World& w, int jogador, std::string_view nome, int posicao,
+                         bool recontar = true);
 
 // The retirement dialog's "Aposentar": a player of 32 or more retires and a
 // junior named `nome` is promoted at `posicao` (his own position keeps his

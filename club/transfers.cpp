@@ -40,8 +40,8 @@ void chegadajogador(World& w, int jogador, int de, int para, int32_t valor) {
 
     if (w.timeValido(de) && w.times[static_cast<size_t>(de)].batedor == jogador)
         escolhecobrador(w, de);
-    contaelenco(w, de);
-    contaelenco(w, para);
+    const int clubes[2] = {de, para};
+    contaelencos(w, clubes);
 }
 
 void somacaixa(World& w, int t, moeda valor) {

@@ -162,22 +162,48 @@ void somasalarios(World& w) {
             f->folha = static_cast<int32_t>(folhas[static_cast<size_t>(t)]);
 }
 
-void contaelenco(World& w, int time) {
-    if (!w.timeValido(time)) return;
+namespace {
+
+// The club's counts from its players (rows ascending).
+void contaelencode(World& w, int time, const std::vector<int>& elenco) {
     time_& c = w.times[static_cast<size_t>(time)];
-    c.numjogadores = 0;
+    c.numjogadores = static_cast<int32_t>(elenco.size());
     for (int32_t& n : c.porposicao) n = 0;
-    // One pass over the players: the available ones are counted among the
-    // squad it finds.
-    std::vector<int> elenco;
-    for (size_t p = 1; p < w.jogadores.size(); ++p) {
-        const jogador_& j = w.jogadores[p];
-        if (j.time != time) continue;
-        c.numjogadores += 1;
+    for (int p : elenco) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
         if (j.posicao >= 0 && j.posicao <= 4) c.porposicao[j.posicao] += 1;
-        elenco.push_back(static_cast<int>(p));
     }
     contadisponiveis(w, time, elenco);
+}
+
+}  // namespace
+
+void contaelenco(World& w, int time) {
+    const int um[1] = {time};
+    contaelencos(w, um);
+}
+
+void contaelencos(World& w, std::span<const int> times) {
+    // One pass over the players finds every listed club's squad; the
+    // available ones are counted among it.
+    std::vector<int> vaga(w.times.size(), -1);
+    std::vector<std::vector<int>> elencos;
+    for (int t : times)
+        if (w.timeValido(t) && vaga[static_cast<size_t>(t)] < 0) {
+            vaga[static_cast<size_t>(t)] = static_cast<int>(elencos.size());
+            elencos.emplace_back();
+        }
+    if (elencos.empty()) return;
+    const int numtimes = static_cast<int>(w.times.size());
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        const int t = w.jogadores[p].time;
+        if (t < 0 || t >= numtimes) continue;
+        const int v = vaga[static_cast<size_t>(t)];
+        if (v >= 0) elencos[static_cast<size_t>(v)].push_back(static_cast<int>(p));
+    }
+    for (int t : times)
+        if (w.timeValido(t))
+            contaelencode(w, t, elencos[static_cast<size_t>(vaga[static_cast<size_t>(t)])]);
 }
 
 void contratosemanas(World& w, int semanas, int jogador) {

@@ -9,6 +9,7 @@
 // salaries in whole units, a called-up player counted for the club he came
 // from.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "shell/world.h"
@@ -27,6 +28,9 @@ void somasalarios(World& w);
 // Recounts the club's squad (`numjogadores`, `porposicao`), then its
 // available players.
 void contaelenco(World& w, int time);
+// The same for each club of the list, in its order, in one pass over the
+// players.
+void contaelencos(World& w, std::span<const int> times);
 
 // Contract end := today + 7 x semanas days; clears the contract warnings.
 void contratosemanas(World& w, int semanas, int jogador);

@@ -67,7 +67,7 @@ void devolveconvocados(World& w) {
     w.convocados.clear();
     std::sort(clubes.begin(), clubes.end());
     clubes.erase(std::unique(clubes.begin(), clubes.end()), clubes.end());
-    for (int t : clubes) contaelenco(w, t);
+    contaelencos(w, clubes);
     for (int k = 0; k < 6; ++k) {
         const int t = w.geral.selhumanas[k];
         if (t > 0 && w.timeValido(t)) {
@@ -83,7 +83,7 @@ void recontaconvocados(World& w) {
     for (const convocado_& c : w.convocados) clubes.push_back(c.timeorigem);
     std::sort(clubes.begin(), clubes.end());
     clubes.erase(std::unique(clubes.begin(), clubes.end()), clubes.end());
-    for (int t : clubes) contaelenco(w, t);
+    contaelencos(w, clubes);
 }
 
 bool temconvocacao(World& w, int& selecaoconvocacao) {

@@ -1,5 +1,6 @@
 #include "loop/rollover.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -339,6 +340,10 @@ void novatemporada(World& w) {
         }
     w.ligaencerrada = 0;
 
+    // The clubs that lose a veteran get their squads and wage bills counted
+    // once, after the last retirement (nothing in between reads them), the
+    // club of the last retirement last.
+    std::vector<int> aposentaram;
     for (int p = 1; p < ultimo; ++p) {
         jogador_& j = w.jogadores[static_cast<size_t>(p)];
         const time_* c = clube(w, j.time);
@@ -347,7 +352,25 @@ void novatemporada(World& w) {
         if (c->humano) continue;
         j.avenda = 0;
         if (j.emprestado != 2) j.emprestado = 0;
-        if (aposentaveterano(w, j.idade, j.posicao)) substitutoaposentado(w, p, "", -1);
+        if (aposentaveterano(w, j.idade, j.posicao)) {
+            aposentaram.push_back(j.time);
+            substitutoaposentado(w, p, "", -1, false);
+        }
+    }
+
+    if (!aposentaram.empty()) {
+        std::vector<int> ordem;  // each club once, at its last retirement
+        std::vector<bool> visto(w.times.size(), false);
+        for (size_t i = aposentaram.size(); i-- > 0;) {
+            const int t = aposentaram[i];
+            if (!visto[static_cast<size_t>(t)]) {
+                visto[static_cast<size_t>(t)] = true;
+                ordem.push_back(t);
+            }
+        }
+        std::reverse(ordem.begin(), ordem.end());
+        contaelencos(w, ordem);
+        somasalarios(w);
     }
 
     {
