@@ -88,25 +88,48 @@ penalti_ penaltidialogo(World& w, int jogo, int meutime, int outrotime) {
 
 bool chance(World& w, int a, int n) { return a >= w.rng.Random(n) + 1; }
 
-int ajustadiferenca(int base, int b, int c, long double fator) {
+int ajustadiferencaestendida(int base, int b, int c, int decimos) {
+    // The factors as extended reals: 0.3 and 0.2 are not exact in binary.
+    static constexpr long double kFator[10] = {0.0L, 0.1L, 0.2L, 0.3L, 0.4L,
+                                               0.5L, 0.6L, 0.7L, 0.8L, 0.9L};
+    const long double fator = decimos >= 0 && decimos <= 9 ? kFator[decimos] : decimos / 10.0L;
     if (c < b) return arred(base - fator * (b - c));
     return arred(base + fator * (c - b));
 }
 
+int ajustadiferenca(int base, int b, int c, int decimos) {
+    // In tenths the value is n / 10 with n = 10 x base + decimos x (c - b).
+    // Away from a half its rounding is the integer one: the extended
+    // factor's error is far below a tenth. A half hangs on that error (0.3 x
+    // 25 is a hair above 7.5 in extended precision), and values beyond the
+    // checked range are rare: both take the extended arithmetic itself.
+    constexpr int64_t kLimite = 8192;
+    const int64_t d = static_cast<int64_t>(c) - b;
+    if (d < -kLimite || d > kLimite || base < 0 || base > 100 || decimos < 0 || decimos > 9)
+        return ajustadiferencaestendida(base, b, c, decimos);
+    const int64_t n = 10 * static_cast<int64_t>(base) + decimos * d;
+    // n is at least -73 728: shifted up, the division truncates like floor.
+    constexpr int64_t kDesvio = 10 * 8192;
+    const int64_t q = (n + kDesvio) / 10 - kDesvio / 10;
+    const int64_t r = n - 10 * q;  // 0..9
+    if (r == 5) return ajustadiferencaestendida(base, b, c, decimos);
+    return static_cast<int>(q + (r > 5 ? 1 : 0));
+}
+
 int resolvepasse(World& w, int zona, int lado, int e, int f) {
     const int z = zonalado(zona, lado);
-    return chance(w, ajustadiferenca(chanceerropasse[z], e, f, 0.5L), 100) ? -1 : 2;
+    return chance(w, ajustadiferenca(chanceerropasse[z], e, f, 5), 100) ? -1 : 2;
 }
 
 int resolvedrible(World& w, int zona, int lado, int e, int f) {
     if (e > 0 && f == 0) return 2;
     const int z = zonalado(zona, lado);
-    return chance(w, ajustadiferenca(chancedesarme[z], e, f, 0.3L), 100) ? -1 : 2;
+    return chance(w, ajustadiferenca(chancedesarme[z], e, f, 3), 100) ? -1 : 2;
 }
 
 int resolvedefesa(World& w, int e, int g) {
     const int n = g <= 5 ? 108 : g <= 9 ? 105 : 98;
-    return chance(w, ajustadiferenca(92, e, g, 0.2L), n) ? -1 : 2;
+    return chance(w, ajustadiferenca(92, e, g, 2), n) ? -1 : 2;
 }
 
 int zonareinicio(World& w, int lado) {

@@ -141,7 +141,12 @@ int resolvepasse(World& w, int zona, int lado, int e, int f);
 int resolvedrible(World& w, int zona, int lado, int e, int f);
 int resolvedefesa(World& w, int e, int g);
 bool chance(World& w, int a, int n);
-int ajustadiferenca(int base, int b, int c, long double fator);
+// base - k x (b - c), rounded to the nearest (halves to the even one), with
+// k = decimos / 10 taken in extended precision as the game takes it (0.5,
+// 0.3, 0.2); b is the attacker's value, c the defender's.
+int ajustadiferenca(int base, int b, int c, int decimos);
+// The same, always in extended precision (the reference of the fast form).
+int ajustadiferencaestendida(int base, int b, int c, int decimos);
 
 struct cartao_ {
     int jogador, tipo;

@@ -132,6 +132,40 @@ TEST(Motor, FirstTickDrawsTheKickOffSideAndItsZone) {
     EXPECT_EQ(w.jogosrodada[1].posse[lado - 1], 1);
 }
 
+TEST(Duelos, TheAdjustedChanceIsTheExtendedArithmeticsOverTheWholeRange) {
+    // Every base of the zone tables' range, every difference of zone values
+    // the fast form takes, every factor: the very results of the extended
+    // arithmetic, halves included: 0.3 x 25 is a hair above 7.5 in extended
+    // precision, so 1 - 0.3 x 25 rounds to -7 where -6.5 would give -6.
+    long diferentes = 0;
+    for (int decimos = 0; decimos <= 9; ++decimos)
+        for (int base = 0; base <= 100; ++base)
+            for (int d = -8192; d <= 8192; ++d) {
+                const int b = d < 0 ? 300 - d : 300, c = d < 0 ? 300 : 300 + d;
+                if (ajustadiferenca(base, b, c, decimos) !=
+                    ajustadiferencaestendida(base, b, c, decimos))
+                    ++diferentes;
+            }
+    EXPECT_EQ(diferentes, 0);
+    // The cases the extended factor decides, and the plain ones.
+    struct Caso {
+        int base, b, c, decimos, esperado;
+    };
+    for (const Caso& k : std::initializer_list<Caso>{{1, 25, 0, 3, -7},
+                                                     {0, 0, 95, 3, 29},
+                                                     {40, 0, 25, 3, 48},
+                                                     {40, 25, 0, 3, 32},
+                                                     {30, 5, 0, 3, 28},
+                                                     {30, 0, 5, 3, 32},
+                                                     {45, 3, 0, 5, 44},
+                                                     {45, 0, 1, 5, 46},
+                                                     {92, 60, 10, 2, 82},
+                                                     {5, 200, 0, 3, -55},
+                                                     {50, 0, 20000, 3, 6050}})
+        EXPECT_EQ(ajustadiferenca(k.base, k.b, k.c, k.decimos), k.esperado)
+            << k.base << " " << k.b << " " << k.c << " " << k.decimos;
+}
+
 TEST(Posse, NeverDividesByZero) {
     EXPECT_EQ(percentualposse(0, 0).casa, 50);
     EXPECT_EQ(percentualposse(0, 0).fora, 50);
