@@ -113,19 +113,27 @@ void Application::setMainForm(Form* f) {
     QObject::connect(f, &QObject::destroyed, app_.get(), [this, f] {
         if (main_ == f) {
             main_ = nullptr;
-            QApplication::quit();
+            terminate();
         }
     });
 }
 
 int Application::run() {
     if (terminated_) return 0;
-    return QApplication::exec();
+    running_ = true;
+    const int r = QApplication::exec();
+    running_ = false;
+    return r;
 }
 
 void Application::terminate() {
     terminated_ = true;
-    QApplication::quit();
+    // Not QApplication::quit(): it first offers a close to every window and
+    // gives up when one refuses, and the game screens refuse closes from
+    // outside. exit() ends every loop at once; a modal dialog's loop sees
+    // terminated() and does not start again. Outside run() (a test driving
+    // the windows by hand) no loop of the program's is running to end.
+    if (running_) QCoreApplication::exit(0);
 }
 
 void processMessages() {

@@ -25,7 +25,12 @@ public:
     // hidden at that moment: the main menu hides while a career runs).
     void setMainForm(Form* f);
     Form* mainForm() const { return main_; }
+    // Runs the event loop until the program ends; its status (0 for an
+    // ordinary end).
     int run();
+    // Ends the program at once: every event loop returns, the running one
+    // and the modal dialogs' under it, whatever the windows on screen. A
+    // window that refuses a close from outside (Alt+F4) does not hold it.
     void terminate();
     bool terminated() const { return terminated_; }
     void clearTerminated() { terminated_ = false; }  // tests
@@ -36,6 +41,7 @@ private:
     Form* main_ = nullptr;
     QString title_;
     bool terminated_ = false;
+    bool running_ = false;  // inside run()
 };
 
 // Lets the event loop handle what is pending (repaints, input) and returns.

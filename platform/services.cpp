@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
@@ -30,17 +31,31 @@ int messageBox(const QString& text, const QString& caption, unsigned flags) {
         caption.isEmpty() && Application::instance() ? Application::instance()->title() : caption;
     if (testkit::active()) {
         testkit::messageBoxes().push_back({text, cap, flags});
-        return testkit::nextMessageBoxAnswer(flags);
+        if (!testkit::realMessageBoxes()) return testkit::nextMessageBoxAnswer(flags);
     }
-    QMessageBox box;
-    box.setWindowTitle(cap);
-    box.setTextFormat(Qt::PlainText);  // names in a message are never markup
-    box.setText(text);
+    // The box belongs to the window that raised it (the modal dialog in
+    // front, else the active window): the window manager keeps it above that
+    // window and centres it there. While a window of ours stays on top the
+    // box stays on top too, or it could open behind that window and leave the
+    // dialog looking frozen. The owner may go away while the box is open (a
+    // screen that closes on a timer takes its children along): the box is
+    // held by a guard, never on the stack.
+    QWidget* dono = QApplication::activeModalWidget();
+    if (!dono) dono = QApplication::activeWindow();
+    QPointer<QMessageBox> box = new QMessageBox(dono ? dono->window() : nullptr);
+    bool noTopo = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != box && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
+            noTopo = true;
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowTitle(cap);
+    box->setTextFormat(Qt::PlainText);  // names in a message are never markup
+    box->setText(text);
     switch (flags & 0xF0) {
-    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
+    case MB_ICONERROR: box->setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: box->setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: box->setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: box->setIcon(QMessageBox::Information); break;
     }
     struct B {
         const char* text;
@@ -60,13 +75,25 @@ int messageBox(const QString& text, const QString& caption, unsigned flags) {
     std::vector<std::pair<QAbstractButton*, int>> made;
     for (auto& b : buttons)
         made.push_back(
-            {box.addButton(QString::fromUtf8(b.text), QMessageBox::AcceptRole), b.result});
+            {box->addButton(QString::fromUtf8(b.text), QMessageBox::AcceptRole), b.result});
     size_t def = (flags & MB_DEFBUTTON2) && made.size() > 1 ? 1 : 0;
-    box.setDefaultButton(static_cast<QPushButton*>(made[def].first));
-    box.exec();
+    box->setDefaultButton(static_cast<QPushButton*>(made[def].first));
+    // Last: the box sets its own flags as it takes its text and buttons.
+    if (noTopo) box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // It takes the keyboard as it opens: Enter answers it at once.
+    QMessageBox* b = box;
+    QTimer::singleShot(0, b, [b] {
+        if (QGuiApplication::platformName() != "offscreen") b->raise();
+        b->activateWindow();
+    });
+    box->exec();
+    const int semresposta = (flags & 0xF) == MB_OK ? mrOk : mrCancel;
+    if (!box) return semresposta;
+    int r = semresposta;
     for (auto& m : made)
-        if (box.clickedButton() == m.first) return m.second;
-    return (flags & 0xF) == MB_OK ? mrOk : mrCancel;
+        if (box->clickedButton() == m.first) r = m.second;
+    delete box;
+    return r;
 }
 
 void showMessage(const QString& text) { messageBox(text); }

@@ -17,6 +17,7 @@ std::deque<std::function<void(Form&)>> g_modals;
 std::function<bool(Form&)> g_handler;
 std::vector<QString> g_modalsShown;
 std::deque<int> g_boxAnswers;
+bool g_realBoxes = false;
 std::vector<Box> g_boxes;
 std::vector<QString> g_escaped;
 std::deque<TColor> g_colors;
@@ -34,6 +35,7 @@ void reset() {
     g_handler = nullptr;
     g_modalsShown.clear();
     g_boxAnswers.clear();
+    g_realBoxes = false;
     g_boxes.clear();
     g_escaped.clear();
     g_colors.clear();
@@ -62,6 +64,8 @@ void modalShown(Form* f) {
 std::vector<QString>& modalsShown() { return g_modalsShown; }
 
 void answerMessageBox(int result) { g_boxAnswers.push_back(result); }
+void showRealMessageBoxes(bool on) { g_realBoxes = on; }
+bool realMessageBoxes() { return g_realBoxes; }
 
 int nextMessageBoxAnswer(unsigned flags) {
     if (!g_boxAnswers.empty()) {

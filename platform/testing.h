@@ -38,6 +38,10 @@ struct Box {
     unsigned flags;
 };
 void answerMessageBox(int result);
+// While set, every message box is recorded and also shown as it is to a
+// person (the test answers it with the mouse or the keyboard). reset() clears it.
+void showRealMessageBoxes(bool on);
+bool realMessageBoxes();
 int nextMessageBoxAnswer(unsigned flags);
 std::vector<Box>& messageBoxes();
 

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -69,6 +70,29 @@ TEST_F(FormTest, EscClosesOnlyWhenAskedAndAltF4NeverDoes) {
     g->closeForm();
     EXPECT_FALSE(g->isVisible());
     delete g;
+}
+
+// Ending the program does not ask the windows: a screen that refuses closes
+// from outside and a modal dialog open over it do not hold it, and the event
+// loop ends with status 0.
+TEST_F(FormTest, TerminateEndsTheProgramFromAModalDialogOverAScreenThatRefusesCloses) {
+    QPointer<Form> tela = new Form();
+    tela->showForm();
+    bool voltou = false;
+    QTimer::singleShot(0, tela, [&] {
+        auto* d = new Form(tela);
+        testkit::expectModal([](Form&) { Application::instance()->terminate(); });
+        d->showModal();
+        voltou = true;
+    });
+    QTimer guarda;  // a loop that no quit ends fails the test instead of hanging it
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+    guarda.start(20000);
+    EXPECT_EQ(Application::instance()->run(), 0);
+    EXPECT_TRUE(voltou);
+    EXPECT_TRUE(tela->isVisible());  // nothing was closed on the way out
+    delete tela;
 }
 
 TEST_F(FormTest, MainFormAcceptsTheSystemClose) {
