@@ -176,6 +176,20 @@ NomeSave escolhenomesave(World& w, const std::string& pasta, std::string_view no
     return NomeSave::definido;
 }
 
+std::string motivonomesave(std::string_view nome) {
+    FixedString<30> campo;
+    campo.setUtf8(nome);
+    const std::string_view b = campo.bytes();
+    if (b.find_first_of("/\\") != std::string_view::npos)
+        return "O nome não pode ter barras (\"/\" ou \"\\\"). Escolha outro nome para o jogo "
+               "salvo.";
+    for (unsigned char c : b)
+        if (c < 0x20 || c == 0x7F)
+            return "O nome não pode ter caracteres de controle (como a tabulação). Escolha outro "
+                   "nome para o jogo salvo.";
+    return {};
+}
+
 bool lejogo(const std::vector<uint8_t>& dados, World& w) {
     Leitor l{dados.data(), dados.size()};
     int32_t cabecalho;

@@ -75,6 +75,10 @@ bool salvajogoem(World& w, const std::string& caminho, std::string* erro = nullp
 enum class NomeSave { definido, confirmar, invalido };
 NomeSave escolhenomesave(World& w, const std::string& pasta, std::string_view nome,
                          bool sobrescrever);
+// What is wrong with a name the dialog refuses, in the words its message
+// shows (a slash cannot be part of a file's name, nor a control character);
+// empty for a name it accepts, and for an empty one (its button is off).
+std::string motivonomesave(std::string_view nome);
 
 // Work a load hands to the subsystems that own it: the calendar is not saved
 // (`iniciacalendario`) nor the list of players for sale (`listaavenda`). An

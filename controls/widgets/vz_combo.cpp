@@ -148,6 +148,11 @@ TVzComboBox::TVzComboBox(QWidget* parent) : ComboBox(parent) {
     buttonWidth_ = kScrollBarWidth + 2;
     // The list is a plain list box in the combo's colours, as on the desktop.
     setItemDelegate(new QStyledItemDelegate(this));
+    // The combo's own text, shown while no item is chosen, reads like an
+    // item's (never greyed as if the combo were off).
+    QPalette p = palette();
+    p.setColor(QPalette::PlaceholderText, p.color(QPalette::ButtonText));
+    setPalette(p);
     labelFont_.font = font();
     labelFont_.color = clWindowText;
 }
@@ -183,6 +188,7 @@ void TVzComboBox::setFontColor(TColor c) {
     QPalette p = palette();
     p.setColor(QPalette::Text, toQColor(c));
     p.setColor(QPalette::ButtonText, toQColor(c));
+    p.setColor(QPalette::PlaceholderText, toQColor(c));
     setPalette(p);
     QPalette v = view()->palette();
     v.setColor(QPalette::Text, toQColor(c));
@@ -327,7 +333,8 @@ ComboLook TVzComboBox::look() const {
     l.parentColor = parentColor();
     l.flatLineColor = flatLineColor_;
     l.focusBorderColor = FocusBorderColor;
-    l.text = currentText();
+    // With no item chosen the box shows its own text (the placeholder).
+    l.text = currentIndex() < 0 ? placeholderText() : currentText();
     l.font.font = font();
     l.font.color = fontColor_;
     return l;

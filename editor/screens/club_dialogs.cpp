@@ -383,6 +383,9 @@ Tform43::Tform43(TForm3* principal, bool escudoeditado, TForm7* adiciona, TForm7
       adiciona_(adiciona),
       selecao_(selecao) {
     preparadialogo(this, "form43", 420, 300);
+    // A sizeable window with a title bar: its close button closes it and
+    // picks nothing.
+    refuseSystemClose = false;
     rotulo(this, kSelecioneArquivo, 10, 8);
     rotulo(this, kPrevia, 250, 8);
     list1 = new ListView(this);

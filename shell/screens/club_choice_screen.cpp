@@ -33,6 +33,9 @@ void TelaEscolhaClube::criacampos(QPoint rotulo, QRect caixanome, QPoint pais, i
     edtnome->setFont(makeFont("Tahoma", 10));
     edtnome->setBounds(caixanome.x(), caixanome.y(), caixanome.width(), caixanome.height());
     edtnome->onChange = [this] { atualizabotao(); };
+    // Each manager types his name first: the field has the keyboard when
+    // the screen opens and again when the next one's turn comes.
+    onShow = [this] { edtnome->setFocus(); };
 
     combopais = criacombo(this, "combopais", pais.x(), pais.y(), largurapais);
     combopais->setLabelCaption(QString::fromUtf8(kTreinarPais));
@@ -90,6 +93,7 @@ void TelaEscolhaClube::escolheclick() {
         mostraclubes();  // the taken club can no longer be picked
         edtnome->clear();
         mostrahumano();
+        edtnome->setFocus();
         return;
     case ResultadoEscolha::construir: {
         antesdeconstruir();

@@ -22,6 +22,10 @@ TForm86::TForm86(QWidget* owner)
     setClientSize(250, 140);
     setColor(rgb(0, 110, 40));
     closeOnEsc = true;
+    // A small window with a title bar: its close button closes it as Esc
+    // does, storing nothing (the window manager keeps that button whatever
+    // the window asks, so one that did nothing would look broken).
+    refuseSystemClose = false;
     const World& w = mundo();
     const int time = w.geral.timeatual;
     const bool valido = w.timeValido(time);

@@ -52,9 +52,14 @@ void TForm40::btsalvarClick() {
     const std::string nome = utf8(edtnome->text());
     switch (escolhenomesave(w, pastasav(), nome, false)) {
     case NomeSave::definido: setModalResult(mrOk); return;
-    case NomeSave::invalido:
-        messageBox(QString::fromUtf8(kMsgErroSalvar), QString(), MB_OK | MB_ICONERROR);
+    case NomeSave::invalido: {
+        // The name stays in the field for the user to mend.
+        const std::string motivo = motivonomesave(nome);
+        messageBox(QString::fromUtf8(motivo.empty() ? kMsgErroSalvar : motivo.c_str()), QString(),
+                   MB_OK | MB_ICONWARNING);
+        edtnome->setFocus();
         return;
+    }
     case NomeSave::confirmar: {
         auto* c = new TForm41(this);
         if (c->showModal() == mrYes) {

@@ -430,3 +430,28 @@ TEST(ArquivoSave, NameDialogRules) {
     EXPECT_EQ(w.geral.nomesave.utf8(), "Campeonato Brasileiro de Várze.s11");
     EXPECT_EQ(w.geral.nomesave.length(), 34);
 }
+
+// A refused name is told what is wrong with it; every name the dialog
+// refuses has its reason, and no name it takes has one.
+TEST(ArquivoSave, ARefusedNameSaysWhy) {
+    Pasta p;
+    const std::string barras =
+        "O nome não pode ter barras (\"/\" ou \"\\\"). Escolha outro nome para o jogo salvo.";
+    const std::string controle =
+        "O nome não pode ter caracteres de controle (como a tabulação). Escolha outro nome "
+        "para o jogo salvo.";
+    struct Caso {
+        const char* nome;
+        std::string motivo;
+    } casos[] = {
+        {"../rival", barras}, {"a/b", barras},     {"a\\b", barras}, {"/", barras},
+        {"x\ty", controle},   {"x\x7F", controle}, {"..", ""},       {".", ""},
+        {"my..save", ""},     {"Várzea 2011", ""}, {"", ""},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(motivonomesave(c.nome), c.motivo) << c.nome;
+        World w;
+        const NomeSave r = escolhenomesave(w, p.caminho, c.nome, false);
+        EXPECT_EQ(r == NomeSave::invalido, !c.motivo.empty() || *c.nome == 0) << c.nome;
+    }
+}
