@@ -272,8 +272,10 @@ std::string relogiorodada(const World& w) {
 
 TextoRelogio textorelogio(const World& w) {
     TextoRelogio t;
+    // During the half-time pass the clock reads the word in full (a lone "I"
+    // reads as nothing) and the half is hidden.
     if (w.rodadaatual.intervaloativo) {
-        t.tempo = "<SHAD><P align=\"center\">I</p></shad>";
+        t.tempo = "<SHAD><P align=\"center\">Intervalo</p></shad>";
         return t;
     }
     t.tempo = "<SHAD><P align=\"center\">" + relogiorodada(w) + "</p></SHAD>";

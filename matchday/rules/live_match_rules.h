@@ -81,8 +81,8 @@ TextoPublico textopublico(const World& w, int jogo);
 std::string textorenda(const World& w, int jogo);
 // The round screen's minute label ("1'", "Intervalo", "Acréscimos",
 // "Fim de Jogo"; empty before kick-off) and the clock lines of the live
-// screen: minute (an "I" during the half-time pass) and half ("1º", hidden
-// during the pass: empty).
+// screen: minute ("Intervalo" during the half-time pass) and half ("1º",
+// hidden during the pass: empty).
 std::string relogiorodada(const World& w);
 struct TextoRelogio {
     std::string tempo, metade;

@@ -175,8 +175,11 @@ TForm46::TForm46(QWidget* owner) : Form(owner) {
     Gradient1 = criafundo(this, 800, 600);
 
     lbtitulo = marcado(this, "lbtitulo", kEsquerdaPainel, 14, 520, 26, 14);
-    lbtempo = marcado(this, "lbtempo", 568, 10, 100, 22, 12);
-    lbminuto = marcado(this, "lbminuto", 664, 10, 120, 22, 12);
+    // The clock block over the bar: the period on the left ("2º tempo"), the
+    // minute on the right ("Acréscimos"); once the clock has stopped the
+    // period alone, across the block ("Desempate por Penaltis").
+    lbtempo = marcado(this, "lbtempo", 568, 10, 194, 22, 12);
+    lbminuto = marcado(this, "lbminuto", 666, 10, 96, 22, 12);
     lbminuto->hide();
     barra = new TProgressCyl(this);
     barra->setObjectName("barra");
@@ -411,8 +414,10 @@ void TForm46::atualiza(World& w) {
         for (int s = 1; s <= 40; ++s) mostralinha(w, s);
     }
     lbtempo->setHTMLText("<shad>" + qs(r.periodo) + "</shad>");
-    const std::string minuto = fim ? std::string("Fim de Jogo") : relogiorodada(w);
-    lbminuto->setHTMLText("<shad>" + qs(minuto) + "</shad>");
+    // After the whistle the period label says it ("Fim de jogo"): the minute
+    // label would only repeat it beside.
+    const std::string minuto = fim ? std::string() : relogiorodada(w);
+    lbminuto->setHTMLText("<shad><p align=\"right\">" + qs(minuto) + "</p></shad>");
     lbminuto->setVisible(!minuto.empty());
     const int t = r.tickrodada;
     int posicao = 0;

@@ -263,7 +263,7 @@ TEST(AoVivo, TheMinuteLabelOfTheRoundScreen) {
     w.rodadaatual.passo = static_cast<int>(PassoRodada::fim);
     EXPECT_EQ(relogiorodada(w), "Fim de Jogo");
     w.rodadaatual.intervaloativo = true;
-    EXPECT_EQ(textorelogio(w).tempo, "<SHAD><P align=\"center\">I</p></shad>");
+    EXPECT_EQ(textorelogio(w).tempo, "<SHAD><P align=\"center\">Intervalo</p></shad>");
     EXPECT_EQ(textorelogio(w).metade, "");
 }
 

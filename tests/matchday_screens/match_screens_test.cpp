@@ -625,4 +625,49 @@ TEST_F(TelasPartida, AMissingSoundFileSilencesOnlyItsSound) {
     sound::closeAll();
 }
 
+// The clock block over the bar reads one state at each moment: the half and
+// the minute while the clock runs, "Intervalo" in words on the live screen
+// at half time, and once the match is over "Fim de jogo" alone.
+TEST_F(TelasPartida, TheClockBlockReadsOneStateAtATime) {
+    mundopequeno({1});
+    QPointer<TForm46> r = new TForm46();
+    r->show();
+    QString aovivo;
+    bool metadeaovivo = true;
+    testkit::handleModals([&](Form& f) {
+        if (auto* v = qobject_cast<TForm88*>(&f)) {
+            aovivo = MarkupStrip(v->lb_tempo->GetMarkupText());
+            metadeaovivo = v->lb_tempo2->isVisible();
+            v->closeForm();
+            return true;
+        }
+        return false;
+    });
+    QString periodo, minuto;
+    auto le = [&] {
+        periodo = MarkupStrip(r->lbtempo->GetMarkupText());
+        minuto = r->lbminuto->isVisible() ? MarkupStrip(r->lbminuto->GetMarkupText()) : QString();
+    };
+    for (int t = 0; t < 40; ++t) testkit::fireTimer(*r->ralt1);
+    le();
+    EXPECT_EQ(periodo, QString::fromUtf8("1º tempo"));
+    EXPECT_EQ(minuto, "20'");
+    for (int t = 40; t < 92; ++t) testkit::fireTimer(*r->ralt1);
+    EXPECT_EQ(aovivo, "Intervalo");
+    EXPECT_FALSE(metadeaovivo);
+    le();
+    EXPECT_EQ(periodo, QString::fromUtf8("2º tempo"));
+    EXPECT_EQ(minuto, "Intervalo");
+    QString periodofinal = "?", minutofinal = "?";
+    TForm46::aofinal = [&](TForm46&) {
+        le();
+        periodofinal = periodo;
+        minutofinal = minuto;
+    };
+    for (int t = 92; t < 190 && r && r->ralt1->enabled(); ++t) testkit::fireTimer(*r->ralt1);
+    TForm46::aofinal = nullptr;
+    EXPECT_EQ(periodofinal, "Fim de jogo");
+    EXPECT_EQ(minutofinal, "");
+}
+
 }  // namespace vz::telas
