@@ -119,9 +119,17 @@ bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, 
         if (ec)
             return falha("não foi possível criar a pasta " + pasta.string() + ": " + ec.message());
     }
-    // A replaced file keeps its permissions.
+    // What is there now: only a regular file the user may write is replaced.
+    // A device, a pipe or a folder is never replaced by a file, and a file
+    // made read-only stays as it is. A replaced file keeps its permissions.
     struct stat antigo;
-    const bool existia = ::stat(destino.c_str(), &antigo) == 0 && S_ISREG(antigo.st_mode);
+    const bool existia = ::stat(destino.c_str(), &antigo) == 0;
+    if (existia && !S_ISREG(antigo.st_mode))
+        return falha(caminho +
+                     " não é um arquivo comum (uma pasta, um dispositivo ou um "
+                     "canal): nada foi gravado");
+    if (existia && ((antigo.st_mode & 0222) == 0 || ::access(destino.c_str(), W_OK) != 0))
+        return falha(caminho + " é somente leitura: nada foi gravado");
 
     // The temporary file: a short name of fixed length in the same folder
     // (a long but valid name plus a suffix could pass the name limit).

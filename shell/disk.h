@@ -39,8 +39,10 @@ bool lerinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t m
 // `caminho`, so the old file survives any failure. The temporary name is
 // short and of fixed length, so any valid name can be written. A file that
 // is replaced keeps its permissions; a symbolic link is followed and its
-// target replaced. Creates the folder when `criapasta` is set and it is
-// missing. False (and `erro` filled) on failure.
+// target replaced. Only a regular file is replaced, and only one that can be
+// written: a target that is a folder, a device or a pipe, or a read-only
+// file, is refused and left as it was. Creates the folder when `criapasta` is
+// set and it is missing. False (and `erro` filled) on failure.
 bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho,
                  bool criapasta = false, std::string* erro = nullptr);
 

@@ -2,9 +2,12 @@
 // saves: what may be read, how files are replaced, which names may meet a path.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "shell/disk.h"
@@ -116,4 +119,61 @@ TEST(Disco, AReplacedFileKeepsItsModeAndItsLink) {
     ASSERT_TRUE(disk::gravaseguro(p / "atalho", "novo", 4));
     EXPECT_TRUE(fs::is_symlink(p / "atalho"));
     EXPECT_EQ(vzt::bytesde(p / "real/alvo").size(), 4u);
+}
+
+// Only a regular file that may be written is replaced. A pipe, a device (also
+// through a link) or a file the user made read-only is refused with a reason
+// and stays exactly as it was, with nothing left beside it.
+TEST(Disco, OnlyAWritableRegularFileIsReplaced) {
+    struct Caso {
+        const char* nome;
+        std::function<bool(const std::string&)> prepara;  // false: cannot be made here
+    } casos[] = {
+        {"a pipe", [](const std::string& c) { return ::mkfifo(c.c_str(), 0644) == 0; }},
+        {"a link to a pipe",
+         [](const std::string& c) {
+             return ::mkfifo((c + ".cano").c_str(), 0644) == 0 &&
+                    ::symlink((c + ".cano").c_str(), c.c_str()) == 0;
+         }},
+        // A null device of the test's own (only root may make one).
+        {"a device",
+         [](const std::string& c) {
+             return ::mknod(c.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+         }},
+        {"a folder", [](const std::string& c) { return ::mkdir(c.c_str(), 0755) == 0; }},
+        {"a read-only file",
+         [](const std::string& c) {
+             vzt::gravabytes(c, {1, 2, 3});
+             return ::chmod(c.c_str(), 0444) == 0;
+         }},
+    };
+    vzt::LimiteDeTempo limite(20);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pasta p;
+        const std::string alvo = p / "alvo.s11";
+        if (!c.prepara(alvo)) {
+            std::printf("skipped: %s cannot be made here\n", c.nome);
+            continue;
+        }
+        const auto antes = fs::status(alvo);
+        const auto nomes = std::distance(fs::directory_iterator(p.caminho), {});
+        std::string erro;
+        EXPECT_FALSE(disk::gravaseguro(alvo, "novo", 4, false, &erro));
+        EXPECT_NE(erro.find("alvo.s11"), std::string::npos) << erro;
+        EXPECT_EQ(fs::status(alvo).type(), antes.type());
+        EXPECT_EQ(fs::status(alvo).permissions(), antes.permissions());
+        if (fs::is_regular_file(alvo)) EXPECT_EQ(vzt::bytesde(alvo).size(), 3u);
+        EXPECT_EQ(std::distance(fs::directory_iterator(p.caminho), {}), nomes);
+    }
+    // A career saved over a read-only file gets the game's message.
+    Pasta p;
+    World w;
+    w.geral.nomesave.setUtf8("fixo.s11");
+    vzt::gravabytes(p / "fixo.s11", {9});
+    ::chmod((p / "fixo.s11").c_str(), 0444);
+    const ResultadoSalvar r = salvajogo(w, p.caminho);
+    EXPECT_EQ(r.resultado, Salvou::erro);
+    EXPECT_EQ(r.mensagem, kMsgErroSalvar);
+    EXPECT_EQ(vzt::bytesde(p / "fixo.s11"), std::vector<uint8_t>{9});
 }
