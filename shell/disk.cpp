@@ -1,6 +1,7 @@
 #include "shell/disk.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +98,50 @@ bool lerinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t m
     return ok;
 }
 
+namespace {
+
+// The temporary files of gravaseguro: ".vz" + 16 hexadecimal digits + ".tmp".
+constexpr std::string_view kPrefixoTemp = ".vz";
+constexpr std::string_view kSufixoTemp = ".tmp";
+
+bool nometemporario(std::string_view nome) {
+    if (nome.size() != kPrefixoTemp.size() + 16 + kSufixoTemp.size()) return false;
+    if (nome.substr(0, kPrefixoTemp.size()) != kPrefixoTemp) return false;
+    if (nome.substr(nome.size() - kSufixoTemp.size()) != kSufixoTemp) return false;
+    for (char c : nome.substr(kPrefixoTemp.size(), 16))
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+}  // namespace
+
+int limpatemporarios(const std::string& pasta) {
+    int apagados = 0;
+    std::error_code ec;
+    fs::directory_iterator it(pasta.empty() ? fs::path(".") : fs::path(pasta), ec), fim;
+    if (ec) return 0;
+    for (; it != fim; it.increment(ec)) {
+        if (ec) break;
+        const std::string nome = it->path().filename().string();
+        if (!nometemporario(nome)) continue;
+        const std::string caminho = it->path().string();
+        // Its writer holds a lock on it from creation to rename; a lock that
+        // can be taken means the writer is gone (a lock dies with its
+        // process). Never follows a link, never waits.
+        const int fd =
+            ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0) continue;
+        struct stat aberto, nopasta;
+        if (::fstat(fd, &aberto) == 0 && S_ISREG(aberto.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(caminho.c_str(), &nopasta) == 0 &&
+            nopasta.st_dev == aberto.st_dev && nopasta.st_ino == aberto.st_ino &&
+            ::unlink(caminho.c_str()) == 0)
+            ++apagados;
+        ::close(fd);
+    }
+    return apagados;
+}
+
 bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, bool criapasta,
                  std::string* erro) {
     auto falha = [&](const std::string& msg) {
@@ -121,7 +166,7 @@ bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, 
     }
     // What is there now: only a regular file the user may write is replaced.
     // A device, a pipe or a folder is never replaced by a file, and a file
-    // made read-only stays as it is. A replaced file keeps its permissions.
+    // made read-only stays as it is.
     struct stat antigo;
     const bool existia = ::stat(destino.c_str(), &antigo) == 0;
     if (existia && !S_ISREG(antigo.st_mode))
@@ -131,47 +176,61 @@ bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, 
     if (existia && ((antigo.st_mode & 0222) == 0 || ::access(destino.c_str(), W_OK) != 0))
         return falha(caminho + " é somente leitura: nada foi gravado");
 
+    // What writers that died half-way left in this folder.
+    limpatemporarios(pasta.string());
+
     // The temporary file: a short name of fixed length in the same folder
-    // (a long but valid name plus a suffix could pass the name limit).
+    // (a long but valid name plus a suffix could pass the name limit),
+    // locked for as long as it exists so that no cleaning takes it.
     static std::atomic<unsigned> contador{0};
     std::string temp;
     int fd = -1;
+    int e = 0;
     for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
         char nome[32];
         std::snprintf(nome, sizeof nome, ".vz%08x%08x.tmp", static_cast<unsigned>(::getpid()),
                       contador++);
         temp = (pasta.empty() ? fs::path(nome) : pasta / nome).string();
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
+        if (fd < 0) {
+            e = errno;
+            if (e != EEXIST) break;
+            continue;
+        }
+        // Another writer's cleaning may have taken it between its creation
+        // and the lock: then it is no longer ours, try another name.
+        // A file system without locks writes unlocked (and is never cleaned).
+        struct stat aberto, nopasta;
+        const bool travado = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (!travado || ::fstat(fd, &aberto) != 0 || ::lstat(temp.c_str(), &nopasta) != 0 ||
+            aberto.st_ino != nopasta.st_ino || aberto.st_dev != nopasta.st_dev) {
+            ::close(fd);
+            fd = -1;
+            e = EEXIST;
+        }
     }
     if (fd < 0)
-        return falha(std::string("não foi possível criar ") + temp + ": " + std::strerror(errno));
+        return falha(std::string("não foi possível criar ") + temp + ": " + std::strerror(e));
+    auto desiste = [&](const std::string& msg, int erro) {
+        ::unlink(temp.c_str());
+        ::close(fd);
+        return falha(msg + std::strerror(erro));
+    };
     if (existia) (void)::fchmod(fd, antigo.st_mode & 07777);
     const auto* p = static_cast<const uint8_t*>(dados);
     size_t resta = tamanho;
     while (resta > 0) {
         ssize_t n = ::write(fd, p, resta);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            int e = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return falha(std::string("erro ao gravar ") + temp + ": " + std::strerror(e));
-        }
+        if (n <= 0) return desiste("erro ao gravar " + temp + ": ", n < 0 ? errno : ENOSPC);
         p += n;
         resta -= static_cast<size_t>(n);
     }
-    int e = ::fsync(fd) == 0 ? 0 : errno;
-    if (::close(fd) != 0 && e == 0) e = errno;
-    if (e != 0) {
-        ::unlink(temp.c_str());
-        return falha(std::string("erro ao gravar ") + temp + ": " + std::strerror(e));
-    }
-    if (std::rename(temp.c_str(), destino.c_str()) != 0) {
-        e = errno;
-        ::unlink(temp.c_str());
-        return falha(std::string("erro ao substituir ") + caminho + ": " + std::strerror(e));
-    }
+    if (::fsync(fd) != 0) return desiste("erro ao gravar " + temp + ": ", errno);
+    // Renamed while still locked: the name is never free of its lock.
+    if (std::rename(temp.c_str(), destino.c_str()) != 0)
+        return desiste("erro ao substituir " + caminho + ": ", errno);
+    ::close(fd);  // the bytes are on disk already (fsync)
     return true;
 }
 

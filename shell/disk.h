@@ -41,10 +41,17 @@ bool lerinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t m
 // is replaced keeps its permissions; a symbolic link is followed and its
 // target replaced. Only a regular file is replaced, and only one that can be
 // written: a target that is a folder, a device or a pipe, or a read-only
-// file, is refused and left as it was. Creates the folder when `criapasta` is
-// set and it is missing. False (and `erro` filled) on failure.
+// file, is refused and left as it was. Before writing, the temporary files
+// that writers which died half-way left in that folder are removed
+// (`limpatemporarios`). Creates the folder when `criapasta` is set and it is
+// missing. False (and `erro` filled) on failure.
 bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho,
                  bool criapasta = false, std::string* erro = nullptr);
+
+// Removes from `pasta` the temporary files of gravaseguro whose writer is gone
+// (killed half-way, stopped by a file-size limit); a writer still at work
+// keeps its file. Returns how many were removed.
+int limpatemporarios(const std::string& pasta);
 
 // Regular files of `pasta` whose name ends with `extensao` (".t11"), the
 // extension compared without regard to case; names only, sorted bytewise so

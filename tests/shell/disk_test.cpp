@@ -1,10 +1,16 @@
 // The file-system helpers under the data files, the settings file and the
 // saves: what may be read, how files are replaced, which names may meet a path.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -176,4 +182,51 @@ TEST(Disco, OnlyAWritableRegularFileIsReplaced) {
     EXPECT_EQ(r.resultado, Salvou::erro);
     EXPECT_EQ(r.mensagem, kMsgErroSalvar);
     EXPECT_EQ(vzt::bytesde(p / "fixo.s11"), std::vector<uint8_t>{9});
+}
+
+// A writer killed half-way (here stopped by a file-size limit) leaves its
+// temporary file behind; the next write in that folder removes it, while
+// the file of a writer still at work (it holds its lock) and files of other
+// names stay.
+TEST(Disco, TheNextWriteRemovesTheTemporaryFilesOfDeadWriters) {
+    Pasta p;
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        struct rlimit lim = {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        const std::vector<uint8_t> grande(1 << 20, 7);
+        disk::gravaseguro(p / "morto.s11", grande.data(), grande.size());
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(filho, &status, 0), filho);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    auto temporarios = [&] {
+        std::vector<std::string> r;
+        for (const auto& e : fs::directory_iterator(p.caminho)) {
+            const std::string n = e.path().filename().string();
+            if (n.size() == 23 && n.rfind(".vz", 0) == 0) r.push_back(n);
+        }
+        std::sort(r.begin(), r.end());
+        return r;
+    };
+    ASSERT_EQ(temporarios().size(), 1u);
+    EXPECT_FALSE(fs::exists(p / "morto.s11"));
+
+    // One of a writer at work: created and locked by this process.
+    const std::string vivo = p / ".vz00000001ffffffff.tmp";
+    const int fd = ::open(vivo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    vzt::gravabytes(p / ".vzoutro.tmp", {1});
+    vzt::gravabytes(p / "notas.tmp", {1});
+
+    ASSERT_TRUE(disk::gravaseguro(p / "novo.s11", "x", 1));
+    EXPECT_EQ(temporarios(), std::vector<std::string>{".vz00000001ffffffff.tmp"});
+    EXPECT_TRUE(fs::exists(p / ".vzoutro.tmp"));
+    EXPECT_TRUE(fs::exists(p / "notas.tmp"));
+    ::close(fd);  // its writer is gone now
+    EXPECT_EQ(disk::limpatemporarios(p.caminho), 1);
+    EXPECT_TRUE(temporarios().empty());
 }
