@@ -98,6 +98,36 @@ bool lerinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t m
     return ok;
 }
 
+Leitura::~Leitura() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+Lido Leitura::abre(const std::string& caminho) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    tamanho_ = 0;
+    int fd;
+    struct stat st;
+    const Lido r = abreregular(caminho, fd, st);
+    if (r != Lido::ok) return r;
+    fd_ = fd;
+    tamanho_ = st.st_size > 0 ? static_cast<uint64_t>(st.st_size) : 0;
+    return Lido::ok;
+}
+
+bool Leitura::le(void* destino, size_t n) {
+    auto* p = static_cast<uint8_t*>(destino);
+    while (n > 0) {
+        if (fd_ < 0) return false;
+        const ssize_t lidos = ::read(fd_, p, std::min<size_t>(n, size_t{1} << 30));
+        if (lidos < 0 && errno == EINTR) continue;
+        if (lidos <= 0) return false;
+        p += lidos;
+        n -= static_cast<size_t>(lidos);
+    }
+    return true;
+}
+
 namespace {
 
 // The temporary files of gravaseguro: ".vz" + 16 hexadecimal digits + ".tmp".

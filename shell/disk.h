@@ -35,6 +35,26 @@ bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados,
 // whatever its size. False when it cannot be read or is no regular file.
 bool lerinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo);
 
+// A regular file read in steps, from its start: for a reader that takes from
+// the file only what its structure declares, whatever the file's size. Opens
+// as learquivo does (never waits; anything but a regular file is refused).
+class Leitura {
+public:
+    Leitura() = default;
+    Leitura(const Leitura&) = delete;
+    Leitura& operator=(const Leitura&) = delete;
+    ~Leitura();
+    Lido abre(const std::string& caminho);
+    // The file's size when it was opened.
+    uint64_t tamanho() const { return tamanho_; }
+    // Exactly `n` more bytes; false on a shorter read or an error.
+    bool le(void* destino, size_t n);
+
+private:
+    int fd_ = -1;
+    uint64_t tamanho_ = 0;
+};
+
 // Writes the bytes to a temporary file in the same folder and renames it over
 // `caminho`, so the old file survives any failure. The temporary name is
 // short and of fixed length, so any valid name can be written. A file that

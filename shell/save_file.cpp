@@ -54,16 +54,18 @@ struct Escritor {
 };
 
 // Reads the blocks while the file holds them; the first shortfall, or a count
-// that cannot be right, marks the file refused and stops all reading.
+// that cannot be right, marks the file refused and stops all reading. A
+// table is made only as large as the bytes still in the file can fill, so
+// what a file declares never takes more memory than the file itself.
+// `Fonte` gives `le(destino, n)`, exactly n bytes or false.
+template <class Fonte>
 struct Leitor {
-    const uint8_t* p;
-    size_t resta;
+    Fonte& fonte;
+    uint64_t resta;  // bytes of the file not read yet
     bool ok = true;
 
     bool bytes(void* destino, size_t n) {
-        if (!ok || n > resta) return ok = false;
-        if (n) std::memcpy(destino, p, n);
-        p += n;
+        if (!ok || n > resta || !fonte.le(destino, n)) return ok = false;
         resta -= n;
         return true;
     }
@@ -83,6 +85,16 @@ struct Leitor {
     void fixo(T& t, int /*linhas*/) {
         int32_t ignorado;
         if (int32(ignorado)) bytes(&t, sizeof(T));
+    }
+};
+
+// The bytes of a save already in memory.
+struct Memoria {
+    const uint8_t* p;
+    bool le(void* destino, size_t n) {
+        if (n) std::memcpy(destino, p, n);
+        p += n;
+        return true;
     }
 };
 
@@ -190,8 +202,11 @@ std::string motivonomesave(std::string_view nome) {
     return {};
 }
 
-bool lejogo(const std::vector<uint8_t>& dados, World& w) {
-    Leitor l{dados.data(), dados.size()};
+namespace {
+
+template <class Fonte>
+bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
+    Leitor<Fonte> l{fonte, tamanho};
     int32_t cabecalho;
     l.int32(cabecalho);
     l.bytes(&w.geral, sizeof(geral_));
@@ -217,20 +232,31 @@ bool lejogo(const std::vector<uint8_t>& dados, World& w) {
            g.numhumanos <= 6 && g.temporada >= 0 && g.temporada <= kTemporadaMaxima;
 }
 
+}  // namespace
+
+bool lejogo(const std::vector<uint8_t>& dados, World& w) {
+    Memoria m{dados.data()};
+    return lejogode(m, dados.size(), w);
+}
+
+bool lejogo(disk::Leitura& arquivo, World& w) { return lejogode(arquivo, arquivo.tamanho(), w); }
+
 ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::string& nome,
                            const GanchosCarga& ganchos) {
     ResultadoCarga r;
-    std::vector<uint8_t> dados;
-    const disk::Lido lido = disk::nomeseguro(nome) ? disk::learquivo(disk::junta(pasta, nome),
-                                                                     dados, kTamanhoMaximoSave)
-                                                   : disk::Lido::naoabre;
-    if (lido != disk::Lido::ok && lido != disk::Lido::grande) {
+    // The file is read block by block, each as large as its count declares
+    // and the file holds: no fixed limit, so every save the game writes
+    // loads back, however long the career.
+    disk::Leitura arquivo;
+    const disk::Lido lido =
+        disk::nomeseguro(nome) ? arquivo.abre(disk::junta(pasta, nome)) : disk::Lido::naoabre;
+    if (lido != disk::Lido::ok) {
         r.resultado = Carregou::erroabrir;
         r.mensagem = kMsgErroCarregar;
         return r;
     }
     World novo;
-    if (lido == disk::Lido::grande || !lejogo(dados, novo)) {
+    if (!lejogo(arquivo, novo)) {
         r.resultado = Carregou::invalido;
         r.mensagem = kMsgArquivoInvalido;
         return r;

@@ -16,6 +16,10 @@
 
 #include "shell/world.h"
 
+namespace vz::disk {
+class Leitura;
+}
+
 namespace vz {
 
 inline constexpr const char* kMsgErroSalvar =
@@ -25,11 +29,6 @@ inline constexpr const char* kMsgErroCarregar = "Erro ao carregar o arquivo";
 
 // Size of the save of a career whose every variable table is empty.
 inline constexpr size_t kTamanhoSaveVazio = 10736;
-
-// The largest file the loader reads: far above any career the game can write
-// (decades of archives stay well under it). A larger file is refused as
-// invalid before anything is read.
-inline constexpr size_t kTamanhoMaximoSave = size_t{256} << 20;
 
 // The last season index a save may hold: the year 2010 + 7989 = 9999.
 inline constexpr int32_t kTemporadaMaxima = 7989;
@@ -105,8 +104,12 @@ struct ResultadoCarga {
 // outside 0..kTemporadaMaxima (the calendar's year is 2010 + the index).
 // The fixed blocks (ticket prices, national-team and club world cup slots,
 // state championships) ignore their stored count and read their own number of
-// rows. Bytes after the last block are ignored.
+// rows. Bytes after the last block are ignored. There is no limit on the
+// size: a table takes only as many rows as the file holds bytes for.
 bool lejogo(const std::vector<uint8_t>& dados, World& destino);
+// The same, read from a file opened for it: only the bytes the blocks
+// declare are read, each block straight into its table.
+bool lejogo(disk::Leitura& arquivo, World& destino);
 
 // `carregajogo`: loads the saved career `pasta`/`nome` into `atual`. On
 // success the saved tables of `atual` are replaced as a whole, the day's
@@ -116,7 +119,7 @@ bool lejogo(const std::vector<uint8_t>& dados, World& destino);
 // refusal `atual` is untouched and the result carries the game's message:
 // kMsgErroCarregar when the file cannot be opened, is no regular file (a
 // folder, a device, a pipe) or the name is unsafe; kMsgArquivoInvalido when
-// its content is refused or it is larger than kTamanhoMaximoSave.
+// its content is refused.
 ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::string& nome,
                            const GanchosCarga& ganchos = {});
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -291,7 +293,49 @@ TEST(ArquivoSave, OnlyARegularFileOfASaveSizeIsRead) {
             << c.nome;
     }
     EXPECT_EQ(gravajogo(atual), antes);
-    EXPECT_GE(kTamanhoMaximoSave, size_t{64} << 20);
+}
+
+// A long career's save (about 0.9 MB more every season) grows past any fixed
+// limit; the loader reads what the blocks declare, so the game reads back
+// every save it writes. Here a save of 276 MB, past the 256 MiB a fixed limit
+// once allowed, loads back whole: a career whose events block holds 11.5
+// million rows, the file written with those rows as a hole (read as zeros)
+// but for the last one.
+TEST(ArquivoSave, ASaveOfAnySizeLoadsBack) {
+    constexpr int32_t kLances = 11'500'000;
+    World w = carreira();
+    w.lances.resize(1);
+    w.lances[0].tick = 77;
+    w.lances[0].jogo = 12345;
+    const std::vector<uint8_t> um = gravajogo(w);
+    w.lances.resize(2);
+    const std::vector<uint8_t> dois = gravajogo(w);
+    // Where the events' count lies: the first byte where the two differ.
+    const size_t conta =
+        static_cast<size_t>(std::mismatch(um.begin(), um.end(), dois.begin()).first - um.begin());
+    ASSERT_LT(conta + 4 + sizeof(lance_), um.size());
+
+    Pasta p;
+    const std::string caminho = p / "longa.s11";
+    {
+        std::FILE* f = std::fopen(caminho.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(um.data(), 1, conta, f);
+        std::fwrite(&kLances, 4, 1, f);
+        std::fseek(f, static_cast<long>((int64_t{kLances} - 1) * sizeof(lance_)), SEEK_CUR);
+        std::fwrite(um.data() + conta + 4, 1, um.size() - conta - 4, f);
+        std::fclose(f);
+    }
+    EXPECT_GT(std::filesystem::file_size(caminho), uintmax_t{256} << 20);
+    World lido;
+    ASSERT_EQ(carregajogo(lido, p.caminho, "longa.s11").resultado, Carregou::carregado);
+    ASSERT_EQ(lido.lances.size(), static_cast<size_t>(kLances));
+    EXPECT_EQ(lido.lances[0].tick, 0);
+    EXPECT_EQ(lido.lances.back().tick, 77);
+    EXPECT_EQ(lido.lances.back().jogo, 12345);
+    EXPECT_EQ(lido.mensagens.size(), 1u);
+    ASSERT_EQ(lido.convites.size(), 1u);  // the last block, after the large one
+    EXPECT_EQ(lido.convites[0].tecnico, 4);
 }
 
 TEST(ArquivoSave, LoadReplacesTheCareerAndEmptiesTheDayTables) {
