@@ -1,5 +1,6 @@
 #include "platform/graphics.h"
 #include "platform/codec_pictures.h"
+#include "platform/codecs/image_stream.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,26 +19,30 @@ extern "C" {
 
 namespace vz {
 
+static_assert(size_t(kMaxPictureFileSize) == images::kMaxPictureFileSize);
+
 void Graphic::draw(QPainter& p, const QRect& dest) const {
     QImage img = toImage();
     if (img.isNull()) return;
     p.drawImage(dest, img);
 }
 
-void Graphic::loadFromFile(const QString& path) {
+Bytes readPictureFile(const QString& path) {
     // Only a regular file is opened (a pipe would block the open, a device
-    // never ends), and only one of a picture's size.
-    const QFileInfo info(path);
-    if (!info.isFile()) throw PictureError(("Cannot open file \"" + path + "\"").toStdString());
-    if (info.size() > kMaxPictureFileSize)
+    // never ends), only one of a picture's size, and it is read at its size.
+    Bytes b;
+    switch (images::ReadPictureFile(QFile::encodeName(path).toStdString(), b)) {
+    case images::FileRead::Ok: return b;
+    case images::FileRead::TooLarge:
         throw PictureError(("File \"" + path + "\" is too large for a picture").toStdString());
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw PictureError(("Cannot open file \"" + path + "\"").toStdString());
-    QByteArray b = f.read(kMaxPictureFileSize + 1);
-    if (b.size() > kMaxPictureFileSize)
-        throw PictureError(("File \"" + path + "\" is too large for a picture").toStdString());
-    loadFromBytes(reinterpret_cast<const uint8_t*>(b.constData()), size_t(b.size()));
+    case images::FileRead::CannotOpen: break;
+    }
+    throw PictureError(("Cannot open file \"" + path + "\"").toStdString());
+}
+
+void Graphic::loadFromFile(const QString& path) {
+    const Bytes b = readPictureFile(path);
+    loadFromBytes(b.data(), b.size());
 }
 
 void Graphic::saveToFile(const QString& path) const {

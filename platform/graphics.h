@@ -26,6 +26,11 @@ using Bytes = std::vector<uint8_t>;
 // The largest picture file loaded: far above any badge, shirt or background.
 constexpr qint64 kMaxPictureFileSize = qint64{64} << 20;
 
+// The bytes of a picture file, read at the file's size (its size is checked
+// first): only a regular file of at most kMaxPictureFileSize bytes is read;
+// PictureError otherwise ("Cannot open file", "too large for a picture").
+Bytes readPictureFile(const QString& path);
+
 // The base of every picture class: a format registered by extension creates
 // one, loads it from bytes and draws it.
 class Graphic {

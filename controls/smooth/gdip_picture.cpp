@@ -161,13 +161,12 @@ void TGDIPPicture::loadFromBytes(const uint8_t* data, size_t size) {
 }
 
 void TGDIPPicture::loadFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    try {
+        data_ = readPictureFile(path);
+    } catch (const PictureError&) {
         empty_ = true;
         return;
     }
-    QByteArray all = f.readAll();
-    data_.assign(all.begin(), all.end());
     empty_ = false;
     if (OnClear) OnClear();
     measure();
@@ -211,13 +210,12 @@ QImage TGDIPPicture::toImage() const {
 // ---- TVzGDIPPicture ------------------------------------------------------------------
 
 void TVzGDIPPicture::loadFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    try {
+        data_ = readPictureFile(path);
+    } catch (const PictureError&) {
         empty_ = true;
         return;
     }
-    QByteArray all = f.readAll();
-    data_.assign(all.begin(), all.end());
     empty_ = false;
     if (OnClear) OnClear();
     auto size = readPictureHeader("." + QFileInfo(path).suffix(), data_);

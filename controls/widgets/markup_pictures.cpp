@@ -90,10 +90,13 @@ void TMarkupPicture::LoadFromStream(const Bytes& bytes) {
 
 void TMarkupPicture::LoadFromFile(const QString& path) {
     try {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return;
-        QByteArray b = f.readAll();
-        LoadFromStream(Bytes(b.begin(), b.end()));
+        Bytes b;
+        try {
+            b = readPictureFile(path);
+        } catch (const PictureError&) {
+            return;  // no such picture: nothing changes
+        }
+        LoadFromStream(b);
     } catch (const std::exception&) {
         data_.clear();
         image_ = QImage();

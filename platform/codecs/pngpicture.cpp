@@ -1329,11 +1329,12 @@ FileRead ReadPictureFile(const std::string& path, std::vector<uint8_t>& out) {
         ::close(fd);
         return FileRead::TooLarge;
     }
-    out.resize(size_t(st.st_size));
+    // The file's size and one byte more, which tells a file that grew since.
+    out.resize(size_t(st.st_size) + 1);
     size_t got = 0;
     for (;;) {
         if (got == out.size()) {
-            // The file may have grown since: read on, within the limit.
+            // The file grew: read on, within the limit.
             if (out.size() >= kMaxPictureFileSize + 1) break;
             out.resize(std::min<size_t>(out.size() + 65536, kMaxPictureFileSize + 1));
         }

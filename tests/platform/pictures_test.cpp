@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,6 +58,15 @@ TEST_F(PictureTest, RegistryPicksTheClassByExtension) {
     ::alarm(20);
     for (const char* nome : {"pasta.bmp", "cano.bmp", "zero.bmp", "enorme.bmp"})
         EXPECT_THROW(pictures::loadFile(dir.path() + "/" + nome), PictureError) << nome;
+    ::alarm(0);
+    // A picture is read at its file's size: no room is taken for the
+    // largest picture there could be.
+    const Bytes lidos = readPictureFile(dir.path() + "/a.BMP");
+    EXPECT_EQ(lidos.size(), size_t(QFileInfo(dir.path() + "/a.BMP").size()));
+    EXPECT_LE(lidos.capacity(), lidos.size() + 1);
+    ::alarm(20);
+    for (const char* nome : {"pasta.bmp", "cano.bmp", "zero.bmp", "enorme.bmp", "missing.bmp"})
+        EXPECT_THROW(readPictureFile(dir.path() + "/" + nome), PictureError) << nome;
     ::alarm(0);
     // A file whose bytes do not match its extension.
     QFile f(dir.path() + "/b.jpg");
