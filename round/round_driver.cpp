@@ -322,6 +322,9 @@ void fimamistosos(World& w, VisaoRodada& v) { fecharodada(w, v); }
 
 void fecharodada(World& w, VisaoRodada& v) {
     paralogio(w, v);
+    // The day's matches are over and the players' growth has seen who
+    // played: the flag waits for the next day's lineups.
+    for (jogador_& j : w.jogadores) j.jogou = 0;
     // Between rounds players change clubs.
     w.rodadaatual.elencosvalidos = false;
     w.rodadaatual.passo = static_cast<int32_t>(PassoRodada::fim);

@@ -262,7 +262,8 @@ void recuperaenergia(World& w, int jogador) {
         j.energia = 20 + w.rng.Random(20);
     if (j.energia > 100) j.energia = 100;
     if (j.energia < 0) j.energia = 5;
-    j.jogou = 0;
+    // `jogou` stays set until the day closes (fecharodada): the players'
+    // growth after the day's last batch gives a bonus to those who played.
 }
 
 void recuperaenergiajogo(World& w, int jogo) {

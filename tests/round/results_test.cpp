@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "tests/round/fixture.h"
 
@@ -211,7 +212,7 @@ TEST(Energia, RecoveryByAgeRoleAndClub) {
         recuperaenergia(w, 1);
         const int esperado = c.esperado >= 0 ? c.esperado : 20 + g.Random(20);
         EXPECT_EQ(w.jogadores[1].energia, esperado) << c.idade << " " << c.energia;
-        EXPECT_FALSE(w.jogadores[1].jogou);
+        EXPECT_EQ(w.jogadores[1].jogou, c.jogou);  // kept until the day closes
     }
 }
 
@@ -246,6 +247,38 @@ TEST(Dinheiro, SundayWagesAndInterestOnLeagueDays) {
         EXPECT_EQ(w.times[0].caixa, paraMoeda(renda) - (domingo ? paraMoeda(50) : 0));
         EXPECT_EQ(w.financas[0].ingressos, renda);
     }
+}
+
+// The players' growth after a league day sees who played that day: a
+// youngster who played gains 0.05 more than his twin who did not, and the
+// flag is cleared when the day closes.
+TEST(Resultados, GrowthAfterALeagueDayGivesTheBonusToThoseWhoPlayed) {
+    World w;
+    umjogo(w, 1, kSabado);
+    // A starter of club 0, and a player of club 0 neither in the lineup nor
+    // on the bench.
+    const escalacao_& e = w.escalacoes.at(static_cast<size_t>(w.times[0].escalacao));
+    const int jogou = e.titulares[0];
+    int naojogou = -1;
+    for (int p = 1; p < static_cast<int>(w.jogadores.size()) && naojogou < 0; ++p) {
+        const bool escalado =
+            std::find(std::begin(e.titulares), std::end(e.titulares), p) != std::end(e.titulares) ||
+            std::find(std::begin(e.reservas), std::end(e.reservas), p) != std::end(e.reservas);
+        if (w.jogadores[p].time == 0 && !escalado) naojogou = p;
+    }
+    ASSERT_GT(jogou, 0);
+    ASSERT_GT(naojogou, 0);
+    for (int p : {jogou, naojogou}) {
+        jogador_& j = w.jogadores[p];
+        j.idade = 17;
+        j.forca = 45;
+        j.moral = 3;
+        j.evolucao = 0;
+    }
+    jogarodada(w);
+    EXPECT_GT(w.jogadores[naojogou].evolucao, 0.0f);
+    EXPECT_NEAR(w.jogadores[jogou].evolucao - w.jogadores[naojogou].evolucao, 0.05f, 1e-6f);
+    for (size_t p = 1; p < w.jogadores.size(); ++p) EXPECT_FALSE(w.jogadores[p].jogou) << p;
 }
 
 TEST(Dinheiro, NationalCupGateIsShared) {
