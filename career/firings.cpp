@@ -28,7 +28,7 @@ void demissoes(World& w, int tipojogado) {
         // A computer club in the top five of the round's table keeps its manager.
         const int posicao = tipojogado >= 0 && tipojogado < 10 ? c.classificacao[tipojogado] : 0;
         if (posicao < 6) continue;
-        const escolhatecnico_ e = escolhetecnico(w, t);
+        const escolhatecnico_ e = escolhetecnico(w, t, tipojogado);
         if (!e.achou || e.antigo < 0) continue;
         if (e.timeanterior < 0) {
             deixatime(w, t, e.antigo);
