@@ -45,9 +45,36 @@ TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
     setClientSize(527, 306);
     setColor(clBlack);
     refuseSystemClose = false;  // closing the main menu ends the program
+    const QPixmap tinicio = resources::pixmap("tinicio");
     Image2 = new Image(this);
     Image2->setBounds(0, 0, kLarguraMenu, 306);
+    Image2->setPicture(tinicio);
     Image2->hide();
+
+    // The title picture, in front of the form's own controls.
+    titulo_ = new Image(this);
+    titulo_->setObjectName("tinicio");
+    titulo_->setBounds(0, 0, kLarguraMenu, 306);
+    titulo_->setPicture(tinicio);
+    titulo_->onMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { Image2MouseMove(x, y); };
+    titulo_->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        Image2MouseDown(x, y);
+    };
+
+    for (int i = 0; i < 3; ++i) {
+        auto* b = new Image(this);
+        b->setObjectName(QString("botao%1").arg(i + 1));
+        b->setBounds(kBotoes[i].left, kBotoes[i].top, 180, 50);
+        b->center = true;
+        b->tag = i + 1;
+        b->setPicture(resources::pixmap(kBotoes[i].normal));
+        b->setHoverPicture(resources::pixmap(kBotoes[i].hover));
+        b->onClick = [this, i] { botaoclick(i + 1); };
+        b->onMouseMove = [this, i](Qt::KeyboardModifiers, int, int) { botaomousemove(i + 1); };
+        botoes_[i] = b;
+    }
+
+    // Made last, "carregando..." shows over the title when it is made visible.
     Label2 = new Label(this, "carregando...");
     Label2->setFont(makeFont("Tahoma", 8, true));
     Label2->setFontColor(clWhite);
@@ -56,6 +83,8 @@ TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
     FormCreate();
 }
 
+// What every later screen shares: the dialogs' background, the sounds, the
+// custom cursor and the start-up tables.
 void TForm1::FormCreate() {
     World& w = mundo();
     avisoMostrado_ = false;
@@ -71,35 +100,6 @@ void TForm1::FormCreate() {
             setFundotela(QPixmap());  // an unreadable picture is treated as missing
         }
     }
-
-    // The title picture, in front of the form's own controls.
-    QPixmap tinicio = resources::pixmap("tinicio");
-    titulo_ = new Image(this);
-    titulo_->setObjectName("tinicio");
-    titulo_->setBounds(0, 0, kLarguraMenu, 306);
-    titulo_->setPicture(tinicio);
-    titulo_->onMouseMove = [this](Qt::KeyboardModifiers, int x, int y) { Image2MouseMove(x, y); };
-    titulo_->onMouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-        Image2MouseDown(x, y);
-    };
-    titulo_->raise();
-    Image2->setPicture(tinicio);
-
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new Image(this);
-        b->setObjectName(QString("botao%1").arg(i + 1));
-        b->setBounds(kBotoes[i].left, kBotoes[i].top, 180, 50);
-        b->center = true;
-        b->tag = i + 1;
-        b->setPicture(resources::pixmap(kBotoes[i].normal));
-        b->setHoverPicture(resources::pixmap(kBotoes[i].hover));
-        b->onClick = [this, i] { botaoclick(i + 1); };
-        b->onMouseMove = [this, i](Qt::KeyboardModifiers, int, int) { botaomousemove(i + 1); };
-        b->raise();
-        botoes_[i] = b;
-    }
-    // The "carregando..." label must show over the title when it is made visible.
-    Label2->raise();
 
     for (const SomConst& s : sons) {
         QString arquivo = QString::fromUtf8(s.arquivo.data(), qsizetype(s.arquivo.size()));
