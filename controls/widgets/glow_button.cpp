@@ -159,9 +159,8 @@ void TVzCustomGlowButton::measureAutoSize() {
     QPainter p(&scratch);
     Canvas c(&p);
     GlowDrawInput in = drawInput();
-    in.calcOnly = true;
     c.font = in.font;
-    const QSize content = DrawGlowButton(c, in);
+    const QSize content = MeasureGlowButton(c, in);
     if (autoSize_) {
         int w = 3 * spacing_ + content.width() + 2 * marginHorz_ + 2;
         int h = 2 * spacing_ + content.height() + 2 * marginVert_;

@@ -267,6 +267,218 @@ RectF alignedBox(const RectF& layout, RectF box, TButtonLayout l) {
     return box;
 }
 
+// The drawing services' surface over the canvas's painter for one call. It
+// puts pixel centres on whole coordinates, as the drawing services of the
+// desktop do, so one-pixel outlines stay sharp; the painter's state is
+// restored when it ends.
+class Surface {
+public:
+    explicit Surface(QPainter& painter) : painter_(painter) {
+        painter_.save();
+        GdipCreateFromPainter(&painter_, &g_);
+    }
+    ~Surface() {
+        GdipDeleteGraphics(g_);
+        painter_.restore();
+    }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    operator GpGraphics*() const { return g_; }
+
+private:
+    QPainter& painter_;
+    GpGraphics* g_ = nullptr;
+};
+
+// What measuring and painting both work out first: the content rectangle
+// beside the drop-down part, the layout, the picture's size with the spacing
+// on the caption's side, and the caption's text.
+struct FaceParts {
+    QRect content, drop;
+    QString notesText;
+    TButtonLayout layout = blGlyphLeft;
+    bool glyphUsable = false, forced = false, hasPicture = false, hasListImage = false;
+    bool hasCaption = false;
+    int pw = 0, ph = 0;
+    QString text;  // the caption drawn, line breaks applied
+};
+
+FaceParts faceParts(const GlowDrawInput& in) {
+    FaceParts f;
+    const int L = in.rect.left(), T = in.rect.top(), Rt = in.rect.left() + in.rect.width(),
+              B = in.rect.top() + in.rect.height();
+    f.content = in.rect;
+    if (in.dropDownButton) {
+        if (in.dropDownPosition == dpRight) {
+            f.content.setRight(Rt - kGlowDropDownSize - 1);
+            f.drop = QRect(QPoint(Rt - kGlowDropDownSize, T), QPoint(Rt - 1, B - 1));
+        } else {
+            f.content.setBottom(B - kGlowDropDownSize - 1);
+            f.drop = QRect(QPoint(L, B - kGlowDropDownSize), QPoint(Rt - 1, B - 1));
+        }
+    }
+    f.notesText = in.notes.join(QString());
+    f.layout = f.notesText.isEmpty() ? in.layout : blGlyphLeftAdjusted;
+
+    f.glyphUsable = in.glyphBitmap && in.glyphBitmap->width() >= 2 && in.glyphBitmap->height() >= 2;
+    f.forced = in.pictureSize.width() > 0 && in.pictureSize.height() > 0;
+    f.hasPicture = in.picture && !in.picture->empty();
+    f.hasListImage = in.images && in.imageIndex >= 0;
+    int& pw = f.pw;
+    int& ph = f.ph;
+    if (f.glyphUsable)
+        pw = in.glyphBitmap->width(), ph = in.glyphBitmap->height();
+    else if (f.hasPicture)
+        pw = in.picture->width(), ph = in.picture->height();
+    else if (f.hasListImage)
+        pw = in.images->width(), ph = in.images->height();
+    if (f.forced && (f.glyphUsable || f.hasPicture))
+        pw = in.pictureSize.width(), ph = in.pictureSize.height();
+    QString caption = in.caption;
+    f.hasCaption = !caption.isEmpty() || !in.wideCaption.isEmpty();
+    const TButtonLayout layout = f.layout;
+    if (f.hasCaption && in.drawCaption) {
+        if (pw > 0 && (layout == blGlyphLeft || layout == blGlyphRight ||
+                       layout == blGlyphLeftAdjusted || layout == blGlyphRightAdjusted))
+            pw += in.spacing;
+        if (ph > 0 && (layout == blGlyphTop || layout == blGlyphTopAdjusted)) ph += in.spacing;
+    }
+    if (f.hasCaption) {
+        // "\n" in a caption breaks the line (a space when the picture size is
+        // forced: those buttons are one line high).
+        caption.replace(QLatin1String("\\n"), f.forced ? QStringLiteral(" ") : QStringLiteral("\n"),
+                        Qt::CaseInsensitive);
+        f.text = caption.isEmpty() ? in.wideCaption : caption;
+    }
+    return f;
+}
+
+// The drawing services' objects the caption and the notes are measured and
+// drawn with.
+struct CaptionTools {
+    Family captionFamily, notesFamily;
+    Font font, notesFont;
+    Format format;
+};
+
+// The caption's measured box (and the notes'), and the size the whole content
+// needs.
+struct CaptionBox {
+    bool gdipText = false;  // drawn by the drawing services, else by the canvas
+    float bx = 0, by = 0, bw = 0, bh = 0, nw = 0, nh = 0;
+    int textBottom = 0;
+    QSize size;
+};
+
+// Measures the caption and the notes laid out in P, which the picture narrows
+// on the drawing services' path.
+CaptionBox measureCaption(Canvas& c, GpGraphics* g, const GlowDrawInput& in, const FaceParts& f,
+                          RectF& P, CaptionTools& t) {
+    // An unknown face falls back to Arial.
+    auto family = [](const QString& name, Family& fam) {
+        std::u16string n = name.toStdU16String();
+        Status s = GdipCreateFontFamilyFromName(n.c_str(), nullptr, fam.out());
+        if (s == FontFamilyNotFound || s == FontStyleNotFound || !fam.p)
+            GdipCreateFontFamilyFromName(u"Arial", nullptr, fam.out());
+    };
+    auto styleOf = [](const QFont& font) {
+        return (font.bold() ? FontStyleBold : 0) | (font.italic() ? FontStyleItalic : 0) |
+               (font.underline() ? FontStyleUnderline : 0);
+    };
+    family(in.font.font.family(), t.captionFamily);
+    family(in.notesFont.font.family(), t.notesFamily);
+
+    CaptionBox m;
+    const TButtonLayout layout = f.layout;
+    const int pw = f.pw, ph = f.ph, spacing = in.spacing;
+    const int w = f.content.width(), h = f.content.height();
+    float &bx = m.bx, &by = m.by, &bw = m.bw, &bh = m.bh, &nw = m.nw, &nh = m.nh;
+    QSize& size = m.size;
+    m.gdipText = in.antiAlias != aaNone && isScreenFont(in.font.font.family());
+    if (m.gdipText) {
+        const std::u16string text16 = f.text.toStdU16String(),
+                             notes16 = f.notesText.toStdU16String();
+        GdipCreateFont(t.captionFamily, float(fontPoints(in.font.font)), styleOf(in.font.font),
+                       UnitPoint, t.font.out());
+        GdipCreateStringFormat(in.wordWrap ? 0 : StringFormatFlagsNoWrap, 0, t.format.out());
+        GdipSetStringFormatAlign(t.format, layout == blGlyphLeftAdjusted ? StringAlignmentNear
+                                           : layout == blGlyphRightAdjusted
+                                               ? StringAlignmentFar
+                                               : StringAlignmentCenter);
+        GdipSetStringFormatLineAlign(t.format, layout == blGlyphTopAdjusted ? StringAlignmentNear
+                                               : layout == blGlyphBottomAdjusted
+                                                   ? StringAlignmentFar
+                                                   : StringAlignmentCenter);
+        GdipSetStringFormatHotkeyPrefix(t.format, HotkeyPrefixShow);
+        GdipSetStringFormatTrimming(t.format, StringTrimming(in.trimming));
+        if (in.antiAlias == aaClearType) GdipSetTextRenderingHint(g, 5);
+        if (in.antiAlias == aaAntiAlias) GdipSetTextRenderingHint(g, 4);
+        RectF box;
+        GdipMeasureString(g, text16.c_str(), int(text16.size()), t.font, &P, t.format, &box,
+                          nullptr, nullptr);
+        box = alignedBox(P, box, layout);
+        bx = box.x, by = box.y, bw = box.width, bh = box.height;
+        m.textBottom = roundEven(by + bh);
+        if (pw > 0) P.width -= float(pw + spacing);
+        if (!f.notesText.isEmpty()) {
+            GdipCreateFont(t.notesFamily, float(fontPoints(in.notesFont.font)),
+                           styleOf(in.notesFont.font), UnitPoint, t.notesFont.out());
+            RectF nbox;
+            GdipMeasureString(g, notes16.c_str(), int(notes16.size()), t.notesFont, &P, t.format,
+                              &nbox, nullptr, nullptr);
+            nw = nbox.width, nh = nbox.height;
+        }
+        if (isTopBottom(layout))
+            size = QSize(std::max(roundEven(bw) + spacing, pw + spacing),
+                         roundEven(bh) + ph + spacing);
+        else
+            size = QSize(std::max(roundEven(nw), roundEven(bw)) + pw + spacing,
+                         std::max(roundEven(bh) + spacing + roundEven(nh), ph + spacing));
+        return m;
+    }
+    c.font = in.font;
+    const int sx = roundEven(P.x), sy = roundEven(P.y);
+    QRect S(sx, sy, in.wordWrap ? kCalcSize : 2, 0);
+    const int th =
+        c.drawText(f.text, S, DT_CALCRECT | (in.wordWrap ? DT_WORDBREAK : DT_SINGLELINE));
+    S.setHeight(th);
+    m.textBottom = (roundEven(P.height) + th) / 2;
+    bw = float(S.width());
+    bh = float(th);
+    if (!f.notesText.isEmpty()) {
+        c.font = in.notesFont;
+        QRect N(sx, sy, 2, 0);
+        const int res = c.drawText(f.notesText, N, DT_CALCRECT | DT_WORDBREAK);
+        nw = float(N.width()), nh = float(res);
+    }
+    const int sl = S.left(), sr = S.left() + S.width(), st = S.top();
+    switch (layout) {
+    case blGlyphLeft:
+        bx = float((w + sl - sr - pw) / 2), by = float(st);
+        size = QSize(roundEven(bw) + pw + spacing, std::max(roundEven(bh) + spacing, ph + spacing));
+        break;
+    case blGlyphTop:
+        bx = float(sl), by = float((h + st - th - ph - 2) / 2);
+        size = QSize(std::max(roundEven(bw) + spacing, pw + spacing), roundEven(bh) + ph + spacing);
+        break;
+    case blGlyphRight:
+    case blGlyphRightAdjusted:
+        bx = float(sl), by = float(st);
+        size = QSize(roundEven(bw) + pw + spacing, std::max(roundEven(bh) + spacing, ph + spacing));
+        break;
+    case blGlyphLeftAdjusted:
+        bx = float(sl), by = float(st);
+        size = QSize(std::max(roundEven(nw), roundEven(bw)) + pw + spacing,
+                     std::max(roundEven(bh) + spacing + roundEven(nh), ph + spacing));
+        break;
+    default:
+        bx = float(sl), by = float(st);
+        size = QSize(std::max(roundEven(bw) + spacing, pw + spacing), roundEven(bh) + ph + spacing);
+        break;
+    }
+    return m;
+}
+
 }  // namespace
 
 bool isScreenFont(const QString& face) {
@@ -276,39 +488,43 @@ bool isScreenFont(const QString& face) {
     });
 }
 
-QSize DrawGlowButton(Canvas& c, const GlowDrawInput& in) {
+QSize MeasureGlowButton(Canvas& c, const GlowDrawInput& in) {
+    const FaceParts f = faceParts(in);
+    if (!f.hasCaption) return QSize(f.pw, f.ph);
+    Surface g(c.painter());
+    GdipSetSmoothingMode(g, SmoothingModeAntiAlias);
+    CaptionTools tools;
+    // Laid out without limits, the caption takes the room it asks for.
+    RectF P{float(f.content.left()), float(f.content.top()), float(kCalcSize), float(kCalcSize)};
+    return measureCaption(c, g, in, f, P, tools).size;
+}
+
+void DrawGlowButton(Canvas& c, const GlowDrawInput& in) {
     const int L = in.rect.left(), T = in.rect.top(), Rt = in.rect.left() + in.rect.width(),
               B = in.rect.top() + in.rect.height();
     const int W = Rt - L, H = B - T, H2 = H / 2, r = in.rounded ? kRadius : 0;
     const GlowColorSet& col = in.colors;
 
-    // 1. The drop-down part and the content rectangle.
-    QRect content = in.rect, drop;
-    if (in.dropDownButton) {
-        if (in.dropDownPosition == dpRight) {
-            content.setRight(Rt - kGlowDropDownSize - 1);
-            drop = QRect(QPoint(Rt - kGlowDropDownSize, T), QPoint(Rt - 1, B - 1));
-        } else {
-            content.setBottom(B - kGlowDropDownSize - 1);
-            drop = QRect(QPoint(L, B - kGlowDropDownSize), QPoint(Rt - 1, B - 1));
-        }
-    }
+    // 1. The drop-down part, the content rectangle, the picture's size.
+    const FaceParts f = faceParts(in);
+    const QRect& content = f.content;
+    const QRect& drop = f.drop;
+    const QString& notesText = f.notesText;
+    const TButtonLayout layout = f.layout;
+    const bool glyphUsable = f.glyphUsable, forced = f.forced, hasPicture = f.hasPicture,
+               hasListImage = f.hasListImage, hasCaption = f.hasCaption;
+    const int pw = f.pw, ph = f.ph;
     int w = W, h = H;
-    const QString notesText = in.notes.join(QString());
-    const TButtonLayout layout = notesText.isEmpty() ? in.layout : blGlyphLeftAdjusted;
 
-    // 2. The surface. It puts pixel centres on whole coordinates, as the
-    // drawing services of the desktop do, so one-pixel outlines stay sharp.
-    Graphics g;
+    // 2. The surface.
+    Surface g(c.painter());
     QPainter& painter = c.painter();
-    painter.save();
-    GdipCreateFromPainter(&painter, g.out());
 
     // 3. The background halves.
     auto half = [](int l, int t, int rr, int b) {
         return QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
     };
-    if (!in.noBackground && !in.calcOnly) {
+    if (!in.noBackground) {
         if (in.dropDownButton && in.hotOrDownColours && in.dropDownSplit) {
             const bool overDrop = in.dropDownState == 2;
             const auto dark = [](TColor x) { return DarkerColor(x, kDarkerPart); };
@@ -347,79 +563,29 @@ QSize DrawGlowButton(Canvas& c, const GlowDrawInput& in) {
     painter.translate(0.5, 0.5);
 
     // 5, 6. Border and focus frame.
-    if (!in.calcOnly) {
-        if (!in.noBackground && in.border) {
-            if (in.position == bpStandalone)
-                DrawRoundRectOutline(g, col.border, L, T, Rt - 1, B - 1, r);
-            else
-                DrawGlowEdges(g, in.position, col.border, L, T, Rt - 1, B - 1, r,
-                              in.mouseInControl || in.down);
-        }
-        if (in.focusBorder) {
-            DrawRoundRectOutline(g, kFocusColor, L + 1, T + 1, Rt - 3, B - 3, r);
-            DrawRoundRectOutline(g, clGray, L + 2, T + 2, Rt - 5, B - 5, r, true);
-        }
+    if (!in.noBackground && in.border) {
+        if (in.position == bpStandalone)
+            DrawRoundRectOutline(g, col.border, L, T, Rt - 1, B - 1, r);
+        else
+            DrawGlowEdges(g, in.position, col.border, L, T, Rt - 1, B - 1, r,
+                          in.mouseInControl || in.down);
+    }
+    if (in.focusBorder) {
+        DrawRoundRectOutline(g, kFocusColor, L + 1, T + 1, Rt - 3, B - 3, r);
+        DrawRoundRectOutline(g, clGray, L + 2, T + 2, Rt - 5, B - 5, r, true);
     }
 
-    // 7. Font families; an unknown face falls back to Arial.
-    auto family = [](const QString& name, Family& f) {
-        std::u16string n = name.toStdU16String();
-        Status s = GdipCreateFontFamilyFromName(n.c_str(), nullptr, f.out());
-        if (s == FontFamilyNotFound || s == FontStyleNotFound || !f.p)
-            GdipCreateFontFamilyFromName(u"Arial", nullptr, f.out());
-    };
-    auto styleOf = [](const QFont& f) {
-        return (f.bold() ? FontStyleBold : 0) | (f.italic() ? FontStyleItalic : 0) |
-               (f.underline() ? FontStyleUnderline : 0);
-    };
-    Family captionFamily, notesFamily;
-    family(in.font.font.family(), captionFamily);
-    family(in.notesFont.font.family(), notesFamily);
-
-    // 8-10. The picture's size, with the spacing on the caption's side.
-    const bool glyphUsable =
-        in.glyphBitmap && in.glyphBitmap->width() >= 2 && in.glyphBitmap->height() >= 2;
-    const bool forced = in.pictureSize.width() > 0 && in.pictureSize.height() > 0;
-    const bool hasPicture = in.picture && !in.picture->empty();
-    const bool hasListImage = in.images && in.imageIndex >= 0;
-    int pw = 0, ph = 0;
-    if (glyphUsable)
-        pw = in.glyphBitmap->width(), ph = in.glyphBitmap->height();
-    else if (hasPicture)
-        pw = in.picture->width(), ph = in.picture->height();
-    else if (hasListImage)
-        pw = in.images->width(), ph = in.images->height();
-    if (forced && (glyphUsable || hasPicture))
-        pw = in.pictureSize.width(), ph = in.pictureSize.height();
-    QString caption = in.caption;
-    const bool hasCaption = !caption.isEmpty() || !in.wideCaption.isEmpty();
-    if (hasCaption && in.drawCaption) {
-        if (pw > 0 && (layout == blGlyphLeft || layout == blGlyphRight ||
-                       layout == blGlyphLeftAdjusted || layout == blGlyphRightAdjusted))
-            pw += in.spacing;
-        if (ph > 0 && (layout == blGlyphTop || layout == blGlyphTopAdjusted)) ph += in.spacing;
-    }
-    QSize size(pw, ph);
     int px = 0, py = 0, textBottom = 0;
-
-    // 11. The caption and the notes.
+    // 7-11. The caption and the notes, measured in the content rectangle.
     if (hasCaption) {
-        // "\n" in a caption breaks the line (a space when the picture size is
-        // forced: those buttons are one line high).
-        caption.replace(QLatin1String("\\n"), forced ? QStringLiteral(" ") : QStringLiteral("\n"),
-                        Qt::CaseInsensitive);
-        const QString text = caption.isEmpty() ? in.wideCaption : caption;
+        const QString& text = f.text;
         w = content.width(), h = content.height();
-        const bool gdipText = in.antiAlias != aaNone && isScreenFont(in.font.font.family());
         RectF P{float(content.left()), float(content.top()), float(w), float(h)};
-        if (in.calcOnly) P.width = P.height = kCalcSize;
-        const int spacing = in.spacing;
-        float bx = 0, by = 0, bw = 0, bh = 0, nw = 0, nh = 0;
-        int& M = textBottom;
-        const std::u16string text16 = text.toStdU16String(), notes16 = notesText.toStdU16String();
-        Font font, notesFont;
-        Format format;
-        Brush textBrush;
+        CaptionTools tools;
+        const CaptionBox box = measureCaption(c, g, in, f, P, tools);
+        const bool gdipText = box.gdipText;
+        const float bx = box.bx, bw = box.bw, bh = box.bh, nh = box.nh;
+        textBottom = box.textBottom;
         // The caption keeps its colour unless it would nearly vanish into the
         // face (a light caption over the hot state's pale glow).
         const TColor face = MixColors(MixColors(col.color, col.colorTo, 0.5),
@@ -427,268 +593,177 @@ QSize DrawGlowButton(Canvas& c, const GlowDrawInput& in) {
         const TColor textColor = !in.enabled       ? clGray
                                  : in.noBackground ? in.font.color
                                                    : ReadableTextColor(in.font.color, face);
-        if (gdipText) {
-            GdipCreateFont(captionFamily, float(fontPoints(in.font.font)), styleOf(in.font.font),
-                           UnitPoint, font.out());
-            GdipCreateStringFormat(in.wordWrap ? 0 : StringFormatFlagsNoWrap, 0, format.out());
-            GdipSetStringFormatAlign(format, layout == blGlyphLeftAdjusted ? StringAlignmentNear
-                                             : layout == blGlyphRightAdjusted
-                                                 ? StringAlignmentFar
-                                                 : StringAlignmentCenter);
-            GdipSetStringFormatLineAlign(format, layout == blGlyphTopAdjusted ? StringAlignmentNear
-                                                 : layout == blGlyphBottomAdjusted
-                                                     ? StringAlignmentFar
-                                                     : StringAlignmentCenter);
-            GdipSetStringFormatHotkeyPrefix(format, HotkeyPrefixShow);
-            GdipSetStringFormatTrimming(format, StringTrimming(in.trimming));
-            GdipCreateSolidFill(argbOf(textColor), textBrush.out());
-            if (in.antiAlias == aaClearType) GdipSetTextRenderingHint(g, 5);
-            if (in.antiAlias == aaAntiAlias) GdipSetTextRenderingHint(g, 4);
-            RectF box;
-            GdipMeasureString(g, text16.c_str(), int(text16.size()), font, &P, format, &box,
-                              nullptr, nullptr);
-            box = alignedBox(P, box, layout);
-            bx = box.x, by = box.y, bw = box.width, bh = box.height;
-            M = roundEven(by + bh);
-            if (pw > 0) P.width -= float(pw + spacing);
-            if (!notesText.isEmpty()) {
-                GdipCreateFont(notesFamily, float(fontPoints(in.notesFont.font)),
-                               styleOf(in.notesFont.font), UnitPoint, notesFont.out());
-                RectF nbox;
-                GdipMeasureString(g, notes16.c_str(), int(notes16.size()), notesFont, &P, format,
-                                  &nbox, nullptr, nullptr);
-                nw = nbox.width, nh = nbox.height;
-            }
-            if (isTopBottom(layout))
-                size = QSize(std::max(roundEven(bw) + spacing, pw + spacing),
-                             roundEven(bh) + ph + spacing);
+
+        // Where the picture and the text go.
+        if (!in.wordWrap) P = RectF{float(L), float(T), float(w), float(h)};
+        const int half_h = std::max(0, (h - ph) / 2) + T;
+        const int centre_x = std::max(0, (w - pw) / 2) + L;
+        switch (layout) {
+        case blGlyphLeft:
+        case blGlyphLeftAdjusted:
+            P.x = float(L + pw + 2), P.width = float(w - pw - 2);
+            px = gdipText || layout == blGlyphLeftAdjusted ? roundEven(bx - pw / 2) : roundEven(bx);
+            px = std::max(px, 2);
+            py = half_h;
+            break;
+        case blGlyphTop:
+        case blGlyphTopAdjusted:
+            P.y = float(T + ph), P.height = float(h - ph - 2);
+            px = centre_x;
+            if (layout == blGlyphTop)
+                py = roundEven(P.y) + std::max(0, roundEven(P.height - bh) / 2) - ph -
+                     (gdipText ? 0 : 4);
             else
-                size = QSize(std::max(roundEven(nw), roundEven(bw)) + pw + spacing,
-                             std::max(roundEven(bh) + spacing + roundEven(nh), ph + spacing));
-        } else {
-            c.font = in.font;
-            const int sx = roundEven(P.x), sy = roundEven(P.y);
-            QRect S(sx, sy, in.wordWrap ? kCalcSize : 2, 0);
-            const int th =
-                c.drawText(text, S, DT_CALCRECT | (in.wordWrap ? DT_WORDBREAK : DT_SINGLELINE));
-            S.setHeight(th);
-            M = (roundEven(P.height) + th) / 2;
-            bw = float(S.width());
-            bh = float(th);
-            if (!notesText.isEmpty()) {
-                c.font = in.notesFont;
-                QRect N(sx, sy, 2, 0);
-                const int res = c.drawText(notesText, N, DT_CALCRECT | DT_WORDBREAK);
-                nw = float(N.width()), nh = float(res);
-            }
-            const int sl = S.left(), sr = S.left() + S.width(), st = S.top();
-            switch (layout) {
-            case blGlyphLeft:
-                bx = float((w + sl - sr - pw) / 2), by = float(st);
-                size = QSize(roundEven(bw) + pw + spacing,
-                             std::max(roundEven(bh) + spacing, ph + spacing));
-                break;
-            case blGlyphTop:
-                bx = float(sl), by = float((h + st - th - ph - 2) / 2);
-                size = QSize(std::max(roundEven(bw) + spacing, pw + spacing),
-                             roundEven(bh) + ph + spacing);
-                break;
-            case blGlyphRight:
-            case blGlyphRightAdjusted:
-                bx = float(sl), by = float(st);
-                size = QSize(roundEven(bw) + pw + spacing,
-                             std::max(roundEven(bh) + spacing, ph + spacing));
-                break;
-            case blGlyphLeftAdjusted:
-                bx = float(sl), by = float(st);
-                size = QSize(std::max(roundEven(nw), roundEven(bw)) + pw + spacing,
-                             std::max(roundEven(bh) + spacing + roundEven(nh), ph + spacing));
-                break;
-            default:
-                bx = float(sl), by = float(st);
-                size = QSize(std::max(roundEven(bw) + spacing, pw + spacing),
-                             roundEven(bh) + ph + spacing);
-                break;
-            }
-        }
-
-        if (!in.calcOnly) {
-            // Where the picture and the text go.
-            if (!in.wordWrap) P = RectF{float(L), float(T), float(w), float(h)};
-            const int half_h = std::max(0, (h - ph) / 2) + T;
-            const int centre_x = std::max(0, (w - pw) / 2) + L;
-            switch (layout) {
-            case blGlyphLeft:
-            case blGlyphLeftAdjusted:
-                P.x = float(L + pw + 2), P.width = float(w - pw - 2);
-                px = gdipText || layout == blGlyphLeftAdjusted ? roundEven(bx - pw / 2)
-                                                               : roundEven(bx);
-                px = std::max(px, 2);
-                py = half_h;
-                break;
-            case blGlyphTop:
-            case blGlyphTopAdjusted:
-                P.y = float(T + ph), P.height = float(h - ph - 2);
-                px = centre_x;
-                if (layout == blGlyphTop)
-                    py = roundEven(P.y) + std::max(0, roundEven(P.height - bh) / 2) - ph -
-                         (gdipText ? 0 : 4);
-                else
-                    py = roundEven(P.y) - ph;
-                py = std::max(py, 2);
-                break;
-            case blGlyphBottom:
-                P.y = 2, P.height = float(h - ph - 2);
-                px = centre_x;
-                py = std::max(0, roundEven(P.height - bh) / 2) + roundEven(bh + (gdipText ? 2 : 5));
+                py = roundEven(P.y) - ph;
+            py = std::max(py, 2);
+            break;
+        case blGlyphBottom:
+            P.y = 2, P.height = float(h - ph - 2);
+            px = centre_x;
+            py = std::max(0, roundEven(P.height - bh) / 2) + roundEven(bh + (gdipText ? 2 : 5));
+            if (py > h - ph) py = h - ph - 2;
+            break;
+        case blGlyphBottomAdjusted:
+            P.y = 2, P.height = float(h - ph - (gdipText ? 2 : 4));
+            px = centre_x;
+            if (gdipText) {
+                py = std::max(0, h / 2) + roundEven(bh + 2);
                 if (py > h - ph) py = h - ph - 2;
-                break;
-            case blGlyphBottomAdjusted:
-                P.y = 2, P.height = float(h - ph - (gdipText ? 2 : 4));
-                px = centre_x;
-                if (gdipText) {
-                    py = std::max(0, h / 2) + roundEven(bh + 2);
-                    if (py > h - ph) py = h - ph - 2;
-                } else {
-                    py = h - ph - 2;
-                }
-                break;
-            case blGlyphRight:
-                P.x = 2, P.width = float(w - pw - 4);
-                px = std::max(0, roundEven(P.width - bw) / 2) + roundEven(bw) + 4;
-                if (px > w - pw) px = w - pw - 2;
-                px += in.spacing;
-                py = half_h;
-                break;
-            case blGlyphRightAdjusted:
-                P.x = 2, P.width = float(w - pw - 4);
-                px = w - pw - 2 + in.spacing;
-                py = half_h;
-                break;
+            } else {
+                py = h - ph - 2;
             }
-            if (in.fullRectGlyph) {
-                P = RectF{float(L), float(T), float(Rt), float(B)};
-                if (in.drawGlyph && glyphUsable) c.draw(px, py, *in.glyphBitmap);
-            }
+            break;
+        case blGlyphRight:
+            P.x = 2, P.width = float(w - pw - 4);
+            px = std::max(0, roundEven(P.width - bw) / 2) + roundEven(bw) + 4;
+            if (px > w - pw) px = w - pw - 2;
+            px += in.spacing;
+            py = half_h;
+            break;
+        case blGlyphRightAdjusted:
+            P.x = 2, P.width = float(w - pw - 4);
+            px = w - pw - 2 + in.spacing;
+            py = half_h;
+            break;
+        }
+        if (in.fullRectGlyph) {
+            P = RectF{float(L), float(T), float(Rt), float(B)};
+            if (in.drawGlyph && glyphUsable) c.draw(px, py, *in.glyphBitmap);
+        }
 
-            if (in.drawCaption) {
-                if (gdipText) {
-                    if (!notesText.isEmpty()) {
-                        GdipSetStringFormatLineAlign(format, StringAlignmentNear);
-                        P.y += (P.height - roundEven(bh) - roundEven(nh)) / 2;
-                    }
-                    P.x -= 1;
-                    GdipDrawString(g, text16.c_str(), int(text16.size()), font, &P, format,
-                                   textBrush);
-                    if (!notesText.isEmpty()) {
-                        P.y += roundEven(bh);
-                        Brush notesBrush;
-                        GdipCreateSolidFill(argbOf(in.notesFont.color), notesBrush.out());
-                        GdipDrawString(g, notes16.c_str(), int(notes16.size()), notesFont, &P,
-                                       format, notesBrush);
-                    }
-                } else {
-                    painter.save();
-                    painter.translate(-0.5, -0.5);
-                    QRect S(roundEven(P.x), roundEven(P.y), roundEven(P.width),
-                            roundEven(P.height));
-                    c.brush.style = BrushStyle::Clear;
-                    unsigned flags = in.wordWrap ? DT_WORDBREAK : DT_SINGLELINE;
-                    switch (layout) {
-                    case blGlyphTop:
-                    case blGlyphTopAdjusted: flags |= DT_CENTER; break;
-                    case blGlyphLeftAdjusted:
-                        S.setLeft(S.left() + 2);
-                        if (notesText.isEmpty())
-                            flags |= DT_VCENTER;
-                        else
-                            S.moveTop((S.height() - roundEven(bh) - roundEven(nh)) / 2);
-                        break;
-                    case blGlyphRightAdjusted: flags |= DT_RIGHT | DT_VCENTER; break;
-                    case blGlyphBottomAdjusted: flags |= DT_CENTER | DT_BOTTOM; break;
-                    default: flags |= DT_CENTER | DT_VCENTER; break;
-                    }
-                    QRect R2 = S;
-                    c.font = in.font;
-                    c.font.color = textColor;
-                    if (in.wordWrap) {
-                        QRect m = S;
-                        const int th2 = c.drawText(text, m, flags | DT_CALCRECT);
-                        const int bottom = R2.top() + R2.height();
-                        if (layout == blGlyphTop)
-                            R2.setTop(py + ph);
-                        else if (layout == blGlyphBottomAdjusted)
-                            R2.setTop(bottom - th2);
-                        else if (layout != blGlyphTopAdjusted)
-                            R2.setTop((R2.height() - th2) / 2);
-                        R2.setBottom(bottom - 1);
-                    }
-                    c.drawText(text, R2, flags);
-                    if (!notesText.isEmpty()) {
-                        R2.moveTop(R2.top() + roundEven(bh));
-                        R2.setHeight(roundEven(nh));
-                        c.font = in.notesFont;
-                        c.drawText(notesText, R2, flags);
-                    }
-                    painter.restore();
+        if (in.drawCaption) {
+            if (gdipText) {
+                const std::u16string text16 = text.toStdU16String(),
+                                     notes16 = notesText.toStdU16String();
+                Brush textBrush;
+                GdipCreateSolidFill(argbOf(textColor), textBrush.out());
+                if (!notesText.isEmpty()) {
+                    GdipSetStringFormatLineAlign(tools.format, StringAlignmentNear);
+                    P.y += (P.height - roundEven(bh) - roundEven(nh)) / 2;
                 }
+                P.x -= 1;
+                GdipDrawString(g, text16.c_str(), int(text16.size()), tools.font, &P, tools.format,
+                               textBrush);
+                if (!notesText.isEmpty()) {
+                    P.y += roundEven(bh);
+                    Brush notesBrush;
+                    GdipCreateSolidFill(argbOf(in.notesFont.color), notesBrush.out());
+                    GdipDrawString(g, notes16.c_str(), int(notes16.size()), tools.notesFont, &P,
+                                   tools.format, notesBrush);
+                }
+            } else {
+                painter.save();
+                painter.translate(-0.5, -0.5);
+                QRect S(roundEven(P.x), roundEven(P.y), roundEven(P.width), roundEven(P.height));
+                c.brush.style = BrushStyle::Clear;
+                unsigned flags = in.wordWrap ? DT_WORDBREAK : DT_SINGLELINE;
+                switch (layout) {
+                case blGlyphTop:
+                case blGlyphTopAdjusted: flags |= DT_CENTER; break;
+                case blGlyphLeftAdjusted:
+                    S.setLeft(S.left() + 2);
+                    if (notesText.isEmpty())
+                        flags |= DT_VCENTER;
+                    else
+                        S.moveTop((S.height() - roundEven(bh) - roundEven(nh)) / 2);
+                    break;
+                case blGlyphRightAdjusted: flags |= DT_RIGHT | DT_VCENTER; break;
+                case blGlyphBottomAdjusted: flags |= DT_CENTER | DT_BOTTOM; break;
+                default: flags |= DT_CENTER | DT_VCENTER; break;
+                }
+                QRect R2 = S;
+                c.font = in.font;
+                c.font.color = textColor;
+                if (in.wordWrap) {
+                    QRect m = S;
+                    const int th2 = c.drawText(text, m, flags | DT_CALCRECT);
+                    const int bottom = R2.top() + R2.height();
+                    if (layout == blGlyphTop)
+                        R2.setTop(py + ph);
+                    else if (layout == blGlyphBottomAdjusted)
+                        R2.setTop(bottom - th2);
+                    else if (layout != blGlyphTopAdjusted)
+                        R2.setTop((R2.height() - th2) / 2);
+                    R2.setBottom(bottom - 1);
+                }
+                c.drawText(text, R2, flags);
+                if (!notesText.isEmpty()) {
+                    R2.moveTop(R2.top() + roundEven(bh));
+                    R2.setHeight(roundEven(nh));
+                    c.font = in.notesFont;
+                    c.drawText(notesText, R2, flags);
+                }
+                painter.restore();
             }
         }
     }
 
-    // 13. The picture, then the drop-down separator and arrow.
+    // 12. The picture, then the drop-down separator and arrow.
     painter.translate(-0.5, -0.5);
-    if (!in.calcOnly) {
-        if (in.drawGlyph && !in.fullRectGlyph) {
-            int cw = w, chh = h;
-            if (in.dropDownButton) (in.dropDownPosition == dpBottom ? chh : cw) -= kPictureShrink;
-            auto at = [&](int iw, int ih) {
-                return hasCaption ? QPoint(px, py)
-                                  : QPoint(std::max(0, (cw - iw) / 2) + L,
-                                           std::max(0, (chh - ih) / 2) + T);
-            };
-            if (glyphUsable) {
-                QPoint p = at(pw, ph);
-                if (forced) {
-                    Bitmap b = *in.glyphBitmap;
-                    b.transparent = true;
-                    c.stretchDraw(QRect(p, in.pictureSize), b);
-                } else {
-                    c.draw(p.x(), p.y(), *in.glyphBitmap);
-                }
-            } else if (hasPicture) {
-                QPoint p = at(pw, ph);
-                if (forced)
-                    DrawGDIPPictureStretched(g, c, QRect(p, in.pictureSize), *in.picture);
-                else
-                    DrawGDIPPictureAt(g, p.x(), p.y(), *in.picture);
-            } else if (hasListImage && in.imageIndex != -1) {
-                QPoint p = at(in.images->width(), in.images->height());
-                in.images->draw(painter, p.x(), p.y(), in.imageIndex);
+    if (in.drawGlyph && !in.fullRectGlyph) {
+        int cw = w, chh = h;
+        if (in.dropDownButton) (in.dropDownPosition == dpBottom ? chh : cw) -= kPictureShrink;
+        auto at = [&](int iw, int ih) {
+            return hasCaption
+                       ? QPoint(px, py)
+                       : QPoint(std::max(0, (cw - iw) / 2) + L, std::max(0, (chh - ih) / 2) + T);
+        };
+        if (glyphUsable) {
+            QPoint p = at(pw, ph);
+            if (forced) {
+                Bitmap b = *in.glyphBitmap;
+                b.transparent = true;
+                c.stretchDraw(QRect(p, in.pictureSize), b);
+            } else {
+                c.draw(p.x(), p.y(), *in.glyphBitmap);
             }
-        }
-        if (in.dropDownButton) {
-            c.brush.style = BrushStyle::Clear;
-            const int dl = drop.left(), dt = drop.top(), dr = drop.left() + drop.width(),
-                      db = drop.top() + drop.height();
-            if (in.hotOrDownColours && in.dropDownSplit) {
-                if (in.dropDownPosition == dpBottom)
-                    DrawLine(c, dl, dt, dr, dt, col.border);
-                else
-                    DrawLine(c, dl, dt, dl, db, col.border);
-            }
-            const int ax = dl + (dr - dl - kArrowSize) / 2;
-            // Beside a caption the arrow sits just above the text's bottom.
-            const int ay = in.dropDownPosition == dpBottom || !hasCaption
-                               ? dt + 1 + (db - dt - 3) / 2
-                               : textBottom - 8;
-            DrawDropArrow(c, ax, ay, in.enabled ? clBlack : clGray, in.arrowDown, clWhite);
+        } else if (hasPicture) {
+            QPoint p = at(pw, ph);
+            if (forced)
+                DrawGDIPPictureStretched(g, c, QRect(p, in.pictureSize), *in.picture);
+            else
+                DrawGDIPPictureAt(g, p.x(), p.y(), *in.picture);
+        } else if (hasListImage && in.imageIndex != -1) {
+            QPoint p = at(in.images->width(), in.images->height());
+            in.images->draw(painter, p.x(), p.y(), in.imageIndex);
         }
     }
-    GdipDeleteGraphics(g.p);
-    g.p = nullptr;
-    painter.restore();
-    return size;
+    if (in.dropDownButton) {
+        c.brush.style = BrushStyle::Clear;
+        const int dl = drop.left(), dt = drop.top(), dr = drop.left() + drop.width(),
+                  db = drop.top() + drop.height();
+        if (in.hotOrDownColours && in.dropDownSplit) {
+            if (in.dropDownPosition == dpBottom)
+                DrawLine(c, dl, dt, dr, dt, col.border);
+            else
+                DrawLine(c, dl, dt, dl, db, col.border);
+        }
+        const int ax = dl + (dr - dl - kArrowSize) / 2;
+        // Beside a caption the arrow sits just above the text's bottom.
+        const int ay = in.dropDownPosition == dpBottom || !hasCaption ? dt + 1 + (db - dt - 3) / 2
+                                                                      : textBottom - 8;
+        DrawDropArrow(c, ax, ay, in.enabled ? clBlack : clGray, in.arrowDown, clWhite);
+    }
 }
 
 }  // namespace vz

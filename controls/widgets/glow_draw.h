@@ -1,9 +1,8 @@
 // DrawGlowButton: the whole face of a glow button (upper gradient half, lower
 // mirror half, border, focus frame, picture, caption, notes, drop-down arrow)
-// from explicit inputs, drawn through the GDI+-like drawing services. In
-// calculation mode it draws nothing and only reports the size the content
-// needs. The button (glow_button.h) chooses the inputs; this file keeps no
-// state between calls.
+// from explicit inputs, drawn through the GDI+-like drawing services;
+// MeasureGlowButton: the size the same content needs. The button
+// (glow_button.h) chooses the inputs; this file keeps no state between calls.
 #pragma once
 #include <QRect>
 #include <QSize>
@@ -62,7 +61,6 @@ struct GlowDrawInput {
     bool border = true;
     bool fullRectGlyph = false;
     bool wordWrap = true;
-    bool calcOnly = false;
     bool rounded = true;
     bool arrowDown = true;
     int spacing = 2;
@@ -75,9 +73,12 @@ struct GlowDrawInput {
 // The drop-down part is this wide (or high).
 constexpr int kGlowDropDownSize = 14;
 
-// Draws (or, in calculation mode, only measures) a glow button face on the
-// canvas; returns the size the content needs.
-QSize DrawGlowButton(Canvas& c, const GlowDrawInput& in);
+// The size the face's content (picture, caption and notes, with their
+// spacing) needs, laid out without limits. Nothing is drawn.
+QSize MeasureGlowButton(Canvas& c, const GlowDrawInput& in);
+
+// Draws a glow button face on the canvas, in the input's rectangle.
+void DrawGlowButton(Canvas& c, const GlowDrawInput& in);
 
 // Whether the caption font is drawn with the anti-aliased text engine: it must
 // be one of the screen fonts the program serves (a fixed list, so the look is

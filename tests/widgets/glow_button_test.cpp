@@ -174,12 +174,11 @@ TEST_F(GlowButtonTest, MeasuringDrawsNothingAndReportsTheContentSize) {
     Bitmap glyph(20, 18);
     GlowDrawInput in;
     in.rect = QRect(0, 0, 100, 40);
-    in.calcOnly = true;
     in.glyphBitmap = &glyph;
     QSize size;
     {
         Canvas c(&img);
-        size = DrawGlowButton(c, in);
+        size = MeasureGlowButton(c, in);
     }
     EXPECT_EQ(size, QSize(20, 18));  // no caption: the picture's size
     for (int y = 0; y < 40; ++y)
@@ -190,11 +189,11 @@ TEST_F(GlowButtonTest, MeasuringDrawsNothingAndReportsTheContentSize) {
     in.font.font = makeFont("Arial", 9, true);
     in.caption = "Voltar";
     Canvas c(&img);
-    const int one = DrawGlowButton(c, in).height();
+    const int one = MeasureGlowButton(c, in).height();
     in.caption = "Voltar\\nao jogo";
-    EXPECT_GT(DrawGlowButton(c, in).height(), one + 8);
+    EXPECT_GT(MeasureGlowButton(c, in).height(), one + 8);
     in.pictureSize = QSize(16, 16);
-    EXPECT_EQ(DrawGlowButton(c, in).height(), one);
+    EXPECT_EQ(MeasureGlowButton(c, in).height(), one);
 }
 
 // Hovering fades the hot colours in over 20, 40, 60, 80 and 100 %, one step
