@@ -219,17 +219,7 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
 #undef VZ_V
 #undef VZ_F
-    if (!l.ok) return false;
-    // The counters of the main record that every screen uses as indices must
-    // fit the tables: a game never saves them otherwise.
-    const geral_& g = w.geral;
-    const int64_t emjogo = int64_t{g.numtimes} + g.numextras;
-    // The season gives the calendar its year, 2010 + temporada: a year past
-    // 9999 is no date, and no career gets there. A kind of -1 is a season
-    // that is over, saved after its last day: the summary comes next.
-    return g.numtimes >= 0 && g.numextras >= 0 && emjogo <= static_cast<int64_t>(w.times.size()) &&
-           g.dia >= 1 && g.dia <= 366 && g.tipo >= -1 && g.tipo <= 10 && g.numhumanos >= 0 &&
-           g.numhumanos <= 6 && g.temporada >= 0 && g.temporada <= kTemporadaMaxima;
+    return l.ok && valoresvalidos(w);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/save_file.h"
 #include "shell/world.h"
 
 namespace vzt {
@@ -107,6 +108,11 @@ inline std::vector<std::string> invariantes(
             erro("loan of player " + std::to_string(e.jogador) + " who is at " +
                  std::to_string(j.time) + " (owner " + std::to_string(e.dono) + ")");
     }
+
+    // Every value stays within the range the loader accepts: the game can
+    // always load what it saves.
+    const std::string fora = valorforadafaixa(w);
+    if (!fora.empty()) erro("a value the loader refuses: " + fora);
     return erros;
 }
 

@@ -5,9 +5,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "shell/save_file.h"
 #include "tests/support/file_fixtures.h"
@@ -259,6 +263,94 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
         EXPECT_EQ(r.mensagem, "Erro ao carregar o arquivo");
     }
     EXPECT_EQ(gravajogo(atual), antes);
+}
+
+// A file whose structure is sound but whose values are outside the ranges
+// the game gives them is refused, each field at the first value past its
+// range (and at the extremes of int32); the last value within every range
+// loads. Playing such a file would overflow the game's arithmetic.
+TEST(ArquivoSave, ValuesOutsideTheirRangesAreRefused) {
+    struct Caso {
+        const char* campo;
+        std::function<int32_t&(World&)> valor;
+        int32_t minimo, maximo;
+    };
+    const Caso casos[] = {
+        {"rodada", [](World& w) -> int32_t& { return w.geral.rodada; }, 0, 20},
+        {"turno", [](World& w) -> int32_t& { return w.geral.turno; }, 0, 2},
+        {"fasecopa", [](World& w) -> int32_t& { return w.geral.fasecopa; }, 0, 6},
+        {"rodadacopa", [](World& w) -> int32_t& { return w.geral.rodadacopa; }, 0, 6},
+        {"jogocopa", [](World& w) -> int32_t& { return w.geral.jogocopa; }, 0, 2},
+        {"faseestadual", [](World& w) -> int32_t& { return w.geral.faseestadual; }, 0, 8},
+        {"turnoestadual", [](World& w) -> int32_t& { return w.geral.turnoestadual; }, 0, 2},
+        {"fasemundial", [](World& w) -> int32_t& { return w.geral.fasemundial; }, 0, 6},
+        {"fasetorneio", [](World& w) -> int32_t& { return w.geral.fasetorneio; }, 0, 8},
+        {"rodadatorneio", [](World& w) -> int32_t& { return w.geral.rodadatorneio; }, 0, 6},
+        {"sede", [](World& w) -> int32_t& { return w.geral.sede; }, 0, 11},
+        {"numselhumanas", [](World& w) -> int32_t& { return w.geral.numselhumanas; }, 0, 6},
+        {"cont1 bloco", [](World& w) -> int32_t& { return w.geral.cont1[0]; }, 0, 2},
+        {"cont1 rodada", [](World& w) -> int32_t& { return w.geral.cont1[1]; }, 0, 8},
+        {"cont2 jogo", [](World& w) -> int32_t& { return w.geral.cont2[2]; }, 0, 2},
+        {"edicoes", [](World& w) -> int32_t& { return w.geral.edicoes[2]; }, 0, kTemporadaMaxima},
+        {"precoingresso", [](World& w) -> int32_t& { return w.precoingresso[2][3]; }, 0, 100},
+        {"estado", [](World& w) -> int32_t& { return w.times[7].estado; }, -1, 255},
+        {"divisao", [](World& w) -> int32_t& { return w.times[19].divisao; }, 0, 5},
+        {"ingresso", [](World& w) -> int32_t& { return w.times[0].ingresso[4]; }, 0, 100},
+        {"capacidade", [](World& w) -> int32_t& { return w.times[5].capacidade[2]; }, 0, 1250000},
+        {"nivel", [](World& w) -> int32_t& { return w.times[3].nivel; }, 0, 25},
+        {"reputacao", [](World& w) -> int32_t& { return w.times[3].reputacao; }, 0, 5},
+        {"confianca", [](World& w) -> int32_t& { return w.times[3].confianca; }, 0, 100},
+        {"torcida", [](World& w) -> int32_t& { return w.times[12].torcida; }, 0, 100},
+        {"pontos", [](World& w) -> int32_t& { return w.times[4].pontos[1]; }, 0, 100000000},
+        {"golscontra", [](World& w) -> int32_t& { return w.times[4].golscontra[9]; }, 0, 100000000},
+        {"historico", [](World& w) -> int32_t& { return w.times[4].historico[3][2]; }, 0,
+         100000000},
+        {"prestigio", [](World& w) -> int32_t& { return w.times[4].prestigio; }, 0, 100000000},
+        {"forca", [](World& w) -> int32_t& { return w.jogadores[9].forca; }, 0, 100},
+        {"energia", [](World& w) -> int32_t& { return w.jogadores[9].energia; }, 0, 100},
+        {"carreiragols", [](World& w) -> int32_t& { return w.jogadores[199].carreiragols; }, 0,
+         100000000},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        for (int32_t v : {c.minimo, c.maximo}) {
+            World w = carreira();
+            c.valor(w) = v;
+            World lido;
+            EXPECT_TRUE(lejogo(gravajogo(w), lido)) << v;
+        }
+        for (int64_t v : {int64_t{c.minimo} - 1, int64_t{c.maximo} + 1, int64_t{INT32_MIN},
+                          int64_t{INT32_MAX}}) {
+            World w = carreira();
+            c.valor(w) = static_cast<int32_t>(v);
+            World lido;
+            EXPECT_FALSE(lejogo(gravajogo(w), lido)) << v;
+            EXPECT_NE(valorforadafaixa(w), "") << v;
+        }
+    }
+    // Money: a thousand billion units either way.
+    const int64_t teto = paraMoeda(1'000'000'000'000LL);
+    const std::pair<const char*, std::function<moeda&(World&)>> dinheiro[] = {
+        {"caixa", [](World& w) -> moeda& { return w.times[3].caixa; }},
+        {"salario", [](World& w) -> moeda& { return w.jogadores[9].salario; }},
+        {"passe", [](World& w) -> moeda& { return w.jogadores[9].passe; }},
+        {"precovenda", [](World& w) -> moeda& { return w.jogadores[9].precovenda; }},
+    };
+    for (const auto& [campo, valor] : dinheiro) {
+        SCOPED_TRACE(campo);
+        for (moeda v : {-teto, teto}) {
+            World w = carreira();
+            valor(w) = v;
+            World lido;
+            EXPECT_TRUE(lejogo(gravajogo(w), lido)) << v;
+        }
+        for (moeda v : {-teto - 1, teto + 1, INT64_MIN, INT64_MAX}) {
+            World w = carreira();
+            valor(w) = v;
+            World lido;
+            EXPECT_FALSE(lejogo(gravajogo(w), lido)) << v;
+        }
+    }
 }
 
 // The loader reads only a regular file, and only one of a size a save can
