@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "career/screens/career_screens.h"
 #include "club/screens/club_screens.h"
 #include "controls/pictures/gif_animation.h"
 #include "editor/screens/editor_screens.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     vz::instalatelascompeticoes();  // the standings, fixtures, scorers, brackets, tournament
     vz::instalatelaspartida();      // the match day's and the season end's screens
     vz::instalatelasclube();        // the contract dialogs
+    vz::instalatelascarreira();     // the mailbox, the managers, the histories
     auto* menu = new vz::TForm1();
     app.setMainForm(menu);
     menu->showForm();

@@ -325,12 +325,6 @@ int noticiasnaolidas(World& w, int time) {
     return n;
 }
 
-std::string textonoticias(int naolidas) {
-    if (naolidas == 1) return "<shad>1 notícia não lida</shad>";
-    if (naolidas > 1) return "<shad>" + std::to_string(naolidas) + " notícias não lidas</shad>";
-    return std::string();
-}
-
 // ---------------------------------------------------------- pre-round events --
 
 void eventosrodada(World& w) {

@@ -81,10 +81,8 @@ void avisocontratos(World& w, int time);
 void avisocontratos(World& w, int time, const std::vector<int>& jogadores);
 // Unread news of the club: older than 14 days they are marked read; the
 // others are counted.
+// The label that shows the count is written by textonaolidas (news/news.h).
 int noticiasnaolidas(World& w, int time);
-// The unread-news label: "1 notícia não lida", "N notícias não lidas", or
-// empty for none (the label keeps its text).
-std::string textonoticias(int naolidas);
 
 // --- pre-round events ------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "controls/widgets/markup_label.h"
 #include "loop/main_screen_rules.h"
 #include "matchday/matchday.h"
+#include "news/news.h"
 #include "platform/app.h"
 #include "platform/graphics.h"
 #include "platform/services.h"
@@ -200,6 +201,12 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     imgj->setToolTip(QString::fromUtf8("Abrir caixa de emails (F7)"));
     label32 = rotulo(this, "label32", 374, 138, 180, 18);
     label32->setHTMLText(QString::fromUtf8(kSemMensagens));
+    // The mailbox: its icon and the unread label open it, as F7 does.
+    for (QWidget* w : std::initializer_list<QWidget*>{imgj, label32}) {
+        auto* s = dynamic_cast<EventSink*>(w);
+        s->setCursorNumber(kCursorLink);
+        s->onClick = [this] { abreregistrada(this, "TForm62"); };
+    }
     Image10 = figura(this, "Image10", 344, 158, 20, 20, icone(Icone::cores));
     Image10->setToolTip(QString::fromUtf8("Cores do time"));
     lb_cores = rotulo(this, "lb_cores", 360, 160, 150, 18);
@@ -752,8 +759,9 @@ void TForm13::mostraclube() {
     lb_infot->setHTMLText(qs(textodivisao(w, t)));
     mostracaixa();
     escudo->setPicture(carregafigura(caminhoescudo(w, t, pastasdados())));
-    const int n = noticiasnaolidas(w, t);
-    if (n > 0) label32->setHTMLText(qs(textonoticias(n)));
+    // Every human's own count, "no news" included: in hot seat the label
+    // never keeps the previous human's figure.
+    label32->setHTMLText(qs(textonaolidas(noticiasnaolidas(w, t))));
     // A club not judged yet (a new career's first screen) has morale 0: no
     // face and no hint until the first refresh sets it.
     if (c.moral < 1) {
@@ -876,7 +884,10 @@ void TForm13::teclas(int& key, Qt::KeyboardModifiers mods) {
         case Qt::Key_F5:
             if (abreregistrada(this, "TForm36")) key = 0;
             return;
-        default: return;  // F4, F6 .. F9: their screens are still to come
+        case Qt::Key_F7:
+            if (abreregistrada(this, "TForm62")) key = 0;
+            return;
+        default: return;  // F4, F6, F8, F9: their screens are still to come
         }
     }
     if (m == Qt::ControlModifier && key == Qt::Key_T) {

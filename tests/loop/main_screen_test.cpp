@@ -4,6 +4,7 @@
 
 #include "club/values.h"
 #include "fixture.h"
+#include "news/news.h"
 #include "shell/dates.h"
 
 namespace vzplay {
@@ -128,8 +129,9 @@ TEST(Noticias, OldUnreadNewsIsMarkedRead) {
     EXPECT_EQ(noticiasnaolidas(w, 0), 2);
     EXPECT_FALSE(w.mensagens[1].lida);
     EXPECT_TRUE(w.mensagens[2].lida);
-    EXPECT_EQ(textonoticias(2), "<shad>2 notícias não lidas</shad>");
-    EXPECT_EQ(textonoticias(1), "<shad>1 notícia não lida</shad>");
+    EXPECT_EQ(textonaolidas(2), "<shad>2 notícias não lidas</shad>");
+    EXPECT_EQ(textonaolidas(1), "<shad>1 notícia não lida</shad>");
+    EXPECT_EQ(textonaolidas(0), "<shad>Sem novas notícias</shad>");
 }
 
 TEST(Elenco, ConditionsHintsAndRepairs) {

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "career/screens/career_screens.h"
 #include "club/screens/club_screens.h"
 #include "editor/screens/editor_screens.h"
 #include "matchday/screens/match_kit.h"
@@ -18,7 +19,7 @@ namespace vz::telas {
 
 namespace {
 // The one application, with every screen registered (the editor's forms, the
-// match day's and the contract dialogs are walked too).
+// match day's, the contract dialogs and the career's are walked too).
 const auto* const kEnv =
     ::testing::AddGlobalTestEnvironment(new vzt::AppEnvironment("screens_tests", [] {
         setDataDir(VZ_BIN_DIR);
@@ -27,6 +28,7 @@ const auto* const kEnv =
         instalatelascompeticoes();
         instalatelaspartida();
         instalatelasclube();
+        instalatelascarreira();
     }));
 }  // namespace
 

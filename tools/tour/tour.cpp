@@ -29,6 +29,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "career/screens/career_screens.h"
+#include "career/screens/career_tour.h"
 #include "club/screens/club_screens.h"
 #include "club/screens/contract_tour.h"
 #include "controls/grid/grid.h"
@@ -253,6 +255,14 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     }
     if (temporada) std::printf("days %d\ncontracts %d\n", diasjogados(), renovados);
 
+    // The career's screens: the mailbox, the managers, the histories.
+    passo("career screens", [&] {
+        if (tourcarreira(*principal, [&](Form* f, const char* forma, const char* oque) {
+                t.foto(f, forma, oque);
+            }) < 1)
+            throw Falha("career screens");
+    });
+
     // The competition screens, and on to the national-team tournament.
     passo("competitions", [&] {
         try {
@@ -382,6 +392,7 @@ int main(int argc, char** argv) {
     instalatelas();
     instalatelaspartida();
     instalatelasclube();
+    instalatelascarreira();
     instalaeditor();
     instalatelascompeticoes();
     Tour t(dir);

@@ -1,0 +1,142 @@
+#include "career/screens/mailbox_screen.h"
+
+#include "career/screens/career_pictures.h"
+#include "controls/grid/grid.h"
+#include "controls/smooth/smooth_panel.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_label.h"
+#include "news/news.h"
+#include "platform/app.h"
+#include "season/screens/competition_kit.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+constexpr int kLargura = 600, kAltura = 448;
+constexpr TColor kFundo = clGreen;
+const TColor kSelecao = rgb(20, 110, 40);
+
+const char* const kTextos[] = {
+    "Sua caixa de emails",                         // 0
+    "Deseja multar o jogador em 30% do salário?",  // 1
+    "Sim",                                         // 2
+    "Não",                                         // 3
+};
+
+}  // namespace
+
+// layout: ours where the rules give only roles: the title with its
+// envelope, the list above, the text below, the fine question in the lower
+// right corner of the text.
+TForm62::TForm62(QWidget* owner)
+    : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
+    setObjectName("Form62");
+    setCaption(QString::fromUtf8(kTextos[0]));
+    setClientSize(kLargura, kAltura);
+    setColor(kFundo);
+    tileBackground = true;
+    setStyleSheet("vz--TForm62 { border: 2px solid black; }");
+    closeOnEsc = true;
+
+    Image1 = new Image(this);
+    Image1->setObjectName("Image1");
+    Image1->setBounds(16, 8, 48, 40);
+    Image1->setPicture(figuracaixaemails());
+    Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTextos[0]), 72, 18, 14);
+    Label1->setFont(makeFont("Tahoma", 14, true));
+    Label1->setGeometry(72, 14, 320, 28);
+    GradButton1 = botaofechar(this, kLargura - 49, 14);
+    GradButton1->onClick = [this] { GradButton1Click(); };
+
+    grid = criagrade(this, "grid", 16, 56, kLargura - 32, 214, 19, 18);
+    grid->SelectionColor = kSelecao;
+    grid->SetHighlightedTextColor(clWhite);
+    colunanumero(grid, "id", "", 40, false);
+    colunaimagem(grid, "lido", "", 24, &marcasemail());
+    colunatexto(grid, "assunto", "Assunto", 300, taLeftJustify);
+    colunatexto(grid, "from", "De", 150, taLeftJustify);
+    colunatexto(grid, "gxdata", "Data", 80);
+    esticacoluna(grid, "assunto");
+    linhasalternadas(grid);
+    // An unread message's subject, sender and date are bold.
+    grid->OnCellFormating = [this](int col, int row, TColor&, uint8_t& estilo, TCellState) {
+        if (row < 0 || row >= grid->GetRowCount()) return;
+        if (col == grid->ColumnByName("lido")->GetIndex()) return;
+        QString lido;
+        grid->GetCellString(grid->ColumnByName("lido")->GetIndex(), row, lido);
+        if (lido.toInt() == 0) estilo |= fsBold;
+    };
+    grid->OnSelectCell = [this](int, int row) { gridSelect(row); };
+
+    Memo1 = new Memo(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setBounds(16, 280, kLargura - 32, 152);
+    Memo1->setReadOnly(true);
+    Memo1->setFont(makeFont("Tahoma", 10));
+
+    // The fine question, over the text's lower right corner.
+    pmulta = criapainel(this, "pmulta", kLargura - 292, 358, 268, 66);
+    lbmulta = criarotulo(pmulta, "lbmulta", QString::fromUtf8(kTextos[1]), 10, 8, 8);
+    lbmulta->setGeometry(10, 8, 250, 18);
+    btsim = criabotao(pmulta, "btsim", QString::fromUtf8(kTextos[2]), 44, 32, 80, 24);
+    btnao = criabotao(pmulta, "btnao", QString::fromUtf8(kTextos[3]), 144, 32, 80, 24);
+    btsim->onClick = [this] { btsimClick(); };
+    btnao->onClick = [this] { btnaoClick(); };
+
+    FormCreate();
+}
+
+void TForm62::FormCreate() {
+    pmulta->hide();
+    Memo1->clear();
+    grid->BeginUpdate();
+    grid->ClearRows();
+    for (const LinhaMensagem& m : caixaemails(w_)) {
+        const int r = grid->AddRow(1);
+        grid->SetCellTextByVariant("id", r, QString::number(m.id));
+        grid->SetCellTextByVariant("lido", r, m.lida ? "1" : "0");
+        grid->SetCellTextByVariant("assunto", r, qs(m.assunto));
+        grid->SetCellTextByVariant("from", r, qs(m.remetente));
+        grid->SetCellTextByVariant("gxdata", r, qs(m.data));
+    }
+    grid->EndUpdate();
+    grid->SetSelectedRow(-1);
+}
+
+int TForm62::mensagemdalinha(int row) const {
+    if (row < 0 || row >= grid->GetRowCount()) return -1;
+    QString id;
+    grid->GetCellString(grid->ColumnByName("id")->GetIndex(), row, id);
+    return id.toInt();
+}
+
+void TForm62::gridSelect(int row) {
+    const int m = mensagemdalinha(row);
+    if (m < 0 || m >= static_cast<int>(w_.mensagens.size())) return;
+    mensagem_ = m;
+    Memo1->setPlainText(qs(textomensagem(w_, w_.mensagens[static_cast<size_t>(m)])));
+    pmulta->setVisible(lemensagem(w_, m));
+    grid->SetCellTextByVariant("lido", row, "1");
+    grid->update();
+}
+
+void TForm62::respondemulta(bool multar) {
+    vz::respondemulta(w_, mensagem_, multar);
+    pmulta->hide();
+}
+
+void TForm62::btsimClick() { respondemulta(true); }
+void TForm62::btnaoClick() { respondemulta(false); }
+
+void TForm62::GradButton1Click() {
+    if (TForm13* t = TForm13::atual())
+        t->label32->setHTMLText(qs(textonaolidas(naolidas(w_, w_.geral.timeatual))));
+    closeForm();
+}
+
+}  // namespace vz

@@ -1,0 +1,175 @@
+// The mailbox over the main screen: F7 opens it on the human's messages,
+// newest first; a click on a message reads it and shows its text; a
+// suspension report asks the fine question once; the "X" writes the main
+// screen's unread label. The label is every human's own in hot seat.
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include "career.h"
+#include "career/screens/mailbox_screen.h"
+#include "controls/grid/grid.h"
+#include "controls/smooth/smooth_panel.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_label.h"
+#include "loop/main_screen_rules.h"
+#include "news/news.h"
+#include "platform/testing.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/world.h"
+
+namespace vz::telas {
+
+namespace {
+
+class Caixa : public ScreenTest {
+protected:
+    TForm13* abre() {
+        novacarreira();
+        mundo().telainicial = 1;
+        mostratelaprincipal();
+        mundo().telainicial = 0;
+        return TForm13::atual();
+    }
+};
+
+void tecla(QWidget* w, int key) {
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// A click on a list row, where a person would click it.
+void clicalinha(TGxGrid* g, int row) {
+    const TRect r = g->GetRowRect(row);
+    const QPointF p(g->width() / 2.0, (r.top + r.bottom) / 2.0);
+    for (auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, p, g->mapToGlobal(p), Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(g, &e);
+    }
+}
+
+QString celula(TGxGrid* g, const char* coluna, int row) {
+    QString s;
+    g->GetCellString(g->ColumnByName(coluna)->GetIndex(), row, s);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(Caixa, ReadsAMessageAnswersTheFineAndWritesTheLabelOnClosing) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    World& w = mundo();
+    const int time = w.geral.timeatual;
+    const std::vector<int> elenco = ordemelenco(w, time);
+    ASSERT_GE(elenco.size(), 2u);
+    // A suspension (the fine question), then a sale report with its price;
+    // and a message for another club, which this mailbox never lists.
+    addmensagem(w, time, kMsgSuspensao, 3, elenco[0], 0, 0);
+    addmensagem(w, time, kMsgVenda, 0, elenco[1], time + 1, 1500000);
+    addmensagem(w, time + 1, kMsgGoleada, 0, 0, 0, 0);
+    const int suspensao = int(w.mensagens.size()) - 3;
+    const int venda = suspensao + 1;
+    ASSERT_TRUE(w.mensagens[size_t(suspensao)].multapendente);
+    const std::vector<LinhaMensagem> linhas = caixaemails(w);
+    ASSERT_EQ(linhas.size(), 3u);  // with the board's welcome of the new game
+
+    bool vista = false;
+    t->label32->setHTMLText(QString("antes"));
+    const QString antes = t->label32->GetMarkupText();
+    testkit::expectModal([&](Form& f) {
+        auto* c = qobject_cast<TForm62*>(&f);
+        ASSERT_TRUE(c);
+        vista = true;
+        // The rows are the core's, newest first, unread.
+        ASSERT_EQ(c->grid->GetRowCount(), 3);
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(c->mensagemdalinha(r), linhas[size_t(r)].id);
+            EXPECT_EQ(celula(c->grid, "assunto", r).toStdString(), linhas[size_t(r)].assunto);
+            EXPECT_EQ(celula(c->grid, "from", r).toStdString(), linhas[size_t(r)].remetente);
+            EXPECT_EQ(celula(c->grid, "gxdata", r).toStdString(), linhas[size_t(r)].data);
+            EXPECT_EQ(celula(c->grid, "lido", r), "0");
+        }
+        EXPECT_EQ(c->mensagemdalinha(0), venda);
+        EXPECT_FALSE(c->pmulta->isVisible());
+
+        // The sale report: its text ends with the price, no question.
+        clicalinha(c->grid, 0);
+        EXPECT_EQ(c->Memo1->toPlainText().toStdString(),
+                  textomensagem(w, w.mensagens[size_t(venda)]));
+        EXPECT_TRUE(c->Memo1->toPlainText().startsWith("O jogador que estava à venda foi vendido"));
+        EXPECT_TRUE(w.mensagens[size_t(venda)].lida);
+        EXPECT_EQ(celula(c->grid, "lido", 0), "1");
+        EXPECT_FALSE(c->pmulta->isVisible());
+
+        // The suspension: the question shows until it is answered, once.
+        clicalinha(c->grid, 1);
+        EXPECT_TRUE(w.mensagens[size_t(suspensao)].lida);
+        ASSERT_TRUE(c->pmulta->isVisible());
+        foto(c, "TForm62-multa");
+        EXPECT_EQ(c->lbmulta->text(),
+                  QString::fromUtf8("Deseja multar o jogador em 30% do salário?"));
+        clica(c->btsim);
+        EXPECT_FALSE(c->pmulta->isVisible());
+        EXPECT_FALSE(w.mensagens[size_t(suspensao)].multapendente);
+        clicalinha(c->grid, 0);
+        clicalinha(c->grid, 1);
+        EXPECT_FALSE(c->pmulta->isVisible());
+
+        // Until the "X" the main screen keeps its count.
+        EXPECT_EQ(t->label32->GetMarkupText(), antes);
+        clica(c->GradButton1);
+    });
+    tecla(t, Qt::Key_F7);
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(t->label32->GetMarkupText(), QString::fromUtf8("<shad>1 notícia não lida</shad>"));
+    delete t;
+}
+
+TEST_F(Caixa, AnOpenFineQuestionWaitsForTheNextVisit) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    World& w = mundo();
+    const int time = w.geral.timeatual;
+    addmensagem(w, time, kMsgSuspensao, 10, ordemelenco(w, time).at(0), 0, 0);
+    const int m = int(w.mensagens.size()) - 1;
+    for (int visita = 0; visita < 2; ++visita) {
+        testkit::expectModal([&](Form& f) {
+            auto* c = qobject_cast<TForm62*>(&f);
+            ASSERT_TRUE(c);
+            clicalinha(c->grid, 0);
+            EXPECT_TRUE(c->pmulta->isVisible()) << "visit " << visita;
+            // Esc closes it without an answer; the label is left alone.
+            tecla(c, Qt::Key_Escape);
+        });
+        clica(t->imgj);
+        EXPECT_TRUE(w.mensagens[size_t(m)].multapendente);
+    }
+    delete t;
+}
+
+TEST_F(Caixa, TheNewsLabelIsEachHumansOwn) {
+    // Hot seat: the next human on turn has no news, and the label says so
+    // rather than keeping the previous human's count.
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    World& w = mundo();
+    const int time = w.geral.timeatual;
+    ASSERT_EQ(naolidas(w, time), 1);  // the board's welcome
+    t->atualizatela();
+    EXPECT_EQ(t->label32->GetMarkupText(), QString::fromUtf8("<shad>1 notícia não lida</shad>"));
+    int outro = -1;
+    for (int c = 0; c < int(w.times.size()) && outro < 0; ++c)
+        if (c != time && naolidas(w, c) == 0 && w.times[size_t(c)].divisao > 0) outro = c;
+    ASSERT_GE(outro, 0);
+    w.geral.timeatual = outro;
+    t->atualizatela();
+    EXPECT_EQ(t->label32->GetMarkupText(), QString::fromUtf8("<shad>Sem novas notícias</shad>"));
+    delete t;
+}
+
+}  // namespace vz::telas
