@@ -2,8 +2,12 @@
 
 #include "club/contracts.h"
 #include "club/screens/contract_dialog.h"
+#include "club/screens/death_notice_dialog.h"
+#include "club/screens/loan_request_dialog.h"
+#include "club/screens/purchase_offer_dialog.h"
 #include "loop/main_screen_rules.h"
 #include "platform/form_registry.h"
+#include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"
@@ -21,6 +25,18 @@ int jogadorcontrato() {
     return elenco.empty() ? 0 : elenco.front();
 }
 
+// A computer club for the dialogs opened by name (the forms walk): the
+// first club in play that no human runs.
+int clubecomputador() {
+    const World& w = mundo();
+    for (int t = 0; t < w.geral.numtimes && w.timeValido(t); ++t)
+        if (!w.times[size_t(t)].humano) return t;
+    return -1;
+}
+
+// The dialogs of the pre-round events open over the main screen.
+QWidget* donoeventos() { return TForm13::atual(); }
+
 }  // namespace
 
 void instalatelasclube() {
@@ -36,6 +52,27 @@ void instalatelasclube() {
         if (!dono) dono = TForm13::atual();
         return perguntacontraproposta(dono, p);
     };
+
+    // The pre-round events: a purchase offer, a loan request, a death.
+    registerForm("TForm68", [](QWidget* o) {
+        PedidoCompraComputador p;
+        p.jogador = jogadorcontrato();
+        p.comprador = clubecomputador();
+        if (mundo().jogadorValido(p.jogador)) p.oferta = mundo().jogadores[size_t(p.jogador)].passe;
+        return new TForm68(o, p);
+    });
+    registerForm("TForm59", [](QWidget* o) {
+        return new TForm59(o, PedidoEmprestimoComputador{jogadorcontrato(), clubecomputador()});
+    });
+    registerForm("TForm72", [](QWidget* o) { return new TForm72(o, jogadorcontrato()); });
+    DialogosMesa& d = dialogosmesa();
+    d.compracomputador = [](World&, const PedidoCompraComputador& p) {
+        return perguntacompra(donoeventos(), p);
+    };
+    d.emprestimocomputador = [](World&, const PedidoEmprestimoComputador& p) {
+        return perguntaemprestimo(donoeventos(), p);
+    };
+    d.falecimento = [](World&, int jogador) { avisofalecimento(donoeventos(), jogador); };
 }
 
 }  // namespace vz

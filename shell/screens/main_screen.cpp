@@ -27,6 +27,7 @@
 #include "shell/name_tables.h"
 #include "shell/screen_classes.h"
 #include "shell/screens/club_colours_dialog.h"
+#include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/main_screen_pictures.h"
 #include "shell/screens/options_screen.h"
@@ -43,15 +44,17 @@ namespace {
 
 QPointer<TForm13> g_atual;
 
-// The notices of the game logic that the main screen shows itself; every
-// question keeps the answer of a game without its dialog until the dialogs
-// come (purchase offers, loan requests, the death notice, invitations).
+// The desktop's decisions: the notices the main screen shows itself, and
+// every question a human can be asked, answered by its dialog (installed by
+// the screen libraries above this one, desktop_decisions.h). A question whose
+// dialog is not installed keeps the computer's answer.
 class DecisoesTela : public HeadlessDecisions {
 public:
     void caixaalterado(World&, int) override {
         if (TForm13* t = TForm13::atual()) t->mostracaixa();
     }
-    void falecimento(World&, int) override {
+    void falecimento(World& w, int jogador) override {
+        if (dialogosmesa().falecimento) dialogosmesa().falecimento(w, jogador);
         if (TForm13* t = TForm13::atual()) t->atualizaelenco();
     }
     RespostaConvite conviteselecao(World& w, const PedidoConvite& p) override {
@@ -61,6 +64,28 @@ public:
     RespostaSimNao contraproposta(World& w, const PedidoContraproposta& p) override {
         if (TForm13::abrecontraproposta) return TForm13::abrecontraproposta(w, p);
         return HeadlessDecisions::contraproposta(w, p);
+    }
+    RespostaSimNao compracomputador(World& w, const PedidoCompraComputador& p) override {
+        if (dialogosmesa().compracomputador) return dialogosmesa().compracomputador(w, p);
+        return HeadlessDecisions::compracomputador(w, p);
+    }
+    RespostaSimNao emprestimocomputador(World& w, const PedidoEmprestimoComputador& p) override {
+        if (dialogosmesa().emprestimocomputador) return dialogosmesa().emprestimocomputador(w, p);
+        return HeadlessDecisions::emprestimocomputador(w, p);
+    }
+    RespostaSimNao confirmademissao(World& w, int time) override {
+        if (dialogosmesa().confirmademissao) return dialogosmesa().confirmademissao(w, time);
+        return HeadlessDecisions::confirmademissao(w, time);
+    }
+    void demissao(World& w, const AvisoDemissao& a) override {
+        if (dialogosmesa().demissao) dialogosmesa().demissao(w, a);
+    }
+    void trocastecnicos(World& w) override {
+        if (dialogosmesa().trocastecnicos) dialogosmesa().trocastecnicos(w);
+    }
+    RespostaPropostas propostas(World& w, const PedidoPropostas& p) override {
+        if (dialogosmesa().propostas) return dialogosmesa().propostas(w, p);
+        return HeadlessDecisions::propostas(w, p);
     }
 };
 DecisoesTela g_decisoes;

@@ -5,7 +5,8 @@
 //   the main menu, "Novo Jogo", the set-up (every country ticked, the other
 //   choices at their defaults), the club choice (the first club, "Técnico 1"),
 //   the builder's window, the main screen and the screens it opens (the
-//   contract dialog on a player among them), the play
+//   contract dialog on a player among them, the dialogs of the pre-round
+//   events), the play
 //   road for N days (the lineup screen, the round screen at kick-off, half
 //   time and full time with the live match and every dialog a match opens,
 //   the day's report), or with --season day after day (expired contracts
@@ -33,6 +34,7 @@
 #include "career/screens/career_tour.h"
 #include "club/screens/club_screens.h"
 #include "club/screens/contract_tour.h"
+#include "club/screens/offers_tour.h"
 #include "controls/grid/grid.h"
 #include "controls/pictures/gif_animation.h"
 #include "controls/widgets/glow_button.h"
@@ -203,6 +205,15 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
                 t.foto(f, forma, oque);
             }))
             throw Falha("contract dialog");
+    });
+
+    // The pre-round events' dialogs: a purchase offer and a loan request,
+    // refused, and a death notice (told only).
+    passo("pre-round events", [&] {
+        if (!toureventos(*principal, [&](Form* f, const char* forma, const char* oque) {
+                t.foto(f, forma, oque);
+            }))
+            throw Falha("pre-round events' dialogs");
     });
 
     // The play road: "Escalar Time" each day, the lineup screen, the round

@@ -1,0 +1,69 @@
+#include "club/screens/offers_tour.h"
+
+#include "club/loans.h"
+#include "club/offers.h"
+#include "club/screens/death_notice_dialog.h"
+#include "club/screens/loan_request_dialog.h"
+#include "club/screens/purchase_offer_dialog.h"
+#include "controls/widgets/grad_button.h"
+#include "loop/main_screen_rules.h"
+#include "platform/testing.h"
+#include "shell/decisions.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/world.h"
+
+namespace vz {
+
+bool toureventos(TForm13& principal,
+                 const std::function<void(Form*, const char*, const char*)>& foto) {
+    World& w = mundo();
+    const int humano = w.geral.timeatual;
+    int jogador = 0, clube = -1;
+    for (int p : ordemelenco(w, humano))
+        if (w.jogadores[size_t(p)].emprestado == 0) {
+            jogador = p;
+            break;
+        }
+    for (int t = 0; t < w.geral.numtimes && clube < 0; ++t)
+        if (!w.times[size_t(t)].humano && w.times[size_t(t)].divisao > 0) clube = t;
+    if (jogador <= 0 || clube < 0) return false;
+    const uint32_t semente = w.rng.randseed;
+    int vistos = 0;
+
+    testkit::expectModal([&](Form& f) {
+        if (auto* d = qobject_cast<TForm68*>(&f)) {
+            ++vistos;
+            foto(d, "TForm68", "purchaseoffer");
+            d->GradButton1->Click();
+        }
+    });
+    respondepropostacomputador(w, jogador, clube);
+
+    jogador_& j = w.jogadores[size_t(jogador)];
+    const int32_t emprestado = j.emprestado;
+    j.emprestado = 1;  // offered for loan, for the picture
+    testkit::expectModal([&](Form& f) {
+        if (auto* d = qobject_cast<TForm59*>(&f)) {
+            ++vistos;
+            foto(d, "TForm59", "loanrequest");
+            d->GradButton1->Click();
+        }
+    });
+    respondepropostaemprestimo(w, jogador, clube);
+    j.emprestado = emprestado;
+
+    testkit::expectModal([&](Form& f) {
+        if (auto* d = qobject_cast<TForm72*>(&f)) {
+            ++vistos;
+            foto(d, "TForm72", "death");
+            d->bt3->Click();
+        }
+    });
+    decisoes(w).falecimento(w, jogador);
+    w.rng.randseed = semente;
+    principal.atualizaelenco();
+    return vistos == 3;
+}
+
+}  // namespace vz

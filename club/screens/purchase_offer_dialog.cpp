@@ -1,0 +1,95 @@
+#include "club/screens/purchase_offer_dialog.h"
+
+#include "controls/widgets/grad_button.h"
+#include "shell/lookups.h"
+#include "shell/money_text.h"
+#include "shell/name_tables.h"
+#include "shell/rounding.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/screens/user_places.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+const char* const kTitulo = "Proposta de compra";
+const char* const kQuer = "Está querendo comprar o jogador:";
+const char* const kValor = "Valor da proposta:";
+const char* const kForca = "Força: ";
+const char* const kIdade = "Idade: ";
+const char* const kPasse = "Passe: ";
+const char* const kPergunta = "Deseja aceitar a proposta e vender o jogador?";
+const char* const kSim = "Sim";
+const char* const kNao = "Não";
+
+constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
+constexpr int kLargura = 440, kAltura = 330;
+
+int32_t inteiras(moeda m) { return static_cast<int32_t>(divarredonda(m, kMoedaEscala)); }
+
+}  // namespace
+
+// layout: ours. The buyer at the top (badge on the right), the offer under
+// it, the player's card in a panel, the question and the two buttons.
+TForm68::TForm68(QWidget* owner, const PedidoCompraComputador& pedido)
+    : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
+    const World& w = mundo();
+    setObjectName("Form68");
+    setClientSize(kLargura, kAltura);
+    setColor(kFundo);
+    tileBackground = true;
+
+    const bool valido = w.jogadorValido(pedido.jogador) && w.timeValido(pedido.comprador);
+    const jogador_* j = valido ? &w.jogadores[size_t(pedido.jogador)] : nullptr;
+    const time_* c = valido ? &w.times[size_t(pedido.comprador)] : nullptr;
+
+    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
+    lbtitulo = criarotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 24, 18, 12, clYellow);
+    escudo = new Image(this);
+    escudo->setObjectName("escudo");
+    escudo->setBounds(kLargura - 88, 18, 64, 64);
+    escudo->stretch = escudo->proportional = escudo->center = true;
+    if (c) escudo->setPicture(carregafigura(caminhoescudo(w, pedido.comprador, pastasdados())));
+    lbclube = criarotulo(this, "lbclube", c ? qs(c->nome.utf8()) : QString(), 24, 46, 11);
+    lbquer = criarotulo(this, "lbquer", QString::fromUtf8(kQuer), 24, 76, 9, clSilver);
+    lbjogador = criarotulo(this, "lbjogador", j ? qs(j->nome.utf8()) : QString(), 24, 94, 10);
+    lbvalor = criarotulo(this, "lbvalor", QString::fromUtf8(kValor), 24, 122, 9, clSilver);
+    lboferta = criarotulo(this, "lboferta", qs(formatadinheiro(inteiras(pedido.oferta))), 150, 120,
+                          11, clYellow);
+
+    // The player's card.
+    criapainel(this, "cartao", 24, 148, kLargura - 48, 96);
+    auto texto = [&](const char* nome, const std::string& t, int x, int y, TColor cor = clWhite) {
+        return criarotulo(this, nome, qs(t), x, y, 9, cor);
+    };
+    if (j) {
+        lbnome = texto("lbnome", j->nome.utf8(), 36, 156, clYellow);
+        const int pos = std::clamp<int>(j->posicao, 0, 4);
+        lbposicao = texto("lbposicao", std::string(posicoes[size_t(pos)]), 260, 156);
+        lbforca = texto("lbforca", kForca + std::to_string(j->forca), 36, 180);
+        lbidade = texto("lbidade", kIdade + std::to_string(j->idade), 140, 180);
+        lbpasse = texto("lbpasse", kPasse + formatadinheiro(inteiras(j->passe)), 260, 180);
+        // A characteristic outside the table leaves its label empty.
+        auto caract = [](int k) {
+            return k >= 0 && k < 14 ? std::string(caracteristicas[size_t(k)]) : std::string();
+        };
+        lbcaract1 = texto("lbcaract1", caract(j->caract1), 36, 208, clSilver);
+        lbcaract2 = texto("lbcaract2", caract(j->caract2), 200, 208, clSilver);
+    }
+
+    lbpergunta = criarotulo(this, "lbpergunta", QString::fromUtf8(kPergunta), 24, 254, 9);
+    bt3 = criabotao(this, "bt3", QString::fromUtf8(kSim), kLargura / 2 - 110, 282, 100, 30);
+    bt3->modalResult = mrYes;
+    GradButton1 =
+        criabotao(this, "GradButton1", QString::fromUtf8(kNao), kLargura / 2 + 10, 282, 100, 30);
+    GradButton1->modalResult = mrNo;
+}
+
+RespostaSimNao perguntacompra(QWidget* dono, const PedidoCompraComputador& pedido) {
+    auto* f = new TForm68(dono, pedido);
+    return RespostaSimNao{false, f->showModal() == mrYes};
+}
+
+}  // namespace vz

@@ -1,0 +1,10 @@
+#include "shell/screens/desktop_decisions.h"
+
+namespace vz {
+
+DialogosMesa& dialogosmesa() {
+    static DialogosMesa d;
+    return d;
+}
+
+}  // namespace vz

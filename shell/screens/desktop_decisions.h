@@ -1,0 +1,31 @@
+// The desktop's dialogs for the career's questions. The main screen's
+// decisions answer every question a human can be asked with a dialog; those
+// dialogs live in the screen libraries above this one (the club's, the
+// career's), which put them here when they are installed. A question whose
+// dialog is not installed keeps the computer's answer, as a career without a
+// display does.
+#pragma once
+#include <functional>
+
+#include "shell/decisions.h"
+
+namespace vz {
+
+struct DialogosMesa {
+    // "Proposta de compra" (TForm68) and "Proposta de empréstimo" (TForm59).
+    std::function<RespostaSimNao(World&, const PedidoCompraComputador&)> compracomputador;
+    std::function<RespostaSimNao(World&, const PedidoEmprestimoComputador&)> emprestimocomputador;
+    // The death notice (TForm72); the main screen then refills its squad.
+    std::function<void(World&, int jogador)> falecimento;
+    // "Deseja mesmo se demitir do time atual?" (TForm65).
+    std::function<RespostaSimNao(World&, int time)> confirmademissao;
+    // "Demitido!" (TForm31), with the names of the notice.
+    std::function<void(World&, const AvisoDemissao&)> demissao;
+    // "Demissões na rodada!" (TForm57), shown before the list is emptied.
+    std::function<void(World&)> trocastecnicos;
+    // "Convite para ser técnico" (TForm30).
+    std::function<RespostaPropostas(World&, const PedidoPropostas&)> propostas;
+};
+DialogosMesa& dialogosmesa();
+
+}  // namespace vz
