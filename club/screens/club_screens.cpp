@@ -1,8 +1,10 @@
 #include "club/screens/club_screens.h"
 
 #include "club/contracts.h"
+#include "club/screens/bank_loan_dialog.h"
 #include "club/screens/contract_dialog.h"
 #include "club/screens/death_notice_dialog.h"
+#include "club/screens/finance_statement_dialog.h"
 #include "club/screens/loan_request_dialog.h"
 #include "club/screens/purchase_offer_dialog.h"
 #include "loop/main_screen_rules.h"
@@ -47,6 +49,9 @@ void instalatelasclube() {
         p.salarioexigido = exigenciacontrato(mundo(), p.jogador, kMesesContrato[0]);
         return new TForm25(o, p);
     });
+    // The club's money: the statement and the bank loan of the human on turn.
+    registerForm("TForm22", [](QWidget* o) { return new TForm22(o, mundo().geral.timeatual); });
+    registerForm("TForm28", [](QWidget* o) { return new TForm28(o, mundo().geral.timeatual); });
     TForm13::abrecontraproposta = [](World&, const PedidoContraproposta& p) {
         QWidget* dono = TForm24::atual();
         if (!dono) dono = TForm13::atual();

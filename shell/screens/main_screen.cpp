@@ -102,9 +102,9 @@ struct Icone_ {
 const Icone_ kIcones[11] = {
     {"Opções", 110, 147, 11, 43, 110, 147, 11, 63, true, nullptr},
     {"Tabela de jogos", 163, 200, 11, 43, 163, 200, 11, 63, false, "TForm63"},
-    {"Finanças", 223, 262, 11, 40, 223, 262, 11, 40, false, nullptr},
+    {"Finanças", 223, 262, 11, 40, 223, 262, 11, 40, false, "TForm22"},
     {"Tabela de classificação - F5", 279, 312, 8, 40, 279, 312, 8, 40, false, "TForm36"},
-    {"Estádio", 339, 385, 8, 40, 339, 385, 8, 40, false, nullptr},
+    {"Estádio", 339, 385, 8, 40, 339, 385, 8, 40, false, "TForm8"},
     {"Ver todos os times", 412, 467, 4, 35, 412, 467, 4, 35, false, nullptr},
     {"Procurar jogador", 487, 526, 6, 35, 487, 526, 6, 35, false, nullptr},
     {"Ranking de técnicos", 550, 575, 4, 36, 550, 575, 4, 36, false, nullptr},
@@ -222,6 +222,11 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     lab_data = rotulo(this, "lab_data", 90, 152, 250, 18);
     Image9 = figura(this, "Image9", 344, 114, 20, 20, icone(Icone::dinheiro));
     labmoney = rotulo(this, "labmoney", 374, 116, 180, 18);
+    for (QWidget* w : std::initializer_list<QWidget*>{Image9, labmoney}) {
+        auto* s = dynamic_cast<EventSink*>(w);
+        s->setCursorNumber(screen::crHandPoint);
+        s->onClick = [this] { abreregistrada(this, "TForm22"); };
+    }
     imgj = figura(this, "imgj", 344, 136, 20, 20, icone(Icone::email));
     imgj->setToolTip(QString::fromUtf8("Abrir caixa de emails (F7)"));
     label32 = rotulo(this, "label32", 374, 138, 180, 18);
@@ -279,6 +284,10 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     icon_arbitro =
         figura(this, "icon_arbitro", Image13->x() + 40, 73, 16, 16, icone(Icone::arbitro));
     icon_arbitro->stretch = icon_arbitro->proportional = true;
+    icon_arbitro->setCursorNumber(screen::crHandPoint);
+    icon_arbitro->onClick = [this] {
+        if (icon_arbitro->tag > 0) abreregistrada(this, "TForm80");
+    };
 
     // The squad.
     gridview1 = criagradeelenco(this, 8, 202, 484, 352);
@@ -387,6 +396,8 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     contrato = criabotao(pinfo_panel, "contrato", "Propor contrato", 148, 276, 134, 28);
     aposentar = criabotao(pinfo_panel, "aposentar", "Aposentar jogador", 10, 310, 272, 28);
     contrato->onClick = [this] { novosalario(); };
+    vender->onClick = [this] { abrevenda(); };
+    aposentar->onClick = [this] { abreaposentadoria(); };
     // Off the transfer list: his row shows his value again and the button
     // goes; the selection stays on him.
     btretirar->onClick = [this] {
@@ -468,7 +479,9 @@ void TForm13::criamenus() {
     QAction* inter = item(
         menujogos, "2ª fase - Competições internacionais",
         [this] { abreregistrada(this, "TForm69", true); }, formaregistrada("TForm69"));
-    item(menujogos, "Jogos Amistosos\tF9", {}, false);
+    item(
+        menujogos, "Jogos Amistosos\tF9", [this] { abreregistrada(this, "TForm81"); },
+        formaregistrada("TForm81"));
     QObject::connect(menujogos, &QMenu::aboutToShow, [copa, inter] {
         const World& w = mundo();
         copa->setVisible(w.geral.copanacional != 0);
@@ -478,8 +491,12 @@ void TForm13::criamenus() {
     });
 
     menufinancas = new PopupMenu(this);
-    item(menufinancas, "Finanças do Time\tCtrl+F", {}, false);
-    item(menufinancas, "Empréstimo bancário", {}, false);
+    item(
+        menufinancas, "Finanças do Time\tCtrl+F", [this] { abreregistrada(this, "TForm22"); },
+        formaregistrada("TForm22"));
+    item(
+        menufinancas, "Empréstimo bancário", [this] { abreregistrada(this, "TForm28"); },
+        formaregistrada("TForm28"));
 
     menutecnicos = new PopupMenu(this);
     item(menutecnicos, "Ranking de Técnicos", {}, false);
@@ -496,9 +513,9 @@ void TForm13::criamenus() {
     // screens not built yet keep their items disabled.
     menuelenco = new PopupMenu(this);
     QAction* propor = item(menuelenco, "Propor contrato", [this] { novosalario(); });
-    QAction* vende = item(menuelenco, "Vender jogador", {}, false);
-    QAction* aposenta = item(menuelenco, "Aposentar jogador", {}, false);
-    QAction* numero = item(menuelenco, "Escolher número", {}, false);
+    QAction* vende = item(menuelenco, "Vender jogador", [this] { abrevenda(); });
+    QAction* aposenta = item(menuelenco, "Aposentar jogador", [this] { abreaposentadoria(); });
+    QAction* numero = item(menuelenco, "Escolher número", [this] { abrenumero(); });
     QAction* historico = item(menuelenco, "Histórico do Jogador", {}, false);
     QAction* cancela = item(menuelenco, "Cancelar Empréstimo", [this] {
         cancelaemprestimo(mundo(), jogadorselecionado());
@@ -528,9 +545,9 @@ void TForm13::criamenus() {
                 a->setEnabled(i.ativo && pronto);
             };
             mostra(propor, m.contrato, formaregistrada("TForm24"));
-            mostra(vende, m.vender, false);
-            mostra(aposenta, m.aposentar, false);
-            mostra(numero, m.numero, false);
+            mostra(vende, m.vender, formaregistrada("TForm44"));
+            mostra(aposenta, m.aposentar, formaregistrada("TForm48"));
+            mostra(numero, m.numero, formaregistrada("TForm82"));
             mostra(historico, m.historico, false);
             mostra(cancela, m.cancelaemprestimo, true);
             mostra(compra, m.compra, true);
@@ -681,10 +698,9 @@ void TForm13::menujogador() {
     const BotoesJogador b = vz::menujogador(mundo(), jogadorselecionado());
     for (TGradButton* bt : {vender, contrato, aposentar}) bt->show();
     btretirar->setVisible(b.retiravenda);
-    // The sale and retirement dialogs are still to come.
-    vender->setEnabled(false);
+    vender->setEnabled(b.vender && formaregistrada("TForm44"));
     contrato->setEnabled(b.contrato && formaregistrada("TForm24"));
-    aposentar->setEnabled(false);
+    aposentar->setEnabled(b.aposentar && formaregistrada("TForm48"));
 }
 
 void TForm13::novosalario() {
@@ -713,6 +729,67 @@ void TForm13::contratoassinado(int jogador) {
     btretirar->setVisible(j.avenda != 0);
     vender->setEnabled(false);
     contrato->setEnabled(false);
+}
+
+void TForm13::abrevenda() {
+    World& w = mundo();
+    const int j = jogadorselecionado();
+    if (!w.jogadorValido(j) || !vz::menujogador(w, j).vender) return;
+    abreregistrada(this, "TForm44");
+    // Listed at a price his row shows it; sold in an auction he has gone.
+    const int r = linhajogador(j);
+    if (r >= 0 && w.jogadores[size_t(j)].time == w.geral.timeatual) {
+        mostrasalario(r, j);
+        gridview1->update();
+        btretirar->setVisible(w.jogadores[size_t(j)].avenda != 0);
+    } else {
+        atualizaelenco();
+    }
+    vender->setEnabled(false);
+    contadisponiveis(w, w.geral.timeatual);
+    mostracaixa();
+}
+
+void TForm13::abreaposentadoria() {
+    World& w = mundo();
+    const int j = jogadorselecionado();
+    if (!w.jogadorValido(j) || !vz::menujogador(w, j).aposentar) return;
+    abreregistrada(this, "TForm48");
+}
+
+void TForm13::promovido(int aposentado, int novo) {
+    (void)aposentado;
+    atualizaelenco();
+    const int r = linhajogador(novo);
+    if (r >= 0) gridview1->SetSelectedRow(r);
+    infojogador(novo);
+    aposentar->setEnabled(false);
+}
+
+void TForm13::abrenumero() {
+    if (jogadorselecionado() > 0) abreregistrada(this, "TForm82");
+}
+
+void TForm13::mostracamisas() {
+    const World& w = mundo();
+    for (int r = 0; r < gridview1->GetRowCount(); ++r) {
+        QString id;
+        gridview1->GetCellString(0, r, id);
+        const int j = id.toInt();
+        if (!w.jogadorValido(j)) continue;
+        gridview1->SetCellTextByVariant(
+            "status", r, QString::number(std::clamp(w.jogadores[size_t(j)].camisa, 0, 99)));
+    }
+    gridview1->update();
+}
+
+int TForm13::linhajogador(int jogador) const {
+    for (int r = 0; r < gridview1->GetRowCount(); ++r) {
+        QString id;
+        gridview1->GetCellString(0, r, id);
+        if (id.toInt() == jogador) return r;
+    }
+    return -1;
 }
 
 void TForm13::mostracaixa() {
@@ -909,14 +986,23 @@ void TForm13::teclas(int& key, Qt::KeyboardModifiers mods) {
         case Qt::Key_F5:
             if (abreregistrada(this, "TForm36")) key = 0;
             return;
+        case Qt::Key_F6:
+            if (abreregistrada(this, "TForm8")) key = 0;
+            return;
         case Qt::Key_F7:
             if (abreregistrada(this, "TForm62")) key = 0;
             return;
-        default: return;  // F4, F6, F8, F9: their screens are still to come
+        case Qt::Key_F9:
+            if (abreregistrada(this, "TForm81")) key = 0;
+            return;
+        default: return;  // F4, F8: their screens are still to come
         }
     }
     if (m == Qt::ControlModifier && key == Qt::Key_T) {
         if (abreregistrada(this, "TForm63")) key = 0;
+    }
+    if (m == Qt::ControlModifier && key == Qt::Key_F) {
+        if (abreregistrada(this, "TForm22")) key = 0;
     }
 }
 

@@ -90,6 +90,21 @@ public:
     void novosalario();
     void mostracaixa();
     int jogadorselecionado() const;
+    // The squad row of a player, -1 when he is not listed.
+    int linhajogador(int jogador) const;
+    // "Vender jogador": the sale dialog (TForm44) on the selected player;
+    // then his row shows his asking price, or the squad without him after
+    // an auction, and the cash again.
+    void abrevenda();
+    // "Aposentar jogador": the retirement dialog (TForm48).
+    void abreaposentadoria();
+    // The retirement dialog promoted `novo` in the place of `aposentado`:
+    // the squad shows him, selected, with his details.
+    void promovido(int aposentado, int novo);
+    // "Escolher número": the shirt-number dialog (TForm82).
+    void abrenumero();
+    // Every row shows the shirt number its player wears now.
+    void mostracamisas();
     void Timer1Timer();
     void btjogarClick();
     void proximotecnico();

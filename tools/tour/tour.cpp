@@ -32,6 +32,7 @@
 
 #include "career/screens/career_screens.h"
 #include "career/screens/career_tour.h"
+#include "club/screens/business_tour.h"
 #include "club/screens/club_screens.h"
 #include "club/screens/contract_tour.h"
 #include "club/screens/offers_tour.h"
@@ -205,6 +206,14 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
                 t.foto(f, forma, oque);
             }))
             throw Falha("contract dialog");
+    });
+    // The club's business: money, stadium, friendlies, sale and auction,
+    // retirement, shirt numbers, the referee.
+    passo("business", [&] {
+        const std::string faltam = tournegocios(
+            *principal,
+            [&](Form* f, const char* forma, const char* oque) { t.foto(f, forma, oque); });
+        if (!faltam.empty()) throw Falha("business screens not shown: " + faltam);
     });
 
     // The pre-round events' dialogs: a purchase offer and a loan request,

@@ -1,0 +1,155 @@
+// The club's money at the desktop: the finances menu, Ctrl+F and the cash
+// label open the finance statement; the bank loan borrows up to the
+// division's ceiling and pays back, and the main screen's cash label follows.
+#include <QAction>
+#include <QPointer>
+
+#include "club/finances.h"
+#include "club/screens/bank_loan_dialog.h"
+#include "club/screens/finance_statement_dialog.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_label.h"
+#include "harness.h"
+#include "mao.h"
+#include "platform/testing.h"
+#include "shell/money_text.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+
+namespace vz::telas {
+
+namespace {
+
+time_& clube() { return mundo().times[size_t(mundo().geral.timeatual)]; }
+financa_& financa() { return mundo().financas[size_t(mundo().geral.timeatual)]; }
+
+QAction* item(QMenu* m, const char* texto) {
+    for (QAction* a : m->actions())
+        if (a->text().section('\t', 0, 0) == QString::fromUtf8(texto)) return a;
+    return nullptr;
+}
+
+}  // namespace
+
+class Financas : public ScreenTest {
+protected:
+    TForm13* abre() {
+        novacarreira();
+        mundo().telainicial = 1;
+        mostratelaprincipal();
+        mundo().telainicial = 0;
+        return TForm13::atual();
+    }
+    void TearDown() override {
+        delete TForm13::atual();
+        ScreenTest::TearDown();
+    }
+};
+
+// Every way in opens the statement of the club on turn.
+TEST_F(Financas, TheMenuTheKeyAndTheCashLabelOpenTheStatement) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    std::vector<QString> abertos;
+    testkit::handleModals([&](Form& f) {
+        abertos.push_back(f.metaObject()->className());
+        f.closeForm();
+        return true;
+    });
+    QAction* extrato = item(t->menufinancas, "Finanças do Time");
+    QAction* emprestimo = item(t->menufinancas, "Empréstimo bancário");
+    ASSERT_TRUE(extrato && emprestimo);
+    EXPECT_TRUE(extrato->isEnabled());
+    EXPECT_TRUE(emprestimo->isEnabled());
+    extrato->trigger();
+    emprestimo->trigger();
+    mao::key(t, Qt::Key_F, Qt::ControlModifier);
+    mao::click(t->labmoney);
+    mao::click(t->Image9);
+    testkit::handleModals(nullptr);
+    EXPECT_EQ(abertos, (std::vector<QString>{"vz::TForm22", "vz::TForm28", "vz::TForm22",
+                                             "vz::TForm22", "vz::TForm22"}));
+}
+
+// The statement's lines: the debt is income, the weekly interest is 3 % of
+// it, and the sums and the balance add up.
+TEST_F(Financas, TheStatementListsTheSeasonsLinesWithTheDebtAsIncome) {
+    ASSERT_NE(abre(), nullptr);
+    financa_& f = financa();
+    f = financa_{};
+    f.ingressos = 800000;
+    f.vendas = 300000;
+    f.premios = 200000;
+    f.divida = 1500000;
+    f.patrocinio = 100000;
+    f.compras = 400000;
+    f.estadio = 50000;
+    f.salarios = 600000;
+    f.juros = 45000;
+    f.multas = 5000;
+    f.diversos = 1000;
+    f.folha = 25000;
+    clube().caixa = paraMoeda(1234567);
+    QPointer<TForm22> d = new TForm22(nullptr, mundo().geral.timeatual);
+    const char* const esperado[TForm22::kLinhas] = {
+        "$800 000",   "$300 000",   "$200 000", "$1 500 000", "$100 000",  "$2 900 000",
+        "$400 000",   "$50 000",    "$600 000", "$45 000",    "$5 000",    "$1 000",
+        "$1 101 000", "$1 799 000", "$45 000",  "$25 000",    "$1 234 567"};
+    for (int i = 0; i < TForm22::kLinhas; ++i)
+        EXPECT_EQ(d->valor(i)->caption(), QString::fromUtf8(esperado[i])) << i;
+    delete d.data();
+
+    // Without a debt the interest line shows "$0".
+    f.divida = 0;
+    d = new TForm22(nullptr, mundo().geral.timeatual);
+    EXPECT_EQ(d->valor(14)->caption(), "$0");
+    // Esc closes it.
+    d->showForm();
+    mao::key(d, Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(d.isNull());
+}
+
+// Borrowing up to the ceiling of the club's division, one step of 500 000 a
+// press, then paying it all back, the last step leaving the cash negative.
+TEST_F(Financas, ALoanUpToTheCeilingAndPaidBack) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (const int divisao : {1, 4, 0}) {
+        SCOPED_TRACE(divisao);
+        clube().divisao = divisao;
+        financa().divida = 0;
+        clube().caixa = paraMoeda(100000);
+        QPointer<TForm28> d = new TForm28(nullptr, mundo().geral.timeatual);
+        d->showForm();
+        EXPECT_EQ(d->lbdivida->caption(), "0 mil");
+        EXPECT_EQ(d->lbjuros->caption(), "0 mil");
+        EXPECT_TRUE(d->bt1->isEnabled());
+        EXPECT_FALSE(d->bt2->isEnabled());
+        const int passos = tetoemprestimo(divisao) / kPassoEmprestimo;
+        for (int k = 0; k < passos; ++k) mao::click(d->bt1);
+        EXPECT_EQ(financa().divida, tetoemprestimo(divisao));
+        EXPECT_EQ(clube().caixa, paraMoeda(100000 + int64_t(passos) * kPassoEmprestimo));
+        EXPECT_FALSE(d->bt1->isEnabled());  // the ceiling: no more
+        EXPECT_TRUE(d->bt2->isEnabled());
+        EXPECT_EQ(d->lbdivida->caption(), qs(formatadinheiro(tetoemprestimo(divisao))));
+        EXPECT_EQ(d->lbjuros->caption(),
+                  qs(formatadinheiro(jurossemanais(tetoemprestimo(divisao)))));
+        // The main screen's cash label follows.
+        EXPECT_EQ(
+            t->labmoney->HTMLText().join(""),
+            "<shad>" + qs(formatadinheiro(int32_t(unidadesMoeda(clube().caixa)))) + "</shad>");
+        mao::click(d->bt2);
+        EXPECT_TRUE(d->bt1->isEnabled());  // below the ceiling again
+        clube().caixa = paraMoeda(200000);
+        for (int k = 1; k < passos; ++k) mao::click(d->bt2);
+        EXPECT_EQ(financa().divida, 0);
+        EXPECT_EQ(clube().caixa, paraMoeda(200000 - int64_t(passos - 1) * kPassoEmprestimo));
+        EXPECT_FALSE(d->bt2->isEnabled());
+        d->closeForm();
+        flushDeletes();
+    }
+}
+
+}  // namespace vz::telas
