@@ -1,14 +1,46 @@
 // Fuzz target of the saved-career reader: a career the loader accepts is
 // saved, and that save loads again and saves to the very same bytes. What a
 // load does next (the preview names, the "Próximo Jogo:" text, the calendar
-// rebuilt from the saved season) must hold for any accepted file.
+// rebuilt from the saved season) must hold for any accepted file. Built on
+// the game's libraries (see CMakeLists.txt), an accepted career is also
+// loaded as the game loads it and played for a few days with the computer's
+// answers: every value the day's arithmetic takes from the file must be
+// within its range.
 #include <memory>
 
 #include "season/calendar.h"
 #include "shell/save_file.h"
 #include "tests/shell/fuzz/fuzz_common.h"
+#ifdef VZ_FUZZ_JOGA
+#include "club/values.h"
+#include "loop/career_driver.h"
+#endif
 
 using namespace vz;
+
+namespace {
+
+#ifdef VZ_FUZZ_JOGA
+// Few days: enough for a league round, a cup day and the day loop after
+// them, and fast enough for the fuzzer.
+constexpr int kDiasJogados = 3;
+
+void joga(const uint8_t* data, size_t size) {
+    vzfuzz::grava("carreira.s11", data, size);
+    auto w = std::make_unique<World>();
+    const GanchosCarga ganchos{iniciacalendario, listaavenda};
+    VZ_FUZZ_CHECK(carregajogo(*w, vzfuzz::pasta(), "carreira.s11", ganchos).resultado ==
+                  Carregou::carregado);
+    instalaservicos(*w);
+    DecisoesCarreira decisoes;
+    ProximaTela proxima = telainicialcarga(*w);
+    OpcoesCarreira opcoes;
+    opcoes.dias = kDiasJogados;
+    (void)jogacarreira(*w, decisoes, proxima, opcoes);
+}
+#endif
+
+}  // namespace
 
 extern "C" int VZ_FUZZ_ENTRY(const uint8_t* data, size_t size) {
     auto w = std::make_unique<World>();
@@ -20,5 +52,8 @@ extern "C" int VZ_FUZZ_ENTRY(const uint8_t* data, size_t size) {
     nomesdosave(*w);
     (void)textoproximojogo(w->geral);
     iniciacalendario(*w);
+#ifdef VZ_FUZZ_JOGA
+    joga(data, size);
+#endif
     return 0;
 }
