@@ -100,9 +100,10 @@ int ajustadiferencaestendida(int base, int b, int c, int decimos) {
 int ajustadiferenca(int base, int b, int c, int decimos) {
     // In tenths the value is n / 10 with n = 10 x base + decimos x (c - b).
     // Away from a half its rounding is the integer one: the extended
-    // factor's error is far below a tenth. A half hangs on that error (0.3 x
-    // 25 is a hair above 7.5 in extended precision), and values beyond the
-    // checked range are rare: both take the extended arithmetic itself.
+    // factor's error is far below a tenth. A half of a factor inexact in
+    // binary hangs on that error (0.3 x 25 is a hair above 7.5 in extended
+    // precision), and values beyond the checked range are rare: both take the
+    // extended arithmetic itself.
     constexpr int64_t kLimite = 8192;
     const int64_t d = static_cast<int64_t>(c) - b;
     if (d < -kLimite || d > kLimite || base < 0 || base > 100 || decimos < 0 || decimos > 9)
@@ -112,7 +113,12 @@ int ajustadiferenca(int base, int b, int c, int decimos) {
     constexpr int64_t kDesvio = 10 * 8192;
     const int64_t q = (n + kDesvio) / 10 - kDesvio / 10;
     const int64_t r = n - 10 * q;  // 0..9
-    if (r == 5) return ajustadiferencaestendida(base, b, c, decimos);
+    if (r == 5) {
+        // A half of a factor exact in binary (a half itself) is exact in the
+        // extended arithmetic too, and rounds to the even neighbour.
+        if (decimos == 5) return static_cast<int>(q + (q & 1));
+        return ajustadiferencaestendida(base, b, c, decimos);
+    }
     return static_cast<int>(q + (r > 5 ? 1 : 0));
 }
 
