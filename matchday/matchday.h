@@ -262,6 +262,11 @@ struct cartoes_ {
 
 void registratitulares(World& w, int sumula, int jogo);
 void registrareservas(World& w, int sumula, int jogo);
+// The same for the slot's events at rows `linhas` of lancesrodada, ascending
+// (every row of the slot, as linhaslances lists them).
+void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> linhas);
+// The rows of lancesrodada of slot `jogo`, ascending.
+std::vector<int32_t> linhaslances(const World& w, int jogo);
 float notajogador(World& w, int jogador, int jogo, int time, int codigo);
 resumo_ resumojogador(const World& w, int jogador);
 cartoes_ cartoesjogador(const World& w, int jogador);

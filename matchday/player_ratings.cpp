@@ -219,12 +219,12 @@ float notajogador(World& w, int jogador, int jogo, int time, int c) {
 void registratitulares(World& w, int sumula, int jogo) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
     for (int lado = 1; lado <= 2; ++lado) {
-        const jogos s = w.jogosrodada[jogo];
+        const jogos& s = w.jogosrodada[jogo];
         const int linha = lado == 1 ? s.escalacao1 : s.escalacao2;
         const int time = lado == 1 ? s.time1 : s.time2;
         if (linha < 0 || linha >= static_cast<int>(w.escalacoes.size())) continue;
         for (int v = 0; v < 11; ++v) {
-            const escalacao_ e = w.escalacoes[linha];
+            const escalacao_& e = w.escalacoes[linha];
             const int p = e.titulares[v];
             if (p <= 0 || !w.jogadorValido(p)) continue;
             const cartoes_ c = cartoesjogador(w, p);
@@ -243,12 +243,22 @@ void registratitulares(World& w, int sumula, int jogo) {
     }
 }
 
+std::vector<int32_t> linhaslances(const World& w, int jogo) {
+    std::vector<int32_t> linhas;
+    for (size_t i = 0; i < w.lancesrodada.size(); ++i)
+        if (w.lancesrodada[i].jogo == jogo) linhas.push_back(static_cast<int32_t>(i));
+    return linhas;
+}
+
 void registrareservas(World& w, int sumula, int jogo) {
+    registrareservas(w, sumula, jogo, linhaslances(w, jogo));
+}
+
+void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> linhas) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
     const int campeonato = w.jogosrodada[jogo].campeonato;
-    const size_t n = w.lancesrodada.size();
-    for (size_t i = 0; i < n; ++i) {
-        const lance_ l = w.lancesrodada[i];
+    for (const int32_t i : linhas) {
+        const lance_ l = w.lancesrodada[static_cast<size_t>(i)];
         if (l.jogo != jogo || (l.tipo != 19 && l.tipo != 20)) continue;
         const cartoes_ c = cartoesjogador(w, l.jogador);
         if (w.jogadorValido(l.jogador))

@@ -29,9 +29,12 @@ int rodadasumula(const World& w) {
 }
 
 void guardaeventos(World& w, int sumula, int jogo) {
-    for (const lance_& l : w.lancesrodada) {
-        if (l.jogo != jogo) continue;
-        lance_ c = l;
+    guardaeventos(w, sumula, linhaslances(w, jogo));
+}
+
+void guardaeventos(World& w, int sumula, std::span<const int32_t> linhas) {
+    for (const int32_t i : linhas) {
+        lance_ c = w.lancesrodada[static_cast<size_t>(i)];
         c.jogo = sumula;
         w.lances.push_back(c);
     }
@@ -58,13 +61,20 @@ void historicorodada(World& w) {
     const int n = std::min<int>(w.rodadaatual.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     std::vector<int32_t>& sumulasjogos = w.rodadaatual.sumulasjogos;
     sumulasjogos.assign(w.jogosrodada.size(), -1);
+    // The batch's events by slot, in one pass: each report reads its own.
+    std::vector<std::vector<int32_t>> lancesjogo(static_cast<size_t>(std::max(n, 0)) + 1);
+    for (size_t i = 0; i < w.lancesrodada.size(); ++i) {
+        const int jogo = w.lancesrodada[i].jogo;
+        if (jogo >= 1 && jogo <= n)
+            lancesjogo[static_cast<size_t>(jogo)].push_back(static_cast<int32_t>(i));
+    }
     for (int j = 1; j <= n; ++j) {
         if (!w.timeValido(w.jogosrodada[j].time1) || !w.timeValido(w.jogosrodada[j].time2))
             continue;
         w.sumulas.push_back(sumula_{});
         const int b = static_cast<int>(w.sumulas.size()) - 1;
         sumulasjogos[j] = b;
-        guardaeventos(w, b, j);
+        guardaeventos(w, b, lancesjogo[static_cast<size_t>(j)]);
         const jogos& s = w.jogosrodada[j];
         {
             sumula_& su = w.sumulas[b];
@@ -78,7 +88,7 @@ void historicorodada(World& w) {
             su.golspenaltis[1] = s.golsdisputa[1];
             su.renda = s.renda;
         }
-        registrareservas(w, b, j);
+        registrareservas(w, b, j, lancesjogo[static_cast<size_t>(j)]);
         registratitulares(w, b, j);
         sumula_& su = w.sumulas[b];
         const jogos& e = w.jogosrodada[j];

@@ -11,6 +11,7 @@
 // played without display (w.rodadaatual.semtela) they show nothing.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "round/round_view.h"
@@ -99,6 +100,8 @@ int rodadasumula(const World& w);
 // The reports of every slot of the batch, with their events and match rows.
 void historicorodada(World& w);
 void guardaeventos(World& w, int sumula, int jogo);
+// The same for the slot's events at rows `linhas` of lancesrodada, ascending.
+void guardaeventos(World& w, int sumula, std::span<const int32_t> linhas);
 // The Club World Cup, the national-team knockouts and the super cup decide
 // their shoot-outs after the reports are written: the shoot-out of each slot
 // decided on penalties (flag and both clubs' goals) goes into the report
