@@ -174,33 +174,40 @@ private:
 void escalacoesia(World& w) {
     bool taticas = true;
     const std::vector<int> clubes = clubesdodia(w, taticas);
-    // Every club's players in one pass: nobody changes clubs while the
-    // lineups are chosen. The squads lie one after the other in `linhas`,
-    // club t's at [inicio[t], inicio[t + 1]), each in row order.
+    // Every club's players in one pass over the table: nobody changes clubs
+    // while the lineups are chosen. The players with a club are listed with
+    // it in `comclube` (row order), then laid out club after club in
+    // `linhas`, club t's at [inicio[t], inicio[t + 1]), each in row order.
     const int ntimes = static_cast<int>(w.times.size());
     const int njogadores = static_cast<int>(w.jogadores.size());
+    struct ComClube {
+        int32_t jogador, time;
+    };
+    std::vector<ComClube> comclube;
+    comclube.reserve(static_cast<size_t>(ntimes) * 32);
     std::vector<int> inicio(static_cast<size_t>(ntimes) + 2, 0);
     for (int p = 1; p < njogadores; ++p) {
         const int t = w.jogadores[p].time;
-        if (t >= 0 && t < ntimes) inicio[static_cast<size_t>(t) + 2] += 1;
+        if (t < 0) continue;
+        comclube.push_back({p, t});
+        if (t < ntimes) inicio[static_cast<size_t>(t) + 2] += 1;
     }
     for (int t = 0; t < ntimes; ++t) inicio[static_cast<size_t>(t) + 2] += inicio[t + 1];
     std::vector<int> linhas(static_cast<size_t>(inicio[static_cast<size_t>(ntimes) + 1]));
-    for (int p = 1; p < njogadores; ++p) {
-        const int t = w.jogadores[p].time;
-        if (t >= 0 && t < ntimes) linhas[static_cast<size_t>(inicio[t + 1]++)] = p;
-    }
+    for (const ComClube& c : comclube)
+        if (c.time < ntimes) linhas[static_cast<size_t>(inicio[c.time + 1]++)] = c.jogador;
     for (int t : clubes) {
         if (!w.timeValido(t) || w.times[t].humano) continue;
         escalacaoia(w, t,
                     std::span<const int>(linhas.data() + inicio[t], linhas.data() + inicio[t + 1]));
         if (taticas) taticaia(w, t);
     }
-    // limitaforca and cumpresuspensoes in one pass over the players.
+    // limitaforca and cumpresuspensoes in one pass over the players with a
+    // club (nobody joined or left one since they were listed).
     const int k = w.geral.tipo;
     const bool suspensoes = k >= 0 && k < kNumTiposCampeonato;
-    for (int p = 1; p < njogadores; ++p) {
-        jogador_& j = w.jogadores[p];
+    for (const ComClube& c : comclube) {
+        jogador_& j = w.jogadores[static_cast<size_t>(c.jogador)];
         if (j.time < 0) continue;
         j.recemchegado = 0;
         j.forca = std::clamp(j.forca, 1, 100);
