@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <memory>
 
 #include "loop/career_driver.h"
 #include "loop/main_screen_rules.h"
@@ -32,7 +31,10 @@ namespace {
 using namespace vz;
 
 struct Ambiente {
-    std::unique_ptr<Application> app;
+    // Never deleted: at the process's end the static destructors run after
+    // Qt's platform plugin is gone, and destroying the application's windows
+    // then crashes.
+    Application* app = nullptr;
     QTemporaryDir pasta;
     World dia;  // the career just before the day's round screen opens
     bool pronto = false;
@@ -47,7 +49,7 @@ Ambiente& ambiente() {
     static int argc = 1;
     static char nome[] = "round_screen_bench";
     static char* argv[] = {nome, nullptr};
-    a.app = std::make_unique<Application>(argc, argv);
+    a.app = new Application(argc, argv);
     setDataDir(QCoreApplication::applicationDirPath());
     instalatelas();
     instalatelaspartida();
