@@ -1,6 +1,7 @@
 #include "club/loans.h"
 
 #include "club/internal.h"
+#include "club/offers.h"
 #include "club/transfers.h"
 #include "club/values.h"
 #include "matchday/matchday.h"
@@ -144,9 +145,22 @@ ResultadoEmprestimo pegaemprestado(World& w, int jogador, int usuario) {
     if (!w.jogadorValido(jogador) || !w.timeValido(usuario)) return r;
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     const int dono = j.time;
-    if (!w.timeValido(dono) || dono == usuario || j.emprestado != 1 ||
-        w.times[static_cast<size_t>(usuario)].numjogadores >= 28)
+    if (!w.timeValido(dono)) {
+        r.mensagem = "Este jogador não tem clube.";
         return r;
+    }
+    if (dono == usuario) {
+        r.mensagem = "Este jogador já é do seu time.";
+        return r;
+    }
+    if (j.emprestado != 1) {
+        r.mensagem = "Este jogador não está disponível para empréstimo.";
+        return r;
+    }
+    if (w.times[static_cast<size_t>(usuario)].numjogadores >= 28) {
+        r.mensagem = kLimiteElenco;
+        return r;
+    }
     if (contarecebidos(w, usuario) >= 2) {
         r.resultado = Emprestimo::limite;
         r.mensagem = "Você pode ter no máximo 2 jogadores emprestados no seu time.";
@@ -162,6 +176,7 @@ ResultadoEmprestimo pegaemprestado(World& w, int jogador, int usuario) {
     const double fim = hoje(w) + kDiasEmprestimo;
     addemprestimo(w, jogador, dono, fim);
     emprestajogador(w, jogador, usuario, fim);
+    saidaescalacao(w, dono, jogador);
     r.resultado = Emprestimo::feito;
     return r;
 }

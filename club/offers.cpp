@@ -10,6 +10,9 @@ namespace vz {
 
 using namespace economia_interno;
 
+const char* const kLimiteElenco =
+    "Você não pode adquirir mais jogadores pois já têm o limite de 28 no seu elenco";
+
 namespace {
 
 const char* const kComprado = "Jogador comprado com sucesso.";
@@ -78,6 +81,7 @@ void fechanegocio(World& w, int jogador, int comprador, int32_t valor, bool aume
                   int32_t salario, bool reposicao, int posicao) {
     const int vendedor = w.jogadores[static_cast<size_t>(jogador)].time;
     transferejogador(w, jogador, comprador, valor);
+    saidaescalacao(w, vendedor, jogador);
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     if (aumento) {
         const int64_t antigo = unidades(j.salario);
@@ -102,13 +106,17 @@ ResultadoNegocio pedeaumento(World& w, int jogador, int comprador, int32_t valor
     return {Negocio::comprado, kComprado};
 }
 
-// A buyer that may take another player: a club of its own, with room; a
-// player on loan is not his club's to sell.
-bool compradorpode(const World& w, int jogador, int comprador) {
-    if (!w.jogadorValido(jogador) || !w.timeValido(comprador)) return false;
+// Why club `comprador` may not take the player now (UTF-8), empty when it
+// may: a club of its own, with room; a player on loan is not his club's to
+// sell.
+std::string impedimento(const World& w, int jogador, int comprador) {
+    if (!w.jogadorValido(jogador) || !w.timeValido(comprador)) return "Escolha um jogador.";
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
-    return w.timeValido(j.time) && j.time != comprador && j.emprestado != 2 &&
-           w.times[static_cast<size_t>(comprador)].numjogadores < 28;
+    if (!w.timeValido(j.time)) return "Este jogador não tem clube.";
+    if (j.time == comprador) return "Este jogador já é do seu time.";
+    if (j.emprestado == 2) return "Este jogador está emprestado e não pode ser negociado.";
+    if (w.times[static_cast<size_t>(comprador)].numjogadores >= 28) return kLimiteElenco;
+    return {};
 }
 
 }  // namespace
@@ -229,10 +237,16 @@ void comprasubstituto(World& w, int time, int posicao, int forca, int32_t orcame
         static_cast<int32_t>(unidades(w.jogadores[static_cast<size_t>(escolhido)].passe)));
 }
 
+bool caixasuficiente(const World& w, int time, int32_t valor) {
+    return w.timeValido(time) && w.times[static_cast<size_t>(time)].caixa >= paraMoeda(valor);
+}
+
 ResultadoNegocio fazproposta(World& w, int jogador, int comprador, int32_t valor) {
-    if (!compradorpode(w, jogador, comprador) || valor < 1 ||
-        w.times[static_cast<size_t>(comprador)].caixa < paraMoeda(valor))
-        return {};
+    if (std::string m = impedimento(w, jogador, comprador); !m.empty())
+        return {Negocio::invalido, std::move(m)};
+    if (valor < 1) return {Negocio::invalido, "Digite o valor da sua proposta."};
+    if (!caixasuficiente(w, comprador, valor))
+        return {Negocio::invalido, "Você não tem dinheiro suficiente para esta proposta."};
     const int vendedor = w.jogadores[static_cast<size_t>(jogador)].time;
     AvaliacaoProposta a;
     if (w.times[static_cast<size_t>(vendedor)].humano) {
@@ -267,16 +281,21 @@ ResultadoNegocio fazproposta(World& w, int jogador, int comprador, int32_t valor
 }
 
 ResultadoNegocio compralistado(World& w, int jogador, int comprador) {
-    if (!compradorpode(w, jogador, comprador)) return {};
+    if (std::string m = impedimento(w, jogador, comprador); !m.empty())
+        return {Negocio::invalido, std::move(m)};
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
-    if (!j.avenda || j.precovenda > w.times[static_cast<size_t>(comprador)].caixa) return {};
+    if (!j.avenda) return {Negocio::invalido, "Este jogador não está à venda."};
+    if (j.precovenda > w.times[static_cast<size_t>(comprador)].caixa)
+        return {Negocio::invalido, "Você não tem dinheiro suficiente para comprá-lo."};
     const int32_t preco = static_cast<int32_t>(unidades(j.precovenda));
     const InteresseJogador i = interessejogador(w, jogador, comprador);
     if (i.recusou)
         return {Negocio::jogadorrecusou,
                 nome(w, jogador) + " se recusou a transferir para o seu time."};
     if (i.semexigencia) {
+        const int vendedor = j.time;
         transferejogador(w, jogador, comprador, preco);
+        saidaescalacao(w, vendedor, jogador);
         return {Negocio::comprado, kComprado};
     }
     return pedeaumento(w, jogador, comprador, preco, i.fatoraumento, false, 0);
@@ -307,7 +326,7 @@ bool comprarnohistorico(const World& w, int jogador, int exibido, int usuario) {
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     const time_& u = w.times[static_cast<size_t>(usuario)];
     const time_& c = w.times[static_cast<size_t>(exibido)];
-    bool pode = exibido != usuario && j.passe <= u.caixa && u.numjogadores < 25 && j.avenda;
+    bool pode = exibido != usuario && j.precovenda <= u.caixa && u.numjogadores < 25 && j.avenda;
     if (c.disponiveis < 11 || (j.posicao == 0 && c.porposicao[0] == 1)) pode = false;
     return pode;
 }

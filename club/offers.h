@@ -44,6 +44,12 @@ int32_t salariopedido(const World& w, int jogador, bool exigeaumento, float fato
 // The text of the salary demand (UTF-8): "Para jogar no seu clube ... Deseja aceitar?".
 std::string textoaumento(const World& w, int jogador, float fatoraumento, int32_t salario);
 
+// "Você não pode adquirir mais jogadores pois já têm o limite de 28 no seu elenco".
+extern const char* const kLimiteElenco;
+
+// Whether the club's cash covers `valor` whole units (an offer, a price).
+bool caixasuficiente(const World& w, int time, int32_t valor);
+
 // The club buys one player of the position near the strength within the
 // budget (whole units) from a computer club that can spare one.
 void comprasubstituto(World& w, int time, int posicao, int forca, int32_t orcamento);
@@ -55,7 +61,7 @@ enum class Negocio {
     vendedornegou,     // the selling human manager answered "Não"
     jogadorrecusou,    // the player refused to join (mensagem)
     aumentorecusado,   // the buyer turned down the player's salary demand
-    invalido,          // not allowed now (squad full, cash short, same club, ...)
+    invalido,  // not allowed now (squad full, cash short, same club, ...): mensagem says why
 };
 struct ResultadoNegocio {
     Negocio resultado = Negocio::invalido;
@@ -80,8 +86,8 @@ struct BotoesNavegador {
 };
 BotoesNavegador botoesnavegador(const World& w, int jogador, int exibido, int usuario);
 // "Comprar" after switching the player panel between card and history: the
-// stricter rule (value, squad below 25, the club keeps 11 available players
-// and its only goalkeeper).
+// stricter rule (the asking price the purchase pays, squad below 25, the
+// club keeps 11 available players and its only goalkeeper).
 bool comprarnohistorico(const World& w, int jogador, int exibido, int usuario);
 
 // The price a computer club offers for a human's player (moeda): his value

@@ -53,6 +53,47 @@ void somacaixa(World& w, int t, moeda valor) {
 
 }  // namespace economia_interno
 
+void saidaescalacao(World& w, int time, int jogador) {
+    if (!w.timeValido(time) || !w.jogadorValido(jogador)) return;
+    const int linha = w.times[static_cast<size_t>(time)].escalacao;
+    if (linha < 0 || linha >= static_cast<int>(w.escalacoes.size())) return;
+    escalacao_& e = w.escalacoes[static_cast<size_t>(linha)];
+    bool saiu = false;
+    for (int32_t& b : e.reservas)
+        if (b == jogador) {
+            b = 0;
+            saiu = true;
+        }
+    const int posicao = w.jogadores[static_cast<size_t>(jogador)].posicao;
+    for (int v = 0; v < 11; ++v) {
+        if (e.titulares[v] != jogador) continue;
+        e.titulares[v] = 0;
+        saiu = true;
+        // A bench player still at the club, of the same position if any.
+        int entra = 0;
+        for (const int32_t b : e.reservas) {
+            if (b <= 0 || !w.jogadorValido(b) || w.jogadores[static_cast<size_t>(b)].time != time)
+                continue;
+            if (w.jogadores[static_cast<size_t>(b)].posicao == posicao) {
+                entra = b;
+                break;
+            }
+            if (!entra) entra = b;
+        }
+        if (entra) {
+            colocatitular(w, time, entra, v + 1);
+            w.jogadores[static_cast<size_t>(entra)].titular = 1;
+        }
+    }
+    if (!saiu) return;
+    jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    j.titular = 0;
+    j.emcampo = 0;
+    j.jogou = 0;
+    forcasetores(w, linha);
+    contadisponiveis(w, time);
+}
+
 int sharemulta(int64_t dias) {
     if (dias <= 30) return 12;
     if (dias <= 60) return 15;

@@ -18,6 +18,12 @@ namespace vz {
 // A player row outside the table, or a buyer that is not a club, does nothing.
 void transferejogador(World& w, int jogador, int comprador, int32_t valor);
 
+// A player who has left club `time` leaves the lineup it committed for the
+// day, if it holds him: his starting place goes to the first player on the
+// bench of his position (else the first on the bench), or stays empty; his
+// bench place is emptied. A lineup that does not hold him is left alone.
+void saidaescalacao(World& w, int time, int jogador);
+
 // Share of a fee (in per cent) withheld from a human seller when the
 // player's contract ends `dias` days from today; 0 beyond 1 000 000 days or
 // when it has ended.

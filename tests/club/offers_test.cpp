@@ -350,8 +350,10 @@ TEST(Botoesnavegador, ByRowAndAfterTheHistoryView) {
     EXPECT_EQ(b.oferta, EstadoBotao::inativo);
     EXPECT_FALSE(b.comprar || b.emprestimo);
 
-    // The history view's rule: the club's only goalkeeper is not for sale.
+    // The history view's rule: the club's only goalkeeper is not for sale
+    // (asked for no more than the cash).
     j.emprestado = 0;
+    j.precovenda = o.t(o.comprador).caixa;
     o.t(o.vendedor).disponiveis = 11;
     EXPECT_FALSE(comprarnohistorico(o.w, o.jog, o.vendedor, o.comprador));
     o.t(o.vendedor).porposicao[0] = 2;

@@ -1,0 +1,31 @@
+#pragma once
+// What the transfer log shows: the archived transfers of every club or of one
+// club, newest first, or the managers' moves to new clubs.
+#include <string>
+#include <vector>
+
+namespace vz {
+
+struct World;
+
+// The log's three lists.
+enum class ModoTransferencias {
+    todos = 1,     // players' transfers of every club, the newest 200
+    tecnicos = 2,  // managers' moves, the newest 200
+    clube = 3,     // players' transfers of one club, all of them
+};
+inline constexpr int kLimiteTransferencias = 200;
+
+// A row of the log (UTF-8). In the managers' list `data` is the year,
+// `jogador` the manager and `destino` the club he joined.
+struct LinhaTransferencia {
+    int id = 0;  // the row of the log it shows
+    std::string data, jogador, origem, destino, valor;
+};
+struct ListaTransferencias {
+    std::string subtitulo;  // "Jogadores - todos", "Técnicos", "Jogadores - CLUB"
+    std::vector<LinhaTransferencia> linhas;
+};
+ListaTransferencias listatransferencias(const World& w, ModoTransferencias modo, int time);
+
+}  // namespace vz
