@@ -2,13 +2,18 @@
 
 #include "club/contracts.h"
 #include "club/screens/bank_loan_dialog.h"
+#include "club/screens/club_browser.h"
 #include "club/screens/contract_dialog.h"
 #include "club/screens/death_notice_dialog.h"
 #include "club/screens/finance_statement_dialog.h"
 #include "club/screens/loan_request_dialog.h"
+#include "club/screens/offer_dialogs.h"
+#include "club/screens/player_search_screen.h"
 #include "club/screens/purchase_offer_dialog.h"
+#include "club/screens/transfer_log_screen.h"
 #include "loop/main_screen_rules.h"
 #include "platform/form_registry.h"
+#include "shell/screens/consultas.h"
 #include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
@@ -39,9 +44,45 @@ int clubecomputador() {
 // The dialogs of the pre-round events open over the main screen.
 QWidget* donoeventos() { return TForm13::atual(); }
 
+// The player the deal dialogs open on without a browser (the forms walk,
+// the tour): the first player of another club than the human's.
+int jogadoroutroclube() {
+    const World& w = mundo();
+    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
+        const int t = w.jogadores[size_t(p)].time;
+        if (t >= 0 && t < w.numTimesEmJogo() && t != w.geral.timeatual) return p;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void instalatelasclube() {
+    registerForm("TForm14", [](QWidget* o) { return new TForm14(o, consultas::timeconsulta); });
+    registerForm("TForm58", [](QWidget* o) {
+        const int modo = consultas::modotransferencias;
+        return new TForm58(
+            o, modo >= 1 && modo <= 3 ? ModoTransferencias(modo) : ModoTransferencias::todos,
+            consultas::timetransferencias);
+    });
+    registerForm("TForm27", [](QWidget* o) { return new TForm27(o); });
+    registerForm("TForm60", [](QWidget* o) {
+        TForm14* b = TForm14::atual();
+        return new TForm60(
+            o, b && b->jogadorselecionado() > 0 ? b->jogadorselecionado() : jogadoroutroclube());
+    });
+    registerForm("TForm61", [](QWidget* o) {
+        return new TForm61(o, std::string("Sua proposta não foi aceita"));
+    });
+    registerForm("TForm49", [](QWidget* o) {
+        const World& w = mundo();
+        PedidoVendaHumano p;
+        p.jogador = jogadoroutroclube();
+        p.vendedor = w.jogadorValido(p.jogador) ? w.jogadores[size_t(p.jogador)].time : -1;
+        p.comprador = w.geral.timeatual;
+        p.valor = 1000000;
+        return new TForm49(o, p);
+    });
     registerForm("TForm24", [](QWidget* o) { return new TForm24(o, jogadorcontrato()); });
     registerForm("TForm25", [](QWidget* o) {
         PedidoContraproposta p;

@@ -27,6 +27,7 @@
 #include "shell/name_tables.h"
 #include "shell/screen_classes.h"
 #include "shell/screens/club_colours_dialog.h"
+#include "shell/screens/consultas.h"
 #include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/main_screen_pictures.h"
@@ -105,18 +106,20 @@ const Icone_ kIcones[11] = {
     {"Finanças", 223, 262, 11, 40, 223, 262, 11, 40, false, "TForm22"},
     {"Tabela de classificação - F5", 279, 312, 8, 40, 279, 312, 8, 40, false, "TForm36"},
     {"Estádio", 339, 385, 8, 40, 339, 385, 8, 40, false, "TForm8"},
-    {"Ver todos os times", 412, 467, 4, 35, 412, 467, 4, 35, false, nullptr},
-    {"Procurar jogador", 487, 526, 6, 35, 487, 526, 6, 35, false, nullptr},
-    {"Ranking de técnicos", 550, 575, 4, 36, 550, 575, 4, 36, false, nullptr},
+    {"Ver todos os times", 412, 467, 4, 35, 412, 467, 4, 35, false, "TForm14"},
+    {"Procurar jogador", 487, 526, 6, 35, 487, 526, 6, 35, false, "TForm27"},
+    {"Ranking de técnicos", 550, 575, 4, 36, 550, 575, 4, 36, false, "TForm58"},
     {"Campeões", 596, 625, 4, 36, 596, 625, 4, 36, false, nullptr},
     {"Artilheiros", 638, 664, 2, 37, 638, 664, 2, 37, false, "TForm20"},
-    {"Rankings", 684, 716, 4, 36, 684, 716, 4, 36, false, nullptr},
+    {"Rankings", 684, 716, 4, 36, 684, 716, 4, 36, false, "TForm58"},
 };
 // An icon works when its screen or menu is built (a registered screen counts).
 bool pronto(const Icone_& i) { return i.pronto || (i.tela && formaregistrada(i.tela)); }
 // Where the menus drop (screen positions).
 constexpr QPoint kMenuJogo(4, 5), kMenuJogos(52, 5), kMenuFinancas(96, 5), kMenuTecnicos(355, 5),
     kMenuRankings(458, 5);
+
+constexpr int kIconeTimes = 5;  // "Ver todos os times"
 
 const char* const kSite = "Varzelan 2011 - varzelan.example.org";
 const char* const kSemMensagens = "<shad>Sem mensagens</shad>";
@@ -424,6 +427,15 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     lb_conft2 = rotulo(p_conf, "lb_conft2", pimg2->x() + 40, pimg2->y() + 6, 230, 20, 9);
     p_conf->hide();
 
+    // The next match's labels open the club browser on the next opponent.
+    for (TMarkupLabel* l : {lb_infonext, lb_conf1, lb_conf2, lb_conf4, lb_infojog, lb_infojogn}) {
+        l->onClick = [this] {
+            if (lb_infonext->tag >= 0 && formaregistrada("TForm14"))
+                abrenavegador(lb_infonext->tag);
+        };
+        if (formaregistrada("TForm14")) l->setCursorNumber(screen::crHandPoint);
+    }
+
     criamenus();
     Timer1 = new Timer(this, 500);
     Timer1->setEnabled(false);
@@ -501,11 +513,15 @@ void TForm13::criamenus() {
     menutecnicos = new PopupMenu(this);
     item(menutecnicos, "Ranking de Técnicos", {}, false);
     item(menutecnicos, "Adicionar/Remover ténicos", {}, false);
-    item(menutecnicos, "Últimas contratações de técnicos", {}, false);
+    item(
+        menutecnicos, "Últimas contratações de técnicos", [this] { abretransferencias(2); },
+        formaregistrada("TForm58"));
 
     menurankings = new PopupMenu(this);
     item(menurankings, "Ranking de clubes", {}, false);
-    item(menurankings, "Transferências de Jogadores", {}, false);
+    item(
+        menurankings, "Transferências de Jogadores", [this] { abretransferencias(1); },
+        formaregistrada("TForm58"));
     item(menurankings, "Histórico completo de confrontos", {}, false);
     item(menurankings, "Estatísticas gerais", {}, false)->setVisible(false);
 
@@ -952,6 +968,16 @@ void TForm13::proximotecnico() {
     screen::setCursor(screen::crDefault);
 }
 
+bool TForm13::abrenavegador(int time) {
+    consultas::timeconsulta = time;
+    return abreregistrada(this, "TForm14");
+}
+
+void TForm13::abretransferencias(int modo) {
+    consultas::modotransferencias = modo;
+    abreregistrada(this, "TForm58");
+}
+
 void TForm13::barraclick(int x, int y) {
     for (int i = 0; i < 11; ++i) {
         const Icone_& c = kIcones[i];
@@ -962,6 +988,8 @@ void TForm13::barraclick(int x, int y) {
                                 nullptr,  menutecnicos, nullptr,      nullptr, menurankings};
         if (menus[i]) {
             menus[i]->popupAt(pos[i].x(), pos[i].y());
+        } else if (i == kIconeTimes) {
+            abrenavegador(mundo().geral.timeatual);
         } else if (c.tela) {
             // The scorers fill the small screens; the standings keep their size.
             abreregistrada(this, c.tela, std::string_view(c.tela) == "TForm20");
@@ -992,10 +1020,13 @@ void TForm13::teclas(int& key, Qt::KeyboardModifiers mods) {
         case Qt::Key_F7:
             if (abreregistrada(this, "TForm62")) key = 0;
             return;
+        case Qt::Key_F8:
+            if (abrenavegador(1)) key = 0;
+            return;
         case Qt::Key_F9:
             if (abreregistrada(this, "TForm81")) key = 0;
             return;
-        default: return;  // F4, F8: their screens are still to come
+        default: return;  // F4: its screen is still to come
         }
     }
     if (m == Qt::ControlModifier && key == Qt::Key_T) {

@@ -109,6 +109,10 @@ public:
     void btjogarClick();
     void proximotecnico();
     void barraclick(int x, int y);
+    // The club browser on club `time`; false when it is not built.
+    bool abrenavegador(int time);
+    // The transfer log: 1 every club's transfers, 2 the managers' moves.
+    void abretransferencias(int modo);
     void teclas(int& key, Qt::KeyboardModifiers mods);
     void Image13Click();
 

@@ -32,6 +32,7 @@
 
 #include "career/screens/career_screens.h"
 #include "career/screens/career_tour.h"
+#include "club/screens/browser_tour.h"
 #include "club/screens/business_tour.h"
 #include "club/screens/club_screens.h"
 #include "club/screens/contract_tour.h"
@@ -223,6 +224,15 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
                 t.foto(f, forma, oque);
             }))
             throw Falha("pre-round events' dialogs");
+    });
+
+    // The club browser from the toolbar, its deal dialogs, the player search
+    // and the transfer log in each list: nothing bought, nothing changed.
+    passo("browser", [&] {
+        if (!tournavegador(*principal, [&](Form* f, const char* forma, const char* oque) {
+                t.foto(f, forma, oque);
+            }))
+            throw Falha("club browser");
     });
 
     // The play road: "Escalar Time" each day, the lineup screen, the round

@@ -1,0 +1,375 @@
+// The club browser and the transfer market at the desktop, over a new
+// career: the main screen's toolbar, key, labels and menus that open them;
+// the buttons' row rule after every refill of the squad and every press
+// re-testing its rule; the row that leaves after a deal; the offer dialog's
+// amount; a sale between two humans through the seller's question; the
+// transfer log's lists and the player search. Presses are mouse clicks on
+// the window at the control's place.
+#include <QAction>
+#include <QPointer>
+#include <QTest>
+
+#include "club/browser_view.h"
+#include "club/offers.h"
+#include "club/screens/club_browser.h"
+#include "club/screens/offer_dialogs.h"
+#include "club/screens/player_search_screen.h"
+#include "club/screens/transfer_log_screen.h"
+#include "controls/grid/edit.h"
+#include "controls/grid/grid.h"
+#include "controls/smooth/smooth_panel.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_buttons.h"
+#include "controls/widgets/markup_label.h"
+#include "controls/widgets/vz_combo.h"
+#include "harness.h"
+#include "platform/testing.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+
+namespace vz::telas {
+
+namespace {
+
+jogador_& jog(int j) { return mundo().jogadores[size_t(j)]; }
+time_& clube(int t) { return mundo().times[size_t(t)]; }
+
+// A click where a person clicks: on the window, at the point of the
+// control's centre (the widget on top there gets it).
+void clique(QWidget* c, QPoint p = {-1, -1}) {
+    QWidget* janela = c->window();
+    if (p.x() < 0) p = c->rect().center();
+    QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, c->mapTo(janela, p));
+}
+void clique2(QWidget* c, QPoint p) {
+    QWidget* janela = c->window();
+    QTest::mouseDClick(janela->windowHandle(), Qt::LeftButton, {}, c->mapTo(janela, p));
+}
+
+// A grid row's centre, its ancestors expanded first.
+QPoint linha(TGxGrid* g, int r) {
+    for (int p = g->GetRowParent(r); p >= 0; p = g->GetRowParent(p)) g->SetRowExpanded(p, true);
+    g->ScrollToRow(r);
+    const TRect x = g->GetRowRect(r);
+    return {(x.left + x.right) / 2, (x.top + x.bottom) / 2};
+}
+
+// The tree row of a club.
+int notime(TForm14* b, int time) {
+    TGxGrid* g = b->GxGrid1;
+    for (int r = 0; r < g->GetRowCount(); ++r)
+        if (g->GetCellTextByVariant("treeid", r) == QString::number(time)) return r;
+    return -1;
+}
+
+// The squad row of a player.
+int nojogador(TForm14* b, int jogador) {
+    TGxGrid* g = b->joglist;
+    for (int r = 0; r < g->GetRowCount(); ++r)
+        if (g->GetCellTextByVariant("id", r) == QString::number(jogador)) return r;
+    return -1;
+}
+
+struct Botoes {
+    bool comprar, oferta, emprestimo;
+    bool operator==(const Botoes&) const = default;
+};
+Botoes botoes(TForm14* b) {
+    return {b->bt1->isEnabled(), b->bt2->isEnabled(), b->bt4->isEnabled()};
+}
+
+}  // namespace
+
+class Navegador : public ScreenTest {
+protected:
+    void SetUp() override {
+        ScreenTest::SetUp();
+        // The offscreen display is 800 pixels wide: the screens keep their
+        // design size, so every control lies on it.
+        screen::setTestMetrics(800, 600);
+        novacarreira();
+        usuario = mundo().geral.timeatual;
+        // A computer club of the human's country and reputation (its players
+        // ask nothing to join).
+        for (int t = 0; t < mundo().geral.numtimes; ++t)
+            if (t != usuario && clube(t).pais == clube(usuario).pais &&
+                clube(t).numjogadores >= 18) {
+                outro = t;
+                break;
+            }
+        clube(outro).reputacao = clube(usuario).reputacao;
+    }
+    void TearDown() override {
+        delete navegador.data();
+        delete TForm13::atual();
+        flushDeletes();
+        ScreenTest::TearDown();
+    }
+    TForm14* abre(int time) {
+        navegador = new TForm14(nullptr, time);
+        navegador->show();
+        QTest::qWaitForWindowExposed(navegador);
+        return navegador;
+    }
+    // Selects a club by a click on its tree row and a player by a click on
+    // his squad row.
+    void escolhe(int time, int jogador = 0) {
+        clique(navegador->GxGrid1, linha(navegador->GxGrid1, notime(navegador, time)));
+        ASSERT_EQ(navegador->timeselecionado(), time);
+        if (jogador > 0) {
+            const int r = nojogador(navegador, jogador);
+            ASSERT_GE(r, 0);
+            clique(navegador->joglist, linha(navegador->joglist, r));
+            ASSERT_EQ(navegador->jogadorselecionado(), jogador);
+        }
+    }
+    std::vector<int> elenco(int time) {
+        std::vector<int> r;
+        for (int p = 1; p < int(mundo().jogadores.size()); ++p)
+            if (jog(p).time == time) r.push_back(p);
+        return r;
+    }
+    int usuario = 0, outro = -1;
+    QPointer<TForm14> navegador;
+};
+
+TEST_F(Navegador, TheMainScreenOpensItsScreens) {
+    mundo().telainicial = 1;
+    mostratelaprincipal();
+    mundo().telainicial = 0;
+    TForm13* t = TForm13::atual();
+    ASSERT_NE(t, nullptr);
+    std::vector<int> vistos;
+    auto fecha = [&](Form& f) {
+        auto* b = qobject_cast<TForm14*>(&f);
+        ASSERT_NE(b, nullptr);
+        vistos.push_back(b->timeselecionado());
+        clique(b->bt3);
+    };
+    // The toolbar's icon on the human's club, F8 on club row 1, the next
+    // match's label on the next opponent.
+    testkit::expectModal(fecha);
+    clique(t->nova_barra, {440 * t->nova_barra->width() / 800, 20 * t->nova_barra->height() / 66});
+    testkit::expectModal(fecha);
+    QTest::keyClick(t->windowHandle(), Qt::Key_F8);
+    const int adversario = t->lb_infonext->tag;
+    ASSERT_GE(adversario, 0);
+    testkit::expectModal(fecha);
+    clique(t->lb_infonext);
+    EXPECT_EQ(vistos, (std::vector<int>{usuario, 1, adversario}));
+
+    // The menus' transfer logs: every club's, the managers'.
+    std::vector<ModoTransferencias> modos;
+    auto log = [&](Form& f) {
+        auto* l = qobject_cast<TForm58*>(&f);
+        ASSERT_NE(l, nullptr);
+        modos.push_back(l->modo());
+        clique(l->bt3);
+    };
+    for (PopupMenu* m : {t->menurankings, t->menutecnicos})
+        for (QAction* a : m->actions())
+            if (a->text() == "Transferências de Jogadores" ||
+                a->text() == "Últimas contratações de técnicos") {
+                EXPECT_TRUE(a->isEnabled());
+                testkit::expectModal(log);
+                a->trigger();
+            }
+    EXPECT_EQ(modos, (std::vector<ModoTransferencias>{ModoTransferencias::todos,
+                                                      ModoTransferencias::tecnicos}));
+}
+
+TEST_F(Navegador, EveryRefillOfTheSquadRunsTheRowRuleForTheThreeButtons) {
+    TForm14* b = abre(usuario);
+    // One's own club: nothing to buy, bid for or borrow.
+    EXPECT_EQ(botoes(b), (Botoes{false, false, false}));
+
+    // Another club's player offered for loan, listed at one unit above the
+    // cash: only the offer and the loan.
+    const std::vector<int> e = elenco(outro);
+    const int p = e.at(5);
+    jog(p).emprestado = 1;
+    jog(p).avenda = 1;
+    jog(p).precovenda = clube(usuario).caixa + paraMoeda(1);
+    escolhe(outro, p);
+    EXPECT_EQ(botoes(b), (Botoes{false, true, true}));
+    jog(p).precovenda = clube(usuario).caixa;
+    escolhe(usuario);
+    escolhe(outro, p);
+    EXPECT_EQ(botoes(b), (Botoes{true, true, true}));
+
+    // Back on one's own club the loan button goes too, so no player of one's
+    // own is ever lent to oneself.
+    escolhe(usuario);
+    EXPECT_EQ(botoes(b), (Botoes{false, false, false}));
+    clique(b->bt4);
+    for (int q : e) EXPECT_EQ(jog(q).time, outro);
+    EXPECT_TRUE(mundo().emprestimos.empty());
+
+    // A player on loan at the club: nothing at all.
+    const int emprestado = e.at(6);
+    jog(emprestado).emprestado = 2;
+    escolhe(outro, emprestado);
+    EXPECT_EQ(botoes(b), (Botoes{false, false, false}));
+
+    // A full squad of 28: no purchase, no loan, the offer keeps its state;
+    // pressed, it only disables itself and says why.
+    escolhe(outro, p);
+    clube(usuario).numjogadores = 28;
+    clique(b->joglist, linha(b->joglist, 0));
+    clique(b->joglist, linha(b->joglist, nojogador(b, p)));
+    EXPECT_EQ(botoes(b), (Botoes{false, true, false}));
+    clique(b->bt2);
+    EXPECT_FALSE(b->bt2->isEnabled());
+    EXPECT_EQ(b->mensagem(), QString::fromUtf8(kLimiteElenco));
+    EXPECT_EQ(testkit::modalsShown().size(), 0u);
+}
+
+TEST_F(Navegador, AfterADealTheNextRowRulesThePanelAndTheButtons) {
+    TForm14* b = abre(outro);
+    const std::vector<int> e = elenconavegador(mundo(), outro);
+    // The first row listed within the cash; the second offered for loan.
+    jog(e[0]).avenda = 1;
+    jog(e[0]).precovenda = paraMoeda(1000);
+    jog(e[1]).emprestado = 1;
+    jog(e[1]).avenda = jog(e[2]).avenda = 0;
+    jog(e[2]).emprestado = 0;
+    escolhe(outro, e[0]);
+    ASSERT_TRUE(b->bt1->isEnabled());
+    const int64_t caixa = clube(usuario).caixa;
+    clique(b->bt1);
+    EXPECT_EQ(jog(e[0]).time, usuario);
+    EXPECT_EQ(clube(usuario).caixa, caixa - paraMoeda(1000));
+    EXPECT_EQ(nojogador(b, e[0]), -1);
+    EXPECT_EQ(b->mensagem(), "Jogador comprado com sucesso.");
+    // The row that took the selection is described and ruled.
+    EXPECT_EQ(b->jogadorselecionado(), e[1]);
+    EXPECT_TRUE(b->infojt->Caption().HTMLText().find(jog(e[1]).nome.utf8()) != std::string::npos);
+    EXPECT_EQ(botoes(b), (Botoes{false, true, true}));
+
+    // Borrowed: no message, the row goes, the next one rules.
+    clique(b->bt4);
+    EXPECT_EQ(jog(e[1]).time, usuario);
+    EXPECT_EQ(jog(e[1]).emprestado, 2);
+    EXPECT_EQ(b->mensagem(), "");
+    EXPECT_EQ(nojogador(b, e[1]), -1);
+    EXPECT_EQ(b->jogadorselecionado(), e[2]);
+    EXPECT_EQ(botoes(b), (Botoes{false, true, false}));
+}
+
+TEST_F(Navegador, TheHistoryViewsComprarWeighsTheAskingPrice) {
+    TForm14* b = abre(outro);
+    const std::vector<int> e = elenconavegador(mundo(), outro);
+    const int p = e.back();  // not a goalkeeper
+    jog(p).avenda = 1;
+    jog(p).passe = paraMoeda(1000);
+    jog(p).precovenda = clube(usuario).caixa + paraMoeda(1);
+    escolhe(outro, p);
+    EXPECT_FALSE(b->bt1->isEnabled());
+    clique(b->Image13);
+    EXPECT_FALSE(b->mostraficha());
+    EXPECT_FALSE(b->bt1->isEnabled());
+    clique(b->bt1);
+    EXPECT_EQ(jog(p).time, outro);
+    clique(b->Image4);
+    EXPECT_TRUE(b->mostraficha());
+}
+
+TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
+    const int p = elenconavegador(mundo(), outro).back();
+    clube(usuario).caixa = paraMoeda(1000000);
+    struct Caso {
+        int64_t valor;
+        const char* digitado;
+        bool propoe;
+    };
+    // The value cut to thousands fits the cash, the value itself does not.
+    jog(p).passe = paraMoeda(1000500);
+    QPointer<TForm60> d = new TForm60(nullptr, p);
+    d->show();
+    EXPECT_EQ(d->Edit1->text(), "1000");
+    EXPECT_EQ(d->valorproposta(), 1000500);
+    EXPECT_FALSE(d->bt1->isEnabled());
+    for (const Caso& c : {Caso{0, "999", true}, Caso{0, "1001", false}, Caso{0, "", false},
+                          Caso{0, "0", false}, Caso{0, "1000", true}}) {
+        d->Edit1->setText(c.digitado);
+        EXPECT_EQ(d->bt1->isEnabled(), c.propoe) << c.digitado;
+    }
+    delete d.data();
+}
+
+TEST_F(Navegador, ASaleBetweenTwoHumansGoesThroughTheSellersQuestion) {
+    clube(outro).humano = 1;
+    TForm14* b = abre(outro);
+    const int p = elenconavegador(mundo(), outro).back();
+    escolhe(outro, p);
+    int perguntas = 0;
+    for (const bool sim : {false, true}) {
+        testkit::expectModal([&](Form& f) {
+            auto* d = qobject_cast<TForm60*>(&f);
+            ASSERT_NE(d, nullptr);
+            d->Edit1->setText("1");
+            testkit::expectModal([&](Form& q) {
+                auto* h = qobject_cast<TForm49*>(&q);
+                ASSERT_NE(h, nullptr);
+                ++perguntas;
+                clique(sim ? h->bt1 : h->bt2);
+            });
+            clique(d->bt1);
+        });
+        clique(b->bt2);
+        EXPECT_EQ(jog(p).time, sim ? usuario : outro);
+    }
+    EXPECT_EQ(perguntas, 2);
+    EXPECT_EQ(nojogador(b, p), -1);
+}
+
+TEST_F(Navegador, TheTransferLogSwitchesBetweenEveryClubAndOne) {
+    World& w = mundo();
+    for (int i = 0; i < 3; ++i) {
+        transferencia_ t{};
+        t.jogador = 1;
+        t.data = w.calendario[1].data;
+        t.de = i == 0 ? outro : 0;
+        t.para = usuario;
+        t.valor = 1000 * i;
+        w.historicotransferencias.push_back(t);
+    }
+    QPointer<TForm58> l = new TForm58(nullptr, ModoTransferencias::clube, outro);
+    l->show();
+    EXPECT_EQ(l->Gridview1->GetRowCount(), 1);
+    EXPECT_EQ(l->combopais->itemIndex(), outro + 1);
+    // "Todos", chosen with the keyboard on the club list.
+    QTest::qWaitForWindowExposed(l);
+    l->combopais->setFocus();
+    QTest::keyClick(l->windowHandle(), Qt::Key_Home);
+    EXPECT_EQ(l->modo(), ModoTransferencias::todos);
+    EXPECT_EQ(l->Gridview1->GetRowCount(), int(w.historicotransferencias.size()));
+    delete l.data();
+    // The managers' list has no club list.
+    l = new TForm58(nullptr, ModoTransferencias::tecnicos, -1);
+    l->show();
+    EXPECT_FALSE(l->combopais->isVisible());
+    delete l.data();
+}
+
+TEST_F(Navegador, TheSearchFindsPlayersAndOpensTheirClub) {
+    QPointer<TForm27> s = new TForm27(nullptr);
+    s->show();
+    QTest::qWaitForWindowExposed(s);
+    s->c1->setItemIndex(4);  // any strength
+    s->ckpais->setChecked(false);
+    s->c2->setItemIndex(0);  // goalkeepers
+    clique(s->button2);
+    const std::vector<int> achados = buscajogadores(mundo(), s->filtro());
+    ASSERT_FALSE(achados.empty());
+    EXPECT_EQ(s->gfind->GetRowCount(), int(achados.size()));
+    EXPECT_EQ(MarkupStrip(s->Label9->GetMarkupText()),
+              QString::fromStdString(textobusca(achados.size())));
+    clique2(s->gfind, linha(s->gfind, 2));
+    ASSERT_NE(TForm14::atual(), nullptr);
+    EXPECT_EQ(TForm14::atual()->timeselecionado(), jog(achados[2]).time);
+    navegador = TForm14::atual();
+    delete s.data();
+}
+
+}  // namespace vz::telas
