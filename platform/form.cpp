@@ -4,8 +4,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/controls.h"
@@ -13,6 +16,35 @@
 #include "platform/testing.h"
 
 namespace vz {
+
+namespace {
+// The modal result as the loop of showModal keeps it.
+constexpr const char* kResultado = "modalResult";
+
+// The forms whose modal loops run now, outermost first, and the forms closed
+// while a dialog of theirs was up, waiting to be freed. A screen may close
+// itself from inside a dialog it opened (the main screen, once the lineup
+// opened from its play button is committed, goes on to the round): freeing it
+// as soon as the dialog's loop turns would free the dialog, and the screen's
+// own handler, under their running code. It is freed when that dialog's loop
+// has ended.
+std::vector<QPointer<Form>> g_modais;
+std::vector<std::pair<QPointer<Form>, size_t>> g_aliberar;
+
+bool possui(const QWidget* dono, const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (w == dono) return true;
+    return false;
+}
+
+void liberapendentes() {
+    std::erase_if(g_aliberar, [](const std::pair<QPointer<Form>, size_t>& p) {
+        if (p.second < g_modais.size()) return false;
+        if (p.first) p.first->deleteLater();
+        return true;
+    });
+}
+}  // namespace
 
 Form::Form(QWidget* owner, FormOptions opts)
     : QWidget(owner, Qt::Window), owner_(owner), opts_(opts) {
@@ -44,10 +76,18 @@ int Form::showModal() {
     showForm();
     QEventLoop loop;
     loop_ = &loop;
+    QPointer<Form> self(this);
     if (testkit::active()) QTimer::singleShot(0, this, [this] { testkit::modalShown(this); });
-    while (modalResult_ == mrNone &&
+    const size_t nivel = g_modais.size();
+    g_modais.emplace_back(this);
+    while (self && modalResult_ == mrNone &&
            !(Application::instance() && Application::instance()->terminated()))
         loop.exec();
+    g_modais.resize(nivel);
+    liberapendentes();
+    // A form freed while it was shown (by code that deleted it outright) is
+    // gone: its last result, kept with the loop, is all there is to return.
+    if (!self) return loop.property(kResultado).toInt();
     loop_ = nullptr;
     int r = modalResult_;
     finishClose();
@@ -56,6 +96,7 @@ int Form::showModal() {
 
 void Form::setModalResult(int r) {
     modalResult_ = r;
+    if (loop_) loop_->setProperty(kResultado, r);
     if (loop_ && r != mrNone) loop_->quit();
 }
 
@@ -79,7 +120,13 @@ void Form::finishClose() {
     hide();
     setWindowModality(Qt::NonModal);
     closingByCode_ = false;
-    if (action == CloseAction::Free) deleteLater();
+    if (action != CloseAction::Free) return;
+    for (size_t i = 0; i < g_modais.size(); ++i)
+        if (g_modais[i] && g_modais[i] != this && possui(this, g_modais[i])) {
+            g_aliberar.emplace_back(this, i);
+            return;
+        }
+    deleteLater();
 }
 
 void Form::centreOnScreen() {

@@ -1,6 +1,7 @@
 #include "platform/testing.h"
 
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <deque>
@@ -19,7 +20,7 @@ std::vector<QString> g_modalsShown;
 std::deque<int> g_boxAnswers;
 bool g_realBoxes = false;
 std::vector<Box> g_boxes;
-std::vector<QString> g_escaped;
+std::vector<QString> g_escaped, g_steps;
 std::deque<TColor> g_colors;
 std::vector<QString> g_urls, g_sounds;
 std::vector<Timer*> g_timers;
@@ -38,6 +39,7 @@ void reset() {
     g_realBoxes = false;
     g_boxes.clear();
     g_escaped.clear();
+    g_steps.clear();
     g_colors.clear();
     g_urls.clear();
     g_sounds.clear();
@@ -52,13 +54,27 @@ void handleModals(std::function<bool(Form&)> handler) { g_handler = std::move(ha
 
 void modalShown(Form* f) {
     g_modalsShown.push_back(f->metaObject()->className());
-    if (g_modals.empty()) {
-        if (!(g_handler && g_handler(*f))) f->setModalResult(mrCancel);
-        return;
+    QPointer<Form> guard(f);
+    // A script's error stops here, before Qt's event loop: it is kept and
+    // the dialog cancelled, so that the test goes on to report it.
+    auto stopped = [&](const char* what) {
+        g_steps.push_back(QString::fromUtf8(what));
+        if (guard && guard->isModal() && guard->modalResult() == mrNone)
+            guard->setModalResult(mrCancel);
+    };
+    try {
+        if (g_modals.empty()) {
+            if (!(g_handler && g_handler(*f))) f->setModalResult(mrCancel);
+            return;
+        }
+        auto script = std::move(g_modals.front());
+        g_modals.pop_front();
+        script(*f);
+    } catch (const std::exception& e) {
+        stopped(e.what());
+    } catch (...) {
+        stopped("an unknown error");
     }
-    auto script = std::move(g_modals.front());
-    g_modals.pop_front();
-    script(*f);
 }
 
 std::vector<QString>& modalsShown() { return g_modalsShown; }
@@ -84,6 +100,7 @@ int nextMessageBoxAnswer(unsigned flags) {
 
 std::vector<Box>& messageBoxes() { return g_boxes; }
 std::vector<QString>& errorsThroughQt() { return g_escaped; }
+std::vector<QString>& stepFailures() { return g_steps; }
 
 void answerColorDialog(TColor c) { g_colors.push_back(c); }
 

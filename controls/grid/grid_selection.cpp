@@ -172,7 +172,12 @@ void TGxCustomGridControl::SelectNextRow(Qt::KeyboardModifiers shift, bool tabAt
         LeaveInputLine();
         target = GetFirstVisibleRow();
     } else {
-        if (SelectedRow < 0) return;
+        // Nothing selected yet: the first Down selects the first row, so a
+        // list is chosen from by keyboard alone.
+        if (SelectedRow < 0) {
+            SelectFirstRow(shift);
+            return;
+        }
         if (SelectedRow == GetRowCount() - 1) {
             if (tabAtEnd) {
                 TabToNextControl();

@@ -22,6 +22,10 @@ QPoint centre(TGxGrid& g, int col, int row) {
 TEST_F(GridTest, KeysMoveTheSelection) {
     TGxGrid& g = make(30);
     focus();
+    // Nothing selected: the first Down selects the first row.
+    ASSERT_EQ(g.SelectedRow, -1);
+    QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.SelectedRow, 0);
     g.SetSelectedRow(0);
     QTest::keyClick(&g, Qt::Key_Down);
     QTest::keyClick(&g, Qt::Key_Down);

@@ -51,7 +51,8 @@ inline void flushDeletes() {
 
 // A test of windows: the test kit cleared, a 1024 x 768 screen at 96 dpi, the
 // ordinary cursor; at the end every handler's error stopped at its edge (none
-// reached Qt).
+// reached Qt), and no modal dialog's script failed a step (a control it
+// pressed was hidden, disabled or covered).
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,6 +66,8 @@ protected:
         flushDeletes();
         EXPECT_TRUE(vz::testkit::errorsThroughQt().empty())
             << vz::testkit::errorsThroughQt().front().toStdString();
+        EXPECT_TRUE(vz::testkit::stepFailures().empty())
+            << vz::testkit::stepFailures().front().toStdString();
     }
     static void flushDeletes() { vzt::flushDeletes(); }
 };

@@ -1,0 +1,62 @@
+#include "controls/grid/grid_testing.h"
+
+#include <algorithm>
+
+#include "controls/grid/grid_control.h"
+#include "platform/testing.h"
+
+namespace vz::testkit {
+
+namespace {
+
+// The widest column in view: a click there lands on the row itself, not on
+// a tick box or a picture that does something of its own.
+int widestColumn(TGxCustomGridControl* g) {
+    int best = -1, width = 0;
+    for (int c = 0; c < g->Columns().ColumnCount(); ++c) {
+        TGxCustomColumn* col = g->Columns().ColumnAt(c);
+        if (!col->Visible() || col->Width() <= width) continue;
+        best = c;
+        width = col->Width();
+    }
+    return best;
+}
+
+}  // namespace
+
+QPoint cellPoint(TGxCustomGridControl* g, int col, int row) {
+    if (!g->IsCellValid(col, row))
+        throw StepError(describe(g) + QString(": no cell %1,%2").arg(col).arg(row));
+    g->ScrollToRow(row);
+    g->ScrollToColumn(g->Columns().ColumnAt(col));
+    TRect r = g->GetCellRect(col, row);
+    const TRect body = g->BodyRect();
+    // Only the part in view can be clicked.
+    r.left = std::max(r.left, body.left);
+    r.right = std::min(r.right, body.right);
+    r.top = std::max(r.top, body.top);
+    r.bottom = std::min(r.bottom, body.bottom);
+    if (r.right <= r.left || r.bottom <= r.top)
+        throw StepError(describe(g) + QString(": cell %1,%2 is out of view").arg(col).arg(row));
+    const int b = g->BorderWidth();
+    return QPoint((r.left + r.right) / 2 + b, (r.top + r.bottom) / 2 + b);
+}
+
+void clickCell(TGxCustomGridControl* g, int col, int row) { click(g, cellPoint(g, col, row)); }
+
+void clickRow(TGxCustomGridControl* g, int row) { clickCell(g, widestColumn(g), row); }
+
+void doubleClickRow(TGxCustomGridControl* g, int row) {
+    doubleClick(g, cellPoint(g, widestColumn(g), row));
+}
+
+void clickHeader(TGxCustomGridControl* g, const QString& column) {
+    TGxCustomColumn* c = g->Columns().FindColumnByName(column);
+    if (!c) throw StepError(describe(g) + ": no column " + column);
+    g->ScrollToColumn(c);
+    const TRect h = c->GetPartRect(1);
+    const int b = g->BorderWidth();
+    click(g, QPoint((h.left + h.right) / 2 + b, (h.top + h.bottom) / 2 + b));
+}
+
+}  // namespace vz::testkit

@@ -1,0 +1,25 @@
+// The test kit's hand on a grid, for the tests and the tour: a click or a
+// double-click on a row or a cell, and a click on a column's header, sent
+// through the window at the cell's place (platform/testing.h). A row out of
+// view is scrolled to first, as a person scrolls to it.
+#pragma once
+#include <QPoint>
+#include <QString>
+
+namespace vz {
+class TGxCustomGridControl;
+}
+
+namespace vz::testkit {
+
+// Where a cell's middle is, in the grid's coordinates (the row and column
+// scrolled into view first).
+QPoint cellPoint(TGxCustomGridControl* g, int col, int row);
+void clickCell(TGxCustomGridControl* g, int col, int row);
+// A click on a row: on its widest visible column.
+void clickRow(TGxCustomGridControl* g, int row);
+void doubleClickRow(TGxCustomGridControl* g, int row);
+// A click on the header of the column named so.
+void clickHeader(TGxCustomGridControl* g, const QString& column);
+
+}  // namespace vz::testkit
