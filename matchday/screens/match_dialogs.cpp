@@ -86,14 +86,17 @@ QString nomejogador(const World& w, int p) {
 
 QString letra(std::string_view s) { return qs(s).left(1); }
 
-// The dialogs' frame: borderless, on top, centred, the background tiled,
-// every key swallowed.
+// The dialogs' frame: borderless, on top, centred, the background tiled.
+// No key closes them (Esc is swallowed, Alt+F4 refused); the keys of the
+// list and the button reach them, so the choice can be made by keyboard.
 void moldura(Form* f, const char* nome, int w, int h) {
     f->setObjectName(nome);
     f->setClientSize(w, h);
     f->tileBackground = true;
     f->keyPreview = true;
-    f->onKeyDown = [](int& key, Qt::KeyboardModifiers) { key = 0; };
+    f->onKeyDown = [](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Escape) key = 0;
+    };
 }
 
 Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y, int tamanho) {
@@ -164,12 +167,18 @@ TForm53::TForm53(QWidget* owner, const PedidoContusao& pedido) : Form(owner), pe
     // Nobody to choose: the button closes (the side plays on without
     // substitutions); otherwise a row must be chosen first.
     bt1->setEnabled(vazia);
+    // Enter presses it once a player is chosen with the arrows.
+    bt1->Default = true;
     bt1->onClick = [this] { bt1Click(); };
     ListView1->OnSelectCell = [this](int, int) { bt1->setEnabled(true); };
     // An injured goalkeeper replaced by the bench's goalkeeper makes no sound.
     const bool goleiro =
         w.jogadorValido(p) && w.jogadores[size_t(p)].posicao == 0 && !pedido.improvisa;
     if (!goleiro || vazia) tocasom(w, "contusao");
+}
+
+void TForm53::formShow() {
+    if (ListView1->GetRowCount() > 0) ListView1->setFocus();
 }
 
 void TForm53::bt1Click() {
@@ -263,10 +272,8 @@ TForm34::TForm34(QWidget* owner, const PedidoPenalti& pedido) : NarradorPenalti(
                                         qs(nomeSeguro(caracteristicasabrev, j.caract1)) + "/" +
                                             qs(nomeSeguro(caracteristicasabrev, j.caract2)));
     }
-    bt1 = criabotaobrilho(this, "bt1", "Bater", 140, 300, 160, 38);
-    bt1->setEnabled(false);
-    bt1->onClick = [this] { bt1Click(); };
-    ListView1->OnSelectCell = [this](int, int r) { bt1->setEnabled(r >= 0); };
+    // The narration takes the button's place once the kick is taken: made
+    // before the button and hidden until then, so it never covers it.
     info1 = new TMarkupLabel(this);
     info1->setObjectName("info1");
     info1->setBounds(16, 288, 408, 64);
@@ -274,7 +281,18 @@ TForm34::TForm34(QWidget* owner, const PedidoPenalti& pedido) : NarradorPenalti(
     info1->setShadowColor(clBlack);
     info1->setShadowOffset(1);
     info1->setFont(CanvasFont{makeFont("Arial", 11, true), clWhite, 0});
+    info1->hide();
+    bt1 = criabotaobrilho(this, "bt1", "Bater", 140, 300, 160, 38);
+    bt1->setEnabled(false);
+    // Enter takes the kick once a taker is chosen with the arrows.
+    bt1->Default = true;
+    bt1->onClick = [this] { bt1Click(); };
+    ListView1->OnSelectCell = [this](int, int r) { bt1->setEnabled(r >= 0); };
     tocasom(w, "penalty");
+}
+
+void TForm34::formShow() {
+    if (bt1->isVisible()) ListView1->setFocus();
 }
 
 void TForm34::bt1Click() {

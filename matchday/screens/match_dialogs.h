@@ -3,7 +3,8 @@
 // picks the taker, then the kick is narrated) and the penalty his side only
 // defends (TForm54: narrated). The core decides who may come on, who takes
 // and faces the kick and whether it is scored (matchday/matchday.h); these
-// dialogs ask and narrate. None of them lets a key close it.
+// dialogs ask and narrate. None of them lets a key close it; the lists and
+// buttons are reached by mouse and by keyboard alike.
 #pragma once
 #include <QString>
 
@@ -29,6 +30,9 @@ public:
     // The player chosen, -1 for none.
     int substitutoescolhido() const { return escolhido_; }
     void bt1Click();
+
+protected:
+    void formShow() override;
 
 private:
     PedidoContusao pedido_;
@@ -63,6 +67,9 @@ public:
     TVzGlowButton* bt1 = nullptr;  // "Bater"
     int batedorpenalti() const { return batedor_; }
     void bt1Click();
+
+protected:
+    void formShow() override;
 
 private:
     int batedor_ = 0;

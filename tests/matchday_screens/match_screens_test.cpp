@@ -11,8 +11,10 @@
 #include <QTest>
 
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/glow_button.h"
+#include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "loop/main_screen_rules.h"
@@ -97,8 +99,7 @@ TEST_F(TelasPartida, TheLineupScreenDropsPlayersAndCommitsIntoTheRound) {
     auto* e = new TForm87();
     e->show();
     // "4-4-2" from the formation list fills every shirt.
-    e->combtat->setItemIndex(3);
-    e->combtatClick();
+    testkit::choose(e->combtat, 3);
     for (int k = 1; k <= 18; ++k) EXPECT_GT(e->escalacao().vagas[k].jogador, 0) << k;
     EXPECT_FALSE(e->labescal[2]->HTMLText().join("").isEmpty());
 
@@ -107,32 +108,42 @@ TEST_F(TelasPartida, TheLineupScreenDropsPlayersAndCommitsIntoTheRound) {
     for (size_t i = 0; i < e->escalacao().lista.size() && linha < 0; ++i)
         if (e->escalacao().lista[i].estado == kLivre) linha = int(i);
     ASSERT_GE(linha, 0);
-    e->gridview1->SetSelectedRow(linha);
     const int jogador = e->escalacao().lista[size_t(linha)].jogador;
-    const QPoint alvo = e->camisa[9]->mapTo(e, e->camisa[9]->rect().center());
-    drag::begin(e->gridview1, false, e->gridview1->mapTo(e, QPoint(5, 5)));
-    drag::moveTo(alvo);
-    drag::drop(alvo);
+    // Pressed on a row, moved past the drag's threshold, let go on a shirt.
+    auto arrastalinha = [&](int r, int vaga) {
+        const QPoint em = testkit::cellPoint(e->gridview1, 2, r);
+        testkit::press(e->gridview1, em);
+        testkit::moveTo(e->gridview1, em + QPoint(20, 0));
+        const QPoint centro = e->camisa[size_t(vaga)]->rect().center();
+        testkit::moveTo(e->camisa[size_t(vaga)], centro);
+        testkit::release(e->camisa[size_t(vaga)], centro);
+    };
+    auto arrastacamisa = [&](int de, int para) {
+        testkit::press(e->camisa[size_t(de)], e->camisa[size_t(de)]->rect().center());
+        const QPoint centro = e->camisa[size_t(para)]->rect().center();
+        testkit::moveTo(e->camisa[size_t(para)], centro);
+        testkit::release(e->camisa[size_t(para)], centro);
+    };
+    arrastalinha(linha, 9);
     EXPECT_EQ(e->escalacao().vagas[9].jogador, jogador);
 
     // The substitute of shirt 18 dragged onto shirt 17 leaves 18 empty; a
     // starter's shirt exchanged with it: the commit is refused with the message.
     const int reserva = e->escalacao().vagas[18].jogador;
     for (size_t i = 0; i < e->escalacao().lista.size(); ++i)
-        if (e->escalacao().lista[i].jogador == reserva) e->gridview1->SetSelectedRow(int(i));
-    e->soltalista(17);
+        if (e->escalacao().lista[i].jogador == reserva) arrastalinha(int(i), 17);
     ASSERT_LE(e->escalacao().vagas[18].jogador, 0);
-    e->soltacamisa(4, 18);
+    arrastacamisa(4, 18);
     ASSERT_LE(e->escalacao().vagas[4].jogador, 0);
-    e->bt_irprojogoClick();
+    testkit::click(e->bt_irprojogo);
     ASSERT_EQ(testkit::modalsShown().size(), 1u);
     EXPECT_EQ(testkit::modalsShown()[0], "vz::smooth::TVzSmoothMessageDialogForm");
     EXPECT_TRUE(e->isVisible());
 
     // A full lineup is committed; the only human's turn ends in the round.
-    e->soltacamisa(18, 4);
+    arrastacamisa(18, 4);
     QPointer<TForm87> guarda(e);
-    e->bt_irprojogoClick();
+    testkit::click(e->bt_irprojogo);
     flushDeletes();
     EXPECT_TRUE(guarda.isNull());
     const int t = w.geral.timeatual;
@@ -170,17 +181,15 @@ TEST_F(TelasPartida, TheSquadListShowsGoalsAndStatusAndAPressedRowIsDragged) {
     // Pressing a row selects it and starts the drag of its player.
     const int livre = elenco[0] == contundido ? elenco[1] : elenco[0];
     const int r = linhade(livre);
-    e->gridview1->SetSelectedRow(linhade(contundido));
+    testkit::clickRow(e->gridview1, linhade(contundido));
     EXPECT_TRUE(e->Label2->HTMLText().join("").contains("Jogador contundido"));
-    const TRect c = e->gridview1->GetCellRect(4, r);
-    const QPoint em((c.left + c.right) / 2, (c.top + c.bottom) / 2);
-    QTest::mousePress(e->gridview1, Qt::LeftButton, {}, em);
+    const QPoint em = testkit::cellPoint(e->gridview1, 4, r);
+    testkit::press(e->gridview1, em);
     EXPECT_EQ(e->gridview1->GetSelectedRow(), r);
-    const QPoint alvo = e->camisa[5]->mapTo(e, e->camisa[5]->rect().center());
-    drag::moveTo(e->gridview1->mapTo(e, em) + QPoint(20, 0));
-    drag::moveTo(alvo);
-    drag::drop(alvo);
-    QTest::mouseRelease(e->gridview1, Qt::LeftButton, {}, em);
+    testkit::moveTo(e->gridview1, em + QPoint(20, 0));
+    const QPoint alvo = e->camisa[5]->rect().center();
+    testkit::moveTo(e->camisa[5], alvo);
+    testkit::release(e->camisa[5], alvo);
     EXPECT_EQ(e->escalacao().vagas[5].jogador, livre);
 }
 
@@ -190,8 +199,7 @@ TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
     r->show();
     const int velocidades[6] = {3000, 2000, 600, 300, 100, 50};
     for (int k = 0; k < 6; ++k) {
-        int tecla = Qt::Key_F1 + k;
-        r->FormKeyDown(tecla, Qt::NoModifier);
+        testkit::key(r, Qt::Key_F1 + k);
         EXPECT_EQ(r->ralt1->interval(), velocidades[k]);
         EXPECT_EQ(mundo().geral.velocidade, velocidades[k]);
     }
@@ -203,8 +211,7 @@ TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
     auto* f = new TForm46();
     f->show();
     EXPECT_EQ(f->ralt1->interval(), 1);
-    int tecla = Qt::Key_A;
-    f->FormKeyDown(tecla, Qt::NoModifier);
+    testkit::key(f, Qt::Key_A);
     testkit::fireTimer(*f->ralt1);
     EXPECT_EQ(f->ralt1->interval(), 1);
     EXPECT_TRUE(f->ralt1->enabled());
@@ -257,7 +264,7 @@ TEST_F(TelasPartida, HalfTimeOpensOneLiveScreenPerHumanMatch) {
             vistos.push_back({v->jogoaberto(), mundo().rodadaatual.tickrodada});
             EXPECT_TRUE(mundo().rodadaatual.intervaloativo);
             EXPECT_FALSE(r->ralt1->enabled());
-            v->closeForm();
+            testkit::click(v->bt_irprojogo);
             return true;
         }
         return false;  // other dialogs take the computer's answer
@@ -293,7 +300,7 @@ TEST_F(TelasPartida, APlayerSentOffOpensTheLiveScreenAndTheClockResumesOnce) {
                 tiquevisto = mundo().rodadaatual.tickrodada;
                 EXPECT_TRUE(mundo().rodadaatual.emtique);
                 EXPECT_FALSE(r->ralt1->enabled());
-                v->closeForm();
+                testkit::click(v->bt_irprojogo);
                 // Closing inside the tick does not restart the clock.
                 EXPECT_FALSE(r->ralt1->enabled());
                 return true;
@@ -324,11 +331,12 @@ TEST_F(TelasPartida, ARowClickedBetweenTicksResumesTheClockWhenTheLiveScreenClos
     ASSERT_TRUE(r->ralt1->enabled());
     bool aberto = false;
     testkit::expectModal([&](Form& f) {
-        aberto = qobject_cast<TForm88*>(&f) != nullptr;
+        auto* v = qobject_cast<TForm88*>(&f);
+        aberto = v != nullptr;
         EXPECT_FALSE(r->ralt1->enabled());
-        f.closeForm();
+        if (v) testkit::click(v->bt_irprojogo);
     });
-    clica(r->linhas[1].labp1);
+    testkit::click(r->linhas[1].labp1);
     EXPECT_TRUE(aberto);
     EXPECT_TRUE(r->ralt1->enabled());
 }
@@ -344,17 +352,19 @@ TEST_F(TelasPartida, TheFourthSubstitutionShowsTheMessage) {
     const escalacao_& e = w.escalacoes[size_t(w.times[0].escalacao)];
     const int reserva = e.reservas[0];
     // A substitution through the real drag: the bench shirt on a starter's.
-    const QPoint de = v->camisa[12]->mapTo(v, v->camisa[12]->rect().center());
-    const QPoint para = v->camisa[5]->mapTo(v, v->camisa[5]->rect().center());
-    drag::begin(v->camisa[12], true, de);
-    drag::moveTo(para);
-    drag::drop(para);
+    auto arrasta = [&](int de, int para) {
+        testkit::press(v->camisa[size_t(de)], v->camisa[size_t(de)]->rect().center());
+        const QPoint centro = v->camisa[size_t(para)]->rect().center();
+        testkit::moveTo(v->camisa[size_t(para)], centro);
+        testkit::release(v->camisa[size_t(para)], centro);
+    };
+    arrasta(12, 5);
     EXPECT_EQ(e.titulares[4], reserva);
     EXPECT_TRUE(v->camisa[12]->isHidden());
     EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 2);
     w.jogosrodada[1].substituicoes[0] = 0;
     const int titular = e.titulares[5];
-    v->soltacamisa(13, 6);
+    arrasta(13, 6);
     ASSERT_EQ(testkit::modalsShown().size(), 1u);
     EXPECT_EQ(testkit::modalsShown()[0], "vz::smooth::TVzSmoothMessageDialogForm");
     EXPECT_EQ(e.titulares[5], titular);
@@ -434,8 +444,8 @@ TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
     testkit::expectModal([](Form& f) {
         auto& t = dynamic_cast<TForm53&>(f);
         EXPECT_FALSE(t.bt1->isEnabled());
-        t.ListView1->SetSelectedRow(1);
-        t.bt1Click();
+        testkit::clickRow(t.ListView1, 1);
+        testkit::click(t.bt1);
     });
     EXPECT_EQ(d.substitutocontusao(w, c).substituto, e.reservas[2]);
     c.candidatos.clear();
@@ -443,14 +453,14 @@ TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
         auto& t = dynamic_cast<TForm53&>(f);
         EXPECT_TRUE(t.bt1->isEnabled());
         EXPECT_EQ(t.bt1->caption(), "Fechar");
-        t.bt1Click();
+        testkit::click(t.bt1);
     });
     const RespostaContusao vazia = d.substitutocontusao(w, c);
     EXPECT_FALSE(vazia.automatico);
     EXPECT_EQ(vazia.substituto, -1);
 
-    // The penalty: the third taker of the list kicks; the narration ends
-    // with the outcome line of the draws.
+    // The penalty: the third taker of the list kicks, "Bater" clicked where
+    // it shows; the narration ends with the outcome line of the draws.
     PedidoPenalti p;
     p.jogo = 1;
     p.timepenalti = 0;
@@ -459,8 +469,8 @@ TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
     p.batedores = batedoresdisponiveis(w, 0);
     testkit::expectModal([](Form& f) {
         auto& t = dynamic_cast<TForm34&>(f);
-        t.ListView1->SetSelectedRow(2);
-        t.bt1Click();
+        testkit::clickRow(t.ListView1, 2);
+        testkit::click(t.bt1);
     });
     const RespostaPenalti rp = d.cobrancapenalti(w, p);
     EXPECT_FALSE(rp.automatico);
@@ -491,13 +501,63 @@ TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
     testkit::expectModal([](Form& f) {
         auto& t = dynamic_cast<TForm37&>(f);
         EXPECT_FALSE(t.btp->isEnabled());
-        t.bt1Click();
-        t.btpClick();
+        testkit::click(t.bt1);
+        testkit::click(t.btp);
     });
     const RespostaBatedores rb = d.ordembatedores(w, b);
     EXPECT_FALSE(rb.automatico);
     EXPECT_EQ(rb.ordem, std::vector<int>(b.disponiveis.rbegin(), b.disponiveis.rend()));
     sound::closeAll();
+}
+
+// The human's penalty by keyboard: the list has the keys when the dialog
+// opens, Enter does nothing before a taker is chosen, Esc never closes it,
+// Down chooses the first taker and Enter takes the kick. The narration
+// shows where the button was only once the button has gone.
+TEST_F(TelasPartida, TheHumansPenaltyIsTakenByKeyboardToo) {
+    mundopequeno({0});
+    World& w = mundo();
+    limparodada(w);
+    w.rodadaatual.numjogos = 1;
+    preparajogo(w, 1, 1, -1, 1, 0);
+    DecisoesPartida d(nullptr, nullptr);
+    PedidoPenalti p;
+    p.jogo = 1;
+    p.timepenalti = 0;
+    p.timegoleiro = 1;
+    p.humanobate = true;
+    p.batedores = batedoresdisponiveis(w, 0);
+    ASSERT_GE(p.batedores.size(), 2u);
+    testkit::expectModal([](Form& f) {
+        auto& t = dynamic_cast<TForm34&>(f);
+        EXPECT_FALSE(t.info1->isVisible());
+        EXPECT_EQ(t.focusWidget(), t.ListView1);
+        testkit::key(&t, Qt::Key_Return);
+        testkit::key(&t, Qt::Key_Escape);
+        EXPECT_EQ(t.modalResult(), mrNone);
+        EXPECT_TRUE(t.bt1->isVisible());
+        testkit::key(&t, Qt::Key_Down);
+        EXPECT_TRUE(t.bt1->isEnabled());
+        testkit::key(&t, Qt::Key_Return);
+        EXPECT_FALSE(t.bt1->isVisible());
+    });
+    const RespostaPenalti rp = d.cobrancapenalti(w, p);
+    EXPECT_FALSE(rp.automatico);
+    ASSERT_GT(rp.batedor, 0);
+    EXPECT_NE(std::find(p.batedores.begin(), p.batedores.end(), rp.batedor), p.batedores.end());
+    NarracaoPenalti n;
+    n.humanobate = true;
+    n.timepenalti = 0;
+    n.batedor = rp.batedor;
+    testkit::expectModal([&](Form& f) {
+        auto& t = dynamic_cast<TForm34&>(f);
+        EXPECT_TRUE(t.info1->isVisible());
+        EXPECT_FALSE(t.linha().isEmpty());
+        testkit::fireTimer(*t.Timer1);
+        testkit::fireTimer(*t.Timer2);
+    });
+    d.penaltinarrado(w, n);
+    EXPECT_TRUE(testkit::stepFailures().empty());
 }
 
 TEST_F(TelasPartida, TheShootOutScreenPlaysTheKicksItIsGiven) {
@@ -549,7 +609,7 @@ TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {
     ASSERT_GE(r->sumulamostrada(), int(antes));
     EXPECT_NE(r->placar->HTMLText().join("").indexOf(" x "), -1);
     const int dia = w.geral.dia;
-    r->bt3Click();
+    testkit::click(r->bt3);
     flushDeletes();
     EXPECT_GT(w.geral.dia, dia);
     EXPECT_TRUE(aberta<TForm13>() != nullptr || aberta<TForm46>() != nullptr ||
