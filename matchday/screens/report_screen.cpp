@@ -123,7 +123,10 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
         (lado == 1 ? nometime1 : nometime2) = nome;
         (lado == 1 ? placar1 : placar2) = placar;
     }
+    // The frame marks the side shown, over its panel; clicks go through it
+    // to the panel, the badge and the name under it.
     moldura->raise();
+    moldura->setAttribute(Qt::WA_TransparentForMouseEvents);
     lbestadio = rotulo(this, "lbestadio", kDireita, 112, kLarguraDireita, 18, 9);
     lbpublico = rotulo(this, "lbpublico", kDireita, 130, kLarguraDireita, 18, 9);
     lbrenda = rotulo(this, "lbrenda", kDireita, 148, kLarguraDireita, 18, 9);

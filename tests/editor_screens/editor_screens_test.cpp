@@ -1,15 +1,19 @@
-// The editor's screens, offscreen, with scripted input: the way in from the
-// main menu, the layout of every form, the enable rules of the dialogs, the
-// squad list's keys and clicks, and the dialogs' actions reaching the files.
+// The editor's screens, offscreen, pressed as a person does (mouse and keys
+// sent to the window at each control's place): the way in from the main
+// menu, the layout of every form, the enable rules of the dialogs, the squad
+// list's keys and clicks, and the dialogs' actions reaching the files.
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <filesystem>
 #include <set>
 
 #include "../editor/fixture.h"
+#include "controls/grid/grid_testing.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/testing.h"
 #include "shell/screens/main_menu.h"
@@ -22,27 +26,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void tecla(QWidget* w, int key) {
-    w->setFocus();
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier,
-                key >= Qt::Key_0 && key <= Qt::Key_Z ? QString(QChar(key)) : QString());
-    QCoreApplication::sendEvent(w, &e);
+// A click on a grid's cell in the named column.
+void clicacelula(TGxGrid* g, const char* coluna, int row) {
+    testkit::clickCell(g, g->ColumnByName(coluna)->GetIndex(), row);
 }
 
-void clica(QWidget* w, QPoint p) {
-    for (auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
-                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
-    }
-}
-
-// The centre of a grid cell, in the grid's coordinates.
-QPoint celula(TGxGrid* g, const char* coluna, int row) {
-    TRect r = g->GetCellRect(g->ColumnByName(coluna)->GetIndex(), row);
-    const int b = g->BorderWidth();
-    return QPoint(b + (r.left + r.right) / 2, b + (r.top + r.bottom) / 2);
+// A combo box given the keyboard as a person does: a click, and Esc to
+// close the list it opens.
+void focacombo(QComboBox* c) {
+    testkit::click(c);
+    testkit::key(c->view(), Qt::Key_Escape);
 }
 
 QString texto(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
@@ -101,7 +94,7 @@ protected:
             c.Timer1Timer();
             principal = c.principal();
         });
-        menu->botaoclick(3);
+        testkit::click(menu->botao(3));
         flushDeletes();
         return principal;
     }
@@ -119,8 +112,12 @@ protected:
                 return r;
         return -1;
     }
-    void mostra(const std::string& chave) {
-        principal->gridtimes->SelectCell(0, linha(chave), true, Qt::NoModifier);
+    void mostra(const std::string& chave) { testkit::clickRow(principal->gridtimes, linha(chave)); }
+    // The squad menu's item on a player's row: a right click there.
+    void menujogador(int row, const char* item) {
+        testkit::click(principal->Grid1, testkit::cellPoint(principal->Grid1, 2, row),
+                       Qt::RightButton);
+        testkit::choose(principal->PopupMenu1, QString::fromUtf8(item));
     }
     std::unique_ptr<vzt::MundoEditor> m;
     QPointer<TForm1> menu;
@@ -143,7 +140,7 @@ TEST_F(TelasEditor, TheMenuButtonLoadsTheFilesAndOpensTheMainScreen) {
     EXPECT_FALSE(principal->Image1->picture().isNull());
     EXPECT_EQ(principal->size(), QSize(1024, 768));
     // Back to the menu.
-    principal->voltamenu();
+    testkit::click(principal->Image9);
     flushDeletes();
     EXPECT_TRUE(menu->isVisible());
     EXPECT_TRUE(principal.isNull());
@@ -155,10 +152,10 @@ TEST_F(TelasEditor, EveryFormStandsInsideItsClientArea) {
     carregando->closeForm();
     ASSERT_NE(entra(), nullptr);
     confereforma(principal);
-    principal->xbt2Click();
+    testkit::click(principal->xbt2);
     confereforma(principal);
-    principal->xbt1Click();
-    principal->Grid1->SelectCell(0, 1, true, Qt::NoModifier);
+    testkit::click(principal->xbt1);
+    testkit::clickRow(principal->Grid1, 1);
     std::vector<Form*> formas = {new TForm79(principal, 2, 0),  new TForm7(principal),
                                  new TForm4(principal),         new Tform43(principal, true),
                                  new TForm73(principal, false), new TForm5(principal),
@@ -173,8 +170,8 @@ TEST_F(TelasEditor, EveryFormStandsInsideItsClientArea) {
 TEST_F(TelasEditor, DialogButtonsFollowTheirRules) {
     ASSERT_NE(entra(), nullptr);
     // The move dialog: nothing chosen, a club with room, a club of 25.
-    principal->Grid1->SelectCell(0, 1, true, Qt::NoModifier);
-    principal->transferirjogador();
+    testkit::clickRow(principal->Grid1, 1);
+    menujogador(1, "Transferir jogador");
     TForm79* mover = principal->findChild<TForm79*>();
     ASSERT_NE(mover, nullptr);
     EXPECT_TRUE(mover->isVisible());
@@ -182,14 +179,14 @@ TEST_F(TelasEditor, DialogButtonsFollowTheirRules) {
     auto escolhe = [&](const std::string& chave) {
         for (int r = 0; r < mover->grid1->GetRowCount(); ++r)
             if (mover->grid1->GetCellTextByVariant("idtr", r).toInt() == indice(chave))
-                mover->grid1->SelectCell(1, r, true, Qt::NoModifier);
+                testkit::clickCell(mover->grid1, 1, r);
     };
     escolhe("b");
     EXPECT_TRUE(mover->GradButton1->isEnabled());
     escolhe("cheio");
     EXPECT_FALSE(mover->GradButton1->isEnabled());
     escolhe("b");
-    mover->GradButton1->Click();
+    testkit::click(mover->GradButton1);
     EXPECT_EQ(contajogadores(editoratual().arqelencos[indice("b")]), 25);
     EXPECT_EQ(principal->Label13->caption(), "Total:12 jogadores");
 
@@ -198,50 +195,50 @@ TEST_F(TelasEditor, DialogButtonsFollowTheirRules) {
         auto& p = static_cast<Tform43&>(f);
         EXPECT_FALSE(p.BitBtn1->isEnabled());
         ASSERT_EQ(p.list1->count(), 1);
-        p.list1->setCurrentRow(0);
+        testkit::clickItem(p.list1, 0);
         EXPECT_TRUE(p.BitBtn1->isEnabled());
         EXPECT_EQ(p.escudoescolhido, "clube_a");
-        p.closeForm();
+        testkit::click(p.BitBtn2);
     });
-    principal->escolheescudo();
+    testkit::click(principal->Image1);
 
     // The add-club dialog: the state box only for Brazil.
     testkit::expectModal([](Form& f) {
         auto& d = static_cast<TForm7&>(f);
         EXPECT_TRUE(d.estadocombo->isVisibleTo(&d));
-        d.combo1->setCurrentIndex(11);
+        testkit::choose(d.combo1, 11);
         EXPECT_FALSE(d.estadocombo->isVisibleTo(&d));
-        d.closeForm();
+        testkit::click(d.BitBtn2);
     });
-    principal->adicionaclube();
+    testkit::click(principal->Image5);
     // The edit-club dialog of a club outside Brazil has no state box.
     mostra("cheio");
     testkit::expectModal([](Form& f) {
         auto& d = static_cast<TForm4&>(f);
         EXPECT_FALSE(d.estadocombo->isVisibleTo(&d));
-        d.combo1->setCurrentIndex(29);
+        testkit::choose(d.combo1, 29);
         EXPECT_TRUE(d.estadocombo->isVisibleTo(&d));
-        d.closeForm();
+        testkit::click(d.BitBtn2);
     });
-    principal->editaclube();
+    testkit::click(principal->Image6);
 
     // The national-team dialog: "Adicionar" waits for a country; the
     // add-player dialog has no country box for a national team.
-    principal->xbt2Click();
+    testkit::click(principal->xbt2);
     testkit::expectModal([](Form& f) {
         auto& d = static_cast<TForm73&>(f);
         EXPECT_FALSE(d.BitBtn1->isEnabled());
-        d.combo1->setCurrentIndex(4);
+        testkit::choose(d.combo1, 4);
         EXPECT_TRUE(d.BitBtn1->isEnabled());
-        d.closeForm();
+        testkit::click(d.BitBtn2);
     });
-    principal->adicionaclube();
+    testkit::click(principal->Image5);
     testkit::expectModal([](Form& f) {
         auto& d = static_cast<TForm5&>(f);
         EXPECT_FALSE(d.combo1->isVisibleTo(&d));
-        d.closeForm();
+        testkit::click(d.BitBtn2);
     });
-    principal->adicionajogador();
+    testkit::click(principal->Image10);
     EXPECT_EQ(testkit::modalsShown().size(), 6u);
 }
 
@@ -249,8 +246,9 @@ TEST_F(TelasEditor, SquadKeysAndStarterClicks) {
     ASSERT_NE(entra(), nullptr);
     mostra("cheio");
     // 25 rows: the add-player dialog does not open (button, F1).
-    principal->adicionajogador();
-    tecla(principal->Grid1, Qt::Key_F1);
+    testkit::click(principal->Image10);
+    testkit::clickRow(principal->Grid1, 0);
+    testkit::key(principal, Qt::Key_F1);
     ASSERT_EQ(testkit::messageBoxes().size(), 2u);
     EXPECT_EQ(testkit::messageBoxes()[1].text, texto(kMsgElencoCheio));
     EXPECT_EQ(testkit::modalsShown().size(), 1u);  // only the loading screen
@@ -261,37 +259,37 @@ TEST_F(TelasEditor, SquadKeysAndStarterClicks) {
     TGxGrid* g = principal->Grid1;
     const int ultimo = g->GetRowCount() - 1;  // the last forward, not a starter
     const int slot = g->GetCellTextByVariant("idjog", ultimo).toInt();
-    clica(g, celula(g, "status", ultimo));
+    clicacelula(g, "status", ultimo);
     EXPECT_EQ(g->GetCellTextByVariant("status", ultimo), "0");
-    clica(g, celula(g, "status", 0));
+    clicacelula(g, "status", 0);
     EXPECT_EQ(g->GetCellTextByVariant("status", 0), "0");
     EXPECT_EQ(principal->Label14->caption(), "10");
-    clica(g, celula(g, "status", ultimo));
+    clicacelula(g, "status", ultimo);
     EXPECT_EQ(g->GetCellTextByVariant("status", ultimo), "1");
     const int a = indice("a");
     EXPECT_EQ(vzt::bytesde(m->teams + "/a.t11")[192 + 1000 + slot - 1], 1);
 
     // F5 ages the selected player; F8 and F9 set his foot.
-    g->SelectCell(0, 0, true, Qt::NoModifier);
+    testkit::clickRow(g, 0);
     const int idade = editoratual().arqelencos[a].idade[0];
-    tecla(g, Qt::Key_F5);
+    testkit::key(g, Qt::Key_F5);
     EXPECT_EQ(editoratual().arqelencos[a].idade[0], idade + 1);
     EXPECT_EQ(g->GetCellTextByVariant("idade", 0), QString::number(idade + 1));
-    tecla(g, Qt::Key_F8);
+    testkit::key(g, Qt::Key_F8);
     EXPECT_EQ(g->GetCellTextByVariant("gxlado", 0), "E");
-    tecla(g, Qt::Key_F9);
+    testkit::key(g, Qt::Key_F9);
     EXPECT_EQ(g->GetCellTextByVariant("gxlado", 0), "D");
     EXPECT_EQ(vzt::bytesde(m->teams + "/a.t11")[192 + 950], idade + 1);
     // Delete removes the row and the player.
-    tecla(g, Qt::Key_Delete);
+    testkit::key(g, Qt::Key_Delete);
     EXPECT_EQ(principal->Label13->caption(), "Total:12 jogadores");
     EXPECT_TRUE(vagamarcada(editoratual().arqelencos[a].nomes[0]));
 
     // National teams: F5 does nothing.
-    principal->xbt2Click();
-    principal->Grid1->SelectCell(0, 0, true, Qt::NoModifier);
+    testkit::click(principal->xbt2);
+    testkit::clickRow(principal->Grid1, 0);
     const int antes = editoratual().arqselecoes[29].idade[0];
-    tecla(principal->Grid1, Qt::Key_F5);
+    testkit::key(principal->Grid1, Qt::Key_F5);
     EXPECT_EQ(editoratual().arqselecoes[29].idade[0], antes);
 }
 
@@ -300,18 +298,18 @@ TEST_F(TelasEditor, DialogsWriteThroughTheCore) {
     // A new club: refused while its file name is taken, then added on top.
     testkit::expectModal([](Form& f) {
         auto& d = static_cast<TForm7&>(f);
-        d.Edit1->setText("Novo Futebol Clube");
-        d.Edit2->setText("Novo");
-        d.Edit3->setText(QString::fromUtf8("Técnico"));
-        d.Edit5->setText(QString::fromUtf8("Estádio"));
-        d.Edit4->setText("A");
-        d.BitBtn1->Click();
+        testkit::fill(d.Edit1, "Novo Futebol Clube");
+        testkit::fill(d.Edit2, "Novo");
+        testkit::fill(d.Edit3, QString::fromUtf8("Técnico"));
+        testkit::fill(d.Edit5, QString::fromUtf8("Estádio"));
+        testkit::fill(d.Edit4, "A");
+        testkit::click(d.BitBtn1);
         EXPECT_TRUE(d.isVisible());
-        d.Edit4->setText("novo");
-        d.ComboBox1->setCurrentIndex(26);  // "ST"
-        d.BitBtn1->Click();
+        testkit::fill(d.Edit4, "novo");
+        testkit::choose(d.ComboBox1, 26);  // "ST"
+        testkit::click(d.BitBtn1);
     });
-    principal->adicionaclube();
+    testkit::click(principal->Image5);
     ASSERT_EQ(testkit::messageBoxes().size(), 1u);
     EXPECT_EQ(testkit::messageBoxes()[0].text, texto(kMsgArquivoExiste));
     EXPECT_TRUE(fs::exists(m->teams + "/novo.t11"));
@@ -322,14 +320,15 @@ TEST_F(TelasEditor, DialogsWriteThroughTheCore) {
     // A player typed with the shortcut keys: "Meio Campo", F3 and "7".
     testkit::expectModal([](Form& f) {
         auto& d = static_cast<TForm5&>(f);
-        d.Edit1->setText(QString::fromUtf8("Zé da Várzea"));
-        d.ComboBox1->setCurrentIndex(3);
+        testkit::fill(d.Edit1, QString::fromUtf8("Zé da Várzea"));
+        testkit::choose(d.ComboBox1, 3);
         // (A digit typed into the name would also go into the name.)
-        tecla(d.ComboBox4, Qt::Key_F3);
-        tecla(d.ComboBox4, Qt::Key_7);
-        tecla(d.ComboBox4, Qt::Key_Return);
+        focacombo(d.ComboBox4);
+        testkit::key(&d, Qt::Key_F3);
+        testkit::key(&d, Qt::Key_7);
+        testkit::key(&d, Qt::Key_Return);
     });
-    principal->adicionajogador();
+    testkit::click(principal->Image10);
     const int novo = editoratual().timeeditado;
     const arqelenco_& e = editoratual().arqelencos[novo];
     EXPECT_EQ(e.nomes[0].utf8(), "Zé da Várzea");
@@ -340,27 +339,29 @@ TEST_F(TelasEditor, DialogsWriteThroughTheCore) {
     // Editing the club: only what was changed is applied.
     testkit::expectModal([](Form& f) {
         auto& d = static_cast<TForm4&>(f);
-        d.Edit1->setText("");
-        d.Edit4->setText("Arena Nova");
-        d.BitBtn1->Click();
+        testkit::fill(d.Edit1, "");
+        testkit::fill(d.Edit4, "Arena Nova");
+        testkit::click(d.BitBtn1);
     });
-    principal->editaclube();
+    testkit::click(principal->Image6);
     EXPECT_EQ(editoratual().arqtimes[novo].nome.utf8(), "Novo Futebol Clube");
     EXPECT_EQ(editoratual().arqtimes[novo].estadio.utf8(), "Arena Nova");
     EXPECT_EQ(principal->Label11->caption(), "Arena Nova");
 
     // Dragging the player onto "Seleções" copies him into Brazil's team.
-    principal->Grid1->SelectCell(0, 0, true, Qt::NoModifier);
-    drag::begin(principal->Grid1, true);
-    const QPoint alvo = principal->xbt2->geometry().center();
-    drag::moveTo(alvo);
-    drag::drop(alvo);
+    testkit::clickRow(principal->Grid1, 0);
+    const QPoint linha0 = testkit::cellPoint(principal->Grid1, 2, 0);
+    testkit::press(principal->Grid1, linha0);
+    testkit::moveTo(principal->Grid1, linha0 + QPoint(0, 20));
+    const QPoint alvo = principal->xbt2->rect().center();
+    testkit::moveTo(principal->xbt2, alvo);
+    testkit::release(principal->xbt2, alvo);
     EXPECT_EQ(editoratual().arqselecoes[29].nomes[16].utf8(), "Zé da Várzea");
     EXPECT_EQ(editoratual().arqselecoes[29].numjogadores, 17);
 
     // Deleting the club, confirmed: its file goes, its row goes.
     testkit::answerMessageBox(mrYes);
-    principal->excluiclube();
+    testkit::click(principal->Image7);
     EXPECT_FALSE(fs::exists(m->teams + "/novo.t11"));
     EXPECT_TRUE(fs::exists(m->teams + "/a.t11"));
     EXPECT_EQ(principal->gridtimes->GetRowCount(), 3);
@@ -378,10 +379,14 @@ TEST_F(TelasEditor, TheInPlacePathGoesThroughTheCore) {
     TGxGrid* g = principal->Grid1;
     const int a = indice("a");
     const int slot = g->GetCellTextByVariant("idjog", 1).toInt();
+    // The cell clicked (its editor opens), its text selected and typed over,
+    // Enter.
     auto edita = [&](const char* coluna, const QString& texto) {
-        g->EditCell(g->ColumnByName(coluna)->GetIndex(), 1, texto);
-        g->ApplyEditing();
-        g->EndEditing();
+        testkit::clickCell(g, g->ColumnByName(coluna)->GetIndex(), 1);
+        testkit::key(g, Qt::Key_End);
+        testkit::key(g, Qt::Key_Home, Qt::ShiftModifier);
+        testkit::type(g, texto);
+        testkit::key(g, Qt::Key_Return);
     };
     edita("nome", QString::fromUtf8("Novo Nome"));
     edita("idade", "33");
@@ -404,8 +409,22 @@ TEST_F(TelasEditor, PlayerDialogsKeepWhatWasTypedWhenTheyAreActivatedAgain) {
     ASSERT_NE(entra(), nullptr);
     mostra("a");
     const int a = indice("a");
-    principal->Grid1->SelectCell(0, 1, true, Qt::NoModifier);
+    testkit::clickRow(principal->Grid1, 1);
     const int slot = principal->Grid1->GetCellTextByVariant("idjog", 1).toInt();
+    // The age slider: a click gives it the keys, Home goes to the lowest age.
+    auto idade = [](TrackBar* t, int anos) {
+        QStyleOptionSlider o;
+        o.initFrom(t);
+        o.minimum = t->minimum();
+        o.maximum = t->maximum();
+        o.sliderPosition = o.sliderValue = t->value();
+        o.orientation = t->orientation();
+        testkit::click(
+            t,
+            t->style()->subControlRect(QStyle::CC_Slider, &o, QStyle::SC_SliderHandle, t).center());
+        testkit::key(t, Qt::Key_Home);
+        for (int i = t->minimum(); i < anos; ++i) testkit::key(t, Qt::Key_Right);
+    };
     auto ativa = [](QWidget* w) {
         QEvent e(QEvent::WindowActivate);
         QCoreApplication::sendEvent(w, &e);
@@ -417,31 +436,33 @@ TEST_F(TelasEditor, PlayerDialogsKeepWhatWasTypedWhenTheyAreActivatedAgain) {
                   editoratual().arqelencos[a].nomes[slot - 1].utf8());
         EXPECT_EQ(d.TrackBar1->value(), editoratual().arqelencos[a].idade[slot - 1]);
         ativa(&d);
-        d.Edit1->setText(QString::fromUtf8("Nome ☃"));
-        d.TrackBar1->setValue(40);
-        d.BitBtn1->Click();  // refused: the name has a character the file cannot hold
-        ativa(&d);           // the focus comes back from the error box
+        testkit::fill(d.Edit1, QString::fromUtf8("Nome ☃"));
+        idade(d.TrackBar1, 40);
+        EXPECT_EQ(d.TrackBar1->value(), 40);
+        testkit::click(d.BitBtn1);  // refused: the name has a character the file cannot hold
+        ativa(&d);                  // the focus comes back from the error box
         EXPECT_EQ(d.Edit1->text(), QString::fromUtf8("Nome ☃"));
         EXPECT_EQ(d.TrackBar1->value(), 40);
-        d.Edit1->setText("Nome Certo");
-        d.BitBtn1->Click();
+        testkit::fill(d.Edit1, "Nome Certo");
+        testkit::click(d.BitBtn1);
     });
-    principal->editajogador();
+    testkit::click(principal->Image11);
     EXPECT_EQ(editoratual().arqelencos[a].nomes[slot - 1].utf8(), "Nome Certo");
     EXPECT_EQ(editoratual().arqelencos[a].idade[slot - 1], 40);
 
     testkit::expectModal([&](Form& f) {
         auto& d = static_cast<TForm5&>(f);
         ativa(&d);
-        d.Edit1->setText(QString::fromUtf8("Novo ☃"));
-        d.CheckBox1->setChecked(true);
-        d.BitBtn1->Click();
+        testkit::fill(d.Edit1, QString::fromUtf8("Novo ☃"));
+        ASSERT_FALSE(d.CheckBox1->Checked());
+        testkit::click(d.CheckBox1);
+        testkit::click(d.BitBtn1);
         ativa(&d);
         EXPECT_EQ(d.Edit1->text(), QString::fromUtf8("Novo ☃"));
         EXPECT_TRUE(d.CheckBox1->Checked());
-        d.closeForm();
+        testkit::click(d.BitBtn2);
     });
-    principal->adicionajogador();
+    testkit::click(principal->Image10);
 }
 
 // A badge picked in the add dialogs and then a pick cancelled: the dialog is
@@ -453,55 +474,55 @@ TEST_F(TelasEditor, ACancelledPickLeavesTheAddDialogsWithoutABadge) {
         testkit::expectModal([cancela](Form& f) {
             auto& p = static_cast<Tform43&>(f);
             if (cancela) {
-                p.BitBtn2->Click();
+                testkit::click(p.BitBtn2);
                 return;
             }
             ASSERT_GT(p.list1->count(), 0);
-            p.list1->setCurrentRow(0);
-            p.BitBtn1->Click();
+            testkit::clickItem(p.list1, 0);
+            testkit::click(p.BitBtn1);
         });
     };
     testkit::expectModal([&](Form& f) {
         auto& d = static_cast<TForm7&>(f);
-        d.Edit1->setText("Sem Escudo FC");
-        d.Edit2->setText("Sem Escudo");
-        d.Edit3->setText("Treinador");
-        d.Edit5->setText("Campo");
-        d.Edit4->setText("semescudo");
+        testkit::fill(d.Edit1, "Sem Escudo FC");
+        testkit::fill(d.Edit2, "Sem Escudo");
+        testkit::fill(d.Edit3, "Treinador");
+        testkit::fill(d.Edit5, "Campo");
+        testkit::fill(d.Edit4, "semescudo");
         escolhe(false);
-        d.Image1MouseDown();
+        testkit::click(d.Image1);
         EXPECT_EQ(d.escudo, "clube_a");
         EXPECT_FALSE(d.Image1->picture().isNull());
         escolhe(true);
-        d.Image1MouseDown();
+        testkit::click(d.Image1);
         EXPECT_EQ(d.escudo, "");
         EXPECT_TRUE(d.Image1->picture().isNull());
         EXPECT_TRUE(d.Label12->isVisibleTo(&d));
-        d.BitBtn1->Click();
+        testkit::click(d.BitBtn1);
     });
-    principal->adicionaclube();
+    testkit::click(principal->Image5);
     ASSERT_GE(indice("semescudo"), 0);
     EXPECT_EQ(editoratual().arqtimes[indice("semescudo")].imagem.utf8(), "");
 
-    principal->xbt2Click();
+    testkit::click(principal->xbt2);
     fs::create_directories(m->selecoes);
     QImage simbolo(40, 40, QImage::Format_ARGB32);
     simbolo.fill(Qt::red);
     ASSERT_TRUE(simbolo.save(QString::fromStdString(m->selecoes + "/sel_4.png"), "PNG"));
     testkit::expectModal([&](Form& f) {
         auto& d = static_cast<TForm73&>(f);
-        d.combo1->setCurrentIndex(4);
-        d.Edit3->setText("Treinador");
+        testkit::choose(d.combo1, 4);
+        testkit::fill(d.Edit3, "Treinador");
         escolhe(false);
-        d.image1Click();
+        testkit::click(d.image1);
         EXPECT_EQ(d.simbolo, "sel_4");
         escolhe(true);
-        d.image1Click();
+        testkit::click(d.image1);
         EXPECT_EQ(d.simbolo, "");
         EXPECT_TRUE(d.image1->picture().isNull());
-        d.BitBtn1->Click();
+        testkit::click(d.BitBtn1);
     });
-    principal->adicionaclube();
+    testkit::click(principal->Image5);
     EXPECT_TRUE(selecaolistada(editoratual(), 4));
     EXPECT_EQ(editoratual().arqselecoes[4].imagem.utf8(), "");
 }
@@ -523,13 +544,13 @@ TEST_F(TelasEditor, NamesThatLookLikeMarkupAreShownAsTyped) {
     EXPECT_EQ(principal->Label4->caption(), "<b>Negrito</b>");
     EXPECT_TRUE(inteiro(principal->Label4));
     EXPECT_TRUE(inteiro(principal->Label6));
-    principal->Grid1->SelectCell(0, 0, true, Qt::NoModifier);
-    principal->transferirjogador();
+    testkit::clickRow(principal->Grid1, 0);
+    menujogador(0, "Transferir jogador");
     TForm79* mover = principal->findChild<TForm79*>();
     ASSERT_NE(mover, nullptr);
     EXPECT_EQ(mover->Label2->caption(), "<u>Goleiro</u> para o clube:");
     EXPECT_TRUE(inteiro(mover->Label2));
-    mover->closeForm();
+    testkit::click(mover->GradButton2);
 }
 
 // With no national team listed, "Seleções" shows none: the squad of a record
@@ -541,13 +562,14 @@ TEST_F(TelasEditor, AnEmptyNationalListShowsNoSquad) {
     vzt::gravaselecaoteste(m->selecoes, s);
     const auto antes = vzt::bytesde(m->selecoes + "/0.s11");
     ASSERT_NE(entra(), nullptr);
-    principal->xbt2Click();
+    testkit::click(principal->xbt2);
     EXPECT_EQ(principal->gridselecoes->GetRowCount(), 0);
     EXPECT_EQ(principal->Grid1->GetRowCount(), 0);
     EXPECT_EQ(principal->Label13->caption(), "Total:0 jogadores");
     EXPECT_EQ(principal->Label4->caption(), "");
-    tecla(principal->Grid1, Qt::Key_Delete);
-    principal->adicionajogador();
+    testkit::click(principal->Grid1);
+    testkit::key(principal->Grid1, Qt::Key_Delete);
+    testkit::click(principal->Image10);
     EXPECT_EQ(vzt::bytesde(m->selecoes + "/0.s11"), antes);
     EXPECT_EQ(testkit::modalsShown().size(), 1u);  // only the loading screen
 }
@@ -576,9 +598,9 @@ TEST_F(TelasEditor, SortingByCountryLeavesTheCountryAndLevelOrder) {
                                                "Clube b"};
     for (const char* coluna : {"paisnome", "paisimg"}) {
         TGxCustomColumn* c = g->ColumnByName(coluna);
-        c->SetSorted(true);  // first click: ascending
+        testkit::clickHeader(g, coluna);  // first click: ascending
         EXPECT_EQ(ordem(), esperada) << coluna;
-        c->SetSortKind(c->SortKind() == skAscending ? skDescending : skAscending);  // second click
+        testkit::clickHeader(g, coluna);  // second click: descending
         EXPECT_EQ(ordem(), esperada) << coluna;
         c->SetSorted(false);
     }
@@ -606,18 +628,18 @@ TEST_F(TelasEditor, TheClubListIsDrawnAgainWhenASquadChanges) {
     pinturas.n = 0;
     testkit::expectModal([](Form& f) {
         auto& d = static_cast<TForm5&>(f);
-        d.Edit1->setText("Reforço");
-        d.ComboBox1->setCurrentIndex(4);
-        d.BitBtn1->Click();
+        testkit::fill(d.Edit1, QString::fromUtf8("Reforço"));
+        testkit::choose(d.ComboBox1, 4);
+        testkit::click(d.BitBtn1);
     });
-    principal->adicionajogador();
+    testkit::click(principal->Image10);
     processMessages();
     EXPECT_TRUE(linhaclube(editoratual(), indice("quase")).valido);
     EXPECT_GT(pinturas.n, 0);
     // Deleting a player makes it unplayable again.
     pinturas.n = 0;
-    principal->Grid1->SelectCell(0, 0, true, Qt::NoModifier);
-    principal->excluijogador();
+    testkit::clickRow(principal->Grid1, 0);
+    testkit::click(principal->Image12);
     processMessages();
     EXPECT_FALSE(linhaclube(editoratual(), indice("quase")).valido);
     EXPECT_GT(pinturas.n, 0);

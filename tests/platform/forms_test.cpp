@@ -28,7 +28,7 @@ TEST_F(FormTest, ModalResultComesFromTheButtonAndTheFormIsFreed) {
     QPointer<Form> f = new Form();
     auto* ok = new Button(f, "OK");
     ok->modalResult = mrOk;
-    testkit::expectModal([ok](Form&) { ok->click(); });
+    testkit::expectModal([ok](Form&) { testkit::click(ok); });
     EXPECT_EQ(f->showModal(), mrOk);
     flushDeletes();
     EXPECT_TRUE(f.isNull());

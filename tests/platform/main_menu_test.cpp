@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/graphics.h"
+#include "platform/testing.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/program.h"
 #include "tests/support/paths.h"
@@ -18,19 +19,9 @@
 using namespace vz;
 
 namespace {
-void mouseMove(QWidget* w, int x, int y) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-void click(QWidget* w, int x, int y) {
-    for (auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, QPointF(x, y), w->mapToGlobal(QPointF(x, y)), Qt::LeftButton,
-                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
-    }
-}
+// The pointer and the clicks go through the menu's window, as a person's.
+void mouseMove(QWidget* w, int x, int y) { testkit::moveTo(w, QPoint(x, y)); }
+void click(QWidget* w, int x, int y) { testkit::click(w, QPoint(x, y)); }
 bool sameRegion(const QImage& shot, QPoint at, const QImage& pic, QRect src) {
     for (int y = src.top(); y <= src.bottom(); ++y)
         for (int x = src.left(); x <= src.right(); ++x)
@@ -47,6 +38,7 @@ protected:
         PlatformTest::SetUp();
         menu = new TForm1();
         menu->closeAction = CloseAction::Free;
+        menu->showForm();
     }
     void TearDown() override {
         delete menu;
@@ -148,7 +140,7 @@ TEST_F(MainMenuTest, LargeFontsWarningOnlyAwayFrom96DpiAndOnce) {
     EXPECT_EQ(warnings(), 1);
     EXPECT_TRUE(menu->avisoMostrado());
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<TForm17*>(w)) f->btok->click();
+        if (auto* f = qobject_cast<TForm17*>(w)) testkit::click(f->btok);
     flushDeletes();
     EXPECT_EQ(warnings(), 0);
 }
@@ -160,8 +152,7 @@ TEST_F(MainMenuTest, AboutBoxOpensTheSiteAndClosesOnEsc) {
         EXPECT_EQ(a.size(), QSize(572, 237));
         EXPECT_EQ(a.pos(), QPoint((1024 - 572) / 2, (768 - 237) / 2));
         click(a.labcontato, 2, 2);
-        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QCoreApplication::sendEvent(&a, &esc);
+        testkit::key(&a, Qt::Key_Escape);
     });
     EXPECT_EQ(about->showModal(), mrCancel);
     EXPECT_EQ(testkit::openedUrls(), (std::vector<QString>{TForm1::enderecoSite}));

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/testing.h"
 #include "shell/screens/som.h"
 #include "shell/settings.h"
 #include "shell/start_tables.h"
@@ -142,10 +143,12 @@ TEST_F(ServicesTest, ControlChangesAreWrittenToTheSettingsFileAtOnce) {
     std::string v;
     lerini("opcoes", "opsom", v);
     EXPECT_EQ(v, "nofound");
-    cksom->click();  // the user clears it
+    cksom->resize(cksom->sizeHint());
+    f.show();
+    testkit::click(cksom);  // the user clears it
     lerini("opcoes", "opsom", v);
     EXPECT_EQ(v, "0");
-    cksom->click();
+    testkit::click(cksom);
     lerini("opcoes", "opsom", v);
     EXPECT_EQ(v, "1");
     QFile file(QString::fromStdString(ini));

@@ -6,8 +6,11 @@
 
 #include "career.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
+#include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
+#include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/match_tour.h"
 #include "matchday/screens/report_screen.h"
@@ -83,9 +86,9 @@ TEST_F(Competicoes, StandingsShowTheDivisionsInTheirOrder) {
     const int primeiro = w.paises[static_cast<size_t>(linha)].classificacaofinal[0][0];
     EXPECT_EQ(linhas[0].nome, qs(w.times[static_cast<size_t>(primeiro)].nome.utf8()));
     EXPECT_EQ(linhas[0].posicao, "1º");
-    f->GradButton1Click(3);
+    testkit::click(f->botao(3));
     foto(f, "TForm36-estadual");
-    f->GradButton1Click(4);
+    testkit::click(f->botao(4));
     foto(f, "TForm36-continental");
     delete guarda.data();
 }
@@ -126,10 +129,10 @@ TEST_F(Competicoes, ScorersAndBrackets) {
     // the list's choice gives each cup its own title.
     auto* k6 = new TForm69(nullptr, 6);
     QPointer<TForm69> g4(k6);
+    k6->show();
     EXPECT_EQ(k6->Label1->caption(), QString("Sul-Americana - 2ª Fase"));
     EXPECT_EQ(k6->combo1->itemIndex(), 2);
-    k6->combo1->setItemIndex(3);
-    k6->combo1Change();
+    testkit::choose(k6->combo1, 3);
     EXPECT_EQ(k6->Label1->caption(), QString("Liga Europa da UEFA - 2ª Fase"));
     delete g4.data();
 }
@@ -160,8 +163,8 @@ TEST_F(Competicoes, MatchReport) {
     QPointer<TForm52> guarda(f);
     f->show();
     foto(f, "TForm52-lado1");
-    f->nometime2Click();
-    f->MarkupLabel1Click();
+    testkit::click(f->nometime2);
+    testkit::click(f->MarkupLabel1);
     foto(f, "TForm52-lado2");
     delete guarda.data();
 }
@@ -176,7 +179,7 @@ TEST_F(Competicoes, TournamentGroupsAndBracket) {
     EXPECT_TRUE(f->botaogrupo(4)->isHidden());
     EXPECT_FALSE(f->botaogrupo(3)->isHidden());
     EXPECT_TRUE(f->jogochave(1).time1->isHidden());
-    f->gr1Click(2);
+    testkit::click(f->botaogrupo(2));
     foto(f, "TForm78-grupoB");
     delete guarda.data();
 
@@ -186,8 +189,9 @@ TEST_F(Competicoes, TournamentGroupsAndBracket) {
     mundo().geral.gruposselecoes[1][3] = -1;
     auto* v = new TForm78();
     QPointer<TForm78> g2(v);
-    v->gr1Click(1);
-    v->gr1Click(2);
+    v->show();
+    testkit::click(v->botaogrupo(1));
+    testkit::click(v->botaogrupo(2));
     int vazios = 0;
     for (int k = 0; k < 6; ++k) {
         const TForm78::Jogo& j = v->jogogrupo(k);
@@ -223,16 +227,17 @@ TEST_F(Competicoes, TournamentScreenTakesTheNationalTeamsTurnThenTheRound) {
     EXPECT_GT(t->gridview1->GetRowCount(), 10);
     // "Tabela jogos": the groups and bracket.
     testkit::expectModal([](Form& f) {
-        EXPECT_NE(qobject_cast<TForm78*>(&f), nullptr);
-        f.closeForm();
+        auto* g = qobject_cast<TForm78*>(&f);
+        ASSERT_NE(g, nullptr);
+        testkit::click(g->GradButton1);
     });
-    t->Label2Click();
+    testkit::click(t->Label2);
     // "Escalar Time": the national team's lineup screen, the round on its
     // clock and the day's report, then on to the next screen of the road.
     TourPartida partida;
     partida.foto = [](Form*, const char*, const char*) {};
     partida.fotosdodia = false;
-    tourjoga([&] { t->btjogarClick(); }, partida);
+    tourjoga([&] { testkit::click(t->btjogar); }, partida);
     flushDeletes();
     EXPECT_TRUE(t.isNull());
     EXPECT_GT(mundo().geral.dia, dia);
@@ -254,15 +259,17 @@ TEST_F(Competicoes, InvitationWaitsForAChoiceAmongTheFreeTeams) {
     p.disponivel[1] = true;
     auto* f = new TForm76(nullptr, p);
     QPointer<TForm76> guarda(f);
+    f->show();
     foto(f, "TForm76-convite");
     EXPECT_FALSE(f->r[0]->isEnabled());
     EXPECT_TRUE(f->r[2]->isHidden());
     EXPECT_FALSE(f->btok->isEnabled());
-    f->radioClick(1);  // disabled: nothing
+    // The taken team and "OK" before a choice cannot be pressed.
+    EXPECT_FALSE(testkit::unreachable(f->r[0], f->r[0]->rect().center()).isEmpty());
+    EXPECT_FALSE(testkit::unreachable(f->btok, f->btok->rect().center()).isEmpty());
     EXPECT_EQ(f->escolha(), 0);
-    f->btokClick();  // no choice yet: the dialog stays
     EXPECT_EQ(f->modalResult(), mrNone);
-    f->radioClick(2);
+    testkit::click(f->r[1]);
     EXPECT_TRUE(f->btok->isEnabled());
     EXPECT_EQ(f->escolha(), 2);
     delete guarda.data();
@@ -270,8 +277,8 @@ TEST_F(Competicoes, InvitationWaitsForAChoiceAmongTheFreeTeams) {
     // Through the decisions: the dialog's choice is the answer.
     testkit::expectModal([](Form& d) {
         auto& c = static_cast<TForm76&>(d);
-        c.radioClick(2);
-        c.btokClick();
+        testkit::click(c.r[1]);
+        testkit::click(c.btok);
     });
     const RespostaConvite r = perguntaconvite(nullptr, p);
     EXPECT_FALSE(r.automatico);
@@ -282,10 +289,10 @@ TEST_F(Competicoes, ScorersOfAllTimeAndTheFixturesArrows) {
     mundo() = liga();
     auto* f = new TForm20();
     QPointer<TForm20> guarda(f);
+    f->show();
     const int sempre = static_cast<int>(f->competicoes().size()) - 1;
     ASSERT_EQ(f->competicoes()[static_cast<size_t>(sempre)].tipo, 0);
-    f->combo1->setItemIndex(sempre);
-    f->combo1Select();
+    testkit::choose(f->combo1, sempre);
     int total = 0;
     melhoresdesempre(mundo(), 0, &total);
     ASSERT_GT(total, kLimiteMelhores);
@@ -308,29 +315,27 @@ TEST_F(Competicoes, ScorersOfAllTimeAndTheFixturesArrows) {
         f->Label1->x(),
         f->Label2->x() + QFontMetrics(f->Label2->font()).horizontalAdvance(f->Label2->caption()));
     EXPECT_LE(f->Label1->x() + f->Label1->width(), f->width());
-    f->Label1Click();
+    testkit::click(f->Label1);
     EXPECT_EQ(f->jogadores().size(), static_cast<size_t>(total));
     EXPECT_TRUE(f->Label1->isHidden());
     // Enter closes the screen.
-    int key = Qt::Key_Return;
-    f->onKeyDown(key, Qt::NoModifier);
+    testkit::key(f, Qt::Key_Return);
     flushDeletes();
     EXPECT_TRUE(guarda.isNull());
 
     auto* j = new TForm63();
     QPointer<TForm63> g2(j);
-    j->c1->setItemIndex(0);
-    j->c1Click();
-    j->bt3Click();  // "<" on the first entry: nothing
+    j->show();
+    testkit::choose(j->c1, 0);
+    EXPECT_EQ(j->entrada(), 0);
+    testkit::click(j->bt3);  // "<" on the first entry: nothing
     EXPECT_EQ(j->entrada(), 0);
     const int ultima = j->c1->count() - 1;
-    j->c1->setItemIndex(ultima);
-    j->c1Click();
-    j->GradButton3Click();  // ">" on the last: nothing
+    testkit::choose(j->c1, ultima);
+    testkit::click(j->GradButton3);  // ">" on the last: nothing
     EXPECT_EQ(j->entrada(), ultima);
     // A header row opens no report.
-    j->t1->SetSelectedRow(0);
-    j->t1DblClick();
+    testkit::doubleClickRow(j->t1, 0);
     EXPECT_TRUE(testkit::modalsShown().empty());
     delete g2.data();
 }

@@ -19,6 +19,7 @@ TEST_F(ClubChoice, TwoHumansChooseInTurnAndCannotShareAClub) {
     NovoJogoPtr n = novojogopadrao(2);
     escolhenumhumanos(*n->w, 1);  // "2" in the set-up
     QPointer<TForm56> f = new TForm56(nullptr, n);
+    f->showForm();
     EXPECT_TRUE(f->Label10->isVisibleTo(f));
     EXPECT_EQ(f->Label10->caption(), "Time 1");
     EXPECT_EQ(f->btescolher->caption(), "Escolher time 2");
@@ -26,19 +27,19 @@ TEST_F(ClubChoice, TwoHumansChooseInTurnAndCannotShareAClub) {
     EXPECT_TRUE(f->combod[1]->isVisibleTo(f));
     EXPECT_FALSE(f->combod[5]->isVisibleTo(f));  // no regional division without states
 
-    f->combod[1]->setCurrentIndex(1);
+    testkit::choose(f->combod[1], 1);
     EXPECT_FALSE(f->btescolher->isEnabled());  // no name yet
-    f->edtnome->setText("Ana");
+    testkit::fill(f->edtnome, "Ana");
     EXPECT_TRUE(f->btescolher->isEnabled());
     // Choosing in another list puts the first back on its header.
-    f->combod[2]->setCurrentIndex(3);
+    testkit::choose(f->combod[2], 3);
     EXPECT_EQ(f->combod[1]->itemIndex(), 0);
-    f->combod[1]->setCurrentIndex(1);
+    testkit::choose(f->combod[1], 1);
     EXPECT_EQ(f->combod[2]->itemIndex(), 0);
     const int primeiro = f->timeescolhido();
     ASSERT_GE(primeiro, 0);
 
-    f->btescolher->Click();
+    testkit::click(f->btescolher);
     EXPECT_EQ(f->Label10->caption(), "Time 2");
     EXPECT_EQ(f->btescolher->caption(), "Iniciar jogo");
     EXPECT_TRUE(f->edtnome->text().isEmpty());
@@ -46,16 +47,16 @@ TEST_F(ClubChoice, TwoHumansChooseInTurnAndCannotShareAClub) {
     EXPECT_EQ(f->combod[1]->itemText(1), "[Ana]");
 
     // The second human picks the same club: refused, he chooses again.
-    f->edtnome->setText("Bia");
-    f->combod[1]->setCurrentIndex(1);
-    f->btescolher->Click();
+    testkit::fill(f->edtnome, "Bia");
+    testkit::choose(f->combod[1], 1);
+    testkit::click(f->btescolher);
     ASSERT_EQ(testkit::messageBoxes().size(), 1u);
     EXPECT_EQ(testkit::messageBoxes()[0].text.toStdString(), kMsgTimeHumano);
     EXPECT_EQ(n->e.escolhaatual, 2);
 
     // Another club: the builder's window opens (cancelled here).
-    f->combod[1]->setCurrentIndex(2);
-    f->btescolher->Click();
+    testkit::choose(f->combod[1], 2);
+    testkit::click(f->btescolher);
     ASSERT_EQ(testkit::modalsShown().size(), 1u);
     EXPECT_EQ(testkit::modalsShown()[0], "vz::TForm12");
     EXPECT_EQ(n->w->geral.humanos[1], primeiro);

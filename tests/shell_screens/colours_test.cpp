@@ -21,18 +21,20 @@ TEST_F(Colours, ClubColoursChangeOnlyOnOkAndStoreBoth) {
     const int32_t antes0 = t.cores[0], antes1 = t.cores[1];
 
     QPointer<TForm86> d = new TForm86();
-    d->btokClick();  // nothing changed
+    d->showForm();
+    testkit::click(d->btok);  // nothing changed
     EXPECT_EQ(t.cores[0], antes0);
     EXPECT_EQ(t.cores[1], antes1);
 
     d = new TForm86();
+    d->showForm();
     testkit::answerColorDialog(clNone);  // cancelled: the swatch keeps its colour
-    clica(d->cor2);
+    testkit::click(d->cor2);
     EXPECT_EQ(d->cor2->brushColor, TColor(antes1));
     testkit::answerColorDialog(0x123456);
-    clica(d->cor2);
+    testkit::click(d->cor2);
     EXPECT_EQ(t.cores[1], antes1);  // not stored before "OK"
-    d->btokClick();
+    testkit::click(d->btok);
     EXPECT_EQ(t.cores[0], antes0);
     EXPECT_EQ(t.cores[1], 0x123456);
     flushDeletes();
@@ -40,14 +42,15 @@ TEST_F(Colours, ClubColoursChangeOnlyOnOkAndStoreBoth) {
 
 TEST_F(Colours, ListColoursGoToTheCareerAndTheSettingsFile) {
     QPointer<TForm64> d = new TForm64();
+    d->showForm();
     testkit::answerColorDialog(0x00AA33);
-    clica(d->cores[2]);
+    testkit::click(d->cores[2]);
     EXPECT_EQ(mundo().geral.cores[2], 0x00AA33);
     std::string v;
     lerini(arquivoini(), "opcoes", "cor2", v);
     EXPECT_EQ(cortexto(v), 0x00AA33);
 
-    d->btpadrao->Click();
+    testkit::click(d->btpadrao);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(mundo().geral.cores[i], kCoresPadrao[i]);
         lerini(arquivoini(), "opcoes", "cor" + std::to_string(i), v);

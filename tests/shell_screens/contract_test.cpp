@@ -11,6 +11,7 @@
 #include "club/contracts.h"
 #include "club/screens/contract_dialog.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/grid/number_edit.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
@@ -62,7 +63,7 @@ protected:
         mostratelaprincipal();
         mundo().telainicial = 0;
         TForm13* t = TForm13::atual();
-        if (t) t->gridview1->SetSelectedRow(linha);
+        if (t) testkit::clickRow(t->gridview1, linha);
         return t;
     }
     void TearDown() override {
@@ -83,30 +84,38 @@ TEST_F(Contrato, TheMainScreenOpensItFromTheButtonAndTheSquadMenu) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->jogador(), j);
         ++aberto;
-        d->bt3->Click();
+        testkit::click(d->bt3);
     };
     testkit::expectModal(confere);
-    t->contrato->Click();
+    testkit::click(t->contrato);
     EXPECT_EQ(aberto, 1);
 
+    // The squad menu: a right click on the player's row.
     QAction* propor = nullptr;
     for (QAction* a : t->menuelenco->actions())
         if (a->text() == "Propor contrato") propor = a;
     ASSERT_NE(propor, nullptr);
-    emit t->menuelenco->aboutToShow();
+    auto menu = [&] {
+        testkit::click(t->gridview1, testkit::cellPoint(t->gridview1, 2, 1), Qt::RightButton);
+        EXPECT_TRUE(t->menuelenco->isVisible());
+    };
+    menu();
     EXPECT_TRUE(propor->isEnabled());
     testkit::expectModal(confere);
-    propor->trigger();
+    testkit::choose(t->menuelenco, "Propor contrato");
     EXPECT_EQ(aberto, 2);
     EXPECT_TRUE(t->contrato->isEnabled());  // nothing signed
 
     // A player on loan at the club gets no contract: button and item disabled.
     jog(j).emprestado = 2;
-    t->gridview1->SetSelectedRow(0);
-    t->gridview1->SetSelectedRow(1);
+    testkit::clickRow(t->gridview1, 0);
+    testkit::clickRow(t->gridview1, 1);
     EXPECT_FALSE(t->contrato->isEnabled());
-    emit t->menuelenco->aboutToShow();
+    menu();
     EXPECT_FALSE(propor->isEnabled());
+    testkit::key(t->menuelenco, Qt::Key_Escape);
+    EXPECT_FALSE(t->menuelenco->isVisible());
+    // The action itself refuses him too.
     t->novosalario();
     EXPECT_EQ(aberto, 2);
 }
@@ -117,6 +126,7 @@ TEST_F(Contrato, TheDialogShowsThePlayerAndOffersOnlyAWholeSalaryAboveZero) {
     jog(j).salario = paraMoeda(27090) + 5000;  // 27 090.5 rounds to the even 27 090
     jog(j).contratoate = codificadata(2011, 6, 26);
     QPointer<TForm24> d = new TForm24(nullptr, j);
+    d->showForm();
     EXPECT_EQ(d->Label1->caption(), qs(jog(j).nome.utf8()));
     EXPECT_EQ(d->Label2->caption(), QString::fromUtf8("Salário atual: 27 090"));
     EXPECT_EQ(d->Label3->caption(), "Contrato termina em: 26/06/2011");
@@ -124,7 +134,7 @@ TEST_F(Contrato, TheDialogShowsThePlayerAndOffersOnlyAWholeSalaryAboveZero) {
     EXPECT_EQ(d->combom->currentText(), "6 meses");
     EXPECT_EQ(d->meses(), 6);
     EXPECT_TRUE(d->CHButton1->isEnabled());
-    d->combom->setItemIndex(2);
+    testkit::choose(d->combom, 2);
     EXPECT_EQ(d->meses(), 24);
 
     // "Oferecer" follows the box.
@@ -134,12 +144,11 @@ TEST_F(Contrato, TheDialogShowsThePlayerAndOffersOnlyAWholeSalaryAboveZero) {
     };
     for (const Caso& c : {Caso{"", false}, Caso{"0", false}, Caso{"000", false}, Caso{"7", true},
                           Caso{"0500", true}}) {
-        d->Edit1->setText(c.texto);
+        testkit::fill(d->Edit1, c.texto);
         EXPECT_EQ(d->CHButton1->isEnabled(), c.oferece) << c.texto;
     }
     // Typing keeps digits only, seven at most.
-    d->Edit1->setText("");
-    for (QChar c : QString("-1a2.3,45678901")) d->Edit1->SendChar(c);
+    testkit::fill(d->Edit1, "-1a2.3,45678901");
     EXPECT_EQ(d->Edit1->text(), "1234567");
 
     // The arrows step by 500 within 500 .. 9 999 999.
@@ -151,15 +160,16 @@ TEST_F(Contrato, TheDialogShowsThePlayerAndOffersOnlyAWholeSalaryAboveZero) {
     for (const Passo& p : {Passo{"9999499", true, "9999999"}, Passo{"9999500", true, "9999500"},
                            Passo{"", true, "500"}, Passo{"501", false, "1"},
                            Passo{"500", false, "500"}, Passo{"0", false, "0"}}) {
-        d->Edit1->setText(p.antes);
-        d->UpDown1Click(p.sobe);
+        testkit::fill(d->Edit1, p.antes);
+        // The arrows' upper half goes up, the lower half down.
+        QWidget* setas = d->Edit1->Buttons();
+        testkit::click(setas, QPoint(setas->width() / 2, setas->height() * (p.sobe ? 1 : 3) / 4));
         EXPECT_EQ(d->Edit1->text(), p.depois) << p.antes << (p.sobe ? " up" : " down");
     }
     // The Up key is the up arrow.
-    d->Edit1->setText("1000");
-    d->Edit1->SendKey(Qt::Key_Up);
+    testkit::fill(d->Edit1, "1000");
+    testkit::key(d, Qt::Key_Up);
     EXPECT_EQ(d->Edit1->text(), "1500");
-    d->Edit1->Buttons()->Press(0);
     delete d.data();
 
     // An ended contract.
@@ -179,12 +189,12 @@ TEST_F(Contrato, AnOfferThatMeetsTheDemandSignsItAndTheRowShowsIt) {
     const int32_t oferta = exigenciacontrato(mundo(), j, 24) + 1000;
     testkit::expectModal([&](Form& f) {
         auto& d = dynamic_cast<TForm24&>(f);
-        d.combom->setItemIndex(2);
-        d.Edit1->setText(QString::number(oferta));
-        d.CHButton1->Click();
+        testkit::choose(d.combom, 2);
+        testkit::fill(d.Edit1, QString::number(oferta));
+        testkit::click(d.CHButton1);
         EXPECT_EQ(d.modalResult(), mrOk);
     });
-    t->contrato->Click();
+    testkit::click(t->contrato);
 
     int ano, mes, dia;
     decodificadata(hojemundo(), ano, mes, dia);
@@ -220,17 +230,17 @@ TEST_F(Contrato, ARefusedCounterDemandOrAnOfferOverTheLimitChangesNothing) {
         testkit::expectModal([&](Form& c) {
             auto& p = dynamic_cast<TForm25&>(c);
             exigido = p.Label2->caption();
-            p.button2->Click();
+            testkit::click(p.button2);
         });
-        d.Edit1->setText(QString::number(exigencia - 1));
-        d.CHButton1->Click();
+        testkit::fill(d.Edit1, QString::number(exigencia - 1));
+        testkit::click(d.CHButton1);
         EXPECT_EQ(d.modalResult(), mrNone);  // the manager may offer again
-        d.Edit1->setText("9999999");
-        d.CHButton1->Click();
+        testkit::fill(d.Edit1, "9999999");
+        testkit::click(d.CHButton1);
         EXPECT_EQ(d.modalResult(), mrNone);
-        d.bt3->Click();
+        testkit::click(d.bt3);
     });
-    t->contrato->Click();
+    testkit::click(t->contrato);
     EXPECT_EQ(exigido, qs("$" + formatanumero(exigencia)));
     ASSERT_EQ(testkit::messageBoxes().size(), 1u);
     EXPECT_EQ(
@@ -252,13 +262,13 @@ TEST_F(Contrato, AnAcceptedCounterDemandSignsAndTheRenewedPlayerCanBeLinedUp) {
     const int32_t exigencia = exigenciacontrato(mundo(), j, 12);
     testkit::expectModal([&](Form& f) {
         auto& d = dynamic_cast<TForm24&>(f);
-        testkit::expectModal([](Form& c) { dynamic_cast<TForm25&>(c).button1->Click(); });
-        d.combom->setItemIndex(1);
-        d.Edit1->setText("1000");
-        d.CHButton1->Click();
+        testkit::expectModal([](Form& c) { testkit::click(dynamic_cast<TForm25&>(c).button1); });
+        testkit::choose(d.combom, 1);
+        testkit::fill(d.Edit1, "1000");
+        testkit::click(d.CHButton1);
         EXPECT_EQ(d.modalResult(), mrOk);  // both close
     });
-    t->contrato->Click();
+    testkit::click(t->contrato);
     EXPECT_EQ(jog(j).salario, paraMoeda(exigencia));
     EXPECT_GT(jog(j).contratoate, hojemundo());
     EXPECT_EQ(estadonaescalacao(j), kLivre);

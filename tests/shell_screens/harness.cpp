@@ -1,6 +1,5 @@
 #include "harness.h"
 
-#include <QMouseEvent>
 #include <QWidget>
 
 #include "career/screens/career_screens.h"
@@ -58,16 +57,6 @@ void ScreenTest::novacarreira(uint32_t semente) {
     ResultadoMundo r = criamundo(*n->w, n->c, n->e, vz::arquivoini());
     ASSERT_TRUE(r.ok) << r.mensagem;
     mundo() = std::move(*n->w);
-}
-
-void clica(QWidget* w) {
-    const QPointF p(w->width() / 2.0, w->height() / 2.0);
-    for (auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, p, w->mapToGlobal(p), Qt::LeftButton,
-                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
-    }
 }
 
 }  // namespace vz::telas

@@ -24,7 +24,4 @@ protected:
     QTemporaryDir dir;
 };
 
-// Clicks a widget in its middle (press and release).
-void clica(QWidget* w);
-
 }  // namespace vz::telas

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "harness.h"
 #include "platform/controls.h"
@@ -37,14 +38,14 @@ TEST_F(SaveLoad, TheNameDialogAsksOnlyBeforeOverwritingAnotherFile) {
     testkit::expectModal([](Form& f) {
         auto& d = dynamic_cast<TForm40&>(f);
         EXPECT_FALSE(d.btsalvar->isEnabled());
-        d.edtnome->setText("velho");
+        testkit::fill(d.edtnome, "velho");
         EXPECT_TRUE(d.btsalvar->isEnabled());
-        d.btsalvar->Click();  // TForm41: "Não"
+        testkit::click(d.btsalvar);  // TForm41: "Não"
         EXPECT_TRUE(mundo().geral.nomesave.empty());
-        d.edtnome->setText("novo");
-        d.btsalvar->Click();
+        testkit::fill(d.edtnome, "novo");
+        testkit::click(d.btsalvar);
     });
-    testkit::expectModal([](Form& f) { dynamic_cast<TForm41&>(f).btnao->Click(); });
+    testkit::expectModal([](Form& f) { testkit::click(dynamic_cast<TForm41&>(f).btnao); });
     EXPECT_TRUE(salvajogonatela());
     EXPECT_EQ(mundo().geral.nomesave.str(), "novo.s11");
     EXPECT_EQ(bytesde(pastasav() + "/velho.s11"), (std::vector<uint8_t>{1, 2, 3}));
@@ -58,10 +59,10 @@ TEST_F(SaveLoad, TheNameDialogAsksOnlyBeforeOverwritingAnotherFile) {
     mundo().geral.nomesave.clear();
     testkit::expectModal([](Form& f) {
         auto& d = dynamic_cast<TForm40&>(f);
-        d.edtnome->setText("velho");
-        d.btsalvar->Click();
+        testkit::fill(d.edtnome, "velho");
+        testkit::click(d.btsalvar);
     });
-    testkit::expectModal([](Form& f) { dynamic_cast<TForm41&>(f).btsim->Click(); });
+    testkit::expectModal([](Form& f) { testkit::click(dynamic_cast<TForm41&>(f).btsim); });
     EXPECT_TRUE(salvajogonatela());
     EXPECT_GT(bytesde(pastasav() + "/velho.s11").size(), 3u);
 
@@ -91,48 +92,49 @@ TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
     const size_t jogadores = mundo().jogadores.size();
 
     QPointer<TForm21> d = new TForm21();
+    d->showForm();
     ASSERT_EQ(d->grid1->GetRowCount(), 3);
     EXPECT_TRUE(d->arquivo().empty());
     EXPECT_FALSE(d->lbproximo->isVisibleTo(d));
-    d->btcarregar->Click();  // nothing selected: nothing happens
+    testkit::click(d->btcarregar);  // nothing selected: nothing happens
     EXPECT_TRUE(testkit::messageBoxes().empty());
 
-    d->grid1->SetSelectedRow(0);
+    testkit::clickRow(d->grid1, 0);
     EXPECT_EQ(d->arquivo(), "a.s11");
     EXPECT_EQ(d->lbtecnico->caption().toStdString(), "Técnico 1");
     EXPECT_EQ(d->lbano->caption(), "2011");
     EXPECT_EQ(d->lbproximo->caption().toStdString(), "Campeonato Nacional1ª rodada -1º turno");
     EXPECT_TRUE(d->lbproximo->isVisibleTo(d));
 
-    d->grid1->SetSelectedRow(1);
+    testkit::clickRow(d->grid1, 1);
     EXPECT_EQ(d->lbproximo->caption().toStdString(), "arquivo inválido");
     EXPECT_TRUE(d->lbtecnico->caption().isEmpty());
     EXPECT_TRUE(d->lbproximot->caption().isEmpty());
-    d->btcarregar->Click();
+    testkit::click(d->btcarregar);
     ASSERT_EQ(testkit::messageBoxes().size(), 1u);
     EXPECT_EQ(testkit::messageBoxes()[0].text.toStdString(), kMsgArquivoInvalido);
 
-    d->grid1->SetSelectedRow(2);
-    d->btcarregar->Click();
+    testkit::clickRow(d->grid1, 2);
+    testkit::click(d->btcarregar);
     ASSERT_EQ(testkit::messageBoxes().size(), 2u);
     EXPECT_EQ(testkit::messageBoxes()[1].text.toStdString(), kMsgArquivoInvalido);
     EXPECT_EQ(mundo().geral.nomesave.str(), "em jogo.s11");
     EXPECT_EQ(mundo().jogadores.size(), jogadores);
 
     // Delete b: "Não" keeps it, "Sim" removes the file and its row.
-    d->grid1->SetSelectedRow(1);
+    testkit::clickRow(d->grid1, 1);
     testkit::answerMessageBox(mrNo);
-    d->btapagar->Click();
+    testkit::click(d->btapagar);
     EXPECT_TRUE(fs::exists(pastasav() + "/b.s11"));
     testkit::answerMessageBox(mrYes);
-    d->btapagar->Click();
+    testkit::click(d->btapagar);
     EXPECT_FALSE(fs::exists(pastasav() + "/b.s11"));
     ASSERT_EQ(d->grid1->GetRowCount(), 2);
     EXPECT_FALSE(d->lbproximo->isVisibleTo(d));  // no preview of the deleted file
 
     // Loading a: the main screen opens, the career goes on under its name.
-    d->grid1->SetSelectedRow(0);
-    d->btcarregar->Click();
+    testkit::clickRow(d->grid1, 0);
+    testkit::click(d->btcarregar);
     flushDeletes();
     EXPECT_TRUE(d.isNull());
     EXPECT_EQ(mundo().geral.nomesave.str(), "a.s11");

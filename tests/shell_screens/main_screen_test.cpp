@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
@@ -48,26 +49,19 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
     EXPECT_TRUE(t->isVisible());
 
     // F3 opens the options, F2 saves (asking a name first), F5 the standings
-    // and Ctrl+T the fixtures; F6 leads to a screen still to come and does
-    // nothing.
-    int key = Qt::Key_F3;
-    t->teclas(key, Qt::NoModifier);
-    key = Qt::Key_F2;
-    t->teclas(key, Qt::NoModifier);
-    key = Qt::Key_F5;
-    t->teclas(key, Qt::NoModifier);
-    EXPECT_EQ(key, 0);
-    key = Qt::Key_T;
-    t->teclas(key, Qt::ControlModifier | Qt::ShiftModifier);  // Shift+Ctrl+T: nothing
-    t->teclas(key, Qt::ControlModifier);
-    key = Qt::Key_F6;
-    t->teclas(key, Qt::NoModifier);
+    // and Ctrl+T the fixtures; Shift+Ctrl+T does nothing, nor does F6, which
+    // leads to a screen still to come.
+    testkit::key(t, Qt::Key_F3);
+    testkit::key(t, Qt::Key_F2);
+    testkit::key(t, Qt::Key_F5);
+    testkit::key(t, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    testkit::key(t, Qt::Key_T, Qt::ControlModifier);
+    testkit::key(t, Qt::Key_F6);
     ASSERT_EQ(testkit::modalsShown().size(), 4u);
     EXPECT_EQ(testkit::modalsShown()[0], "vz::TForm32");
     EXPECT_EQ(testkit::modalsShown()[1], "vz::TForm40");
     EXPECT_EQ(testkit::modalsShown()[2], "vz::TForm36");
     EXPECT_EQ(testkit::modalsShown()[3], "vz::TForm63");
-    EXPECT_EQ(key, Qt::Key_F6);  // not swallowed
 
     // The game menu: resignation shown but disabled until its screens come.
     for (QAction* a : t->menujogo->actions()) {
@@ -102,31 +96,33 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
 TEST_F(MainScreen, OptionsWriteTheCareerAndTheFileAndSaveOnClosing) {
     novacarreira();
     QPointer<TForm32> o = new TForm32();
+    o->showForm();
     EXPECT_EQ(o->combos[1]->itemIndex(), -1);  // 800 ms: no item has it
-    o->combos[1]->setCurrentIndex(3);
+    testkit::choose(o->combos[1], 3);
     EXPECT_EQ(mundo().geral.velocidade, 600);
     std::string v;
     lerini(arquivoini(), "opcoes", "opvelocidade", v);
     EXPECT_EQ(v, "3");
-    o->cksom->setChecked(false);
-    o->cksom->onClick();
+    ASSERT_TRUE(o->cksom->Checked());
+    testkit::click(o->cksom);
     EXPECT_EQ(mundo().geral.som, 0);
     lerini(arquivoini(), "opcoes", "opsom", v);
     EXPECT_EQ(v, "0");
     // The league list flips the country's display flag in the career only.
-    o->marcaliga(0);
+    const int marca = o->list1->ColumnByName("marcado")->GetIndex();
+    testkit::clickCell(o->list1, marca, 0);
     EXPECT_EQ(mundo().paises[0].mostrarjogos, 1);
-    o->marcaliga(0);
+    testkit::clickCell(o->list1, marca, 0);
     EXPECT_EQ(mundo().paises[0].mostrarjogos, 0);
 
     // An autosave choice and no save name: closing asks for the name.
-    o->combos[2]->setCurrentIndex(2);
+    testkit::choose(o->combos[2], 2);
     testkit::expectModal([](Form& f) {
         auto& d = dynamic_cast<TForm40&>(f);
-        d.edtnome->setText("opcoes");
-        d.btsalvar->Click();
+        testkit::fill(d.edtnome, "opcoes");
+        testkit::click(d.btsalvar);
     });
-    o->btfechar->Click();
+    testkit::click(o->btfechar);
     flushDeletes();
     EXPECT_TRUE(o.isNull());
     EXPECT_EQ(mundo().geral.nomesave.str(), "opcoes.s11");
@@ -148,10 +144,7 @@ std::vector<int> coluna(TGxGrid* g, const char* nome) {
     }
     return v;
 }
-void clicacabecalho(TGxGrid* g, const char* nome) {
-    const TRect h = g->ColumnByName(nome)->GetPartRect(1);
-    QTest::mouseClick(g, Qt::LeftButton, {}, QPoint((h.left + h.right) / 2, 6));
-}
+void clicacabecalho(TGxGrid* g, const char* nome) { testkit::clickHeader(g, nome); }
 }  // namespace
 
 // "P" puts the squad back in its default order (whatever was sorted before);
@@ -208,7 +201,7 @@ TEST_F(MainScreen, PlayerActionsKeepTheSelection) {
     p.avenda = 1;
     p.precovenda = p.passe * 2;
     t->atualizaelenco();
-    g->SetSelectedRow(linha);
+    testkit::clickRow(g, linha);
     ASSERT_EQ(t->jogadorselecionado(), j);
     EXPECT_TRUE(t->btretirar->isVisibleTo(t));
     auto passe = [&] {
@@ -219,23 +212,22 @@ TEST_F(MainScreen, PlayerActionsKeepTheSelection) {
     const int32_t valor = int32_t(unidadesMoeda(p.passe));
     EXPECT_EQ(passe(), formatadinheirok(int32_t(unidadesMoeda(p.precovenda))));
 
-    t->btretirar->Click();
+    testkit::click(t->btretirar);
     EXPECT_EQ(p.avenda, 0);
     EXPECT_EQ(p.precovenda, 0);
     EXPECT_EQ(passe(), formatadinheirok(valor));
     EXPECT_FALSE(t->btretirar->isVisibleTo(t));
     EXPECT_EQ(t->jogadorselecionado(), j);
 
+    // The squad menu, by a right click on his row.
     auto acao = [&](const char* texto) {
-        for (QAction* a : t->menuelenco->actions())
-            if (a->text() == QString::fromUtf8(texto)) return a;
-        return static_cast<QAction*>(nullptr);
+        testkit::click(g, testkit::cellPoint(g, 2, linha), Qt::RightButton);
+        testkit::choose(t->menuelenco, QString::fromUtf8(texto));
     };
-    ASSERT_NE(acao("Pôr para empréstimo"), nullptr);
-    acao("Pôr para empréstimo")->trigger();
+    acao("Pôr para empréstimo");
     EXPECT_EQ(p.emprestado, 1);
     EXPECT_EQ(t->jogadorselecionado(), j);
-    acao("Não pôr para empréstimo")->trigger();
+    acao("Não pôr para empréstimo");
     EXPECT_EQ(p.emprestado, 0);
     EXPECT_EQ(t->jogadorselecionado(), j);
     delete t;
@@ -252,7 +244,7 @@ TEST_F(MainScreen, TheHeadToHeadLinesFitOnTheSmallestScreen) {
     screen::setTestMetrics(800, 600, 96);
     QPointer<TForm13> t = abre();
     ASSERT_TRUE(t);
-    t->Image13Click();
+    testkit::click(t->Image13);
     const QFontMetrics fm(t->lb_conf2->Font().font);
     EXPECT_GE(t->lb_conf2->width(), 250 + fm.horizontalAdvance("99GC"));
     EXPECT_LE(t->lb_conf2->x() + t->lb_conf2->width(), t->p_conf->width());

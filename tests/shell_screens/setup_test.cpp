@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
@@ -20,6 +21,7 @@ class Setup : public ScreenTest {};
 
 TEST_F(Setup, TicksBoxesAndModes) {
     QPointer<TForm9> f = new TForm9();
+    f->showForm();
     TGxGrid* l = f->list1;
     ASSERT_GT(l->GetRowCount(), 1);
     const int marca = l->ColumnByName("marcado")->GetIndex();
@@ -29,25 +31,25 @@ TEST_F(Setup, TicksBoxesAndModes) {
         return s;
     };
     EXPECT_EQ(marcado(0), "0");
-    l->OnCellClick(marca, 0);
+    testkit::clickCell(l, marca, 0);
     EXPECT_EQ(marcado(0), "1");
-    l->OnCellClick(2, 0);  // a click on the name column ticks nothing
+    testkit::clickCell(l, 2, 0);  // a click on the name column ticks nothing
     EXPECT_EQ(marcado(0), "1");
-    l->OnCellClick(marca, 0);
+    testkit::clickCell(l, marca, 0);
     EXPECT_EQ(marcado(0), "0");
 
     // Nothing ticked: the start is refused with the game's message.
-    f->GradButton2->Click();
+    testkit::click(f->GradButton2);
     ASSERT_EQ(testkit::messageBoxes().size(), 1u);
     EXPECT_EQ(testkit::messageBoxes()[0].text, "Selecione pelo menos uma liga");
     ASSERT_FALSE(f.isNull());
 
     // Unticking the first continental cup unticks the second; ticking the
     // second ticks the first back.
-    clica(f->ckinter1);
+    testkit::click(f->ckinter1);
     EXPECT_FALSE(f->ckinter1->Checked());
     EXPECT_FALSE(f->ckinter2->Checked());
-    clica(f->ckinter2);
+    testkit::click(f->ckinter2);
     EXPECT_TRUE(f->ckinter2->Checked());
     EXPECT_TRUE(f->ckinter1->Checked());
     // Brazil is offered and starts: the state championships box shows.
@@ -55,12 +57,12 @@ TEST_F(Setup, TicksBoxesAndModes) {
     EXPECT_TRUE(f->ckcopa->Caption().contains("Copa do Brasil"));
 
     // The custom mode switches the real mode's controls off.
-    clica(f->rd2);
+    testkit::click(f->rd2);
     EXPECT_TRUE(f->rd2->Checked());
     EXPECT_FALSE(f->rd1->Checked());
     EXPECT_FALSE(f->list1->isEnabled());
     EXPECT_FALSE(f->ckcopa->isEnabled());
-    clica(f->rd1);
+    testkit::click(f->rd1);
     EXPECT_TRUE(f->list1->isEnabled());
     delete f.data();
 }
@@ -70,11 +72,12 @@ TEST_F(Setup, TheCustomChampionshipNeeds42Clubs) {
     n->c.modoreal = false;
     iniciaconfiguracao(*n->w, n->c);
     QPointer<TForm39> f = new TForm39(nullptr, n);
+    f->showForm();
     EXPECT_FALSE(f->btcontinuar->isEnabled());
     const int marca = f->list1->ColumnByName("marcado")->GetIndex();
     int total = 0, r = 0;
     while (total < 42 && r < f->list1->GetRowCount()) {
-        f->list1->OnCellClick(marca, r);
+        testkit::clickCell(f->list1, marca, r);
         total += n->c.listapersonalizada[size_t(r)].times;
         ++r;
         EXPECT_EQ(f->btcontinuar->isEnabled(), total >= 42) << total;
@@ -89,13 +92,14 @@ TEST_F(Setup, DivisionsOfTenDisableAClubAnotherHumanTook) {
     NovoJogoPtr n = novojogopadrao(4);
     escolhenumhumanos(*n->w, 1);
     QPointer<TForm11> f = new TForm11(nullptr, n);
+    f->showForm();
     EXPECT_EQ(f->radios[1].size(), 10u);
     TMarkupRadioButton* primeiro = f->radios[1][0];
     EXPECT_TRUE(primeiro->isEnabled());
-    clica(primeiro);
-    f->edtnome->setText("Ana");
+    testkit::click(primeiro);
+    testkit::fill(f->edtnome, "Ana");
     ASSERT_TRUE(f->btescolher->isEnabled());
-    f->btescolher->Click();
+    testkit::click(f->btescolher);
     EXPECT_FALSE(primeiro->isEnabled());
     EXPECT_FALSE(primeiro->Checked());
     EXPECT_FALSE(f->btescolher->isEnabled());
