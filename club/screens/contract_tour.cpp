@@ -2,6 +2,7 @@
 
 #include "club/screens/contract_dialog.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/grid/number_edit.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
@@ -34,13 +35,13 @@ bool tourcontrato(TForm13& principal,
             auto* p = qobject_cast<TForm25*>(&c);
             if (!p) return;
             foto(p, "TForm25", "contraproposta");
-            p->button2->Click();
+            testkit::click(p->button2);
         });
-        d->Edit1->setText(kOfertaBaixa);
-        d->CHButton1->Click();
-        d->bt3->Click();
+        testkit::fill(d->Edit1, kOfertaBaixa);
+        testkit::click(d->CHButton1);
+        testkit::click(d->bt3);
     });
-    principal.contrato->Click();
+    testkit::click(principal.contrato);
     return visto;
 }
 
@@ -49,14 +50,15 @@ int renovacontratos(TForm13& principal) {
     int assinados = 0;
     testkit::handleModals([&](Form& f) {
         if (auto* p = qobject_cast<TForm25*>(&f)) {
-            p->button1->Click();
+            testkit::click(p->button1);
             return true;
         }
         auto* d = qobject_cast<TForm24*>(&f);
         if (!d) return false;
-        d->combom->setItemIndex(kDoisAnos);
-        d->CHButton1->Click();
-        if (d->modalResult() == mrNone) d->bt3Click();  // over the limit: left as it is
+        if (d->combom->currentIndex() != kDoisAnos) testkit::choose(d->combom, kDoisAnos);
+        testkit::click(d->CHButton1);
+        // Over the limit: left as it is.
+        if (d->modalResult() == mrNone) testkit::click(d->bt3);
         return true;
     });
     for (int r = 0; r < principal.gridview1->GetRowCount(); ++r) {
@@ -64,9 +66,9 @@ int renovacontratos(TForm13& principal) {
         principal.gridview1->GetCellString(0, r, id);
         const int j = id.toInt();
         if (!w.jogadorValido(j) || w.jogadores[size_t(j)].contratoate >= hojetour(w)) continue;
-        principal.gridview1->SetSelectedRow(r);
+        testkit::clickRow(principal.gridview1, r);
         if (!principal.contrato->isEnabled()) continue;  // on loan here
-        principal.contrato->Click();
+        testkit::click(principal.contrato);
         if (w.jogadores[size_t(j)].contratoate >= hojetour(w)) ++assinados;
     }
     testkit::handleModals(nullptr);

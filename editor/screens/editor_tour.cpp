@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <cstdio>
 
+#include "controls/grid/grid_testing.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/app.h"
 #include "platform/testing.h"
+#include "shell/screens/layout_check.h"
 #include "shell/screens/main_menu.h"
 
 namespace vz {
@@ -19,6 +21,7 @@ struct Fotos {
     int n;
     void tira(QWidget* w, const char* forma, const char* oque) {
         processMessages();
+        testkit::checkScreen(w);
         const QString nome =
             QString("%1-%2-%3.png").arg(n++, 2, 10, QChar('0')).arg(forma).arg(oque);
         if (testkit::saveScreenshot(w, QDir(pasta).filePath(nome)))
@@ -59,33 +62,33 @@ int tourEditor(const QString& pasta, int primeiro, TForm1& menu) {
         carregando.Timer1Timer();
         principal = carregando.principal();
     });
-    menu.botaoclick(3);
+    testkit::click(menu.botao(3));
     if (!principal) return fotos.n;
     TForm3& f3 = *principal;
 
     // The main screen in club mode, on a club with players and pictures.
-    f3.gridtimes->SelectCell(0, clubemostrado(f3), true, Qt::NoModifier);
-    f3.Grid1->SelectCell(0, 2, true, Qt::NoModifier);
+    testkit::clickRow(f3.gridtimes, clubemostrado(f3));
+    testkit::clickRow(f3.Grid1, 2);
     fotos.tira(&f3, "TForm3", "clubes");
 
-    // Each dialog once, looked at and cancelled.
+    // Each dialog once, opened by its icon, looked at and cancelled.
     testkit::expectModal([&](Form& f) {
         auto& d = static_cast<TForm7&>(f);
-        d.Edit1->setText(QString::fromUtf8("Esporte Clube Nova Várzea"));
-        d.Edit2->setText(QString::fromUtf8("Nova Várzea"));
-        d.Edit3->setText(QString::fromUtf8("Juca Ferreira"));
-        d.Edit5->setText(QString::fromUtf8("Campo do Morro"));
-        d.Edit4->setText("nova_varzea");
-        d.estadocombo->setItemIndex(25);
+        testkit::fill(d.Edit1, QString::fromUtf8("Esporte Clube Nova Várzea"));
+        testkit::fill(d.Edit2, QString::fromUtf8("Nova Várzea"));
+        testkit::fill(d.Edit3, QString::fromUtf8("Juca Ferreira"));
+        testkit::fill(d.Edit5, QString::fromUtf8("Campo do Morro"));
+        testkit::fill(d.Edit4, "nova_varzea");
+        testkit::choose(d.estadocombo, 25);
         fotos.tira(&d, "TForm7", "adicionar-clube");
-        d.closeForm();
+        testkit::click(d.BitBtn2);
     });
-    f3.adicionaclube();
+    testkit::click(f3.Image5);
     testkit::expectModal([&](Form& f) {
         fotos.tira(&f, "TForm4", "editar-clube");
-        f.closeForm();
+        testkit::click(static_cast<TForm4&>(f).BitBtn2);
     });
-    f3.editaclube();
+    testkit::click(f3.Image6);
     testkit::expectModal([&](Form& f) {
         auto& d = static_cast<Tform43&>(f);
         processMessages();
@@ -93,61 +96,65 @@ int tourEditor(const QString& pasta, int primeiro, TForm1& menu) {
             editoratual().arqtimes[size_t(editoratual().timeeditado)].imagem.utf8());
         for (int i = 0; i < d.list1->count(); ++i)
             if (d.list1->item(i)->text().startsWith(escudo + ".")) {
-                d.list1->setCurrentRow(i);
+                testkit::clickItem(d.list1, i);
                 break;
             }
         fotos.tira(&d, "Tform43", "escudos");
-        d.closeForm();
+        testkit::click(d.BitBtn2);
     });
-    f3.escolheescudo();
+    testkit::click(f3.Image1);
     testkit::expectModal([&](Form& f) {
         auto& d = static_cast<TForm5&>(f);
         processMessages();
-        d.Edit1->setText(QString::fromUtf8("Zé Roberto Lima"));
-        d.ComboBox1->setItemIndex(3);
-        d.preenchecaract();
-        d.ComboBox2->setItemIndex(2);
-        d.ComboBox3->setItemIndex(7);
+        testkit::fill(d.Edit1, QString::fromUtf8("Zé Roberto Lima"));
+        testkit::choose(d.ComboBox1, 3);
+        testkit::choose(d.ComboBox2, 2);
+        testkit::choose(d.ComboBox3, 7);
         fotos.tira(&d, "TForm5", "adicionar-jogador");
-        d.closeForm();
+        testkit::click(d.BitBtn2);
     });
-    f3.adicionajogador();
+    testkit::click(f3.Image10);
     testkit::expectModal([&](Form& f) {
         processMessages();
         fotos.tira(&f, "TForm6", "editar-jogador");
-        f.closeForm();
+        testkit::click(static_cast<TForm6&>(f).BitBtn2);
     });
-    f3.editajogador();
+    testkit::click(f3.Image11);
 
-    // The move dialog (not modal) with a club chosen.
-    f3.transferirjogador();
+    // The move dialog (not modal), from the squad's menu on the player's
+    // row, with a club chosen.
+    testkit::click(f3.Grid1, testkit::cellPoint(f3.Grid1, 0, 2), Qt::RightButton);
+    testkit::choose(f3.PopupMenu1, QString::fromUtf8("Transferir jogador"));
+    // Found first and pressed after: the steps let the windows closed
+    // before them go, which the list of windows would still hold.
+    QPointer<TForm79> mover;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = dynamic_cast<TForm79*>(w); m && m->isVisible()) {
-            m->grid1->SelectCell(1, 3, true, Qt::NoModifier);
-            fotos.tira(m, "TForm79", "transferir");
-            m->closeForm();
-        }
+        if (auto* m = dynamic_cast<TForm79*>(w); m && m->isVisible()) mover = m;
+    if (mover) {
+        testkit::clickCell(mover->grid1, 1, 3);
+        fotos.tira(mover, "TForm79", "transferir");
+        testkit::click(mover->GradButton2);
+    }
 
     // National teams.
-    f3.xbt2Click();
+    testkit::click(f3.xbt2);
     fotos.tira(&f3, "TForm3", "selecoes");
     testkit::expectModal([&](Form& f) {
         fotos.tira(&f, "TForm73", "editar-selecao");
-        f.closeForm();
+        testkit::click(static_cast<TForm73&>(f).BitBtn2);
     });
-    f3.editaclube();
+    testkit::click(f3.Image6);
     testkit::expectModal([&](Form& f) {
         auto& d = static_cast<TForm73&>(f);
-        d.combo1->setItemIndex(3);
-        d.BitBtn1->setEnabled(true);
-        d.Edit3->setText(QString::fromUtf8("Tião Moreira"));
+        testkit::choose(d.combo1, 3);
+        testkit::fill(d.Edit3, QString::fromUtf8("Tião Moreira"));
         fotos.tira(&d, "TForm73", "adicionar-selecao");
-        d.closeForm();
+        testkit::click(d.BitBtn2);
     });
-    f3.adicionaclube();
+    testkit::click(f3.Image5);
 
-    f3.xbt1Click();
-    f3.voltamenu();
+    testkit::click(f3.xbt1);
+    testkit::click(f3.Image9);
     processMessages();
     return fotos.n;
 }

@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/widgets/glow_button.h"
+#include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/day_report_screen.h"
 #include "matchday/screens/lineup_screen.h"
@@ -72,16 +74,14 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
         const bool fotos = t.fotosdodia && !dia.escalou;
         dia.escalou = true;
         if (fotos) foto(e, "lineup");
-        e->combtat->setItemIndex(3);  // "4-4-2"
-        e->combtatClick();
+        testkit::choose(e->combtat, 3);  // "4-4-2"
         if (fotos) foto(e, "lineup-442");
         QPointer<TForm87> aberta(e);
-        e->bt_irprojogoClick();
+        testkit::click(e->bt_irprojogo);
         // Another formation when that one left a starter's shirt empty.
         for (int f = 0; f < 10 && aberta && aberta->isVisible(); ++f) {
-            aberta->combtat->setItemIndex(f);
-            aberta->combtatClick();
-            aberta->bt_irprojogoClick();
+            if (aberta->combtat->currentIndex() != f) testkit::choose(aberta->combtat, f);
+            testkit::click(aberta->bt_irprojogo);
         }
         if (aberta && aberta->isVisible()) {
             int livres = 0;
@@ -90,7 +90,7 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
                      (aberta->escalacao().selecao ? " (national team)" : "") + ": " +
                      std::to_string(livres) + " of " +
                      std::to_string(aberta->escalacao().lista.size()) + " players can play";
-            aberta->bt_voltarClick();
+            testkit::click(aberta->bt_voltar);
         }
         return true;
     }
@@ -103,20 +103,20 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
         } else if (primeira) {
             foto(v, "live");
         }
-        v->closeForm();
+        testkit::click(v->bt_irprojogo);
         return true;
     }
     if (auto* d = qobject_cast<TForm53*>(&f)) {
-        if (d->ListView1->GetRowCount() > 0) d->ListView1->SetSelectedRow(0);
+        if (d->ListView1->GetRowCount() > 0) testkit::clickRow(d->ListView1, 0);
         if (primeira) foto(d, "injury");
-        d->bt1Click();
+        testkit::click(d->bt1);
         return true;
     }
     if (auto* d = qobject_cast<TForm34*>(&f)) {
         if (d->bt1->isVisible()) {
-            if (d->ListView1->GetRowCount() > 0) d->ListView1->SetSelectedRow(0);
+            if (d->ListView1->GetRowCount() > 0) testkit::clickRow(d->ListView1, 0);
             if (primeira) foto(d, "penalty-taker");
-            d->bt1Click();
+            testkit::click(d->bt1);
         } else {
             bool fotografou = !t.vistos.insert("TForm34-narration").second;
             corretimers(*d, [&] {
@@ -135,9 +135,9 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
     }
     if (auto* d = qobject_cast<TForm37*>(&f)) {
         if (primeira) foto(d, "shootout-takers");
-        d->bt1Click();
+        testkit::click(d->bt1);
         if (primeira) foto(d, "shootout-order");
-        d->btpClick();
+        testkit::click(d->btp);
         return true;
     }
     if (auto* d = qobject_cast<TForm38*>(&f)) {
@@ -148,12 +148,12 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
     }
     if (auto* d = qobject_cast<TForm66*>(&f)) {
         foto(d, "statefinals");
-        d->GradButton2Click();
+        testkit::click(d->xibutton2);
         return true;
     }
     if (auto* d = qobject_cast<TForm85*>(&f)) {
         if (primeira) foto(d, "friendlies");
-        d->btnao->Click();
+        testkit::click(d->btnao);
         return true;
     }
     if (primeira && fotografaoutros) foto(&f, "dialog");
@@ -174,7 +174,7 @@ Form* segue(TourPartida& t, EstadoDia& dia, bool fotosrodada) {
         if (auto* r = visivel<TForm67>()) {
             if (!relatorio && t.fotosdodia) t.foto(r, "TForm67", "report");
             relatorio = true;
-            r->bt3Click();
+            testkit::click(r->bt3);
             ++t.dias;
             continue;
         }
@@ -204,7 +204,7 @@ Form* tourjoga(const std::function<void()>& joga, TourPartida& t) {
 }
 
 Form* tourdia(TForm13& principal, TourPartida& t) {
-    return tourjoga([&] { principal.btjogar->Click(); }, t);
+    return tourjoga([&] { testkit::click(principal.btjogar); }, t);
 }
 
 bool tourtrata(Form& f, TourPartida& t) {
@@ -216,7 +216,7 @@ TForm13* tourresumo(TForm26& resumo, TourPartida& t) {
     EstadoDia dia;
     testkit::handleModals([&](Form& f) { return trata(f, t, dia); });
     t.foto(&resumo, "TForm26", "summary");
-    resumo.bt3Click();
+    testkit::click(resumo.bt3);
     Form* proxima = segue(t, dia, false);
     testkit::handleModals(nullptr);
     return qobject_cast<TForm13*>(proxima);

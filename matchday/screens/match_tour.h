@@ -4,7 +4,8 @@
 // screen of the human's match, at full time), every dialog a match opens
 // (pictured the first time it shows, then answered), the day's report and
 // its "Continuar >>"; and the season summary with its continue. It runs the
-// real screens with scripted input in the platform's test mode.
+// real screens in the platform's test mode, pressing their buttons, rows and
+// lists as a person does (platform/testing.h).
 #pragma once
 #include <QString>
 #include <functional>

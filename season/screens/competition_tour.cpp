@@ -8,8 +8,11 @@
 #include <string>
 
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/widgets/glow_button.h"
+#include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
+#include "controls/widgets/markup_label.h"
 #include "matchday/screens/match_tour.h"
 #include "matchday/screens/report_screen.h"
 #include "platform/app.h"
@@ -22,6 +25,7 @@
 #include "season/screens/standings_screen.h"
 #include "season/screens/tournament_groups_screen.h"
 #include "season/screens/tournament_screen.h"
+#include "shell/screens/layout_check.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -40,6 +44,7 @@ struct Fotos {
     int n;
     void tira(QWidget* w, const char* forma, const char* oque) {
         processMessages();
+        testkit::checkScreen(w);
         const QString nome =
             QString("%1-%2-%3.png").arg(n++, 2, 10, QChar('0')).arg(forma).arg(oque);
         if (!testkit::saveScreenshot(w, QDir(pasta).filePath(nome)))
@@ -56,8 +61,27 @@ F* visivel() {
     return nullptr;
 }
 
-// The modal that the step opens is pictured and closed; a step that opens
-// none fails.
+// Each screen's own close button, as a person closes it.
+constexpr std::pair<const char*, const char*> kFechar[] = {
+    {"TForm36", "GradButton1"}, {"TForm63", "GradButton1"}, {"TForm20", "GradButton1"},
+    {"TForm35", "GradButton1"}, {"TForm69", "GradButton1"}, {"TForm52", "bt_irprojogo"},
+    {"TForm78", "GradButton1"}};
+
+void fecha(Form& f, const char* forma) {
+    for (const auto& [classe, botao] : kFechar)
+        if (std::string_view(classe) == forma) {
+            auto* b = f.findChild<QWidget*>(botao);
+            if (!b) throw std::runtime_error(std::string(forma) + ": no " + botao);
+            testkit::click(b);
+            return;
+        }
+    // A window the tour does not know (the blank one that takes a script
+    // left waiting) is closed by code.
+    f.closeForm();
+}
+
+// The modal that the step opens is pictured and closed by its button; a step
+// that opens none fails.
 void mostra(Fotos& fotos, const char* passo, const char* forma, const char* oque,
             const std::function<void()>& abre, const std::function<void(Form&)>& antes = {},
             const std::function<void(Form&)>& depois = {}) {
@@ -67,16 +91,20 @@ void mostra(Fotos& fotos, const char* passo, const char* forma, const char* oque
         if (antes) antes(f);
         fotos.tira(&f, forma, oque);
         if (depois) depois(f);
-        f.closeForm();
+        fecha(f, forma);
     });
     abre();
+    if (!testkit::stepFailures().empty())
+        throw std::runtime_error(std::string(passo) + ": " +
+                                 testkit::stepFailures().front().toStdString());
     if (!visto) throw std::runtime_error(passo);
 }
 
-QAction* item(PopupMenu* m, const QString& inicio) {
-    for (QAction* a : m->actions())
-        if (a->text().startsWith(inicio)) return a;
-    return nullptr;
+// A click on an icon of the main screen's toolbar, at a point of the bar's
+// 800 x 66 picture.
+void icone(TForm13* principal, int x, int y) {
+    Image* barra = principal->nova_barra;
+    testkit::click(barra, QPoint(x * barra->width() / 800, y * barra->height() / 66));
 }
 
 }  // namespace
@@ -85,32 +113,29 @@ int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
     QDir().mkpath(pasta);
     Fotos fotos{pasta, primeiro};
 
-    mostra(fotos, "standings", "TForm36", "standings", [&] {
-        int key = Qt::Key_F5;
-        principal->teclas(key, Qt::NoModifier);
-    });
+    mostra(fotos, "standings", "TForm36", "standings",
+           [&] { testkit::key(principal, Qt::Key_F5); });
     // The fixtures, on the round just played, and the report of its first
-    // played match.
+    // played match (a double-click on its row).
     mostra(
         fotos, "fixtures", "TForm63", "fixtures",
-        [&] {
-            int key = Qt::Key_T;
-            principal->teclas(key, Qt::ControlModifier);
-        },
-        [&](Form& f) { static_cast<TForm63&>(f).bt3Click(); },
+        [&] { testkit::key(principal, Qt::Key_T, Qt::ControlModifier); },
+        [&](Form& f) { testkit::click(static_cast<TForm63&>(f).bt3); },
         [&](Form& f) {
             auto& j = static_cast<TForm63&>(f);
             const auto p = j.partidas();
             for (size_t r = 0; r < p.size(); ++r)
                 if (p[r] >= 0) {
-                    j.t1->SetSelectedRow(static_cast<int>(r));
-                    mostra(fotos, "match report", "TForm52", "report", [&] { j.t1DblClick(); });
+                    mostra(fotos, "match report", "TForm52", "report",
+                           [&] { testkit::doubleClickRow(j.t1, static_cast<int>(r)); });
                     break;
                 }
         });
-    mostra(fotos, "scorers", "TForm20", "scorers", [&] { principal->barraclick(650, 20); });
+    mostra(fotos, "scorers", "TForm20", "scorers", [&] { icone(principal, 650, 20); });
     mostra(fotos, "cup bracket", "TForm35", "cup", [&] {
-        if (QAction* a = item(principal->menujogos, "Tabela Copa")) a->trigger();
+        // The matches icon's menu.
+        icone(principal, 181, 27);
+        testkit::choose(principal->menujogos, "Tabela Copa");
     });
 
     // On to the national-team tournament: every window that opens on the way
@@ -139,13 +164,16 @@ int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
                 for (int i = 1; i <= 8 && c->escolha() == 0; ++i)
                     if (c->r[static_cast<size_t>(i - 1)]->isEnabled() &&
                         c->r[static_cast<size_t>(i - 1)]->isVisible())
-                        c->radioClick(i);
-                c->btokClick();
+                        testkit::click(c->r[static_cast<size_t>(i - 1)]);
+                testkit::click(c->btok);
                 return;
             }
             if (qobject_cast<TForm78*>(&f) && tabela) fotos.tira(&f, "TForm78", tabela);
             tabela = nullptr;
-            if (!tourtrata(f, partida)) f.closeForm();
+            if (!tourtrata(f, partida)) {
+                const QString c = QString::fromLatin1(f.metaObject()->className()).section(':', -1);
+                fecha(f, qPrintable(c));
+            }
         });
     };
     auto mostratabela = [&](const char* oque, const std::function<void()>& abre) {
@@ -162,12 +190,12 @@ int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
             torneio = true;
             const int fase = mundo().geral.fasetorneio;
             if (!grupos || (!chave && fase >= 5)) {
-                mostratabela(fase >= 5 ? "bracket" : "groups", [&] { t->Label2Click(); });
+                mostratabela(fase >= 5 ? "bracket" : "groups", [&] { testkit::click(t->Label2); });
                 chave = chave || fase >= 5;
                 grupos = true;
                 roteiro();
             }
-            tourjoga([&] { t->btjogarClick(); }, partida);
+            tourjoga([&] { testkit::click(t->btjogar); }, partida);
         } else if (TForm13* m = visivel<TForm13>()) {
             principal = m;
             testkit::fireTimer(*principal->Timer1);  // the pre-round events
@@ -181,7 +209,7 @@ int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
                 break;
             }
             roteiro();
-            tourjoga([&] { principal->btjogar->Click(); }, partida);
+            tourjoga([&] { testkit::click(principal->btjogar); }, partida);
         } else {
             throw std::runtime_error("neither a main screen nor the tournament screen");
         }

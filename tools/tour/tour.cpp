@@ -17,10 +17,17 @@
 //
 // It is a test program, not the game: timers, message boxes and dialogs are
 // the test kit's, saves and settings go to a temporary folder, and the screen
-// is 1024 x 768. A step that cannot be taken ends the tour with status 1 and
-// the step's name.
+// is 1024 x 768. Buttons, rows, menu items and keys are pressed as a person
+// presses them: mouse and key events sent to the window at the control's
+// place (platform/testing.h), so a control covered by another widget fails
+// its step. A step that cannot be taken ends the tour with status 1 and the
+// step's name. Every screen pictured is checked as a person sees it (its
+// controls on top, its texts inside their boxes); what is found is listed at
+// the end and the tour ends with status 1.
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -38,9 +45,11 @@
 #include "club/screens/contract_tour.h"
 #include "club/screens/offers_tour.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/pictures/gif_animation.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "editor/screens/editor_screens.h"
 #include "editor/screens/editor_tour.h"
@@ -59,6 +68,7 @@
 #include "shell/screens/club_choice_20.h"
 #include "shell/screens/club_colours_dialog.h"
 #include "shell/screens/custom_championship_screen.h"
+#include "shell/screens/layout_check.h"
 #include "shell/screens/list_colours_dialog.h"
 #include "shell/screens/load_screen.h"
 #include "shell/screens/main_menu.h"
@@ -89,9 +99,11 @@ public:
     int& numero() { return n_; }
     const QString& pasta() const { return dir_; }
 
-    // Writes NN-<form class>-<what>.png of a form (or of any widget).
+    // Writes NN-<form class>-<what>.png of a form (or of any widget), and
+    // checks the screen as a person sees it (shell/screens/layout_check.h).
     void foto(QWidget* w, const char* forma, const char* oque) {
         processMessages();
+        testkit::checkScreen(w);
         const QString nome =
             QString("%1-%2-%3.png").arg(++n_, 2, 10, QChar('0')).arg(forma).arg(oque);
         if (!testkit::saveScreenshot(w, dir_ + "/" + nome))
@@ -113,6 +125,15 @@ private:
     int n_ = 0;
 };
 
+// A step a dialog's script could not take (the kit cancelled the dialog).
+void confere(const std::string& nome) {
+    auto& falhas = testkit::stepFailures();
+    if (falhas.empty()) return;
+    const std::string f = falhas.front().toStdString();
+    falhas.clear();
+    throw Falha(nome + ": " + f);
+}
+
 void passo(const char* nome, const std::function<void()>& fn) {
     try {
         fn();
@@ -121,6 +142,21 @@ void passo(const char* nome, const std::function<void()>& fn) {
     } catch (const std::exception& e) {
         throw Falha(std::string(nome) + ": " + e.what());
     }
+    confere(nome);
+}
+
+// A click on an icon of the main screen's toolbar, at a point of the bar's
+// 800 x 66 picture.
+void icone(TForm13* principal, int x, int y) {
+    Image* barra = principal->nova_barra;
+    testkit::click(barra, QPoint(x * barra->width() / 800, y * barra->height() / 66));
+}
+
+// The shown menu of the main screen's "Jogo" icon.
+QMenu* menujogo(TForm13* principal) {
+    icone(principal, 128, 27);
+    if (!principal->menujogo->isVisible()) throw Falha("the game menu does not open");
+    return principal->menujogo;
 }
 
 int run(Tour& t, uint32_t semente, int dias, bool temporada) {
@@ -131,17 +167,17 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     t.foto(menu, "TForm1", "menu");
 
     // "Novo Jogo": the set-up with its defaults, every country ticked.
-    passo("novo jogo", [&] { menu->botaoclick(1); });
+    passo("novo jogo", [&] { testkit::click(menu->botao(1)); });
     TForm9* conf = t.aberta<TForm9>("set-up screen");
-    passo("sel. todas", [&] { conf->VzGlowButton1->Click(); });
+    passo("sel. todas", [&] { testkit::click(conf->VzGlowButton1); });
     t.foto(conf, "TForm9", "setup");
-    passo("iniciar jogo", [&] { conf->GradButton2->Click(); });
+    passo("iniciar jogo", [&] { testkit::click(conf->GradButton2); });
 
     // The club choice: the first club of the first list, "Técnico 1".
     TForm56* escolha = t.aberta<TForm56>("club choice");
     passo("choose club", [&] {
-        escolha->edtnome->setText(QString::fromUtf8("Técnico 1"));
-        escolha->combod[1]->setCurrentIndex(1);
+        testkit::fill(escolha->edtnome, QString::fromUtf8("Técnico 1"));
+        testkit::choose(escolha->combod[1], 1);
         if (!escolha->btescolher->isEnabled()) throw Falha("club choice: button disabled");
     });
     t.foto(escolha, "TForm56", "clubchoice");
@@ -157,47 +193,51 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
         testkit::fireTimer(*c->Timer1);
         construiu = true;
     });
-    passo("build the world", [&] { escolha->btescolher->Click(); });
+    passo("build the world", [&] { testkit::click(escolha->btescolher); });
     if (!construiu) throw Falha("builder's window");
 
     TForm13* principal = t.aberta<TForm13>("main screen");
     testkit::fireTimer(*principal->Timer1);  // the pre-round events, half a second later
     t.foto(principal, "TForm13", "main");
-    passo("head-to-head", [&] { principal->Image13Click(); });
+    passo("head-to-head", [&] { testkit::click(principal->Image13); });
     t.foto(principal, "TForm13", "main-headtohead");
-    passo("player panel", [&] { principal->gridview1->SetSelectedRow(0); });
+    passo("player panel", [&] { testkit::clickRow(principal->gridview1, 0); });
 
-    // The screens the main screen opens.
+    // The screens the main screen opens: the options by their menu item
+    // (the list colours from there), the club colours by their link, "Sobre
+    // o jogo" by its menu item; each closed by its own button.
     passo("options", [&] {
+        bool visto = false;
         testkit::expectModal([&](Form& f) {
-            t.foto(&f, "TForm32", "options");
             auto* o = qobject_cast<TForm32*>(&f);
+            if (!o) return;
+            visto = true;
+            t.foto(o, "TForm32", "options");
             testkit::expectModal([&](Form& c) {
                 t.foto(&c, "TForm64", "listcolours");
-                c.closeForm();
+                if (auto* l = qobject_cast<TForm64*>(&c)) testkit::click(l->btfechar);
             });
-            if (o) o->Image1->onClick();
-            f.closeForm();
+            testkit::click(o->Image1);
+            confere("list colours");
+            testkit::click(o->btfechar);
         });
-        auto* o = new TForm32(principal);
-        o->showModal();
+        testkit::choose(menujogo(principal), QString::fromUtf8("Opções"));
+        if (!visto) throw Falha("options: the menu item opens no options");
     });
     passo("club colours", [&] {
         testkit::expectModal([&](Form& f) {
             t.foto(&f, "TForm86", "clubcolours");
-            f.closeForm();
+            if (auto* c = qobject_cast<TForm86*>(&f)) testkit::click(c->btok);
         });
-        auto* c = new TForm86(principal);
-        c->showModal();
+        testkit::click(principal->lb_cores);
     });
 
     passo("about", [&] {
         testkit::expectModal([&](Form& f) {
             t.foto(&f, "TForm45", "about");
-            f.closeForm();
+            if (auto* s = qobject_cast<TForm45*>(&f)) testkit::click(s->btfechar);
         });
-        auto* s = new TForm45(principal);
-        s->showModal();
+        testkit::choose(menujogo(principal), "Sobre o jogo");
     });
 
     // "Propor contrato" on the selected player: the contract dialog, and the
@@ -262,7 +302,7 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
             if (!torneio || !torneio->isVisible()) break;
             if (partida.vistos.insert("TForm75").second) t.foto(torneio, "TForm75", "tournament");
             passo("tournament day",
-                  [&] { proxima = tourjoga([&] { torneio->btjogarClick(); }, partida); });
+                  [&] { proxima = tourjoga([&] { testkit::click(torneio->btjogar); }, partida); });
             if (!partida.erro.empty()) throw Falha("tournament day: " + partida.erro);
         }
         if (auto* resumo = qobject_cast<TForm26*>(proxima)) {
@@ -302,16 +342,18 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
         }
     });
 
-    // Saving through the name dialog.
+    // Saving through the name dialog, opened by F2.
     passo("save", [&] {
         testkit::expectModal([&](Form& f) {
             auto* d = qobject_cast<TForm40*>(&f);
             if (!d) return;
-            d->edtnome->setText("tour");
+            testkit::fill(d->edtnome, "tour");
             t.foto(d, "TForm40", "savename");
-            d->btsalvar->Click();
+            testkit::click(d->btsalvar);
         });
-        if (!salvajogonatela(principal)) throw Falha("save");
+        testkit::key(principal, Qt::Key_F2);
+        if (!QFileInfo::exists(QString::fromStdString(pastasav()) + "/tour.s11"))
+            throw Falha("save: no file written");
     });
 
     // Back to the main menu, as a new run of the program would show it.
@@ -338,13 +380,13 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
         for (int r = 0; r < d->grid1->GetRowCount(); ++r) {
             QString nome;
             d->grid1->GetCellString(0, r, nome);
-            if (nome == "tour.s11") d->grid1->SetSelectedRow(r);
+            if (nome == "tour.s11") testkit::clickRow(d->grid1, r);
         }
         t.foto(d, "TForm21", "load");
-        d->btcarregar->Click();
+        testkit::click(d->btcarregar);
         carregou = true;
     });
-    passo("load", [&] { menu->botaoclick(2); });
+    passo("load", [&] { testkit::click(menu->botao(2)); });
     if (!carregou) throw Falha("load screen");
     TForm13* carregada = t.aberta<TForm13>("main screen after loading");
     t.foto(carregada, "TForm13", "main-loaded");
@@ -354,21 +396,21 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     passo("leave the loaded career", [&] {
         carregada->closeForm();
         mostramenu();
-        menu->botaoclick(1);
+        testkit::click(menu->botao(1));
     });
     TForm9* conf2 = t.aberta<TForm9>("set-up screen, custom mode");
-    passo("custom mode", [&] { conf2->modo(false); });
+    passo("custom mode", [&] { testkit::click(conf2->rd2); });
     t.foto(conf2, "TForm9", "setup-custom");
-    passo("custom championship", [&] { conf2->GradButton2->Click(); });
+    passo("custom championship", [&] { testkit::click(conf2->GradButton2); });
     TForm39* pers = t.aberta<TForm39>("custom championship screen");
     passo("tick countries", [&] {
         const int marca = pers->list1->ColumnByName("marcado")->GetIndex();
         for (int r = 0; r < pers->list1->GetRowCount() && !pers->btcontinuar->isEnabled(); ++r)
-            pers->list1->OnCellClick(marca, r);
+            testkit::clickCell(pers->list1, marca, r);
         if (!pers->btcontinuar->isEnabled()) throw Falha("custom championship: too few clubs");
     });
     t.foto(pers, "TForm39", "custom");
-    passo("continue", [&] { pers->btcontinuar->Click(); });
+    passo("continue", [&] { testkit::click(pers->btcontinuar); });
     TForm11* dez = t.aberta<TForm11>("club choice of the custom championship");
     t.foto(dez, "TForm11", "clubchoice-custom");
     return 0;
@@ -426,10 +468,16 @@ int main(int argc, char** argv) {
     instalaeditor();
     instalatelascompeticoes();
     Tour t(dir);
+    int status = 0;
     try {
-        return run(t, semente, dias, temporada);
+        status = run(t, semente, dias, temporada);
     } catch (const Falha& f) {
         std::fprintf(stderr, "varzelan-tour: step failed: %s\n", f.what());
-        return 1;
+        status = 1;
     }
+    // Every screen pictured: its controls on top, its texts inside their boxes.
+    for (const QString& p : testkit::screenProblems())
+        std::fprintf(stderr, "varzelan-tour: screen: %s\n", qPrintable(p));
+    if (!testkit::screenProblems().empty()) status = 1;
+    return status;
 }
