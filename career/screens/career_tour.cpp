@@ -1,10 +1,8 @@
 #include "career/screens/career_tour.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-
 #include "career/screens/mailbox_screen.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/testing.h"
@@ -13,17 +11,6 @@
 #include "shell/world.h"
 
 namespace vz {
-
-namespace {
-
-void tecla(QWidget* w, int key) {
-    QKeyEvent d(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &d);
-    QKeyEvent u(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &u);
-}
-
-}  // namespace
 
 int tourcarreira(TForm13& principal,
                  const std::function<void(Form*, const char*, const char*)>& foto) {
@@ -45,18 +32,16 @@ int tourcarreira(TForm13& principal,
         }
         foto(c, "TForm62", "mailbox");
         if (c->grid->GetRowCount() > 0) {
-            c->grid->SetSelectedRow(0);
-            c->gridSelect(0);
+            testkit::clickRow(c->grid, 0);
             foto(c, "TForm62", "mailbox-read");
         }
         if (multa > 0) {
-            c->grid->SetSelectedRow(multa);
-            c->gridSelect(multa);
+            testkit::clickRow(c->grid, multa);
             foto(c, "TForm62", "mailbox-fine");
         }
-        c->GradButton1->Click();
+        testkit::click(c->GradButton1);
     });
-    tecla(&principal, Qt::Key_F7);
+    testkit::key(&principal, Qt::Key_F7);
     return vistas;
 }
 

@@ -35,7 +35,7 @@ bool toureventos(TForm13& principal,
         if (auto* d = qobject_cast<TForm68*>(&f)) {
             ++vistos;
             foto(d, "TForm68", "purchaseoffer");
-            d->GradButton1->Click();
+            testkit::click(d->GradButton1);
         }
     });
     respondepropostacomputador(w, jogador, clube);
@@ -47,7 +47,7 @@ bool toureventos(TForm13& principal,
         if (auto* d = qobject_cast<TForm59*>(&f)) {
             ++vistos;
             foto(d, "TForm59", "loanrequest");
-            d->GradButton1->Click();
+            testkit::click(d->GradButton1);
         }
     });
     respondepropostaemprestimo(w, jogador, clube);
@@ -57,7 +57,7 @@ bool toureventos(TForm13& principal,
         if (auto* d = qobject_cast<TForm72*>(&f)) {
             ++vistos;
             foto(d, "TForm72", "death");
-            d->bt3->Click();
+            testkit::click(d->bt3);
         }
     });
     decisoes(w).falecimento(w, jogador);

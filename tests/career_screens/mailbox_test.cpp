@@ -2,14 +2,12 @@
 // newest first; a click on a message reads it and shows its text; a
 // suspension report asks the fine question once; the "X" writes the main
 // screen's unread label. The label is every human's own in hot seat.
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPointer>
 
 #include "career.h"
 #include "career/screens/mailbox_screen.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
@@ -34,23 +32,6 @@ protected:
         return TForm13::atual();
     }
 };
-
-void tecla(QWidget* w, int key) {
-    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-// A click on a list row, where a person would click it.
-void clicalinha(TGxGrid* g, int row) {
-    const TRect r = g->GetRowRect(row);
-    const QPointF p(g->width() / 2.0, (r.top + r.bottom) / 2.0);
-    for (auto t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(t, p, g->mapToGlobal(p), Qt::LeftButton,
-                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(g, &e);
-    }
-}
 
 QString celula(TGxGrid* g, const char* coluna, int row) {
     QString s;
@@ -98,7 +79,7 @@ TEST_F(Caixa, ReadsAMessageAnswersTheFineAndWritesTheLabelOnClosing) {
         EXPECT_FALSE(c->pmulta->isVisible());
 
         // The sale report: its text ends with the price, no question.
-        clicalinha(c->grid, 0);
+        testkit::clickRow(c->grid, 0);
         EXPECT_EQ(c->Memo1->toPlainText().toStdString(),
                   textomensagem(w, w.mensagens[size_t(venda)]));
         EXPECT_TRUE(c->Memo1->toPlainText().startsWith("O jogador que estava à venda foi vendido"));
@@ -107,24 +88,24 @@ TEST_F(Caixa, ReadsAMessageAnswersTheFineAndWritesTheLabelOnClosing) {
         EXPECT_FALSE(c->pmulta->isVisible());
 
         // The suspension: the question shows until it is answered, once.
-        clicalinha(c->grid, 1);
+        testkit::clickRow(c->grid, 1);
         EXPECT_TRUE(w.mensagens[size_t(suspensao)].lida);
         ASSERT_TRUE(c->pmulta->isVisible());
         foto(c, "TForm62-multa");
         EXPECT_EQ(c->lbmulta->text(),
                   QString::fromUtf8("Deseja multar o jogador em 30% do salário?"));
-        clica(c->btsim);
+        testkit::click(c->btsim);
         EXPECT_FALSE(c->pmulta->isVisible());
         EXPECT_FALSE(w.mensagens[size_t(suspensao)].multapendente);
-        clicalinha(c->grid, 0);
-        clicalinha(c->grid, 1);
+        testkit::clickRow(c->grid, 0);
+        testkit::clickRow(c->grid, 1);
         EXPECT_FALSE(c->pmulta->isVisible());
 
         // Until the "X" the main screen keeps its count.
         EXPECT_EQ(t->label32->GetMarkupText(), antes);
-        clica(c->GradButton1);
+        testkit::click(c->GradButton1);
     });
-    tecla(t, Qt::Key_F7);
+    testkit::key(t, Qt::Key_F7);
     ASSERT_TRUE(vista);
     EXPECT_EQ(t->label32->GetMarkupText(), QString::fromUtf8("<shad>1 notícia não lida</shad>"));
     delete t;
@@ -141,12 +122,12 @@ TEST_F(Caixa, AnOpenFineQuestionWaitsForTheNextVisit) {
         testkit::expectModal([&](Form& f) {
             auto* c = qobject_cast<TForm62*>(&f);
             ASSERT_TRUE(c);
-            clicalinha(c->grid, 0);
+            testkit::clickRow(c->grid, 0);
             EXPECT_TRUE(c->pmulta->isVisible()) << "visit " << visita;
             // Esc closes it without an answer; the label is left alone.
-            tecla(c, Qt::Key_Escape);
+            testkit::key(c, Qt::Key_Escape);
         });
-        clica(t->imgj);
+        testkit::click(t->imgj);
         EXPECT_TRUE(w.mensagens[size_t(m)].multapendente);
     }
     delete t;
