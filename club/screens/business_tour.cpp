@@ -1,8 +1,5 @@
 #include "club/screens/business_tour.h"
 
-#include <QAction>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <map>
 #include <set>
 #include <string>
@@ -20,16 +17,11 @@ namespace {
 
 using Foto = std::function<void(Form*, const char*, const char*)>;
 
-QAction* item(QMenu* m, const char* texto) {
-    for (QAction* a : m->actions())
-        if (a->text().section('\t', 0, 0) == QString::fromUtf8(texto)) return a;
-    return nullptr;
-}
-
-// A key pressed on a form, as the keyboard sends it.
-void tecla(QWidget* f, int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QKeyEvent e(QEvent::KeyPress, key, m);
-    QCoreApplication::sendEvent(f, &e);
+// The finances icon of the main screen's toolbar opens its menu: a click at
+// its place in the bar's 800 x 66 picture.
+void menufinancas(TForm13& principal) {
+    Image* barra = principal.nova_barra;
+    testkit::click(barra, QPoint(242 * barra->width() / 800, 25 * barra->height() / 66));
 }
 
 }  // namespace
@@ -50,20 +42,21 @@ std::string tournegocios(TForm13& principal, const Foto& foto) {
     // The finance statement (Ctrl+F).
     acoes["TForm22"] = [&](Form& f) {
         foto(&f, "TForm22", "statement");
-        tecla(&f, Qt::Key_Escape);
+        testkit::key(&f, Qt::Key_Escape);
     };
-    tecla(&principal, Qt::Key_F, Qt::ControlModifier);
+    testkit::key(&principal, Qt::Key_F, Qt::ControlModifier);
 
     // The bank loan, before and after a loan paid back at once.
     acoes["TForm28"] = [&](Form& f) {
         auto& d = dynamic_cast<TForm28&>(f);
         foto(&d, "TForm28", "loan");
-        d.bt1->Click();
+        testkit::click(d.bt1);
         foto(&d, "TForm28", "loan-taken");
-        d.bt2->Click();
-        d.GradButton2->Click();
+        testkit::click(d.bt2);
+        testkit::click(d.GradButton2);
     };
-    if (QAction* a = item(principal.menufinancas, "Empréstimo bancário")) a->trigger();
+    menufinancas(principal);
+    testkit::choose(principal.menufinancas, QString::fromUtf8("Empréstimo bancário"));
 
     testkit::handleModals(nullptr);
 

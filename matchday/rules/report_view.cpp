@@ -132,7 +132,8 @@ std::string cabecalhoformacao(const World& w, int sumula, int lado) {
     if (!sumulavalida(w, sumula)) return {};
     const sumula_& s = asumula(w, sumula);
     const int time = lado == 2 ? s.time2 : s.time1;
-    return "<shad><P align=\"center\">Formação inicial:" + escapamarkup(nometime(w, time)) + " " +
+    // A space after the colon, so the club's name does not run into it.
+    return "<shad><P align=\"center\">Formação inicial: " + escapamarkup(nometime(w, time)) + " " +
            textoformacaocodigos(lado == 2 ? s.posicoes2 : s.posicoes1) + "</p></shad>";
 }
 

@@ -110,7 +110,7 @@ TEST(Sumula, FormationOnThePitch) {
     }
     EXPECT_EQ(textoformacaocodigos(r.s().posicoes1), "4-4-2");
     EXPECT_EQ(cabecalhoformacao(r.w, 0, 1),
-              "<shad><P align=\"center\">Formação inicial:Azul &amp; Cia 4-4-2</p></shad>");
+              "<shad><P align=\"center\">Formação inicial: Azul &amp; Cia 4-4-2</p></shad>");
     // Player 5 is a defender (Zagueiro) in midfield code 10: a Lateral's
     // place, not a midfielder's; player 6 a midfielder in code 17 is at home.
     r.w.jogadores[5].posicao = 2;

@@ -10,7 +10,6 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "harness.h"
-#include "mao.h"
 #include "platform/testing.h"
 #include "shell/money_text.h"
 #include "shell/screens/main_screen.h"
@@ -62,11 +61,15 @@ TEST_F(Financas, TheMenuTheKeyAndTheCashLabelOpenTheStatement) {
     ASSERT_TRUE(extrato && emprestimo);
     EXPECT_TRUE(extrato->isEnabled());
     EXPECT_TRUE(emprestimo->isEnabled());
-    extrato->trigger();
-    emprestimo->trigger();
-    mao::key(t, Qt::Key_F, Qt::ControlModifier);
-    mao::click(t->labmoney);
-    mao::click(t->Image9);
+    // Each item chosen from the menu the finances icon opens.
+    for (const char* texto : {"Finanças do Time", "Empréstimo bancário"}) {
+        Image* barra = t->nova_barra;
+        testkit::click(barra, QPoint(242 * barra->width() / 800, 25 * barra->height() / 66));
+        testkit::choose(t->menufinancas, QString::fromUtf8(texto));
+    }
+    testkit::key(t, Qt::Key_F, Qt::ControlModifier);
+    testkit::click(t->labmoney);
+    testkit::click(t->Image9);
     testkit::handleModals(nullptr);
     EXPECT_EQ(abertos, (std::vector<QString>{"vz::TForm22", "vz::TForm28", "vz::TForm22",
                                              "vz::TForm22", "vz::TForm22"}));
@@ -106,7 +109,7 @@ TEST_F(Financas, TheStatementListsTheSeasonsLinesWithTheDebtAsIncome) {
     EXPECT_EQ(d->valor(14)->caption(), "$0");
     // Esc closes it.
     d->showForm();
-    mao::key(d, Qt::Key_Escape);
+    testkit::key(d, Qt::Key_Escape);
     flushDeletes();
     EXPECT_TRUE(d.isNull());
 }
@@ -128,7 +131,7 @@ TEST_F(Financas, ALoanUpToTheCeilingAndPaidBack) {
         EXPECT_TRUE(d->bt1->isEnabled());
         EXPECT_FALSE(d->bt2->isEnabled());
         const int passos = tetoemprestimo(divisao) / kPassoEmprestimo;
-        for (int k = 0; k < passos; ++k) mao::click(d->bt1);
+        for (int k = 0; k < passos; ++k) testkit::click(d->bt1);
         EXPECT_EQ(financa().divida, tetoemprestimo(divisao));
         EXPECT_EQ(clube().caixa, paraMoeda(100000 + int64_t(passos) * kPassoEmprestimo));
         EXPECT_FALSE(d->bt1->isEnabled());  // the ceiling: no more
@@ -140,10 +143,10 @@ TEST_F(Financas, ALoanUpToTheCeilingAndPaidBack) {
         EXPECT_EQ(
             t->labmoney->HTMLText().join(""),
             "<shad>" + qs(formatadinheiro(int32_t(unidadesMoeda(clube().caixa)))) + "</shad>");
-        mao::click(d->bt2);
+        testkit::click(d->bt2);
         EXPECT_TRUE(d->bt1->isEnabled());  // below the ceiling again
         clube().caixa = paraMoeda(200000);
-        for (int k = 1; k < passos; ++k) mao::click(d->bt2);
+        for (int k = 1; k < passos; ++k) testkit::click(d->bt2);
         EXPECT_EQ(financa().divida, 0);
         EXPECT_EQ(clube().caixa, paraMoeda(200000 - int64_t(passos - 1) * kPassoEmprestimo));
         EXPECT_FALSE(d->bt2->isEnabled());

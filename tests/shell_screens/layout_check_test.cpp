@@ -74,7 +74,8 @@ TEST_F(Layout, ACoveredControlAndACutTextAreNamedWithTheirPlaces) {
     b->raise();
     i->raise();
     f->findChild<Label*>("cortado")->setGeometry(20, 200, 370, 16);
-    EXPECT_TRUE(testkit::layoutProblems(f).empty()) << testkit::layoutProblems(f).front().toStdString();
+    EXPECT_TRUE(testkit::layoutProblems(f).empty())
+        << testkit::layoutProblems(f).front().toStdString();
     f->closeForm();
 }
 
