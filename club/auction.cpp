@@ -4,6 +4,7 @@
 #include "club/transfers.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
+#include "shell/name_tables.h"
 
 namespace vz {
 
@@ -275,6 +276,46 @@ std::string textoresultadoleilao(const World& w, const estadoleilao_& l) {
     return "Vendido ao " + w.times[static_cast<size_t>(l.comprador)].nome.utf8() + " por " + "$" +
            formatadinheiro(l.preco);
 }
+
+FichaLeilao fichaleilao(const World& w, const estadoleilao_& l) {
+    FichaLeilao f;
+    if (!w.jogadorValido(l.loteleilao)) return f;
+    const jogador_& j = w.jogadores[static_cast<size_t>(l.loteleilao)];
+    if (w.timeValido(l.vendedorleilao))
+        f.vendedor = w.times[static_cast<size_t>(l.vendedorleilao)].nome.utf8() +
+                     " está leiloando o jogador:";
+    f.nome = j.nome.utf8();
+    const std::string inicial =
+        j.posicao >= 0 && j.posicao < 5
+            ? std::string(posicoes[static_cast<size_t>(j.posicao)].substr(0, 1))
+            : std::string();
+    f.posicao = inicial + "(" + (j.lado ? "E" : "D") + ")";
+    f.forca = "Força: " + std::to_string(j.forca);
+    auto nome = [](int k) {
+        return k >= 0 && k < 14 ? std::string(caracteristicas[static_cast<size_t>(k)])
+                                : std::string();
+    };
+    f.caracteristica = "Principal característica: " + nome(j.caract1) + "/" + nome(j.caract2);
+    f.idade = "Idade: " + std::to_string(j.idade);
+    f.salario = "Salário: $" + formatanumero(static_cast<int32_t>(unidades(j.salario)));
+    f.jogos = "Jogos: 0    Gols: 0";
+    const int tipo = std::clamp(w.geral.tipo, 0, kNumTiposCampeonato - 1);
+    f.amarelos = "Cartões amarelos: " + std::to_string(j.amarelos[tipo]);
+    f.energia = "Energia: " + std::to_string(j.energia) + "%";
+    f.nacionalidade = j.nacionalidade;
+    if (j.nacionalidade >= 0 && j.nacionalidade < kNumPaises)
+        f.pais = std::string(nomespaises[static_cast<size_t>(j.nacionalidade)]);
+    if (j.suspensoes[tipo] > 0)
+        f.situacao = "Suspenso por" + std::to_string(j.suspensoes[tipo]) + "jogo(s)";
+    else if (j.amarelos[tipo] >= 2)
+        f.situacao = "Suspenso por 1 jogo";
+    else if (j.contundidoate > hoje(w))
+        f.situacao = "Jogador contundido";
+    f.precoinicial = "Preço inicial: " + formatadinheiro(l.precoinicial);
+    return f;
+}
+
+int32_t milharesvenda(moeda valor) { return static_cast<int32_t>(unidades(valor) / 1000); }
 
 namespace {
 

@@ -69,6 +69,22 @@ void jogaleilao(World& w, estadoleilao_& l);
 std::string textolicitante(const World& w, const estadoleilao_& l);
 std::string textoresultadoleilao(const World& w, const estadoleilao_& l);
 
+// What the bidding page shows of the lot under way (UTF-8).
+struct FichaLeilao {
+    std::string vendedor;  // seller + " está leiloando o jogador:"
+    std::string nome;
+    std::string posicao;  // position initial and side: "M(D)"
+    std::string forca, caracteristica, idade, salario, jogos, amarelos, energia;
+    int nacionalidade = 0;
+    std::string pais;
+    std::string situacao;  // suspended, injured, or empty
+    std::string precoinicial;
+};
+FichaLeilao fichaleilao(const World& w, const estadoleilao_& l);
+// A price box of the sale dialog: a value in thousands, round(value / 10 000)
+// div 1000.
+int32_t milharesvenda(moeda valor);
+
 // The sale dialog. By auction: the player becomes the human's own lot at
 // `milhares` thousands (0: 100) and the auction opens. At an asking price: he
 // is listed at `milhares` thousands (0: 100). False when the player is not a

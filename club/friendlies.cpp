@@ -90,6 +90,20 @@ std::vector<int> adversariosamistoso(const World& w, int time) {
     return r;
 }
 
+TextosAmistoso textosamistoso(const World& w, const PedidoAmistoso& p) {
+    TextosAmistoso t;
+    if (p.humano) {
+        t.pergunta =
+            "Este será um amistoso entre dois times humanos, clique em sim para que seja marcado.";
+        return t;
+    }
+    const std::string nome =
+        w.timeValido(p.adversario) ? w.times[static_cast<size_t>(p.adversario)].nome.utf8() : "";
+    t.pergunta = "O clube " + nome + " quer uma cota de " + formatadinheiro(p.cota);
+    t.dinheiro = "O dinheiro será descontado imediatamente. Confirmar o amistoso?";
+    return t;
+}
+
 ResultadoAmistoso marcaamistoso(World& w, int time, int dia, int adversario, bool emcasa,
                                 bool pretemporada) {
     ResultadoAmistoso r;

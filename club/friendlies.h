@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/decisions.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -39,5 +40,13 @@ struct ResultadoAmistoso {
 // decisions and paid to a computer opponent.
 ResultadoAmistoso marcaamistoso(World& w, int time, int dia, int adversario, bool emcasa,
                                 bool pretemporada);
+
+// The confirmation dialog's texts for the opponent's fee: the question and
+// the line on the money (empty for a human opponent, who asks nothing).
+struct TextosAmistoso {
+    std::string pergunta;
+    std::string dinheiro;
+};
+TextosAmistoso textosamistoso(const World& w, const PedidoAmistoso& p);
 
 }  // namespace vz

@@ -1,5 +1,6 @@
 #include "club/stadium.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "club/internal.h"
@@ -71,6 +72,8 @@ int32_t leassentos(std::string_view texto) {
 
 ResultadoOrcamento pedeorcamento(const World& w, int time, const int32_t (&pedidos)[4]) {
     ResultadoOrcamento r;
+    r.orcamento.time = time;
+    r.orcamento.data = hoje(w);
     r.orcamento.fim = hoje(w);
     if (!w.timeValido(time)) return r;
     const time_& c = w.times[static_cast<size_t>(time)];
@@ -86,6 +89,8 @@ ResultadoOrcamento pedeorcamento(const World& w, int time, const int32_t (&pedid
                 "Nossos engenheiros informaram que ainda não existe tecnologia suficiente para "
                 "expandir o estádio com o número solicitado.";
             r.orcamento = orcamentoobra_{};
+            r.orcamento.time = time;
+            r.orcamento.data = hoje(w);
             r.orcamento.fim = hoje(w);
             return r;
         }
@@ -124,6 +129,8 @@ int obrapendente(const World& w, int time) {
 ResultadoObra iniciaobra(World& w, int time, const orcamentoobra_& orcamento) {
     ResultadoObra r;
     if (!w.timeValido(time) || orcamento.custo <= 0) return r;
+    // Another club's quote, or one asked on another day, is not this one's.
+    if (orcamento.time != time || orcamento.data != hoje(w)) return r;
     if (obrapendente(w, time) >= 0) {
         r.resultado = Obra::emandamento;
         return r;
@@ -157,6 +164,55 @@ bool concluiobras(World& w, int time) {
         return true;
     }
     return false;
+}
+
+int concluiobrasdodia(World& w) {
+    const double agora = hoje(w);
+    int feitas = 0;
+    for (obra_& o : w.obras) {
+        if (!o.pendente || o.fim > agora || !w.timeValido(o.time)) continue;
+        o.pendente = 0;
+        time_& c = w.times[static_cast<size_t>(o.time)];
+        for (int s = 1; s <= 4; ++s)
+            if (o.assentos[s - 1] > 0) c.capacidade[s] += o.assentos[s - 1];
+        ++feitas;
+    }
+    return feitas;
+}
+
+TelaEstadio telaestadio(const World& w, int time) {
+    TelaEstadio t;
+    if (!w.timeValido(time)) return t;
+    const time_& c = w.times[static_cast<size_t>(time)];
+    int64_t total = 0;
+    for (int s = 1; s <= 4; ++s) total += c.capacidade[s];
+    t.titulo = c.estadio.utf8() + " - " + formatanumero(static_cast<int32_t>(total)) + " lugares";
+    const int d = std::clamp(c.divisao, 0, 4);
+    for (int s = 1; s <= 4; ++s) {
+        t.lugares[s - 1] = formatanumero(c.capacidade[s]);
+        t.ingresso[s - 1] = c.ingresso[s];
+        t.referencia[s - 1] = "$" + std::to_string(w.precoingresso[d][s]);
+    }
+    const int o = obrapendente(w, time);
+    if (o >= 0)
+        t.obra = "Expansão em andamento, previsão de término:" +
+                 datatexto(w.obras[static_cast<size_t>(o)].fim);
+    return t;
+}
+
+std::string capacidadeatual(const World& w, int time) {
+    if (!w.timeValido(time)) return {};
+    const time_& c = w.times[static_cast<size_t>(time)];
+    return "Capacidade atual:G:" + std::to_string(c.capacidade[1]) +
+           " A:" + std::to_string(c.capacidade[2]) + " C:" + std::to_string(c.capacidade[3]) +
+           " Cm:" + std::to_string(c.capacidade[4]);
+}
+
+std::string textomaximo(const World& w, int time, int setor) {
+    if (!w.timeValido(time) || setor < 1 || setor > 4) return {};
+    const int32_t livre = capacidademaxima(w.geral.temporada, setor) -
+                          w.times[static_cast<size_t>(time)].capacidade[setor];
+    return "(máximo + " + formatanumero(livre) + ")";
 }
 
 int32_t mudaingresso(World& w, int time, int setor, int passo) {

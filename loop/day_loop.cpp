@@ -6,6 +6,7 @@
 #include "career/job_offers.h"
 #include "club/loans.h"
 #include "club/market.h"
+#include "club/stadium.h"
 #include "club/values.h"
 #include "loop/internal.h"
 #include "loop/phase_ends.h"
@@ -282,6 +283,8 @@ ProximaTela continuadia(World& w, ContagemDia* contagem) {
         proximo = avanca();
     }
     devolveemprestimos(w, w.calendario[g.dia].data);
+    // Stadium works that end today are done, whoever runs the club now.
+    concluiobrasdodia(w);
 
     const int jogado = g.tipo;
     switch (jogado) {

@@ -4,8 +4,19 @@
 #include <set>
 #include <string>
 
+#include "club/auction.h"
+#include "club/screens/auction_screen.h"
 #include "club/screens/bank_loan_dialog.h"
+#include "club/screens/expansion_dialog.h"
+#include "club/screens/friendlies_screen.h"
+#include "club/screens/retirement_dialog.h"
+#include "club/screens/sale_dialog.h"
+#include "club/screens/shirt_number_dialog.h"
+#include "club/screens/stadium_screen.h"
+#include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/vz_combo.h"
+#include "platform/app.h"
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
@@ -24,9 +35,36 @@ void menufinancas(TForm13& principal) {
     testkit::click(barra, QPoint(242 * barra->width() / 800, 25 * barra->height() / 66));
 }
 
+QAction* item(QMenu* m, const char* texto) {
+    for (QAction* a : m->actions())
+        if (a->text().section('\t', 0, 0) == QString::fromUtf8(texto)) return a;
+    return nullptr;
+}
+
+// A lot of a computer club the human can bid for: the cheapest player of a
+// computer club with a long squad.
+int lotecomputador(const World& w) {
+    int melhor = -1;
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        const jogador_& j = w.jogadores[p];
+        if (!w.timeValido(j.time) || w.times[size_t(j.time)].humano || j.forca < 25) continue;
+        if (j.time >= w.numTimesEmJogo()) continue;
+        if (melhor < 0 || j.passe < w.jogadores[size_t(melhor)].passe) melhor = int(p);
+    }
+    return melhor;
+}
+
+// A key pressed on a form, as the keyboard sends it.
+void tecla(QWidget* f, int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QKeyEvent e(QEvent::KeyPress, key, m);
+    QCoreApplication::sendEvent(f, &e);
+}
+
 }  // namespace
 
 std::string tournegocios(TForm13& principal, const Foto& foto) {
+    World& w = mundo();
+    const int humano = w.geral.timeatual;
     // What each dialog does when it shows, by its class; the dialogs seen.
     std::map<QString, std::function<void(Form&)>> acoes;
     std::set<QString> vistos;
@@ -58,10 +96,116 @@ std::string tournegocios(TForm13& principal, const Foto& foto) {
     menufinancas(principal);
     testkit::choose(principal.menufinancas, QString::fromUtf8("Empréstimo bancário"));
 
+    // The stadium (F6), a quote for 2 000 seats more in the stands, the works.
+    acoes["TForm10"] = [&](Form& f) {
+        auto& d = dynamic_cast<TForm10&>(f);
+        d.edits[1]->setText("2000");
+        d.GradButton1->Click();
+        foto(&d, "TForm10", "quote");
+        if (d.btconstruir->isVisible()) d.btconstruir->Click();
+        if (d.isVisible()) d.GradButton2->Click();
+    };
+    acoes["TForm8"] = [&](Form& f) {
+        auto& e = dynamic_cast<TForm8&>(f);
+        foto(&e, "TForm8", "stadium");
+        if (e.bt1->isVisible()) {
+            e.bt1->Click();
+            foto(&e, "TForm8", "works");
+        }
+        e.GradButton2->Click();
+    };
+    tecla(&principal, Qt::Key_F6);
+
+    // A friendly (F9): the first date, a computer club of the same country, away.
+    acoes["TForm84"] = [&](Form& f) {
+        auto& c = dynamic_cast<TForm84&>(f);
+        foto(&c, "TForm84", "friendly-fee");
+        c.btsim->Click();
+    };
+    acoes["TForm81"] = [&](Form& f) {
+        auto& a = dynamic_cast<TForm81&>(f);
+        const std::vector<int>& adv = a.adversarios();
+        size_t k = 0;
+        while (k < adv.size() && (w.times[size_t(adv[k])].humano ||
+                                  w.times[size_t(adv[k])].pais != w.times[size_t(humano)].pais))
+            ++k;
+        if (!a.dias().empty() && k < adv.size()) {
+            a.combo1->setCurrentIndex(0);
+            a.ComboBox1->setCurrentIndex(int(k));
+            a.bt1->Click();
+        }
+        foto(&a, "TForm81", "friendly-booked");
+        a.GradButton2->Click();
+    };
+    tecla(&principal, Qt::Key_F9);
+
+    // The sale dialog on the last player of the squad, cancelled.
+    acoes["TForm44"] = [&](Form& f) {
+        auto& d = dynamic_cast<TForm44&>(f);
+        foto(&d, "TForm44", "sale");
+        d.GradButton1->Click();
+    };
+    principal.gridview1->SetSelectedRow(principal.gridview1->GetRowCount() - 1);
+    if (principal.vender->isEnabled()) principal.vender->Click();
+
+    // The auction: a computer club's lot with the human bidding too little.
+    const int lote = lotecomputador(w);
+    if (lote > 0) {
+        estadoleilao_ l;
+        l.loteleilao = lote;
+        l.lotesleilao = 1;
+        abreleilao(w, l);
+        if (l.fase == FaseLeilao::lances) {
+            auto* a = new TForm23(nullptr, l);
+            a->showForm();
+            vistos.insert("TForm23");
+            foto(a, "TForm23", "bidding");
+            a->Edit1->setText("1");
+            a->CHButton1->Click();
+            foto(a, "TForm23", "result");
+            a->Timer1->setEnabled(false);
+            a->Timer2->setEnabled(false);
+            a->closeForm();
+        }
+    }
+
+    // Retirement: the first player old enough, cancelled.
+    acoes["TForm48"] = [&](Form& f) {
+        foto(&f, "TForm48", "retirement");
+        dynamic_cast<TForm48&>(f).CHButton1->Click();
+    };
+    for (int r = 0; r < principal.gridview1->GetRowCount() && !vistos.count("TForm48"); ++r) {
+        principal.gridview1->SetSelectedRow(r);
+        if (principal.aposentar->isEnabled()) principal.aposentar->Click();
+    }
+    if (!vistos.count("TForm48")) {
+        // Nobody is old enough: the dialog of the first player, as it looks.
+        principal.gridview1->SetSelectedRow(0);
+        (new TForm48(&principal, principal.jogadorselecionado()))->showModal();
+    }
+
+    // The shirt numbers of the first player.
+    acoes["TForm82"] = [&](Form& f) {
+        foto(&f, "TForm82", "shirtnumbers");
+        dynamic_cast<TForm82&>(f).GradButton1->Click();
+    };
+    principal.gridview1->SetSelectedRow(0);
+    if (QAction* a = item(principal.menuelenco, "Escolher número")) {
+        emit principal.menuelenco->aboutToShow();
+        if (a->isEnabled()) a->trigger();
+    }
+
+    // The referee of the next match.
+    acoes["TForm80"] = [&](Form& f) {
+        foto(&f, "TForm80", "referee");
+        f.closeForm();
+    };
+    if (principal.icon_arbitro->isVisible()) principal.icon_arbitro->onClick();
     testkit::handleModals(nullptr);
 
     std::string faltam;
-    for (const char* c : {"TForm22", "TForm28"})
+    for (const char* c : {"TForm22", "TForm28", "TForm8", "TForm10", "TForm81", "TForm84",
+                          "TForm44", "TForm23", "TForm48", "TForm82", "TForm80"})
         if (!vistos.count(c)) faltam += std::string(faltam.empty() ? "" : " ") + c;
     return faltam;
 }

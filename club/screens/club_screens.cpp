@@ -1,22 +1,36 @@
 #include "club/screens/club_screens.h"
 
+#include <QPointer>
+
+#include "club/auction.h"
 #include "club/contracts.h"
+#include "club/screens/auction_screen.h"
 #include "club/screens/bank_loan_dialog.h"
 #include "club/screens/club_browser.h"
 #include "club/screens/contract_dialog.h"
 #include "club/screens/death_notice_dialog.h"
+#include "club/screens/expansion_dialog.h"
 #include "club/screens/finance_statement_dialog.h"
+#include "club/screens/friendlies_screen.h"
 #include "club/screens/loan_request_dialog.h"
 #include "club/screens/offer_dialogs.h"
 #include "club/screens/player_search_screen.h"
 #include "club/screens/purchase_offer_dialog.h"
+#include "club/screens/retirement_dialog.h"
+#include "club/screens/sale_dialog.h"
+#include "club/screens/shirt_number_dialog.h"
+#include "club/screens/stadium_screen.h"
 #include "club/screens/transfer_log_screen.h"
+#include "controls/widgets/grad_button.h"
 #include "loop/main_screen_rules.h"
 #include "platform/form_registry.h"
+#include "platform/testing.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
+#include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -39,6 +53,23 @@ int clubecomputador() {
     for (int t = 0; t < w.geral.numtimes && w.timeValido(t); ++t)
         if (!w.times[size_t(t)].humano) return t;
     return -1;
+}
+
+// The day's auction on the career's road: its screen runs the lots with the
+// humans bidding, then the day's main screen opens (at once without a lot).
+void abreleilaododia(int lotes, int jogador) {
+    World& w = mundo();
+    estadoleilao_ l;
+    l.lotesleilao = lotes;
+    l.loteleilao = jogador;
+    abreleilao(w, l);
+    if (l.fase == FaseLeilao::fechado) {
+        mostratelaprincipal();
+        return;
+    }
+    auto* f = new TForm23(nullptr, l);
+    if (Form* m = menuprincipal()) m->hide();
+    f->showForm();
 }
 
 // The dialogs of the pre-round events open over the main screen.
@@ -93,6 +124,42 @@ void instalatelasclube() {
     // The club's money: the statement and the bank loan of the human on turn.
     registerForm("TForm22", [](QWidget* o) { return new TForm22(o, mundo().geral.timeatual); });
     registerForm("TForm28", [](QWidget* o) { return new TForm28(o, mundo().geral.timeatual); });
+    // The stadium and its expansion.
+    registerForm("TForm8", [](QWidget* o) { return new TForm8(o, mundo().geral.timeatual); });
+    registerForm("TForm10", [](QWidget* o) { return new TForm10(o, mundo().geral.timeatual); });
+    // The player actions on the selected player: retirement, shirt number, sale.
+    registerForm("TForm48", [](QWidget* o) { return new TForm48(o, jogadorcontrato()); });
+    registerForm("TForm82", [](QWidget* o) { return new TForm82(o, jogadorcontrato()); });
+    registerForm("TForm44", [](QWidget* o) { return new TForm44(o, jogadorcontrato()); });
+    registerForm("TForm23", [](QWidget* o) { return new TForm23(o, estadoleilao_{}); });
+    // Friendlies, from the main screen and at a season's start.
+    registerForm("TForm81",
+                 [](QWidget* o) { return new TForm81(o, mundo().geral.timeatual, false); });
+    registerForm("TForm84", [](QWidget* o) {
+        PedidoAmistoso p;
+        p.adversario = clubecomputador();
+        return new TForm84(o, p);
+    });
+    telaspartida().leilao = abreleilaododia;
+    telaspartida().passaleilao = [] {
+        QPointer<TForm23> a = TForm23::atual();
+        if (!a || !a->isVisible()) return false;
+        for (int k = 0; k < 100 && a && a->isVisible(); ++k) {
+            if (a->leilao().fase == FaseLeilao::lances)
+                a->CHButton1->Click();  // an empty box: no bid
+            else if (a->Timer1->enabled())
+                testkit::fireTimer(*a->Timer1);
+            else if (a->Timer2->enabled())
+                testkit::fireTimer(*a->Timer2);
+            else
+                break;
+        }
+        return true;
+    };
+    telaspartida().amistosos = [](int time) {
+        auto* f = new TForm81(nullptr, time, true);
+        f->showModal();
+    };
     TForm13::abrecontraproposta = [](World&, const PedidoContraproposta& p) {
         QWidget* dono = TForm24::atual();
         if (!dono) dono = TForm13::atual();

@@ -9,10 +9,12 @@
 #include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_dialogs.h"
 #include "matchday/screens/match_kit.h"
+#include "matchday/screens/referee_card.h"
 #include "matchday/screens/round_screen.h"
 #include "matchday/screens/season_summary_screen.h"
 #include "matchday/screens/shootout_screens.h"
 #include "matchday/screens/state_finals_screen.h"
+#include "platform/controls.h"
 #include "platform/form_registry.h"
 #include "round/round_driver.h"
 #include "shell/screens/main_screen.h"
@@ -102,6 +104,11 @@ void instalatelaspartida() {
     });
     registerForm("TForm67", [](QWidget* o) { return new TForm67(o); });
     registerForm("TForm85", [](QWidget* o) { return new TForm85(o); });
+    // The referee card of the main screen's referee icon.
+    registerForm("TForm80", [](QWidget* o) {
+        const TForm13* t = TForm13::atual();
+        return new TForm80(o, t && t->icon_arbitro->tag > 0 ? t->icon_arbitro->tag : 1);
+    });
     registerForm("TForm87", [](QWidget* o) { return new TForm87(o); });
     registerForm("TForm88", [](QWidget* o) {
         const World& w = mundo();

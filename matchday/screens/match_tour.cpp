@@ -21,6 +21,7 @@
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
+#include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"
 
@@ -184,6 +185,8 @@ Form* segue(TourPartida& t, EstadoDia& dia, bool fotosrodada) {
             if (r->ralt1->enabled()) testkit::fireTimer(*r->ralt1);
             continue;
         }
+        // The day's auction before the main screen: no bid.
+        if (telaspartida().passaleilao && telaspartida().passaleilao()) continue;
         if (auto* p = visivel<TForm13>()) fim = p;
         if (auto* s = visivel<TForm26>()) fim = s;
         if (!fim) break;

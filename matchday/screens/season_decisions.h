@@ -17,6 +17,7 @@ public:
     DecisoesTemporada(Decisions* outras, QWidget* dono) : DecisoesEncadeadas(outras), dono_(dono) {}
     void campeoesestaduais(World& w, const RelatorioEstaduais& r) override;
     RespostaSimNao amistosospretemporada(World& w) override;
+    void marcaamistosos(World& w, int time) override;
 
 private:
     QWidget* dono_;

@@ -303,6 +303,16 @@ void DecisoesTemporada::campeoesestaduais(World&, const RelatorioEstaduais& r) {
     f->showModal();
 }
 
+// The friendlies screen in pre-season mode, when the club screens put it in
+// place.
+void DecisoesTemporada::marcaamistosos(World& w, int time) {
+    if (telaspartida().amistosos) {
+        telaspartida().amistosos(time);
+        return;
+    }
+    DecisoesEncadeadas::marcaamistosos(w, time);
+}
+
 RespostaSimNao DecisoesTemporada::amistosospretemporada(World&) {
     auto* f = new TForm85(dono_);
     QPointer<TForm85> guarda(f);

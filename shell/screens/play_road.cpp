@@ -74,6 +74,10 @@ void seguecarreira(const ProximaTela& inicio) {
         switch (p.tela) {
         case Tela::principal: mostratelaprincipal(); return;
         case Tela::leilao: {
+            if (telaspartida().leilao) {
+                telaspartida().leilao(p.lotesleilao, p.jogadorleilao);
+                return;
+            }
             estadoleilao_ l;
             l.lotesleilao = p.lotesleilao;
             l.loteleilao = p.jogadorleilao;

@@ -17,11 +17,20 @@ class TForm13;
 // screen opened by the main screen's play button (its commit calls the main
 // screen's proximotecnico), the round screen (which goes on through the
 // day's report and the day loop by itself) and the season summary. Without
-// them the road passes those screens as the headless career does.
+// them the road passes those screens as the headless career does. The club
+// screens add the day's auction (its lots and the lot player, -1 for the
+// auction's choice; it opens the day's main screen at its end) and the
+// friendlies screen of a human club in pre-season mode.
 struct TelasPartida {
     std::function<void(TForm13& principal)> escalacao;
     std::function<void()> rodada;
     std::function<void()> resumo;
+    std::function<void(int lotes, int jogador)> leilao;
+    std::function<void(int time)> amistosos;
+    // For the tour: the day's auction screen, when it shows, is passed as by
+    // a person who bids nothing, until the day's main screen opens; false
+    // when no auction screen shows.
+    std::function<bool()> passaleilao;
 };
 TelasPartida& telaspartida();
 

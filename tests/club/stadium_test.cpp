@@ -131,6 +131,24 @@ TEST(Estadio, WorksArePaidBookedAndCompletedOnTheirDay) {
     EXPECT_FALSE(concluiobras(e.w, e.clube));
 }
 
+// A quote belongs to its club and its day: another human cannot start it,
+// nor can it start later with an end date already passed.
+TEST(Estadio, AQuoteStartsOnlyForItsClubOnItsDay) {
+    Estadio e;
+    const int outro = e.Mundo::clube(29, 1, 10, true, 10000000);
+    const ResultadoOrcamento q = e.orcamento(1000);
+    ASSERT_EQ(q.resultado, Orcamento::feito);
+    EXPECT_EQ(q.orcamento.time, e.clube);
+    EXPECT_EQ(q.orcamento.data, e.hoje());
+    EXPECT_EQ(iniciaobra(e.w, outro, q.orcamento).resultado, Obra::invalida);
+    e.w.geral.dia += 1;
+    EXPECT_EQ(iniciaobra(e.w, e.clube, q.orcamento).resultado, Obra::invalida);
+    EXPECT_TRUE(e.w.obras.empty());
+    EXPECT_EQ(e.t(e.clube).caixa, paraMoeda(10000000));
+    e.w.geral.dia -= 1;
+    EXPECT_EQ(iniciaobra(e.w, e.clube, q.orcamento).resultado, Obra::iniciada);
+}
+
 TEST(Estadio, TwoFinishedWorksCompleteOnTwoRefreshes) {
     Estadio e;
     for (int32_t a : {100, 200}) {

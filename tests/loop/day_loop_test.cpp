@@ -3,7 +3,9 @@
 // called-up players.
 #include <gtest/gtest.h>
 
+#include "career/managers.h"
 #include "club/loans.h"
+#include "club/stadium.h"
 #include "club/values.h"
 #include "fixture.h"
 #include "season/calendar.h"
@@ -44,6 +46,30 @@ TEST(DiaSeguinte, TheSeasonEndsAfterItsLastEvent) {
     w.geral.tipo = 1;
     p = continuadia(w);
     EXPECT_EQ(p.tela, Tela::resumo);
+}
+
+// Works paid for are built on their day even when the manager who ordered
+// them has left the club since: the day loop completes them, not only the
+// main screen of the club's human.
+TEST(DiaSeguinte, PaidStadiumWorksAreBuiltWhoeverRunsTheClubOnTheirDay) {
+    World w;
+    mundo(w, 8, 0, {2});
+    calendario(w, {{30, 1}});
+    time_& c = w.times[2];
+    c.caixa = paraMoeda(10000000);
+    const int32_t antes = c.capacidade[2];
+    const int32_t pedidos[4] = {0, 2000, 0, 0};
+    const ResultadoOrcamento q = pedeorcamento(w, 2, pedidos);
+    ASSERT_EQ(q.resultado, Orcamento::feito);
+    ASSERT_EQ(iniciaobra(w, 2, q.orcamento).resultado, Obra::iniciada);
+    // He leaves: nobody's main screen shows this club any more.
+    deixatime(w, 2, c.tecnico);
+    c.humano = 0;
+    continuadia(w);
+    ASSERT_GT(w.calendario[w.geral.dia].data, q.orcamento.fim);
+    EXPECT_EQ(c.capacidade[2], antes + 2000);
+    EXPECT_EQ(w.obras[0].pendente, 0);
+    EXPECT_EQ(concluiobrasdodia(w), 0);  // once only
 }
 
 TEST(DiaSeguinte, ComputerTransferPasses) {

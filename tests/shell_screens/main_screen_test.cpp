@@ -49,14 +49,12 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
     EXPECT_TRUE(t->isVisible());
 
     // F3 opens the options, F2 saves (asking a name first), F5 the standings
-    // and Ctrl+T the fixtures; Shift+Ctrl+T does nothing, nor does F6, which
-    // leads to a screen still to come.
+    // and Ctrl+T the fixtures; Shift+Ctrl+T does nothing.
     testkit::key(t, Qt::Key_F3);
     testkit::key(t, Qt::Key_F2);
     testkit::key(t, Qt::Key_F5);
     testkit::key(t, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     testkit::key(t, Qt::Key_T, Qt::ControlModifier);
-    testkit::key(t, Qt::Key_F6);
     ASSERT_EQ(testkit::modalsShown().size(), 4u);
     EXPECT_EQ(testkit::modalsShown()[0], "vz::TForm32");
     EXPECT_EQ(testkit::modalsShown()[1], "vz::TForm40");
@@ -71,10 +69,11 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
         }
         if (a->text().startsWith("Opções")) EXPECT_TRUE(a->isEnabled());
     }
-    // The squad's player actions: the sale and retirement dialogs are still
-    // to come; the contract dialog opens (tests/shell_screens/contract_test.cpp).
-    EXPECT_FALSE(t->vender->isEnabled());
-    EXPECT_FALSE(t->aposentar->isEnabled());
+    // The squad's player actions by their rules: the sale and the contract
+    // open (their own tests), retirement waits for a player of 32 or more.
+    const int j = t->jogadorselecionado();
+    EXPECT_EQ(t->vender->isEnabled(), menujogador(mundo(), j).vender);
+    EXPECT_EQ(t->aposentar->isEnabled(), mundo().jogadores[size_t(j)].idade >= 32);
     EXPECT_TRUE(t->contrato->isEnabled());
 
     // "Escalar Time": the lineup screen, the round on its clock and the

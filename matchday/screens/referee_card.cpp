@@ -1,0 +1,60 @@
+#include "matchday/screens/referee_card.h"
+
+#include "controls/widgets/progress_cyl.h"
+#include "platform/app.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+const char* const kTitulo = "Árbitro";
+const char* const kTecnica = "Técnica:";
+const char* const kRigor = "Rigor:";
+
+constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
+constexpr int kMaximo = 5;           // the bars' range is 0..5
+
+TProgressCyl* barra(QWidget* pai, const char* nome, int y, int valor) {
+    auto* b = new TProgressCyl(pai);
+    b->setObjectName(nome);
+    b->setBounds(100, y, 150, 18);
+    b->setCylinderEffect(ceMedium);
+    b->setForeColor(rgb(230, 180, 0));
+    b->setBackColor(clWhite);
+    b->setBevelInner(bvNone);
+    b->setBevelOuter(bvNone);
+    b->setBorderWidth(1);
+    b->setShowText(false);
+    b->setMin(0);
+    b->setMax(kMaximo);
+    b->setPosition(valor);
+    return b;
+}
+
+}  // namespace
+
+// layout: ours
+TForm80::TForm80(QWidget* owner, int arbitro)
+    : Form(owner, FormOptions{false, false, true, Position::ScreenCenter}) {
+    setObjectName("Form80");
+    setCaption(QString::fromUtf8(kTitulo));
+    setClientSize(270, 110);
+    setColor(kFundo);
+    tileBackground = true;
+    closeOnEsc = true;
+    const World& w = mundo();
+    const bool valido = arbitro >= 1 && arbitro <= 42;
+    const arbitro_ a = valido ? w.arbitros[arbitro] : arbitro_{};
+    Label1 = criarotulo(this, "Label1", qs(a.nome), 16, 12, 10, clYellow);
+    Label2 = criarotulo(this, "Label2",
+                        QString::fromUtf8(kTecnica) + " " + QString::number(a.tecnica), 16, 44);
+    bartecnica = barra(this, "bartecnica", 44, a.tecnica);
+    Label3 = criarotulo(this, "Label3", QString::fromUtf8(kRigor) + " " + QString::number(a.rigor),
+                        16, 74);
+    barrigor = barra(this, "barrigor", 74, a.rigor);
+}
+
+}  // namespace vz

@@ -1,0 +1,195 @@
+// Friendlies at the desktop: F9 and the matches menu open the booking screen;
+// a friendly booked after the opponent's fee is confirmed, a second booking
+// in the same visit, an opponent who refuses, a fee the cash cannot pay, and
+// the pre-season question's screen.
+#include <QPointer>
+#include <algorithm>
+
+#include "club/friendlies.h"
+#include "club/screens/friendlies_screen.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/vz_combo.h"
+#include "harness.h"
+#include "mao.h"
+#include "matchday/screens/season_decisions.h"
+#include "platform/testing.h"
+#include "shell/money_text.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+
+namespace vz::telas {
+
+namespace {
+
+time_& clube(int t) { return mundo().times[size_t(t)]; }
+
+}  // namespace
+
+class Amistosos : public ScreenTest {
+protected:
+    TForm13* abre() {
+        novacarreira();
+        mundo().telainicial = 1;
+        mostratelaprincipal();
+        mundo().telainicial = 0;
+        return TForm13::atual();
+    }
+    void TearDown() override {
+        delete TForm13::atual();
+        ScreenTest::TearDown();
+    }
+    // An opponent of the list that is a computer club of the same country
+    // and division 1 (fee 150 000 at home, 50 000 away).
+    int adversario(const TForm81& f) const {
+        const World& w = mundo();
+        const int t = w.geral.timeatual;
+        for (int a : f.adversarios())
+            if (!clube(a).humano && clube(a).pais == clube(t).pais && clube(a).divisao == 1)
+                return a;
+        return -1;
+    }
+    static int linha(const std::vector<int>& v, int x) {
+        return int(std::find(v.begin(), v.end(), x) - v.begin());
+    }
+};
+
+TEST_F(Amistosos, F9AndTheMatchesMenuOpenTheBookingScreen) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    int abertos = 0;
+    testkit::handleModals([&](Form& f) {
+        auto* a = qobject_cast<TForm81*>(&f);
+        if (!a) return false;
+        ++abertos;
+        EXPECT_EQ(a->Label1->caption(), "Marcar amistoso");
+        mao::click(a->GradButton2);
+        return true;
+    });
+    mao::key(t, Qt::Key_F9);
+    for (QAction* a : t->menujogos->actions())
+        if (a->text().startsWith("Jogos Amistosos")) a->trigger();
+    testkit::handleModals(nullptr);
+    EXPECT_EQ(abertos, 2);
+}
+
+TEST_F(Amistosos, BookedAtHomeThenASecondOneInTheSameVisit) {
+    ASSERT_NE(abre(), nullptr);
+    World& w = mundo();
+    const int t = w.geral.timeatual;
+    clube(t).reputacao = 3;
+    clube(t).caixa = paraMoeda(1000000);
+    QPointer<TForm81> f = new TForm81(nullptr, t, false);
+    f->showForm();
+    ASSERT_GE(f->dias().size(), 2u);
+    const int a = adversario(*f);
+    ASSERT_GE(a, 0);
+    clube(a).reputacao = 3;
+    EXPECT_FALSE(f->ComboBox1->isEnabled());
+    EXPECT_FALSE(f->bt1->isEnabled());
+    const int dia = f->dias()[0];
+    mao::choose(f->combo1, 0);
+    EXPECT_TRUE(f->ComboBox1->isEnabled());
+    mao::choose(f->ComboBox1, linha(f->adversarios(), a));
+    mao::choose(f->combo3, 1);  // "Em casa"
+    ASSERT_TRUE(f->bt1->isEnabled());
+    QString pergunta;
+    testkit::expectModal([&](Form& c) {
+        auto* d = qobject_cast<TForm84*>(&c);
+        ASSERT_NE(d, nullptr);
+        pergunta = d->Label1->caption();
+        mao::click(d->btsim);
+    });
+    mao::click(f->bt1);
+    EXPECT_EQ(pergunta, "O clube " + qs(clube(a).nome.utf8()) + " quer uma cota de " +
+                            qs(formatadinheiro(150000)));
+    EXPECT_EQ(f->lbresultado->caption(), "amistoso marcado");
+    EXPECT_EQ(clube(t).caixa, paraMoeda(850000));
+    ASSERT_EQ(w.amistosos.size(), 1u);
+    EXPECT_EQ(w.amistosos[0].time1, t);
+    EXPECT_EQ(w.amistosos[0].time2, a);
+    EXPECT_EQ(w.amistosos[0].data, w.calendario[dia].data);
+    // The date goes from the list; the opponents stay for another booking.
+    EXPECT_EQ(linha(f->dias(), dia), int(f->dias().size()));
+    EXPECT_FALSE(f->bt1->isEnabled());
+    EXPECT_FALSE(f->ComboBox1->isEnabled());
+    EXPECT_EQ(f->ComboBox1->count(), int(f->adversarios().size()));
+
+    mao::choose(f->combo1, 0);
+    mao::choose(f->ComboBox1, linha(f->adversarios(), a));
+    mao::choose(f->combo3, 0);  // "Fora"
+    testkit::expectModal([&](Form& c) {
+        if (auto* d = qobject_cast<TForm84*>(&c)) mao::click(d->btsim);
+    });
+    mao::click(f->bt1);
+    EXPECT_EQ(f->lbresultado->caption(), "amistoso marcado");
+    ASSERT_EQ(w.amistosos.size(), 2u);
+    EXPECT_EQ(w.amistosos[1].time1, a);
+    EXPECT_EQ(clube(t).caixa, paraMoeda(800000));
+    f->closeForm();
+}
+
+TEST_F(Amistosos, RefusedByTheOpponentForMoneyOrByTheManager) {
+    ASSERT_NE(abre(), nullptr);
+    World& w = mundo();
+    const int t = w.geral.timeatual;
+    QPointer<TForm81> f = new TForm81(nullptr, t, false);
+    f->showForm();
+    const int a = adversario(*f);
+    ASSERT_GE(a, 0);
+    auto marca = [&](bool sim) {
+        mao::choose(f->combo1, 0);
+        mao::choose(f->ComboBox1, linha(f->adversarios(), a));
+        mao::choose(f->combo3, 1);
+        testkit::handleModals([&](Form& c) {
+            auto* d = qobject_cast<TForm84*>(&c);
+            if (!d) return false;
+            mao::click(sim ? d->btsim : d->btnao);
+            return true;
+        });
+        mao::click(f->bt1);
+        testkit::handleModals(nullptr);
+        return f->lbresultado->caption();
+    };
+    const QString nome = qs(clube(a).nome.utf8());
+    clube(t).reputacao = 1;
+    clube(a).reputacao = 4;
+    clube(t).caixa = paraMoeda(1000000);
+    EXPECT_EQ(marca(true), nome + QString::fromUtf8(" rejeitou o amistoso."));
+    clube(t).reputacao = 2;
+    clube(t).caixa = paraMoeda(149999);
+    EXPECT_EQ(marca(true), "dinheiro insuficiente para a cota de " + qs(formatadinheiro(150000)));
+    clube(t).caixa = paraMoeda(150000);
+    EXPECT_EQ(marca(false), "amistoso rejeitado");
+    EXPECT_TRUE(w.amistosos.empty());
+    EXPECT_EQ(clube(t).caixa, paraMoeda(150000));
+    f->closeForm();
+}
+
+// At a new season's start, after "Sim" to the pre-season question, each
+// human books on the screen in pre-season mode: the dates stop at the first
+// league or state-championship day, which the line under the club tells.
+TEST_F(Amistosos, ThePreSeasonQuestionOpensTheScreenInPreSeasonMode) {
+    ASSERT_NE(abre(), nullptr);
+    World& w = mundo();
+    const int t = w.geral.timeatual;
+    int inicio = 0;
+    for (int d = 1; d <= 366 && !inicio; ++d)
+        if (w.calendario[d].tipo == 1 || w.calendario[d].tipo == 3) inicio = d;
+    ASSERT_GT(inicio, 0);
+    DecisoesTemporada decisoes(w.decisoes, nullptr);
+    bool visto = false;
+    testkit::expectModal([&](Form& f) {
+        auto* a = qobject_cast<TForm81*>(&f);
+        ASSERT_NE(a, nullptr);
+        visto = true;
+        EXPECT_EQ(a->Label1->caption(), QString::fromUtf8("Marcar amistosos pré-temporada"));
+        EXPECT_TRUE(a->Label3->caption().startsWith("Camp. "));
+        for (int d : a->dias()) EXPECT_LE(w.calendario[d].data, w.calendario[inicio].data);
+        mao::click(a->GradButton2);
+    });
+    decisoes.marcaamistosos(w, t);
+    EXPECT_TRUE(visto);
+}
+
+}  // namespace vz::telas

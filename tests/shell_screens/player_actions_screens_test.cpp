@@ -1,0 +1,189 @@
+// The player actions of the main screen at the desktop: "Aposentar jogador"
+// promotes a youth player in the retired one's place, "Escolher número"
+// moves a shirt number from a team-mate and the squad shows both rows right,
+// and the referee icon opens the referee's card.
+#include <QAction>
+#include <QPointer>
+
+#include "club/screens/retirement_dialog.h"
+#include "club/screens/shirt_number_dialog.h"
+#include "controls/grid/grid.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/progress_cyl.h"
+#include "controls/widgets/vz_combo.h"
+#include "harness.h"
+#include "loop/main_screen_rules.h"
+#include "mao.h"
+#include "matchday/screens/referee_card.h"
+#include "platform/testing.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+
+namespace vz::telas {
+
+namespace {
+
+jogador_& jog(int j) { return mundo().jogadores[size_t(j)]; }
+
+QAction* item(QMenu* m, const char* texto) {
+    for (QAction* a : m->actions())
+        if (a->text() == QString::fromUtf8(texto)) return a;
+    return nullptr;
+}
+
+// The squad row of a player, -1 when he is not listed.
+int linha(TForm13& t, int jogador) {
+    for (int r = 0; r < t.gridview1->GetRowCount(); ++r) {
+        QString id;
+        t.gridview1->GetCellString(t.gridview1->ColumnByName("id")->GetIndex(), r, id);
+        if (id.toInt() == jogador) return r;
+    }
+    return -1;
+}
+
+QString celula(TForm13& t, const char* coluna, int r) {
+    QString s;
+    t.gridview1->GetCellString(t.gridview1->ColumnByName(coluna)->GetIndex(), r, s);
+    return s;
+}
+
+}  // namespace
+
+class AcoesJogador : public ScreenTest {
+protected:
+    TForm13* abre() {
+        novacarreira();
+        mundo().telainicial = 1;
+        mostratelaprincipal();
+        mundo().telainicial = 0;
+        return TForm13::atual();
+    }
+    void TearDown() override {
+        delete TForm13::atual();
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(AcoesJogador, ARetiredPlayerMakesWayForTheYouthPlayerNamedAndPlaced) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->gridview1->SetSelectedRow(2);
+    const int j = t->jogadorselecionado();
+    ASSERT_GT(j, 0);
+    const int clube = jog(j).time;
+    // Under 32 nobody retires.
+    jog(j).idade = 31;
+    t->gridview1->SetSelectedRow(0);
+    t->gridview1->SetSelectedRow(2);
+    EXPECT_FALSE(t->aposentar->isEnabled());
+    jog(j).idade = 34;
+    t->gridview1->SetSelectedRow(0);
+    t->gridview1->SetSelectedRow(2);
+    ASSERT_TRUE(t->aposentar->isEnabled());
+    const int posicao = (jog(j).posicao + 2) % 5;
+
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm48*>(&f);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Label2->caption(), qs(jog(j).nome.utf8()));
+        EXPECT_EQ(d->Edit1->text(), qs(jog(j).nome.utf8()));
+        EXPECT_EQ(d->combo1->itemIndex(), jog(j).posicao);
+        // An empty name retires nobody.
+        mao::fill(d->Edit1, "");
+        mao::click(d->GradButton1);
+        EXPECT_EQ(jog(j).time, clube);
+        mao::fill(d->Edit1, QString("Juninho Paz"));
+        mao::choose(d->combo1, posicao);
+        mao::click(d->GradButton1);
+    });
+    mao::click(t->aposentar);
+    EXPECT_EQ(jog(j).time, -1);
+    const int novo = t->jogadorselecionado();
+    ASSERT_NE(novo, j);
+    EXPECT_EQ(jog(novo).nome.utf8(), "Juninho Paz");
+    EXPECT_EQ(jog(novo).posicao, posicao);
+    EXPECT_EQ(jog(novo).time, clube);
+    EXPECT_GE(jog(novo).idade, 17);
+    EXPECT_LE(jog(novo).idade, 20);
+    EXPECT_EQ(linha(*t, j), -1);
+    EXPECT_GE(linha(*t, novo), 0);
+    EXPECT_FALSE(t->aposentar->isEnabled());
+}
+
+TEST_F(AcoesJogador, AShirtNumberMovedFromATeamMate) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->gridview1->SetSelectedRow(1);
+    const int a = t->jogadorselecionado();
+    const int b = [&] {
+        QString id;
+        t->gridview1->GetCellString(t->gridview1->ColumnByName("id")->GetIndex(), 4, id);
+        return id.toInt();
+    }();
+    ASSERT_TRUE(a > 0 && b > 0 && a != b);
+    for (size_t k = 1; k < mundo().jogadores.size(); ++k)
+        if (mundo().jogadores[k].time == jog(a).time) mundo().jogadores[k].camisa = 0;
+    jog(a).camisa = 7;
+    jog(b).camisa = 10;
+    t->atualizaelenco();
+    t->gridview1->SetSelectedRow(linha(*t, a));
+
+    QAction* numero = item(t->menuelenco, "Escolher número");
+    ASSERT_NE(numero, nullptr);
+    emit t->menuelenco->aboutToShow();
+    ASSERT_TRUE(numero->isEnabled());
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm82*>(&f);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->lista->count(), 29);
+        EXPECT_EQ(d->lista->currentRow(), 7);
+        EXPECT_EQ(d->lista->item(0)->text(), QString::fromUtf8("Sem número"));
+        EXPECT_EQ(d->lista->item(10)->text(), "10 - " + qs(jog(b).nome.utf8()));
+        EXPECT_EQ(d->lista->item(11)->text(), "11 - ");
+        mao::clickItem(d->lista, 10);
+        mao::click(d->button1);
+    });
+    numero->trigger();
+    EXPECT_EQ(jog(a).camisa, 10);
+    EXPECT_EQ(jog(b).camisa, 0);
+    // Both rows show the numbers they wear now: no two players with one number.
+    EXPECT_EQ(celula(*t, "status", linha(*t, a)), "10");
+    EXPECT_EQ(celula(*t, "status", linha(*t, b)), "0");
+
+    // "Cancelar" changes nothing.
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm82*>(&f);
+        ASSERT_NE(d, nullptr);
+        mao::clickItem(d->lista, 3);
+        mao::click(d->GradButton1);
+    });
+    numero->trigger();
+    EXPECT_EQ(jog(a).camisa, 10);
+}
+
+TEST_F(AcoesJogador, TheRefereeIconOpensHisCard) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    const int arbitro = t->icon_arbitro->tag;
+    ASSERT_GT(arbitro, 0);
+    ASSERT_TRUE(t->icon_arbitro->isVisible());
+    const arbitro_& a = mundo().arbitros[arbitro];
+    bool visto = false;
+    testkit::expectModal([&](Form& f) {
+        auto* c = qobject_cast<TForm80*>(&f);
+        ASSERT_NE(c, nullptr);
+        visto = true;
+        EXPECT_EQ(c->windowTitle(), QString::fromUtf8("Árbitro"));
+        EXPECT_EQ(c->Label1->caption(), qs(a.nome));
+        EXPECT_EQ(c->bartecnica->Position(), a.tecnica);
+        EXPECT_EQ(c->barrigor->Position(), a.rigor);
+        EXPECT_EQ(c->bartecnica->Max(), 5);
+        EXPECT_FALSE(c->bartecnica->ShowText());
+        c->closeForm();
+    });
+    mao::click(t->icon_arbitro);
+    EXPECT_TRUE(visto);
+}
+
+}  // namespace vz::telas

@@ -1,0 +1,198 @@
+// Selling a player at the desktop: "Vender jogador" opens the sale dialog; a
+// fixed-price listing shows the asking price in the squad; an auction of the
+// human's own lot sold to a computer club (the cash label follows) or left
+// unsold; and the day's auction on the career's road, with the human bidding
+// on the computer clubs' lots before the day's main screen opens.
+#include <QPointer>
+
+#include "club/auction.h"
+#include "club/screens/auction_screen.h"
+#include "club/screens/sale_dialog.h"
+#include "controls/grid/grid.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_buttons.h"
+#include "controls/widgets/markup_label.h"
+#include "harness.h"
+#include "mao.h"
+#include "platform/testing.h"
+#include "shell/money_text.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/play_road.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+
+namespace vz::telas {
+
+namespace {
+
+jogador_& jog(int j) { return mundo().jogadores[size_t(j)]; }
+time_& clube(int t) { return mundo().times[size_t(t)]; }
+
+QString caixatexto(int t) {
+    return "<shad>" + qs(formatadinheiro(int32_t(unidadesMoeda(clube(t).caixa)))) + "</shad>";
+}
+
+}  // namespace
+
+class Venda : public ScreenTest {
+protected:
+    TForm13* abre() {
+        novacarreira();
+        mundo().telainicial = 1;
+        mostratelaprincipal();
+        mundo().telainicial = 0;
+        TForm13* t = TForm13::atual();
+        if (t) t->gridview1->SetSelectedRow(5);
+        return t;
+    }
+    void TearDown() override {
+        delete TForm13::atual();
+        delete TForm23::atual();
+        ScreenTest::TearDown();
+    }
+};
+
+TEST_F(Venda, AFixedPriceListingShowsTheAskingPrice) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    const int j = t->jogadorselecionado();
+    ASSERT_TRUE(t->vender->isEnabled());
+    jog(j).passe = paraMoeda(1234567);
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm44*>(&f);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Label3->caption(), qs(jog(j).nome.utf8()));
+        EXPECT_EQ(d->Edit1->text(), "1234");  // his value in thousands, cut
+        EXPECT_EQ(d->bt1->caption(), QString::fromUtf8("Iniciar Leilão"));
+        EXPECT_FALSE(d->Edit2->isEnabled());
+        mao::click(d->ck2);
+        EXPECT_EQ(d->bt1->caption(), QString::fromUtf8("Colocar à venda"));
+        EXPECT_TRUE(d->Edit2->isEnabled());
+        // The price boxes: empty, not a price, then a price.
+        struct Caso {
+            const char* texto;
+            const char* fica;
+            bool ativo;
+        };
+        for (const Caso& c :
+             {Caso{"", "", false}, Caso{"0", "1000", false}, Caso{"2500", "2500", true}}) {
+            mao::fill(d->Edit2, c.texto);
+            EXPECT_EQ(d->Edit2->text(), c.fica) << c.texto;
+            EXPECT_EQ(d->bt1->isEnabled(), c.ativo) << c.texto;
+        }
+        EXPECT_EQ(d->lbvalor2->caption(), qs(formatadinheiro(2500000)));
+        mao::click(d->bt1);
+    });
+    mao::click(t->vender);
+    EXPECT_EQ(jog(j).avenda, 1);
+    EXPECT_EQ(jog(j).precovenda, paraMoeda(2500000));
+    QString passe;
+    t->gridview1->GetCellString(t->gridview1->ColumnByName("passe")->GetIndex(),
+                                t->gridview1->GetSelectedRow(), passe);
+    EXPECT_EQ(passe, qs(formatadinheirok(2500000)));
+    EXPECT_FALSE(t->vender->isEnabled());
+    EXPECT_TRUE(t->btretirar->isVisible());
+}
+
+// The human's own lot, with no other human to bid: a start price far above
+// his value finds no buyer; a low one goes to a computer club, and the cash
+// label shows the fee at once.
+TEST_F(Venda, AnAuctionOfTheHumansLotUnsoldThenSold) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    const int j = t->jogadorselecionado();
+    const int clube0 = jog(j).time;
+    mundo().fatorleilao = 0.1f;
+    auto leiloa = [&](const char* milhares) {
+        QString resultado;
+        testkit::expectModal([&](Form& f) {
+            auto* d = qobject_cast<TForm44*>(&f);
+            ASSERT_NE(d, nullptr);
+            mao::fill(d->Edit1, milhares);
+            testkit::expectModal([&](Form& g) {
+                auto* a = qobject_cast<TForm23*>(&g);
+                ASSERT_NE(a, nullptr);
+                ASSERT_TRUE(a->resultado());
+                resultado = a->lbresultado->caption();
+                EXPECT_TRUE(a->Timer1->enabled());
+                testkit::fireTimer(*a->Timer1);
+            });
+            mao::click(d->bt1);
+        });
+        mao::click(t->vender);
+        return resultado;
+    };
+    const int32_t valor = int32_t(unidadesMoeda(jog(j).passe));
+    const QString alto = QString::number(valor / 1000 * 2 + 1000);
+    EXPECT_EQ(leiloa(alto.toUtf8().constData()), QString::fromUtf8("Não houve compradores"));
+    EXPECT_EQ(jog(j).time, clube0);
+
+    // Clubs short of available players look for one (as after a few rounds
+    // of injuries and suspensions).
+    for (int c = 0; c < mundo().numTimesEmJogo(); ++c)
+        if (!clube(c).humano) clube(c).disponiveis = 18;
+    t->gridview1->SetSelectedRow(5);
+    const int64_t caixa = clube(clube0).caixa;
+    const QString r = leiloa("1");
+    ASSERT_TRUE(r.startsWith("Vendido ao ")) << r.toStdString();
+    EXPECT_NE(jog(j).time, clube0);
+    EXPECT_GT(clube(clube0).caixa, caixa);
+    EXPECT_EQ(t->labmoney->HTMLText().join(""), caixatexto(clube0));
+    for (int k = 0; k < t->gridview1->GetRowCount(); ++k) {
+        QString id;
+        t->gridview1->GetCellString(t->gridview1->ColumnByName("id")->GetIndex(), k, id);
+        EXPECT_NE(id.toInt(), j);
+    }
+}
+
+// The day's auction on the road: the human bids on a computer club's lot
+// (a bid above his cash is refused and he bids again), the lots follow one
+// another on the timer, and the day's main screen opens at the end.
+TEST_F(Venda, TheDaysAuctionWithTheHumanBidding) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    delete t;
+    World& w = mundo();
+    const int humano = w.geral.timeatual;
+    clube(humano).caixa = paraMoeda(5000000);
+    // A computer club with a long squad lists its players.
+    w.rng.randseed = 7;
+    for (size_t p = 1; p < w.jogadores.size(); ++p)
+        if (w.jogadores[p].time >= 0 && !clube(w.jogadores[p].time).humano)
+            w.jogadores[p].avenda = 1;
+    ProximaTela p;
+    p.tela = Tela::leilao;
+    p.lotesleilao = 2;
+    seguecarreira(p);
+    TForm23* a = TForm23::atual();
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->isVisible());
+    ASSERT_EQ(a->leilao().fase, FaseLeilao::lances);
+    EXPECT_EQ(a->leilao().licitante, humano);
+    EXPECT_TRUE(a->lblicitante->caption().contains(qs(clube(humano).nome.utf8())));
+    mao::fill(a->Edit1, "99999");
+    EXPECT_EQ(a->lbvalor->caption(), qs(formatadinheiro(99999000)));
+    mao::click(a->CHButton1);
+    EXPECT_EQ(a->lbaviso->caption(), "Valor maior que seu dinheiro em caixa");
+    EXPECT_EQ(a->leilao().fase, FaseLeilao::lances);
+    mao::fill(a->Edit1, "1");
+    mao::click(a->CHButton1);
+    ASSERT_TRUE(a->resultado());
+    EXPECT_TRUE(a->Timer2->enabled());  // another lot follows
+    testkit::fireTimer(*a->Timer2);
+    for (int k = 0; k < 4 && TForm23::atual() && TForm23::atual()->isVisible(); ++k) {
+        a = TForm23::atual();
+        if (a->leilao().fase == FaseLeilao::lances) {
+            mao::fill(a->Edit1, "");
+            mao::click(a->CHButton1);
+        } else {
+            testkit::fireTimer(*(a->Timer1->enabled() ? a->Timer1 : a->Timer2));
+        }
+    }
+    flushDeletes();
+    EXPECT_TRUE(TForm23::atual() == nullptr || !TForm23::atual()->isVisible());
+    ASSERT_NE(TForm13::atual(), nullptr);
+    EXPECT_TRUE(TForm13::atual()->isVisible());
+}
+
+}  // namespace vz::telas
