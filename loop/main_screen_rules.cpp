@@ -128,14 +128,16 @@ bool jogar(World& w) {
     return false;
 }
 
-VezPrincipal sedemitir(World& w) {
+Demissao sedemitir(World& w) {
+    Demissao d;
     if (!pededemissao(w, w.geral.timeatual)) {
-        VezPrincipal v;
-        v.humano = w.humanoatual;
-        return v;
+        d.vez.humano = w.humanoatual;
+        return d;
     }
+    d.demitiu = true;
     w.humanoatual -= 1;
-    return proximotecnico(w);
+    d.vez = proximotecnico(w);
+    return d;
 }
 
 // ----------------------------------------------------------------- refresh --
@@ -350,6 +352,15 @@ void eventosrodada(World& w) {
     if (convida(g.copaamericaon, anocopaamerica(w))) conviteamerica(w);
     if (convida(g.eurocopaon, anoeurocopa(w))) conviteeurocopa(w);
     w.telainicial = 0;
+}
+
+bool eventosrodada(World& w, std::vector<int>& ouviram) {
+    const time_* c = clube(w, w.geral.timeatual);
+    const int tecnico = c ? c->tecnico : -1;
+    if (std::find(ouviram.begin(), ouviram.end(), tecnico) != ouviram.end()) return false;
+    ouviram.push_back(tecnico);
+    eventosrodada(w);
+    return true;
 }
 
 void propostacompra(World& w) {

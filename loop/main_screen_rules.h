@@ -47,9 +47,15 @@ VezPrincipal proximotecnico(World& w);
 // is saved first (autosave options 1 and 2).
 bool jogar(World& w);
 // "Se demitir": asks through the decisions; when the human confirms, he
-// leaves his club and the turn is taken up again from his slot. Without a
-// confirmation the same human stays on turn.
-VezPrincipal sedemitir(World& w);
+// leaves his club and the turn is taken up again from his slot (the slots
+// close up, so the same slot may now hold the next human). Without a
+// confirmation the same human stays on turn and nothing else happens: the
+// answer says whether he left, since the slot alone cannot tell.
+struct Demissao {
+    bool demitiu = false;
+    VezPrincipal vez;  // after a resignation: the next human on turn, or the round
+};
+Demissao sedemitir(World& w);
 
 // --- the refresh ---------------------------------------------------------
 
@@ -90,6 +96,10 @@ int noticiasnaolidas(World& w, int time);
 // request, a death on a league day and the invitations of a tournament year;
 // nothing but clearing telainicial when it is set.
 void eventosrodada(World& w);
+// The same, once per human a day: `ouviram` lists the managers who already
+// heard their events on today's main screen; the human on turn hears them
+// only when he is not among them (then he is added). True when they ran.
+bool eventosrodada(World& w, std::vector<int>& ouviram);
 // The purchase offer of a computer club (the deal is the offer dialog's).
 void propostacompra(World& w);
 // A computer club asks to borrow the first player offered for loan.

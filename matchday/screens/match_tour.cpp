@@ -157,6 +157,20 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
         testkit::click(d->btnao);
         return true;
     }
+    // The job offers (a career screen, known here by its name): a manager
+    // without a club takes the first offer, one with a club rejects them, so
+    // the road goes on with a human on a club.
+    if (f.objectName() == "Form30") {
+        const World& w = mundo();
+        const int h = w.geral.tecnicoatual;
+        const bool semclube = w.tecnicoValido(h) && w.tecnicos[size_t(h)].time < 0;
+        auto* b = f.findChild<TGradButton*>(semclube ? "btassumir" : "btrejeitar");
+        if (b && b->isEnabled()) {
+            if (primeira && fotografaoutros) foto(&f, "joboffers");
+            b->Click();
+            return true;
+        }
+    }
     if (primeira && fotografaoutros) foto(&f, "dialog");
     if (!fotografaoutros && primeira) t.vistos.erase(c);
     return false;

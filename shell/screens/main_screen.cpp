@@ -474,7 +474,8 @@ void TForm13::criamenus() {
         screen::setCursor(screen::crDefault);
     });
     item(menujogo, "Opções\tF3", [this] { (new TForm32(this))->showModal(); });
-    item(menujogo, "Se demitir", {}, false);
+    item(
+        menujogo, "Se demitir", [this] { Sedemitir1Click(); }, formaregistrada("TForm65"));
     item(menujogo, "Sair do jogo", [] {
         if (Application::instance()) Application::instance()->terminate();
     });
@@ -934,7 +935,7 @@ void TForm13::Timer1Timer() {
     Timer1->setEnabled(false);
     if (!eventospendentes_) return;
     eventospendentes_ = false;
-    eventosrodada(mundo());
+    eventosrodada(mundo(), ouviram_);
     atualizaelenco();
     mostracaixa();
 }
@@ -952,12 +953,18 @@ void TForm13::btjogarClick() {
     proximotecnico();
 }
 
-void TForm13::proximotecnico() {
+void TForm13::proximotecnico() { passavez(vz::proximotecnico(mundo()).rodada); }
+
+void TForm13::Sedemitir1Click() {
+    const Demissao d = sedemitir(mundo());
+    if (d.demitiu) passavez(d.vez.rodada);
+}
+
+void TForm13::passavez(bool rodada) {
     World& w = mundo();
-    const VezPrincipal v = vz::proximotecnico(w);
-    if (!v.rodada) {
+    if (!rodada) {
         atualizatela();
-        eventosrodada(w);
+        eventosrodada(w, ouviram_);
         atualizaelenco();
         mostracaixa();
         return;

@@ -9,6 +9,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "platform/form.h"
 #include "shell/decisions.h"
@@ -108,6 +109,10 @@ public:
     void Timer1Timer();
     void btjogarClick();
     void proximotecnico();
+    // "Se demitir": the resignation question; after a "Sim" the turn passes
+    // on (the next human in the same slot, or the round), after a "Não"
+    // nothing changes.
+    void Sedemitir1Click();
     void barraclick(int x, int y);
     // The club browser on club `time`; false when it is not built.
     bool abrenavegador(int time);
@@ -121,7 +126,11 @@ private:
     void contratoassinado(int jogador);
     void mostrasalario(int linha, int jogador);
     void ajustatela();
+    // The turn has passed to the human now in timeatual (or to the round).
+    void passavez(bool rodada);
     bool eventospendentes_ = false;
+    // The managers who heard their pre-round events on this day's screen.
+    std::vector<int> ouviram_;
     bool semhumano_ = false;
     bool ascsalario_ = false, ascpasse_ = false;
     int adversario_ = -1;

@@ -106,12 +106,18 @@ TEST(Vez, AResignationPassesTheTurnOn) {
     DecisoesTeste d;
     w.decisoes = &d;
     ASSERT_EQ(criatelaprincipal(w).humano, 1);
-    // "Não": the same human stays on turn.
-    EXPECT_EQ(sedemitir(w).humano, 1);
+    // "Não": the same human stays on turn, and the answer says he stayed.
+    const Demissao nao = sedemitir(w);
+    EXPECT_FALSE(nao.demitiu);
+    EXPECT_EQ(nao.vez.humano, 1);
     EXPECT_TRUE(w.times[0].humano);
-    // "Sim": he leaves club 0; the slots close up and the next human plays.
+    // "Sim": he leaves club 0; the slots close up and the next human plays,
+    // in the same slot: only the answer tells the two apart.
     d.demissaopedida = [](World&, int) { return RespostaSimNao{false, true}; };
-    const VezPrincipal v = sedemitir(w);
+    const Demissao sim = sedemitir(w);
+    EXPECT_TRUE(sim.demitiu);
+    EXPECT_EQ(sim.vez.humano, nao.vez.humano);
+    const VezPrincipal v = sim.vez;
     EXPECT_FALSE(w.times[0].humano);
     EXPECT_EQ(w.geral.numhumanos, 2);
     ASSERT_FALSE(v.rodada);
@@ -169,6 +175,38 @@ TEST(Vez, TheFirstScreenAfterALoadNeitherCountsNorBringsEvents) {
     EXPECT_EQ(d.falecidos, std::vector<int>{velho1});
     EXPECT_EQ(w.jogadores[velho1].time, -1);
     EXPECT_EQ(w.times[1].pontos[1], -5);
+}
+
+// Each human hears his pre-round events once a day, whatever brings his turn
+// back: after a "Não" to the resignation the same human is on turn again, and
+// after a "Sim" the next human moves into the same slot and hears his own.
+TEST(Vez, PreRoundEventsRunOncePerHumanADay) {
+    World w;
+    mundo(w, 8, 1, {0, 1});
+    DecisoesTeste d;
+    w.decisoes = &d;
+    // Each club has a player of 61, who dies when his club's events run; a
+    // second old player of club 0 would die on a second run.
+    const int velho0 = elenco(w, 0)[5], outro0 = elenco(w, 0)[6], velho1 = elenco(w, 1)[5];
+    w.jogadores[velho0].idade = w.jogadores[outro0].idade = w.jogadores[velho1].idade = 61;
+    std::vector<int> ouviram;
+    ASSERT_EQ(criatelaprincipal(w).humano, 1);
+    EXPECT_TRUE(eventosrodada(w, ouviram));
+    EXPECT_EQ(d.falecidos, std::vector<int>{velho0});
+    // "Não": the screen may ask again, but he has heard his events today.
+    const Demissao nao = sedemitir(w);
+    ASSERT_FALSE(nao.demitiu);
+    EXPECT_FALSE(eventosrodada(w, ouviram));
+    EXPECT_EQ(w.jogadores[outro0].time, 0);
+    // "Sim": the next human takes the slot and hears his own, once.
+    d.demissaopedida = [](World&, int) { return RespostaSimNao{false, true}; };
+    const Demissao sim = sedemitir(w);
+    ASSERT_TRUE(sim.demitiu);
+    ASSERT_FALSE(sim.vez.rodada);
+    EXPECT_EQ(w.geral.timeatual, 1);
+    EXPECT_TRUE(eventosrodada(w, ouviram));
+    EXPECT_FALSE(eventosrodada(w, ouviram));
+    EXPECT_EQ(d.falecidos, (std::vector<int>{velho0, velho1}));
 }
 
 // A load whose day no human plays opens the round, not a main screen: the

@@ -4,6 +4,14 @@
 #include <QPointer>
 #include <QTest>
 
+#include "career/firings.h"
+#include "career/humans.h"
+#include "career/job_offers.h"
+#include "career/managers.h"
+#include "career/screens/dismissal_dialog.h"
+#include "career/screens/job_offers_screen.h"
+#include "career/screens/manager_changes_dialog.h"
+#include "career/screens/resignation_dialog.h"
 #include "club/loans.h"
 #include "club/offers.h"
 #include "club/screens/death_notice_dialog.h"
@@ -11,8 +19,11 @@
 #include "club/screens/purchase_offer_dialog.h"
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_buttons.h"
+#include "controls/widgets/markup_label.h"
 #include "harness.h"
 #include "loop/main_screen_rules.h"
+#include "platform/controls.h"
 #include "platform/testing.h"
 #include "shell/money_text.h"
 #include "shell/screens/main_screen.h"
@@ -37,6 +48,27 @@ void pressiona(QWidget* c) {
 }
 
 jogador_& jog(int j) { return mundo().jogadores[size_t(j)]; }
+
+QString nometec(int t) { return qs(mundo().tecnicos[size_t(t)].nome.utf8()); }
+
+// The players of a club in row order.
+std::vector<int> jogadoresde(int clube) {
+    std::vector<int> v;
+    for (size_t p = 1; p < mundo().jogadores.size(); ++p)
+        if (mundo().jogadores[p].time == clube) v.push_back(int(p));
+    return v;
+}
+
+// The game menu's item, chosen as the menu offers it.
+void escolhe(PopupMenu* menu, const char* texto) {
+    for (QAction* a : menu->actions())
+        if (a->text() == QString::fromUtf8(texto)) {
+            ASSERT_TRUE(a->isEnabled()) << texto;
+            a->trigger();
+            return;
+        }
+    FAIL() << "no menu item " << texto;
+}
 
 // The first computer club of the human's division.
 int compradorda(int humano) {
@@ -176,6 +208,169 @@ TEST_F(PerguntasCarreira, AnOldPlayersDeathIsToldBeforeTheSquadIsShownWithoutHim
         QString id;
         t->gridview1->GetCellString(0, r, id);
         EXPECT_NE(id.toInt(), j);
+    }
+}
+
+// Hot seat with two humans on a league day, each with a player of 61 (who
+// dies when his club's events run) and the first on turn with a second one: each
+// human hears his own events once, on his own turn. A "Não" to the
+// resignation changes nothing and brings no second draw of events; a "Sim"
+// shows the dismissal notice with the names of the notice (the manager who
+// left, his successor) and passes the turn to the next human, who moves
+// into the same slot and hears his own events.
+TEST_F(PerguntasCarreira, HotSeatHumansHearTheirOwnEventsOnceAndResignAtTheirTurn) {
+    novacarreira();
+    World& w = mundo();
+    const int a = w.geral.humanos[1];
+    // A second human takes a computer club of the first one's division.
+    const int b = compradorda(a);
+    const int tb = adicionahumano(w, "Técnico 2");
+    ASSERT_GE(tb, 0);
+    deixatime(w, b, w.times[size_t(b)].tecnico);
+    assumetime(w, b, tb);
+    ASSERT_EQ(w.geral.numhumanos, 2);
+    w.geral.tipo = 1;
+    for (int t : {a, b}) w.times[size_t(t)].numjogadores = 14;  // no purchase offers
+
+    std::vector<QString> vistos;
+    std::vector<int> mortos;
+    bool demitir = false;
+    QString antigo, sucessor;
+    testkit::handleModals([&](Form& f) {
+        vistos.push_back(f.objectName());
+        if (auto* d = qobject_cast<TForm72*>(&f)) {
+            mortos.push_back(w.geral.timeatual);
+            pressiona(d->bt3);
+        } else if (auto* d = qobject_cast<TForm65*>(&f)) {
+            pressiona(demitir ? static_cast<QWidget*>(d->btsim) : d->btnao);
+        } else if (auto* d = qobject_cast<TForm31*>(&f)) {
+            antigo = d->lbtecnico->caption();
+            sucessor = d->lbsucessor->caption();
+            pressiona(d->btcontinuar);
+        } else {
+            return false;
+        }
+        return true;
+    });
+    w.telainicial = 0;  // as after a new game: the first human hears his events
+    mostratelaprincipal();
+    TForm13* t = TForm13::atual();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(w.geral.timeatual, std::min(a, b));
+    const int primeiro = w.geral.timeatual, segundo = std::max(a, b);
+    const int tecprimeiro = w.times[size_t(primeiro)].tecnico;
+    const std::vector<int> e1 = jogadoresde(primeiro), e2 = jogadoresde(segundo);
+    const int outro = e1[4];
+    jog(e1[3]).idade = jog(outro).idade = jog(e2[3]).idade = 61;
+    testkit::fireTimer(*t->Timer1);
+    EXPECT_EQ(mortos, std::vector<int>{primeiro});
+
+    // "Não": the same human, no second draw of his events.
+    escolhe(t->menujogo, "Se demitir");
+    EXPECT_EQ(w.geral.timeatual, primeiro);
+    EXPECT_TRUE(w.times[size_t(primeiro)].humano);
+    EXPECT_EQ(mortos.size(), 1u);
+    EXPECT_EQ(jog(outro).time, primeiro);
+
+    // "Sim": he leaves; the notice names him and the successor the board hired.
+    demitir = true;
+    escolhe(t->menujogo, "Se demitir");
+    testkit::handleModals(nullptr);
+    EXPECT_FALSE(w.times[size_t(primeiro)].humano);
+    const int novo = w.times[size_t(primeiro)].tecnico;
+    ASSERT_NE(novo, tecprimeiro);
+    EXPECT_EQ(antigo, nometec(tecprimeiro));
+    EXPECT_EQ(sucessor, QString::fromUtf8("Para seu lugar foi contratado ") + nometec(novo));
+    EXPECT_EQ(w.geral.timeatual, segundo);
+    EXPECT_EQ(mortos, (std::vector<int>{primeiro, segundo}));
+    EXPECT_EQ(std::count(vistos.begin(), vistos.end(), "Form65"), 2);
+    EXPECT_EQ(std::count(vistos.begin(), vistos.end(), "Form31"), 1);
+}
+
+// The round's manager changes are shown while the review's list holds them;
+// the list is empty once the review returns.
+TEST_F(PerguntasCarreira, TheRoundsManagerChangesAreShownBeforeTheListIsEmptied) {
+    ASSERT_NE(abre(), nullptr);
+    World& w = mundo();
+    w.geral.vertrocatecnicos = 1;
+    int fraco = -1;
+    for (int c = 0; c < w.geral.numtimes && fraco < 0; ++c)
+        if (!w.times[size_t(c)].humano && w.times[size_t(c)].divisao > 0) fraco = c;
+    ASSERT_GE(fraco, 0);
+    w.times[size_t(fraco)].confianca = 5;
+    w.times[size_t(fraco)].classificacao[1] = 12;
+    const int antigo = w.times[size_t(fraco)].tecnico;
+    size_t linhas = 0;
+    QString lista;
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm57*>(&f);
+        ASSERT_NE(d, nullptr) << f.metaObject()->className();
+        linhas = w.demissoesrodada.size();
+        lista = d->lista->HTMLText().join("");
+        pressiona(d->btcontinuar);
+    });
+    demissoes(w, 1);
+    EXPECT_GE(linhas, 1u);
+    EXPECT_TRUE(lista.contains(qs(w.times[size_t(fraco)].nome.utf8())));
+    EXPECT_TRUE(lista.contains(nometec(antigo)));
+    EXPECT_TRUE(w.demissoesrodada.empty());
+}
+
+// The job offers: the offer chosen is the club taken, "Rejeitar todos"
+// takes none; a club without a manager takes the human and moves nobody
+// into his old club.
+TEST_F(PerguntasCarreira, AJobOfferTakenIsTheOneChosenAndRejectingTakesNone) {
+    struct Caso {
+        int escolha;  // 0..2, -1 "Rejeitar todos"
+        bool semtecnico;
+    };
+    for (const Caso c : {Caso{1, false}, Caso{-1, false}, Caso{0, true}}) {
+        SCOPED_TRACE(c.escolha);
+        ASSERT_NE(abre(), nullptr);
+        World& w = mundo();
+        const int humano = w.geral.timeatual;
+        const int h = w.times[size_t(humano)].tecnico;
+        std::vector<int> clubes;
+        for (int t = 0; t < w.geral.numtimes && clubes.size() < 3; ++t)
+            if (!w.times[size_t(t)].humano && w.tecnicoValido(w.times[size_t(t)].tecnico))
+                clubes.push_back(t);
+        ASSERT_EQ(clubes.size(), 3u);
+        if (c.semtecnico) deixatime(w, clubes[0], w.times[size_t(clubes[0])].tecnico);
+        std::vector<int> tecnicos;
+        for (int t : clubes) tecnicos.push_back(w.times[size_t(t)].tecnico);
+        for (int k = 0; k < 3; ++k) w.listapropostas[k] = clubes[size_t(k)];
+        w.geral.tecnicoatual = h;
+        testkit::expectModal([&](Form& f) {
+            auto* d = qobject_cast<TForm30*>(&f);
+            ASSERT_NE(d, nullptr) << f.metaObject()->className();
+            EXPECT_EQ(d->escolha(), 0);  // the first offer is chosen at first
+            if (c.escolha < 0) {
+                pressiona(d->btrejeitar);
+                return;
+            }
+            pressiona(d->r[size_t(c.escolha)]);
+            EXPECT_EQ(d->lbplantel->caption(),
+                      qs("Plantel - " + w.times[size_t(clubes[size_t(c.escolha)])].nome.utf8()));
+            pressiona(d->btassumir);
+        });
+        const int tomado = mostrapropostas(w);
+        if (c.escolha < 0) {
+            EXPECT_EQ(tomado, -1);
+            EXPECT_EQ(w.tecnicos[size_t(h)].time, humano);
+        } else {
+            const int x = clubes[size_t(c.escolha)];
+            EXPECT_EQ(tomado, x);
+            EXPECT_EQ(w.tecnicos[size_t(h)].time, x);
+            // His old club gets the offering club's manager: nobody when it had none.
+            EXPECT_EQ(w.times[size_t(humano)].tecnico, tecnicos[size_t(c.escolha)]);
+        }
+        // The other offering clubs keep their managers.
+        for (int k = 0; k < 3; ++k)
+            if (k != c.escolha)
+                EXPECT_EQ(w.times[size_t(clubes[size_t(k)])].tecnico, tecnicos[size_t(k)]);
+        EXPECT_EQ(w.listapropostas[0], -1);
+        TearDown();
+        SetUp();
     }
 }
 

@@ -39,6 +39,7 @@
 
 #include "career/screens/career_screens.h"
 #include "career/screens/career_tour.h"
+#include "career/screens/questions_tour.h"
 #include "club/screens/browser_tour.h"
 #include "club/screens/business_tour.h"
 #include "club/screens/club_screens.h"
@@ -273,6 +274,16 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
                 t.foto(f, forma, oque);
             }))
             throw Falha("club browser");
+    });
+
+    // The career's questions: the resignation ("Não"), and staged on the
+    // career without changing it, a dismissal notice, the round's manager
+    // changes and job offers (all rejected).
+    passo("career questions", [&] {
+        if (!tourperguntas(*principal, [&](Form* f, const char* forma, const char* oque) {
+                t.foto(f, forma, oque);
+            }))
+            throw Falha("career questions' dialogs");
     });
 
     // The play road: "Escalar Time" each day, the lineup screen, the round

@@ -1,0 +1,88 @@
+#include "career/screens/manager_changes_dialog.h"
+
+#include "career/firings.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_label.h"
+#include "platform/app.h"
+#include "platform/services.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+const char* const kTitulo = "Demissões na rodada!";
+const char* const kColunas[4] = {"Clube", "Técnico demitido", "Substituto", "Motivo"};
+const char* const kContinuar = "Continuar >>";
+
+constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
+constexpr int kLargura = 680, kAltura = 340;
+// The list panel: its designed height, the height of a row, and the room
+// kept under the rows when they need more than the designed height.
+constexpr int kAlturaLista = 200, kLinha = 20, kFolga = 40;
+constexpr int kColunasX[4] = {22, 172, 340, 500};  // the markup's IND stops
+constexpr int kRapidoMs = 1000;
+
+}  // namespace
+
+// layout: ours. The title, the column captions over the scroll box that
+// holds the list panel, the button.
+TForm57::TForm57(QWidget* owner) : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
+    const World& w = mundo();
+    setObjectName("Form57");
+    setClientSize(kLargura, kAltura);
+    setColor(kFundo);
+    tileBackground = true;
+
+    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
+    lbtitulo = criarotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 24, 18, 12, clYellow);
+    Label** cabecalho[4] = {&lbclube, &lbantigo, &lbnovo, &lbmotivo};
+    const char* nomes[4] = {"lbclube", "lbantigo", "lbnovo", "lbmotivo"};
+    for (int i = 0; i < 4; ++i)
+        *cabecalho[i] = criarotulo(this, nomes[i], QString::fromUtf8(kColunas[i]),
+                                   24 + 4 + kColunasX[i], 52, 8, clSilver);
+
+    ScrollBox1 = new ScrollBox(this);
+    ScrollBox1->setObjectName("ScrollBox1");
+    ScrollBox1->setBounds(24, 72, kLargura - 48, kAlturaLista + 8);
+
+    // One small badge per row, as an "idx:" picture of the list's image list.
+    std::vector<std::string> refs;
+    for (const demissaorodada_& d : w.demissoesrodada) {
+        const QPixmap p = miniescudo(w, d.time);
+        refs.push_back(p.isNull() ? std::string() : "idx:" + std::to_string(escudos_.add(p)));
+    }
+    const int altura = kLinha * int(w.demissoesrodada.size());
+    const int alturalista = altura > kAlturaLista ? altura + kFolga : kAlturaLista;
+    lista = new TMarkupLabel(ScrollBox1->content());
+    lista->setObjectName("lista");
+    lista->setBounds(4, 4, kLargura - 48 - 28, alturalista);
+    lista->setTransparent(true);
+    lista->setFont(CanvasFont{makeFont("Tahoma", 8, true), clWhite, 0});
+    lista->setImages(&escudos_);
+    lista->setHTMLText(qs(linhastrocastecnicos(w, refs)));
+    ScrollBox1->setContentSize(kLargura - 48 - 20, alturalista + 2);
+
+    btcontinuar = criabotao(this, "btcontinuar", QString::fromUtf8(kContinuar),
+                            (kLargura - 120) / 2, kAltura - 52, 120, 30);
+    btcontinuar->modalResult = mrOk;
+    keyPreview = true;
+    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            key = 0;
+            btcontinuar->Click();
+        }
+    };
+    Timer1 = new Timer(this, kRapidoMs);
+    Timer1->setEnabled(w.geral.rapido != 0);
+    Timer1->onTimer = [this] {
+        Timer1->setEnabled(false);
+        setModalResult(mrOk);
+    };
+}
+
+void mostratrocastecnicos(QWidget* dono) { (new TForm57(dono))->showModal(); }
+
+}  // namespace vz

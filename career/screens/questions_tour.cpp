@@ -1,0 +1,80 @@
+#include "career/screens/questions_tour.h"
+
+#include "career/firings.h"
+#include "career/screens/dismissal_dialog.h"
+#include "career/screens/job_offers_screen.h"
+#include "career/screens/manager_changes_dialog.h"
+#include "career/screens/resignation_dialog.h"
+#include "controls/widgets/grad_button.h"
+#include "platform/testing.h"
+#include "shell/decisions.h"
+#include "shell/screens/main_screen.h"
+#include "shell/screens/program.h"
+#include "shell/world.h"
+
+namespace vz {
+
+bool tourperguntas(TForm13& principal,
+                   const std::function<void(Form*, const char*, const char*)>& foto) {
+    World& w = mundo();
+    const int humano = w.geral.timeatual;
+    if (!w.timeValido(humano)) return false;
+    // Computer clubs with a manager, for the staged notices.
+    std::vector<int> clubes;
+    for (int t = 0; t < w.geral.numtimes && clubes.size() < 4; ++t)
+        if (!w.times[size_t(t)].humano && w.tecnicoValido(w.times[size_t(t)].tecnico))
+            clubes.push_back(t);
+    if (clubes.size() < 4) return false;
+    int vistos = 0;
+
+    testkit::expectModal([&](Form& f) {
+        if (auto* d = qobject_cast<TForm65*>(&f)) {
+            ++vistos;
+            foto(d, "TForm65", "resign");
+            d->btnao->Click();
+        }
+    });
+    principal.Sedemitir1Click();
+
+    AvisoDemissao a;
+    a.time = humano;
+    a.tecnico = w.times[size_t(humano)].tecnico;
+    a.sucessor = w.times[size_t(clubes[0])].tecnico;
+    a.frase = frasedemissao(w, humano, false);
+    testkit::expectModal([&](Form& f) {
+        if (auto* d = qobject_cast<TForm31*>(&f)) {
+            ++vistos;
+            foto(d, "TForm31", "dismissal");
+            d->btcontinuar->Click();
+        }
+    });
+    decisoes(w).demissao(w, a);
+
+    for (int i = 0; i < 3; ++i)
+        w.demissoesrodada.push_back({clubes[size_t(i)], w.times[size_t(clubes[size_t(i)])].tecnico,
+                                     w.times[size_t(clubes[size_t(i + 1)])].tecnico, i + 1});
+    testkit::expectModal([&](Form& f) {
+        if (auto* d = qobject_cast<TForm57*>(&f)) {
+            ++vistos;
+            foto(d, "TForm57", "managerchanges");
+            d->btcontinuar->Click();
+        }
+    });
+    decisoes(w).trocastecnicos(w);
+    w.demissoesrodada.clear();
+
+    PedidoPropostas p;
+    p.tecnico = w.times[size_t(humano)].tecnico;
+    for (int i = 0; i < 3; ++i) p.times[i] = clubes[size_t(i + 1)];
+    testkit::expectModal([&](Form& f) {
+        if (auto* d = qobject_cast<TForm30*>(&f)) {
+            ++vistos;
+            foto(d, "TForm30", "joboffers");
+            d->btrejeitar->Click();
+        }
+    });
+    decisoes(w).propostas(w, p);
+    return vistos == 4;
+}
+
+}  // namespace vz
