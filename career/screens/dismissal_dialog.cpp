@@ -45,7 +45,8 @@ TForm31::TForm31(QWidget* owner, const AvisoDemissao& a)
     escudo->setObjectName("escudo");
     escudo->setBounds(kLargura - 96, 18, 72, 72);
     escudo->stretch = escudo->proportional = escudo->center = true;
-    if (w.timeValido(a.time)) escudo->setPicture(carregafigura(caminhoescudo(w, a.time, pastasdados())));
+    if (w.timeValido(a.time))
+        escudo->setPicture(carregafigura(caminhoescudo(w, a.time, pastasdados())));
 
     criapainel(this, "caixa", 24, 100, kLargura - 48, 86);
     lbfrase = criarotulo(this, "lbfrase", qs(a.frase), 36, 108, 9);
@@ -53,8 +54,8 @@ TForm31::TForm31(QWidget* owner, const AvisoDemissao& a)
     lbfrase->setWordWrap(true);
     lbfrase->setGeometry(36, 108, kLargura - 72, 70);
 
-    lbsucessor = criarotulo(this, "lbsucessor", qs(kContratado + nometecnico(w, a.sucessor)), 24,
-                            196, 9);
+    lbsucessor =
+        criarotulo(this, "lbsucessor", qs(kContratado + nometecnico(w, a.sucessor)), 24, 196, 9);
     lbsucessor->setVisible(w.tecnicoValido(a.sucessor));
     lbespere = criarotulo(this, "lbespere", QString::fromUtf8(kEspere), 24, 218, 9, clSilver);
     btcontinuar = criabotao(this, "btcontinuar", QString::fromUtf8(kContinuar),

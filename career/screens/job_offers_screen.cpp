@@ -41,11 +41,11 @@ TForm30::TForm30(QWidget* owner, const PedidoPropostas& pedido)
 
     criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
     lbtitulo = criarotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 24, 18, 12, clYellow);
-    lbtecnico = criarotulo(
-        this, "lbtecnico",
-        w.tecnicoValido(pedido.tecnico) ? qs(w.tecnicos[size_t(pedido.tecnico)].nome.utf8())
-                                        : QString(),
-        24, 44, 10);
+    lbtecnico = criarotulo(this, "lbtecnico",
+                           w.tecnicoValido(pedido.tecnico)
+                               ? qs(w.tecnicos[size_t(pedido.tecnico)].nome.utf8())
+                               : QString(),
+                           24, 44, 10);
     lbtexto = criarotulo(this, "lbtexto", QString::fromUtf8(kTexto), 24, 70, 9, clSilver);
 
     for (int k = 0; k < 4; ++k) {
@@ -86,7 +86,8 @@ TForm30::TForm30(QWidget* owner, const PedidoPropostas& pedido)
         criabotao(this, "btclassificacao", QString::fromUtf8(kClassificacao), 24, yb, 120, 30);
     btclassificacao->setEnabled(formaregistrada("TForm36"));
     btclassificacao->onClick = [this] { abreregistrada(this, "TForm36"); };
-    btassumir = criabotao(this, "btassumir", QString::fromUtf8(kAssumir), kLargura - 288, yb, 120, 30);
+    btassumir =
+        criabotao(this, "btassumir", QString::fromUtf8(kAssumir), kLargura - 288, yb, 120, 30);
     btassumir->setEnabled(false);
     btassumir->onClick = [this] { btassumirClick(); };
     btrejeitar =

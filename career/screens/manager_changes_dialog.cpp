@@ -29,7 +29,8 @@ constexpr int kRapidoMs = 1000;
 
 // layout: ours. The title, the column captions over the scroll box that
 // holds the list panel, the button.
-TForm57::TForm57(QWidget* owner) : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
+TForm57::TForm57(QWidget* owner)
+    : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     const World& w = mundo();
     setObjectName("Form57");
     setClientSize(kLargura, kAltura);
@@ -63,7 +64,7 @@ TForm57::TForm57(QWidget* owner) : Form(owner, FormOptions{true, true, false, Po
     lista->setFont(CanvasFont{makeFont("Tahoma", 8, true), clWhite, 0});
     lista->setImages(&escudos_);
     lista->setHTMLText(qs(linhastrocastecnicos(w, refs)));
-    ScrollBox1->setContentSize(kLargura - 48 - 20, alturalista + 2);
+    ScrollBox1->setContentSize(kLargura - 48 - 20, alturalista + 8);
 
     btcontinuar = criabotao(this, "btcontinuar", QString::fromUtf8(kContinuar),
                             (kLargura - 120) / 2, kAltura - 52, 120, 30);

@@ -61,11 +61,11 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
     EXPECT_EQ(testkit::modalsShown()[2], "vz::TForm36");
     EXPECT_EQ(testkit::modalsShown()[3], "vz::TForm63");
 
-    // The game menu: resignation shown but disabled until its screens come.
+    // The game menu: resignation shown and enabled (its question is built).
     for (QAction* a : t->menujogo->actions()) {
         if (a->text() == "Se demitir") {
             EXPECT_TRUE(a->isVisible());
-            EXPECT_FALSE(a->isEnabled());
+            EXPECT_TRUE(a->isEnabled());
         }
         if (a->text().startsWith("Opções")) EXPECT_TRUE(a->isEnabled());
     }
