@@ -1,14 +1,31 @@
 #include "career/screens/career_screens.h"
 
 #include "career/screens/career_questions.h"
+#include "career/screens/head_to_head_screen.h"
 #include "career/screens/mailbox_screen.h"
+#include "career/screens/season_matches_screen.h"
 #include "platform/form_registry.h"
+#include "shell/screens/consultas.h"
+#include "shell/screens/program.h"
+#include "shell/world.h"
 
 namespace vz {
+
+namespace {
+
+// The club an opener asked for, else the human club on turn.
+int timeouatual(int time) { return mundo().timeValido(time) ? time : mundo().geral.timeatual; }
+
+}  // namespace
 
 void instalatelascarreira() {
     registerForm("TForm62", [](QWidget* o) { return new TForm62(o); });
     instalaperguntascarreira();
+    registerForm("TForm18",
+                 [](QWidget* o) { return new TForm18(o, timeouatual(consultas::timejogos)); });
+    registerForm("TForm15", [](QWidget* o) {
+        return new TForm15(o, consultas::confrontotimes[0], consultas::confrontotimes[1]);
+    });
 }
 
 }  // namespace vz

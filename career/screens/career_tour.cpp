@@ -1,10 +1,13 @@
 #include "career/screens/career_tour.h"
 
+#include "career/screens/head_to_head_screen.h"
 #include "career/screens/mailbox_screen.h"
+#include "career/screens/season_matches_screen.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_label.h"
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
@@ -42,6 +45,38 @@ int tourcarreira(TForm13& principal,
         testkit::click(c->GradButton1);
     });
     testkit::key(&principal, Qt::Key_F7);
+
+    // The season's matches by F4, and the report of the last match played.
+    testkit::expectModal([&](Form& f) {
+        auto* c = qobject_cast<TForm18*>(&f);
+        if (!c) return;
+        ++vistas;
+        foto(c, "TForm18", "seasonmatches");
+        int jogada = -1;
+        for (int r = 0; r < c->list1->GetRowCount(); ++r)
+            if (c->partidadalinha(r) >= 0) jogada = r;
+        if (jogada >= 0) {
+            c->list1->SetSelectedRow(jogada);
+            testkit::expectModal([&](Form& s) {
+                foto(&s, "TForm52", "seasonmatches-report");
+                s.closeForm();
+            });
+            c->list1DblClick();
+        }
+        c->bt3->Click();
+    });
+    testkit::key(&principal, Qt::Key_F4);
+
+    // The head-to-head with the next opponent, from the last meeting's line.
+    testkit::expectModal([&](Form& f) {
+        auto* c = qobject_cast<TForm15*>(&f);
+        if (!c) return;
+        ++vistas;
+        foto(c, "TForm15", "headtohead");
+        c->btfechar->Click();
+    });
+    principal.Image13Click();
+    if (principal.lb_conf3->onClick) principal.lb_conf3->onClick();
     return vistas;
 }
 

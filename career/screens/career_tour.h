@@ -1,5 +1,6 @@
 // The career's screens in the screenshot tour: opened from the main screen
-// as a player opens them (F7 for the mailbox), pictured with a message
+// as a player opens them (F7 for the mailbox, F4 for the season's matches,
+// the last meeting's line for the head-to-head), pictured with a row
 // selected, and closed again. Scripted input in the platform's test mode.
 #pragma once
 #include <functional>

@@ -421,6 +421,13 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     lb_conf2 = rotulo(p_conf, "lb_conf2", 8, 36, 282, 50, 8);
     lb_conf3 = rotulo(p_conf, "lb_conf3", 8, lb_conf2->y() + 80, 278, 60, 8);
     lb_conf4 = rotulo(p_conf, "lb_conf4", 8, lb_conf3->y() + 70, 278, 20, 8);
+    // The last meeting opens the whole head-to-head with the next opponent.
+    lb_conf3->setCursorNumber(kCursorLink);
+    lb_conf3->onClick = [this] {
+        consultas::confrontotimes[0] = mundo().geral.timeatual;
+        consultas::confrontotimes[1] = adversario_;
+        abreregistrada(this, "TForm15");
+    };
     pimg = figura(p_conf, "pimg", 10, lb_conf4->y() + 20, 28, 28);
     lb_conft1 = rotulo(p_conf, "lb_conft1", pimg->x() + 40, pimg->y() + 6, 230, 20, 9);
     pimg2 = figura(p_conf, "pimg2", 10, lb_conft1->y() + 30, 28, 28);
@@ -482,7 +489,8 @@ void TForm13::criamenus() {
     item(menujogo, "Sobre o jogo", [this] { (new TForm45(this))->showModal(); });
 
     menujogos = new PopupMenu(this);
-    item(menujogos, "Jogos do seu time\tF4", {}, false);
+    item(
+        menujogos, "Jogos do seu time\tF4", [this] { jogosdotime(); }, formaregistrada("TForm18"));
     item(
         menujogos, "Tabela de jogos\tCtrl+T", [this] { abreregistrada(this, "TForm63"); },
         formaregistrada("TForm63"));
@@ -523,7 +531,13 @@ void TForm13::criamenus() {
     item(
         menurankings, "Transferências de Jogadores", [this] { abretransferencias(1); },
         formaregistrada("TForm58"));
-    item(menurankings, "Histórico completo de confrontos", {}, false);
+    item(
+        menurankings, "Histórico completo de confrontos",
+        [this] {
+            consultas::confrontotimes[0] = consultas::confrontotimes[1] = -1;
+            abreregistrada(this, "TForm15");
+        },
+        formaregistrada("TForm15"));
     item(menurankings, "Estatísticas gerais", {}, false)->setVisible(false);
 
     // The squad grid's context menu: the rule says what is allowed, the
@@ -926,6 +940,11 @@ void TForm13::mostraconfronto(int adversario) {
     pimg->proportional = pimg2->proportional = true;
 }
 
+bool TForm13::jogosdotime() {
+    consultas::timejogos = mundo().geral.timeatual;
+    return abreregistrada(this, "TForm18");
+}
+
 void TForm13::Image13Click() {
     pinfo_panel->hide();
     p_conf->show();
@@ -1021,6 +1040,9 @@ void TForm13::teclas(int& key, Qt::KeyboardModifiers mods) {
         case Qt::Key_F5:
             if (abreregistrada(this, "TForm36")) key = 0;
             return;
+        case Qt::Key_F4:
+            if (jogosdotime()) key = 0;
+            return;
         case Qt::Key_F6:
             if (abreregistrada(this, "TForm8")) key = 0;
             return;
@@ -1033,7 +1055,7 @@ void TForm13::teclas(int& key, Qt::KeyboardModifiers mods) {
         case Qt::Key_F9:
             if (abreregistrada(this, "TForm81")) key = 0;
             return;
-        default: return;  // F4: its screen is still to come
+        default: return;  // every key of the screen is handled above
         }
     }
     if (m == Qt::ControlModifier && key == Qt::Key_T) {
@@ -1041,6 +1063,9 @@ void TForm13::teclas(int& key, Qt::KeyboardModifiers mods) {
     }
     if (m == Qt::ControlModifier && key == Qt::Key_F) {
         if (abreregistrada(this, "TForm22")) key = 0;
+    }
+    if (m == Qt::ControlModifier && key == Qt::Key_J) {
+        if (jogosdotime()) key = 0;
     }
 }
 

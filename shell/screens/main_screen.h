@@ -120,6 +120,8 @@ public:
     void abretransferencias(int modo);
     void teclas(int& key, Qt::KeyboardModifiers mods);
     void Image13Click();
+    // "Jogos do seu time", F4 and Ctrl+J: the club's matches of the season.
+    bool jogosdotime();
 
 private:
     void criamenus();

@@ -1,0 +1,147 @@
+#include "career/screens/head_to_head_screen.h"
+
+#include "career/club_history.h"
+#include "controls/grid/grid.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/vz_combo.h"
+#include "platform/app.h"
+#include "season/screens/competition_kit.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+constexpr int kLargura = 640, kAltura = 500;
+const char* const kTextos[] = {
+    "Histórico de confrontos",  // 0
+    "Mostrar confrontos",       // 1
+    "x",                        // 2
+};
+
+}  // namespace
+
+// layout: ours: the two club lists side by side with "x" between them and
+// the button under them; the names and totals over the list.
+TForm15::TForm15(QWidget* owner, int timea, int timeb)
+    : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
+    setObjectName("Form15");
+    setCaption(QString::fromUtf8(kTextos[0]));
+    setClientSize(kLargura, kAltura);
+    setColor(clGreen);
+    tileBackground = true;
+    setStyleSheet("vz--TForm15 { border: 2px solid black; }");
+    closeOnEsc = true;
+    keyPreview = true;
+    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            key = 0;
+            bt3Click();
+        }
+    };
+
+    auto* titulo = new Image(this);
+    titulo->setObjectName("Image1");
+    titulo->setBounds(16, 8, 260, 34);
+    titulo->setPicture(figuratitulo("CONFRONTOS", 260, 34));
+    btfechar = botaofechar(this, kLargura - 49, 14);
+    btfechar->onClick = [this] { btfecharClick(); };
+
+    c1 = criacombo(this, "c1", 16, 56, 270);
+    Label3 = criarotulo(this, "Label3", QString::fromUtf8(kTextos[2]), 310, 58, 10);
+    Label3->setGeometry(300, 56, 40, 22);
+    Label3->setAlignment(Qt::AlignCenter);
+    c2 = criacombo(this, "c2", kLargura - 286, 56, 270);
+    bt3 = criabotao(this, "bt3", QString::fromUtf8(kTextos[1]), (kLargura - 180) / 2, 86, 180, 28);
+    bt3->onClick = [this] { bt3Click(); };
+
+    Label1 = criarotulo(this, "Label1", "", 16, 124, 10);
+    Label1->setGeometry(16, 124, 290, 20);
+    Label2 = criarotulo(this, "Label2", "", kLargura - 306, 124, 10);
+    Label2->setGeometry(kLargura - 306, 124, 290, 20);
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label5 = criarotulo(this, "Label5", "", 16, 146, 9);
+    Label5->setGeometry(16, 146, 290, 18);
+    Label6 = criarotulo(this, "Label6", "", kLargura - 306, 146, 9);
+    Label6->setGeometry(kLargura - 306, 146, 290, 18);
+    Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label4 = criarotulo(this, "Label4", "", (kLargura - 120) / 2, 136, 10);
+    Label4->setGeometry((kLargura - 120) / 2, 136, 120, 20);
+    Label4->setAlignment(Qt::AlignCenter);
+
+    Gridview1 = criagrade(this, "Gridview1", 16, 172, kLargura - 32, kAltura - 188, 19, 18);
+    Gridview1->SelectionColor = rgb(20, 110, 40);
+    Gridview1->SetHighlightedTextColor(clWhite);
+    colunatexto(Gridview1, "gxano", "Ano", 44);
+    colunatexto(Gridview1, "gxestadio", "Local", 130, taLeftJustify);
+    colunatexto(Gridview1, "gxt1", "", 120, taRightJustify);
+    colunatexto(Gridview1, "gxp", "", 40);
+    colunatexto(Gridview1, "gxt2", "", 120, taLeftJustify);
+    colunatexto(Gridview1, "gxcamp", "Competição", 130, taLeftJustify);
+    esticacoluna(Gridview1, "gxcamp");
+    linhasalternadas(Gridview1);
+
+    FormCreate(timea, timeb);
+}
+
+void TForm15::FormCreate(int timea, int timeb) {
+    for (const TimeConfronto& t : timesconfronto(w_)) {
+        times_.push_back(t.time);
+        c1->addItem(qs(t.nome));
+        c2->addItem(qs(t.nome));
+    }
+    auto posicao = [this](int time) {
+        for (size_t i = 0; i < times_.size(); ++i)
+            if (times_[i] == time) return static_cast<int>(i);
+        return -1;
+    };
+    c1->setItemIndex(timea >= 0 ? posicao(timea) : -1);
+    c2->setItemIndex(timeb >= 0 ? posicao(timeb) : -1);
+    if (w_.timeValido(timea) && w_.timeValido(timeb)) {
+        Label1->setText(nomeclube(w_, timea));
+        Label2->setText(nomeclube(w_, timeb));
+        mostraconfrontos(timea, timeb);
+    }
+}
+
+int TForm15::timedaposicao(int posicao) const {
+    if (posicao < 0 || posicao >= static_cast<int>(times_.size())) return -1;
+    return times_[static_cast<size_t>(posicao)];
+}
+
+void TForm15::bt3Click() {
+    const int a = timedaposicao(c1->itemIndex()), b = timedaposicao(c2->itemIndex());
+    // Two clubs, and two different ones.
+    if (a < 0 || b < 0 || c1->itemIndex() == c2->itemIndex()) return;
+    Label1->setText(nomeclube(w_, a));
+    Label2->setText(nomeclube(w_, b));
+    Label5->clear();
+    Label6->clear();
+    mostraconfrontos(a, b);
+}
+
+void TForm15::mostraconfrontos(int timea, int timeb) {
+    const Confrontos c = vz::mostraconfrontos(w_, timea, timeb);
+    Gridview1->BeginUpdate();
+    Gridview1->ClearRows();
+    for (const LinhaConfronto& l : c.linhas) {
+        const int r = Gridview1->AddRow(1);
+        Gridview1->SetCellTextByVariant("gxano", r, qs(l.ano));
+        Gridview1->SetCellTextByVariant("gxestadio", r, qs(l.local));
+        Gridview1->SetCellTextByVariant("gxt1", r, qs(l.time1));
+        Gridview1->SetCellTextByVariant("gxp", r, qs(l.placar));
+        Gridview1->SetCellTextByVariant("gxt2", r, qs(l.time2));
+        Gridview1->SetCellTextByVariant("gxcamp", r, qs(l.campeonato));
+    }
+    Gridview1->EndUpdate();
+    Gridview1->SetSelectedRow(-1);
+    Label4->setText(qs(c.jogos));
+    Label5->setText(qs(c.totais1));
+    Label6->setText(qs(c.totais2));
+}
+
+void TForm15::btfecharClick() { closeForm(); }
+
+}  // namespace vz

@@ -1,0 +1,138 @@
+#include "career/screens/season_matches_screen.h"
+
+#include "career/archives.h"
+#include "career/club_history.h"
+#include "controls/grid/grid.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/vz_combo.h"
+#include "platform/app.h"
+#include "season/screens/competition_kit.h"
+#include "shell/lookups.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/screens/user_places.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+constexpr int kLargura = 800, kAltura = 480;
+constexpr TColor kCasa = 0x800000;  // navy (BGR)
+constexpr TColor kFora = 0x0000B9;  // dark red (BGR)
+
+}  // namespace
+
+// layout: ours: the badge and the club's name across the top, the filter
+// beside them, the list below.
+TForm18::TForm18(QWidget* owner, int time)
+    : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}),
+      w_(mundo()),
+      time_(time) {
+    setObjectName("Form18");
+    setClientSize(kLargura, kAltura);
+    setColor(clGreen);
+    tileBackground = true;
+    setStyleSheet("vz--TForm18 { border: 2px solid black; }");
+    keyPreview = true;
+    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            key = 0;
+            closeForm();
+        }
+    };
+
+    escudo = new Image(this);
+    escudo->setObjectName("escudo");
+    escudo->setBounds(16, 8, 44, 44);
+    escudo->center = escudo->stretch = escudo->proportional = true;
+    Label1 = criarotulo(this, "Label1", "", 70, 18, 14);
+    Label1->setFont(makeFont("Tahoma", 14, true));
+    Label1->setGeometry(70, 16, 360, 28);
+    combo1 = criacombo(this, "combo1", 450, 22, 220);
+    combo1->onChange = [this] { combo1Select(); };
+    bt3 = botaofechar(this, kLargura - 49, 18);
+    bt3->onClick = [this] { bt3Click(); };
+
+    list1 = criagrade(this, "list1", 16, 64, kLargura - 32, kAltura - 80, 19, 18);
+    list1->SelectionColor = rgb(20, 110, 40);
+    list1->SetHighlightedTextColor(clWhite);
+    colunatexto(list1, "gxdata", "Data", 112);
+    colunatexto(list1, "gxforacasa", "", 22);
+    colunatexto(list1, "gxtime1", "", 130, taRightJustify);
+    colunatexto(list1, "gxx", "", 40);
+    colunatexto(list1, "gxtime2", "", 130, taLeftJustify);
+    colunatexto(list1, "gxnomecamp", "Campeonato", 176, taLeftJustify);
+    colunatexto(list1, "gxpublico", "Público", 64);
+    colunatexto(list1, "gxrenda", "Renda", 80);
+    colunanumero(list1, "gxid", "", 40, false);
+    esticacoluna(list1, "gxnomecamp");
+    linhasalternadas(list1);
+    list1->OnCellFormating = [this](int col, int row, TColor& cor, uint8_t&, TCellState estado) {
+        if (row < 0 || row >= list1->GetRowCount() || (estado & csSelected)) return;
+        const int c = list1->ColumnByName("gxforacasa")->GetIndex();
+        if (col != c) return;
+        QString s;
+        list1->GetCellString(c, row, s);
+        cor = s == "C" ? kCasa : kFora;
+    };
+    list1->OnCellDblClick = [this](int, int) { list1DblClick(); };
+
+    FormCreate();
+}
+
+void TForm18::FormCreate() {
+    Label1->setText(w_.timeValido(time_) ? nomeclube(w_, time_) : QString());
+    if (w_.timeValido(time_)) {
+        const std::string caminho = caminhoescudo(w_, time_, pastasdados());
+        if (!caminho.empty()) escudo->setPicture(carregafigura(caminho));
+    }
+    combo1->clear();
+    for (const std::string& f : filtrosjogos(w_, time_)) combo1->addItem(qs(f));
+    combo1->setItemIndex(0);
+    listajogos(-1);
+}
+
+void TForm18::listajogos(int tipo) {
+    list1->BeginUpdate();
+    list1->ClearRows();
+    // A filter that names no kind lists nothing.
+    if (tipo != -2) {
+        for (const LinhaJogo& j : jogosdotime(w_, time_, tipo)) {
+            const int r = list1->AddRow(1);
+            list1->SetCellTextByVariant("gxdata", r, qs(j.datatexto));
+            list1->SetCellTextByVariant("gxforacasa", r, qs(j.local));
+            list1->SetCellTextByVariant("gxtime1", r, qs(j.time1));
+            list1->SetCellTextByVariant("gxx", r, qs(j.placar));
+            list1->SetCellTextByVariant("gxtime2", r, qs(j.time2));
+            list1->SetCellTextByVariant("gxnomecamp", r, qs(j.campeonato));
+            list1->SetCellTextByVariant("gxpublico", r, qs(j.publico));
+            list1->SetCellTextByVariant("gxrenda", r, qs(j.renda));
+            list1->SetCellTextByVariant("gxid", r, QString::number(j.partida));
+        }
+    }
+    list1->EndUpdate();
+    list1->SetSelectedRow(-1);
+}
+
+void TForm18::combo1Select() {
+    if (combo1->itemIndex() < 0) return;
+    listajogos(tipofiltro(utf8(combo1->currentText())));
+}
+
+int TForm18::partidadalinha(int row) const {
+    if (row < 0 || row >= list1->GetRowCount()) return -1;
+    QString id;
+    list1->GetCellString(list1->ColumnByName("gxid")->GetIndex(), row, id);
+    return id.toInt();
+}
+
+void TForm18::list1DblClick() {
+    const int p = partidadalinha(list1->GetSelectedRow());
+    if (p < 0) return;
+    abresumula(this, achasumulapartida(w_, p), 1);
+}
+
+void TForm18::bt3Click() { closeForm(); }
+
+}  // namespace vz
