@@ -307,7 +307,9 @@ int qtFlags(const GpStringFormat* f, bool origin) {
 
 Status GdipCreateFromPainter(QPainter* painter, GpGraphics** g) {
     if (!painter || !g) return InvalidParameter;
-    *g = new GpGraphics{painter};
+    auto* gg = new GpGraphics;
+    gg->p = painter;
+    *g = gg;
     return Ok;
 }
 

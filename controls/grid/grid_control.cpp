@@ -658,7 +658,7 @@ void TGxCustomGridControl::BestFitColumn(int col, int mode, bool visibleOnly) {
             d.canvas = &m.c;
             d.Rect = {0, 0, column->Width(), GetRowHeight(r)};
             m.c.font = column->Font();
-            TCellState state = IsCellSelected(col, r) ? csSelected : 0;
+            TCellState state = IsCellSelected(col, r) ? TCellState(csSelected) : 0;
             PrepareCellPaint(col, r, state);
             QString text;
             GetDrawText(col, r, text);

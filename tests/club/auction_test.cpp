@@ -154,7 +154,9 @@ TEST(Leilao, AHumansLotAboveTheMarginFindsNoComputerBuyer) {
         leiloajogador(a.w, l, a.lote, c.inicial / 1000);
         ASSERT_EQ(l.fase, FaseLeilao::resultado);
         EXPECT_EQ(l.vendido, c.vendido) << c.margem << " " << c.inicial;
-        if (c.vendido) EXPECT_FALSE(a.t(l.comprador).humano);
+        if (c.vendido) {
+            EXPECT_FALSE(a.t(l.comprador).humano);
+        }
     }
 }
 

@@ -106,11 +106,14 @@ TEST(Avaliaproposta, SellersInHigherDivisions) {
                                  std::to_string(c.dc) + " level " + std::to_string(c.nivel);
         EXPECT_EQ(a.aceita, c.resultado == 0) << caso;
         EXPECT_EQ(a.exigeaumento, c.resultado == 2) << caso;
-        if (c.resultado == 2) EXPECT_EQ(a.fatoraumento, c.fator) << caso;
-        if (c.resultado == 1)
+        if (c.resultado == 2) {
+            EXPECT_EQ(a.fatoraumento, c.fator) << caso;
+        }
+        if (c.resultado == 1) {
             EXPECT_EQ(a.mensagem, o.j(o.jog).nome.utf8() +
                                       " não demonstrou interesse em jogar no seu modesto time.")
                 << caso;
+        }
     }
 }
 
@@ -157,7 +160,9 @@ TEST(Interessejogador, ReputationsAgeAndBigLeagues) {
         EXPECT_EQ(i.recusou, c.resultado == 1) << caso;
         EXPECT_EQ(i.exigeaumento, c.resultado == 2) << caso;
         EXPECT_EQ(i.semexigencia, c.resultado != 2) << caso;
-        if (c.resultado == 2) EXPECT_EQ(i.fatoraumento, c.fator) << caso;
+        if (c.resultado == 2) {
+            EXPECT_EQ(i.fatoraumento, c.fator) << caso;
+        }
     }
 }
 

@@ -158,7 +158,9 @@ TEST(Transferejogador, AFourthIdolMaySplitAHumanSquad) {
             EXPECT_EQ(v.w.mensagens[0].assunto, 9);
             EXPECT_EQ(v.w.mensagens[0].jogador, v.jog);
         }
-        if (c.idolos < 3) EXPECT_EQ(v.w.rng.randseed, semente);  // no draw at all
+        if (c.idolos < 3) {
+            EXPECT_EQ(v.w.rng.randseed, semente);  // no draw at all
+        }
     }
 }
 

@@ -75,8 +75,9 @@ TEST(GifDecode, FramesMatchGiflib) {
             EXPECT_TRUE(f.Data == r.indices) << name << " frame " << i;
             int ti = f.Transparent() ? f.GraphicControlExtension()->TransparentColorIndex() : -1;
             EXPECT_EQ(ti, r.transparent) << name;
-            if (!r.colors.empty())
+            if (!r.colors.empty()) {
                 EXPECT_TRUE(f.RenderRGBA().rgba == RefFrameRGBA(r)) << name << " frame " << i;
+            }
         }
         // The harness picture: the first frame alone on a transparent screen.
         if (!ref.frames[0].colors.empty()) {

@@ -244,7 +244,9 @@ TEST(CellsSort, OrdersByEachRule) {
     // Rows move whole: each name keeps its number.
     for (int r = 0; r < 6; ++r)
         for (int k = 0; k < 6; ++k)
-            if (s.text(0, r) == names[k]) EXPECT_EQ(s.cells.GetCell(1, r)->GetAsFloat(), values[k]);
+            if (s.text(0, r) == names[k]) {
+                EXPECT_EQ(s.cells.GetCell(1, r)->GetAsFloat(), values[k]);
+            }
 }
 
 TEST(CellsSort, TheOtherDirectionReversesUnlessACellChanged) {

@@ -197,7 +197,9 @@ TEST(Rollover, ADefaultWorldSeasonTurns) {
     // Every player who had a club is a year older (youth players join at
     // the end of the table).
     for (size_t p = 1; p < jogadores; ++p)
-        if (x.jogadores[p].time >= 0) EXPECT_EQ(x.jogadores[p].idade, idades[p] + 1) << p;
+        if (x.jogadores[p].time >= 0) {
+            EXPECT_EQ(x.jogadores[p].idade, idades[p] + 1) << p;
+        }
     EXPECT_GT(x.jogadores.size(), jogadores);
     EXPECT_EQ(J(dohumano[0]).time, humano);
     EXPECT_EQ(J(dohumano[0]).idade, 49);

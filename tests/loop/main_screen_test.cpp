@@ -112,7 +112,9 @@ TEST(Contratos, WarningsAndRenewalsByOption) {
         }
         EXPECT_EQ(n13s1, c.avisosvencido) << c.emails << " " << c.renova;
         EXPECT_EQ(n13s0, c.avisosvencendo) << c.emails << " " << c.renova;
-        if (c.renova) EXPECT_DOUBLE_EQ(w.jogadores[vencido].contratoate, hoje + 84);
+        if (c.renova) {
+            EXPECT_DOUBLE_EQ(w.jogadores[vencido].contratoate, hoje + 84);
+        }
     }
 }
 

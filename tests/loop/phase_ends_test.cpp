@@ -85,7 +85,9 @@ TEST(FimCampeonato, TablesEveryDayTitlesAndPrizesOnceTheLeagueIsOver) {
         EXPECT_EQ(w.times[0].pontoscolocacao[1], 12);
         EXPECT_EQ(w.times[2].pontoscolocacao[1], 8);
         EXPECT_EQ(w.times[9].pontoscolocacao[1], 1);
-        if (formato == 2) EXPECT_EQ(w.times[10].pontoscolocacao[1], 0);
+        if (formato == 2) {
+            EXPECT_EQ(w.times[10].pontoscolocacao[1], 0);
+        }
     }
 }
 

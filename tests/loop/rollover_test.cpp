@@ -152,7 +152,9 @@ TEST(Aposentadoria, ChancesByAgeAndPosition) {
         w.rng.randseed = c.sorteio >= 0 ? sementepara({{100, c.sorteio}}) : 12345u;
         EXPECT_EQ(aposentaveterano(w, c.idade, c.posicao), c.aposenta)
             << c.idade << " " << c.posicao;
-        if (c.sorteio < 0) EXPECT_EQ(w.rng.randseed, 12345u) << c.idade;
+        if (c.sorteio < 0) {
+            EXPECT_EQ(w.rng.randseed, 12345u) << c.idade;
+        }
     }
 }
 

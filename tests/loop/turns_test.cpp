@@ -74,7 +74,9 @@ TEST(Vez, OnlyTheHumansWhoseClubsPlayAreShown) {
         EXPECT_EQ(vezes(w), c.esperadas) << c.nome;
         EXPECT_EQ(w.loteatual, c.lote) << c.nome;
         // The computer clubs of a league day got their lineups for the round.
-        if (c.tipo == 1) EXPECT_EQ(w.escalacoes.size(), 4u) << c.nome;
+        if (c.tipo == 1) {
+            EXPECT_EQ(w.escalacoes.size(), 4u) << c.nome;
+        }
     }
 }
 

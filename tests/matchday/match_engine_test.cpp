@@ -486,7 +486,9 @@ TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
             EXPECT_EQ(d.narracao.desfecho, 4);
         }
         // Code 21 comes before code 20 on the taker list.
-        if (c.perguntas) EXPECT_EQ(d.ultimo.batedores, (std::vector<int>{b, a}));
+        if (c.perguntas) {
+            EXPECT_EQ(d.ultimo.batedores, (std::vector<int>{b, a}));
+        }
         EXPECT_EQ(p.ladoevento, 1);
         EXPECT_EQ(p.lado, 2);
     }

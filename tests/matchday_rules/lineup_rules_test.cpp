@@ -119,7 +119,9 @@ TEST(ListaEscalacao, GoalkeepersFirstAndTheWeakestFirstWithinAPosition) {
     for (size_t i = 1; i < e.lista.size(); ++i) {
         const jogador_& a = el.w.jogadores[e.lista[i - 1].jogador];
         const jogador_& b = el.w.jogadores[e.lista[i].jogador];
-        if (a.posicao == b.posicao && a.funcao == b.funcao) EXPECT_LE(a.forca, b.forca);
+        if (a.posicao == b.posicao && a.funcao == b.funcao) {
+            EXPECT_LE(a.forca, b.forca);
+        }
     }
     EXPECT_EQ(el.w.jogadores[el.zagueiros[0]].caract1, 13);
     EXPECT_EQ(el.w.jogadores[el.goleiros[0]].caract2, 1);
@@ -359,7 +361,9 @@ TEST(EscalacaoGuardada, SurvivesASaveAndALoad) {
     const EscalacaoTela r = abreescalacao(lido, 3, false);
     for (int i = 1; i <= 18; ++i) {
         EXPECT_EQ(r.vagas[i].jogador, i == 9 ? 0 : e.vagas[i].jogador) << i;
-        if (i <= 11) EXPECT_EQ(r.vagas[i].codigo, e.vagas[i].codigo) << i;
+        if (i <= 11) {
+            EXPECT_EQ(r.vagas[i].codigo, e.vagas[i].codigo) << i;
+        }
     }
     EXPECT_EQ(r.vagas[2].codigo, 25);
 }

@@ -77,8 +77,9 @@ TEST(Sumula, MoreThanTwelveEventsEndInOneEllipsis) {
         const std::string l = lancessumula(r.w, 0);
         const size_t reticencias = l.find("<FONT color=\"#DFDF00\">...</font>");
         EXPECT_EQ(reticencias != std::string::npos, eventos > 12) << eventos;
-        if (reticencias != std::string::npos)
+        if (reticencias != std::string::npos) {
             EXPECT_EQ(l.find("...", reticencias + 30), std::string::npos);
+        }
     }
 }
 

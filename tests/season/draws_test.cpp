@@ -243,7 +243,9 @@ TEST_F(Draws, ContinentalRolloverBuildsGroupsAndFixtures) {
     // No winners known: no super cup; both cups' fixtures.
     EXPECT_EQ(w->partidas.size(), 2u * 252);
     for (const auto& p : w->partidas)
-        if (p.rodada <= 3) EXPECT_TRUE(p.time1 >= 0 && p.time2 >= 0);
+        if (p.rodada <= 3) {
+            EXPECT_TRUE(p.time1 >= 0 && p.time2 >= 0);
+        }
     // Mode -1 only rebuilds the lists.
     auto v = mundocontinental(3, 11);
     vz::sorteiacontinentais(*v, 2, -1);
@@ -291,8 +293,9 @@ TEST_F(Draws, ClubWorldCupEntrantsAndSlots) {
         EXPECT_EQ(n, 6);
         for (int32_t t : e) {
             EXPECT_TRUE(w->times[static_cast<size_t>(t)].nomundial);
-            if (t != sul && t != eur)
+            if (t != sul && t != eur) {
                 EXPECT_EQ(w->times[static_cast<size_t>(t)].nivel, 10);  // a place 1
+            }
         }
         // Slot 1 is always led by the Asian entrant; the Oceanian entrant is
         // always the second side of slot 2.

@@ -104,8 +104,9 @@ TEST(Tournaments, EurocopaTakesAllOfPotOneSixOfPotTwoAndTwoOfPotThree) {
                 for (int k = 0; k < 3; ++k)
                     if (std::count(vz::kPotesEurocopa[k], vz::kPotesEurocopa[k] + 8, pais)) ++n[k];
                 // Places 1 and 2 of every group come from pot 1.
-                if (p < 2)
+                if (p < 2) {
                     EXPECT_TRUE(std::count(vz::kPotesEurocopa[0], vz::kPotesEurocopa[0] + 8, pais));
+                }
             }
         EXPECT_EQ(n[0], 8);
         EXPECT_EQ(n[1], 6);

@@ -169,7 +169,9 @@ TEST(Disco, OnlyAWritableRegularFileIsReplaced) {
         EXPECT_NE(erro.find("alvo.s11"), std::string::npos) << erro;
         EXPECT_EQ(fs::status(alvo).type(), antes.type());
         EXPECT_EQ(fs::status(alvo).permissions(), antes.permissions());
-        if (fs::is_regular_file(alvo)) EXPECT_EQ(vzt::bytesde(alvo).size(), 3u);
+        if (fs::is_regular_file(alvo)) {
+            EXPECT_EQ(vzt::bytesde(alvo).size(), 3u);
+        }
         EXPECT_EQ(std::distance(fs::directory_iterator(p.caminho), {}), nomes);
     }
     // A career saved over a read-only file gets the game's message.

@@ -108,7 +108,7 @@ protected:
     TForm14* abre(int time) {
         navegador = new TForm14(nullptr, time);
         navegador->show();
-        QTest::qWaitForWindowExposed(navegador);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(navegador));
         return navegador;
     }
     // Selects a club by a click on its tree row and a player by a click on
@@ -339,7 +339,7 @@ TEST_F(Navegador, TheTransferLogSwitchesBetweenEveryClubAndOne) {
     EXPECT_EQ(l->Gridview1->GetRowCount(), 1);
     EXPECT_EQ(l->combopais->itemIndex(), outro + 1);
     // "Todos", chosen with the keyboard on the club list.
-    QTest::qWaitForWindowExposed(l);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(l));
     l->combopais->setFocus();
     QTest::keyClick(l->windowHandle(), Qt::Key_Home);
     EXPECT_EQ(l->modo(), ModoTransferencias::todos);
@@ -355,7 +355,7 @@ TEST_F(Navegador, TheTransferLogSwitchesBetweenEveryClubAndOne) {
 TEST_F(Navegador, TheSearchFindsPlayersAndOpensTheirClub) {
     QPointer<TForm27> s = new TForm27(nullptr);
     s->show();
-    QTest::qWaitForWindowExposed(s);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(s));
     s->c1->setItemIndex(4);  // any strength
     s->ckpais->setChecked(false);
     s->c2->setItemIndex(0);  // goalkeepers

@@ -67,7 +67,9 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
             EXPECT_TRUE(a->isVisible());
             EXPECT_TRUE(a->isEnabled());
         }
-        if (a->text().startsWith("Opções")) EXPECT_TRUE(a->isEnabled());
+        if (a->text().startsWith("Opções")) {
+            EXPECT_TRUE(a->isEnabled());
+        }
     }
     // The squad's player actions by their rules: the sale and the contract
     // open (their own tests), retirement waits for a player of 32 or more.
@@ -286,7 +288,9 @@ TEST_F(MainScreen, TheMatchesMenuFollowsTheCompetitionsInPlay) {
         Q_EMIT t->menujogos->aboutToShow();
         EXPECT_EQ(copa->isVisible(), c.vecopa);
         EXPECT_EQ(inter->isVisible(), c.veinter);
-        if (c.veinter) EXPECT_EQ(inter->isEnabled(), c.usainter);
+        if (c.veinter) {
+            EXPECT_EQ(inter->isEnabled(), c.usainter);
+        }
     }
     delete t;
 }
