@@ -56,8 +56,7 @@ int lotecomputador(const World& w) {
 
 // A key pressed on a form, as the keyboard sends it.
 void tecla(QWidget* f, int key, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QKeyEvent e(QEvent::KeyPress, key, m);
-    QCoreApplication::sendEvent(f, &e);
+    testkit::key(f, key, m);
 }
 
 }  // namespace

@@ -186,12 +186,12 @@ TEST_F(Historia, TheHeadToHeadListsEveryMeetingOfTheTwoClubsChosen) {
 
     // Two clubs that never met: "0 jogos" and no totals.
     ASSERT_TRUE(escolhe(f->c2, utf8(nomeclube(w, estranho))));
-    clica(f->bt3);
+    testkit::click(f->bt3);
     EXPECT_EQ(f->Gridview1->GetRowCount(), 0);
     EXPECT_EQ(f->Label4->text(), "0 jogos");
     EXPECT_TRUE(f->Label5->text().isEmpty());
     EXPECT_TRUE(f->Label6->text().isEmpty());
-    clica(f->btfechar);
+    testkit::click(f->btfechar);
     flushDeletes();
     EXPECT_TRUE(f.isNull());
 
@@ -228,7 +228,7 @@ TEST_F(Historia, TheMainScreenOpensTheSeasonMatchesAndTheHeadToHead) {
         f.closeForm();
     });
     t->Image13Click();
-    clica(t->lb_conf3);
+    testkit::click(t->lb_conf3);
     ASSERT_EQ(testkit::modalsShown().size(), 3u);
     EXPECT_EQ(testkit::modalsShown()[2], "vz::TForm15");
     EXPECT_EQ(consultas::confrontotimes[0], mundo().geral.timeatual);

@@ -365,9 +365,11 @@ TEST_F(PerguntasCarreira, AJobOfferTakenIsTheOneChosenAndRejectingTakesNone) {
             EXPECT_EQ(w.times[size_t(humano)].tecnico, tecnicos[size_t(c.escolha)]);
         }
         // The other offering clubs keep their managers.
-        for (int k = 0; k < 3; ++k)
-            if (k != c.escolha)
+        for (int k = 0; k < 3; ++k) {
+            if (k != c.escolha) {
                 EXPECT_EQ(w.times[size_t(clubes[size_t(k)])].tecnico, tecnicos[size_t(k)]);
+            }
+        }
         EXPECT_EQ(w.listapropostas[0], -1);
         TearDown();
         SetUp();
