@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "shell/save_file.h"
+#include "shell/world.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/world.h"
-
 namespace vz {
+
+struct World;
 
 enum class FaseLeilao {
     lances,     // `licitante` is to bid (ofertaleilao)

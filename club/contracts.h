@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/world.h"
-
 namespace vz {
+
+struct World;
 
 // The lengths a contract is offered for, in months, in the order of the
 // contract dialog's length box ("6 meses", "1 ano", "2 anos").

@@ -6,9 +6,9 @@
 // here so that every screen shows the same amount.
 #include <cstdint>
 
-#include "shell/world.h"
-
 namespace vz {
+
+struct World;
 
 inline constexpr int32_t kPassoEmprestimo = 500000;
 

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "shell/decisions.h"
-#include "shell/world.h"
 
 namespace vz {
+
+struct World;
 
 // The fee the opponent asks, whole units (0 for a division or level outside
 // the table).

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/world.h"
-
 namespace vz {
+
+struct World;
 
 inline constexpr int kDiasEmprestimo = 180;
 

@@ -6,9 +6,10 @@
 // season the day loop tries a few random sales (`transferenciaaleatoria`).
 // Human clubs never buy or sell here; every deal is a `transferejogador` at
 // the player's value, with no cash test.
-#include "shell/world.h"
 
 namespace vz {
+
+struct World;
 
 // One market round among the computer clubs (after the new season's values
 // and salaries are set).

@@ -13,9 +13,10 @@
 #include <string>
 
 #include "shell/basic_types.h"
-#include "shell/world.h"
 
 namespace vz {
+
+struct World;
 
 // The computer seller's answer to an offer of `valor` whole units from club
 // `comprador` for the player.

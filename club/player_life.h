@@ -9,9 +9,9 @@
 // to season and across the change from growth to decline.
 #include <string_view>
 
-#include "shell/world.h"
-
 namespace vz {
+
+struct World;
 
 // One development step for every player of the clubs in play, after a
 // national-league round (clubs with a division) or a state-championship

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/world.h"
-
 namespace vz {
+
+struct World;
 
 // Items of the band lists, in the screen's order; the last item of each is
 // "Qualquer".

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "shell/world.h"
-
 namespace vz {
+
+struct World;
 
 // The largest number of seats a sector (1..4) may reach in a season.
 int32_t capacidademaxima(int temporada, int setor);

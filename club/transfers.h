@@ -7,9 +7,9 @@
 // through `vendejogador` 3200) and the termination fine a human seller pays.
 #include <cstdint>
 
-#include "shell/world.h"
-
 namespace vz {
+
+struct World;
 
 // Moves the player to club `comprador` for `valor` whole money units. A
 // human seller pays a termination fine out of the fee while the player's

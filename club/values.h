@@ -12,9 +12,9 @@
 #include <span>
 #include <vector>
 
-#include "shell/world.h"
-
 namespace vz {
+
+struct World;
 
 // Transfer value of a player in whole money units.
 int32_t valorpasse(const World& w, int jogador);

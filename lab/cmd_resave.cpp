@@ -6,6 +6,7 @@
 
 #include "lab/lab_command.h"
 #include "shell/save_file.h"
+#include "shell/world.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "matchday/matchday.h"
 #include "shell/rounding.h"
 #include "shell/sorting.h"
+#include "shell/world.h"
 
 namespace vz {
 

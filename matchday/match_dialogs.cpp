@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "matchday/matchday.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -6,6 +6,7 @@
 
 #include "matchday/matchday.h"
 #include "shell/decisions.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -19,9 +19,10 @@
 #include <vector>
 
 #include "shell/name_tables.h"
-#include "shell/world.h"
 
 namespace vz {
+
+struct World;
 
 // ---------------------------------------------------------------- tables --
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "matchday/matchday.h"
+#include "shell/world.h"
 
 namespace vz {
 

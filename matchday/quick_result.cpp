@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "matchday/matchday.h"
+#include "shell/world.h"
 
 namespace vz {
 

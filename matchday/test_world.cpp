@@ -5,6 +5,7 @@
 #include <string>
 
 #include "matchday/matchday.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/world.h"
-
 namespace vz {
+
+struct World;
 
 // Builds clubs 0..n-1 (n = forcas.size()) with 22 players each whose
 // strengths lie around forcas[club]; the generator gets the seed.

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "shell/disk.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -14,13 +14,15 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/world.h"
+#include "shell/main_record.h"
 
 namespace vz::disk {
 class Leitura;
 }
 
 namespace vz {
+
+struct World;
 
 inline constexpr const char* kMsgErroSalvar =
     "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a pasta sav";

@@ -10,7 +10,6 @@
 #include "platform/services.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
-#include "shell/world.h"
 
 namespace vz {
 

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "matchday/rules/lineup_rules.h"
+#include "shell/match_records.h"
 
 namespace vz {
 

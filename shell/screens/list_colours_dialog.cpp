@@ -7,6 +7,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/settings.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -16,6 +16,7 @@
 #include "shell/screens/save_name_dialog.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/settings.h"
+#include "shell/world.h"
 
 namespace vz {
 

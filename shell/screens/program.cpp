@@ -1,4 +1,5 @@
 #include "shell/screens/program.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -1,8 +1,9 @@
 // What the whole program shares on the screen side: the one game state.
 #pragma once
-#include "shell/world.h"
 
 namespace vz {
+
+struct World;
 
 // The state of the career in play; a new game or a load replaces it whole.
 World& mundo();

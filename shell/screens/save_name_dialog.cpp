@@ -6,6 +6,7 @@
 #include "shell/save_file.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/sorting.h"
+#include "shell/world.h"
 #include "tests/matchday/fixture.h"
 
 using namespace vz;

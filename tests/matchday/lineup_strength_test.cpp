@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "matchday/test_world.h"
+#include "shell/world.h"
 #include "tests/matchday/fixture.h"
 
 using namespace vz;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/decisions.h"
+#include "shell/world.h"
 #include "tests/matchday/fixture.h"
 
 using namespace vz;

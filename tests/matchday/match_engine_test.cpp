@@ -7,6 +7,7 @@
 
 #include "matchday/test_world.h"
 #include "shell/decisions.h"
+#include "shell/world.h"
 #include "tests/matchday/fixture.h"
 
 using namespace vz;

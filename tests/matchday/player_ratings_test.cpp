@@ -1,6 +1,7 @@
 // Player match ratings and the match rows.
 #include <gtest/gtest.h>
 
+#include "shell/world.h"
 #include "tests/matchday/fixture.h"
 
 using namespace vz;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "shell/world.h"
 #include "tests/matchday/fixture.h"
 
 using namespace vz;

@@ -11,6 +11,7 @@
 #include "shell/dates.h"
 #include "shell/save_file.h"
 #include "shell/settings.h"
+#include "shell/world.h"
 #include "tests/matchday/fixture.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include "platform/testing.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/program.h"
+#include "shell/world.h"
 #include "tests/support/paths.h"
 #include "tests/support/platform_test.h"
 

@@ -10,9 +10,12 @@
 
 #include "harness.h"
 #include "loop/day_loop.h"
-#include "shell/world.h"
 
 class QWidget;
+
+namespace vz {
+struct World;
+}
 
 namespace vz::telas {
 

@@ -19,6 +19,7 @@
 #include "shell/disk.h"
 #include "shell/save_file.h"
 #include "shell/team_files.h"
+#include "shell/world.h"
 #include "tests/support/file_fixtures.h"
 
 using namespace vz;

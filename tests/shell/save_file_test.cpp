@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "shell/save_file.h"
+#include "shell/world.h"
 #include "tests/support/file_fixtures.h"
 #include "tests/support/paths.h"
 

@@ -9,6 +9,7 @@
 #include "shell/screens/list_colours_dialog.h"
 #include "shell/screens/program.h"
 #include "shell/settings.h"
+#include "shell/world.h"
 
 namespace vz::telas {
 

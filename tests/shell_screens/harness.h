@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/world.h"
 #include "tests/support/qt_app.h"
 
 namespace vz::telas {

@@ -16,6 +16,7 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
+#include "shell/world.h"
 #include "tests/support/scratch.h"
 
 namespace fs = std::filesystem;

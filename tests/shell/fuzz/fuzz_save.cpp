@@ -10,6 +10,7 @@
 
 #include "season/calendar.h"
 #include "shell/save_file.h"
+#include "shell/world.h"
 #include "tests/shell/fuzz/fuzz_common.h"
 #ifdef VZ_FUZZ_JOGA
 #include "club/values.h"

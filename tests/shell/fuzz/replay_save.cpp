@@ -1,2 +1,3 @@
 #define VZ_FUZZ_ENTRY FuzzSaveEntry
 #include "fuzz_save.cpp"
+#include "shell/world.h"
