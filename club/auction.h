@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/basic_types.h"
+
 namespace vz {
 
 struct World;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "shell/save_file.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -26,6 +26,7 @@
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
+#include "shell/world.h"
 
 namespace vz::telas {
 

@@ -20,6 +20,7 @@
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/world.h"
 
 namespace vz::telas {
 

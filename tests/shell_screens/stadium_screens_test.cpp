@@ -17,6 +17,7 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/world.h"
 
 namespace vz::telas {
 
