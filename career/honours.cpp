@@ -163,6 +163,8 @@ std::string campeoesselecoes(const World& w, int tipo) {
 }
 
 std::vector<LinhaGaleria> galeriatrofeus(const World& w, int tecnico) {
+    // Titles archived without a manager (-1) belong to no gallery.
+    if (!w.tecnicoValido(tecnico)) return {};
     std::map<int, std::vector<const titulo_*>> porcampeonato;
     for (const titulo_& t : w.titulos)
         if (t.tecnico == tecnico && t.colocacao == 1) porcampeonato[t.campeonato].push_back(&t);

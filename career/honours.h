@@ -55,7 +55,7 @@ struct LinhaGaleria {
     int pais = -2;           // the club's country id (its flag), -2 on a header
 };
 // The manager's titles grouped by competition (in competition order), each
-// group in title order.
+// group in title order; nothing for a row that is no manager (-1).
 std::vector<LinhaGaleria> galeriatrofeus(const World& w, int tecnico);
 
 // --- a player's matches ---------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "career/humans.h"
 
+#include <algorithm>
+
 #include "career/internal.h"
 #include "shell/world.h"
 
@@ -33,10 +35,10 @@ int adicionahumano(World& w, std::string_view nome) {
 
     int m = -1;
     for (size_t i = 0; i < w.tecnicos.size() && m < 0; ++i)
-        if (w.tecnicos[i].nome.empty()) m = static_cast<int>(i);
+        if (linhalivrehumano(w, static_cast<int>(i))) m = static_cast<int>(i);
     if (m < 0) {
-        // The world keeps a row for every free slot; a table without one
-        // gets a new row rather than losing the human.
+        // The world keeps a few rows for new humans; once they are taken (a
+        // removed human keeps his), the table grows by one.
         w.tecnicos.push_back(tecnico_{});
         m = static_cast<int>(w.tecnicos.size()) - 1;
     }
@@ -58,16 +60,45 @@ int adicionahumano(World& w, std::string_view nome) {
     return m;
 }
 
-bool removehumano(World& w, int tecnico) {
+bool linhalivrehumano(const World& w, int tecnico) {
     if (!w.tecnicoValido(tecnico)) return false;
+    if (!w.tecnicos[static_cast<size_t>(tecnico)].nome.empty()) return false;
+    for (int k = 1; k <= kMaxHumanos; ++k)
+        if (w.geral.tecnicoshumanos[k] == tecnico) return false;
+    for (const time_& c : w.times)
+        if (c.tecnico == tecnico) return false;
+    auto nomeia = [tecnico](const auto& tabela) {
+        for (const auto& r : tabela)
+            if (r.tecnico == tecnico) return true;
+        return false;
+    };
+    // A row emptied by an older version of the game may still be named by
+    // the archives: it stays with them.
+    return !nomeia(w.titulos) && !nomeia(w.campeoes) && !nomeia(w.trocastecnicos) &&
+           !nomeia(w.historicotecnicos) && !nomeia(w.convites);
+}
+
+bool treinaselecao(const World& w, int tecnico) {
+    if (!w.tecnicoValido(tecnico)) return false;
+    if (w.tecnicos[static_cast<size_t>(tecnico)].naselecao) return true;
+    const int n = std::clamp(w.geral.numselhumanas, 0, 6);
+    for (int k = 0; k < n; ++k) {
+        const int s = w.geral.selhumanas[k];
+        if (w.timeValido(s) && w.times[static_cast<size_t>(s)].tecnico == tecnico) return true;
+    }
+    return false;
+}
+
+std::string removehumano(World& w, int tecnico) {
+    if (!w.tecnicoValido(tecnico)) return {};
     tecnico_& t = w.tecnicos[static_cast<size_t>(tecnico)];
-    if (w.timeValido(t.time)) return false;
+    if (w.timeValido(t.time)) return kAvisoRemoverHumano;
+    if (treinaselecao(w, tecnico)) return kAvisoRemoverSelecao;
     for (int k = 1; k <= kMaxHumanos; ++k)
         if (w.geral.tecnicoshumanos[k] == tecnico) w.geral.tecnicoshumanos[k] = -1;
-    t.nome.clear();
     t.time = -1;
     t.empregado = 0;
-    return true;
+    return {};
 }
 
 }  // namespace vz

@@ -1,8 +1,16 @@
 #pragma once
 // The human managers of a career: up to six, listed, added and removed from
 // the main screen. A new human starts without a club and finds one through
-// the job offers for unemployed managers; a human who still has a club
-// cannot be removed (he resigns first).
+// the job offers for unemployed managers; a human who still has a club or
+// still coaches a national team cannot be removed (he resigns first, or the
+// tournament ends).
+//
+// Every archive (careers, titles, champions, club records, manager moves)
+// names a manager by his row. A removed human therefore keeps his row, with
+// his name, his history and his `humano` mark (which keeps the manager market
+// from hiring him): only his slot is freed. A new human takes a row that no
+// archive names, or a new row at the end of the table, which the save holds
+// like any other (the table is saved with its length).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +22,9 @@ struct World;
 inline constexpr int kMaxHumanos = 6;
 inline constexpr const char* kAvisoRemoverHumano =
     "Para remover um técnico antes é necessário demiti-lo do time.";
+inline constexpr const char* kAvisoRemoverSelecao =
+    "Este técnico ainda comanda uma seleção. Ele só poderá ser removido quando deixar a "
+    "seleção, ao fim do torneio.";
 
 // One row of the list "Técnicos Humanos:", in slot order.
 struct LinhaHumano {
@@ -28,14 +39,24 @@ std::vector<LinhaHumano> listahumanos(const World& w);
 bool podeadicionarhumano(const World& w);
 
 // "Adicionar novo" with the typed name (UTF-8, cut to 25 characters): the
-// first manager row with an empty name becomes a human without a club, of
-// the game's starting country, offered jobs from division 2 (format 2) or 4.
-// Returns the row, or -1 when the name is empty or the six slots are taken.
+// first manager row that is free (empty name, named by no archive, club or
+// human slot; a new row when there is none) becomes a human without a club,
+// of the game's starting country, offered jobs from division 2 (format 2)
+// or 4. Returns the row, or -1 when the name is empty or the six slots are
+// taken.
 int adicionahumano(World& w, std::string_view nome);
 
-// "Remover selecionado": a human with a club is kept (the screen shows
-// kAvisoRemoverHumano) and false is returned; otherwise his slot is freed and
-// his row emptied for a later human.
-bool removehumano(World& w, int tecnico);
+// Whether a manager row can be given to a new human: no name, and nothing in
+// the career names it.
+bool linhalivrehumano(const World& w, int tecnico);
+
+// Whether the manager coaches a national team now.
+bool treinaselecao(const World& w, int tecnico);
+
+// "Remover selecionado": a human with a club (kAvisoRemoverHumano) or with a
+// national team (kAvisoRemoverSelecao) is kept and the message returned;
+// otherwise his slot is freed, his row keeps its name and history, and ""
+// is returned.
+std::string removehumano(World& w, int tecnico);
 
 }  // namespace vz

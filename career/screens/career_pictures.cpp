@@ -64,7 +64,102 @@ void envelopeaberto(QPainter& p, const QRectF& r, double traco, bool linhas) {
     p.drawPath(corpo);
 }
 
+const QColor kOuro(232, 184, 40);
+const QColor kOuroEscuro(150, 104, 16);
+const QColor kOuroClaro(255, 236, 150);
+
+// A golden cup in r: the bowl with its two handles, the stem and the base.
+void taca(QPainter& p, const QRectF& r) {
+    const double w = r.width(), h = r.height();
+    auto pt = [&](double fx, double fy) { return QPointF(r.left() + w * fx, r.top() + h * fy); };
+    QLinearGradient brilho(pt(0.2, 0), pt(0.8, 0));
+    brilho.setColorAt(0, kOuro.darker(115));
+    brilho.setColorAt(0.35, kOuroClaro);
+    brilho.setColorAt(1, kOuro.darker(125));
+    p.setPen(QPen(kOuroEscuro, 0.9));
+    // Handles behind the bowl.
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(pt(0.04, 0.1), pt(0.36, 0.46)));
+    p.drawEllipse(QRectF(pt(0.64, 0.1), pt(0.96, 0.46)));
+    p.setBrush(brilho);
+    QPainterPath taca;
+    taca.moveTo(pt(0.2, 0.06));
+    taca.lineTo(pt(0.8, 0.06));
+    taca.cubicTo(pt(0.8, 0.42), pt(0.66, 0.6), pt(0.5, 0.62));
+    taca.cubicTo(pt(0.34, 0.6), pt(0.2, 0.42), pt(0.2, 0.06));
+    p.drawPath(taca);
+    p.drawRect(QRectF(pt(0.45, 0.62), pt(0.55, 0.78)));
+    p.drawRoundedRect(QRectF(pt(0.28, 0.78), pt(0.72, 0.94)), 1, 1);
+}
+
 }  // namespace
+
+QPixmap bandeirainternacional() {
+    QPixmap pm(18, 12);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF globo(4.5, 0.8, 9, 9.6);
+    QRadialGradient mar(globo.center() - QPointF(1.5, 1.5), 6);
+    mar.setColorAt(0, QColor(110, 170, 235));
+    mar.setColorAt(1, QColor(20, 70, 160));
+    p.setPen(QPen(QColor(15, 45, 110), 0.7));
+    p.setBrush(mar);
+    p.drawEllipse(globo);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(225, 235, 250), 0.6));
+    p.drawEllipse(QRectF(globo.center().x() - 2, globo.top(), 4, globo.height()));
+    p.drawLine(QPointF(globo.center().x(), globo.top()),
+               QPointF(globo.center().x(), globo.bottom()));
+    p.drawLine(QPointF(globo.left(), globo.center().y()),
+               QPointF(globo.right(), globo.center().y()));
+    p.drawLine(QPointF(globo.left() + 1.2, globo.top() + 2.6),
+               QPointF(globo.right() - 1.2, globo.top() + 2.6));
+    p.drawLine(QPointF(globo.left() + 1.2, globo.bottom() - 2.6),
+               QPointF(globo.right() - 1.2, globo.bottom() - 2.6));
+    // The one-pixel grey frame of the country flags.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(0, 0, 17, 11);
+    return pm;
+}
+
+const ImageList& iconesgaleria() {
+    static const ImageList lista = [] {
+        ImageList l(18, 18);
+        QPixmap escudo = transparente(18, 18);
+        {
+            QPainter p(&escudo);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPainterPath forma;
+            forma.moveTo(3, 2.5);
+            forma.lineTo(15, 2.5);
+            forma.lineTo(15, 9);
+            forma.cubicTo(15, 12.5, 12, 14.5, 9, 16);
+            forma.cubicTo(6, 14.5, 3, 12.5, 3, 9);
+            forma.closeSubpath();
+            QLinearGradient fundo(3, 2, 15, 16);
+            fundo.setColorAt(0, QColor(235, 235, 240));
+            fundo.setColorAt(1, QColor(170, 175, 185));
+            p.setPen(QPen(kTraco, 1));
+            p.setBrush(fundo);
+            p.drawPath(forma);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(30, 110, 50));
+            p.drawRect(QRectF(7.5, 3, 3, 12));
+        }
+        QPixmap copa = transparente(18, 18);
+        {
+            QPainter p(&copa);
+            p.setRenderHint(QPainter::Antialiasing);
+            taca(p, QRectF(1, 0.5, 16, 17));
+        }
+        l.add(escudo);
+        l.add(copa);
+        return l;
+    }();
+    return lista;
+}
 
 QPixmap figuracaixaemails() {
     QPixmap pm = transparente(48, 40);

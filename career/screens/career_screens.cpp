@@ -2,8 +2,11 @@
 
 #include "career/screens/career_questions.h"
 #include "career/screens/head_to_head_screen.h"
+#include "career/screens/human_managers_dialog.h"
 #include "career/screens/mailbox_screen.h"
+#include "career/screens/manager_ranking_screen.h"
 #include "career/screens/season_matches_screen.h"
+#include "career/screens/trophy_gallery_screen.h"
 #include "platform/form_registry.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/program.h"
@@ -26,6 +29,9 @@ void instalatelascarreira() {
     registerForm("TForm15", [](QWidget* o) {
         return new TForm15(o, consultas::confrontotimes[0], consultas::confrontotimes[1]);
     });
+    registerForm("TForm50", [](QWidget* o) { return new TForm50(o); });
+    registerForm("TForm47", [](QWidget* o) { return new TForm47(o, consultas::jogadorconsulta); });
+    registerForm("TForm19", [](QWidget* o) { return new TForm19(o, consultas::jogadorconsulta); });
 }
 
 }  // namespace vz

@@ -1,19 +1,110 @@
 #include "career/screens/career_tour.h"
 
 #include "career/screens/head_to_head_screen.h"
+#include "career/screens/human_managers_dialog.h"
 #include "career/screens/mailbox_screen.h"
+#include "career/screens/manager_ranking_screen.h"
 #include "career/screens/season_matches_screen.h"
+#include "career/screens/trophy_gallery_screen.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
+#include "controls/widgets/vz_combo.h"
+#include "loop/career_driver.h"
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"
 
 namespace vz {
+
+namespace {
+
+// The managers' menu, dropped by its toolbar icon, and one of its items.
+void menutecnicos(TForm13& principal, const char* item) {
+    Image* barra = principal.nova_barra;
+    testkit::click(barra, QPoint(562 * barra->width() / 800, 20 * barra->height() / 66));
+    testkit::choose(principal.menutecnicos, QString::fromUtf8(item));
+}
+
+// The managers' screens, on the career played on headless for two more
+// seasons so that careers, titles and rankings have rows; the tour's own
+// career is put back afterwards.
+int tourtecnicos(TForm13& principal,
+                 const std::function<void(Form*, const char*, const char*)>& foto) {
+    int vistas = 0;
+    World guardado = mundo();
+    {
+        DecisoesCarreira decisoes;
+        ProximaTela proxima = telainicialcarga(mundo());
+        OpcoesCarreira opcoes;
+        opcoes.temporadas = 2;
+        jogacarreira(mundo(), decisoes, proxima, opcoes);
+    }
+    const World& w = mundo();
+
+    // The human managers: the list, the name dialog with a name typed, the
+    // list with the new human.
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm50*>(&f);
+        if (!d) return;
+        ++vistas;
+        foto(d, "TForm50", "humanmanagers");
+        testkit::expectModal([&](Form& n) {
+            auto* d51 = qobject_cast<TForm51*>(&n);
+            if (!d51) return;
+            testkit::fill(d51->Edit1, "Zé Novato");
+            foto(d51, "TForm51", "managername");
+            testkit::click(d51->btok);
+        });
+        testkit::click(d->btadicionar);
+        if (d->grid1->GetRowCount() > 1) testkit::clickRow(d->grid1, d->grid1->GetRowCount() - 1);
+        foto(d, "TForm50", "humanmanagers-added");
+        testkit::click(d->btfechar);
+    });
+    menutecnicos(principal, "Adicionar/Remover ténicos");
+
+    // The ranking from the managers menu; a champion's titles and career in
+    // the world's list, and his trophy gallery by the link.
+    int campeao = -1;
+    for (const titulo_& t : w.titulos)
+        if (t.colocacao == 1 && w.tecnicoValido(t.tecnico) && !w.tecnicos[size_t(t.tecnico)].humano)
+            campeao = t.tecnico;
+    testkit::expectModal([&](Form& f) {
+        auto* r = qobject_cast<TForm47*>(&f);
+        if (!r) return;
+        ++vistas;
+        foto(r, "TForm47", "managersranking");
+        testkit::choose(r->combopais, r->combopais->count() - 1);
+        for (int row = 0; row < r->grid1->GetRowCount(); ++row)
+            if (r->tecnicodalinha(row) == campeao) testkit::clickRow(r->grid1, row);
+        foto(r, "TForm47", "managersranking-world");
+        testkit::expectModal([&](Form& g) {
+            if (!qobject_cast<TForm19*>(&g)) return;
+            ++vistas;
+            foto(&g, "TForm19", "trophygallery");
+            g.closeForm();
+        });
+        testkit::click(r->lbgaleria);
+        testkit::click(r->btfechar);
+    });
+    menutecnicos(principal, "Ranking de Técnicos");
+
+    // The human's own gallery from the same menu.
+    testkit::expectModal([&](Form& g) {
+        if (!qobject_cast<TForm19*>(&g)) return;
+        foto(&g, "TForm19", "trophygallery-own");
+        g.closeForm();
+    });
+    menutecnicos(principal, "Galeria de troféus");
+
+    mundo() = std::move(guardado);
+    return vistas;
+}
+
+}  // namespace
 
 int tourcarreira(TForm13& principal,
                  const std::function<void(Form*, const char*, const char*)>& foto) {
@@ -77,6 +168,8 @@ int tourcarreira(TForm13& principal,
     });
     principal.Image13Click();
     if (principal.lb_conf3->onClick) principal.lb_conf3->onClick();
+
+    vistas += tourtecnicos(principal, foto);
     return vistas;
 }
 

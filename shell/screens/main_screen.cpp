@@ -154,6 +154,13 @@ Image* figura(QWidget* pai, const char* nome, int x, int y, int w, int h, const 
 
 int limitabyte(int n) { return std::clamp(n, 0, 255); }
 
+// The manager of the club on turn (the human's own), -1 for none.
+int tecnicodotime() {
+    const World& w = mundo();
+    const int t = w.geral.timeatual;
+    return w.timeValido(t) ? w.times[size_t(t)].tecnico : -1;
+}
+
 }  // namespace
 
 TForm13* TForm13::atual() { return g_atual.data(); }
@@ -222,6 +229,14 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     nometime_shad->Caption().setColorEnd(clBlack);
     lb_infot = rotulo(this, "lb_infot", 90, 112, 250, 18);
     lb_tec = rotulo(this, "lb_tec", 90, 132, 250, 18);
+    // The manager's name opens the managers' ranking on him.
+    if (formaregistrada("TForm47")) lb_tec->setCursorNumber(kCursorLink);
+    lb_tec->onClick = [this] {
+        if (!formaregistrada("TForm47")) return;
+        consultas::modoconsulta = 2;
+        consultas::jogadorconsulta = tecnicodotime();
+        abreregistrada(this, "TForm47");
+    };
     lab_data = rotulo(this, "lab_data", 90, 152, 250, 18);
     Image9 = figura(this, "Image9", 344, 114, 20, 20, icone(Icone::dinheiro));
     labmoney = rotulo(this, "labmoney", 374, 116, 180, 18);
@@ -520,8 +535,24 @@ void TForm13::criamenus() {
         formaregistrada("TForm28"));
 
     menutecnicos = new PopupMenu(this);
-    item(menutecnicos, "Ranking de Técnicos", {}, false);
-    item(menutecnicos, "Adicionar/Remover ténicos", {}, false);
+    item(
+        menutecnicos, "Ranking de Técnicos",
+        [this] {
+            consultas::jogadorconsulta = -1;
+            abreregistrada(this, "TForm47", true);
+        },
+        formaregistrada("TForm47"));
+    // The human's own trophy gallery, opened on his manager row.
+    item(
+        menutecnicos, "Galeria de troféus",
+        [this] {
+            consultas::jogadorconsulta = tecnicodotime();
+            abreregistrada(this, "TForm19");
+        },
+        formaregistrada("TForm19"));
+    item(
+        menutecnicos, "Adicionar/Remover ténicos", [this] { abreregistrada(this, "TForm50"); },
+        formaregistrada("TForm50"));
     item(
         menutecnicos, "Últimas contratações de técnicos", [this] { abretransferencias(2); },
         formaregistrada("TForm58"));

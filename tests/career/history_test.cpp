@@ -6,6 +6,7 @@
 #include "career/humans.h"
 #include "career/rankings.h"
 #include "fixture.h"
+#include "shell/lookups.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST(Ranking, ClubsByPlacingPointsAndByAllTimePoints) {
     EXPECT_FALSE(vz::colunasranking(*w, -1).estadual);
 }
 
-TEST(Humanos, AddRemoveAndReuseRows) {
+TEST(Humanos, AddAndRemoveHumansUpToSix) {
     auto w = mundo(1, 4);
     w->geral.paisinicial = 29;
     const int clube = vzc::novotime(*w, "Alvorada");
@@ -231,18 +232,123 @@ TEST(Humanos, AddRemoveAndReuseRows) {
 
     // A human with a club is kept.
     w->tecnicos[ultimo].time = clube;
-    EXPECT_FALSE(vz::removehumano(*w, ultimo));
+    EXPECT_EQ(vz::removehumano(*w, ultimo), vz::kAvisoRemoverHumano);
     EXPECT_EQ(vz::listahumanos(*w)[5].clube, "Alvorada");
+    EXPECT_FALSE(vz::podeadicionarhumano(*w));
     w->tecnicos[ultimo].time = -1;
-    w->tecnicos[3].pontosint = 40;
-    EXPECT_TRUE(vz::removehumano(*w, 3));
+    EXPECT_EQ(vz::removehumano(*w, 3), "");
     EXPECT_TRUE(vz::podeadicionarhumano(*w));
-    EXPECT_TRUE(w->tecnicos[3].nome.empty());
-    // The next human takes the freed row, and starts from nothing.
-    w->geral.formato = 2;
-    EXPECT_EQ(vz::adicionahumano(*w, "Novo"), 3);
-    EXPECT_EQ(w->tecnicos[3].divisaooferta, 2);
-    EXPECT_EQ(w->tecnicos[3].pontosint, 0);
+    EXPECT_EQ(vz::listahumanos(*w).size(), 5u);
+}
+
+// Every archive names a manager by his row: a removed human keeps his row
+// (name, titles, career, club records), and the next human gets a row that
+// nothing names, a new one when the reserved rows are all taken.
+TEST(Humanos, ARemovedHumanKeepsHisRowAndHistoryAndTheNextStartsClean) {
+    auto w = mundo(3, 2);
+    w->geral.paisinicial = 29;
+    const int liga = vzc::novocampeonato(*w, 1, 29, 1);
+    const int clube = vzc::novotime(*w, "Alvorada");
+    vzc::novotecnico(*w, "Computador");
+    const int velho = vzc::novotecnico(*w, "");  // emptied by an older version of the game
+    vzc::novotecnico(*w, "");
+    const int linhas = static_cast<int>(w->tecnicos.size());
+    w->titulos.push_back({1, liga, clube, 1, velho});
+
+    const int m = vz::adicionahumano(*w, "Seu Lunga");
+    EXPECT_EQ(m, velho + 1);  // the emptied row still named by a title is passed by
+    w->tecnicos[static_cast<size_t>(m)].pontos = 90;
+    w->tecnicos[static_cast<size_t>(m)].conquistas[1] = 1;
+    w->titulos.push_back({2, liga, clube, 1, m});
+    w->campeoes.push_back({2, 1, clube, m, 1, 1, 29});
+    w->historicotecnicos.push_back({m, 30, 20, 5, 65, 1, clube, 2});
+    w->trocastecnicos.push_back({m, 2, clube});
+    ASSERT_EQ(vz::removehumano(*w, m), "");
+    const vz::tecnico_& saiu = w->tecnicos[static_cast<size_t>(m)];
+    EXPECT_EQ(saiu.nome.utf8(), "Seu Lunga");
+    EXPECT_EQ(saiu.pontos, 90);
+    EXPECT_EQ(saiu.conquistas[1], 1);
+    EXPECT_EQ(saiu.humano, 1);  // never hired by a computer club
+    EXPECT_FALSE(vz::linhalivrehumano(*w, m));
+    EXPECT_NE(vz::titulostecnico(*w, m), "");
+
+    const int novo = vz::adicionahumano(*w, "Zé Novo");
+    EXPECT_EQ(novo, linhas);  // a new row: no reserved row is free any more
+    ASSERT_EQ(static_cast<int>(w->tecnicos.size()), linhas + 1);
+    const vz::tecnico_& n = w->tecnicos[static_cast<size_t>(novo)];
+    EXPECT_EQ(n.nome.utf8(), "Zé Novo");
+    EXPECT_EQ(n.time, -1);
+    EXPECT_EQ(n.timeanterior, -1);
+    EXPECT_EQ(n.pontos, 0);
+    EXPECT_EQ(n.divisaooferta, 2);
+    EXPECT_EQ(vz::titulostecnico(*w, novo), "");
+    EXPECT_TRUE(vz::galeriatrofeus(*w, novo).empty());
+    EXPECT_NE(vz::carreiratecnico(*w, novo, 0).texto.find("Total na carreira:<IND x=\"173\">0<"),
+              std::string::npos);
+    EXPECT_EQ(vz::listahumanos(*w).size(), 1u);
+    EXPECT_EQ(vz::listahumanos(*w)[0].nome, "Zé Novo");
+}
+
+// A human without a club who still coaches a national team keeps his post
+// and his slot until the tournament releases him.
+TEST(Humanos, AHumanCoachingANationalTeamCannotBeRemoved) {
+    auto w = mundo(4, 2);
+    vzc::novotime(*w, "Alvorada");
+    const int selecao = vzc::novotime(*w, "Brasil");
+    vzc::novotecnico(*w, "");
+    const int m = vz::adicionahumano(*w, "Seu Lunga");
+    ASSERT_GE(m, 0);
+    struct Caso {
+        const char* como;
+        bool marca;   // the manager's own mark
+        bool tabela;  // the game's list of human national teams
+    };
+    for (const Caso& c : {Caso{"mark", true, false}, Caso{"list", false, true}}) {
+        SCOPED_TRACE(c.como);
+        w->tecnicos[static_cast<size_t>(m)].naselecao = c.marca;
+        w->times[static_cast<size_t>(selecao)].tecnico = c.tabela ? m : -1;
+        w->geral.numselhumanas = c.tabela ? 1 : 0;
+        w->geral.selhumanas[0] = c.tabela ? selecao : -1;
+        EXPECT_EQ(vz::removehumano(*w, m), vz::kAvisoRemoverSelecao);
+        EXPECT_EQ(vz::listahumanos(*w).size(), 1u);
+    }
+    // Released at the tournament's end: removed.
+    w->tecnicos[static_cast<size_t>(m)].naselecao = 0;
+    w->times[static_cast<size_t>(selecao)].tecnico = -1;
+    w->geral.numselhumanas = 0;
+    EXPECT_EQ(vz::removehumano(*w, m), "");
+    EXPECT_TRUE(vz::listahumanos(*w).empty());
+}
+
+// The gallery groups a manager's titles by competition, in competition
+// order, each in table order; titles archived without a manager (-1, a
+// foreign club's) never reach a gallery, not even one opened on nobody.
+TEST(Galeria, AManagersTitlesByCompetitionAndNothingForNobody) {
+    auto w = mundo(5);
+    const int liga = vzc::novocampeonato(*w, 1, 29, 1);
+    const int copa = vzc::novocampeonato(*w, 2, 29, -1);
+    const int a = vzc::novotime(*w, "Alvorada"), b = vzc::novotime(*w, "Barreiro", 3);
+    const int m = vzc::novotecnico(*w, "Seu Lunga");
+    w->titulos.push_back({1, copa, a, 1, m});
+    w->titulos.push_back({1, liga, b, 1, -1});
+    w->titulos.push_back({2, liga, a, 1, m});
+    w->titulos.push_back({2, liga, b, 2, m});  // a second place is no title
+    w->titulos.push_back({3, liga, b, 1, m});
+    const std::vector<vz::LinhaGaleria> g = vz::galeriatrofeus(*w, m);
+    ASSERT_EQ(g.size(), 5u);
+    EXPECT_TRUE(g[0].cabecalho);
+    EXPECT_EQ(g[0].clube, vz::nomecompeticao(*w, liga));
+    EXPECT_EQ(g[0].pais, -2);
+    EXPECT_EQ(g[1].ano, "2012");
+    EXPECT_EQ(g[1].clube, "Alvorada");
+    EXPECT_EQ(g[1].pais, 29);
+    EXPECT_EQ(g[2].ano, "2013");
+    EXPECT_EQ(g[2].clube, "Barreiro");
+    EXPECT_EQ(g[2].pais, 3);
+    EXPECT_TRUE(g[3].cabecalho);
+    EXPECT_EQ(g[3].clube, vz::nomecompeticao(*w, copa));
+    EXPECT_EQ(g[4].ano, "2011");
+    for (int nenhum : {-1, 99}) EXPECT_TRUE(vz::galeriatrofeus(*w, nenhum).empty()) << nenhum;
 }
 
 TEST(Campeoes, HistoryLineGolden) {
