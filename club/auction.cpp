@@ -262,6 +262,14 @@ void jogaleilao(World& w, estadoleilao_& l) {
     }
 }
 
+void jogaleilaododia(World& w, int lotes, int jogador) {
+    estadoleilao_ l;
+    l.lotesleilao = lotes;
+    l.loteleilao = jogador;
+    abreleilao(w, l);
+    jogaleilao(w, l);
+}
+
 std::string textolicitante(const World& w, const estadoleilao_& l) {
     if (!w.timeValido(l.licitante)) return {};
     const time_& c = w.times[static_cast<size_t>(l.licitante)];

@@ -66,6 +66,10 @@ void tiqueleilao(World& w, estadoleilao_& l);
 // Runs the whole auction without a screen: each bid is asked to the
 // decisions (no bid without display), each result followed by the tick.
 void jogaleilao(World& w, estadoleilao_& l);
+// The day's auction without a screen (headless careers): opens the auction
+// of `lotes` lots (`jogador` the first lot, -1 drawn) and plays every lot to
+// its end, the humans' bids asked to the decisions.
+void jogaleilaododia(World& w, int lotes, int jogador);
 
 // The texts of the screen (UTF-8).
 std::string textolicitante(const World& w, const estadoleilao_& l);

@@ -92,10 +92,7 @@ FigurasCarreira jogacarreira(World& w, DecisoesCarreira& decisoes, ProximaTela& 
         switch (proxima.tela) {
         case Tela::leilao: {
             // The auction (no human bid without a display), then the main screen.
-            estadoleilao_ l;
-            l.lotesleilao = proxima.lotesleilao;
-            l.loteleilao = proxima.jogadorleilao;
-            jogaleilao(w, l);
+            jogaleilaododia(w, proxima.lotesleilao, proxima.jogadorleilao);
             turnoprincipal(w);
             proxima = ProximaTela{};
             break;

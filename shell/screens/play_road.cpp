@@ -78,10 +78,7 @@ void seguecarreira(const ProximaTela& inicio) {
                 telaspartida().leilao(p.lotesleilao, p.jogadorleilao);
                 return;
             }
-            estadoleilao_ l;
-            l.lotesleilao = p.lotesleilao;
-            l.loteleilao = p.jogadorleilao;
-            jogaleilao(w, l);
+            jogaleilaododia(w, p.lotesleilao, p.jogadorleilao);
             mostratelaprincipal();
             return;
         }

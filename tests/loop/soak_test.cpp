@@ -11,6 +11,7 @@
 #include "carreira.h"
 #include "invariants.h"
 #include "loop/career_driver.h"
+#include "shell/rounding.h"
 #include "shell/save_file.h"
 
 namespace vz {
@@ -102,6 +103,57 @@ TEST(Soak, TwinRunsGiveIdenticalSaves) {
     ASSERT_EQ(a.save.size(), b.save.size());
     EXPECT_TRUE(a.save == b.save);
     EXPECT_EQ(a.figuras.jogos, b.figuras.jogos);
+}
+
+// After a league day, while a human's squad is short, the career's road
+// holds an auction of computer clubs' listed players: a headless career
+// opens it and plays its lots (the human is asked for his bid and, without a
+// display, bids nothing), and a computer club short of available players buys
+// at the start price plus its margin. Pinned for one seed.
+TEST(Soak, AHeadlessCareerPlaysTheDaysAuctions) {
+    struct Lote {
+        int jogador, vendedor;
+        data_ dia;
+        int32_t metade;  // half his value when the lot opened
+    };
+    struct Decisoes : DecisoesCarreira {
+        std::vector<Lote> lotes;
+        RespostaLance lanceleilao(World& w, const PedidoLance& p) override {
+            const jogador_& j = w.jogadores[static_cast<size_t>(p.jogador)];
+            lotes.push_back({p.jogador, j.time, w.calendario[w.geral.dia].data,
+                             static_cast<int32_t>(divarredonda(unidadesMoeda(j.passe), 2))});
+            return DecisoesCarreira::lanceleilao(w, p);
+        }
+    };
+    auto w = vzt::carreirapadrao(2, 1, 20260501u);
+    const int humano = w->geral.humanos[1];
+    ASSERT_LT(w->times[static_cast<size_t>(humano)].numjogadores, 25);
+    w->times[static_cast<size_t>(humano)].caixa = paraMoeda(900000000);  // bids on every lot
+    Decisoes d;
+    ProximaTela p = primeiratela(*w, true);
+    OpcoesCarreira o;
+    o.dias = 40;
+    jogacarreira(*w, d, p, o);
+    ASSERT_FALSE(d.lotes.empty());
+    std::vector<transferencia_> vendas;
+    for (const Lote& l : d.lotes) {
+        EXPECT_FALSE(w->times[static_cast<size_t>(l.vendedor)].humano);
+        for (const transferencia_& t : w->historicotransferencias)
+            if (t.jogador == l.jogador && t.de == l.vendedor && t.data == l.dia) {
+                // A computer buyer pays the start price (half his value and a
+                // draw on 1000) and at least 1000 more.
+                EXPECT_FALSE(w->times[static_cast<size_t>(t.para)].humano);
+                EXPECT_GE(t.valor, l.metade + 1000);
+                EXPECT_LE(t.valor, l.metade + 999 + 50000 + 299999);
+                vendas.push_back(t);
+            }
+    }
+    ASSERT_FALSE(vendas.empty());
+    EXPECT_EQ(d.lotes.size(), 6u);
+    EXPECT_EQ(vendas.size(), 3u);
+    EXPECT_EQ(vendas[0].jogador, 9106);
+    EXPECT_EQ(vendas[0].para, 416);
+    EXPECT_EQ(vendas[0].valor, 934310);
 }
 
 }  // namespace
