@@ -57,7 +57,8 @@ TForm50::TForm50(QWidget* owner)
     const int y = kAltura - 62;
     btremover = criabotao(this, "btremover", QString::fromUtf8(kTextos[1]), 24, y, 150, 30);
     btadicionar = criabotao(this, "btadicionar", QString::fromUtf8(kTextos[2]), 184, y, 130, 30);
-    btfechar = criabotao(this, "btfechar", QString::fromUtf8(kTextos[3]), kLargura - 114, y, 90, 30);
+    btfechar =
+        criabotao(this, "btfechar", QString::fromUtf8(kTextos[3]), kLargura - 114, y, 90, 30);
     btremover->onClick = [this] { btremoverClick(); };
     btadicionar->onClick = [this] { btadicionarClick(); };
     btfechar->onClick = [this] { closeForm(); };

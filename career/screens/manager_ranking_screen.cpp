@@ -25,12 +25,12 @@ const TColor kSelecao = rgb(20, 110, 40);
 const TColor kVerdeHumano = rgb(0, 64, 0);
 
 const char* const kTextos[] = {
-    "Ranking de Técnicos",                                                              // 0
-    "RANKING DE TÉCNICOS",                                                              // 1
-    "Internacional",                                                                    // 2
+    "Ranking de Técnicos",                                                                   // 0
+    "RANKING DE TÉCNICOS",                                                                   // 1
+    "Internacional",                                                                         // 2
     "Obs: No ranking mundial os pontos ganhos no estadual não contam para a classificação",  // 3
-    "Títulos",                                                                          // 4
-    "Galeria de troféus",                                                               // 5
+    "Títulos",                                                                               // 4
+    "Galeria de troféus",                                                                    // 5
 };
 
 TMarkupLabel* rotulomarcado(QWidget* pai, const char* nome, int x, int y, int w, int h,
@@ -88,8 +88,7 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     linhasalternadas(grid1);
     // A human manager's row: bold, dark green (a selected cell keeps the
     // selection's colours).
-    grid1->OnCellFormating = [this](int, int row, TColor& cor, uint8_t& estilo,
-                                    TCellState estado) {
+    grid1->OnCellFormating = [this](int, int row, TColor& cor, uint8_t& estilo, TCellState estado) {
         if (estado & csSelected) return;
         const int m = tecnicodalinha(row);
         if (m < 0 || !w_.tecnicos[size_t(m)].humano) return;

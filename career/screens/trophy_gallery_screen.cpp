@@ -77,9 +77,8 @@ TForm19::TForm19(QWidget* owner, int tecnico)
 void TForm19::FormCreate(int tecnico) {
     grid1->BeginUpdate();
     grid1->ClearRows();
-    Label1->setText(w_.tecnicoValido(tecnico)
-                        ? qs(w_.tecnicos[size_t(tecnico)].nome.utf8())
-                        : QString());
+    Label1->setText(w_.tecnicoValido(tecnico) ? qs(w_.tecnicos[size_t(tecnico)].nome.utf8())
+                                              : QString());
     for (const LinhaGaleria& l : galeriatrofeus(w_, tecnico)) {
         const int r = grid1->AddRow(1);
         grid1->SetCellTextByVariant("gxano", r, qs(l.ano));

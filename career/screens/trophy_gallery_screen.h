@@ -23,8 +23,8 @@ public:
     // Whether a list row is a competition's heading.
     bool cabecalho(int row) const;
 
-    Image* Image1 = nullptr;  // the title
-    Label* Label1 = nullptr;  // the manager's name
+    Image* Image1 = nullptr;             // the title
+    Label* Label1 = nullptr;             // the manager's name
     TGradButton* GradButton1 = nullptr;  // "X"
     TGxGrid* grid1 = nullptr;
     // The icons (0 a plain shield, 1 the cup of the headings) and, from 2,

@@ -10,18 +10,18 @@
 
 #include "career.h"
 #include "career/career_tables.h"
+#include "career/honours.h"
 #include "career/humans.h"
 #include "career/rankings.h"
-#include "career/honours.h"
 #include "career/screens/human_managers_dialog.h"
 #include "career/screens/manager_ranking_screen.h"
 #include "career/screens/trophy_gallery_screen.h"
-#include "controls/smooth/smooth_panel.h"
-#include "controls/widgets/markup_label.h"
-#include "controls/widgets/vz_combo.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_label.h"
+#include "controls/widgets/vz_combo.h"
 #include "platform/testing.h"
 #include "shell/name_tables.h"
 #include "shell/screens/main_screen.h"
@@ -38,8 +38,7 @@ namespace {
 using Parada = std::function<bool(const World&, const ProximaTela&)>;
 const World& doisanos() {
     static auto w = carreira(
-        {}, Parada([](const World& w, const ProximaTela&) { return w.geral.temporada >= 3; }),
-        900);
+        {}, Parada([](const World& w, const ProximaTela&) { return w.geral.temporada >= 3; }), 900);
     return *w;
 }
 
@@ -308,10 +307,10 @@ TEST_F(Tecnicos, TheCareerPagesForwardAndBack) {
             int primeira;
             bool anterior, proxima;
         };
-        for (const Passo& p : {Passo{nullptr, 0, false, true}, Passo{f->btproxima, 15, true, true},
-                               Passo{f->btproxima, 30, true, false},
-                               Passo{f->btanterior, 15, true, true},
-                               Passo{f->btanterior, 0, false, true}}) {
+        for (const Passo& p :
+             {Passo{nullptr, 0, false, true}, Passo{f->btproxima, 15, true, true},
+              Passo{f->btproxima, 30, true, false}, Passo{f->btanterior, 15, true, true},
+              Passo{f->btanterior, 0, false, true}}) {
             SCOPED_TRACE(p.primeira);
             if (p.botao) testkit::click(p.botao);
             EXPECT_EQ(f->pcarreira->Caption().HTMLText(), carreiratecnico(w, m, p.primeira).texto);
