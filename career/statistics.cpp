@@ -1,5 +1,6 @@
 #include "career/statistics.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -20,9 +21,11 @@ constexpr int kResistencia = 12;  // the characteristic that shortens injuries
 // for its first row of an owner finds the same row in this list. The index
 // catches up with the rows appended since its last use, and starts again
 // when the table was emptied or replaced.
+// `donos`: the size of the owners' table (players or managers), the room
+// the index takes at once instead of growing owner by owner.
 template <typename T, typename Dono>
 const std::vector<int32_t>& linhasdo(indicelinhas_& ix, const std::vector<T>& tabela, int chave,
-                                     Dono dono) {
+                                     size_t donos, Dono dono) {
     // Owners are table rows of players or managers; a larger number comes
     // only from a damaged file and is never looked up.
     constexpr int32_t kMaiorDono = 1 << 22;
@@ -36,8 +39,11 @@ const std::vector<int32_t>& linhasdo(indicelinhas_& ix, const std::vector<T>& ta
         const int32_t k = dono(tabela[ix.linhas]);
         ix.ultimachave = k;
         if (k < 0 || k >= kMaiorDono) continue;
-        if (static_cast<size_t>(k) >= ix.porchave.size())
+        if (static_cast<size_t>(k) >= ix.porchave.size()) {
+            if (ix.porchave.capacity() <= static_cast<size_t>(k))
+                ix.porchave.reserve(std::max(donos, static_cast<size_t>(k) + 1));
             ix.porchave.resize(static_cast<size_t>(k) + 1);
+        }
         ix.porchave[static_cast<size_t>(k)].push_back(static_cast<int32_t>(ix.linhas));
     }
     static const std::vector<int32_t> nenhuma;
@@ -50,8 +56,8 @@ int32_t jogadordaestatistica(const estatistica_& e) { return e.jogador; }
 
 // The first row of (player, competition) in a season table, or nullptr.
 estatistica_* achaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int jogador,
-                              int campeonato) {
-    for (int32_t i : linhasdo(ix, tabela, jogador, jogadordaestatistica))
+                              int campeonato, size_t jogadores) {
+    for (int32_t i : linhasdo(ix, tabela, jogador, jogadores, jogadordaestatistica))
         if (tabela[static_cast<size_t>(i)].campeonato == campeonato)
             return &tabela[static_cast<size_t>(i)];
     return nullptr;
@@ -59,22 +65,31 @@ estatistica_* achaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabe
 
 // Adds one to (player, competition) in a season table, or starts the row.
 void contaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int jogador,
-                      int campeonato, int time) {
-    if (estatistica_* e = achaestatistica(ix, tabela, jogador, campeonato)) {
+                      int campeonato, int time, size_t jogadores) {
+    if (estatistica_* e = achaestatistica(ix, tabela, jogador, campeonato, jogadores)) {
         ++e->total;
         return;
     }
     tabela.push_back({jogador, 1, campeonato, time});
 }
 
-// The player's season row at that club.
+// The player's season row at that club: the first of his rows of the season
+// at the club. His rows follow the seasons (the table is only appended, season
+// after season), so the search walks back from his latest row through this
+// season's and stops at an earlier season's, instead of reading his whole
+// career first.
 temporadajogador_& temporadadojogador(World& w, int jogador, int time) {
     const int temporada = w.geral.temporada;
-    for (int32_t i : linhasdo(w.indicehistoricojogadores, w.historicojogadores, jogador,
-                              [](const temporadajogador_& t) { return t.jogador; })) {
-        temporadajogador_& t = w.historicojogadores[static_cast<size_t>(i)];
-        if (t.temporada == temporada && t.time == time) return t;
+    const std::vector<int32_t>& linhas =
+        linhasdo(w.indicehistoricojogadores, w.historicojogadores, jogador, w.jogadores.size(),
+                 [](const temporadajogador_& t) { return t.jogador; });
+    temporadajogador_* achada = nullptr;
+    for (size_t k = linhas.size(); k-- > 0;) {
+        temporadajogador_& t = w.historicojogadores[static_cast<size_t>(linhas[k])];
+        if (t.temporada < temporada) break;
+        if (t.temporada == temporada && t.time == time) achada = &t;
     }
+    if (achada) return *achada;
     temporadajogador_ novo{};
     novo.jogador = jogador;
     novo.temporada = temporada;
@@ -161,8 +176,10 @@ void addestatjogador(World& w, int jogador, int time, int campeonato, const char
                contundido = c == "ct";
     if (!(jogo || gol || amarelo || vermelho || contundido)) return;
 
-    if (gol) contaestatistica(w.indiceestatgols, w.estatgols, jogador, campeonato, time);
-    if (jogo) contaestatistica(w.indiceestatjogos, w.estatjogos, jogador, campeonato, time);
+    const size_t jogadores = w.jogadores.size();
+    if (gol) contaestatistica(w.indiceestatgols, w.estatgols, jogador, campeonato, time, jogadores);
+    if (jogo)
+        contaestatistica(w.indiceestatjogos, w.estatjogos, jogador, campeonato, time, jogadores);
 
     temporadajogador_& t = temporadadojogador(w, jogador, time);
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
@@ -193,8 +210,9 @@ void addestattecnico(World& w, int tecnico, int time, int valor, std::string_vie
     if (!w.tecnicoValido(tecnico)) return;
     const int temporada = w.geral.temporada;
     temporadatecnico_* linha = nullptr;
-    for (int32_t i : linhasdo(w.indicehistoricotecnicos, w.historicotecnicos, tecnico,
-                              [](const temporadatecnico_& t) { return t.tecnico; })) {
+    for (int32_t i :
+         linhasdo(w.indicehistoricotecnicos, w.historicotecnicos, tecnico, w.tecnicos.size(),
+                  [](const temporadatecnico_& t) { return t.tecnico; })) {
         temporadatecnico_& t = w.historicotecnicos[static_cast<size_t>(i)];
         if (t.temporada == temporada && t.time == time) {
             linha = &t;
@@ -241,8 +259,8 @@ void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int
     std::vector<Linha> lista;
     for (const estatistica_& g : w.estatgols) {
         if (g.campeonato != campeonato) continue;
-        const estatistica_* j =
-            achaestatistica(w.indiceestatjogos, w.estatjogos, g.jogador, campeonato);
+        const estatistica_* j = achaestatistica(w.indiceestatjogos, w.estatjogos, g.jogador,
+                                                campeonato, w.jogadores.size());
         lista.push_back({{g.jogador, g.total, j ? j->total : 0, g.time}});
     }
     if (lista.empty()) return;

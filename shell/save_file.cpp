@@ -1,7 +1,9 @@
 #include "shell/save_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "shell/disk.h"
@@ -71,14 +73,17 @@ struct Leitor {
         return true;
     }
     bool int32(int32_t& v) { return bytes(&v, 4); }
+    // `folga`: rows of room made before the rows are read, so that the
+    // table is not moved when it grows.
     template <class T>
-    void var(std::vector<T>& v) {
+    void var(std::vector<T>& v, size_t folga = 0) {
         int32_t n = 0;
         if (!int32(n)) return;
         if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta) {
             ok = false;
             return;
         }
+        if (folga > 0) v.reserve(static_cast<size_t>(n) + folga);
         v.resize(static_cast<size_t>(n));
         bytes(v.data(), static_cast<size_t>(n) * sizeof(T));
     }
@@ -90,6 +95,28 @@ struct Leitor {
 };
 
 // The bytes of a save already in memory.
+// Room for a season's rows in the tables that grow as the game is played,
+// made as each table is read: a table only as large as its rows would be
+// moved to a larger block (and its pages touched again) several times in the
+// first season after a load. Only the rows written are ever touched: the
+// room costs address space, not memory. `jogos` is the season's matches,
+// about 16 a club row.
+size_t folgadatabela(std::string_view tabela, size_t jogos) {
+    struct Linhas {
+        std::string_view tabela;
+        size_t porjogo;
+    };
+    static constexpr Linhas kPorJogo[] = {
+        {"sumulas", 1},   {"resultados", 1},       {"lances", 12},    {"atuacoes", 22},
+        {"estatgols", 1}, {"atuacoesreservas", 6}, {"estatjogos", 3}, {"historicojogadores", 2}};
+    for (const Linhas& l : kPorJogo)
+        if (l.tabela == tabela) return l.porjogo * jogos;
+    return 0;
+}
+
+// The youngsters who replace the veterans at the seasons' ends.
+constexpr size_t kFolgaJogadores = 4096;
+
 struct Memoria {
     const uint8_t* p;
     bool le(void* destino, size_t n) {
@@ -212,10 +239,11 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     l.int32(cabecalho);
     l.bytes(&w.geral, sizeof(geral_));
     if (!l.ok || w.geral.versao != kVersaoFormato) return false;
-    l.var(w.jogadores);
+    l.var(w.jogadores, kFolgaJogadores);
     l.var(w.times);
     if (!l.ok || w.times.size() < 20 || w.jogadores.size() < 200) return false;
-#define VZ_V(t) l.var(w.t);
+    const size_t jogos = std::min<size_t>(16 * w.times.size(), size_t{1} << 16);
+#define VZ_V(t) l.var(w.t, folgadatabela(#t, jogos));
 #define VZ_F(t, n) l.fixo(w.t, n);
     VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
 #undef VZ_V
@@ -273,6 +301,11 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     atual.calendario = novo.calendario;  // zeroed, rebuilt by the hook
     atual.contadorsalvar = 0;
     atual.telainicial = 1;
+    // The row indexes described the tables just replaced: they start again.
+    atual.indiceestatgols = {};
+    atual.indiceestatjogos = {};
+    atual.indicehistoricojogadores = {};
+    atual.indicehistoricotecnicos = {};
 
     if (ganchos.iniciacalendario) ganchos.iniciacalendario(atual);
     if (ganchos.listaavenda) ganchos.listaavenda(atual);

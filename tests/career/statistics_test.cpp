@@ -8,6 +8,8 @@
 #include "career/services.h"
 #include "fixture.h"
 #include "matchday/test_world.h"
+#include "shell/save_file.h"
+#include "tests/support/scratch.h"
 
 namespace {
 
@@ -54,6 +56,43 @@ TEST(EstatJogador, CountsGamesGoalsAndCardsPerCompetitionSeasonAndClub) {
     EXPECT_EQ(p.carreiragols, 3);
     EXPECT_EQ(p.carreiracartoes, 1);
     EXPECT_EQ(p.amarelos[2], 1);
+}
+
+// A career loaded into a game that has already counted another one: the
+// rows found by player are the loaded career's, never rows the previous
+// career's index pointed at.
+TEST(EstatJogador, ALoadedCareerIsCountedInItsOwnRows) {
+    auto w = mundo(3);
+    w->geral.versao = vz::kVersaoFormato;
+    for (int k = 0; k < 20; ++k) novotime(*w, "Clube " + std::to_string(k));
+    for (int k = 0; k < 200; ++k) novojogador(*w, "Jogador " + std::to_string(k), k % 20);
+    const int j1 = 1, j2 = 2, j3 = 3;
+    const int a = w->jogadores[j1].time;
+    vz::addestatjogador(*w, j1, a, 5, "j");
+    vz::addestatjogador(*w, j2, w->jogadores[j2].time, 5, "j");
+    vz::addestatjogador(*w, j1, a, 5, "j");
+
+    // The saved career: as long, its last row of the same player, but its
+    // first row is another player's row of this season at j1's club.
+    vz::World outro = *w;
+    auto linha = [&](int jogador, int temporada, int time, int jogos) {
+        vz::temporadajogador_ t{};
+        t.jogador = jogador;
+        t.temporada = temporada;
+        t.time = time;
+        t.jogos = jogos;
+        return t;
+    };
+    outro.historicojogadores = {linha(j3, 3, a, 7), linha(j2, 2, a, 4)};
+    vzt::Pasta p;
+    ASSERT_TRUE(vz::salvajogoem(outro, p / "outra.s11"));
+    ASSERT_EQ(vz::carregajogo(*w, p.caminho, "outra.s11").resultado, vz::Carregou::carregado);
+
+    vz::addestatjogador(*w, j1, a, 5, "j");
+    ASSERT_EQ(w->historicojogadores.size(), 3u);
+    EXPECT_EQ(w->historicojogadores[0].jogos, 7);  // j3's row untouched
+    EXPECT_EQ(w->historicojogadores[2].jogador, j1);
+    EXPECT_EQ(w->historicojogadores[2].jogos, 1);
 }
 
 TEST(EstatJogador, RedCardSuspensionAndTheBoardsMessage) {
