@@ -288,7 +288,9 @@ std::string textocolocacao(const World& w, int time, int tipo, int temporada) {
         default: return {};
         }
     case 10:
-        if (rodadarecopa(w) != -1 || !tem) return {};
+        // An unplayed super-cup fixture leaves only this season's result
+        // open: an earlier season's was settled long ago.
+        if ((atual && rodadarecopa(w) != -1) || !tem) return {};
         return colocacao == 1 ? "Campeão" : "Vice-Campeão";
     default: return {};
     }

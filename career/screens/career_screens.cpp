@@ -5,11 +5,14 @@
 #include "career/screens/human_managers_dialog.h"
 #include "career/screens/mailbox_screen.h"
 #include "career/screens/manager_ranking_screen.h"
+#include "career/screens/player_history_screen.h"
 #include "career/screens/season_matches_screen.h"
 #include "career/screens/trophy_gallery_screen.h"
 #include "platform/form_registry.h"
+#include "season/screens/scorers_screen.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -32,6 +35,12 @@ void instalatelascarreira() {
     registerForm("TForm50", [](QWidget* o) { return new TForm50(o); });
     registerForm("TForm47", [](QWidget* o) { return new TForm47(o, consultas::jogadorconsulta); });
     registerForm("TForm19", [](QWidget* o) { return new TForm19(o, consultas::jogadorconsulta); });
+    registerForm("TForm16", [](QWidget* o) { return new TForm16(o, consultas::jogadorconsulta); });
+    // The top scorers' double click opens the player's history.
+    TForm20::abrejogador = [](QWidget* dono, int jogador) {
+        consultas::jogadorconsulta = jogador;
+        abreregistrada(dono, "TForm16");
+    };
 }
 
 }  // namespace vz

@@ -408,6 +408,21 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     Image1 = figura(pinfo_panel, "Image1", 10, 12, 18, 12);
     lb_infojogn = rotulo(pinfo_panel, "lb_infojogn", 34, 8, 226, 20, 9);
     Image4 = figura(pinfo_panel, "Image4", 262, 8, 20, 20, icone(Icone::historico));
+    // The player's history: the panel's icon and a double click on his row.
+    Image4->onClick = [this] {
+        const int j = jogadorselecionado();
+        if (j <= 0) return;
+        consultas::modoconsulta = 1;
+        consultas::jogadorconsulta = j;
+        abreregistrada(this, "TForm16");
+    };
+    if (formaregistrada("TForm16")) Image4->setCursorNumber(screen::crHandPoint);
+    gridview1->OnCellDblClick = [this](int, int) {
+        const int j = jogadorselecionado();
+        if (j <= 0) return;
+        consultas::jogadorconsulta = j;
+        abreregistrada(this, "TForm16");
+    };
     lb_infojog = rotulo(pinfo_panel, "lb_infojog", 8, 36, 278, 200, 8);
     btretirar = criabotao(pinfo_panel, "btretirar", "Retirar da lista de venda", 10, 244, 272, 26);
     vender = criabotao(pinfo_panel, "vender", "Vender jogador", 10, 276, 134, 28);
@@ -578,7 +593,10 @@ void TForm13::criamenus() {
     QAction* vende = item(menuelenco, "Vender jogador", [this] { abrevenda(); });
     QAction* aposenta = item(menuelenco, "Aposentar jogador", [this] { abreaposentadoria(); });
     QAction* numero = item(menuelenco, "Escolher número", [this] { abrenumero(); });
-    QAction* historico = item(menuelenco, "Histórico do Jogador", {}, false);
+    QAction* historico = item(menuelenco, "Histórico do Jogador", [this] {
+        consultas::jogadorconsulta = jogadorselecionado();
+        abreregistrada(this, "TForm16");
+    });
     QAction* cancela = item(menuelenco, "Cancelar Empréstimo", [this] {
         cancelaemprestimo(mundo(), jogadorselecionado());
         atualizaelenco();
@@ -610,7 +628,7 @@ void TForm13::criamenus() {
             mostra(vende, m.vender, formaregistrada("TForm44"));
             mostra(aposenta, m.aposentar, formaregistrada("TForm48"));
             mostra(numero, m.numero, formaregistrada("TForm82"));
-            mostra(historico, m.historico, false);
+            mostra(historico, m.historico, formaregistrada("TForm16"));
             mostra(cancela, m.cancelaemprestimo, true);
             mostra(compra, m.compra, true);
             mostra(poe, m.poeemprestimo, true);

@@ -134,6 +134,37 @@ TEST(Retrospecto, PlacingTexts) {
     EXPECT_EQ(vz::textocolocacao(*w, a, 3, 5), "1º - 1ª divisão");
 }
 
+TEST(Retrospecto, AnUnplayedSuperCupFixtureHidesOnlyThisSeasonsResult) {
+    auto w = mundo(5);
+    vzc::novopais(*w, 29, 1);
+    const int a = vzc::novotime(*w, "Alvorada"), b = vzc::novotime(*w, "Barreiro");
+    w->colocacoes.push_back({a, 3, 10, 1, 1});
+    w->colocacoes.push_back({a, 4, 10, 2, 2});
+    w->colocacoes.push_back({a, 5, 10, 1, 1});
+    struct Caso {
+        int temporada;
+        const char* jogado;    // every super-cup fixture of the season played
+        const char* pendente;  // one still to play
+    };
+    const Caso casos[] = {
+        {3, "Campeão", "Campeão"},
+        {4, "Vice-Campeão", "Vice-Campeão"},
+        {5, "Campeão", ""},  // this season's is not decided yet
+    };
+    vz::partida_ p{};
+    p.time1 = a;
+    p.time2 = b;
+    p.tipo = 10;
+    p.rodada = 1;
+    p.jogado = 1;
+    w->partidas.push_back(p);
+    for (const Caso& c : casos)
+        EXPECT_EQ(vz::textocolocacao(*w, a, 10, c.temporada), c.jogado) << c.temporada;
+    w->partidas.back().jogado = 0;
+    for (const Caso& c : casos)
+        EXPECT_EQ(vz::textocolocacao(*w, a, 10, c.temporada), c.pendente) << c.temporada;
+}
+
 TEST(Retrospecto, LastTwentyOneSeasonsNewestOnTop) {
     auto w = mundo(25);
     vzc::novopais(*w, 29, 1);

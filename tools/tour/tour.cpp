@@ -39,6 +39,7 @@
 
 #include "career/screens/career_screens.h"
 #include "career/screens/career_tour.h"
+#include "career/screens/history_tour.h"
 #include "career/screens/questions_tour.h"
 #include "club/screens/browser_tour.h"
 #include "club/screens/business_tour.h"
@@ -342,6 +343,14 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
                 t.foto(f, forma, oque);
             }) < 1)
             throw Falha("career screens");
+    });
+
+    // The history screens, on a copy of the career played two seasons on.
+    passo("history screens", [&] {
+        const std::string faltam = tourhistoricos(
+            *principal,
+            [&](Form* f, const char* forma, const char* oque) { t.foto(f, forma, oque); });
+        if (!faltam.empty()) throw Falha("history screens not shown: " + faltam);
     });
 
     // The competition screens, and on to the national-team tournament.
