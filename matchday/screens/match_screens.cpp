@@ -2,8 +2,10 @@
 // Each factory builds its form over the career in play; the dialogs that
 // answer a question of a match get a question made from the human's squad.
 #include <QPointer>
+#include <algorithm>
 
 #include "matchday/rules/lineup_rules.h"
+#include "matchday/screens/callup_screen.h"
 #include "matchday/screens/day_report_screen.h"
 #include "matchday/screens/lineup_screen.h"
 #include "matchday/screens/live_match_screen.h"
@@ -17,6 +19,7 @@
 #include "platform/controls.h"
 #include "platform/form_registry.h"
 #include "round/round_driver.h"
+#include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
@@ -37,6 +40,16 @@ std::vector<int> jogadoreshumano(const World& w, size_t n) {
 
 int timehumano(const World& w) { return w.timeValido(w.geral.timeatual) ? w.geral.timeatual : 0; }
 
+// The first human national team, else the first national team in play (or
+// club 0 in a world without them).
+int selecaohumana(const World& w) {
+    for (int k = 0; k < std::clamp<int>(w.geral.numselhumanas, 0, 6); ++k)
+        if (w.timeValido(w.geral.selhumanas[k])) return w.geral.selhumanas[k];
+    for (const selecao_& s : w.selecoes)
+        if (w.timeValido(s.time)) return s.time;
+    return 0;
+}
+
 }  // namespace
 
 void instalatelaspartida() {
@@ -51,6 +64,12 @@ void instalatelaspartida() {
     };
     t.rodada = [] { abretelarodada(); };
     t.resumo = [] { abreresumotemporada(); };
+    // The human national coach's call-up, on its screen; it closes only on
+    // "Continuar >>", with the squad committed.
+    dialogosmesa().convocacao = [](World&, int selecao) {
+        auto* f = new TForm77(nullptr, selecao);
+        f->showModal();
+    };
 
     registerForm("TForm26", [](QWidget* o) { return new TForm26(o, false); });
     registerForm("TForm34", [](QWidget* o) {
@@ -103,6 +122,7 @@ void instalatelaspartida() {
         return new TForm66(o, r);
     });
     registerForm("TForm67", [](QWidget* o) { return new TForm67(o); });
+    registerForm("TForm77", [](QWidget* o) { return new TForm77(o, selecaohumana(mundo())); });
     registerForm("TForm85", [](QWidget* o) { return new TForm85(o); });
     // The referee card of the main screen's referee icon.
     registerForm("TForm80", [](QWidget* o) {

@@ -9,6 +9,7 @@
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
+#include "matchday/screens/callup_screen.h"
 #include "matchday/screens/day_report_screen.h"
 #include "matchday/screens/lineup_screen.h"
 #include "matchday/screens/live_match_screen.h"
@@ -150,6 +151,36 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
     if (auto* d = qobject_cast<TForm66*>(&f)) {
         foto(d, "statefinals");
         testkit::click(d->xibutton2);
+        return true;
+    }
+    // The national-team call-up: the goalkeepers searched and three sent in,
+    // then twenty outfield players of the whole list, and "Continuar >>".
+    if (auto* d = qobject_cast<TForm77*>(&f)) {
+        auto convoca = [&](int posicao, bool goleiros, int quantos) {
+            testkit::choose(d->cbposicao, posicao);
+            testkit::click(d->GradButton3);
+            for (int r = 0; r < d->gfind->GetRowCount(); ++r) {
+                const Convocacao& c = d->convocacao();
+                if ((goleiros ? c.goleiros : c.linha) >= quantos) break;
+                QString id;
+                d->gfind->GetCellString(d->gfind->ColumnByName("gxid")->GetIndex(), r, id);
+                const int j = id.toInt();
+                if (!mundo().jogadorValido(j) ||
+                    (mundo().jogadores[size_t(j)].posicao == 0) != goleiros)
+                    continue;
+                testkit::clickRow(d->gfind, r);
+                if (d->GradButton1->isEnabled()) testkit::click(d->GradButton1);
+            }
+        };
+        convoca(0, true, kMaxGoleiros);
+        convoca(5, false, kMaxLinha);
+        if (primeira) foto(d, "callup");
+        if (!d->bt2->isEnabled()) {
+            t.erro = "the call-up found no squad to commit";
+            d->closeForm();
+            return true;
+        }
+        testkit::click(d->bt2);
         return true;
     }
     if (auto* d = qobject_cast<TForm85*>(&f)) {

@@ -25,6 +25,9 @@ struct DialogosMesa {
     std::function<void(World&)> trocastecnicos;
     // "Convite para ser técnico" (TForm30).
     std::function<RespostaPropostas(World&, const PedidoPropostas&)> propostas;
+    // The national-team call-up (TForm77) of the human national team of club
+    // row `selecao`: the human picks the squad and commits it.
+    std::function<void(World&, int selecao)> convocacao;
 };
 DialogosMesa& dialogosmesa();
 

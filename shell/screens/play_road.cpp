@@ -9,6 +9,7 @@
 #include "platform/form_registry.h"
 #include "round/round_day.h"
 #include "round/round_driver.h"
+#include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -22,14 +23,18 @@ int g_dias = 0;
 // after a season's worth of days: the program is left on the main menu.
 constexpr int kLimiteDias = 400;
 
-// The national coaches' call-ups, as the call-up screen would make them
-// without a display.
+// The national coaches' call-ups, each human national team in turn: on the
+// call-up screen when it is installed, else as the computer picks a squad.
 void convocacoes(World& w, const ProximaTela& p) {
     geral_& g = w.geral;
     for (int slot : p.convocacoes) {
         if (slot < 1 || slot > 6) continue;
         const int t = g.selhumanas[slot - 1];
-        if (w.timeValido(t)) convocaselecao(w, w.times[size_t(t)].pais, t);
+        if (!w.timeValido(t)) continue;
+        if (dialogosmesa().convocacao)
+            dialogosmesa().convocacao(w, t);
+        else
+            convocaselecao(w, w.times[size_t(t)].pais, t);
     }
     if (!p.convocacoes.empty()) recontaconvocados(w);
 }
