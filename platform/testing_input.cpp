@@ -204,8 +204,20 @@ void choose(QComboBox* c, int index) {
     QAbstractItemView* v = c->view();
     if (!v || !v->isVisible()) refuse(describe(c) + ": a click does not open its list");
     const QModelIndex i = c->model()->index(index, c->modelColumn(), c->rootModelIndex());
-    v->scrollTo(i);
-    click(v->viewport(), v->visualRect(i).center());
+    // A long list is scrolled until the item stands in its middle, clear of
+    // the arrows that scroll it under a pointer resting at its ends.
+    v->scrollTo(i, QAbstractItemView::PositionAtCenter);
+    // Scrolled to an end, the list loses that end's arrow and is laid out
+    // again before the person aims.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The pointer travels over the list before it clicks, as a person's does:
+    // a release near the place of the click that opened the list is taken as
+    // the end of that click (a list opened with nothing chosen shows its
+    // first item over the box) and would choose nothing.
+    const QPoint p = v->visualRect(i).center();
+    const int w = v->viewport()->width();
+    moveTo(v->viewport(), QPoint(p.x() > w / 2 ? 1 : w - 2, p.y()));
+    click(v->viewport(), p);
 }
 
 void choose(QMenu* m, const QString& caption) {

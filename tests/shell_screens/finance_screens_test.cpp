@@ -32,20 +32,7 @@ QAction* item(QMenu* m, const char* texto) {
 
 }  // namespace
 
-class Financas : public ScreenTest {
-protected:
-    TForm13* abre() {
-        novacarreira();
-        mundo().telainicial = 1;
-        mostratelaprincipal();
-        mundo().telainicial = 0;
-        return TForm13::atual();
-    }
-    void TearDown() override {
-        delete TForm13::atual();
-        ScreenTest::TearDown();
-    }
-};
+class Financas : public MainScreenTest {};
 
 // Every way in opens the statement of the club on turn.
 TEST_F(Financas, TheMenuTheKeyAndTheCashLabelOpenTheStatement) {

@@ -10,7 +10,6 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "harness.h"
-#include "mao.h"
 #include "matchday/screens/season_decisions.h"
 #include "platform/testing.h"
 #include "shell/money_text.h"
@@ -27,19 +26,8 @@ time_& clube(int t) { return mundo().times[size_t(t)]; }
 
 }  // namespace
 
-class Amistosos : public ScreenTest {
+class Amistosos : public MainScreenTest {
 protected:
-    TForm13* abre() {
-        novacarreira();
-        mundo().telainicial = 1;
-        mostratelaprincipal();
-        mundo().telainicial = 0;
-        return TForm13::atual();
-    }
-    void TearDown() override {
-        delete TForm13::atual();
-        ScreenTest::TearDown();
-    }
     // An opponent of the list that is a computer club of the same country
     // and division 1 (fee 150 000 at home, 50 000 away).
     int adversario(const TForm81& f) const {
@@ -64,12 +52,14 @@ TEST_F(Amistosos, F9AndTheMatchesMenuOpenTheBookingScreen) {
         if (!a) return false;
         ++abertos;
         EXPECT_EQ(a->Label1->caption(), "Marcar amistoso");
-        mao::click(a->GradButton2);
+        testkit::click(a->GradButton2);
         return true;
     });
-    mao::key(t, Qt::Key_F9);
-    for (QAction* a : t->menujogos->actions())
-        if (a->text().startsWith("Jogos Amistosos")) a->trigger();
+    testkit::key(t, Qt::Key_F9);
+    // The matches icon of the toolbar (in the picture's own pixels) drops its menu.
+    Image* barra = t->nova_barra;
+    testkit::click(barra, QPoint(181 * barra->width() / 800, 30 * barra->height() / 66));
+    testkit::choose(t->menujogos, "Jogos Amistosos");
     testkit::handleModals(nullptr);
     EXPECT_EQ(abertos, 2);
 }
@@ -89,19 +79,19 @@ TEST_F(Amistosos, BookedAtHomeThenASecondOneInTheSameVisit) {
     EXPECT_FALSE(f->ComboBox1->isEnabled());
     EXPECT_FALSE(f->bt1->isEnabled());
     const int dia = f->dias()[0];
-    mao::choose(f->combo1, 0);
+    testkit::choose(f->combo1, 0);
     EXPECT_TRUE(f->ComboBox1->isEnabled());
-    mao::choose(f->ComboBox1, linha(f->adversarios(), a));
-    mao::choose(f->combo3, 1);  // "Em casa"
+    testkit::choose(f->ComboBox1, linha(f->adversarios(), a));
+    testkit::choose(f->combo3, 1);  // "Em casa"
     ASSERT_TRUE(f->bt1->isEnabled());
     QString pergunta;
     testkit::expectModal([&](Form& c) {
         auto* d = qobject_cast<TForm84*>(&c);
         ASSERT_NE(d, nullptr);
         pergunta = d->Label1->caption();
-        mao::click(d->btsim);
+        testkit::click(d->btsim);
     });
-    mao::click(f->bt1);
+    testkit::click(f->bt1);
     EXPECT_EQ(pergunta, "O clube " + qs(clube(a).nome.utf8()) + " quer uma cota de " +
                             qs(formatadinheiro(150000)));
     EXPECT_EQ(f->lbresultado->caption(), "amistoso marcado");
@@ -116,13 +106,13 @@ TEST_F(Amistosos, BookedAtHomeThenASecondOneInTheSameVisit) {
     EXPECT_FALSE(f->ComboBox1->isEnabled());
     EXPECT_EQ(f->ComboBox1->count(), int(f->adversarios().size()));
 
-    mao::choose(f->combo1, 0);
-    mao::choose(f->ComboBox1, linha(f->adversarios(), a));
-    mao::choose(f->combo3, 0);  // "Fora"
+    testkit::choose(f->combo1, 0);
+    testkit::choose(f->ComboBox1, linha(f->adversarios(), a));
+    testkit::choose(f->combo3, 0);  // "Fora"
     testkit::expectModal([&](Form& c) {
-        if (auto* d = qobject_cast<TForm84*>(&c)) mao::click(d->btsim);
+        if (auto* d = qobject_cast<TForm84*>(&c)) testkit::click(d->btsim);
     });
-    mao::click(f->bt1);
+    testkit::click(f->bt1);
     EXPECT_EQ(f->lbresultado->caption(), "amistoso marcado");
     ASSERT_EQ(w.amistosos.size(), 2u);
     EXPECT_EQ(w.amistosos[1].time1, a);
@@ -139,16 +129,16 @@ TEST_F(Amistosos, RefusedByTheOpponentForMoneyOrByTheManager) {
     const int a = adversario(*f);
     ASSERT_GE(a, 0);
     auto marca = [&](bool sim) {
-        mao::choose(f->combo1, 0);
-        mao::choose(f->ComboBox1, linha(f->adversarios(), a));
-        mao::choose(f->combo3, 1);
+        testkit::choose(f->combo1, 0);
+        testkit::choose(f->ComboBox1, linha(f->adversarios(), a));
+        testkit::choose(f->combo3, 1);
         testkit::handleModals([&](Form& c) {
             auto* d = qobject_cast<TForm84*>(&c);
             if (!d) return false;
-            mao::click(sim ? d->btsim : d->btnao);
+            testkit::click(sim ? d->btsim : d->btnao);
             return true;
         });
-        mao::click(f->bt1);
+        testkit::click(f->bt1);
         testkit::handleModals(nullptr);
         return f->lbresultado->caption();
     };
@@ -187,7 +177,7 @@ TEST_F(Amistosos, ThePreSeasonQuestionOpensTheScreenInPreSeasonMode) {
         EXPECT_EQ(a->Label1->caption(), QString::fromUtf8("Marcar amistosos pré-temporada"));
         EXPECT_TRUE(a->Label3->caption().startsWith("Camp. "));
         for (int d : a->dias()) EXPECT_LE(w.calendario[d].data, w.calendario[inicio].data);
-        mao::click(a->GradButton2);
+        testkit::click(a->GradButton2);
     });
     decisoes.marcaamistosos(w, t);
     EXPECT_TRUE(visto);

@@ -9,6 +9,7 @@
 #include "newgame/world_builder.h"
 #include "season/screens/season_screens.h"
 #include "shell/save_file.h"
+#include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screens.h"
 #include "shell/settings.h"
@@ -57,6 +58,19 @@ void ScreenTest::novacarreira(uint32_t semente) {
     ResultadoMundo r = criamundo(*n->w, n->c, n->e, vz::arquivoini());
     ASSERT_TRUE(r.ok) << r.mensagem;
     mundo() = std::move(*n->w);
+}
+
+TForm13* MainScreenTest::abre() {
+    novacarreira();
+    mundo().telainicial = 1;
+    mostratelaprincipal();
+    mundo().telainicial = 0;
+    return TForm13::atual();
+}
+
+void MainScreenTest::TearDown() {
+    delete TForm13::atual();
+    ScreenTest::TearDown();
 }
 
 }  // namespace vz::telas

@@ -1,12 +1,16 @@
 // The screens' tests: the platform in test mode on the offscreen display, the
 // data folders of the build beside the program, and a settings file and a
-// save folder of each test's own.
+// save folder of each test's own; and the main screen of a new career.
 #pragma once
 #include <QTemporaryDir>
 #include <cstdint>
 #include <string>
 
 #include "tests/support/qt_app.h"
+
+namespace vz {
+class TForm13;
+}
 
 namespace vz::telas {
 
@@ -21,6 +25,14 @@ protected:
     std::string arquivoini() const;
 
     QTemporaryDir dir;
+};
+
+// A new career's first main screen, shown as after a load (no pre-round
+// events); the test's end frees it.
+class MainScreenTest : public ScreenTest {
+protected:
+    void TearDown() override;
+    TForm13* abre();
 };
 
 }  // namespace vz::telas

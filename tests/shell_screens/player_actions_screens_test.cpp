@@ -8,12 +8,12 @@
 #include "club/screens/retirement_dialog.h"
 #include "club/screens/shirt_number_dialog.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/progress_cyl.h"
 #include "controls/widgets/vz_combo.h"
 #include "harness.h"
 #include "loop/main_screen_rules.h"
-#include "mao.h"
 #include "matchday/screens/referee_card.h"
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
@@ -51,36 +51,23 @@ QString celula(TForm13& t, const char* coluna, int r) {
 
 }  // namespace
 
-class AcoesJogador : public ScreenTest {
-protected:
-    TForm13* abre() {
-        novacarreira();
-        mundo().telainicial = 1;
-        mostratelaprincipal();
-        mundo().telainicial = 0;
-        return TForm13::atual();
-    }
-    void TearDown() override {
-        delete TForm13::atual();
-        ScreenTest::TearDown();
-    }
-};
+class AcoesJogador : public MainScreenTest {};
 
 TEST_F(AcoesJogador, ARetiredPlayerMakesWayForTheYouthPlayerNamedAndPlaced) {
     TForm13* t = abre();
     ASSERT_NE(t, nullptr);
-    t->gridview1->SetSelectedRow(2);
+    testkit::clickRow(t->gridview1, 2);
     const int j = t->jogadorselecionado();
     ASSERT_GT(j, 0);
     const int clube = jog(j).time;
     // Under 32 nobody retires.
     jog(j).idade = 31;
-    t->gridview1->SetSelectedRow(0);
-    t->gridview1->SetSelectedRow(2);
+    testkit::clickRow(t->gridview1, 0);
+    testkit::clickRow(t->gridview1, 2);
     EXPECT_FALSE(t->aposentar->isEnabled());
     jog(j).idade = 34;
-    t->gridview1->SetSelectedRow(0);
-    t->gridview1->SetSelectedRow(2);
+    testkit::clickRow(t->gridview1, 0);
+    testkit::clickRow(t->gridview1, 2);
     ASSERT_TRUE(t->aposentar->isEnabled());
     const int posicao = (jog(j).posicao + 2) % 5;
 
@@ -91,14 +78,14 @@ TEST_F(AcoesJogador, ARetiredPlayerMakesWayForTheYouthPlayerNamedAndPlaced) {
         EXPECT_EQ(d->Edit1->text(), qs(jog(j).nome.utf8()));
         EXPECT_EQ(d->combo1->itemIndex(), jog(j).posicao);
         // An empty name retires nobody.
-        mao::fill(d->Edit1, "");
-        mao::click(d->GradButton1);
+        testkit::fill(d->Edit1, "");
+        testkit::click(d->GradButton1);
         EXPECT_EQ(jog(j).time, clube);
-        mao::fill(d->Edit1, QString("Juninho Paz"));
-        mao::choose(d->combo1, posicao);
-        mao::click(d->GradButton1);
+        testkit::fill(d->Edit1, QString("Juninho Paz"));
+        testkit::choose(d->combo1, posicao);
+        testkit::click(d->GradButton1);
     });
-    mao::click(t->aposentar);
+    testkit::click(t->aposentar);
     EXPECT_EQ(jog(j).time, -1);
     const int novo = t->jogadorselecionado();
     ASSERT_NE(novo, j);
@@ -115,7 +102,7 @@ TEST_F(AcoesJogador, ARetiredPlayerMakesWayForTheYouthPlayerNamedAndPlaced) {
 TEST_F(AcoesJogador, AShirtNumberMovedFromATeamMate) {
     TForm13* t = abre();
     ASSERT_NE(t, nullptr);
-    t->gridview1->SetSelectedRow(1);
+    testkit::clickRow(t->gridview1, 1);
     const int a = t->jogadorselecionado();
     const int b = [&] {
         QString id;
@@ -128,12 +115,18 @@ TEST_F(AcoesJogador, AShirtNumberMovedFromATeamMate) {
     jog(a).camisa = 7;
     jog(b).camisa = 10;
     t->atualizaelenco();
-    t->gridview1->SetSelectedRow(linha(*t, a));
+    const int r = linha(*t, a);
+    testkit::clickRow(t->gridview1, r);
 
+    // The squad menu: a right click on his row.
     QAction* numero = item(t->menuelenco, "Escolher número");
     ASSERT_NE(numero, nullptr);
-    emit t->menuelenco->aboutToShow();
-    ASSERT_TRUE(numero->isEnabled());
+    auto escolhe = [&] {
+        testkit::click(t->gridview1, testkit::cellPoint(t->gridview1, 2, linha(*t, a)),
+                       Qt::RightButton);
+        ASSERT_TRUE(numero->isEnabled());
+        testkit::choose(t->menuelenco, QString::fromUtf8("Escolher número"));
+    };
     testkit::expectModal([&](Form& f) {
         auto* d = qobject_cast<TForm82*>(&f);
         ASSERT_NE(d, nullptr);
@@ -142,10 +135,10 @@ TEST_F(AcoesJogador, AShirtNumberMovedFromATeamMate) {
         EXPECT_EQ(d->lista->item(0)->text(), QString::fromUtf8("Sem número"));
         EXPECT_EQ(d->lista->item(10)->text(), "10 - " + qs(jog(b).nome.utf8()));
         EXPECT_EQ(d->lista->item(11)->text(), "11 - ");
-        mao::clickItem(d->lista, 10);
-        mao::click(d->button1);
+        testkit::clickItem(d->lista, 10);
+        testkit::click(d->button1);
     });
-    numero->trigger();
+    escolhe();
     EXPECT_EQ(jog(a).camisa, 10);
     EXPECT_EQ(jog(b).camisa, 0);
     // Both rows show the numbers they wear now: no two players with one number.
@@ -156,10 +149,10 @@ TEST_F(AcoesJogador, AShirtNumberMovedFromATeamMate) {
     testkit::expectModal([&](Form& f) {
         auto* d = qobject_cast<TForm82*>(&f);
         ASSERT_NE(d, nullptr);
-        mao::clickItem(d->lista, 3);
-        mao::click(d->GradButton1);
+        testkit::clickItem(d->lista, 3);
+        testkit::click(d->GradButton1);
     });
-    numero->trigger();
+    escolhe();
     EXPECT_EQ(jog(a).camisa, 10);
 }
 
@@ -181,9 +174,9 @@ TEST_F(AcoesJogador, TheRefereeIconOpensHisCard) {
         EXPECT_EQ(c->barrigor->Position(), a.rigor);
         EXPECT_EQ(c->bartecnica->Max(), 5);
         EXPECT_FALSE(c->bartecnica->ShowText());
-        c->closeForm();
+        testkit::key(c, Qt::Key_Escape);
     });
-    mao::click(t->icon_arbitro);
+    testkit::click(t->icon_arbitro);
     EXPECT_TRUE(visto);
 }
 

@@ -9,11 +9,11 @@
 #include "club/screens/auction_screen.h"
 #include "club/screens/sale_dialog.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
 #include "harness.h"
-#include "mao.h"
 #include "platform/testing.h"
 #include "shell/money_text.h"
 #include "shell/screens/main_screen.h"
@@ -35,21 +35,17 @@ QString caixatexto(int t) {
 
 }  // namespace
 
-class Venda : public ScreenTest {
+class Venda : public MainScreenTest {
 protected:
+    // The main screen with the sixth row of the squad chosen.
     TForm13* abre() {
-        novacarreira();
-        mundo().telainicial = 1;
-        mostratelaprincipal();
-        mundo().telainicial = 0;
-        TForm13* t = TForm13::atual();
-        if (t) t->gridview1->SetSelectedRow(5);
+        TForm13* t = MainScreenTest::abre();
+        if (t) testkit::clickRow(t->gridview1, 5);
         return t;
     }
     void TearDown() override {
-        delete TForm13::atual();
         delete TForm23::atual();
-        ScreenTest::TearDown();
+        MainScreenTest::TearDown();
     }
 };
 
@@ -66,7 +62,7 @@ TEST_F(Venda, AFixedPriceListingShowsTheAskingPrice) {
         EXPECT_EQ(d->Edit1->text(), "1234");  // his value in thousands, cut
         EXPECT_EQ(d->bt1->caption(), QString::fromUtf8("Iniciar Leilão"));
         EXPECT_FALSE(d->Edit2->isEnabled());
-        mao::click(d->ck2);
+        testkit::click(d->ck2);
         EXPECT_EQ(d->bt1->caption(), QString::fromUtf8("Colocar à venda"));
         EXPECT_TRUE(d->Edit2->isEnabled());
         // The price boxes: empty, not a price, then a price.
@@ -77,14 +73,14 @@ TEST_F(Venda, AFixedPriceListingShowsTheAskingPrice) {
         };
         for (const Caso& c :
              {Caso{"", "", false}, Caso{"0", "1000", false}, Caso{"2500", "2500", true}}) {
-            mao::fill(d->Edit2, c.texto);
+            testkit::fill(d->Edit2, c.texto);
             EXPECT_EQ(d->Edit2->text(), c.fica) << c.texto;
             EXPECT_EQ(d->bt1->isEnabled(), c.ativo) << c.texto;
         }
         EXPECT_EQ(d->lbvalor2->caption(), qs(formatadinheiro(2500000)));
-        mao::click(d->bt1);
+        testkit::click(d->bt1);
     });
-    mao::click(t->vender);
+    testkit::click(t->vender);
     EXPECT_EQ(jog(j).avenda, 1);
     EXPECT_EQ(jog(j).precovenda, paraMoeda(2500000));
     QString passe;
@@ -109,7 +105,7 @@ TEST_F(Venda, AnAuctionOfTheHumansLotUnsoldThenSold) {
         testkit::expectModal([&](Form& f) {
             auto* d = qobject_cast<TForm44*>(&f);
             ASSERT_NE(d, nullptr);
-            mao::fill(d->Edit1, milhares);
+            testkit::fill(d->Edit1, milhares);
             testkit::expectModal([&](Form& g) {
                 auto* a = qobject_cast<TForm23*>(&g);
                 ASSERT_NE(a, nullptr);
@@ -118,9 +114,9 @@ TEST_F(Venda, AnAuctionOfTheHumansLotUnsoldThenSold) {
                 EXPECT_TRUE(a->Timer1->enabled());
                 testkit::fireTimer(*a->Timer1);
             });
-            mao::click(d->bt1);
+            testkit::click(d->bt1);
         });
-        mao::click(t->vender);
+        testkit::click(t->vender);
         return resultado;
     };
     const int32_t valor = int32_t(unidadesMoeda(jog(j).passe));
@@ -132,7 +128,7 @@ TEST_F(Venda, AnAuctionOfTheHumansLotUnsoldThenSold) {
     // of injuries and suspensions).
     for (int c = 0; c < mundo().numTimesEmJogo(); ++c)
         if (!clube(c).humano) clube(c).disponiveis = 18;
-    t->gridview1->SetSelectedRow(5);
+    testkit::clickRow(t->gridview1, 5);
     const int64_t caixa = clube(clube0).caixa;
     const QString r = leiloa("1");
     ASSERT_TRUE(r.startsWith("Vendido ao ")) << r.toStdString();
@@ -171,21 +167,21 @@ TEST_F(Venda, TheDaysAuctionWithTheHumanBidding) {
     ASSERT_EQ(a->leilao().fase, FaseLeilao::lances);
     EXPECT_EQ(a->leilao().licitante, humano);
     EXPECT_TRUE(a->lblicitante->caption().contains(qs(clube(humano).nome.utf8())));
-    mao::fill(a->Edit1, "99999");
+    testkit::fill(a->Edit1, "99999");
     EXPECT_EQ(a->lbvalor->caption(), qs(formatadinheiro(99999000)));
-    mao::click(a->CHButton1);
+    testkit::click(a->CHButton1);
     EXPECT_EQ(a->lbaviso->caption(), "Valor maior que seu dinheiro em caixa");
     EXPECT_EQ(a->leilao().fase, FaseLeilao::lances);
-    mao::fill(a->Edit1, "1");
-    mao::click(a->CHButton1);
+    testkit::fill(a->Edit1, "1");
+    testkit::click(a->CHButton1);
     ASSERT_TRUE(a->resultado());
     EXPECT_TRUE(a->Timer2->enabled());  // another lot follows
     testkit::fireTimer(*a->Timer2);
     for (int k = 0; k < 4 && TForm23::atual() && TForm23::atual()->isVisible(); ++k) {
         a = TForm23::atual();
         if (a->leilao().fase == FaseLeilao::lances) {
-            mao::fill(a->Edit1, "");
-            mao::click(a->CHButton1);
+            testkit::fill(a->Edit1, "");
+            testkit::click(a->CHButton1);
         } else {
             testkit::fireTimer(*(a->Timer1->enabled() ? a->Timer1 : a->Timer2));
         }

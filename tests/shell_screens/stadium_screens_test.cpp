@@ -10,7 +10,6 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "harness.h"
-#include "mao.h"
 #include "platform/testing.h"
 #include "shell/dates.h"
 #include "shell/money_text.h"
@@ -27,23 +26,16 @@ time_& clube() { return mundo().times[size_t(mundo().geral.timeatual)]; }
 
 }  // namespace
 
-class Estadio : public ScreenTest {
+class Estadio : public MainScreenTest {
 protected:
     TForm13* abre() {
-        novacarreira();
-        mundo().telainicial = 1;
-        mostratelaprincipal();
-        mundo().telainicial = 0;
+        TForm13* t = MainScreenTest::abre();
         time_& c = clube();
         c.divisao = 1;
         const int32_t lugares[4] = {15000, 40000, 5000, 100};
         for (int s = 1; s <= 4; ++s) c.capacidade[s] = lugares[s - 1];
         mundo().geral.temporada = 1;
-        return TForm13::atual();
-    }
-    void TearDown() override {
-        delete TForm13::atual();
-        ScreenTest::TearDown();
+        return t;
     }
 };
 
@@ -57,13 +49,13 @@ TEST_F(Estadio, TheIconAndF6OpenTheStadiumOfTheClubOnTurn) {
         ++abertos;
         EXPECT_EQ(e->Label1->caption(),
                   qs(clube().estadio.utf8()) + QString::fromUtf8(" - 60 100 lugares"));
-        mao::click(e->GradButton2);
+        testkit::click(e->GradButton2);
         return true;
     });
-    mao::key(t, Qt::Key_F6);
+    testkit::key(t, Qt::Key_F6);
     // The "Estádio" icon of the toolbar, in the picture's own pixels.
     const QPoint icone(362 * t->nova_barra->width() / 800, 24 * t->nova_barra->height() / 66);
-    mao::click(t->nova_barra, icone);
+    testkit::click(t->nova_barra, icone);
     testkit::handleModals(nullptr);
     EXPECT_EQ(abertos, 2);
 }
@@ -86,7 +78,7 @@ TEST_F(Estadio, ThePriceArrowsStayWithinTheirBounds) {
     for (const Caso& k : {Caso{1, false, 3, 1}, Caso{2, false, 3, 0}, Caso{4, true, 3, 100},
                           Caso{4, false, 1, 99}}) {
         for (int n = 0; n < k.vezes; ++n)
-            mao::click(k.sobe ? e->mais[k.setor - 1] : e->menos[k.setor - 1]);
+            testkit::click(k.sobe ? e->mais[k.setor - 1] : e->menos[k.setor - 1]);
         EXPECT_EQ(c.ingresso[k.setor], k.preco) << k.setor;
         EXPECT_EQ(e->precos[k.setor - 1]->caption(), "$" + QString::number(k.preco));
     }
@@ -112,27 +104,27 @@ TEST_F(Estadio, AQuoteRefusedByTheEngineersThenForMoneyThenStarted) {
         EXPECT_EQ(d->maximos[0]->caption(), QString::fromUtf8("(máximo + 3 000)"));
         EXPECT_FALSE(d->btconstruir->isVisible());
         // Beyond the sector's maximum: the engineers refuse, no quote.
-        mao::fill(d->edits[0], "3001");
-        mao::click(d->GradButton1);
+        testkit::fill(d->edits[0], "3001");
+        testkit::click(d->GradButton1);
         EXPECT_TRUE(d->lbmensagem->caption().startsWith("Nossos engenheiros"));
         EXPECT_FALSE(d->btconstruir->isVisible());
         // 3 000 more seats in division 1: 3 000 x 100 x 4 + 100 000, 6 days.
-        mao::fill(d->edits[0], "3000");
-        mao::fill(d->edits[1], "abc");
-        mao::click(d->GradButton1);
+        testkit::fill(d->edits[0], "3000");
+        testkit::fill(d->edits[1], "abc");
+        testkit::click(d->GradButton1);
         const QString fim = qs(datatexto(mundo().calendario[mundo().geral.dia].data + 6));
         EXPECT_EQ(d->lbmensagem->caption(),
                   QString::fromUtf8("Custo total da obra, incluindo o custo do projeto inicial: "
                                     "$1 300 000\nData prevista para o fim da obra:") +
                       fim);
         ASSERT_TRUE(d->btconstruir->isVisible());
-        mao::click(d->btconstruir);
+        testkit::click(d->btconstruir);
         EXPECT_EQ(d->lbmensagem->caption(), "Dinheiro insuficiente para esta obra.");
         EXPECT_TRUE(mundo().obras.empty());
         c.caixa = paraMoeda(1300000);
-        mao::click(d->btconstruir);
+        testkit::click(d->btconstruir);
     });
-    mao::click(e->bt1);
+    testkit::click(e->bt1);
     ASSERT_TRUE(visto);
     ASSERT_EQ(mundo().obras.size(), 1u);
     EXPECT_EQ(c.caixa, 0);
@@ -153,8 +145,8 @@ TEST_F(Estadio, OnlyAQuoteAskedInThisDialogTodayCanStart) {
     clube().caixa = paraMoeda(10000000);
     QPointer<TForm10> d = new TForm10(nullptr, time);
     d->showForm();
-    mao::fill(d->edits[0], "1000");
-    mao::click(d->GradButton1);
+    testkit::fill(d->edits[0], "1000");
+    testkit::click(d->GradButton1);
     const orcamentoobra_ q = d->orcamento();
     d->closeForm();
     flushDeletes();

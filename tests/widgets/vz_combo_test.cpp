@@ -7,6 +7,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/form.h"
+#include "platform/testing.h"
 #include "tests/support/platform_test.h"
 
 using namespace vz;
@@ -179,4 +180,33 @@ TEST_F(VzComboTest, KeysChooseItemsAndLeaveEnterToTheForm) {
     EXPECT_EQ(c->itemIndex(), 3);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(cancels, 0);
+}
+
+// Chosen by a person's clicks: the list opened with nothing chosen shows its
+// first item over the box, where the click that opened it was, and a long
+// list scrolls under a pointer resting at its ends; the first item of the one
+// and items far down the other are chosen all the same.
+TEST_F(VzComboTest, AnyItemIsChosenByClicksFromNothingChosen) {
+    auto* f = new Form(nullptr);
+    f->setClientSize(420, 300);
+    auto lista = [&](const char* nome, int y, int itens) {
+        auto* c = new TVzComboBox(f);
+        c->setObjectName(nome);
+        c->setGeometry(150, y, 250, 22);
+        c->setDropDownCount(16);
+        for (int k = 0; k < itens; ++k) c->addItem(QString::number(k));
+        c->setItemIndex(-1);
+        return c;
+    };
+    TVzComboBox* curta = lista("curta", 100, 9);
+    TVzComboBox* longa = lista("longa", 134, 674);
+    f->move(292, 234);
+    f->show();
+    testkit::choose(curta, 0);
+    EXPECT_EQ(curta->itemIndex(), 0);
+    for (int k : {192, 673, 0, 300}) {
+        testkit::choose(longa, k);
+        EXPECT_EQ(longa->itemIndex(), k);
+    }
+    f->closeForm();
 }
