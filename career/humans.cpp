@@ -1,6 +1,7 @@
 #include "career/humans.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "career/internal.h"
 #include "shell/world.h"
@@ -98,6 +99,8 @@ std::string removehumano(World& w, int tecnico) {
         if (w.geral.tecnicoshumanos[k] == tecnico) w.geral.tecnicoshumanos[k] = -1;
     t.time = -1;
     t.empregado = 0;
+    // A pending re-invitation would hand him a club while nobody plays him.
+    std::erase_if(w.convites, [tecnico](const convite_& c) { return c.tecnico == tecnico; });
     return {};
 }
 

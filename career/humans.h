@@ -55,8 +55,8 @@ bool treinaselecao(const World& w, int tecnico);
 
 // "Remover selecionado": a human with a club (kAvisoRemoverHumano) or with a
 // national team (kAvisoRemoverSelecao) is kept and the message returned;
-// otherwise his slot is freed, his row keeps its name and history, and ""
-// is returned.
+// otherwise his slot is freed, his pending re-invitations are dropped, his
+// row keeps its name and history, and "" is returned.
 std::string removehumano(World& w, int tecnico);
 
 }  // namespace vz

@@ -118,12 +118,15 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     btanterior->onClick = [this] { btanteriorClick(); };
     btproxima->onClick = [this] { btproximaClick(); };
     lbtitulos = criarotulo(painel, "lbtitulos", "", 12, 350, 10, clYellow);
-    lbtitulos->setGeometry(12, 350, 200, 20);
-    lbconquistas = criarotulo(painel, "lbconquistas", "", 12, 372, 8);
+    lbtitulos->setGeometry(12, 350, 150, 20);
+    // The titles take the panel's foot: up to seven lines, a long one
+    // wrapped.
+    lbconquistas = criarotulo(painel, "lbconquistas", "", 12, 374, 8);
     lbconquistas->autoSize = false;
+    lbconquistas->setWordWrap(true);
     lbconquistas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbconquistas->setGeometry(12, 372, 312, 68);
-    lbgaleria = rotulomarcado(painel, "lbgaleria", 12, 444, 200, 18, 9);
+    lbconquistas->setGeometry(12, 374, 312, 90);
+    lbgaleria = rotulomarcado(painel, "lbgaleria", 196, 352, 128, 18, 9);
     lbgaleria->setHTMLText(sombra("<u>" + QString::fromUtf8(kTextos[5]) + "</u>"));
     lbgaleria->setCursorNumber(screen::crHandPoint);
     lbgaleria->onClick = [this] { lbgaleriaClick(); };

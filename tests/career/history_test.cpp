@@ -263,7 +263,12 @@ TEST(Humanos, ARemovedHumanKeepsHisRowAndHistoryAndTheNextStartsClean) {
     w->campeoes.push_back({2, 1, clube, m, 1, 1, 29});
     w->historicotecnicos.push_back({m, 30, 20, 5, 65, 1, clube, 2});
     w->trocastecnicos.push_back({m, 2, clube});
+    w->convites.push_back({m, clube});  // dismissed, to be invited back at the season's end
+    w->convites.push_back({0, clube});
     ASSERT_EQ(vz::removehumano(*w, m), "");
+    // Nobody plays him now: the invitation goes, the other stays.
+    ASSERT_EQ(w->convites.size(), 1u);
+    EXPECT_EQ(w->convites[0].tecnico, 0);
     const vz::tecnico_& saiu = w->tecnicos[static_cast<size_t>(m)];
     EXPECT_EQ(saiu.nome.utf8(), "Seu Lunga");
     EXPECT_EQ(saiu.pontos, 90);
