@@ -166,6 +166,18 @@ std::string titulostecnico(const World& w, int tecnico) {
     return texto;
 }
 
+EntradasRanking entradasranking(const World& w) {
+    EntradasRanking e;
+    for (const pais_& p : w.paises) e.paises.push_back(p.pais);
+    e.visivel = e.paises.size() >= 2;
+    if (e.visivel) e.paises.push_back(-1);
+    // No league at all: the world is the only list there is.
+    if (e.paises.empty()) e.paises.push_back(-1);
+    for (size_t i = 0; i < e.paises.size(); ++i)
+        if (e.paises[i] == kPaisBrasil) e.inicial = static_cast<int>(i);
+    return e;
+}
+
 ColunasRanking colunasranking(const World& w, int pais) {
     ColunasRanking c;
     const geral_& g = w.geral;

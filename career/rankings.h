@@ -49,6 +49,18 @@ std::string titulostecnico(const World& w, int tecnico);
 
 // --- clubs ----------------------------------------------------------------------
 
+// The country box of the club rankings: the countries whose leagues are
+// played, in their rows' order, then -1 for the whole world
+// ("Internacional"); with a single country only that one (the box is then
+// hidden). `inicial` is the entry it opens on: Brazil when it plays a
+// league, else the first.
+struct EntradasRanking {
+    std::vector<int> paises;
+    int inicial = 0;
+    bool visivel = false;  // the box shows (two countries or more)
+};
+EntradasRanking entradasranking(const World& w);
+
 // Which columns the club lists show, and the continental captions.
 struct ColunasRanking {
     std::string nome1, nome2;   // continental captions: "Libertadores" / "Liga Campeões" ...

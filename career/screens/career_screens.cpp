@@ -1,6 +1,7 @@
 #include "career/screens/career_screens.h"
 
 #include "career/screens/career_questions.h"
+#include "career/screens/club_rankings_screen.h"
 #include "career/screens/head_to_head_screen.h"
 #include "career/screens/human_managers_dialog.h"
 #include "career/screens/mailbox_screen.h"
@@ -41,6 +42,7 @@ void instalatelascarreira() {
         consultas::jogadorconsulta = jogador;
         abreregistrada(dono, "TForm16");
     };
+    registerForm("TForm71", [](QWidget* o) { return new TForm71(o); });
 }
 
 }  // namespace vz

@@ -1,5 +1,6 @@
 #include "career/screens/career_tour.h"
 
+#include "career/screens/club_rankings_screen.h"
 #include "career/screens/head_to_head_screen.h"
 #include "career/screens/human_managers_dialog.h"
 #include "career/screens/mailbox_screen.h"
@@ -29,9 +30,16 @@ void menutecnicos(TForm13& principal, const char* item) {
     testkit::choose(principal.menutecnicos, QString::fromUtf8(item));
 }
 
-// The managers' screens, on the career played on headless for two more
-// seasons so that careers, titles and rankings have rows; the tour's own
-// career is put back afterwards.
+// The rankings menu, dropped by its toolbar icon, and one of its items.
+void menurankings(TForm13& principal, const char* item) {
+    Image* barra = principal.nova_barra;
+    testkit::click(barra, QPoint(700 * barra->width() / 800, 20 * barra->height() / 66));
+    testkit::choose(principal.menurankings, QString::fromUtf8(item));
+}
+
+// The managers' screens and the club rankings, on the career played on
+// headless for two more seasons so that careers, titles and rankings have
+// rows; the tour's own career is put back afterwards.
 int tourtecnicos(TForm13& principal,
                  const std::function<void(Form*, const char*, const char*)>& foto) {
     int vistas = 0;
@@ -99,6 +107,23 @@ int tourtecnicos(TForm13& principal,
         g.closeForm();
     });
     menutecnicos(principal, "Galeria de troféus");
+
+    // "Ranking de clubes" in the rankings menu: the placings of the country
+    // shown, the points list, and the whole world's.
+    testkit::expectModal([&](Form& f) {
+        auto* c = qobject_cast<TForm71*>(&f);
+        if (!c) return;
+        ++vistas;
+        foto(c, "TForm71", "clubrankings");
+        testkit::click(c->bt2);
+        foto(c, "TForm71", "clubrankings-points");
+        if (c->combopais->isVisible()) {
+            testkit::choose(c->combopais, c->combopais->count() - 1);
+            foto(c, "TForm71", "clubrankings-world");
+        }
+        testkit::click(c->btfechar);
+    });
+    menurankings(principal, "Ranking de clubes");
 
     mundo() = std::move(guardado);
     return vistas;

@@ -573,7 +573,9 @@ void TForm13::criamenus() {
         formaregistrada("TForm58"));
 
     menurankings = new PopupMenu(this);
-    item(menurankings, "Ranking de clubes", {}, false);
+    item(
+        menurankings, "Ranking de clubes", [this] { abreregistrada(this, "TForm71", true); },
+        formaregistrada("TForm71"));
     item(
         menurankings, "Transferências de Jogadores", [this] { abretransferencias(1); },
         formaregistrada("TForm58"));

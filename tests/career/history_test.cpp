@@ -206,6 +206,30 @@ TEST(Ranking, ClubsByPlacingPointsAndByAllTimePoints) {
     EXPECT_FALSE(vz::colunasranking(*w, -1).estadual);
 }
 
+TEST(Ranking, TheCountryBoxListsTheLeaguesThenTheWorldAndOpensOnBrazil) {
+    struct Caso {
+        std::vector<int> ligas;  // countries with a league row, in row order
+        std::vector<int> entradas;
+        int inicial;
+        bool visivel;
+    };
+    const Caso casos[] = {
+        {{10, 29, 40}, {10, 29, 40, -1}, 1, true},  // Brazil where it stands
+        {{10, 40}, {10, 40, -1}, 0, true},          // no Brazil: the first entry
+        {{29}, {29}, 0, false},                     // one country: no box, no world
+        {{60}, {60}, 0, false},
+        {{}, {-1}, 0, false},  // no league at all: the world's list
+    };
+    for (const Caso& c : casos) {
+        auto w = mundo();
+        for (int p : c.ligas) vzc::novopais(*w, p, 1);
+        const vz::EntradasRanking e = vz::entradasranking(*w);
+        EXPECT_EQ(e.paises, c.entradas) << c.ligas.size();
+        EXPECT_EQ(e.inicial, c.inicial) << c.ligas.size();
+        EXPECT_EQ(e.visivel, c.visivel) << c.ligas.size();
+    }
+}
+
 TEST(Humanos, AddAndRemoveHumansUpToSix) {
     auto w = mundo(1, 4);
     w->geral.paisinicial = 29;
