@@ -11,6 +11,7 @@
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "loop/main_screen_rules.h"
+#include "matchday/screens/engine_test_screen.h"
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
 #include "platform/graphics.h"
@@ -270,6 +271,15 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     };
     bt_irprojogo->onClick = [this] { bt_irprojogoClick(); };
     bt_voltar->onClick = [this] { bt_voltarClick(); };
+    // The engine test form, a developer's screen: Ctrl+Shift+F12 only.
+    keyPreview = true;
+    onKeyDown = [this](int& key, Qt::KeyboardModifiers m) {
+        const auto teclas = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
+        if (key == Qt::Key_F12 && (m & teclas) == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            key = 0;
+            abretestemotor(this);
+        }
+    };
 
     e_.selecao = selecao;
     FormCreate();

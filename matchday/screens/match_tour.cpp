@@ -8,9 +8,11 @@
 #include "controls/grid/grid_testing.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/callup_screen.h"
 #include "matchday/screens/day_report_screen.h"
+#include "matchday/screens/engine_test_screen.h"
 #include "matchday/screens/lineup_screen.h"
 #include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_dialogs.h"
@@ -76,6 +78,23 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
         const bool fotos = t.fotosdodia && !dia.escalou;
         dia.escalou = true;
         if (fotos) foto(e, "lineup");
+        if (fotos) {
+            // The engine test form behind its key: the quick model's table
+            // and a run of the whole engine on the day's rows, when there
+            // are two; closed, it leaves the career as it was.
+            testkit::expectModal([&](Form& m) {
+                auto* teste = qobject_cast<Tform89*>(&m);
+                if (!teste) return;
+                testkit::click(teste->Button[9]);
+                if (teste->combo1->count() >= 2) {
+                    testkit::click(teste->CheckBox1);
+                    testkit::click(teste->Button[6]);
+                }
+                foto(teste, "enginetest");
+                testkit::click(teste->btfechar);
+            });
+            testkit::key(e, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+        }
         testkit::choose(e->combtat, 3);  // "4-4-2"
         if (fotos) foto(e, "lineup-442");
         QPointer<TForm87> aberta(e);

@@ -2,23 +2,28 @@
 // the round, the round screen's clock (speed keys, fast mode, half time, a
 // player sent off, a row clicked between ticks), the live screen's
 // substitution limit, the match dialogs' answers, the shoot-out played on its
-// screen, the day's report and its continuation, and the sounds.
+// screen, the day's report and its continuation, the engine test form on
+// its copy of the career, and the sounds.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QTest>
+#include <cstring>
 
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
+#include "controls/grid/number_edit.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "loop/main_screen_rules.h"
 #include "matchday/screens/day_report_screen.h"
+#include "matchday/screens/engine_test_screen.h"
 #include "matchday/screens/lineup_screen.h"
 #include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_decisions.h"
@@ -30,6 +35,7 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "round/round_driver.h"
+#include "shell/save_file.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -590,6 +596,122 @@ TEST_F(TelasPartida, TheShootOutScreenPlaysTheKicksItIsGiven) {
     });
     mostradisputa(nullptr, d);
     EXPECT_EQ(fechou, 1);
+}
+
+TEST_F(TelasPartida, TheEngineTestFormLeavesTheCareerAsItWasAndTheClockRunsAfterIt) {
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    // The day's lineups, the human's among them: the rows the form runs on.
+    escalacoesautomaticas(w);
+    ASSERT_GE(w.escalacoes.size(), 2u);
+    auto* e = new TForm87();
+    e->show();
+    const std::vector<uint8_t> antes = gravajogo(w);
+    const std::vector<jogos> jogosantes = w.jogosrodada;
+    const size_t lancesantes = w.lancesrodada.size();
+    const size_t linhas = w.escalacoes.size();
+    int vistos = 0;
+    testkit::expectModal([&](Form& f) {
+        auto* t = qobject_cast<Tform89*>(&f);
+        ASSERT_TRUE(t);
+        ++vistos;
+        ASSERT_EQ(t->combo1->count(), int(linhas));
+        testkit::fill(t->Edit1, "6");
+        // The human side's events asked in dialogs: the injury dialog is
+        // answered by its first choice, the rest plays on its own.
+        testkit::handleModals([](Form& d) {
+            if (!qobject_cast<TForm53*>(&d) && !qobject_cast<TForm34*>(&d) &&
+                !qobject_cast<TForm54*>(&d))
+                return false;
+            d.closeForm();
+            return true;
+        });
+        for (int n = 1; n <= 11; ++n) {
+            SCOPED_TRACE(n);
+            if (n == 4)
+                testkit::expectModal([](Form& v) {
+                    auto* a = qobject_cast<TForm88*>(&v);
+                    ASSERT_TRUE(a);
+                    testkit::click(a->bt_irprojogo);
+                });
+            if (n == 7)
+                testkit::expectModal([](Form& d) {
+                    ASSERT_TRUE(qobject_cast<TForm38*>(&d));
+                    d.closeForm();
+                });
+            testkit::click(t->Button[n]);
+            if (n == 6) {
+                EXPECT_TRUE(t->placar->text().contains(" x "));
+                EXPECT_TRUE(t->MarkupLabel2->GetMarkupText().contains("Cartoes t1=ca:"));
+                // With the dialogs, then without them.
+                testkit::click(t->CheckBox1);
+                ASSERT_TRUE(t->CheckBox1->Checked());
+                testkit::click(t->Button[n]);
+            }
+            if (n == 9) {
+                EXPECT_TRUE(t->MarkupLabel2->GetMarkupText().contains("30 93 5 2 <br>"));
+            }
+        }
+        testkit::handleModals(nullptr);
+        testkit::click(t->btfechar);
+    });
+    testkit::key(e, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(vistos, 1);
+    testkit::key(e, Qt::Key_F12);  // a plain F12 opens nothing
+    EXPECT_EQ(vistos, 1);
+    flushDeletes();
+
+    // Nothing it did reached the career: not the saved tables, not the
+    // day's matches and events, not the engine trace.
+    EXPECT_TRUE(gravajogo(mundo()) == antes);
+    ASSERT_EQ(mundo().jogosrodada.size(), jogosantes.size());
+    for (size_t j = 0; j < jogosantes.size(); ++j)
+        EXPECT_EQ(std::memcmp(&mundo().jogosrodada[j], &jogosantes[j], sizeof(jogos)), 0) << j;
+    EXPECT_EQ(mundo().lancesrodada.size(), lancesantes);
+    EXPECT_FALSE(mundo().rodadaatual.testemotor);
+
+    // The round goes on: a live match opened between two ticks closes with
+    // the clock running again.
+    testkit::click(e->bt_voltar);
+    flushDeletes();
+    auto* r = new TForm46();
+    r->show();
+    ASSERT_TRUE(r->ralt1->enabled());
+    testkit::fireTimer(*r->ralt1);
+    ASSERT_TRUE(r->ralt1->enabled());
+    const std::vector<int32_t> humanos = mundo().rodadaatual.jogoshumanos;
+    ASSERT_FALSE(humanos.empty());
+    bool aberto = false;
+    testkit::expectModal([&](Form& f) {
+        auto* v = qobject_cast<TForm88*>(&f);
+        aberto = v != nullptr;
+        if (v) testkit::click(v->bt_irprojogo);
+    });
+    testkit::click(r->linhas[size_t(humanos[0])].labp1);
+    EXPECT_TRUE(aberto);
+    EXPECT_TRUE(r->ralt1->enabled());
+}
+
+TEST_F(TelasPartida, TheEngineTestFormRefusesRowsThatDoNotExist) {
+    novacarreira();
+    ASSERT_TRUE(mundo().escalacoes.empty());  // nobody has lined up yet today
+    QPointer<Tform89> t = new Tform89(nullptr);
+    t->show();
+    EXPECT_EQ(t->combo1->count(), 0);
+    // Every button that reads rows says so and reads none.
+    for (int n : {1, 3, 4, 6, 7, 8}) {
+        SCOPED_TRACE(n);
+        testkit::messageBoxes().clear();
+        testkit::click(t->Button[n]);
+        ASSERT_EQ(testkit::messageBoxes().size(), 1u);
+    }
+    EXPECT_TRUE(testkit::modalsShown().empty());
+    testkit::click(t->Button[5]);  // nothing kept: nothing put back
+    testkit::key(t, Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(t.isNull());
+    EXPECT_FALSE(mundo().rodadaatual.testemotor);
 }
 
 TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {

@@ -1,0 +1,72 @@
+#pragma once
+// The engine test form's work (a developer's screen, hidden behind a key of
+// the lineup screen): the quick-result model, the zone resolution and the
+// whole play-by-play engine run many times on two of the day's lineup rows,
+// with their totals as markup text, and the quick model's percentage tables.
+//
+// Everything here changes the World it is given (lineup rows, players, the
+// day's matches and events, the engine trace): the form gives it a copy of
+// the career, never the career itself. A lineup row that does not exist is
+// refused, never read.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/match_records.h"
+#include "shell/people_records.h"
+
+namespace vz {
+
+struct World;
+
+// One entry per lineup row of the day: the name of the club of the row's
+// first slot player ("" when the slot is empty).
+std::vector<std::string> entradasteste(const World& w);
+// Whether both rows exist (and are two different rows).
+bool linhasteste(const World& w, int linha1, int linha2);
+
+// The two rows and their players as they were, to put back.
+struct LinhasGuardadas {
+    int linha1 = -1, linha2 = -1;
+    escalacao_ escalacao1{}, escalacao2{};
+    std::vector<std::pair<int, jogador_>> jogadores;
+};
+LinhasGuardadas guardalinhas(const World& w, int linha1, int linha2);
+// "res": the rows and every player of them as they were kept.
+void restauralinhas(World& w, const LinhasGuardadas& g);
+
+// "Button1": 100 matches of 182 steps of the zone resolution alone between
+// rows 0 (home) and 1 (away), every match and the totals.
+std::string testeresolucao(World& w);
+// "Button2": how many of 100 draws of 10000 fall below 2000.
+int testesorteio(World& w);
+// "show rating": both rows' strengths, their difference and formations.
+std::string mostrarating(const World& w, int linha1, int linha2);
+// "run": `vezes` quick results of the rows (restored before each), every
+// score with its goal ticks, and the counts.
+std::string testerapido(World& w, int linha1, int linha2, int vezes);
+
+// "nsr": `vezes` whole matches of the play-by-play engine between the rows
+// in slot 1 (the rows restored after each); `semtela` runs them without any
+// dialog. Sets the engine trace on (the World's flag): the caller clears it.
+struct ResultadoMotor {
+    std::string placar;  // the last match's score
+    std::string totais;  // the totals of every match
+    std::string lances;  // the last match's events (the engine trace)
+    std::string passos;  // the last match's steps (the engine trace)
+};
+ResultadoMotor testemotorcompleto(World& w, int linha1, int linha2, int vezes, bool semtela);
+
+// The two-slot day of the form: slot 1 holds the two clubs (`time1` at
+// home) with the rows given (-1: the clubs' own) and 3 substitutions each.
+void preparajogoteste(World& w, int time1, int time2, int linha1, int linha2);
+// The club of a row's goalkeeper (slot 11), -1 none.
+int timedogoleiro(const World& w, int linha);
+
+// "tabela", "tabela neutro", "tabela peso maior campo": the quick model's
+// percentages for every difference -30..30, one line each:
+// "a home draw away <br>".
+enum class TabelaTeste { casa, neutro, casamatamata };
+std::string tabelapercentuais(TabelaTeste t);
+
+}  // namespace vz

@@ -1,0 +1,63 @@
+// Tform89, the engine test form: a developer's screen, opened from the
+// lineup screen by Ctrl+Shift+F12 only, that runs the quick-result model,
+// the zone resolution and the whole play-by-play engine many times on two of
+// the day's lineup rows and prints the totals, and lists the quick model's
+// percentage tables (matchday/rules/engine_test_rules.h).
+//
+// It works on a copy of the career taken when it opens: the rows, players,
+// matches, events, cards and injuries its runs touch, the engine trace and
+// the screens it opens (the live match, the shoot-out) all belong to the
+// copy, which goes with the form. Nothing it does reaches the career.
+#pragma once
+#include <memory>
+
+#include "matchday/rules/engine_test_rules.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace vz {
+
+class ScrollBox;
+class TGradButton;
+class TGxSpinEdit;
+class TMarkupCheckBox;
+class TMarkupLabel;
+class TVzComboBox;
+struct World;
+
+class Tform89 : public Form {
+    Q_OBJECT
+public:
+    explicit Tform89(QWidget* owner);
+    ~Tform89() override;
+
+    // The career copy the form works on.
+    World& copia() { return *copia_; }
+
+    TVzComboBox *combo1 = nullptr, *combo2 = nullptr;
+    TGxSpinEdit* Edit1 = nullptr;          // repetitions
+    TMarkupCheckBox* CheckBox1 = nullptr;  // "sem eventos hum."
+    TGradButton* Button[12] = {};          // Button1 .. Button11 ([1..11])
+    TGradButton* btfechar = nullptr;
+    Label* placar = nullptr;
+    TMarkupLabel* MarkupLabel2 = nullptr;   // totals and tables
+    TMarkupLabel* MarkupLabel1 = nullptr;   // the events of the last match
+    TMarkupLabel* MarkupLabel14 = nullptr;  // the engine's steps of the last match
+    ScrollBox *caixa2 = nullptr, *caixa1 = nullptr, *caixa14 = nullptr;
+
+private:
+    void FormCreate();
+    void ButtonClick(int n);
+    // The rows chosen; false (with a message) when the two are not two
+    // different rows of the day.
+    bool linhas(int& linha1, int& linha2);
+    void mostra(TMarkupLabel* l, ScrollBox* caixa, const std::string& texto);
+
+    std::unique_ptr<World> copia_;
+    LinhasGuardadas guardadas_;
+};
+
+// Opens the engine test form modally over `dono`.
+void abretestemotor(QWidget* dono);
+
+}  // namespace vz

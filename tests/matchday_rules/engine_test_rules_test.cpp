@@ -1,0 +1,121 @@
+// The engine test form's work on two lineup rows: the quick model's tables,
+// the rows and players put back after every run, no dialog asked when the
+// runs go without them, and rows that do not exist refused, never read.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "matchday/rules/engine_test_rules.h"
+#include "shell/decisions.h"
+#include "tests/round/fixture.h"
+
+namespace {
+
+using namespace vzrodada;
+
+// The line of a difference in a table.
+std::string linha(const std::string& tabela, int a) {
+    const std::string inicio = std::to_string(a) + " ";
+    size_t p = 0;
+    while (p < tabela.size()) {
+        const size_t fim = tabela.find("<br>", p);
+        const std::string l = tabela.substr(p, fim - p);
+        if (l.rfind(inicio, 0) == 0) return l;
+        if (fim == std::string::npos) break;
+        p = fim + 4;
+    }
+    return {};
+}
+
+// Counts the dialogs the engine asks for.
+class Contadas : public HeadlessDecisions {
+public:
+    int perguntas = 0;
+    RespostaContusao substitutocontusao(World& w, const PedidoContusao& p) override {
+        ++perguntas;
+        return HeadlessDecisions::substitutocontusao(w, p);
+    }
+    RespostaPenalti cobrancapenalti(World& w, const PedidoPenalti& p) override {
+        ++perguntas;
+        return HeadlessDecisions::cobrancapenalti(w, p);
+    }
+};
+
+bool iguais(const World& a, const World& b, int linha) {
+    return std::memcmp(&a.escalacoes[size_t(linha)], &b.escalacoes[size_t(linha)],
+                       sizeof(escalacao_)) == 0;
+}
+
+}  // namespace
+
+TEST(TesteMotor, TheQuickModelsTablesReadTheirPercentages) {
+    struct Caso {
+        TabelaTeste t;
+        int a;
+        const char* esperada;
+    };
+    for (const Caso& c : {Caso{TabelaTeste::casa, 30, "30 93 5 2 "},
+                          Caso{TabelaTeste::casamatamata, 30, "30 97 5 0 "},
+                          Caso{TabelaTeste::casa, 0, "0 46 29 25 "}}) {
+        const std::string t = tabelapercentuais(c.t);
+        EXPECT_EQ(linha(t, c.a), c.esperada) << c.a;
+        EXPECT_EQ(linha(t, -30).empty(), false);
+        size_t linhas = 0;
+        for (size_t p = t.find("<br>"); p != std::string::npos; p = t.find("<br>", p + 1)) ++linhas;
+        EXPECT_EQ(linhas, 61u);
+    }
+    const std::string neutro = tabelapercentuais(TabelaTeste::neutro);
+    const percentuais_ p = percentuaisneutro(12);
+    EXPECT_EQ(linha(neutro, 12), "12 " + std::to_string(p.casa) + " " + std::to_string(p.empate) +
+                                     " " + std::to_string(p.fora) + " ");
+}
+
+TEST(TesteMotor, RunsPutTheRowsAndTheirPlayersBackAndAskNothingWithoutDialogs) {
+    World w;
+    criamundo(w, 2, 1);
+    w.times[0].humano = w.times[1].humano = 1;  // both sides would be asked
+    escalatodos(w);
+    ASSERT_GE(w.escalacoes.size(), 2u);
+    const World antes = w;
+    Contadas d;
+    w.decisoes = &d;
+
+    const ResultadoMotor r = testemotorcompleto(w, 0, 1, 40, true);
+    EXPECT_EQ(d.perguntas, 0);
+    EXPECT_TRUE(w.rodadaatual.testemotor);  // the caller clears it
+    EXPECT_NE(r.totais.find("Cartoes t1=ca:"), std::string::npos) << r.totais;
+    EXPECT_NE(r.totais.find("Contusao t2="), std::string::npos);
+    EXPECT_NE(r.totais.find("Penaltys t1="), std::string::npos);
+    EXPECT_FALSE(r.passos.empty());
+    // Forty matches: someone was booked or hurt, and it was all undone.
+    EXPECT_TRUE(iguais(w, antes, 0));
+    EXPECT_TRUE(iguais(w, antes, 1));
+    for (size_t p = 1; p < w.jogadores.size(); ++p)
+        EXPECT_EQ(std::memcmp(&w.jogadores[p], &antes.jogadores[p], sizeof(jogador_)), 0) << p;
+
+    // The quick model's runs put them back too.
+    const std::string rapido = testerapido(w, 0, 1, 20);
+    EXPECT_NE(rapido.find("vitória time 1="), std::string::npos);
+    EXPECT_TRUE(iguais(w, antes, 0));
+    EXPECT_TRUE(iguais(w, antes, 1));
+}
+
+TEST(TesteMotor, RowsThatDoNotExistAreRefusedNeverRead) {
+    World w;
+    criamundo(w, 2, 1);
+    ASSERT_TRUE(w.escalacoes.empty());  // nobody has lined up yet
+    EXPECT_TRUE(entradasteste(w).empty());
+    EXPECT_FALSE(linhasteste(w, 0, 1));
+    EXPECT_EQ(testeresolucao(w), "Não há escalações para o teste.<br>");
+    EXPECT_EQ(testemotorcompleto(w, 0, 1, 3, true).totais, "Escolha duas escalações diferentes.");
+    EXPECT_FALSE(w.rodadaatual.testemotor);
+    EXPECT_EQ(testerapido(w, 0, 1, 3), "Escolha duas escalações diferentes.");
+    EXPECT_EQ(mostrarating(w, -1, 0), "Escolha duas escalações diferentes.");
+    restauralinhas(w, guardalinhas(w, 0, 1));  // nothing kept, nothing written
+    escalatodos(w);
+    EXPECT_FALSE(linhasteste(w, 1, 1));
+    EXPECT_FALSE(linhasteste(w, 0, int(w.escalacoes.size())));
+    EXPECT_TRUE(linhasteste(w, 0, 1));
+    EXPECT_EQ(entradasteste(w)[0], w.times[0].nome.utf8());
+}
