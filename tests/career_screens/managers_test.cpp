@@ -285,6 +285,19 @@ TEST_F(Tecnicos, TheRankingShowsEveryManagersCareerTitlesAndGallery) {
     });
     menutecnicos(t, "Galeria de troféus");
     EXPECT_EQ(linhas, int(galeriatrofeus(w, humano).size()));
+
+    // The menu's ranking opens on nobody: the first row of the human's
+    // country is shown.
+    int primeiro = -2;
+    testkit::expectModal([&](Form& fm) {
+        auto* f = qobject_cast<TForm47*>(&fm);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->grid1->GetSelectedRow(), 0);
+        primeiro = f->tecnicodalinha(0);
+        f->closeForm();
+    });
+    menutecnicos(t, "Ranking de Técnicos");
+    EXPECT_EQ(primeiro, rankingtecnicos(w, w.times[size_t(clube)].pais).at(0).tecnico);
     EXPECT_TRUE(testkit::stepFailures().empty());
 }
 
