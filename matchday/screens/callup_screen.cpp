@@ -83,8 +83,8 @@ QString letraposicao(int posicao) {
     return posicao >= 0 && posicao < 5 ? qs(posicoes[size_t(posicao)].substr(0, 1)) : QString();
 }
 
-// The columns keep the order the rows were filled in: a header click sorts
-// nothing, so a selected row always names the player it showed.
+// The squad's columns keep the list's order (the order of the commit): a
+// header click sorts nothing.
 void semordenacao(TGxGrid* g) {
     for (int c = 0; c < g->Columns().ColumnCount(); ++c) {
         TGxCustomColumn* col = g->Columns().ColumnAt(c);
@@ -154,8 +154,10 @@ TForm77::TForm77(QWidget* owner, int selecao)
                       {"gxidade", "Idade", 44, TipoColuna::numero, true, true},
                       {"gxcarac", "Carac.", 58, TipoColuna::texto, true, true},
                       {"gxid", "", 10, TipoColuna::numero, false}});
-    semordenacao(gfind);
+    // A header click sorts the players found; the selection follows its
+    // player.
     gfind->OnSelectCell = [this](int, int) { atualiza(); };
+    gfind->OnAfterSort = [this](int) { atualiza(); };
 
     GradButton1 = criabotao(this, "GradButton1", ">>", 496, 340, 40, 30);
     GradButton1->onClick = [this] { GradButton1Click(); };

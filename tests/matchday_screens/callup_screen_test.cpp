@@ -166,6 +166,11 @@ TEST_F(TelaConvocacao, TheSquadButtonsAskTheLimitsOnEveryPressSearchAndRemoval) 
         0);
     // The goalkeeper row still selected in the found list may come in again.
     EXPECT_TRUE(f->GradButton1->isEnabled()) << "a third goalkeeper again";
+    // The found list sorted by strength: the selection follows its player.
+    const int escolhido = jogadordalinha(f->gfind, f->gfind->GetSelectedRow());
+    testkit::clickHeader(f->gfind, "gxforca");
+    EXPECT_EQ(jogadordalinha(f->gfind, f->gfind->GetSelectedRow()), escolhido);
+    EXPECT_TRUE(f->GradButton1->isEnabled());
     // An outfield player out: "Continuar >>" waits for 20 outfield players.
     testkit::clickRow(f->gsel, f->gsel->GetRowCount() - 1);
     testkit::click(f->GradButton2);
