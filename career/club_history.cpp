@@ -84,12 +84,12 @@ std::string nomecampeonatojogo(const World& w, int time, int tipo, bool confront
     }
 }
 
-std::vector<LinhaJogo> jogosdotime(const World& w, int time, int tipo) {
-    std::vector<LinhaJogo> linhas;
+std::vector<LinhaJogoTime> jogosdotime(const World& w, int time, int tipo) {
+    std::vector<LinhaJogoTime> linhas;
     for (size_t i = 0; i < w.partidas.size(); ++i) {
         const partida_& p = w.partidas[i];
         if ((tipo != -1 && p.tipo != tipo) || (p.time1 != time && p.time2 != time)) continue;
-        LinhaJogo l;
+        LinhaJogoTime l;
         l.data = p.data;
         l.datatexto = datatexto(p.data) + " - " + kDiasSemana[(diadasemana(p.data) + 6) % 7];
         l.local = p.time1 == time ? "C" : "F";
@@ -107,7 +107,7 @@ std::vector<LinhaJogo> jogosdotime(const World& w, int time, int tipo) {
         linhas.push_back(std::move(l));
     }
     std::stable_sort(linhas.begin(), linhas.end(),
-                     [](const LinhaJogo& a, const LinhaJogo& b) { return a.data < b.data; });
+                     [](const LinhaJogoTime& a, const LinhaJogoTime& b) { return a.data < b.data; });
     return linhas;
 }
 

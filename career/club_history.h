@@ -15,7 +15,7 @@ struct World;
 
 // --- a club's matches of the season ---------------------------------------------
 
-struct LinhaJogo {
+struct LinhaJogoTime {
     int partida = -1;       // the fixture (gxid), -1 when it is not played yet
     data_ data = 0;         // gxdatareal
     std::string datatexto;  // "dd/mm/aaaa - dom"
@@ -27,7 +27,7 @@ struct LinhaJogo {
     std::string renda;       // "$ " + formatadinheiro (gate)
 };
 // The club's fixtures of competition kind `tipo` (-1 every kind), oldest first.
-std::vector<LinhaJogo> jogosdotime(const World& w, int time, int tipo);
+std::vector<LinhaJogoTime> jogosdotime(const World& w, int time, int tipo);
 // The filter items: "Todos os jogos", "Nacional", "Amistosos", then the
 // competitions the game and the club have.
 std::vector<std::string> filtrosjogos(const World& w, int time);

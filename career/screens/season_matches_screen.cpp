@@ -98,7 +98,7 @@ void TForm18::listajogos(int tipo) {
     list1->ClearRows();
     // A filter that names no kind lists nothing.
     if (tipo != -2) {
-        for (const LinhaJogo& j : jogosdotime(w_, time_, tipo)) {
+        for (const LinhaJogoTime& j : jogosdotime(w_, time_, tipo)) {
             const int r = list1->AddRow(1);
             list1->SetCellTextByVariant("gxdata", r, qs(j.datatexto));
             list1->SetCellTextByVariant("gxforacasa", r, qs(j.local));

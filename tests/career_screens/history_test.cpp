@@ -93,10 +93,10 @@ TEST_F(Historia, TheSeasonMatchesFilterAndOpenThePlayedMatchesReports) {
         if (std::string(c.filtro) != "Todos os jogos") {
             ASSERT_TRUE(escolhe(f->combo1, c.filtro));
         }
-        const std::vector<LinhaJogo> jogos = jogosdotime(w, time, c.tipo);
+        const std::vector<LinhaJogoTime> jogos = jogosdotime(w, time, c.tipo);
         ASSERT_EQ(f->list1->GetRowCount(), int(jogos.size()));
         for (int r = 0; r < int(jogos.size()); ++r) {
-            const LinhaJogo& j = jogos[size_t(r)];
+            const LinhaJogoTime& j = jogos[size_t(r)];
             EXPECT_EQ(f->partidadalinha(r), j.partida);
             EXPECT_EQ(celula(f->list1, "gxdata", r), j.datatexto);
             EXPECT_EQ(celula(f->list1, "gxforacasa", r), j.local);
