@@ -1,7 +1,9 @@
 #include "career/screens/career_screens.h"
 
 #include "career/screens/career_questions.h"
+#include "career/screens/champions_screen.h"
 #include "career/screens/club_rankings_screen.h"
+#include "career/screens/club_record_screen.h"
 #include "career/screens/head_to_head_screen.h"
 #include "career/screens/human_managers_dialog.h"
 #include "career/screens/mailbox_screen.h"
@@ -36,6 +38,9 @@ void instalatelascarreira() {
     registerForm("TForm50", [](QWidget* o) { return new TForm50(o); });
     registerForm("TForm47", [](QWidget* o) { return new TForm47(o, consultas::jogadorconsulta); });
     registerForm("TForm19", [](QWidget* o) { return new TForm19(o, consultas::jogadorconsulta); });
+    registerForm("TForm29", [](QWidget* o) { return new TForm29(o); });
+    registerForm("TForm55", [](QWidget* o) { return new TForm55(o, consultas::timehistorico); });
+    registerForm("TForm74", [](QWidget* o) { return new TForm74(o, consultas::timehistorico); });
     registerForm("TForm16", [](QWidget* o) { return new TForm16(o, consultas::jogadorconsulta); });
     // The top scorers' double click opens the player's history.
     TForm20::abrejogador = [](QWidget* dono, int jogador) {

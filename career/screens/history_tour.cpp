@@ -3,15 +3,21 @@
 #include <set>
 
 #include "career/honours.h"
+#include "career/screens/champions_screen.h"
+#include "career/screens/club_record_screen.h"
 #include "career/screens/player_history_screen.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_label.h"
+#include "controls/widgets/vz_combo.h"
 #include "loop/career_driver.h"
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"
+
+#include <map>
 
 namespace vz {
 
@@ -29,6 +35,26 @@ void jogaduastemporadas(World& w) {
         if (w.geral.temporada >= alvo && w.geral.rodada >= 6) break;
         jogacarreira(w, decisoes, proxima, opcoes);
     }
+}
+
+// The toolbar's icon at its place on the 800-wide picture.
+void icone(TForm13& principal, int x) {
+    Image* barra = principal.nova_barra;
+    testkit::click(barra, QPoint(x * barra->width() / 800, 20 * barra->height() / 66));
+}
+
+// The league club with the most titles.
+int maiscampeao(const World& w) {
+    std::map<int, int> titulos;
+    for (const titulo_& t : w.titulos)
+        if (t.colocacao == 1 && t.time >= 0 && t.time < w.geral.numtimes) ++titulos[t.time];
+    int melhor = w.geral.timeatual, mais = 0;
+    for (auto [time, n] : titulos)
+        if (n > mais) {
+            mais = n;
+            melhor = time;
+        }
+    return melhor;
 }
 
 }  // namespace
@@ -75,9 +101,57 @@ std::string tourhistoricos(TForm13& principal,
     });
     if (linhas > 0) testkit::doubleClickRow(principal.gridview1, linha);
 
+    // The record and the trophy room of the club with the most titles, by
+    // the links of the club browser opened on it.
+    testkit::expectModal([&](Form& b) {
+        if (b.objectName() != "Form14") return;
+        auto* lbretrospecto = b.findChild<QWidget*>("lbretrospecto");
+        auto* lbtrofeus = b.findChild<QWidget*>("lbtrofeus");
+        auto* bt3 = b.findChild<QWidget*>("bt3");
+        if (!lbretrospecto || !lbtrofeus || !bt3) return;
+        testkit::expectModal([&](Form& r) {
+            if (!qobject_cast<TForm55*>(&r)) return;
+            ve("TForm55");
+            foto(&r, "TForm55", "clubrecord");
+            testkit::key(&r, Qt::Key_Escape);
+        });
+        testkit::click(lbretrospecto);
+        testkit::expectModal([&](Form& r) {
+            auto* g = qobject_cast<TForm74*>(&r);
+            if (!g) return;
+            ve("TForm74");
+            foto(g, "TForm74", "trophies");
+            testkit::click(g->GradButton1);
+        });
+        testkit::click(lbtrofeus);
+        testkit::click(bt3);
+    });
+    principal.abrenavegador(maiscampeao(w));
+
+    // The champions by the toolbar's "Campeões": the first division, the
+    // cup, the first continental cup and a national-team tournament.
+    testkit::expectModal([&](Form& f) {
+        auto* c = qobject_cast<TForm29*>(&f);
+        if (!c) return;
+        ve("TForm29");
+        foto(c, "TForm29", "champions");
+        for (auto [tipo, oque] :
+             {std::pair{2, "champions-cup"}, std::pair{4, "champions-continental"},
+              std::pair{7, "champions-worldcup"}}) {
+            for (size_t i = 0; i < c->opcoes().size(); ++i) {
+                if (c->opcoes()[i].tipo != tipo) continue;
+                testkit::choose(c->combo1, int(i));
+                foto(c, "TForm29", oque);
+                break;
+            }
+        }
+        testkit::click(c->GradButton1);
+    });
+    icone(principal, 610);  // "Campeões"
+
     w = guardado;
     std::string faltam;
-    for (const char* f : {"TForm16"})
+    for (const char* f : {"TForm16", "TForm55", "TForm74", "TForm29"})
         if (!vistos.count(f)) faltam += std::string(faltam.empty() ? "" : ", ") + f;
     return faltam;
 }

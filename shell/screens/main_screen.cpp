@@ -109,7 +109,7 @@ const Icone_ kIcones[11] = {
     {"Ver todos os times", 412, 467, 4, 35, 412, 467, 4, 35, false, "TForm14"},
     {"Procurar jogador", 487, 526, 6, 35, 487, 526, 6, 35, false, "TForm27"},
     {"Ranking de técnicos", 550, 575, 4, 36, 550, 575, 4, 36, false, "TForm58"},
-    {"Campeões", 596, 625, 4, 36, 596, 625, 4, 36, false, nullptr},
+    {"Campeões", 596, 625, 4, 36, 596, 625, 4, 36, false, "TForm29"},
     {"Artilheiros", 638, 664, 2, 37, 638, 664, 2, 37, false, "TForm20"},
     {"Rankings", 684, 716, 4, 36, 684, 716, 4, 36, false, "TForm58"},
 };
@@ -462,6 +462,15 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     lb_conft1 = rotulo(p_conf, "lb_conft1", pimg->x() + 40, pimg->y() + 6, 230, 20, 9);
     pimg2 = figura(p_conf, "pimg2", 10, lb_conft1->y() + 30, 28, 28);
     lb_conft2 = rotulo(p_conf, "lb_conft2", pimg2->x() + 40, pimg2->y() + 6, 230, 20, 9);
+    // The two clubs' names open a league club's record.
+    for (TMarkupLabel* l : {lb_conft1, lb_conft2}) {
+        l->tag = -1;
+        l->onClick = [this, l] {
+            consultas::timehistorico = l->tag;
+            if (l->tag >= 0 && l->tag < mundo().geral.numtimes) abreregistrada(this, "TForm55");
+        };
+        if (formaregistrada("TForm55")) l->setCursorNumber(screen::crHandPoint);
+    }
     p_conf->hide();
 
     // The next match's labels open the club browser on the next opponent.
@@ -980,6 +989,8 @@ void TForm13::mostraconfronto(int adversario) {
     const TextosConfronto c = vz::mostraconfronto(w, t, adversario);
     lb_conft1->setHTMLText(qs(c.time1));
     lb_conft2->setHTMLText(qs(c.time2));
+    lb_conft1->tag = t;
+    lb_conft2->tag = adversario;
     lb_conf1->setHTMLText(qs(c.resumo));
     lb_conf2->setHTMLText(qs(c.placar));
     lb_conf3->setHTMLText(qs(c.ultimo));
