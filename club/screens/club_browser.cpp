@@ -21,6 +21,7 @@
 #include "shell/money_text.h"
 #include "shell/rounding.h"
 #include "shell/screens/consultas.h"
+#include "shell/screens/label_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/main_screen_pictures.h"
 #include "shell/screens/program.h"
@@ -96,27 +97,6 @@ const ImageList& iconesvenda() {
         return r;
     }();
     return l;
-}
-
-TMarkupLabel* rotulo(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho = 9,
-                     bool negrito = false) {
-    auto* l = new TMarkupLabel(pai);
-    l->setObjectName(nome);
-    l->setBounds(x, y, w, h);
-    l->setTransparent(true);
-    l->setFont(CanvasFont{makeFont("Tahoma", tamanho, negrito), clWhite, 0});
-    l->setShadowColor(clBlack);
-    l->setShadowOffset(1);
-    return l;
-}
-
-Image* figura(QWidget* pai, const char* nome, int x, int y, int w, int h, const QPixmap& p = {}) {
-    auto* i = new Image(pai);
-    i->setObjectName(nome);
-    i->setBounds(x, y, w, h);
-    i->center = true;
-    if (!p.isNull()) i->setPicture(p);
-    return i;
 }
 
 TProgressCyl* medidor(QWidget* pai, const char* nome, int x, int y, int w, int h) {
@@ -209,27 +189,28 @@ TForm14::TForm14(QWidget* owner, int time)
 
     // The club panel.
     mainpanel = criapainel(this, "mainpanel", 226, 8, 566, 150);
-    escudo = figura(this, "escudo", 238, 18, 64, 64);
+    escudo = figurapainel(this, "escudo", 238, 18, 64, 64);
     escudo->stretch = escudo->proportional = true;
-    Image7 = figura(this, "Image7", 261, 88, 18, 12);
-    Label4 = rotulo(this, "Label4", 314, 16, 266, 26, 14, true);
-    Label3 = rotulo(this, "Label3", 314, 46, 266, 18);
-    Label1 = rotulo(this, "Label1", 314, 66, 266, 18);
-    Label5 = rotulo(this, "Label5", 314, 86, 266, 18);
-    lbconfianca = rotulo(this, "lbconfianca", 592, 18, 190, 16, 8, true);
+    Image7 = figurapainel(this, "Image7", 261, 88, 18, 12);
+    Label4 = rotulopainel(this, "Label4", 314, 16, 266, 26, 14, true);
+    Label3 = rotulopainel(this, "Label3", 314, 46, 266, 18);
+    Label1 = rotulopainel(this, "Label1", 314, 66, 266, 18);
+    Label5 = rotulopainel(this, "Label5", 314, 86, 266, 18);
+    lbconfianca = rotulopainel(this, "lbconfianca", 592, 18, 190, 16, 8, true);
     lbconfianca->setHTMLText(sombra(QString::fromUtf8(kConfianca)));
     gp1 = medidor(this, "gp1", 592, 36, 188, 20);
-    lbtorcida = rotulo(this, "lbtorcida", 592, 62, 190, 16, 8, true);
+    lbtorcida = rotulopainel(this, "lbtorcida", 592, 62, 190, 16, 8, true);
     lbtorcida->setHTMLText(sombra(QString::fromUtf8(kTorcida)));
     gp2 = medidor(this, "gp2", 592, 80, 188, 20);
-    imgretrospecto = figura(this, "imgretrospecto", 238, 122, 18, 18, icone(Icone::historico));
-    lbretrospecto = rotulo(this, "lbretrospecto", 260, 122, 96, 18);
-    imgcalendario = figura(this, "imgcalendario", 364, 122, 18, 18, icone(Icone::confrontos));
-    lbcalendario = rotulo(this, "lbcalendario", 386, 122, 96, 18);
-    imgtransfers = figura(this, "imgtransfers", 490, 122, 18, 18, icone(Icone::dinheiro));
-    lbtransfers = rotulo(this, "lbtransfers", 512, 122, 96, 18);
-    imgtrofeus = figura(this, "imgtrofeus", 616, 122, 18, 18, icone(Icone::cores));
-    lbtrofeus = rotulo(this, "lbtrofeus", 638, 122, 96, 18);
+    imgretrospecto =
+        figurapainel(this, "imgretrospecto", 238, 122, 18, 18, icone(Icone::historico));
+    lbretrospecto = rotulopainel(this, "lbretrospecto", 260, 122, 96, 18);
+    imgcalendario = figurapainel(this, "imgcalendario", 364, 122, 18, 18, icone(Icone::confrontos));
+    lbcalendario = rotulopainel(this, "lbcalendario", 386, 122, 96, 18);
+    imgtransfers = figurapainel(this, "imgtransfers", 490, 122, 18, 18, icone(Icone::dinheiro));
+    lbtransfers = rotulopainel(this, "lbtransfers", 512, 122, 96, 18);
+    imgtrofeus = figurapainel(this, "imgtrofeus", 616, 122, 18, 18, icone(Icone::cores));
+    lbtrofeus = rotulopainel(this, "lbtrofeus", 638, 122, 96, 18);
 
     // The squad.
     joglist = criagrade(this, "joglist", 226, 164, 566, 232, 20, 16);
@@ -273,9 +254,9 @@ TForm14::TForm14(QWidget* owner, int time)
         c.setHTMLShadowColor(clBlack);
         c.setHTMLShadowOffset(1);
     }
-    Image1 = figura(this, "Image1", 560, 412, 18, 12);
-    Image13 = figura(this, "Image13", 558, 430, 20, 20, icone(Icone::historico));
-    Image4 = figura(this, "Image4", 558, 430, 20, 20, icone(Icone::jogadores));
+    Image1 = figurapainel(this, "Image1", 560, 412, 18, 12);
+    Image13 = figurapainel(this, "Image13", 558, 430, 20, 20, icone(Icone::historico));
+    Image4 = figurapainel(this, "Image4", 558, 430, 20, 20, icone(Icone::jogadores));
     for (Image* i : {Image13, Image4}) {
         i->setToolTip(QString::fromUtf8(kHistoricoConfrontos));
         i->setCursorNumber(screen::crHandPoint);
@@ -288,10 +269,10 @@ TForm14::TForm14(QWidget* owner, int time)
     bthistorico->hide();
 
     // The cash, the message line and the buttons.
-    lbcaixa = rotulo(this, "lbcaixa", 594, 404, 198, 16, 8, true);
+    lbcaixa = rotulopainel(this, "lbcaixa", 594, 404, 198, 16, 8, true);
     lbcaixa->setHTMLText(sombra(QString::fromUtf8(kCaixa)));
-    Label22 = rotulo(this, "Label22", 594, 422, 198, 18, 9, true);
-    Label27 = rotulo(this, "Label27", 594, 442, 198, 54, 8);
+    Label22 = rotulopainel(this, "Label22", 594, 422, 198, 18, 9, true);
+    Label27 = rotulopainel(this, "Label27", 594, 442, 198, 54, 8);
     bt1 = criabotao(this, "bt1", QString::fromUtf8(kComprar), 594, 498, 198, 22);
     bt2 = criabotao(this, "bt2", QString::fromUtf8(kOferta), 594, 522, 198, 22);
     bt4 = criabotao(this, "bt4", QString::fromUtf8(kEmprestimo), 594, 546, 198, 22);

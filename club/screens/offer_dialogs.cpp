@@ -10,6 +10,7 @@
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/rounding.h"
+#include "shell/screens/label_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -39,18 +40,6 @@ const char* const kOk = "OK";
 constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kDigitos = 6;          // the offer box holds at most 999 999 thousand
 
-TMarkupLabel* rotulo(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho = 9,
-                     bool negrito = false) {
-    auto* l = new TMarkupLabel(pai);
-    l->setObjectName(nome);
-    l->setBounds(x, y, w, h);
-    l->setTransparent(true);
-    l->setFont(CanvasFont{makeFont("Tahoma", tamanho, negrito), clWhite, 0});
-    l->setShadowColor(clBlack);
-    l->setShadowOffset(1);
-    return l;
-}
-
 int32_t passe(const World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return 0;
     return int32_t(divarredonda(w.jogadores[size_t(jogador)].passe, kMoedaEscala));
@@ -70,16 +59,16 @@ TForm60::TForm60(QWidget* owner, int jogador)
     const World& w = mundo();
     const int32_t valor = passe(w, jogador);
     criapainel(this, "painel", 8, 8, 384, 234);
-    lbtitulo = rotulo(this, "lbtitulo", 24, 16, 352, 24, 12, true);
+    lbtitulo = rotulopainel(this, "lbtitulo", 24, 16, 352, 24, 12, true);
     lbtitulo->setHTMLText(sombra(QString::fromUtf8(kTituloProposta)));
-    lbnome = rotulo(this, "lbnome", 24, 46, 352, 20, 11, true);
+    lbnome = rotulopainel(this, "lbnome", 24, 46, 352, 20, 11, true);
     lbnome->setFont(CanvasFont{makeFont("Tahoma", 11, true), clYellow, 0});
     lbnome->setHTMLText(sombra(
         w.jogadorValido(jogador) ? qs(w.jogadores[size_t(jogador)].nome.utf8()) : QString()));
-    lbpasse = rotulo(this, "lbpasse", 24, 76, 352, 18);
+    lbpasse = rotulopainel(this, "lbpasse", 24, 76, 352, 18);
     lbpasse->setHTMLText(
         sombra("<b>" + QString::fromUtf8(kValorPasse) + "</b> " + qs(formatadinheiro(valor))));
-    lbproposta = rotulo(this, "lbproposta", 24, 110, 110, 18, 9, true);
+    lbproposta = rotulopainel(this, "lbproposta", 24, 110, 110, 18, 9, true);
     lbproposta->setHTMLText(sombra(QString::fromUtf8(kSuaProposta)));
     Edit1 = new TGxEdit(this);
     Edit1->setObjectName("Edit1");
@@ -87,9 +76,9 @@ TForm60::TForm60(QWidget* owner, int jogador)
     Edit1->SetFont(CanvasFont{makeFont("Tahoma", 10), clWindowText, 0});
     Edit1->SetAlignment(taRightJustify);
     Edit1->setMaxLength(kDigitos);
-    lbmilhares = rotulo(this, "lbmilhares", 234, 110, 150, 18, 8);
+    lbmilhares = rotulopainel(this, "lbmilhares", 234, 110, 150, 18, 8);
     lbmilhares->setHTMLText(sombra(QString::fromUtf8(kMilhares)));
-    lbvalor = rotulo(this, "lbvalor", 136, 136, 240, 20, 9, true);
+    lbvalor = rotulopainel(this, "lbvalor", 136, 136, 240, 20, 9, true);
 
     bt2 = criabotao(this, "bt2", QString::fromUtf8(kCancelar), 84, 196, 110, 30);
     bt2->onClick = [this] { setModalResult(mrCancel); };
@@ -173,25 +162,25 @@ TForm49::TForm49(QWidget* owner, const PedidoVendaHumano& p)
         return w.timeValido(t) ? qs(w.times[size_t(t)].nome.utf8()) : QString();
     };
     criapainel(this, "painel", 8, 8, 404, 214);
-    auto* titulo = rotulo(this, "lbtitulo", 24, 16, 200, 22, 12, true);
+    auto* titulo = rotulopainel(this, "lbtitulo", 24, 16, 200, 22, 12, true);
     titulo->setHTMLText(sombra(QString::fromUtf8(kAtencao)));
     escudo = new Image(this);
     escudo->setObjectName("escudo");
     escudo->setBounds(24, 46, 48, 48);
     escudo->center = escudo->stretch = escudo->proportional = true;
     escudo->setPicture(carregafigura(caminhoescudo(w, p.vendedor, pastasdados())));
-    lbtecnico = rotulo(this, "lbtecnico", 84, 60, 320, 20, 10, true);
+    lbtecnico = rotulopainel(this, "lbtecnico", 84, 60, 320, 20, 10, true);
     if (w.timeValido(p.vendedor) && w.tecnicoValido(w.times[size_t(p.vendedor)].tecnico))
         lbtecnico->setHTMLText(
             sombra(qs(w.tecnicos[size_t(w.times[size_t(p.vendedor)].tecnico)].nome.utf8())));
-    lbpedido = rotulo(this, "lbpedido", 24, 104, 380, 34);
+    lbpedido = rotulopainel(this, "lbpedido", 24, 104, 380, 34);
     lbpedido->setHTMLText(sombra(
         nomeclube(p.comprador) + QString::fromUtf8(kQuerComprar) +
         (w.jogadorValido(p.jogador) ? qs(w.jogadores[size_t(p.jogador)].nome.utf8()) : QString())));
-    lbvalor = rotulo(this, "lbvalor", 24, 140, 380, 20, 11, true);
+    lbvalor = rotulopainel(this, "lbvalor", 24, 140, 380, 20, 11, true);
     lbvalor->setFont(CanvasFont{makeFont("Tahoma", 11, true), clYellow, 0});
     lbvalor->setHTMLText(sombra(qs(formatadinheiro(p.valor))));
-    lbpergunta = rotulo(this, "lbpergunta", 24, 164, 380, 18);
+    lbpergunta = rotulopainel(this, "lbpergunta", 24, 164, 380, 18);
     lbpergunta->setHTMLText(sombra(QString::fromUtf8(kDesejaVender)));
     bt1 = criabotao(this, "bt1", QString::fromUtf8(kSim), 100, 188, 100, 26);
     bt1->modalResult = mrYes;
@@ -216,7 +205,7 @@ void TForm61::monta(const QString& texto, bool exigencia) {
     setColor(kFundo);
     tileBackground = true;
     criapainel(this, "painel", 8, 8, 404, 154);
-    Label1 = rotulo(this, "Label1", 24, 20, 372, 80, 10, true);
+    Label1 = rotulopainel(this, "Label1", 24, 20, 372, 80, 10, true);
     Label1->setHTMLText(sombra(texto));
     bt2 = criabotao(this, "bt2", QString::fromUtf8(exigencia ? kAceitar : kOk),
                     exigencia ? 94 : 160, 118, 100, 30);

@@ -1,5 +1,6 @@
 #include "club/screens/purchase_offer_dialog.h"
 
+#include "club/screens/question_kit.h"
 #include "controls/widgets/grad_button.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
@@ -21,10 +22,6 @@ const char* const kForca = "Força: ";
 const char* const kIdade = "Idade: ";
 const char* const kPasse = "Passe: ";
 const char* const kPergunta = "Deseja aceitar a proposta e vender o jogador?";
-const char* const kSim = "Sim";
-const char* const kNao = "Não";
-
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 440, kAltura = 330;
 
 int32_t inteiras(moeda m) { return static_cast<int32_t>(divarredonda(m, kMoedaEscala)); }
@@ -37,21 +34,14 @@ TForm68::TForm68(QWidget* owner, const PedidoCompraComputador& pedido)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     const World& w = mundo();
     setObjectName("Form68");
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
-
     const bool valido = w.jogadorValido(pedido.jogador) && w.timeValido(pedido.comprador);
     const jogador_* j = valido ? &w.jogadores[size_t(pedido.jogador)] : nullptr;
     const time_* c = valido ? &w.times[size_t(pedido.comprador)] : nullptr;
 
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
-    lbtitulo = criarotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 24, 18, 12, clYellow);
-    escudo = new Image(this);
-    escudo->setObjectName("escudo");
-    escudo->setBounds(kLargura - 88, 18, 64, 64);
-    escudo->stretch = escudo->proportional = escudo->center = true;
-    if (c) escudo->setPicture(carregafigura(caminhoescudo(w, pedido.comprador, pastasdados())));
+    const TopoPergunta topo =
+        topopergunta(this, kLargura, kAltura, kTitulo, valido ? pedido.comprador : -1);
+    lbtitulo = topo.lbtitulo;
+    escudo = topo.escudo;
     lbclube = criarotulo(this, "lbclube", c ? qs(c->nome.utf8()) : QString(), 24, 46, 11);
     lbquer = criarotulo(this, "lbquer", QString::fromUtf8(kQuer), 24, 76, 9, clSilver);
     lbjogador = criarotulo(this, "lbjogador", j ? qs(j->nome.utf8()) : QString(), 24, 94, 10);
@@ -79,12 +69,10 @@ TForm68::TForm68(QWidget* owner, const PedidoCompraComputador& pedido)
         lbcaract2 = texto("lbcaract2", caract(j->caract2), 200, 208, clSilver);
     }
 
-    lbpergunta = criarotulo(this, "lbpergunta", QString::fromUtf8(kPergunta), 24, 254, 9);
-    bt3 = criabotao(this, "bt3", QString::fromUtf8(kSim), kLargura / 2 - 110, 282, 100, 30);
-    bt3->modalResult = mrYes;
-    GradButton1 =
-        criabotao(this, "GradButton1", QString::fromUtf8(kNao), kLargura / 2 + 10, 282, 100, 30);
-    GradButton1->modalResult = mrNo;
+    const PePergunta pe = pepergunta(this, kLargura, kPergunta, 254, 282);
+    lbpergunta = pe.lbpergunta;
+    bt3 = pe.sim;
+    GradButton1 = pe.nao;
 }
 
 RespostaSimNao perguntacompra(QWidget* dono, const PedidoCompraComputador& pedido) {

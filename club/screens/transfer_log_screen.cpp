@@ -7,6 +7,7 @@
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -19,18 +20,6 @@ const char* const kTitulo = "Últimas transferências";
 const char* const kTodos = "Todos";
 
 constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
-
-TMarkupLabel* rotulo(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho,
-                     bool negrito) {
-    auto* l = new TMarkupLabel(pai);
-    l->setObjectName(nome);
-    l->setBounds(x, y, w, h);
-    l->setTransparent(true);
-    l->setFont(CanvasFont{makeFont("Tahoma", tamanho, negrito), clWhite, 0});
-    l->setShadowColor(clBlack);
-    l->setShadowOffset(1);
-    return l;
-}
 
 }  // namespace
 
@@ -46,9 +35,9 @@ TForm58::TForm58(QWidget* owner, ModoTransferencias modo, int time)
     closeOnEsc = true;
 
     criapainel(this, "painel", 8, 8, 584, 424);
-    lbtitulo = rotulo(this, "lbtitulo", 20, 14, 300, 26, 14, true);
+    lbtitulo = rotulopainel(this, "lbtitulo", 20, 14, 300, 26, 14, true);
     lbtitulo->setHTMLText(sombra(QString::fromUtf8(kTitulo)));
-    lbsubtitulo = rotulo(this, "lbsubtitulo", 20, 42, 300, 18, 9, false);
+    lbsubtitulo = rotulopainel(this, "lbsubtitulo", 20, 42, 300, 18, 9, false);
     combopais = criacombo(this, "combopais", 330, 40, 210);
     combopais->addItem(QString::fromUtf8(kTodos));
     const World& w = mundo();

@@ -29,6 +29,7 @@
 #include "shell/screens/club_colours_dialog.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/desktop_decisions.h"
+#include "shell/screens/label_kit.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/main_screen_pictures.h"
 #include "shell/screens/options_screen.h"
@@ -132,26 +133,6 @@ constexpr int kCursorLink = 10;
 // The list colours of odd rows and the selection's, when colours are off.
 constexpr TColor kLinhaImpar = 0xECFFFF;
 
-TMarkupLabel* rotulo(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho = 9) {
-    auto* l = new TMarkupLabel(pai);
-    l->setObjectName(nome);
-    l->setBounds(x, y, w, h);
-    l->setTransparent(true);
-    l->setFont(CanvasFont{makeFont("Tahoma", tamanho), clWhite, 0});
-    l->setShadowColor(clBlack);
-    l->setShadowOffset(1);
-    return l;
-}
-
-Image* figura(QWidget* pai, const char* nome, int x, int y, int w, int h, const QPixmap& p = {}) {
-    auto* i = new Image(pai);
-    i->setObjectName(nome);
-    i->setBounds(x, y, w, h);
-    i->center = true;
-    if (!p.isNull()) i->setPicture(p);
-    return i;
-}
-
 int limitabyte(int n) { return std::clamp(n, 0, 255); }
 
 // The manager of the club on turn (the human's own), -1 for none.
@@ -185,7 +166,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
 
     unsigned prontos = 0;
     for (size_t i = 0; i < std::size(kIcones); ++i) prontos |= pronto(kIcones[i]) ? 1u << i : 0u;
-    nova_barra = figura(this, "nova_barra", 0, 0, 800, 66, barraferramentas(prontos));
+    nova_barra = figurapainel(this, "nova_barra", 0, 0, 800, 66, barraferramentas(prontos));
     nova_barra->center = false;
     nova_barra->stretch = true;  // the bar spans the scaled screen; areas in picture pixels
     nova_barra->onMouseMove = [this](Qt::KeyboardModifiers, int mx, int my) {
@@ -210,7 +191,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     auto* clube = criapainel(this, "painelclube", 8, 70, 560, 126);
     clube->lower();
     Gradient1->lower();
-    escudo = figura(this, "escudo", 16, 78, 64, 64);
+    escudo = figurapainel(this, "escudo", 16, 78, 64, 64);
     nometime_shad = new smooth::TVzSmoothLabel(this);
     nometime_shad->setObjectName("nometime_shad");
     nometime = new smooth::TVzSmoothLabel(this);
@@ -227,8 +208,8 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     nometime->setBounds(88, 74, 300, 36);
     nometime_shad->Caption().setColorStart(clBlack);
     nometime_shad->Caption().setColorEnd(clBlack);
-    lb_infot = rotulo(this, "lb_infot", 90, 112, 250, 18);
-    lb_tec = rotulo(this, "lb_tec", 90, 132, 250, 18);
+    lb_infot = rotulopainel(this, "lb_infot", 90, 112, 250, 18);
+    lb_tec = rotulopainel(this, "lb_tec", 90, 132, 250, 18);
     // The manager's name opens the managers' ranking on him.
     if (formaregistrada("TForm47")) lb_tec->setCursorNumber(kCursorLink);
     lb_tec->onClick = [this] {
@@ -237,17 +218,17 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         consultas::jogadorconsulta = tecnicodotime();
         abreregistrada(this, "TForm47");
     };
-    lab_data = rotulo(this, "lab_data", 90, 152, 250, 18);
-    Image9 = figura(this, "Image9", 344, 114, 20, 20, icone(Icone::dinheiro));
-    labmoney = rotulo(this, "labmoney", 374, 116, 180, 18);
+    lab_data = rotulopainel(this, "lab_data", 90, 152, 250, 18);
+    Image9 = figurapainel(this, "Image9", 344, 114, 20, 20, icone(Icone::dinheiro));
+    labmoney = rotulopainel(this, "labmoney", 374, 116, 180, 18);
     for (QWidget* w : std::initializer_list<QWidget*>{Image9, labmoney}) {
         auto* s = dynamic_cast<EventSink*>(w);
         s->setCursorNumber(screen::crHandPoint);
         s->onClick = [this] { abreregistrada(this, "TForm22"); };
     }
-    imgj = figura(this, "imgj", 344, 136, 20, 20, icone(Icone::email));
+    imgj = figurapainel(this, "imgj", 344, 136, 20, 20, icone(Icone::email));
     imgj->setToolTip(QString::fromUtf8("Abrir caixa de emails (F7)"));
-    label32 = rotulo(this, "label32", 374, 138, 180, 18);
+    label32 = rotulopainel(this, "label32", 374, 138, 180, 18);
     label32->setHTMLText(QString::fromUtf8(kSemMensagens));
     // The mailbox: its icon and the unread label open it, as F7 does.
     for (QWidget* w : std::initializer_list<QWidget*>{imgj, label32}) {
@@ -255,9 +236,9 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         s->setCursorNumber(kCursorLink);
         s->onClick = [this] { abreregistrada(this, "TForm62"); };
     }
-    Image10 = figura(this, "Image10", 344, 158, 20, 20, icone(Icone::cores));
+    Image10 = figurapainel(this, "Image10", 344, 158, 20, 20, icone(Icone::cores));
     Image10->setToolTip(QString::fromUtf8("Cores do time"));
-    lb_cores = rotulo(this, "lb_cores", 360, 160, 150, 18);
+    lb_cores = rotulopainel(this, "lb_cores", 360, 160, 150, 18);
     lb_cores->setHTMLText(QString::fromUtf8(kCoresTime));
     // The clickable labels' cursor: "cursor5" as the screen's cursor 10.
     screen::registerCursor(kCursorLink, resources::cursor("cursor5"));
@@ -285,22 +266,22 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         b->Appearance().BackGroundFill().setColor(0x303030);
         b->Appearance().BackGroundFill().setColorTo(0x606060);
     }
-    imgmoral = figura(this, "imgmoral", 530, 76, 20, 20);
+    imgmoral = figurapainel(this, "imgmoral", 530, 76, 20, 20);
 
     // The next match.
-    Image12 = figura(this, "Image12", 576, 70, 216, 126, quadroproximojogo(216, 126));
+    Image12 = figurapainel(this, "Image12", 576, 70, 216, 126, quadroproximojogo(216, 126));
     Image12->stretch = true;  // the frame grows with the scaled screen, as its texts do
-    esc1 = figura(this, "esc1", Image12->x() + 15, Image12->y() + 20, 44, 44);
-    lb_infonext = rotulo(this, "lb_infonext", 640, Image12->y() + 35, 148, 52, 8);
+    esc1 = figurapainel(this, "esc1", Image12->x() + 15, Image12->y() + 20, 44, 44);
+    lb_infonext = rotulopainel(this, "lb_infonext", 640, Image12->y() + 35, 148, 52, 8);
     btjogar = criabotaobrilho(this, "btjogar", "Escalar Time", 590, esc1->y() + 70, 188, 32);
     btjogar->onClick = [this] { btjogarClick(); };
-    Image13 = figura(this, "Image13", 600, 73, 16, 16, icone(Icone::confrontos));
+    Image13 = figurapainel(this, "Image13", 600, 73, 16, 16, icone(Icone::confrontos));
     Image13->stretch = Image13->proportional = true;
     Image13->setToolTip(QString::fromUtf8("Histórico confrontos"));
     Image13->setCursorNumber(screen::crHandPoint);
     Image13->onClick = [this] { Image13Click(); };
     icon_arbitro =
-        figura(this, "icon_arbitro", Image13->x() + 40, 73, 16, 16, icone(Icone::arbitro));
+        figurapainel(this, "icon_arbitro", Image13->x() + 40, 73, 16, 16, icone(Icone::arbitro));
     icon_arbitro->stretch = icon_arbitro->proportional = true;
     icon_arbitro->setCursorNumber(screen::crHandPoint);
     icon_arbitro->onClick = [this] {
@@ -395,9 +376,9 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
             if (j.avenda) cor = clMaroon;
         }
     };
-    Image5 = figura(this, "Image5", 8, 560, 20, 20, icone(Icone::jogadores));
-    lb_total = rotulo(this, "lb_total", Image5->x() + 35, 562, 160, 18);
-    Label23 = rotulo(this, "Label23", 500, 572, 292, 18, 8);
+    Image5 = figurapainel(this, "Image5", 8, 560, 20, 20, icone(Icone::jogadores));
+    lb_total = rotulopainel(this, "lb_total", Image5->x() + 35, 562, 160, 18);
+    Label23 = rotulopainel(this, "Label23", 500, 572, 292, 18, 8);
     Label23->setCursorNumber(screen::crHandPoint);
     Label23->onClick = [] { abresite(); };
 
@@ -405,9 +386,9 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     // enough for the column stops of their texts (up to 250 pixels and the
     // figures after them) on an 800 x 600 screen.
     pinfo_panel = criapainel(this, "pinfo_panel", 500, 202, 292, 352);
-    Image1 = figura(pinfo_panel, "Image1", 10, 12, 18, 12);
-    lb_infojogn = rotulo(pinfo_panel, "lb_infojogn", 34, 8, 226, 20, 9);
-    Image4 = figura(pinfo_panel, "Image4", 262, 8, 20, 20, icone(Icone::historico));
+    Image1 = figurapainel(pinfo_panel, "Image1", 10, 12, 18, 12);
+    lb_infojogn = rotulopainel(pinfo_panel, "lb_infojogn", 34, 8, 226, 20, 9);
+    Image4 = figurapainel(pinfo_panel, "Image4", 262, 8, 20, 20, icone(Icone::historico));
     // The player's history: the panel's icon and a double click on his row.
     Image4->onClick = [this] {
         const int j = jogadorselecionado();
@@ -423,7 +404,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         consultas::jogadorconsulta = j;
         abreregistrada(this, "TForm16");
     };
-    lb_infojog = rotulo(pinfo_panel, "lb_infojog", 8, 36, 278, 200, 8);
+    lb_infojog = rotulopainel(pinfo_panel, "lb_infojog", 8, 36, 278, 200, 8);
     btretirar = criabotao(pinfo_panel, "btretirar", "Retirar da lista de venda", 10, 244, 272, 26);
     vender = criabotao(pinfo_panel, "vender", "Vender jogador", 10, 276, 134, 28);
     contrato = criabotao(pinfo_panel, "contrato", "Propor contrato", 148, 276, 134, 28);
@@ -443,14 +424,14 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     };
 
     p_conf = criapainel(this, "p_conf", 500, 202, 292, 352);
-    lb_conf1 = rotulo(p_conf, "lb_conf1", 8, 8, 278, 20, 8);
+    lb_conf1 = rotulopainel(p_conf, "lb_conf1", 8, 8, 278, 20, 8);
     Shape5 = new Shape(p_conf);
     Shape5->setObjectName("Shape5");
     Shape5->setBounds(8, lb_conf1->y() + 20, 276, 1);
     Shape5->penColor = clSilver;
-    lb_conf2 = rotulo(p_conf, "lb_conf2", 8, 36, 282, 50, 8);
-    lb_conf3 = rotulo(p_conf, "lb_conf3", 8, lb_conf2->y() + 80, 278, 60, 8);
-    lb_conf4 = rotulo(p_conf, "lb_conf4", 8, lb_conf3->y() + 70, 278, 20, 8);
+    lb_conf2 = rotulopainel(p_conf, "lb_conf2", 8, 36, 282, 50, 8);
+    lb_conf3 = rotulopainel(p_conf, "lb_conf3", 8, lb_conf2->y() + 80, 278, 60, 8);
+    lb_conf4 = rotulopainel(p_conf, "lb_conf4", 8, lb_conf3->y() + 70, 278, 20, 8);
     // The last meeting opens the whole head-to-head with the next opponent.
     lb_conf3->setCursorNumber(kCursorLink);
     lb_conf3->onClick = [this] {
@@ -458,10 +439,10 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         consultas::confrontotimes[1] = adversario_;
         abreregistrada(this, "TForm15");
     };
-    pimg = figura(p_conf, "pimg", 10, lb_conf4->y() + 20, 28, 28);
-    lb_conft1 = rotulo(p_conf, "lb_conft1", pimg->x() + 40, pimg->y() + 6, 230, 20, 9);
-    pimg2 = figura(p_conf, "pimg2", 10, lb_conft1->y() + 30, 28, 28);
-    lb_conft2 = rotulo(p_conf, "lb_conft2", pimg2->x() + 40, pimg2->y() + 6, 230, 20, 9);
+    pimg = figurapainel(p_conf, "pimg", 10, lb_conf4->y() + 20, 28, 28);
+    lb_conft1 = rotulopainel(p_conf, "lb_conft1", pimg->x() + 40, pimg->y() + 6, 230, 20, 9);
+    pimg2 = figurapainel(p_conf, "pimg2", 10, lb_conft1->y() + 30, 28, 28);
+    lb_conft2 = rotulopainel(p_conf, "lb_conft2", pimg2->x() + 40, pimg2->y() + 6, 230, 20, 9);
     // The two clubs' names open a league club's record.
     for (TMarkupLabel* l : {lb_conft1, lb_conft2}) {
         l->tag = -1;

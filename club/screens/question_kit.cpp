@@ -1,0 +1,49 @@
+#include "club/screens/question_kit.h"
+
+#include "controls/widgets/grad_button.h"
+#include "shell/lookups.h"
+#include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
+#include "shell/screens/user_places.h"
+#include "shell/world.h"
+
+namespace vz {
+
+namespace {
+
+const char* const kSim = "Sim";
+const char* const kNao = "Não";
+
+constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
+
+}  // namespace
+
+TopoPergunta topopergunta(Form* f, int largura, int altura, const char* titulo, int clube) {
+    const World& w = mundo();
+    f->setClientSize(largura, altura);
+    f->setColor(kFundo);
+    f->tileBackground = true;
+    criapainel(f, "painel", 8, 8, largura - 16, altura - 16);
+    TopoPergunta t;
+    t.lbtitulo = criarotulo(f, "lbtitulo", QString::fromUtf8(titulo), 24, 18, 12, clYellow);
+    t.escudo = new Image(f);
+    t.escudo->setObjectName("escudo");
+    t.escudo->setBounds(largura - 88, 18, 64, 64);
+    t.escudo->stretch = t.escudo->proportional = t.escudo->center = true;
+    if (w.timeValido(clube))
+        t.escudo->setPicture(carregafigura(caminhoescudo(w, clube, pastasdados())));
+    return t;
+}
+
+PePergunta pepergunta(Form* f, int largura, const char* pergunta, int y, int ybotoes) {
+    PePergunta p;
+    p.lbpergunta = criarotulo(f, "lbpergunta", QString::fromUtf8(pergunta), 24, y, 9);
+    p.sim = criabotao(f, "bt3", QString::fromUtf8(kSim), largura / 2 - 110, ybotoes, 100, 30);
+    p.sim->modalResult = mrYes;
+    p.nao =
+        criabotao(f, "GradButton1", QString::fromUtf8(kNao), largura / 2 + 10, ybotoes, 100, 30);
+    p.nao->modalResult = mrNo;
+    return p;
+}
+
+}  // namespace vz

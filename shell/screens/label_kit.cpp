@@ -1,0 +1,31 @@
+#include "shell/screens/label_kit.h"
+
+#include "controls/widgets/markup_label.h"
+#include "platform/app.h"
+#include "platform/canvas.h"
+#include "platform/controls.h"
+
+namespace vz {
+
+TMarkupLabel* rotulopainel(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho,
+                           bool negrito) {
+    auto* l = new TMarkupLabel(pai);
+    l->setObjectName(nome);
+    l->setBounds(x, y, w, h);
+    l->setTransparent(true);
+    l->setFont(CanvasFont{makeFont("Tahoma", tamanho, negrito), clWhite, 0});
+    l->setShadowColor(clBlack);
+    l->setShadowOffset(1);
+    return l;
+}
+
+Image* figurapainel(QWidget* pai, const char* nome, int x, int y, int w, int h, const QPixmap& p) {
+    auto* i = new Image(pai);
+    i->setObjectName(nome);
+    i->setBounds(x, y, w, h);
+    i->center = true;
+    if (!p.isNull()) i->setPicture(p);
+    return i;
+}
+
+}  // namespace vz

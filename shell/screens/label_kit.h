@@ -1,0 +1,23 @@
+#pragma once
+// The shadowed markup labels and centred pictures the screens lay on their
+// panels: the main screen's club panel, the club browser's panel and squad,
+// the offer dialogs and the transfer log. Each caller sets the captions and
+// pictures; the fonts and the shadow are the same everywhere.
+#include <QPixmap>
+
+class QWidget;
+
+namespace vz {
+
+class Image;
+class TMarkupLabel;
+
+// A transparent markup label in Tahoma of `tamanho` points (bold when
+// `negrito`), white with a black shadow one pixel down and right.
+TMarkupLabel* rotulopainel(QWidget* pai, const char* nome, int x, int y, int w, int h,
+                           int tamanho = 9, bool negrito = false);
+// A picture centred in its box: `p`, or none until the caller sets one.
+Image* figurapainel(QWidget* pai, const char* nome, int x, int y, int w, int h,
+                    const QPixmap& p = {});
+
+}  // namespace vz
