@@ -106,8 +106,9 @@ std::vector<LinhaJogoTime> jogosdotime(const World& w, int time, int tipo) {
         }
         linhas.push_back(std::move(l));
     }
-    std::stable_sort(linhas.begin(), linhas.end(),
-                     [](const LinhaJogoTime& a, const LinhaJogoTime& b) { return a.data < b.data; });
+    std::stable_sort(
+        linhas.begin(), linhas.end(),
+        [](const LinhaJogoTime& a, const LinhaJogoTime& b) { return a.data < b.data; });
     return linhas;
 }
 
