@@ -17,47 +17,85 @@ namespace {
 
 constexpr int kResistencia = 12;  // the characteristic that shortens injuries
 
-// The rows of `tabela` whose owner is `chave`, ascending: a table scanned
-// for its first row of an owner finds the same row in this list. The index
-// catches up with the rows appended since its last use, and starts again
-// when the table was emptied or replaced.
+// The index of `tabela` by owner: each owner's rows, ascending (a table
+// scanned for its first row of an owner finds the same row in this list),
+// and his latest row. It catches up with the rows appended since its last
+// use, and starts again when the table was emptied or replaced. `mesma(a, b)`
+// tells two rows of one owner of the same kind (competition; season and
+// club): the game never makes two, so the latest row of an owner that is of
+// the kind looked for is the one; only a damaged file can hold two, and then
+// every search reads the owner's rows in order.
 // `donos`: the size of the owners' table (players or managers), the room
 // the index takes at once instead of growing owner by owner.
-template <typename T, typename Dono>
-const std::vector<int32_t>& linhasdo(indicelinhas_& ix, const std::vector<T>& tabela, int chave,
-                                     size_t donos, Dono dono) {
+template <typename T, typename Dono, typename Mesma>
+indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, size_t donos, Dono dono,
+                        Mesma mesma) {
     // Owners are table rows of players or managers; a larger number comes
     // only from a damaged file and is never looked up.
     constexpr int32_t kMaiorDono = 1 << 22;
     if (tabela.size() < ix.linhas ||
         (ix.linhas > 0 && dono(tabela[ix.linhas - 1]) != ix.ultimachave)) {
         ix.porchave.clear();
+        ix.ultima.clear();
+        ix.repetidas = false;
         ix.linhas = 0;
         ix.ultimachave = -1;
     }
     for (; ix.linhas < tabela.size(); ++ix.linhas) {
-        const int32_t k = dono(tabela[ix.linhas]);
+        const T& linha = tabela[ix.linhas];
+        const int32_t k = dono(linha);
         ix.ultimachave = k;
         if (k < 0 || k >= kMaiorDono) continue;
-        if (static_cast<size_t>(k) >= ix.porchave.size()) {
-            if (ix.porchave.capacity() <= static_cast<size_t>(k))
-                ix.porchave.reserve(std::max(donos, static_cast<size_t>(k) + 1));
-            ix.porchave.resize(static_cast<size_t>(k) + 1);
+        const size_t chave = static_cast<size_t>(k);
+        if (chave >= ix.porchave.size()) {
+            if (ix.porchave.capacity() <= chave) {
+                ix.porchave.reserve(std::max(donos, chave + 1));
+                ix.ultima.reserve(std::max(donos, chave + 1));
+            }
+            ix.porchave.resize(chave + 1);
+            ix.ultima.resize(chave + 1, -1);
         }
-        ix.porchave[static_cast<size_t>(k)].push_back(static_cast<int32_t>(ix.linhas));
+        std::vector<int32_t>& linhas = ix.porchave[chave];
+        if (!ix.repetidas)
+            for (const int32_t i : linhas)
+                if (mesma(tabela[static_cast<size_t>(i)], linha)) {
+                    ix.repetidas = true;
+                    break;
+                }
+        linhas.push_back(static_cast<int32_t>(ix.linhas));
+        ix.ultima[chave] = static_cast<int32_t>(ix.linhas);
     }
+    return ix;
+}
+
+const std::vector<int32_t>& linhasdo(const indicelinhas_& ix, int chave) {
     static const std::vector<int32_t> nenhuma;
     return chave >= 0 && static_cast<size_t>(chave) < ix.porchave.size()
                ? ix.porchave[static_cast<size_t>(chave)]
                : nenhuma;
 }
 
+// The latest row of the owner while the game's rule of one row of a kind
+// holds (see indexado), else -1.
+int32_t ultimadono(const indicelinhas_& ix, int chave) {
+    return !ix.repetidas && chave >= 0 && static_cast<size_t>(chave) < ix.ultima.size()
+               ? ix.ultima[static_cast<size_t>(chave)]
+               : -1;
+}
+
 int32_t jogadordaestatistica(const estatistica_& e) { return e.jogador; }
+bool mesmocampeonato(const estatistica_& a, const estatistica_& b) {
+    return a.campeonato == b.campeonato;
+}
 
 // The first row of (player, competition) in a season table, or nullptr.
 estatistica_* achaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int jogador,
                               int campeonato, size_t jogadores) {
-    for (int32_t i : linhasdo(ix, tabela, jogador, jogadores, jogadordaestatistica))
+    indexado(ix, tabela, jogadores, jogadordaestatistica, mesmocampeonato);
+    const int32_t u = ultimadono(ix, jogador);
+    if (u >= 0 && tabela[static_cast<size_t>(u)].campeonato == campeonato)
+        return &tabela[static_cast<size_t>(u)];
+    for (int32_t i : linhasdo(ix, jogador))
         if (tabela[static_cast<size_t>(i)].campeonato == campeonato)
             return &tabela[static_cast<size_t>(i)];
     return nullptr;
@@ -73,23 +111,39 @@ void contaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int 
     tabela.push_back({jogador, 1, campeonato, time});
 }
 
-// The player's season row at that club: the first of his rows of the season
-// at the club. His rows follow the seasons (the table is only appended, season
-// after season), so the search walks back from his latest row through this
-// season's and stops at an earlier season's, instead of reading his whole
-// career first.
+// The owner's row that `dela` accepts, or nullptr: his latest row first;
+// then, while the game's rule of one row of a kind holds, his rows from the
+// latest back (a season's rows are the latest, so a career's earlier rows are
+// read only for a new row), else in order, the first found.
+template <typename T, typename Dela>
+T* linhadotipo(const indicelinhas_& ix, std::vector<T>& tabela, int chave, Dela dela) {
+    const int32_t u = ultimadono(ix, chave);
+    if (u >= 0 && dela(tabela[static_cast<size_t>(u)])) return &tabela[static_cast<size_t>(u)];
+    const std::vector<int32_t>& linhas = linhasdo(ix, chave);
+    if (ix.repetidas) {
+        for (const int32_t i : linhas)
+            if (dela(tabela[static_cast<size_t>(i)])) return &tabela[static_cast<size_t>(i)];
+    } else {
+        for (size_t k = linhas.size(); k-- > 0;)
+            if (dela(tabela[static_cast<size_t>(linhas[k])]))
+                return &tabela[static_cast<size_t>(linhas[k])];
+    }
+    return nullptr;
+}
+
+// The player's season row at that club.
 temporadajogador_& temporadadojogador(World& w, int jogador, int time) {
     const int temporada = w.geral.temporada;
-    const std::vector<int32_t>& linhas =
-        linhasdo(w.indicehistoricojogadores, w.historicojogadores, jogador, w.jogadores.size(),
-                 [](const temporadajogador_& t) { return t.jogador; });
-    temporadajogador_* achada = nullptr;
-    for (size_t k = linhas.size(); k-- > 0;) {
-        temporadajogador_& t = w.historicojogadores[static_cast<size_t>(linhas[k])];
-        if (t.temporada < temporada) break;
-        if (t.temporada == temporada && t.time == time) achada = &t;
-    }
-    if (achada) return *achada;
+    const indicelinhas_& ix = indexado(
+        w.indicehistoricojogadores, w.historicojogadores, w.jogadores.size(),
+        [](const temporadajogador_& t) { return t.jogador; },
+        [](const temporadajogador_& a, const temporadajogador_& b) {
+            return a.temporada == b.temporada && a.time == b.time;
+        });
+    if (temporadajogador_* t = linhadotipo(
+            ix, w.historicojogadores, jogador,
+            [&](const temporadajogador_& r) { return r.temporada == temporada && r.time == time; }))
+        return *t;
     temporadajogador_ novo{};
     novo.jogador = jogador;
     novo.temporada = temporada;
@@ -209,16 +263,15 @@ void addestatjogador(World& w, int jogador, int time, int campeonato, const char
 void addestattecnico(World& w, int tecnico, int time, int valor, std::string_view codigo) {
     if (!w.tecnicoValido(tecnico)) return;
     const int temporada = w.geral.temporada;
-    temporadatecnico_* linha = nullptr;
-    for (int32_t i :
-         linhasdo(w.indicehistoricotecnicos, w.historicotecnicos, tecnico, w.tecnicos.size(),
-                  [](const temporadatecnico_& t) { return t.tecnico; })) {
-        temporadatecnico_& t = w.historicotecnicos[static_cast<size_t>(i)];
-        if (t.temporada == temporada && t.time == time) {
-            linha = &t;
-            break;
-        }
-    }
+    const indicelinhas_& ix = indexado(
+        w.indicehistoricotecnicos, w.historicotecnicos, w.tecnicos.size(),
+        [](const temporadatecnico_& t) { return t.tecnico; },
+        [](const temporadatecnico_& a, const temporadatecnico_& b) {
+            return a.temporada == b.temporada && a.time == b.time;
+        });
+    temporadatecnico_* linha = linhadotipo(
+        ix, w.historicotecnicos, tecnico,
+        [&](const temporadatecnico_& t) { return t.temporada == temporada && t.time == time; });
     if (!linha) {
         // His first event of the season at this club opens the row with one game.
         temporadatecnico_ novo{};

@@ -6,6 +6,7 @@
 #include "club/internal.h"
 #include "club/transfers.h"
 #include "shell/lookups.h"
+#include "shell/players_in_play.h"
 #include "shell/sorting.h"
 
 namespace vz {
@@ -105,8 +106,8 @@ struct Rodada {
 
     void medias() {
         std::vector<int> soma(mediaforca.size(), 0), conta(mediaforca.size(), 0);
-        for (size_t p = 1; p < w.jogadores.size(); ++p) {
-            jogador_& j = w.jogadores[p];
+        for (const int32_t p : jogadoresemjogo(w)) {
+            jogador_& j = w.jogadores[static_cast<size_t>(p)];
             if (j.time < 0 || j.time >= ntimes) continue;
             j.negociado = 0;
             soma[static_cast<size_t>(j.time)] += j.forca;
@@ -119,8 +120,8 @@ struct Rodada {
     // The players each club can spare: far from its average, at a position
     // above its maximum, or listed.
     void ofertas() {
-        for (size_t p = 1; p < w.jogadores.size(); ++p) {
-            const jogador_& j = w.jogadores[p];
+        for (const int32_t p : jogadoresemjogo(w)) {
+            const jogador_& j = w.jogadores[static_cast<size_t>(p)];
             const int v = j.time;
             if (v < 0 || v >= ntimes || !computador(v)) continue;
             if (!liga(v) && !(rep(w, v) >= 3 && europaouamerica(v))) continue;
@@ -403,8 +404,8 @@ struct Rodada {
         candidatos.clear();
         std::fill(vendidos.begin(), vendidos.end(), 0);
         std::vector<Listado> lista;
-        for (size_t p = 1; p < w.jogadores.size(); ++p) {
-            const jogador_& j = w.jogadores[p];
+        for (const int32_t p : jogadoresemjogo(w)) {
+            const jogador_& j = w.jogadores[static_cast<size_t>(p)];
             const int t = j.time;
             if (j.emprestado >= 2 || j.negociado != 0) continue;
             if (t < 0 || t >= ntimes || !computador(t) || !europaouamerica(t)) continue;
@@ -516,10 +517,10 @@ void transferenciaaleatoria(World& w, int pais) {
     for (int k = 0; k < 250 && jogador < 0; ++k) {
         const int pos = w.rng.Random(5);
         if (cv.porposicao[pos] <= 3) continue;
-        for (size_t p = 1; p < w.jogadores.size(); ++p) {
-            const jogador_& j = w.jogadores[p];
+        for (const int32_t p : jogadoresemjogo(w)) {
+            const jogador_& j = w.jogadores[static_cast<size_t>(p)];
             if (j.time == vendedor && j.posicao == pos && j.emprestado < 2) {
-                jogador = static_cast<int>(p);
+                jogador = p;
                 break;
             }
         }

@@ -5,6 +5,7 @@
 #include "club/internal.h"
 #include "club/loans.h"
 #include "club/values.h"
+#include "shell/players_in_play.h"
 
 namespace vz {
 
@@ -196,14 +197,14 @@ void envelhece(World& w, int jogador) {
 void evoluijogadores(World& w) {
     const int tipo = w.geral.tipo;
     if (tipo != 1 && tipo != 3) return;
-    for (size_t p = 1; p < w.jogadores.size(); ++p) {
-        const int t = w.jogadores[p].time;
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const int t = w.jogadores[static_cast<size_t>(p)].time;
         if (!clubeemjogo(w, t)) continue;
         if (tipo == 1 && w.times[static_cast<size_t>(t)].divisao <= 0) continue;
-        if (w.jogadores[p].idade <= 31)
-            evoluijogador(w, static_cast<int>(p));
+        if (w.jogadores[static_cast<size_t>(p)].idade <= 31)
+            evoluijogador(w, p);
         else
-            envelhece(w, static_cast<int>(p));
+            envelhece(w, p);
     }
 }
 
@@ -213,6 +214,7 @@ int substitutoaposentado(World& w, int jogador, std::string_view nome, int posic
     w.jogadores[static_cast<size_t>(jogador)].time = -1;
     // He leaves the game: a loan of his ends with him.
     encerraemprestimo(w, jogador);
+    saiudojogo(w);
 
     jogador_ n = w.jogadores[static_cast<size_t>(jogador)];
     const int forcaantiga = n.forca;
@@ -282,6 +284,7 @@ int falecimento(World& w, int time) {
         if (w.rng.Random(3) != 1 && j.idade <= 60) continue;
         j.time = -1;
         encerraemprestimo(w, static_cast<int>(p));
+        saiudojogo(w);
         contaelenco(w, time);
         somasalarios(w, time);
         w.times[static_cast<size_t>(time)].pontos[1] -= 5;

@@ -4,6 +4,7 @@
 #include "matchday/matchday.h"
 #include "shell/dates.h"
 #include "shell/lookups.h"
+#include "shell/players_in_play.h"
 #include "shell/rounding.h"
 
 namespace vz {
@@ -139,23 +140,22 @@ void somasalarios(World& w, int time) {
     financa_* f = financa(w, time);
     if (!f) return;
     int64_t folha = 0;
-    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+    for (const int32_t p : jogadoresemjogo(w)) {
         // A player of a club in play is on that club's bill; only the
         // others (called up, or without a club) need the longer look.
-        const int t = w.jogadores[p].time;
-        const bool dele =
-            t == time || (!clubeemjogo(w, t) && clubefolha(w, static_cast<int>(p)) == time);
-        if (dele) folha += unidades(w.jogadores[p].salario);
+        const int t = w.jogadores[static_cast<size_t>(p)].time;
+        const bool dele = t == time || (!clubeemjogo(w, t) && clubefolha(w, p) == time);
+        if (dele) folha += unidades(w.jogadores[static_cast<size_t>(p)].salario);
     }
     f->folha = static_cast<int32_t>(folha);
 }
 
 void somasalarios(World& w) {
     std::vector<int64_t> folhas(w.financas.size(), 0);
-    for (size_t p = 1; p < w.jogadores.size(); ++p) {
-        const int t = clubefolha(w, static_cast<int>(p));
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const int t = clubefolha(w, p);
         if (t >= 0 && static_cast<size_t>(t) < folhas.size())
-            folhas[static_cast<size_t>(t)] += unidades(w.jogadores[p].salario);
+            folhas[static_cast<size_t>(t)] += unidades(w.jogadores[static_cast<size_t>(p)].salario);
     }
     for (int t = 0; t < static_cast<int>(folhas.size()); ++t)
         if (financa_* f = financa(w, t))
@@ -195,11 +195,11 @@ void contaelencos(World& w, std::span<const int> times) {
         }
     if (elencos.empty()) return;
     const int numtimes = static_cast<int>(w.times.size());
-    for (size_t p = 1; p < w.jogadores.size(); ++p) {
-        const int t = w.jogadores[p].time;
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const int t = w.jogadores[static_cast<size_t>(p)].time;
         if (t < 0 || t >= numtimes) continue;
         const int v = vaga[static_cast<size_t>(t)];
-        if (v >= 0) elencos[static_cast<size_t>(v)].push_back(static_cast<int>(p));
+        if (v >= 0) elencos[static_cast<size_t>(v)].push_back(p);
     }
     for (int t : times)
         if (w.timeValido(t))
@@ -242,8 +242,8 @@ void excedentesavenda(World& w, int time) {
     if (!w.timeValido(time) || w.times[static_cast<size_t>(time)].humano) return;
     // Row 0 holds no player, so the collection starts at row 1.
     std::vector<int> jogadores;
-    for (size_t p = 1; p < w.jogadores.size(); ++p)
-        if (w.jogadores[p].time == time) jogadores.push_back(static_cast<int>(p));
+    for (const int32_t p : jogadoresemjogo(w))
+        if (w.jogadores[static_cast<size_t>(p)].time == time) jogadores.push_back(p);
     excedentesavenda(w, time, jogadores);
 }
 
@@ -282,10 +282,9 @@ void excedentesavenda(World& w, int time, const std::vector<int>& jogadores) {
 
 void listaavenda(World& w) {
     w.jogadoresavenda.clear();
-    for (size_t p = 1; p < w.jogadores.size(); ++p) {
-        const jogador_& j = w.jogadores[p];
-        if (j.avenda && clubeemjogo(w, j.time))
-            w.jogadoresavenda.push_back({static_cast<int32_t>(p), j.time, 1});
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        if (j.avenda && clubeemjogo(w, j.time)) w.jogadoresavenda.push_back({p, j.time, 1});
     }
 }
 

@@ -20,6 +20,7 @@
 #include "shell/lookups.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"
+#include "shell/players_in_play.h"
 #include "shell/rounding.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
@@ -168,9 +169,10 @@ void vendelistados(World& w, int time) {
     if (!c) return;
     const int n = w.geral.formato == 2 ? 20 : 10;
     std::vector<int> listados;
-    for (size_t p = 1; p < w.jogadores.size(); ++p)
-        if (w.jogadores[p].time == time && w.jogadores[p].avenda)
-            listados.push_back(static_cast<int>(p));
+    for (const int32_t p : jogadoresemjogo(w))
+        if (w.jogadores[static_cast<size_t>(p)].time == time &&
+            w.jogadores[static_cast<size_t>(p)].avenda)
+            listados.push_back(p);
     for (int p : listados) {
         const jogador_& j = w.jogadores[static_cast<size_t>(p)];
         const int64_t diff = unidadesarredondadas(j.precovenda) - unidadesarredondadas(j.passe);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "matchday/matchday.h"
+#include "shell/players_in_play.h"
 #include "shell/rounding.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
@@ -180,15 +181,14 @@ void escalacoesia(World& w) {
     // it in `comclube` (row order), then laid out club after club in
     // `linhas`, club t's at [inicio[t], inicio[t + 1]), each in row order.
     const int ntimes = static_cast<int>(w.times.size());
-    const int njogadores = static_cast<int>(w.jogadores.size());
     struct ComClube {
         int32_t jogador, time;
     };
     std::vector<ComClube> comclube;
     comclube.reserve(static_cast<size_t>(ntimes) * 32);
     std::vector<int> inicio(static_cast<size_t>(ntimes) + 2, 0);
-    for (int p = 1; p < njogadores; ++p) {
-        const int t = w.jogadores[p].time;
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const int t = w.jogadores[static_cast<size_t>(p)].time;
         if (t < 0) continue;
         comclube.push_back({p, t});
         if (t < ntimes) inicio[static_cast<size_t>(t) + 2] += 1;
@@ -227,8 +227,8 @@ int comparacandidatos(const candidato_& a, const candidato_& b) {
 
 void escalacaoia(World& w, int time) {
     std::vector<int> elenco;
-    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p)
-        if (w.jogadores[p].time == time) elenco.push_back(p);
+    for (const int32_t p : jogadoresemjogo(w))
+        if (w.jogadores[static_cast<size_t>(p)].time == time) elenco.push_back(p);
     escalacaoia(w, time, elenco);
 }
 
@@ -368,9 +368,8 @@ void taticaia(World& w, int time) {
 }
 
 void limitaforca(World& w) {
-    const int n = static_cast<int>(w.jogadores.size());
-    for (int p = 1; p < n; ++p) {
-        jogador_& j = w.jogadores[p];
+    for (const int32_t p : jogadoresemjogo(w)) {
+        jogador_& j = w.jogadores[static_cast<size_t>(p)];
         if (j.time < 0) continue;
         j.recemchegado = 0;
         j.forca = std::clamp(j.forca, 1, 100);
@@ -381,9 +380,8 @@ void limitaforca(World& w) {
 void cumpresuspensoes(World& w) {
     const int k = w.geral.tipo;
     if (k < 0 || k >= kNumTiposCampeonato) return;
-    const int n = static_cast<int>(w.jogadores.size());
-    for (int p = 1; p < n; ++p) {
-        jogador_& j = w.jogadores[p];
+    for (const int32_t p : jogadoresemjogo(w)) {
+        jogador_& j = w.jogadores[static_cast<size_t>(p)];
         if (j.time < 0) continue;
         if (j.suspensoes[k] > 0) j.suspensoes[k] -= 1;
         if (j.amarelos[k] > 2) j.amarelos[k] = 0;

@@ -14,6 +14,7 @@
 #include "season/queries.h"
 #include "shell/markup_text.h"
 #include "shell/money_text.h"
+#include "shell/players_in_play.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -324,7 +325,8 @@ void fecharodada(World& w, VisaoRodada& v) {
     paralogio(w, v);
     // The day's matches are over and the players' growth has seen who
     // played: the flag waits for the next day's lineups.
-    for (jogador_& j : w.jogadores) j.jogou = 0;
+    // Only a player in play ever takes part in a match.
+    for (const int32_t p : jogadoresemjogo(w)) w.jogadores[static_cast<size_t>(p)].jogou = 0;
     // Between rounds players change clubs.
     w.rodadaatual.elencosvalidos = false;
     w.rodadaatual.passo = static_cast<int32_t>(PassoRodada::fim);

@@ -13,6 +13,7 @@
 #include "season/fixtures.h"
 #include "shell/dates.h"
 #include "shell/lookups.h"
+#include "shell/players_in_play.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -46,8 +47,8 @@ const std::vector<std::vector<int>>& jogadoresporclube(World& w) {
     if (r.elencosvalidos && r.elencos.size() == w.times.size()) return r.elencos;
     std::vector<std::vector<int>>& lista = r.elencos;
     lista.assign(w.times.size(), {});
-    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
-        const int t = w.jogadores[p].time;
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const int t = w.jogadores[static_cast<size_t>(p)].time;
         if (t >= 0 && t < static_cast<int>(lista.size())) lista[t].push_back(p);
     }
     r.elencosvalidos = true;

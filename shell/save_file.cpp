@@ -306,6 +306,7 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     atual.indiceestatjogos = {};
     atual.indicehistoricojogadores = {};
     atual.indicehistoricotecnicos = {};
+    atual.emjogo = {};
 
     if (ganchos.iniciacalendario) ganchos.iniciacalendario(atual);
     if (ganchos.listaavenda) ganchos.listaavenda(atual);

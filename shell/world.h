@@ -34,6 +34,19 @@ struct indicelinhas_ {
     size_t linhas = 0;                           // rows of the table covered
     int32_t ultimachave = -1;                    // the owner of the last covered row
     std::vector<std::vector<int32_t>> porchave;  // rows of each owner, ascending
+    std::vector<int32_t> ultima;                 // the latest row of each owner, -1 none
+    bool repetidas = false;  // an owner has two rows of one kind (only a damaged file)
+};
+
+// The rows of the players in play, ascending: every player with a club or a
+// national team, or waiting for his national team (`convocados`). The
+// retired and the dead keep their rows in the table but leave this list,
+// so the day's loops walk the players in play however long the career.
+// Never saved: shell/players_in_play.cpp keeps it.
+struct indicejogadores_ {
+    size_t linhas = 0;    // rows of `jogadores` covered
+    bool refazer = true;  // made again at its next use (a retirement, a death, a load)
+    std::vector<int32_t> jogadores;
 };
 
 struct World {
@@ -93,6 +106,7 @@ struct World {
     // manager (career/statistics.cpp).
     indicelinhas_ indiceestatgols, indiceestatjogos, indicehistoricojogadores,
         indicehistoricotecnicos;
+    indicejogadores_ emjogo;  // shell/players_in_play.h
 
     // The one random generator.
     Gerador rng;

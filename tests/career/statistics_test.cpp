@@ -95,6 +95,28 @@ TEST(EstatJogador, ALoadedCareerIsCountedInItsOwnRows) {
     EXPECT_EQ(w->historicojogadores[2].jogos, 1);
 }
 
+// Two rows of one player and kind come only from a damaged file: the
+// event counts in the first, the one a search in row order finds.
+TEST(EstatJogador, TwoRowsOfOneKindCountInTheFirst) {
+    auto w = mundo(3);
+    const int a = novotime(*w, "Alvorada");
+    const int j = novojogador(*w, "Tonho", a);
+    vz::temporadajogador_ t{};
+    t.jogador = j;
+    t.temporada = 3;
+    t.time = a;
+    t.jogos = 1;
+    w->historicojogadores = {t, t};
+    w->historicojogadores[1].jogos = 5;
+    w->estatjogos = {{j, 1, 5, a}, {j, 4, 5, a}};
+
+    vz::addestatjogador(*w, j, a, 5, "j");
+    EXPECT_EQ(w->historicojogadores[0].jogos, 2);
+    EXPECT_EQ(w->historicojogadores[1].jogos, 5);
+    EXPECT_EQ(w->estatjogos[0].total, 2);
+    EXPECT_EQ(w->estatjogos[1].total, 4);
+}
+
 TEST(EstatJogador, RedCardSuspensionAndTheBoardsMessage) {
     // Seeds picked so that the draw of 35 gives 0 (10 matches), 4 (3) and 20 (1).
     struct Caso {
