@@ -499,5 +499,8 @@ int main(int argc, char** argv) {
     for (const QString& p : testkit::screenProblems())
         std::fprintf(stderr, "varzelan-tour: screen: %s\n", qPrintable(p));
     if (!testkit::screenProblems().empty()) status = 1;
+    // The main menu lives to the end, as in the program: free it (and every
+    // screen it still owns) before the application goes.
+    delete Application::instance()->mainForm();
     return status;
 }
