@@ -12,6 +12,7 @@
 #include "season/screens/competition_kit.h"
 #include "shell/name_tables.h"
 #include "shell/screens/consultas.h"
+#include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -102,17 +103,7 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     lbnome = rotulomarcado(painel, "lbnome", 12, 8, 312, 22, 11);
     lbpontos = rotulomarcado(painel, "lbpontos", 12, 32, 312, 20, 10);
     pcarreira = criapainel(painel, "pcarreira", 4, 56, 328, 262);
-    {
-        smooth::TVzSmoothPanelCaption& c = pcarreira->Caption();
-        smooth::TFont letra;
-        letra.color = clWhite;
-        c.setHTMLFont(letra);
-        c.setHTMLLocation(smooth::plTopLeft);
-        c.setHTMLLeft(6);
-        c.setHTMLTop(8);
-        c.setHTMLShadowColor(clBlack);
-        c.setHTMLShadowOffset(1);
-    }
+    legendapainel(pcarreira, 6);
     btanterior = criabotao(painel, "btanterior", "<<", 12, 322, 44, 22);
     btproxima = criabotao(painel, "btproxima", ">>", 280, 322, 44, 22);
     btanterior->onClick = [this] { btanteriorClick(); };

@@ -13,6 +13,7 @@
 #include "platform/format/format_settings.h"
 #include "season/screens/competition_kit.h"
 #include "shell/dates.h"
+#include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -57,17 +58,7 @@ TForm16::TForm16(QWidget* owner, int jogador)
 
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTextos[0]), 16, 46, 10);
     infojt = criapainel(this, "infojt", 16, 68, 344, 356);
-    {
-        smooth::TVzSmoothPanelCaption& c = infojt->Caption();
-        smooth::TFont letra;
-        letra.color = clWhite;
-        c.setHTMLFont(letra);
-        c.setHTMLLocation(smooth::plTopLeft);
-        c.setHTMLLeft(10);
-        c.setHTMLTop(8);
-        c.setHTMLShadowColor(clBlack);
-        c.setHTMLShadowOffset(1);
-    }
+    legendapainel(infojt, 10);
     infojt->PictureContainer = &iconeseventos();
     GradButton3 = criabotao(this, "GradButton3", QString::fromUtf8(kTextos[3]), 16, 432, 60, 26);
     GradButton2 = criabotao(this, "GradButton2", QString::fromUtf8(kTextos[2]), 300, 432, 60, 26);

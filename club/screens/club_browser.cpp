@@ -243,17 +243,7 @@ TForm14::TForm14(QWidget* owner, int time)
 
     // The player panel.
     infojt = criapainel(this, "infojt", 226, 402, 360, 190);
-    {
-        smooth::TVzSmoothPanelCaption& c = infojt->Caption();
-        smooth::TFont letra;
-        letra.color = clWhite;
-        c.setHTMLFont(letra);
-        c.setHTMLLocation(smooth::plTopLeft);
-        c.setHTMLLeft(10);
-        c.setHTMLTop(8);
-        c.setHTMLShadowColor(clBlack);
-        c.setHTMLShadowOffset(1);
-    }
+    legendapainel(infojt, 10);
     Image1 = figurapainel(this, "Image1", 560, 412, 18, 12);
     Image13 = figurapainel(this, "Image13", 558, 430, 20, 20, icone(Icone::historico));
     Image4 = figurapainel(this, "Image4", 558, 430, 20, 20, icone(Icone::jogadores));

@@ -1,5 +1,6 @@
 #include "shell/screens/label_kit.h"
 
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/markup_label.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
@@ -26,6 +27,18 @@ Image* figurapainel(QWidget* pai, const char* nome, int x, int y, int w, int h, 
     i->center = true;
     if (!p.isNull()) i->setPicture(p);
     return i;
+}
+
+void legendapainel(smooth::TVzSmoothPanel* p, int esquerda) {
+    smooth::TVzSmoothPanelCaption& c = p->Caption();
+    smooth::TFont letra;
+    letra.color = clWhite;
+    c.setHTMLFont(letra);
+    c.setHTMLLocation(smooth::plTopLeft);
+    c.setHTMLLeft(esquerda);
+    c.setHTMLTop(8);
+    c.setHTMLShadowColor(clBlack);
+    c.setHTMLShadowOffset(1);
 }
 
 }  // namespace vz

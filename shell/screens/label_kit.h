@@ -11,6 +11,9 @@ namespace vz {
 
 class Image;
 class TMarkupLabel;
+namespace smooth {
+class TVzSmoothPanel;
+}
 
 // A transparent markup label in Tahoma of `tamanho` points (bold when
 // `negrito`), white with a black shadow one pixel down and right.
@@ -19,5 +22,9 @@ TMarkupLabel* rotulopainel(QWidget* pai, const char* nome, int x, int y, int w, 
 // A picture centred in its box: `p`, or none until the caller sets one.
 Image* figurapainel(QWidget* pai, const char* nome, int x, int y, int w, int h,
                     const QPixmap& p = {});
+
+// The panel's markup caption (career tables and player cards): white text
+// with a black shadow, from the top left corner, `esquerda` pixels in.
+void legendapainel(smooth::TVzSmoothPanel* p, int esquerda);
 
 }  // namespace vz
