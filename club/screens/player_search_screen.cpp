@@ -17,6 +17,7 @@
 #include "shell/rounding.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/search_filters.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -28,14 +29,7 @@ const char* const kTitulo = "Procurar jogador";
 const char* const kNome = "Nome:";
 const char* const kQualquerNome = "(deixe em branco para qualquer)";
 const char* const kQualquer = "Qualquer";
-const char* const kPosicoes[] = {"Goleiro", "Lateral", "Zagueiro", "Meio Campo", "Atacante"};
 const char* const kLados[] = {"Direito", "Esquerdo"};
-const char* const kIdades[] = {"16..25", "26..36", "37>"};
-const char* const kForcas[] = {"1..10", "11..30", "31..50", "51..100"};
-const char* const kValores[] = {"1 mil => 100 mil",       "101 mil => 500 mil",
-                                "501 mil => 1 milhão ",   "1 milhão => 3 milhões",
-                                "3 milhões => 5 milhões", "5 milhões => 10 milhões",
-                                "mais 10 milhões"};
 const char* const kSoPais = "Só mostrar jogadores atuando no(a):";
 const char* const kSoVenda = "Só mostrar jogadores à venda";
 const char* const kSoEmprestimo = "Só mostrar disponíveis para empréstimo";
@@ -96,22 +90,11 @@ TMarkupLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int x
     return l;
 }
 
-// A list with its caption on its left; the last item, chosen at start,
-// unless `inicial` says otherwise.
+// A filter's list with its caption on its left; the last item chosen.
 TVzComboBox* lista(QWidget* pai, const char* nome, const char* legenda, int x, int y, int w,
-                   std::initializer_list<const char*> itens, bool qualquer = true) {
-    rotulo(pai, (std::string("lb") + nome).c_str(), QString::fromUtf8(legenda), x, y + 3, 100);
-    TVzComboBox* c = criacombo(pai, nome, x + 104, y, w);
-    for (const char* i : itens) c->addItem(QString::fromUtf8(i));
-    if (qualquer) c->addItem(QString::fromUtf8(kQualquer));
-    c->setItemIndex(c->count() - 1);
-    return c;
-}
-
-// The item of a list standing for "any" (its last) reads as -1.
-int escolha(const TVzComboBox* c) {
-    const int i = c->itemIndex();
-    return i < 0 || i >= c->count() - 1 ? -1 : i;
+                   const std::vector<QString>& itens, bool qualquer = true) {
+    return listafiltro(pai, nome, QString::fromUtf8(legenda), QRect(x, y + 3, 100, 18),
+                       QPoint(x + 104, y), w, itens, qualquer);
 }
 
 }  // namespace
@@ -141,17 +124,13 @@ TForm27::TForm27(QWidget* owner)
     Edit1->SetFont(CanvasFont{makeFont("Tahoma", 9), clWindowText, 0});
     Edit1->setMaxLength(20);
     rotulo(this, "lbqualquer", QString::fromUtf8(kQualquerNome), 124, 67, 250, 16, false);
-    c2 = lista(this, "c2", "Posição:", 20, 86, 150,
-               {kPosicoes[0], kPosicoes[1], kPosicoes[2], kPosicoes[3], kPosicoes[4]});
-    combo_lado = lista(this, "combo_lado", "Lado:", 20, 112, 150, {kLados[0], kLados[1]});
-    c5 = lista(this, "c5", "Característica 1:", 20, 138, 150, {});
-    c6 = lista(this, "c6", "Característica 2:", 20, 164, 150, {});
-    for (TVzComboBox* c : {c5, c6}) {
-        c->clear();
-        for (const auto& n : caracteristicas) c->addItem(qs(std::string(n)));
-        c->addItem(QString::fromUtf8(kQualquer));
-        c->setItemIndex(c->count() - 1);
-    }
+    c2 = lista(this, "c2", "Posição:", 20, 86, 150, itensfiltro(FiltroLista::posicao));
+    combo_lado = lista(this, "combo_lado", "Lado:", 20, 112, 150,
+                       {QString::fromUtf8(kLados[0]), QString::fromUtf8(kLados[1])});
+    c5 = lista(this, "c5", "Característica 1:", 20, 138, 150,
+               itensfiltro(FiltroLista::caracteristica));
+    c6 = lista(this, "c6", "Característica 2:", 20, 164, 150,
+               itensfiltro(FiltroLista::caracteristica));
 
     // The middle column: nationality, age, strength, value.
     c7 = lista(this, "c7", "Nacionalidade:", 290, 44, 140, {}, false);
@@ -159,13 +138,10 @@ TForm27::TForm27(QWidget* owner)
         c7->addItem(qs(std::string(nomespaises[size_t(p)])), bandeiras().get(p));
     c7->addItem(QString::fromUtf8(kQualquer));
     c7->setItemIndex(c7->count() - 1);
-    c3 = lista(this, "c3", "Idade:", 290, 70, 140, {kIdades[0], kIdades[1], kIdades[2]});
-    c1 =
-        lista(this, "c1", "Força:", 290, 96, 140, {kForcas[0], kForcas[1], kForcas[2], kForcas[3]});
+    c3 = lista(this, "c3", "Idade:", 290, 70, 140, itensfiltro(FiltroLista::idade));
+    c1 = lista(this, "c1", "Força:", 290, 96, 140, itensfiltro(FiltroLista::forca));
     c1->setItemIndex(0);
-    c4 = lista(this, "c4", "Valor:", 290, 122, 140,
-               {kValores[0], kValores[1], kValores[2], kValores[3], kValores[4], kValores[5],
-                kValores[6]});
+    c4 = lista(this, "c4", "Valor:", 290, 122, 140, itensfiltro(FiltroLista::valor));
 
     // The right column: the club's country and the flags.
     ckpais = criacaixa(this, "ckpais", QString::fromUtf8(kSoPais), 540, 44, 226);
@@ -219,11 +195,11 @@ TForm27::TForm27(QWidget* owner)
 FiltroBusca TForm27::filtro() const {
     FiltroBusca f;
     f.nome = utf8(Edit1->text());
-    f.posicao = escolha(c2);
-    f.lado = escolha(combo_lado);
-    f.caract1 = escolha(c5);
-    f.caract2 = escolha(c6);
-    f.nacionalidade = escolha(c7);
+    f.posicao = escolhafiltro(c2);
+    f.lado = escolhafiltro(combo_lado);
+    f.caract1 = escolhafiltro(c5);
+    f.caract2 = escolhafiltro(c6);
+    f.nacionalidade = escolhafiltro(c7);
     f.faixaidade = c3->itemIndex();
     f.faixaforca = c1->itemIndex();
     f.faixavalor = c4->itemIndex();

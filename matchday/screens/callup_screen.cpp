@@ -16,6 +16,7 @@
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/search_filters.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -26,14 +27,6 @@ namespace {
 const char* const kTitulo = "Busca de jogadores para convocação";
 const char* const kLimite = "Você pode convocar até 20 jogadores de linha e 3 goleiros";
 const char* const kNome = "Nome:";
-const char* const kQualquer = "Qualquer";
-const char* const kPosicoes[] = {"Goleiro", "Lateral", "Zagueiro", "Meio Campo", "Atacante"};
-const char* const kForcas[] = {"1..10", "11..30", "31..50", "51..100"};
-const char* const kIdades[] = {"16..25", "26..36", "37>"};
-const char* const kValores[] = {"1 mil => 100 mil",       "101 mil => 500 mil",
-                                "501 mil => 1 milhão ",   "1 milhão => 3 milhões",
-                                "3 milhões => 5 milhões", "5 milhões => 10 milhões",
-                                "mais 10 milhões"};
 const char* const kEstrelas = "Só mostrar estrelas";
 const char* const kProcurar = "Procurar";
 const char* const kProcurando = "Procurando ...";
@@ -57,21 +50,12 @@ TMarkupLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, int x
     return l;
 }
 
-// A list with its caption on its left, on its last item ("Qualquer").
+// A filter's list with its caption on its left, on its last item
+// ("Qualquer").
 TVzComboBox* lista(QWidget* pai, const char* nome, const char* legenda, int x, int y,
-                   std::initializer_list<const char*> itens) {
-    rotulo(pai, (std::string("lb") + nome).c_str(), QString::fromUtf8(legenda), x, y + 5, 110);
-    TVzComboBox* c = criacombo(pai, nome, x + 112, y, 150);
-    for (const char* i : itens) c->addItem(QString::fromUtf8(i));
-    c->addItem(QString::fromUtf8(kQualquer));
-    c->setItemIndex(c->count() - 1);
-    return c;
-}
-
-// The item of a list standing for "any" (its last) reads as -1.
-int escolha(const TVzComboBox* c) {
-    const int i = c->itemIndex();
-    return i < 0 || i >= c->count() - 1 ? -1 : i;
+                   FiltroLista itens) {
+    return listafiltro(pai, nome, QString::fromUtf8(legenda), QRect(x, y + 5, 110, 18),
+                       QPoint(x + 112, y), 150, itensfiltro(itens));
 }
 
 std::string caract(int k, bool longo) {
@@ -122,22 +106,12 @@ TForm77::TForm77(QWidget* owner, int selecao)
     edtnome->setBounds(132, 102, 150, 22);
     edtnome->SetFont(CanvasFont{makeFont("Tahoma", 9), clWindowText, 0});
     edtnome->setMaxLength(20);
-    cbposicao = lista(this, "cbposicao", "Posição:", 20, 128,
-                      {kPosicoes[0], kPosicoes[1], kPosicoes[2], kPosicoes[3], kPosicoes[4]});
-    cbcaract1 = lista(this, "cbcaract1", "Característica 1:", 20, 154, {});
-    cbcaract2 = lista(this, "cbcaract2", "Característica 2:", 20, 180, {});
-    for (TVzComboBox* c : {cbcaract1, cbcaract2}) {
-        c->clear();
-        for (const auto& n : caracteristicas) c->addItem(qs(std::string(n)));
-        c->addItem(QString::fromUtf8(kQualquer));
-        c->setItemIndex(c->count() - 1);
-    }
-    cbforca = lista(this, "cbforca", "Força:", 420, 102,
-                    {kForcas[0], kForcas[1], kForcas[2], kForcas[3]});
-    cbidade = lista(this, "cbidade", "Idade:", 420, 128, {kIdades[0], kIdades[1], kIdades[2]});
-    cbvalor = lista(this, "cbvalor", "Valor:", 420, 154,
-                    {kValores[0], kValores[1], kValores[2], kValores[3], kValores[4], kValores[5],
-                     kValores[6]});
+    cbposicao = lista(this, "cbposicao", "Posição:", 20, 128, FiltroLista::posicao);
+    cbcaract1 = lista(this, "cbcaract1", "Característica 1:", 20, 154, FiltroLista::caracteristica);
+    cbcaract2 = lista(this, "cbcaract2", "Característica 2:", 20, 180, FiltroLista::caracteristica);
+    cbforca = lista(this, "cbforca", "Força:", 420, 102, FiltroLista::forca);
+    cbidade = lista(this, "cbidade", "Idade:", 420, 128, FiltroLista::idade);
+    cbvalor = lista(this, "cbvalor", "Valor:", 420, 154, FiltroLista::valor);
     ckestrelas = criacaixa(this, "ckestrelas", QString::fromUtf8(kEstrelas), 420, 182, 170);
     GradButton3 = criabotao(this, "GradButton3", QString::fromUtf8(kProcurar), 640, 178, 142, 26);
     GradButton3->onClick = [this] { GradButton3Click(); };
@@ -209,12 +183,12 @@ void TForm77::centraliza() {
 FiltroConvocacao TForm77::filtro() const {
     FiltroConvocacao f;
     f.nome = utf8(edtnome->text());
-    f.posicao = escolha(cbposicao);
+    f.posicao = escolhafiltro(cbposicao);
     f.forca = cbforca->itemIndex();
     f.idade = cbidade->itemIndex();
     f.valor = cbvalor->itemIndex();
-    f.caract1 = escolha(cbcaract1);
-    f.caract2 = escolha(cbcaract2);
+    f.caract1 = escolhafiltro(cbcaract1);
+    f.caract2 = escolhafiltro(cbcaract2);
     f.estrelas = ckestrelas->Checked();
     return f;
 }
