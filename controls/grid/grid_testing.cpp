@@ -1,7 +1,10 @@
 #include "controls/grid/grid_testing.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "controls/grid/column_classes.h"
+#include "controls/grid/grid.h"
 #include "controls/grid/grid_control.h"
 #include "platform/testing.h"
 
@@ -57,6 +60,27 @@ void clickHeader(TGxCustomGridControl* g, const QString& column) {
     const TRect h = c->GetPartRect(1);
     const int b = g->BorderWidth();
     click(g, QPoint((h.left + h.right) / 2 + b, (h.top + h.bottom) / 2 + b));
+}
+
+void clickTreeButton(TGxGrid* g, int row) {
+    int col = -1;
+    for (int c = 0; c < g->Columns().ColumnCount() && col < 0; ++c)
+        if (dynamic_cast<TGxTreeColumn*>(g->Columns().ColumnAt(c))) col = c;
+    if (col < 0) throw StepError(describe(g) + ": no tree column");
+    cellPoint(g, col, row);  // scrolls the row into view, or fails the step
+    const TRect r = g->GetCellRect(col, row);
+    const int b = g->BorderWidth();
+    // The button's middle: past the row's indent and the column's padding.
+    const int x = r.left + g->GetRowLevel(row) * TGxTreeColumn::kIndent +
+                  g->Columns().ColumnAt(col)->Padding() + 2 + 4;
+    click(g, QPoint(x + b, (r.top + r.bottom) / 2 + b));
+}
+
+void openTreeTo(TGxGrid* g, int row) {
+    std::vector<int> above;
+    for (int p = g->GetRowParent(row); p >= 0; p = g->GetRowParent(p)) above.push_back(p);
+    for (auto p = above.rbegin(); p != above.rend(); ++p)
+        if (!g->GetRowExpanded(*p)) clickTreeButton(g, *p);
 }
 
 }  // namespace vz::testkit

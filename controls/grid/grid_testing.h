@@ -8,7 +8,8 @@
 
 namespace vz {
 class TGxCustomGridControl;
-}
+class TGxGrid;
+}  // namespace vz
 
 namespace vz::testkit {
 
@@ -21,5 +22,10 @@ void clickRow(TGxCustomGridControl* g, int row);
 void doubleClickRow(TGxCustomGridControl* g, int row);
 // A click on the header of the column named so.
 void clickHeader(TGxCustomGridControl* g, const QString& column);
+// A click on the open/close button of a tree row (the grid's tree column).
+void clickTreeButton(TGxGrid* g, int row);
+// Opens every closed tree row above a row, from the top down, each by a click
+// on its button, so that the row comes into view.
+void openTreeTo(TGxGrid* g, int row);
 
 }  // namespace vz::testkit

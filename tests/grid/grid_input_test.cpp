@@ -1,6 +1,7 @@
 // The grid's keys and mouse, driven through QtTest on the offscreen display.
 #include <QTest>
 
+#include "controls/grid/grid_testing.h"
 #include "grid_fixture.h"
 
 using namespace vz;
@@ -107,6 +108,35 @@ TEST_F(GridTest, ClicksSelectAndReport) {
     // Below the last row nothing is selected.
     QTest::mouseClick(&g, Qt::LeftButton, {}, QPoint(40, 190));
     EXPECT_EQ(g.SelectedRow, 3);
+}
+
+// The kit's hand opens a tree as a person does, by a click on each closed
+// row's button from the top down; a click on an open row's button closes it.
+TEST_F(GridTest, TheKitsHandOpensATreeByItsButtons) {
+    TGxGrid& g = make(0);
+    g.Columns().Add<TGxTreeColumn>("arvore")->SetWidth(160);
+    g.AddRow(2);             // rows 0 and 1 at the top (1 becomes 4)
+    g.AddChildRow(0, true);  // 1: child of 0
+    g.AddChildRow(1, true);  // 2: grandchild
+    g.AddChildRow(1, true);  // 3: its sibling
+    for (int r = 0; r < g.GetRowCount(); ++r) g.SetRowExpanded(r, false);
+    focus();
+    ASSERT_FALSE(g.GetRowVisible(3));
+    testkit::openTreeTo(&g, 3);
+    EXPECT_TRUE(g.GetRowExpanded(0));
+    EXPECT_TRUE(g.GetRowExpanded(1));
+    EXPECT_TRUE(g.GetRowVisible(3));
+    EXPECT_TRUE(testkit::stepFailures().empty());
+    testkit::clickRow(&g, 3);
+    EXPECT_EQ(g.SelectedRow, 3);
+    // Row 0 is open: its button closes it, and opening row 3 again opens
+    // row 0 alone (row 1 stayed open).
+    testkit::clickTreeButton(&g, 0);
+    EXPECT_FALSE(g.GetRowExpanded(0));
+    EXPECT_FALSE(g.GetRowVisible(1));
+    testkit::openTreeTo(&g, 3);
+    EXPECT_TRUE(g.GetRowExpanded(0));
+    EXPECT_TRUE(g.GetRowVisible(3));
 }
 
 TEST_F(GridTest, HeaderClicksSortAndFlip) {
