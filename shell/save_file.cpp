@@ -9,7 +9,31 @@
 #include "shell/disk.h"
 #include "shell/world.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace vz {
+
+namespace {
+
+// Asks for large pages under a table's room (where the system offers them on
+// request): a season's rows then touch a few large pages instead of
+// thousands of small ones, each a fault that costs more than the rows
+// written into it. Nothing else changes: the bytes and the room are the same.
+void paginasgrandes(const void* inicio, size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kPagina = 4096;
+    const uintptr_t de = (reinterpret_cast<uintptr_t>(inicio) + kPagina - 1) & ~(kPagina - 1);
+    const uintptr_t ate = (reinterpret_cast<uintptr_t>(inicio) + bytes) & ~(kPagina - 1);
+    if (ate > de) madvise(reinterpret_cast<void*>(de), ate - de, MADV_HUGEPAGE);
+#else
+    (void)inicio;
+    (void)bytes;
+#endif
+}
+
+}  // namespace
 
 // The blocks of a save file after the leading int32 1 and the main record,
 // in file order. V: a variable table (its row count, then its rows).
@@ -83,7 +107,10 @@ struct Leitor {
             ok = false;
             return;
         }
-        if (folga > 0) v.reserve(static_cast<size_t>(n) + folga);
+        if (folga > 0) {
+            v.reserve(static_cast<size_t>(n) + folga);
+            paginasgrandes(v.data(), v.capacity() * sizeof(T));
+        }
         v.resize(static_cast<size_t>(n));
         bytes(v.data(), static_cast<size_t>(n) * sizeof(T));
     }
