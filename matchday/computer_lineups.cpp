@@ -3,6 +3,7 @@
 // competitions, freshly drawn tactics; then strengths and ages are clamped and
 // one match of suspension is served.
 #include <algorithm>
+#include <bit>
 
 #include "matchday/matchday.h"
 #include "shell/players_in_play.h"
@@ -104,12 +105,15 @@ int32_t metadearredondada(int64_t n) { return divisaoarredondada(n, 2); }
 int32_t centesimosarredondados(int64_t n) { return divisaoarredondada(n, 100); }
 
 // The candidates of a lineup by position group 0 .. 4, each group in the
-// list's order (best first), so that a search of escolhejogador only walks
+// list's order (best first), so that a search of escolhejogador only looks at
 // the group it asks for: it takes the same candidate as walking the list.
+// Up to 64 candidates, a search is a few operations on bit sets of the list's
+// positions (the first set bit is the first candidate of the list that the
+// pass accepts); a longer list walks each group's candidates.
 class GruposCandidatos {
 public:
     explicit GruposCandidatos(const std::vector<candidato_>& candidatos)
-        : linhas_(candidatos.size()) {
+        : linhas_(candidatos.size()), bits_(candidatos.size() <= 64) {
         int conta[kGrupos] = {};
         for (const candidato_& c : candidatos)
             if (c.posicao >= 0 && c.posicao < kGrupos) conta[c.posicao] += 1;
@@ -117,32 +121,60 @@ public:
         int proximo[kGrupos];
         for (int g = 0; g < kGrupos; ++g) proximo[g] = inicio_[g];
         for (size_t i = 0; i < candidatos.size(); ++i) {
-            const int g = candidatos[i].posicao;
+            const candidato_& c = candidatos[i];
+            const int g = c.posicao;
             if (g >= 0 && g < kGrupos)
                 linhas_[static_cast<size_t>(proximo[g]++)] = static_cast<int>(i);
+            if (!bits_) continue;
+            const uint64_t bit = uint64_t{1} << i;
+            if (!c.usado) livres_ |= bit;
+            if (g >= 0 && g < kGrupos) grupo_[g] |= bit;
+            if (c.lado >= 0 && c.lado < kValores)
+                lado_[c.lado] |= bit;
+            else
+                outroslados_ = true;
+            if (c.funcao >= 0 && c.funcao < kValores)
+                funcao_[c.funcao] |= bit;
+            else
+                outrasfuncoes_ = true;
         }
     }
 
     // escolhejogador over these candidates.
-    int escolhe(std::vector<candidato_>& candidatos, requisito_ req, int codigo) const {
+    int escolhe(std::vector<candidato_>& candidatos, requisito_ req, int codigo) {
         for (const regrabusca_& r : regrasbusca(req, codigo, true)) {
             if (r.grupo < 0 || r.grupo >= kGrupos) {
                 // A group no candidate is counted in: the whole list.
                 regrasbusca_ uma;
                 uma.push_back(r);
-                const int p = escolheem(candidatos, uma, req);
-                if (p > 0) return p;
+                const int i = escolheem(candidatos, uma, req);
+                if (i >= 0) return toma(candidatos, static_cast<size_t>(i));
                 continue;
             }
             const int passes = r.umpasso ? 1 : 3;
+            if (bits_) {
+                const uint64_t nogrupo = livres_ & grupo_[r.grupo];
+                if (nogrupo == 0) continue;
+                for (int passo = 1; passo <= passes; ++passo) {
+                    uint64_t aceitos = nogrupo;
+                    if (!r.umpasso && passo == 1 && req.lado != -1)
+                        aceitos &=
+                            iguais(candidatos, lado_, outroslados_, req.lado, &candidato_::lado);
+                    if (!r.semfuncao && (r.umpasso || passo < 3) && r.funcao != -1)
+                        aceitos &= iguais(candidatos, funcao_, outrasfuncoes_, r.funcao,
+                                          &candidato_::funcao);
+                    if (aceitos != 0)
+                        return toma(candidatos, static_cast<size_t>(std::countr_zero(aceitos)));
+                }
+                continue;
+            }
             for (int passo = 1; passo <= passes; ++passo) {
                 for (int k = inicio_[r.grupo]; k < inicio_[r.grupo + 1]; ++k) {
-                    candidato_& c =
-                        candidatos[static_cast<size_t>(linhas_[static_cast<size_t>(k)])];
+                    const size_t i = static_cast<size_t>(linhas_[static_cast<size_t>(k)]);
+                    const candidato_& c = candidatos[i];
                     if (c.usado || !aceitanabusca(r, req, passo, c.posicao, c.lado, c.funcao))
                         continue;
-                    c.usado = 1;
-                    return c.jogador;
+                    return toma(candidatos, i);
                 }
             }
         }
@@ -151,19 +183,44 @@ public:
 
 private:
     static constexpr int kGrupos = 5;
+    static constexpr int kValores = 8;  // sides and roles kept as bit sets
     std::vector<int> linhas_;
     int inicio_[kGrupos + 1] = {};
+    bool bits_;
+    uint64_t livres_ = 0, grupo_[kGrupos] = {}, lado_[kValores] = {}, funcao_[kValores] = {};
+    bool outroslados_ = false, outrasfuncoes_ = false;  // a value past the bit sets
 
-    static int escolheem(std::vector<candidato_>& candidatos, const regrasbusca_& regras,
+    int toma(std::vector<candidato_>& candidatos, size_t i) {
+        candidato_& c = candidatos[i];
+        c.usado = 1;
+        if (bits_) livres_ &= ~(uint64_t{1} << i);
+        return c.jogador;
+    }
+
+    // The candidates whose field equals v (`outros`: some candidate's field
+    // is a value the bit sets do not keep).
+    static uint64_t iguais(const std::vector<candidato_>& candidatos,
+                           const uint64_t (&porvalor)[kValores], bool outros, int v,
+                           int32_t candidato_::*campo) {
+        if (v >= 0 && v < kValores) return porvalor[v];
+        if (!outros) return 0;
+        uint64_t m = 0;
+        for (size_t i = 0; i < candidatos.size(); ++i)
+            if (candidatos[i].*campo == v) m |= uint64_t{1} << i;
+        return m;
+    }
+
+    // The first candidate of the list that the steps accept, or -1.
+    static int escolheem(const std::vector<candidato_>& candidatos, const regrasbusca_& regras,
                          requisito_ req) {
         for (const regrabusca_& r : regras) {
             const int passes = r.umpasso ? 1 : 3;
             for (int passo = 1; passo <= passes; ++passo) {
-                for (candidato_& c : candidatos) {
+                for (size_t i = 0; i < candidatos.size(); ++i) {
+                    const candidato_& c = candidatos[i];
                     if (c.usado || !aceitanabusca(r, req, passo, c.posicao, c.lado, c.funcao))
                         continue;
-                    c.usado = 1;
-                    return c.jogador;
+                    return static_cast<int>(i);
                 }
             }
         }
@@ -171,51 +228,65 @@ private:
     }
 };
 
+// What the day's preparation does to every player with a club once the
+// lineups are chosen (limitaforca and cumpresuspensoes).
+inline void preparajogador(jogador_& j, int tipo, bool suspensoes) {
+    j.recemchegado = 0;
+    j.forca = std::clamp(j.forca, 1, 100);
+    j.idade = std::clamp(j.idade, 16, 70);
+    if (!suspensoes) return;
+    if (j.suspensoes[tipo] > 0) j.suspensoes[tipo] -= 1;
+    if (j.amarelos[tipo] > 2) j.amarelos[tipo] = 0;
+}
+
 }  // namespace
 
 void escalacoesia(World& w) {
     bool taticas = true;
     const std::vector<int> clubes = clubesdodia(w, taticas);
-    // Every club's players in one pass over the table: nobody changes clubs
-    // while the lineups are chosen. The players with a club are listed with
-    // it in `comclube` (row order), then laid out club after club in
-    // `linhas`, club t's at [inicio[t], inicio[t + 1]), each in row order.
     const int ntimes = static_cast<int>(w.times.size());
+    // The clubs whose lineup is chosen here. A lineup reads only its own
+    // club's players, so every other player with a club is prepared for the
+    // day (limitaforca, cumpresuspensoes) as soon as he is met in the one
+    // pass over the players; the players of these clubs are listed with
+    // their club in `comclube` (row order), laid out club after club in
+    // `linhas`, club t's at [inicio[t], inicio[t + 1]), each in row order,
+    // and prepared after the lineups. Nobody changes clubs meanwhile.
+    std::vector<uint8_t> escala(static_cast<size_t>(ntimes), 0);
+    for (const int t : clubes)
+        if (w.timeValido(t) && !w.times[t].humano) escala[static_cast<size_t>(t)] = 1;
+    const int k = w.geral.tipo;
+    const bool suspensoes = k >= 0 && k < kNumTiposCampeonato;
     struct ComClube {
         int32_t jogador, time;
     };
     std::vector<ComClube> comclube;
-    comclube.reserve(static_cast<size_t>(ntimes) * 32);
+    comclube.reserve(clubes.size() * 40);
     std::vector<int> inicio(static_cast<size_t>(ntimes) + 2, 0);
     for (const int32_t p : jogadoresemjogo(w)) {
-        const int t = w.jogadores[static_cast<size_t>(p)].time;
+        jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        const int t = j.time;
         if (t < 0) continue;
-        comclube.push_back({p, t});
-        if (t < ntimes) inicio[static_cast<size_t>(t) + 2] += 1;
+        if (t < ntimes && escala[static_cast<size_t>(t)]) {
+            comclube.push_back({p, t});
+            inicio[static_cast<size_t>(t) + 2] += 1;
+        } else {
+            preparajogador(j, k, suspensoes);
+        }
     }
     for (int t = 0; t < ntimes; ++t) inicio[static_cast<size_t>(t) + 2] += inicio[t + 1];
-    std::vector<int> linhas(static_cast<size_t>(inicio[static_cast<size_t>(ntimes) + 1]));
+    std::vector<int> linhas(comclube.size());
     for (const ComClube& c : comclube)
-        if (c.time < ntimes) linhas[static_cast<size_t>(inicio[c.time + 1]++)] = c.jogador;
+        linhas[static_cast<size_t>(inicio[c.time + 1]++)] = c.jogador;
     for (int t : clubes) {
         if (!w.timeValido(t) || w.times[t].humano) continue;
         escalacaoia(w, t,
                     std::span<const int>(linhas.data() + inicio[t], linhas.data() + inicio[t + 1]));
         if (taticas) taticaia(w, t);
     }
-    // limitaforca and cumpresuspensoes in one pass over the players with a
-    // club (nobody joined or left one since they were listed).
-    const int k = w.geral.tipo;
-    const bool suspensoes = k >= 0 && k < kNumTiposCampeonato;
     for (const ComClube& c : comclube) {
         jogador_& j = w.jogadores[static_cast<size_t>(c.jogador)];
-        if (j.time < 0) continue;
-        j.recemchegado = 0;
-        j.forca = std::clamp(j.forca, 1, 100);
-        j.idade = std::clamp(j.idade, 16, 70);
-        if (!suspensoes) continue;
-        if (j.suspensoes[k] > 0) j.suspensoes[k] -= 1;
-        if (j.amarelos[k] > 2) j.amarelos[k] = 0;
+        if (j.time >= 0) preparajogador(j, k, suspensoes);
     }
 }
 
@@ -237,7 +308,13 @@ void escalacaoia(World& w, int time, std::span<const int> elenco) {
     w.escalacoes.push_back(escalacao_{});
     const int linha = static_cast<int>(w.escalacoes.size()) - 1;
     w.times[time].escalacao = linha;
-    contadisponiveis(w, time, elenco);
+    // The players available are counted (contadisponiveis) in the same pass
+    // that lists the candidates: the same players, each counted by the role
+    // he had before this lineup gives him his role of the day.
+    const bool conta = w.geral.tipo >= 0 && w.geral.tipo < kNumTiposCampeonato;
+    auto& porposicao = w.rodadaatual.disponiveisposicao;
+    for (auto& c : porposicao) c = 0;
+    int disponiveis = 0;
 
     const int k = std::clamp<int>(w.geral.tipo, 0, kNumTiposCampeonato - 1);
     const double hoje = datahoje(w);
@@ -247,6 +324,9 @@ void escalacaoia(World& w, int time, std::span<const int> elenco) {
         jogador_& j = w.jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
             continue;
+        disponiveis += 1;
+        if (j.posicao >= 0 && j.posicao <= 4) porposicao[j.posicao] += 1;
+        if (j.posicao == 3 && j.funcao == 0) porposicao[5] += 1;
         j.funcao = funcaojogador(w, p);
         j.emcampo = 0;
         if (j.energia < 20) j.energia = 30 + w.rng.Random(10);
@@ -263,11 +343,22 @@ void escalacaoia(World& w, int time, std::span<const int> elenco) {
         c.posicao = j.posicao;
         candidatos.push_back(c);
     }
+    // A day of no known competition counts nobody.
+    w.times[time].disponiveis = conta ? disponiveis : 0;
+    if (!conta)
+        for (auto& c : porposicao) c = 0;
     ordenaregistros(
         candidatos, 0, static_cast<int>(candidatos.size()) - 1,
         [](const candidato_& a, const candidato_& b) { return comparacandidatos(a, b); });
 
-    const GruposCandidatos grupos(candidatos);
+    GruposCandidatos grupos(candidatos);
+    // colocatitular on the new lineup, whose bench is still empty.
+    auto titular = [&](int p, int vaga) {
+        w.escalacoes[linha].titulares[vaga - 1] = p;
+        jogador_& j = w.jogadores[p];
+        j.emcampo = 1;
+        j.jogou = 1;
+    };
 
     const int x = w.rng.Random(100);
     const int f = x <= 1    ? 1
@@ -287,7 +378,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco) {
         const int vaga = i == 0 ? 11 : i;
         w.escalacoes[linha].posicoes[vaga - 1] = codigo;
         const int p = grupos.escolhe(candidatos, requisitosposicao[codigo], codigo);
-        if (p > 0) colocatitular(w, time, p, vaga);
+        if (p > 0) titular(p, vaga);
     }
     for (int vaga = 1; vaga <= 11; ++vaga) {
         if (w.escalacoes[linha].titulares[vaga - 1] > 0) continue;
@@ -297,7 +388,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco) {
         for (int grupo : preferenciasubstituto[g0]) {
             const int p = grupos.escolhe(candidatos, {grupo, r.lado, r.funcao}, codigo);
             if (p > 0) {
-                colocatitular(w, time, p, vaga);
+                titular(p, vaga);
                 break;
             }
         }

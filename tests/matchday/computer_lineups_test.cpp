@@ -197,8 +197,9 @@ void escalacaosimples(World& w, int time) {
 }
 
 // The day's computer lineups choose, draw and write exactly what the plain
-// rules do, on squads of every shape: short and long, odd strengths whose
-// halves and marks round to even, tired players, unknown positions, clubs
+// rules do, on squads of every shape: short and long (past 64 candidates),
+// odd strengths whose halves and marks round to even, tired players, unknown
+// positions and sides, roles of the day other than the ones they had, clubs
 // of several competitions' suspensions.
 TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
     for (uint32_t semente = 1; semente <= 60; ++semente) {
@@ -208,10 +209,11 @@ TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
         w.geral.tipo = 1;
         for (int t = 0; t < 12; ++t) {
             novotime(w, t == 5);
-            for (int n = g.Random(30); n > 0; --n) {
+            for (int n = t == 7 ? 60 + g.Random(30) : g.Random(30); n > 0; --n) {
                 const int r = g.Random(20);
+                const int lado = g.Random(15) == 0 ? g.Random(14) - 3 : g.Random(3);
                 const int p = novojogador(w, t, r == 0 ? 5 + g.Random(3) : g.Random(5),
-                                          g.Random(140) - 10, 5 + g.Random(100), g.Random(3));
+                                          g.Random(140) - 10, 5 + g.Random(100), lado, g.Random(3));
                 jogador_& j = w.jogadores[p];
                 j.caract1 = g.Random(16);
                 j.caract2 = g.Random(16);
@@ -241,6 +243,10 @@ TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
         EXPECT_EQ(0,
                   std::memcmp(w.times.data(), simples.times.data(), w.times.size() * sizeof(time_)))
             << semente;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(w.rodadaatual.disponiveisposicao[i],
+                      simples.rodadaatual.disponiveisposicao[i])
+                << semente;
     }
 }
 
