@@ -29,6 +29,7 @@ TForm10::TForm10(QWidget* owner, int time)
     setClientSize(kLargura, kAltura);
     setColor(kFundo);
     tileBackground = true;
+    closeOnEsc = true;
     criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
     const World& w = mundo();
     Label1 = criarotulo(this, "Label1", qs(capacidadeatual(w, time)), 22, 20, 10, clYellow);

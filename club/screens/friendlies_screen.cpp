@@ -62,6 +62,7 @@ TForm81::TForm81(QWidget* owner, int time, bool pretemporada)
     setClientSize(kLargura, kAltura);
     setColor(kFundo);
     tileBackground = true;
+    closeOnEsc = true;
     criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
     const World& w = mundo();
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(pretemporada ? kTituloPre : kTitulo), 22,

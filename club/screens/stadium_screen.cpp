@@ -30,6 +30,7 @@ TForm8::TForm8(QWidget* owner, int time)
     setClientSize(kLargura, kAltura);
     setColor(kFundo);
     tileBackground = true;
+    closeOnEsc = true;
     criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
     Label1 = criarotulo(this, "Label1", QString(), 22, 18, 11, clYellow);
     Label1->autoSize = false;

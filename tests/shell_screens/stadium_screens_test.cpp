@@ -1,10 +1,12 @@
-// The stadium at the desktop: the icon and F6 open it; the price arrows keep
+// The stadium at the desktop: the icon and F6 open it, Esc leaves it, its
+// expansion dialog and the friendlies; the price arrows keep
 // each sector's price within its bounds; the expansion dialog's quote is
 // refused by the engineers, refused for money, started and shown under way;
 // "Iniciar construção" only follows a quote asked in the same dialog.
 #include <QPointer>
 
 #include "club/screens/expansion_dialog.h"
+#include "club/screens/friendlies_screen.h"
 #include "club/screens/stadium_screen.h"
 #include "club/stadium.h"
 #include "controls/widgets/grad_button.h"
@@ -58,6 +60,41 @@ TEST_F(Estadio, TheIconAndF6OpenTheStadiumOfTheClubOnTurn) {
     testkit::click(t->nova_barra, icone);
     testkit::handleModals(nullptr);
     EXPECT_EQ(abertos, 2);
+}
+
+// Esc leaves the stadium, its expansion dialog (back on the stadium) and the
+// friendlies, as it leaves every other dialog of the main screen.
+TEST_F(Estadio, EscLeavesTheStadiumItsQuoteAndTheFriendlies) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    // Esc pressed on the dialog; one that stays open is closed for the
+    // test's sake, and reported.
+    auto esc = [](Form& f) {
+        testkit::key(&f, Qt::Key_Escape);
+        const bool fechou = f.modalResult() != mrNone;
+        if (!fechou) f.setModalResult(mrCancel);
+        return fechou;
+    };
+    bool estadio = false, orcamento = false, amistosos = false;
+    testkit::expectModal([&](Form& f) {
+        auto* e = qobject_cast<TForm8*>(&f);
+        ASSERT_NE(e, nullptr);
+        testkit::expectModal([&](Form& g) {
+            ASSERT_NE(qobject_cast<TForm10*>(&g), nullptr);
+            orcamento = esc(g);
+        });
+        testkit::click(e->bt1);
+        estadio = esc(f);
+    });
+    testkit::key(t, Qt::Key_F6);
+    testkit::expectModal([&](Form& f) {
+        ASSERT_NE(qobject_cast<TForm81*>(&f), nullptr);
+        amistosos = esc(f);
+    });
+    testkit::key(t, Qt::Key_F9);
+    EXPECT_TRUE(orcamento);
+    EXPECT_TRUE(estadio);
+    EXPECT_TRUE(amistosos);
 }
 
 TEST_F(Estadio, ThePriceArrowsStayWithinTheirBounds) {
