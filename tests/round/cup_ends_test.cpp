@@ -2,6 +2,7 @@
 // champions' money, the Club World Cup's stages and final, the super cup.
 #include <gtest/gtest.h>
 
+#include "career/statistics.h"
 #include "tests/round/fixture.h"
 
 namespace {
@@ -170,6 +171,43 @@ TEST(Recopa, BothTiesAreSettledAndArchivedBatchThreeFirst) {
     EXPECT_EQ(w.times[3].pontoscolocacao[10], 10);
     EXPECT_EQ(w.times[0].caixa, paraMoeda(1000000));
     EXPECT_EQ(w.times[1].caixa, paraMoeda(500000));
+}
+
+// The titles column of a manager's season row at a club, -1 with no row.
+int titulosnatemporada(const World& w, int tecnico, int time) {
+    for (const temporadatecnico_& r : w.historicotecnicos)
+        if (r.tecnico == tecnico && r.time == time && r.temporada == w.geral.temporada)
+            return r.titulos;
+    return -1;
+}
+
+TEST(TitulosDoTecnico, TheClubWorldCupAndTheSuperCupCountInTheChampionsSeasonRow) {
+    {
+        Mundial m;
+        World& w = m.w;
+        for (int t = 0; t < 2; ++t) addestattecnico(w, t, t, 1, "j");
+        w.jogosrodada[1].gols1 = 1;  // 0 beats 1 in the final
+        fimmundial(w, m.v);
+        EXPECT_EQ(titulosnatemporada(w, 0, 0), 1);
+        EXPECT_EQ(titulosnatemporada(w, 1, 1), 0);
+    }
+    {
+        World w;
+        VisaoNula v;
+        criamundo(w, 4, 10);
+        const double d = w.calendario[kDia].data;
+        addjogo(w, 0, 1, 1, 10, 3, -1, -1, d - 7);
+        addjogo(w, 1, 0, 2, 10, 3, -1, -1, d);
+        addjogo(w, 2, 3, 1, 10, 29, -1, -1, d - 7);
+        addjogo(w, 3, 2, 2, 10, 29, -1, -1, d);
+        for (partida_& p : w.partidas) p.jogado = 1;
+        w.partidas[0].gols1 = 1;  // 0 beats 1
+        w.partidas[3].gols1 = 2;  // 3 beats 2
+        for (int t = 0; t < 4; ++t) addestattecnico(w, t, t, 1, "j");
+        fimrecopa(w, v);
+        const int esperado[4] = {1, 0, 0, 1};
+        for (int t = 0; t < 4; ++t) EXPECT_EQ(titulosnatemporada(w, t, t), esperado[t]) << t;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // third-placed teams, and the last day with its shoot-out and the end.
 #include <gtest/gtest.h>
 
+#include "career/statistics.h"
 #include "shell/name_tables.h"
 #include "shell/start_tables.h"
 #include "tests/round/fixture.h"
@@ -153,6 +154,28 @@ TEST(Selecoes, VenuesByGroupPhaseAndSlot) {
             << c.tipo << " group " << c.grupo << " slot " << c.jogo;
         EXPECT_EQ(localjogotorneio(w, c.tipo, 2, c.grupo, c.jogo), esperado);
     }
+}
+
+TEST(Selecoes, TheTournamentsTitleCountsInItsCoachsSeasonRow) {
+    World w;
+    VisaoNula v;
+    criamundo(w, 4, 8);
+    w.geral.fasetorneio = 6;
+    w.geral.sede = 1;
+    for (int t = 0; t < 4; ++t) w.times[t].natorneio = 1;
+    w.chavesselecoes[7].time1 = 0;  // the Copa América's final
+    w.chavesselecoes[7].time2 = 1;
+    w.chavesselecoes[8].time1 = 2;  // third place
+    w.chavesselecoes[8].time2 = 3;
+    escalatodos(w);
+    criarodada(w, v);
+    for (int t = 0; t < 2; ++t) addestattecnico(w, t, t, 1, "j");
+    w.jogosrodada[1].gols2 = 1;  // 1 wins the final
+    w.jogosrodada[2].gols1 = 1;
+    fimcopaselecoes(w, v);
+    ASSERT_EQ(w.chavesselecoes[7].vencedor, 1);
+    for (const temporadatecnico_& r : w.historicotecnicos)
+        EXPECT_EQ(r.titulos, r.tecnico == 1 ? 1 : 0) << r.tecnico;
 }
 
 }  // namespace
