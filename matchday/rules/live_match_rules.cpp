@@ -284,7 +284,7 @@ TextoRelogio textorelogio(const World& w) {
     return t;
 }
 
-std::string textoprimeirojogo(const World& w, int jogo) {
+std::string textoprimeirojogo(const World& w, int jogo, const MedeTexto& largura) {
     const jogos* s = slot(w, jogo);
     if (!s) return {};
     const geral_& g = w.geral;
@@ -311,10 +311,16 @@ std::string textoprimeirojogo(const World& w, int jogo) {
         gols2 = e.golsfinal[0];
     }
     if (gols1 < 0 || gols2 < 0) return {};
-    return "<SHAD>Primeiro Jogo</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + nometime(w, primeiro) +
-           "</FONT></SHAD><IND x=\"120\"><SHAD>" + std::to_string(gols1) +
-           "</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + nometime(w, segundo) +
-           "</FONT></SHAD><IND x=\"120\"><SHAD>" + std::to_string(gols2) + "</SHAD><BR>";
+    const std::string nome1 = nometime(w, primeiro), nome2 = nometime(w, segundo);
+    // The goals' column: 120, or a blank's room past the wider name.
+    constexpr int kColunaGols = 120, kFolga = 6;
+    int coluna = kColunaGols;
+    if (largura) coluna = std::max({coluna, largura(nome1) + kFolga, largura(nome2) + kFolga});
+    const std::string ind = "<IND x=\"" + std::to_string(coluna) + "\">";
+    return "<SHAD>Primeiro Jogo</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + nome1 +
+           "</FONT></SHAD>" + ind + "<SHAD>" + std::to_string(gols1) +
+           "</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + nome2 + "</FONT></SHAD>" + ind + "<SHAD>" +
+           std::to_string(gols2) + "</SHAD><BR>";
 }
 
 std::string textoformacaoaovivo(const World& w, int jogo, int lado) {

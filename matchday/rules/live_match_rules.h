@@ -90,8 +90,11 @@ struct TextoRelogio {
 };
 TextoRelogio textorelogio(const World& w);
 // The first leg of a tie being decided today, or the state final's first
-// leg; empty when there is none to show.
-std::string textoprimeirojogo(const World& w, int jogo);
+// leg; empty when there is none to show. The goals stand at the column stop
+// x = 120, or further right when `largura` (a text's width in the box's
+// pixels) finds a club's name that reaches it: a long name never runs into
+// its goals ("Cruzada Caumbó 3", not "Cruzada Caumbó3").
+std::string textoprimeirojogo(const World& w, int jogo, const MedeTexto& largura = {});
 // The pitch header: the club's name and its formation now.
 std::string textoformacaoaovivo(const World& w, int jogo, int lado);
 // A computer club's tactics as three labels (style, marking, attack).

@@ -257,11 +257,15 @@ void TForm88::FormCreate() {
     lb_tempo2->setVisible(!rel.metade.empty());
     trocalado(lado_);
     mostratime(lado_);
-    const std::string primeiro = textoprimeirojogo(w, jogo_);
-    lb_jogo1->setHTMLText(qs(primeiro));
-    lb_jogo1->setVisible(!primeiro.empty());
     stats_ = qs(estatisticasaovivo(w, jogo_));
     scaleToScreen();
+    // The first leg's goals stand clear of the club names, measured in the
+    // box's font as the screen's scale left it.
+    const QFontMetrics medida(lb_jogo1->Font().font);
+    const std::string primeiro = textoprimeirojogo(
+        w, jogo_, [&](std::string_view t) { return medida.horizontalAdvance(qs(t)); });
+    lb_jogo1->setHTMLText(qs(primeiro));
+    lb_jogo1->setVisible(!primeiro.empty());
     centreOnScreen();
 }
 

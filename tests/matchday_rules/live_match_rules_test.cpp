@@ -245,6 +245,39 @@ TEST(AoVivo, HeaderLinesByKind) {
     EXPECT_EQ(textoprimeirojogo(p.w, 1), "");
 }
 
+// A club name that reaches the goals' column pushes the column past it, by a
+// blank's room; short names keep the column at 120.
+TEST(AoVivo, TheFirstLegsGoalsStandClearOfLongClubNames) {
+    Partida p(2);
+    p.w.geral.tipo = 2;
+    p.w.geral.fasecopa = 3;
+    p.w.geral.jogocopa = 2;
+    addjogo(p.w, 1, 0, 3, 2, 0, 1, -1, p.w.calendario[kDia].data - 7);
+    p.w.partidas.back().gols1 = 3;
+    p.w.partidas.back().gols2 = 0;
+    // Ten pixels a byte.
+    const MedeTexto largura = [](std::string_view t) { return 10 * static_cast<int>(t.size()); };
+    const struct {
+        const char *casa, *visita;
+        int coluna;
+    } casos[] = {
+        {"Anfitrião", "Visita", 120},          // both well short of the column
+        {"Anfitrião", "Cruzada Caumbó", 156},  // 15 bytes: 150 and the blank
+        {"Clube Atlético do Norte", "Visita", 246},
+    };
+    for (const auto& c : casos) {
+        p.w.times[0].nome.setUtf8(c.casa);
+        p.w.times[1].nome.setUtf8(c.visita);
+        const std::string ind = "<IND x=\"" + std::to_string(c.coluna) + "\">";
+        EXPECT_EQ(textoprimeirojogo(p.w, 1, largura),
+                  "<SHAD>Primeiro Jogo</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" +
+                      std::string(c.visita) + "</FONT></SHAD>" + ind + "<SHAD>3</SHAD><BR><SHAD>" +
+                      "<FONT color=\"#FFFFFF\">" + c.casa + "</FONT></SHAD>" + ind +
+                      "<SHAD>0</SHAD><BR>")
+            << c.visita;
+    }
+}
+
 TEST(AoVivo, TheMinuteLabelOfTheRoundScreen) {
     const struct {
         int tick;

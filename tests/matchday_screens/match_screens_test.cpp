@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <cstring>
 
@@ -392,6 +394,35 @@ TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis)
     processMessages();
     EXPECT_NE(v->teste->Caption().HTMLText().find("..."), std::string::npos);
     EXPECT_GE(v->teste->height(), v->teste->markupHeight() + v->teste->Caption().HTMLTop());
+}
+
+TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
+    mundopequeno({0});
+    World& w = mundo();
+    limparodada(w);
+    w.rodadaatual.numjogos = 1;
+    preparajogo(w, 1, 2, -1, 1, 0);
+    // A national cup's second leg: the first was played at club 1's.
+    w.geral.tipo = 2;
+    w.geral.fasecopa = 3;
+    w.geral.jogocopa = 2;
+    addjogo(w, 1, 0, 3, 2, 0, 1, -1, w.calendario[size_t(w.geral.dia)].data - 7);
+    w.partidas.back().gols1 = 3;
+    w.partidas.back().gols2 = 1;
+    const QString nome = QString::fromUtf8("Cruzada Caumbó Paulista");
+    w.times[1].nome.setUtf8(nome.toStdString());
+    auto* v = new TForm88(nullptr, 1, 1);
+    v->show();
+    processMessages();
+    ASSERT_TRUE(v->lb_jogo1->isVisible());
+    // The goals' column stop lies past the name as the box draws it.
+    const QString texto = v->lb_jogo1->HTMLText().join("");
+    const QRegularExpressionMatch m = QRegularExpression("<IND x=\"(\\d+)\">").match(texto);
+    ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
+    const int nomelargura = QFontMetrics(v->lb_jogo1->Font().font).horizontalAdvance(nome);
+    EXPECT_GT(m.captured(1).toInt(), nomelargura) << texto.toStdString();
+    EXPECT_LE(m.captured(1).toInt() + 10, v->lb_jogo1->width()) << texto.toStdString();
+    v->closeForm();
 }
 
 TEST_F(TelasPartida, TheClubPanelsTextsReadOnEveryClubsColours) {
