@@ -158,14 +158,16 @@ TForm27::TForm27(QWidget* owner)
     combopais->setItemIndex(brasil >= 0 ? brasil : (paises_.empty() ? -1 : 0));
     ckpais->setChecked(true);
     ckavenda = criacaixa(this, "ckavenda", QString::fromUtf8(kSoVenda), 540, 98, 226);
-    ckemp = criacaixa(this, "ckemp", QString::fromUtf8(kSoEmprestimo), 540, 122, 226);
-    ckestrela = criacaixa(this, "ckestrela", QString::fromUtf8(kSoIdolos), 540, 146, 226);
+    // The loan box's caption takes two lines in the column.
+    ckemp = criacaixa(this, "ckemp", QString::fromUtf8(kSoEmprestimo), 540, 120, 226);
+    ckemp->setBounds(540, 120, 226, 34);
+    ckestrela = criacaixa(this, "ckestrela", QString::fromUtf8(kSoIdolos), 540, 154, 226);
     if (personalizado) {
         ckpais->hide();
         combopais->hide();
         ckestrela->move(ckpais->pos());
     }
-    button2 = criabotao(this, "button2", QString::fromUtf8(kProcurar), 560, 180, 200, 28);
+    button2 = criabotao(this, "button2", QString::fromUtf8(kProcurar), 560, 184, 200, 28);
     button2->onClick = [this] { button2Click(); };
 
     // The results.

@@ -39,10 +39,9 @@ constexpr int kFolga = 2;
 
 // Texts still cut by the faces or the spacing they are drawn with, each named
 // by its form and control; each entry goes as soon as its text fits.
+// None today: the empty entry only keeps the table's shape.
 constexpr std::pair<std::string_view, std::string_view> kTextosCortados[] = {
-    // The player search's loan tick box: its one-line caption fits across,
-    // but the box's face is measured a line taller than the 18 pixels it has.
-    {"TForm27", "ckemp"},
+    {"", ""},
 };
 
 bool named(const QWidget* w) {
