@@ -16,6 +16,7 @@
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/progress_cyl.h"
 #include "matchday/matchday.h"
+#include "matchday/screens/match_kit.h"
 #include "platform/app.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
@@ -244,6 +245,9 @@ TForm14::TForm14(QWidget* owner, int time)
     // The player panel.
     infojt = criapainel(this, "infojt", 226, 402, 360, 190);
     legendapainel(infojt, 10);
+    // The career's table heads its goals and cards with the match-event
+    // icons.
+    infojt->PictureContainer = &iconeseventos();
     Image1 = figurapainel(this, "Image1", 560, 412, 18, 12);
     Image13 = figurapainel(this, "Image13", 558, 430, 20, 20, icone(Icone::historico));
     Image4 = figurapainel(this, "Image4", 558, 430, 20, 20, icone(Icone::jogadores));

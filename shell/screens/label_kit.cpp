@@ -34,7 +34,7 @@ void legendapainel(smooth::TVzSmoothPanel* p, int esquerda) {
     smooth::TFont letra;
     letra.color = clWhite;
     c.setHTMLFont(letra);
-    c.setHTMLLocation(smooth::plTopLeft);
+    c.setHTMLLocation(smooth::plCustom);
     c.setHTMLLeft(esquerda);
     c.setHTMLTop(8);
     c.setHTMLShadowColor(clBlack);

@@ -275,6 +275,33 @@ TEST_F(Navegador, TheHistoryViewsComprarWeighsTheAskingPrice) {
     EXPECT_TRUE(b->mostraficha());
 }
 
+// The player panel writes inside its frame, a few pixels in from its top
+// left corner, and the career's table heads its goals and cards with the
+// match-event icons (a red card and a red cross among them: nothing else on
+// the panel is red).
+TEST_F(Navegador, ThePlayerPanelWritesInsideItsFrameAndHeadsTheCareerWithIcons) {
+    TForm14* b = abre(outro);
+    escolhe(outro, elenconavegador(mundo(), outro).front());
+    auto vermelhos = [&] {
+        const QImage i = b->infojt->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < i.height(); ++y)
+            for (int x = 0; x < i.width(); ++x) {
+                const QColor c = i.pixelColor(x, y);
+                if (c.red() > 180 && c.green() < 70 && c.blue() < 70) ++n;
+            }
+        return n;
+    };
+    EXPECT_EQ(vermelhos(), 0);  // the card
+    EXPECT_GE(b->infojt->markupRect().left, 10);
+    EXPECT_GE(b->infojt->markupRect().top, 8);
+    clique(b->Image13);
+    ASSERT_FALSE(b->mostraficha());
+    EXPECT_GT(vermelhos(), 0);
+    EXPECT_GE(b->infojt->markupRect().left, 10);
+    EXPECT_GE(b->infojt->markupRect().top, 8);
+}
+
 TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
     const int p = elenconavegador(mundo(), outro).back();
     clube(usuario).caixa = paraMoeda(1000000);
