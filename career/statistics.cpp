@@ -24,12 +24,15 @@ constexpr int kResistencia = 12;  // the characteristic that shortens injuries
 // tells two rows of one owner of the same kind (competition; season and
 // club): the game never makes two, so the latest row of an owner that is of
 // the kind looked for is the one; only a damaged file can hold two, and then
-// every search reads the owner's rows in order.
+// every search reads the owner's rows in order. `ordem(row)` is a number that
+// two rows of the same kind share (the season; 0 when none orders them): an
+// index made afresh (a load) reads each owner's rows in that order and
+// compares a row only with the run of rows of its number before it.
 // `donos`: the size of the owners' table (players or managers), the room
 // the index takes at once instead of growing owner by owner.
-template <typename T, typename Dono, typename Mesma>
+template <typename T, typename Dono, typename Ordem, typename Mesma>
 indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, size_t donos, Dono dono,
-                        Mesma mesma) {
+                        Ordem ordem, Mesma mesma) {
     // Owners are table rows of players or managers; a larger number comes
     // only from a damaged file and is never looked up.
     constexpr int32_t kMaiorDono = 1 << 22;
@@ -41,20 +44,72 @@ indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, size_t 
         ix.linhas = 0;
         ix.ultimachave = -1;
     }
+    // Room for owner `chave`.
+    auto cabe = [&](size_t chave) {
+        if (chave < ix.porchave.size()) return;
+        if (ix.porchave.capacity() <= chave) {
+            ix.porchave.reserve(std::max(donos, chave + 1));
+            ix.ultima.reserve(std::max(donos, chave + 1));
+        }
+        ix.porchave.resize(chave + 1);
+        ix.ultima.resize(chave + 1, -1);
+    };
+    if (ix.linhas == 0 && tabela.size() > 1) {
+        // A whole table at once: every owner's list takes its room once, and
+        // each owner's rows are read in order while their numbers do not go
+        // down, a row compared only with the run of rows of its own number
+        // before it (no row of a larger or smaller number is of its kind).
+        std::vector<int32_t> conta;
+        for (const T& linha : tabela) {
+            const int32_t k = dono(linha);
+            if (k < 0 || k >= kMaiorDono) continue;
+            if (static_cast<size_t>(k) >= conta.size()) conta.resize(static_cast<size_t>(k) + 1, 0);
+            conta[static_cast<size_t>(k)] += 1;
+        }
+        if (!conta.empty()) cabe(conta.size() - 1);
+        for (size_t k = 0; k < conta.size(); ++k)
+            if (conta[k] > 0) ix.porchave[k].reserve(static_cast<size_t>(conta[k]));
+        std::vector<int64_t> ultimaordem(conta.size(), 0);
+        std::vector<uint8_t> emordem(conta.size(), 1);
+        for (; ix.linhas < tabela.size(); ++ix.linhas) {
+            const T& linha = tabela[ix.linhas];
+            const int32_t k = dono(linha);
+            ix.ultimachave = k;
+            if (k < 0 || k >= kMaiorDono) continue;
+            const size_t chave = static_cast<size_t>(k);
+            std::vector<int32_t>& linhas = ix.porchave[chave];
+            const int64_t o = ordem(linha);
+            if (linhas.empty()) {
+                ultimaordem[chave] = o;
+            } else if (emordem[chave] && o > ultimaordem[chave]) {
+                ultimaordem[chave] = o;
+            } else if (emordem[chave] && o == ultimaordem[chave]) {
+                for (size_t r = linhas.size(); !ix.repetidas && r-- > 0;) {
+                    const T& antes = tabela[static_cast<size_t>(linhas[r])];
+                    if (ordem(antes) != o) break;
+                    if (mesma(antes, linha)) ix.repetidas = true;
+                }
+            } else {
+                emordem[chave] = 0;
+                if (!ix.repetidas)
+                    for (const int32_t i : linhas)
+                        if (mesma(tabela[static_cast<size_t>(i)], linha)) {
+                            ix.repetidas = true;
+                            break;
+                        }
+            }
+            linhas.push_back(static_cast<int32_t>(ix.linhas));
+            ix.ultima[chave] = static_cast<int32_t>(ix.linhas);
+        }
+        return ix;
+    }
     for (; ix.linhas < tabela.size(); ++ix.linhas) {
         const T& linha = tabela[ix.linhas];
         const int32_t k = dono(linha);
         ix.ultimachave = k;
         if (k < 0 || k >= kMaiorDono) continue;
         const size_t chave = static_cast<size_t>(k);
-        if (chave >= ix.porchave.size()) {
-            if (ix.porchave.capacity() <= chave) {
-                ix.porchave.reserve(std::max(donos, chave + 1));
-                ix.ultima.reserve(std::max(donos, chave + 1));
-            }
-            ix.porchave.resize(chave + 1);
-            ix.ultima.resize(chave + 1, -1);
-        }
+        cabe(chave);
         std::vector<int32_t>& linhas = ix.porchave[chave];
         if (!ix.repetidas)
             for (const int32_t i : linhas)
@@ -84,6 +139,7 @@ int32_t ultimadono(const indicelinhas_& ix, int chave) {
 }
 
 int32_t jogadordaestatistica(const estatistica_& e) { return e.jogador; }
+int64_t semordem(const estatistica_&) { return 0; }
 bool mesmocampeonato(const estatistica_& a, const estatistica_& b) {
     return a.campeonato == b.campeonato;
 }
@@ -91,7 +147,7 @@ bool mesmocampeonato(const estatistica_& a, const estatistica_& b) {
 // The first row of (player, competition) in a season table, or nullptr.
 estatistica_* achaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int jogador,
                               int campeonato, size_t jogadores) {
-    indexado(ix, tabela, jogadores, jogadordaestatistica, mesmocampeonato);
+    indexado(ix, tabela, jogadores, jogadordaestatistica, semordem, mesmocampeonato);
     const int32_t u = ultimadono(ix, jogador);
     if (u >= 0 && tabela[static_cast<size_t>(u)].campeonato == campeonato)
         return &tabela[static_cast<size_t>(u)];
@@ -137,6 +193,7 @@ temporadajogador_& temporadadojogador(World& w, int jogador, int time) {
     const indicelinhas_& ix = indexado(
         w.indicehistoricojogadores, w.historicojogadores, w.jogadores.size(),
         [](const temporadajogador_& t) { return t.jogador; },
+        [](const temporadajogador_& t) { return int64_t{t.temporada}; },
         [](const temporadajogador_& a, const temporadajogador_& b) {
             return a.temporada == b.temporada && a.time == b.time;
         });
@@ -266,6 +323,7 @@ void addestattecnico(World& w, int tecnico, int time, int valor, std::string_vie
     const indicelinhas_& ix = indexado(
         w.indicehistoricotecnicos, w.historicotecnicos, w.tecnicos.size(),
         [](const temporadatecnico_& t) { return t.tecnico; },
+        [](const temporadatecnico_& t) { return int64_t{t.temporada}; },
         [](const temporadatecnico_& a, const temporadatecnico_& b) {
             return a.temporada == b.temporada && a.time == b.time;
         });

@@ -117,6 +117,42 @@ TEST(EstatJogador, TwoRowsOfOneKindCountInTheFirst) {
     EXPECT_EQ(w->estatjogos[1].total, 4);
 }
 
+// However a damaged file places the two rows of one kind among the player's
+// other rows (seasons out of order, another club's row of the season between
+// them, other players' rows around), the event counts in the first.
+TEST(EstatJogador, TwoRowsOfOneKindAnywhereInTheHistoryCountInTheFirst) {
+    struct Linha {
+        int temporada, clube;  // clube 0: the player's club, 1: another, -1: another player's row
+    };
+    const std::vector<std::vector<Linha>> casos = {
+        {{3, 0}, {4, 1}, {3, 0}},
+        {{3, 0}, {3, 1}, {3, 0}},
+        {{2, 1}, {3, 1}, {3, 0}, {-1, -1}, {3, 1}, {3, 0}},
+        {{3, 0}, {2, 1}, {3, 1}, {3, 0}},
+        {{1, 0}, {2, 0}, {-1, -1}, {3, 0}, {1, 1}, {3, 0}},
+    };
+    for (size_t caso = 0; caso < casos.size(); ++caso) {
+        auto w = mundo(3);
+        const int a = novotime(*w, "Alvorada"), b = novotime(*w, "Barreiro");
+        const int j = novojogador(*w, "Tonho", a), outro = novojogador(*w, "Zeca", b);
+        int primeira = -1;
+        for (const Linha& l : casos[caso]) {
+            vz::temporadajogador_ t{};
+            t.jogador = l.clube < 0 ? outro : j;
+            t.temporada = l.temporada < 0 ? 3 : l.temporada;
+            t.time = l.clube == 0 ? a : b;
+            t.jogos = 10;
+            if (primeira < 0 && t.jogador == j && t.temporada == 3 && t.time == a)
+                primeira = static_cast<int>(w->historicojogadores.size());
+            w->historicojogadores.push_back(t);
+        }
+        vz::addestatjogador(*w, j, a, 5, "j");
+        for (int r = 0; r < static_cast<int>(w->historicojogadores.size()); ++r)
+            EXPECT_EQ(w->historicojogadores[r].jogos, r == primeira ? 11 : 10)
+                << "case " << caso << " row " << r;
+    }
+}
+
 TEST(EstatJogador, RedCardSuspensionAndTheBoardsMessage) {
     // Seeds picked so that the draw of 35 gives 0 (10 matches), 4 (3) and 20 (1).
     struct Caso {
