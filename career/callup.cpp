@@ -4,6 +4,7 @@
 
 #include "club/player_search.h"
 #include "shell/cp1252.h"
+#include "shell/players_in_play.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -21,7 +22,8 @@ std::vector<int> buscaconvocacao(const World& w, int pais, const FiltroConvocaca
     const FaixaBusca idade = faixaidade(f.idade);
     const FaixaBusca valor = faixavalor(f.valor);
     const int clubes = w.numTimesEmJogo();
-    for (size_t i = 1; i < w.jogadores.size(); ++i) {
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const size_t i = static_cast<size_t>(p);
         const jogador_& j = w.jogadores[i];
         // Only players of the clubs: nobody already called up, no free player.
         if (j.time < 0 || j.time >= clubes) continue;
@@ -65,10 +67,10 @@ void desconvoca(const World& w, Convocacao& c, int jogador) {
 
 void confirmaconvocacao(World& w, int selecao, const Convocacao& c) {
     if (!w.timeValido(selecao)) return;
-    for (size_t i = 1; i < w.jogadores.size(); ++i)
-        if (w.jogadores[i].time == selecao) {
-            w.convocados.push_back({static_cast<int32_t>(i), selecao});
-            w.jogadores[i].time = -1;
+    for (const int32_t i : jogadoresemjogo(w))
+        if (w.jogadores[static_cast<size_t>(i)].time == selecao) {
+            w.convocados.push_back({i, selecao});
+            w.jogadores[static_cast<size_t>(i)].time = -1;
         }
     for (int j : c.jogadores) {
         if (!w.jogadorValido(j)) continue;

@@ -5,6 +5,7 @@
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/players_in_play.h"
 
 namespace vz {
 
@@ -82,10 +83,10 @@ void preparalote(World& w, estadoleilao_& l) {
             for (int k = 0; k < 250 && l.loteleilao == -1; ++k) {
                 const int pos = w.rng.Random(5);
                 if (c.porposicao[pos] <= 2) continue;
-                for (size_t p = 1; p < w.jogadores.size(); ++p) {
-                    const jogador_& j = w.jogadores[p];
+                for (const int32_t p : jogadoresemjogo(w)) {
+                    const jogador_& j = w.jogadores[static_cast<size_t>(p)];
                     if (j.time == vendedor && j.posicao == pos && j.avenda) {
-                        l.loteleilao = static_cast<int>(p);
+                        l.loteleilao = p;
                         break;
                     }
                 }

@@ -6,6 +6,7 @@
 #include "club/values.h"
 #include "matchday/matchday.h"
 #include "news/news.h"
+#include "shell/players_in_play.h"
 
 namespace vz {
 
@@ -116,8 +117,15 @@ int contaemprestados(const World& w, int time) {
 
 int contalistaemprestimo(const World& w, int time) {
     int n = 0;
-    for (size_t p = 1; p < w.jogadores.size(); ++p)
-        if (w.jogadores[p].time == time && w.jogadores[p].emprestado == 1) ++n;
+    if (time < 0) {
+        for (size_t p = 1; p < w.jogadores.size(); ++p)
+            if (w.jogadores[p].time == time && w.jogadores[p].emprestado == 1) ++n;
+        return n;
+    }
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        if (j.time == time && j.emprestado == 1) ++n;
+    }
     return n;
 }
 

@@ -278,8 +278,10 @@ int aposentajogador(World& w, int jogador, std::string_view nome, int posicao) {
 
 int falecimento(World& w, int time) {
     if (!w.timeValido(time)) return 0;
-    for (size_t p = 1; p < w.jogadores.size(); ++p) {
-        jogador_& j = w.jogadores[p];
+    // The list is made again once a player leaves (saiudojogo): the loop
+    // ends with him.
+    for (const int32_t p : jogadoresemjogo(w)) {
+        jogador_& j = w.jogadores[static_cast<size_t>(p)];
         if (j.time != time || j.idade < 53) continue;
         if (w.rng.Random(3) != 1 && j.idade <= 60) continue;
         j.time = -1;

@@ -4,6 +4,7 @@
 #include "club/values.h"
 #include "matchday/matchday.h"
 #include "news/news.h"
+#include "shell/players_in_play.h"
 
 namespace vz {
 
@@ -157,8 +158,10 @@ void transferejogador(World& w, int jogador, int comprador, int32_t valor) {
     time_& c = w.times[static_cast<size_t>(comprador)];
     if (j.idolo && c.humano) {
         int idolos = 0;
-        for (size_t p = 1; p < w.jogadores.size(); ++p)
-            if (w.jogadores[p].time == comprador && w.jogadores[p].idolo) ++idolos;
+        for (const int32_t p : jogadoresemjogo(w)) {
+            const jogador_& o = w.jogadores[static_cast<size_t>(p)];
+            if (o.time == comprador && o.idolo) ++idolos;
+        }
         if (idolos > 3 && w.rng.Random(100) > 20) {
             c.moral -= 1;
             addmensagem(w, comprador, kMsgRacha, 0, jogador, 0, 0);

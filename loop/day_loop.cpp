@@ -17,6 +17,7 @@
 #include "season/placement.h"
 #include "season/queries.h"
 #include "shell/lookups.h"
+#include "shell/players_in_play.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -307,9 +308,9 @@ ProximaTela continuadia(World& w, ContagemDia* contagem) {
         for (jogador_& j : w.jogadores) j.energia = 100;
     }
     if (!g.reavaliacaofeita && g.rodada == 1 && g.turno == 2) {
-        for (size_t p = 1; p < w.jogadores.size(); ++p)
-            if (w.jogadores[p].time >= 0)
-                w.jogadores[p].passe = paraMoeda(valorpasse(w, static_cast<int>(p)));
+        for (const int32_t p : jogadoresemjogo(w))
+            if (w.jogadores[static_cast<size_t>(p)].time >= 0)
+                w.jogadores[static_cast<size_t>(p)].passe = paraMoeda(valorpasse(w, p));
         g.reavaliacaofeita = 1;
     }
 

@@ -39,8 +39,13 @@ int tipohoje(const World& w) { return std::clamp<int>(w.geral.tipo, 0, kNumTipos
 // The squad of a club in player order.
 std::vector<int> elenco(const World& w, int time) {
     std::vector<int> v;
-    for (size_t p = 1; p < w.jogadores.size(); ++p)
-        if (w.jogadores[p].time == time) v.push_back(static_cast<int>(p));
+    if (time < 0) {
+        for (size_t p = 1; p < w.jogadores.size(); ++p)
+            if (w.jogadores[p].time == time) v.push_back(static_cast<int>(p));
+        return v;
+    }
+    for (const int32_t p : jogadoresemjogo(w))
+        if (w.jogadores[static_cast<size_t>(p)].time == time) v.push_back(p);
     return v;
 }
 
@@ -375,9 +380,14 @@ void propostacompra(World& w) {
     };
     if (w.rng.Random(25) != 1) return;
     std::vector<int> candidatos;
-    for (size_t p = 1; p < w.jogadores.size(); ++p)
-        if (w.jogadores[p].time == g.timeatual && w.jogadores[p].emprestado == 0)
-            candidatos.push_back(static_cast<int>(p));
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        if (j.time == g.timeatual && j.time >= 0 && j.emprestado == 0) candidatos.push_back(p);
+    }
+    if (g.timeatual < 0)
+        for (size_t p = 1; p < w.jogadores.size(); ++p)
+            if (w.jogadores[p].time == g.timeatual && w.jogadores[p].emprestado == 0)
+                candidatos.push_back(static_cast<int>(p));
     const bool mesmadivisao = w.rng.Random(100) > 50;
     int comprador = -1;
     for (int tentativa = 0; tentativa < 200 && comprador < 0; ++tentativa) {

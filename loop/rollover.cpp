@@ -14,6 +14,7 @@
 #include "season/national_cup.h"
 #include "season/placement.h"
 #include "season/tournaments.h"
+#include "shell/players_in_play.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
 
@@ -376,7 +377,7 @@ void novatemporada(World& w) {
     {
         // Listing the surplus moves nobody: every club's players are listed once.
         std::vector<std::vector<int>> elencos(static_cast<size_t>(std::max(emjogo, 0)));
-        for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
+        for (const int32_t p : jogadoresemjogo(w)) {
             const int t = w.jogadores[static_cast<size_t>(p)].time;
             if (t >= 0 && t < emjogo) elencos[static_cast<size_t>(t)].push_back(p);
         }

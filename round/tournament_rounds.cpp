@@ -14,6 +14,7 @@
 #include "season/queries.h"
 #include "season/tournaments.h"
 #include "shell/lookups.h"
+#include "shell/players_in_play.h"
 #include "shell/sorting.h"
 #include "shell/start_tables.h"
 #include "shell/world.h"
@@ -371,8 +372,8 @@ void convocaselecao(World& w, int pais, int time) {
     // (club -1) is no candidate.
     const int emjogo = w.numTimesEmJogo();
     std::vector<Candidato> candidatos;
-    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
-        const jogador_& j = w.jogadores[p];
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
         if (j.nacionalidade != pais || j.time < 0 || j.time >= emjogo) continue;
         candidatos.push_back({p, j.forca, j.carreiragols});
     }
@@ -393,10 +394,10 @@ void convocaselecao(World& w, int pais, int time) {
         contagem[pos] += 1;
         escolhidos.push_back(c.jogador);
     }
-    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
-        if (w.jogadores[p].time != time) continue;
+    for (const int32_t p : jogadoresemjogo(w)) {
+        if (w.jogadores[static_cast<size_t>(p)].time != time) continue;
         w.convocados.push_back({p, time});
-        w.jogadores[p].time = -1;
+        w.jogadores[static_cast<size_t>(p)].time = -1;
     }
     for (int p : escolhidos) {
         w.convocados.push_back({p, w.jogadores[p].time});

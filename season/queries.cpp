@@ -5,6 +5,7 @@
 #include "season/fixtures.h"
 #include "season/internal.h"
 #include "season/pairings.h"
+#include "shell/players_in_play.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -146,8 +147,8 @@ bool selecaocompleta(const World& w, int pais) {
     const double hoje = datahoje(w);
     const int emjogo = w.numTimesEmJogo();
     int linha = 0, goleiros = 0;
-    for (size_t i = 1; i < w.jogadores.size(); ++i) {
-        const jogador_& j = w.jogadores[i];
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
         if (j.nacionalidade != pais || j.time < 0 || j.time >= emjogo || j.contundidoate > hoje)
             continue;
         if (j.posicao == 0)

@@ -30,6 +30,10 @@ const std::vector<int32_t>& jogadoresemjogo(World& w) {
     return ix.jogadores;
 }
 
+const std::vector<int32_t>& jogadoresemjogo(const World& w) {
+    return jogadoresemjogo(const_cast<World&>(w));
+}
+
 void saiudojogo(World& w) { w.emjogo.refazer = true; }
 
 }  // namespace vz

@@ -16,6 +16,9 @@ struct World;
 // skip every row not in it when it acts only on players with a club or a
 // national team (club -1 is the only club of a row outside it).
 const std::vector<int32_t>& jogadoresemjogo(World& w);
+// The same list for a reader that changes nothing in the career: the list is
+// a cache of the table (never saved), brought up to date as it is read.
+const std::vector<int32_t>& jogadoresemjogo(const World& w);
 
 // A player left the game for good (retired or died): his row leaves the list
 // at its next use.
