@@ -1,8 +1,10 @@
 // The strength of a lineup by pitch zone and the small lineup helpers shared
 // by the lineup screens, the computer lineups and the engines.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
+#include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
 #include "shell/world.h"
 
@@ -88,54 +90,125 @@ int timedaescalacao(const World& w, int linha) {
 
 namespace {
 
-void calculasetores(World& w, escalacao_& e, bool humano);
+// What a position code feeds, read once per slot: the zones of its player's
+// share (zone 0 stands for an empty entry) and the position group it asks.
+struct CodigoSetor {
+    int8_t zonas[3];
+    int8_t posicao;
+    bool alimenta;  // feeds at least one zone (every outfield code does)
+};
+
+struct TabelaCodigos {
+    CodigoSetor c[26];
+};
+
+TabelaCodigos montatabelacodigos() {
+    TabelaCodigos t{};
+    for (int c = 0; c < 26; ++c) {
+        for (int k = 0; k < 3; ++k) t.c[c].zonas[k] = static_cast<int8_t>(zonasposicao[c][k]);
+        t.c[c].posicao = static_cast<int8_t>(requisitosposicao[c].posicao);
+        t.c[c].alimenta = (zonasposicao[c][0] | zonasposicao[c][1] | zonasposicao[c][2]) != 0;
+    }
+    return t;
+}
+
+const TabelaCodigos kTabelaCodigos = montatabelacodigos();
+
+// Whether the lineup is a human club's: asked only when a shape rule needs it.
+class HumanoPreguicoso {
+public:
+    HumanoPreguicoso(const World& w, int linha) : w_(w), linha_(linha) {}
+    bool operator()() {
+        if (estado_ < 0) {
+            const int time = timedaescalacao(w_, linha_);
+            estado_ = w_.timeValido(time) && w_.times[time].humano != 0 ? 1 : 0;
+        }
+        return estado_ != 0;
+    }
+
+private:
+    const World& w_;
+    int linha_;
+    int estado_ = -1;
+};
+
+void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano);
 
 }  // namespace
 
 void forcasetores(World& w, int linha) {
     if (!linhavalida(w, linha)) return;
-    const int time = timedaescalacao(w, linha);
-    calculasetores(w, w.escalacoes[linha], w.timeValido(time) && w.times[time].humano != 0);
+    HumanoPreguicoso humano(w, linha);
+    calculasetores(w, w.escalacoes[linha], humano);
 }
 
-namespace {
-
-void calculasetores(World& w, escalacao_& e, bool humano) {
-    int32_t ataque[13] = {};
-    int32_t defesa[13] = {};
-    int32_t goleiro = 0;
-    uint32_t usado = 0;  // bit c: position code c feeds a zone
+void marcasetores(World& w, int linha) {
+    if (!linhavalida(w, linha)) return;
+    escalacao_& e = w.escalacoes[linha];
+    if (e.irregular) return;
     const int jogadores = static_cast<int>(w.jogadores.size());
-
-    // Every outfield code adds its player's strength, scaled by energy and
-    // cut by 30 % when he plays out of his position, to the zones it feeds.
+    uint32_t usado = 0;
     for (int v = 0; v < 11; ++v) {
         const int c = e.posicoes[v];
         const int p = e.titulares[v];
         if (c < 1 || c > 25 || p <= 0 || p >= jogadores) continue;
         const jogador_& j = w.jogadores[p];
-        if (!j.emcampo) continue;
-        const int* zonas = zonasposicao[c];
-        if ((zonas[0] | zonas[1] | zonas[2]) == 0) continue;
-        const int32_t valor =
-            j.posicao == requisitosposicao[c].posicao ? j.forca : foradeposicao(j.forca);
-        const int32_t soma = comenergia(j.energia, valor);
-        for (int k = 0; k < 3; ++k) {
-            const int z = zonas[k];
-            ataque[z] += soma;
-            defesa[z] += soma;
+        if (c == 1) {
+            if (j.posicao != 0) e.irregular = 1;
+        } else if (j.emcampo && kTabelaCodigos.c[c].alimenta) {
+            usado |= 1u << c;
         }
+    }
+    if (e.irregular) return;
+    auto conta = [&](int de, int ate) {
+        const uint32_t faixa = ((2u << ate) - 1u) & ~((1u << de) - 1u);
+        return contabits(usado & faixa);
+    };
+    const int zagueiros = conta(3, 8);
+    const bool regra = zagueiros <= 1 || zagueiros > 3 || conta(11, 16) > 4 || conta(18, 25) > 3 ||
+                       conta(10, 17) > 5;
+    if (regra && HumanoPreguicoso(w, linha)()) e.irregular = 1;
+}
+
+namespace {
+
+void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano) {
+    int32_t ataque[13] = {};
+    int32_t defesa[13];
+    int32_t goleiro = 0;
+    uint32_t usado = 0;     // bit c: position code c feeds a zone
+    uint32_t goleiros = 0;  // bit v: slot v is a goalkeeper's with a player row
+    const int jogadores = static_cast<int>(w.jogadores.size());
+    const jogador_* const linhas = w.jogadores.data();
+
+    // Every outfield code adds its player's strength, scaled by energy and
+    // cut by 30 % when he plays out of his position, to the zones it feeds;
+    // attack and defence start alike.
+    for (int v = 0; v < 11; ++v) {
+        const int c = e.posicoes[v];
+        const int p = e.titulares[v];
+        if (c < 1 || c > 25 || p <= 0 || p >= jogadores) continue;
+        if (c == 1) {
+            goleiros |= 1u << v;
+            continue;
+        }
+        const jogador_& j = linhas[p];
+        const CodigoSetor& k = kTabelaCodigos.c[c];
+        if (!j.emcampo || !k.alimenta) continue;
+        const int32_t valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
+        const int32_t soma = comenergia(j.energia, valor);
+        ataque[k.zonas[0]] += soma;
+        ataque[k.zonas[1]] += soma;
+        ataque[k.zonas[2]] += soma;
         usado |= 1u << c;
     }
     // Zone 0 only collected the codes' empty entries.
+    std::memcpy(defesa, ataque, sizeof defesa);
 
     // The goalkeeper counts whether or not he is still on the pitch; an
-    // outfield player in goal leaves the defence wide open.
-    for (int v = 0; v < 11; ++v) {
-        if (e.posicoes[v] != 1) continue;
-        const int p = e.titulares[v];
-        if (p <= 0 || p >= jogadores) continue;
-        const jogador_& j = w.jogadores[p];
+    // outfield player in goal leaves the defence wide open. Slots in order.
+    for (uint32_t g = goleiros; g != 0; g &= g - 1) {
+        const jogador_& j = linhas[e.titulares[std::countr_zero(g)]];
         goleiro += comenergia(j.energia, j.forca);
         if (j.posicao != 0) {
             goleiro = escalado(goleiro, f01);
@@ -148,21 +221,17 @@ void calculasetores(World& w, escalacao_& e, bool humano) {
     // How many of the codes de..ate are in use.
     auto conta = [&](int de, int ate) {
         const uint32_t faixa = ((2u << ate) - 1u) & ~((1u << de) - 1u);
-        uint32_t x = usado & faixa;  // bits counted by halves, nibbles and bytes
-        x = x - ((x >> 1) & 0x55555555u);
-        x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-        x = (x + (x >> 4)) & 0x0F0F0F0Fu;
-        return static_cast<int>((x * 0x01010101u) >> 24);
+        return contabits(usado & faixa);
     };
     auto escala = [&](int32_t* zonas, int de, int ate, Fator f) {
         for (int z = de; z <= ate; ++z) zonas[z] = escalado(zonas[z], f);
     };
     auto marca = [&]() {
-        if (humano) e.irregular = 1;
+        if (!e.irregular && humano()) e.irregular = 1;
     };
 
     const int zagueiros = conta(3, 8);
-    if (humano && zagueiros == 1) {
+    if (zagueiros == 1 && humano()) {
         escala(ataque, 1, 12, f07);
         escala(defesa, 1, 12, f03);
         defesa[2] = escalado(defesa[2], f02);
@@ -197,10 +266,10 @@ void calculasetores(World& w, escalacao_& e, bool humano) {
         marca();
     }
 
+    std::memcpy(e.zonasataque, ataque + 1, sizeof e.zonasataque);
+    std::memcpy(e.zonasdefesa, defesa + 1, sizeof e.zonasdefesa);
     int32_t somaataque = 0, somadefesa = 0;
     for (int z = 1; z <= 12; ++z) {
-        e.zonasataque[z - 1] = ataque[z];
-        e.zonasdefesa[z - 1] = defesa[z];
         somaataque += ataque[z];
         somadefesa += defesa[z];
     }

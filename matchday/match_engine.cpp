@@ -4,6 +4,7 @@
 // the computer's substitutions happen along the way.
 #include <algorithm>
 
+#include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
 #include "shell/decisions.h"
 #include "shell/world.h"
@@ -98,18 +99,22 @@ int ajustadiferencaestendida(int base, int b, int c, int decimos) {
     return arred(base + fator * (c - b));
 }
 
-int ajustadiferenca(int base, int b, int c, int decimos) {
-    // In tenths the value is n / 10 with n = 10 x base + decimos x (c - b).
-    // Away from a half its rounding is the integer one: the extended
-    // factor's error is far below a tenth. A half of a factor inexact in
-    // binary hangs on that error (0.3 x 25 is a hair above 7.5 in extended
-    // precision), and values beyond the checked range are rare: both take the
-    // extended arithmetic itself.
+namespace {
+
+// In tenths the value is n / 10 with n = 10 x base + decimos x (c - b).
+// Away from a half its rounding is the integer one: the extended factor's
+// error is far below a tenth. A half of a factor inexact in binary hangs on
+// that error (0.3 x 25 is a hair above 7.5 in extended precision), and values
+// beyond the checked range are rare: both take the extended arithmetic
+// itself. The engine's duels ask fixed factors, known when compiled.
+template <int kDecimos>
+inline int ajustadecimos(int base, int b, int c) {
+    static_assert(kDecimos >= 0 && kDecimos <= 9);
     constexpr int64_t kLimite = 8192;
     const int64_t d = static_cast<int64_t>(c) - b;
-    if (d < -kLimite || d > kLimite || base < 0 || base > 100 || decimos < 0 || decimos > 9)
-        return ajustadiferencaestendida(base, b, c, decimos);
-    const int64_t n = 10 * static_cast<int64_t>(base) + decimos * d;
+    if (d < -kLimite || d > kLimite || base < 0 || base > 100)
+        return ajustadiferencaestendida(base, b, c, kDecimos);
+    const int64_t n = 10 * static_cast<int64_t>(base) + kDecimos * d;
     // n is at least -73 728: shifted up, the division truncates like floor.
     constexpr int64_t kDesvio = 10 * 8192;
     const int64_t q = (n + kDesvio) / 10 - kDesvio / 10;
@@ -117,26 +122,44 @@ int ajustadiferenca(int base, int b, int c, int decimos) {
     if (r == 5) {
         // A half of a factor exact in binary (a half itself) is exact in the
         // extended arithmetic too, and rounds to the even neighbour.
-        if (decimos == 5) return static_cast<int>(q + (q & 1));
-        return ajustadiferencaestendida(base, b, c, decimos);
+        if constexpr (kDecimos == 5) return static_cast<int>(q + (q & 1));
+        return ajustadiferencaestendida(base, b, c, kDecimos);
     }
     return static_cast<int>(q + (r > 5 ? 1 : 0));
 }
 
+}  // namespace
+
+int ajustadiferenca(int base, int b, int c, int decimos) {
+    switch (decimos) {
+    case 0: return ajustadecimos<0>(base, b, c);
+    case 1: return ajustadecimos<1>(base, b, c);
+    case 2: return ajustadecimos<2>(base, b, c);
+    case 3: return ajustadecimos<3>(base, b, c);
+    case 4: return ajustadecimos<4>(base, b, c);
+    case 5: return ajustadecimos<5>(base, b, c);
+    case 6: return ajustadecimos<6>(base, b, c);
+    case 7: return ajustadecimos<7>(base, b, c);
+    case 8: return ajustadecimos<8>(base, b, c);
+    case 9: return ajustadecimos<9>(base, b, c);
+    default: return ajustadiferencaestendida(base, b, c, decimos);
+    }
+}
+
 int resolvepasse(World& w, int zona, int lado, int e, int f) {
     const int z = zonalado(zona, lado);
-    return chance(w, ajustadiferenca(chanceerropasse[z], e, f, 5), 100) ? -1 : 2;
+    return chance(w, ajustadecimos<5>(chanceerropasse[z], e, f), 100) ? -1 : 2;
 }
 
 int resolvedrible(World& w, int zona, int lado, int e, int f) {
     if (e > 0 && f == 0) return 2;
     const int z = zonalado(zona, lado);
-    return chance(w, ajustadiferenca(chancedesarme[z], e, f, 3), 100) ? -1 : 2;
+    return chance(w, ajustadecimos<3>(chancedesarme[z], e, f), 100) ? -1 : 2;
 }
 
 int resolvedefesa(World& w, int e, int g) {
     const int n = g <= 5 ? 108 : g <= 9 ? 105 : 98;
-    return chance(w, ajustadiferenca(92, e, g, 2), n) ? -1 : 2;
+    return chance(w, ajustadecimos<2>(92, e, g), n) ? -1 : 2;
 }
 
 int zonareinicio(World& w, int lado) {
@@ -281,13 +304,11 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
 
 int lancepartida(World& w, int jogo) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return -1;
-    // The lineups' strengths need computing again after the tick only when
-    // something of them may have moved: on the match's first tick (whatever
-    // happened since the lineups were chosen), when the players tire (every
-    // fifteenth tick), or when the tick had an event that touches a lineup
-    // (an injury costs strength, a substitution). A quiet tick leaves them as
-    // they were; changes between ticks compute them at once themselves.
-    const size_t eventos = w.lancesrodada.size();
+    // The lineups' strengths need computing again after the tick only on the
+    // match's first tick (whatever happened since the lineups were chosen)
+    // and when the players tire (every fifteenth tick). Whatever else moves a
+    // lineup computes it at once itself: a sending-off, an injury and a
+    // substitution in the tick, a change between ticks.
     bool recalcula = false;
     {
         jogos& s = w.jogosrodada[jogo];
@@ -405,13 +426,6 @@ int lancepartida(World& w, int jogo) {
         break;
     case 19: indice = registralance(w, le, p.jogador, jogo, p.detalhe, 19); break;
     default: break;
-    }
-    // Goals and cards leave the lineups as they were (a sending-off has
-    // computed them itself); any other event of the tick may have moved them.
-    for (size_t i = eventos; i < w.lancesrodada.size() && !recalcula; ++i) {
-        const int tipo = w.lancesrodada[i].tipo;
-        recalcula =
-            !(tipo == 4 || tipo == 8 || tipo == 13 || tipo == 14 || tipo == 15 || tipo == 16);
     }
     if (recalcula) {
         const jogos& f = w.jogosrodada[jogo];
@@ -559,6 +573,39 @@ penalti_ resolvepenalti(World& w, int linha, int defesa, int batedorfixo) {
     return {batedor, gol ? 1 : 2};
 }
 
+namespace {
+
+// The energy a player loses every fifteenth tick, by age: 1 up to 26, then
+// one more at 34, 37, 43, 56, 61, 71, 81 and 91.
+struct TabelaGasto {
+    int8_t gasto[92];
+};
+
+constexpr TabelaGasto montatabelagasto() {
+    TabelaGasto t{};
+    for (int i = 0; i < 92; ++i)
+        t.gasto[i] = static_cast<int8_t>(i <= 26   ? 1
+                                         : i <= 33 ? 2
+                                         : i <= 36 ? 3
+                                         : i <= 42 ? 4
+                                         : i <= 55 ? 5
+                                         : i <= 60 ? 6
+                                         : i <= 70 ? 7
+                                         : i <= 80 ? 8
+                                         : i <= 90 ? 9
+                                                   : 10);
+    return t;
+}
+
+constexpr TabelaGasto kTabelaGasto = montatabelagasto();
+
+inline int gastoporidade(int idade) {
+    if (idade < 0) return 1;
+    return kTabelaGasto.gasto[idade < 91 ? idade : 91];
+}
+
+}  // namespace
+
 void gastaenergia(World& w, int time, int tick) {
     if (!w.timeValido(time)) return;
     const int linha = w.times[time].escalacao;
@@ -568,19 +615,7 @@ void gastaenergia(World& w, int time, int tick) {
         const int p = e.titulares[v];
         if (!emcampo(w, p)) continue;
         jogador_& j = w.jogadores[p];
-        if (e.posicoes[v] != 1 || tick > 90) {
-            const int i = j.idade;
-            j.energia -= i <= 26   ? 1
-                         : i <= 33 ? 2
-                         : i <= 36 ? 3
-                         : i <= 42 ? 4
-                         : i <= 55 ? 5
-                         : i <= 60 ? 6
-                         : i <= 70 ? 7
-                         : i <= 80 ? 8
-                         : i <= 90 ? 9
-                                   : 10;
-        }
+        if (e.posicoes[v] != 1 || tick > 90) j.energia -= gastoporidade(j.idade);
         if (j.idolo && j.idade > 33) j.energia += 1;
         j.energia = std::clamp(j.energia, 1, 100);
     }
@@ -659,16 +694,13 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
             t = escolhesubstituto(w, linha, -1, 1, true);
             tipo = goleiro;
         }
-        bool zag[26] = {};
-        int nzag = 0;
+        // The distinct centre-back codes (3 .. 8) of the lineup.
+        uint32_t zag = 0;
         for (int v = 0; v < 11; ++v) {
-            const int c = e.posicoes[v];
-            if (c >= 3 && c <= 8 && !zag[c]) {
-                zag[c] = true;
-                ++nzag;
-            }
+            const uint32_t c = static_cast<uint32_t>(e.posicoes[v]);
+            if (c - 3u <= 5u) zag |= 1u << c;
         }
-        if (nzag < 2) {
+        if (contabits(zag) < 2) {
             t = escolhesubstituto(w, linha, -1, 3, true);
             tipo = zagueiro;
         }
@@ -686,7 +718,12 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
     }
     if (t.sai <= 0 || t.entra <= 0) return {-1, -1};
 
-    expulsa(w, linha, t.sai);
+    // The player leaves (the lineup is computed whole once the newcomer is
+    // in: of its shape without him only the irregular flag lasts).
+    if (vagadojogador(w.escalacoes[linha], t.sai) >= 0) {
+        if (w.jogadorValido(t.sai)) w.jogadores[t.sai].emcampo = 0;
+        marcasetores(w, linha);
+    }
     s.substituicoes[lado - 1] -= 1;
     escalacao_& e = w.escalacoes[linha];
     for (int b = 0; b < 7; ++b) {

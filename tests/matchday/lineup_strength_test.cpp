@@ -257,9 +257,10 @@ TEST(Escalacao, AvailablePlayersOfTheDaysKind) {
 }  // namespace
 
 // The engine computes a lineup's strengths again only when something of them
-// may have moved (the first tick, every fifteenth, a tick with an event);
-// after every tick of a batch of forty matches, whatever happened, the zones
-// it keeps are exactly those a fresh computation gives.
+// may have moved (the first tick, every fifteenth; a sending-off, an injury
+// and a substitution compute their own lineup at once); after every tick of a
+// batch of forty matches, whatever happened, the zones it keeps are exactly
+// those a fresh computation gives.
 TEST(ForcaSetores, TheZonesKeptBetweenTicksAreAlwaysFresh) {
     std::vector<int> forcas;
     for (int t = 0; t < 80; ++t) forcas.push_back(20 + (t * 37) % 75);
