@@ -1,9 +1,7 @@
 #include "career/screens/dismissal_dialog.h"
 
-#include <QKeyEvent>
-
-#include "controls/widgets/grad_button.h"
 #include "shell/lookups.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/user_places.h"
@@ -16,9 +14,6 @@ namespace {
 const char* const kTitulo = "Demitido!";
 const char* const kContratado = "Para seu lugar foi contratado ";
 const char* const kEspere = "Espere agora que outro time resolva contrata-lo.";
-const char* const kContinuar = "Continuar >>";
-
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 460, kAltura = 290;
 
 std::string nometecnico(const World& w, int t) {
@@ -34,12 +29,8 @@ TForm31::TForm31(QWidget* owner, const AvisoDemissao& a)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     const World& w = mundo();
     setObjectName("Form31");
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
-
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
-    lbtitulo = criarotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 24, 18, 14, clYellow);
+    molduradialogo(this, kLargura, kAltura);
+    lbtitulo = titulodialogo(this, kTitulo, 14);
     lbtecnico = criarotulo(this, "lbtecnico", qs(nometecnico(w, a.tecnico)), 24, 50, 10);
     escudo = new Image(this);
     escudo->setObjectName("escudo");
@@ -58,17 +49,7 @@ TForm31::TForm31(QWidget* owner, const AvisoDemissao& a)
         criarotulo(this, "lbsucessor", qs(kContratado + nometecnico(w, a.sucessor)), 24, 196, 9);
     lbsucessor->setVisible(w.tecnicoValido(a.sucessor));
     lbespere = criarotulo(this, "lbespere", QString::fromUtf8(kEspere), 24, 218, 9, clSilver);
-    btcontinuar = criabotao(this, "btcontinuar", QString::fromUtf8(kContinuar),
-                            (kLargura - 120) / 2, 246, 120, 30);
-    btcontinuar->modalResult = mrOk;
-    // Enter and Esc press the button.
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-            key = 0;
-            btcontinuar->Click();
-        }
-    };
+    btcontinuar = botaocontinuar(this, kLargura, 246);
 }
 
 void avisodemissao(QWidget* dono, const AvisoDemissao& aviso) {

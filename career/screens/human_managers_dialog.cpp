@@ -5,6 +5,7 @@
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
 #include "platform/services.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -35,10 +36,7 @@ TForm50::TForm50(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form50");
     setCaption(QString::fromUtf8(kTextos[0]));
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
+    molduradialogo(this, kLargura, kAltura);
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTextos[0]), 24, 18, 12, clYellow);
 
     grid1 = criagrade(this, "grid1", 24, 48, kLargura - 48, 170, 20, 18);

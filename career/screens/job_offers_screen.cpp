@@ -5,6 +5,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "shell/markup_text.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen_pictures.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -22,7 +23,6 @@ const char* const kClassificacao = "Classificação";
 const char* const kAssumir = "Assumir time";
 const char* const kRejeitar = "Rejeitar todos";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 640, kAltura = 500;
 constexpr int kRadioY = 100, kRadioPasso = 26;
 
@@ -35,12 +35,8 @@ TForm30::TForm30(QWidget* owner, const PedidoPropostas& pedido)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), pedido_(pedido) {
     const World& w = mundo();
     setObjectName("Form30");
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
-
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
-    lbtitulo = criarotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 24, 18, 12, clYellow);
+    molduradialogo(this, kLargura, kAltura);
+    lbtitulo = titulodialogo(this, kTitulo);
     lbtecnico = criarotulo(this, "lbtecnico",
                            w.tecnicoValido(pedido.tecnico)
                                ? qs(w.tecnicos[size_t(pedido.tecnico)].nome.utf8())

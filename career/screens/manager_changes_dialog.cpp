@@ -5,6 +5,7 @@
 #include "controls/widgets/markup_label.h"
 #include "platform/app.h"
 #include "platform/services.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -15,9 +16,7 @@ namespace {
 
 const char* const kTitulo = "Demissões na rodada!";
 const char* const kColunas[4] = {"Clube", "Técnico demitido", "Substituto", "Motivo"};
-const char* const kContinuar = "Continuar >>";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 680, kAltura = 340;
 // The list panel: its designed height, the height of a row, and the room
 // kept under the rows when they need more than the designed height.
@@ -33,12 +32,8 @@ TForm57::TForm57(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     const World& w = mundo();
     setObjectName("Form57");
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
-
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
-    lbtitulo = criarotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 24, 18, 12, clYellow);
+    molduradialogo(this, kLargura, kAltura);
+    lbtitulo = titulodialogo(this, kTitulo);
     Label** cabecalho[4] = {&lbclube, &lbantigo, &lbnovo, &lbmotivo};
     const char* nomes[4] = {"lbclube", "lbantigo", "lbnovo", "lbmotivo"};
     for (int i = 0; i < 4; ++i)
@@ -66,16 +61,7 @@ TForm57::TForm57(QWidget* owner)
     lista->setHTMLText(qs(linhastrocastecnicos(w, refs)));
     ScrollBox1->setContentSize(kLargura - 48 - 20, alturalista + 8);
 
-    btcontinuar = criabotao(this, "btcontinuar", QString::fromUtf8(kContinuar),
-                            (kLargura - 120) / 2, kAltura - 52, 120, 30);
-    btcontinuar->modalResult = mrOk;
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-            key = 0;
-            btcontinuar->Click();
-        }
-    };
+    btcontinuar = botaocontinuar(this, kLargura, kAltura - 52);
     Timer1 = new Timer(this, kRapidoMs);
     Timer1->setEnabled(w.geral.rapido != 0);
     Timer1->onTimer = [this] {

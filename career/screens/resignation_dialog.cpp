@@ -1,6 +1,7 @@
 #include "career/screens/resignation_dialog.h"
 
 #include "controls/widgets/grad_button.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/screen_kit.h"
 
 namespace vz {
@@ -12,7 +13,6 @@ const char* const kPergunta = "Deseja mesmo se demitir do time atual?";
 const char* const kSim = "Sim";
 const char* const kNao = "Não";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 340, kAltura = 140;
 
 }  // namespace
@@ -21,11 +21,8 @@ constexpr int kLargura = 340, kAltura = 140;
 TForm65::TForm65(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     setObjectName("Form65");
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
-    criarotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 24, 18, 12, clYellow);
+    molduradialogo(this, kLargura, kAltura);
+    titulodialogo(this, kTitulo);
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(kPergunta), 24, 52, 9);
     btsim = criabotao(this, "btsim", QString::fromUtf8(kSim), kLargura / 2 - 110, 88, 100, 30);
     btsim->modalResult = mrYes;

@@ -4,6 +4,7 @@
 #include "controls/widgets/grad_button.h"
 #include "shell/basic_types.h"
 #include "shell/money_text.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -21,7 +22,6 @@ const char* const kZero = "0 mil";  // the debt and interest without a debt
 const char* const kPegar = "Pegar 500 mil emprestado";
 const char* const kPagar = "Pagar 500 mil";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kColunaValor = 190;
 
 Label* valor(QWidget* pai, const char* nome, int y) {
@@ -37,11 +37,8 @@ Label* valor(QWidget* pai, const char* nome, int y) {
 TForm28::TForm28(QWidget* owner, int time)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), time_(time) {
     setObjectName("Form28");
-    setClientSize(380, 220);
-    setColor(kFundo);
-    tileBackground = true;
+    molduradialogo(this, 380, 220);
     closeOnEsc = true;
-    criapainel(this, "painel", 8, 8, 364, 204);
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTitulo), 22, 16, 12, clYellow);
     GradButton2 = criabotao(this, "GradButton2", "X", 336, 14, 24, 22);
     GradButton2->onClick = [this] { closeForm(); };

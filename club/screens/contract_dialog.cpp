@@ -8,6 +8,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "platform/services.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 
@@ -135,10 +136,7 @@ void TForm24::bt3Click() { setModalResult(mrCancel); }
 TForm25::TForm25(QWidget* owner, const PedidoContraproposta& pedido)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     setObjectName("Form25");
-    setClientSize(420, 150);
-    setColor(kFundo);
-    tileBackground = true;
-    criapainel(this, "painel", 8, 8, 404, 134);
+    molduradialogo(this, 420, 150);
     Label1 = rotulo(this, "Label1", QString::fromUtf8(kJogadorDisse), 24, 26);
     Label2 =
         rotulo(this, "Label2", qs(textoexigencia(pedido.salarioexigido)), 24, 52, 12, clYellow);

@@ -1,6 +1,7 @@
 #include "club/screens/death_notice_dialog.h"
 
 #include "controls/widgets/grad_button.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -17,7 +18,6 @@ const char* const kPontos =
     "O seu clube foi responsabilizado pela morte e irá perder 5 pontos no campeonato.";
 const char* const kFechar = "Fechar";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 420, kAltura = 250;
 
 Label* caixatexto(QWidget* pai, const char* nome, const char* texto, int y, int altura) {
@@ -36,12 +36,8 @@ TForm72::TForm72(QWidget* owner, int jogador)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     const World& w = mundo();
     setObjectName("Form72");
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
-
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
-    lbtitulo = criarotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 24, 18, 12, clYellow);
+    molduradialogo(this, kLargura, kAltura);
+    lbtitulo = titulodialogo(this, kTitulo);
     lbtexto = caixatexto(this, "lbtexto", kTexto, 52, 54);
     lbnome = criarotulo(
         this, "lbnome",

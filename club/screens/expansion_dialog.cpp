@@ -2,6 +2,7 @@
 
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -15,7 +16,6 @@ const char* const kSetores[4] = {"Geral:", "Arquibancada:", "Cadeiras:", "Camaro
 const char* const kPedir = "Pedir orçamento";
 const char* const kConstruir = "Iniciar construção";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 460, kAltura = 330;
 constexpr int kTopoSetores = 56, kAlturaSetor = 30;
 constexpr int kDigitos = 6;
@@ -26,11 +26,8 @@ constexpr int kDigitos = 6;
 TForm10::TForm10(QWidget* owner, int time)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), time_(time) {
     setObjectName("Form10");
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
+    molduradialogo(this, kLargura, kAltura);
     closeOnEsc = true;
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
     const World& w = mundo();
     Label1 = criarotulo(this, "Label1", qs(capacidadeatual(w, time)), 22, 20, 10, clYellow);
     GradButton2 = criabotao(this, "GradButton2", "X", kLargura - 44, 16, 24, 22);

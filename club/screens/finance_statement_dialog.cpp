@@ -5,6 +5,7 @@
 #include "club/finances.h"
 #include "controls/widgets/grad_button.h"
 #include "shell/money_text.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -41,7 +42,6 @@ constexpr Linha_ kExtrato[TForm22::kLinhas] = {
 };
 const char* const kSemJuros = "$0";  // the interest line without a debt
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 340, kTopo = 44, kAlturaLinha = 19, kAlturaSecao = 22;
 constexpr int kColunaTexto = 40, kColunaValor = 170, kLarguraValor = 140;
 
@@ -55,15 +55,12 @@ QString dinheiro(int64_t v) {
 TForm22::TForm22(QWidget* owner, int time)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     setObjectName("Form22");
-    setColor(kFundo);
-    tileBackground = true;
     closeOnEsc = true;
 
     int altura = kTopo;
     for (const Linha_& l : kExtrato) altura += kAlturaLinha + (l.secao ? kAlturaSecao : 0);
     altura += 20;
-    setClientSize(kLargura, altura);
-    criapainel(this, "painel", 8, 8, kLargura - 16, altura - 16);
+    molduradialogo(this, kLargura, altura);
 
     const World& w = mundo();
     Label1 = criarotulo(this, "Label1",

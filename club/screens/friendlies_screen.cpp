@@ -5,6 +5,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "shell/dates.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -24,7 +25,6 @@ const char* const kMarcar = "Marcar amistoso";
 const char* const kSim = "Sim";
 const char* const kNao = "Não";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 440, kAltura = 300;
 constexpr int kColunaCombo = 150, kLarguraCombo = 250;
 
@@ -59,11 +59,8 @@ TForm81::TForm81(QWidget* owner, int time, bool pretemporada)
       time_(time),
       pretemporada_(pretemporada) {
     setObjectName("Form81");
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
+    molduradialogo(this, kLargura, kAltura);
     closeOnEsc = true;
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
     const World& w = mundo();
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(pretemporada ? kTituloPre : kTitulo), 22,
                         16, 12, clYellow);
@@ -142,10 +139,7 @@ void TForm81::bt1Click() {
 TForm84::TForm84(QWidget* owner, const PedidoAmistoso& pedido)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     setObjectName("Form84");
-    setClientSize(420, 150);
-    setColor(kFundo);
-    tileBackground = true;
-    criapainel(this, "painel", 8, 8, 404, 134);
+    molduradialogo(this, 420, 150);
     const TextosAmistoso t = textosamistoso(mundo(), pedido);
     Label1 = criarotulo(this, "Label1", qs(t.pergunta), 22, 20, 9);
     Label1->autoSize = false;

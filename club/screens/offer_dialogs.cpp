@@ -10,6 +10,7 @@
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/rounding.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/label_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
@@ -201,10 +202,7 @@ TForm61::TForm61(QWidget* owner, const std::string& mensagem)
 
 void TForm61::monta(const QString& texto, bool exigencia) {
     setObjectName("Form61");
-    setClientSize(420, 170);
-    setColor(kFundo);
-    tileBackground = true;
-    criapainel(this, "painel", 8, 8, 404, 154);
+    molduradialogo(this, 420, 170);
     Label1 = rotulopainel(this, "Label1", 24, 20, 372, 80, 10, true);
     Label1->setHTMLText(sombra(texto));
     bt2 = criabotao(this, "bt2", QString::fromUtf8(exigencia ? kAceitar : kOk),

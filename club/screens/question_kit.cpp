@@ -2,6 +2,7 @@
 
 #include "controls/widgets/grad_button.h"
 #include "shell/lookups.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/user_places.h"
@@ -14,18 +15,13 @@ namespace {
 const char* const kSim = "Sim";
 const char* const kNao = "Não";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
-
 }  // namespace
 
 TopoPergunta topopergunta(Form* f, int largura, int altura, const char* titulo, int clube) {
     const World& w = mundo();
-    f->setClientSize(largura, altura);
-    f->setColor(kFundo);
-    f->tileBackground = true;
-    criapainel(f, "painel", 8, 8, largura - 16, altura - 16);
+    molduradialogo(f, largura, altura);
     TopoPergunta t;
-    t.lbtitulo = criarotulo(f, "lbtitulo", QString::fromUtf8(titulo), 24, 18, 12, clYellow);
+    t.lbtitulo = titulodialogo(f, titulo);
     t.escudo = new Image(f);
     t.escudo->setObjectName("escudo");
     t.escudo->setBounds(largura - 88, 18, 64, 64);

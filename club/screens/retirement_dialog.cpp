@@ -5,6 +5,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "shell/name_tables.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -28,7 +29,6 @@ const char* const kPosicoes[5] = {"Goleiro", "Lateral", "Zagueiro", "Meio-Campo"
 const char* const kAposentar = "Aposentar";
 const char* const kCancelar = "Cancelar";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 460, kAltura = 360;
 constexpr int kNomeMaximo = 20;
 
@@ -38,11 +38,8 @@ constexpr int kNomeMaximo = 20;
 TForm48::TForm48(QWidget* owner, int jogador)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), jogador_(jogador) {
     setObjectName("Form48");
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
+    molduradialogo(this, kLargura, kAltura);
     closeOnEsc = true;
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
     const World& w = mundo();
     const bool valido = w.jogadorValido(jogador);
     const std::string nome = valido ? w.jogadores[size_t(jogador)].nome.utf8() : std::string();

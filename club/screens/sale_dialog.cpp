@@ -7,6 +7,7 @@
 #include "controls/widgets/markup_buttons.h"
 #include "platform/app.h"
 #include "shell/money_text.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -32,7 +33,6 @@ const char* const kColocar = "Colocar à venda";
 const char* const kCancelar = "Cancelar";
 const char* const kReposto = "1000";  // a box that holds no price above 0
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 480, kAltura = 380, kAlturaSemMulta = 290;
 constexpr int kDigitos = 6;
 
@@ -51,16 +51,13 @@ Edit* caixa(QWidget* pai, const char* nome, int x, int y) {
 TForm44::TForm44(QWidget* owner, int jogador)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), jogador_(jogador) {
     setObjectName("Form44");
-    setColor(kFundo);
-    tileBackground = true;
     closeOnEsc = true;
     const World& w = mundo();
     const bool valido = w.jogadorValido(jogador);
     const vz::jogador_* j = valido ? &w.jogadores[size_t(jogador)] : nullptr;
     const int multa = valido ? multaestimada(w, jogador) : 0;
     const int altura = multa > 0 ? kAltura : kAlturaSemMulta;
-    setClientSize(kLargura, altura);
-    criapainel(this, "painel", 8, 8, kLargura - 16, altura - 16);
+    molduradialogo(this, kLargura, altura);
 
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTitulo), 22, 16, 12, clYellow);
     Label2 = criarotulo(this, "Label2", QString::fromUtf8(kVendaDo), 22, 48);

@@ -4,6 +4,7 @@
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
 #include "shell/name_tables.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -17,7 +18,6 @@ const char* const kTitulo = "Escolher número";
 const char* const kOk = "OK";
 const char* const kCancelar = "Cancelar";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 320, kAltura = 440;
 
 }  // namespace
@@ -27,11 +27,8 @@ TForm82::TForm82(QWidget* owner, int jogador)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), jogador_(jogador) {
     setObjectName("Form82");
     setCaption(QString::fromUtf8(kTitulo));
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
+    molduradialogo(this, kLargura, kAltura);
     closeOnEsc = true;
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
     const World& w = mundo();
     QString titulo;
     int time = -1, atual = 0;

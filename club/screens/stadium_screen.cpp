@@ -4,6 +4,7 @@
 #include "club/stadium.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -17,7 +18,6 @@ const char* const kReferencias[4] = {"Ger.:", "Arq.:", "Cad.:", "Cam.:"};
 const char* const kNomesSetas[4] = {"upg", "upa", "upc", "upcm"};
 const char* const kExpandir = "Expandir estádio";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kLargura = 460, kAltura = 300;
 constexpr int kTopoSetores = 60, kAlturaSetor = 30;
 
@@ -27,11 +27,8 @@ constexpr int kTopoSetores = 60, kAlturaSetor = 30;
 TForm8::TForm8(QWidget* owner, int time)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), time_(time) {
     setObjectName("Form8");
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
+    molduradialogo(this, kLargura, kAltura);
     closeOnEsc = true;
-    criapainel(this, "painel", 8, 8, kLargura - 16, kAltura - 16);
     Label1 = criarotulo(this, "Label1", QString(), 22, 18, 11, clYellow);
     Label1->autoSize = false;
     Label1->setBounds(22, 18, kLargura - 80, 22);

@@ -7,6 +7,7 @@
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -19,8 +20,6 @@ namespace {
 const char* const kTitulo = "Últimas transferências";
 const char* const kTodos = "Todos";
 
-constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
-
 }  // namespace
 
 // layout: ours
@@ -29,12 +28,8 @@ TForm58::TForm58(QWidget* owner, ModoTransferencias modo, int time)
       modo_(modo),
       time_(time) {
     setObjectName("Form58");
-    setClientSize(600, 440);
-    setColor(kFundo);
-    tileBackground = true;
+    molduradialogo(this, 600, 440);
     closeOnEsc = true;
-
-    criapainel(this, "painel", 8, 8, 584, 424);
     lbtitulo = rotulopainel(this, "lbtitulo", 20, 14, 300, 26, 14, true);
     lbtitulo->setHTMLText(sombra(QString::fromUtf8(kTitulo)));
     lbsubtitulo = rotulopainel(this, "lbsubtitulo", 20, 42, 300, 18, 9, false);
