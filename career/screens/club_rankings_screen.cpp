@@ -10,6 +10,7 @@
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -50,10 +51,7 @@ TForm71::TForm71(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form71");
     setCaption(QString::fromUtf8(kTextos[0]));
-    setClientSize(kLargura, kAltura);
-    setColor(clGreen);
-    tileBackground = true;
-    setStyleSheet("vz--TForm71 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
     closeOnEsc = true;
 
     Image1 = new Image(this);
@@ -74,10 +72,8 @@ TForm71::TForm71(QWidget* owner)
     lblegenda->setGeometry(kLargura - 246, 80, 230, 18);
 
     for (int n = 1; n <= 2; ++n) {
-        TGxGrid* g = criagrade(this, coluna("listr", n), 16, kTopoLista, kLargura - 32,
-                               kAltura - kTopoLista - 16, 20, 18);
-        g->SelectionColor = rgb(20, 110, 40);
-        g->SetHighlightedTextColor(clWhite);
+        TGxGrid* g = gradetabela(this, coluna("listr", n), 16, kTopoLista, kLargura - 32,
+                                 kAltura - kTopoLista - 16, 20, 18);
         colunanumero(g, coluna("gxcolocacao", n).toUtf8().constData(), "", 34);
         colunaimagem(g, coluna("gxescudo", n).toUtf8().constData(), "", 24, &escudos_);
         colunanumero(g, coluna("gxid", n).toUtf8().constData(), "", 10, false);

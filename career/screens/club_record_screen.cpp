@@ -11,6 +11,7 @@
 #include "shell/lookups.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/screens/user_places.h"
 #include "shell/world.h"
 
@@ -47,10 +48,7 @@ TForm55::TForm55(QWidget* owner, int time)
     constexpr int kLargura = 780, kAltura = 530;
     setObjectName("Form55");
     setCaption(QString::fromUtf8(kTextos[0]));
-    setClientSize(kLargura, kAltura);
-    setColor(clGreen);
-    tileBackground = true;
-    setStyleSheet("vz--TForm55 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
     closeOnEsc = true;
 
     escudo = new Image(this);
@@ -67,9 +65,7 @@ TForm55::TForm55(QWidget* owner, int time)
     GradButton2 = botaofechar(this, kLargura - 49, 16);
     GradButton2->onClick = [this] { GradButton2Click(); };
 
-    Grid = criagrade(this, "Grid", 16, 60, kLargura - 32, 390, 19, 18);
-    Grid->SelectionColor = rgb(20, 110, 40);
-    Grid->SetHighlightedTextColor(clWhite);
+    Grid = gradetabela(this, "Grid", 16, 60, kLargura - 32, 390, 19, 18);
     colunatexto(Grid, "ano", "Ano", 44);
     colunatexto(Grid, "campeonato", "Campeonato", 150, taLeftJustify);
     colunatexto(Grid, "colocacao", "Colocação", 140, taLeftJustify);
@@ -155,10 +151,7 @@ TForm74::TForm74(QWidget* owner, int time)
     constexpr int kLargura = 800, kAltura = 380;
     setObjectName("Form74");
     setCaption(QString::fromUtf8(kTextos[2]));
-    setClientSize(kLargura, kAltura);
-    setColor(clGreen);
-    tileBackground = true;
-    setStyleSheet("vz--TForm74 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
 
     escudoimg = new Image(this);
     escudoimg->setObjectName("escudoimg");

@@ -8,6 +8,7 @@
 #include "season/screens/competition_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -29,10 +30,7 @@ TForm15::TForm15(QWidget* owner, int timea, int timeb)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form15");
     setCaption(QString::fromUtf8(kTextos[0]));
-    setClientSize(kLargura, kAltura);
-    setColor(clGreen);
-    tileBackground = true;
-    setStyleSheet("vz--TForm15 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
     closeOnEsc = true;
     keyPreview = true;
     onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
@@ -71,9 +69,7 @@ TForm15::TForm15(QWidget* owner, int timea, int timeb)
     Label4->setGeometry((kLargura - 120) / 2, 136, 120, 20);
     Label4->setAlignment(Qt::AlignCenter);
 
-    Gridview1 = criagrade(this, "Gridview1", 16, 172, kLargura - 32, kAltura - 188, 19, 18);
-    Gridview1->SelectionColor = rgb(20, 110, 40);
-    Gridview1->SetHighlightedTextColor(clWhite);
+    Gridview1 = gradetabela(this, "Gridview1", 16, 172, kLargura - 32, kAltura - 188, 19, 18);
     colunatexto(Gridview1, "gxano", "Ano", 44);
     colunatexto(Gridview1, "gxestadio", "Local", 130, taLeftJustify);
     colunatexto(Gridview1, "gxt1", "", 120, taRightJustify);
@@ -126,15 +122,13 @@ void TForm15::mostraconfrontos(int timea, int timeb) {
     const Confrontos c = vz::mostraconfrontos(w_, timea, timeb);
     Gridview1->BeginUpdate();
     Gridview1->ClearRows();
-    for (const LinhaConfronto& l : c.linhas) {
-        const int r = Gridview1->AddRow(1);
-        Gridview1->SetCellTextByVariant("gxano", r, qs(l.ano));
-        Gridview1->SetCellTextByVariant("gxestadio", r, qs(l.local));
-        Gridview1->SetCellTextByVariant("gxt1", r, qs(l.time1));
-        Gridview1->SetCellTextByVariant("gxp", r, qs(l.placar));
-        Gridview1->SetCellTextByVariant("gxt2", r, qs(l.time2));
-        Gridview1->SetCellTextByVariant("gxcamp", r, qs(l.campeonato));
-    }
+    for (const LinhaConfronto& l : c.linhas)
+        adicionalinha(Gridview1, {{"gxano", qs(l.ano)},
+                                  {"gxestadio", qs(l.local)},
+                                  {"gxt1", qs(l.time1)},
+                                  {"gxp", qs(l.placar)},
+                                  {"gxt2", qs(l.time2)},
+                                  {"gxcamp", qs(l.campeonato)}});
     Gridview1->EndUpdate();
     Gridview1->SetSelectedRow(-1);
     Label4->setText(qs(c.jogos));

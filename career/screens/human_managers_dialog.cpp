@@ -8,6 +8,7 @@
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -15,7 +16,6 @@ namespace vz {
 namespace {
 
 constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
-const TColor kSelecao = rgb(20, 110, 40);
 constexpr int kLargura = 440, kAltura = 292;
 constexpr int kMaxNome = 25;
 
@@ -39,9 +39,7 @@ TForm50::TForm50(QWidget* owner)
     molduradialogo(this, kLargura, kAltura);
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTextos[0]), 24, 18, 12, clYellow);
 
-    grid1 = criagrade(this, "grid1", 24, 48, kLargura - 48, 170, 20, 18);
-    grid1->SelectionColor = kSelecao;
-    grid1->SetHighlightedTextColor(clWhite);
+    grid1 = gradetabela(this, "grid1", 24, 48, kLargura - 48, 170, 20, 18);
     colunanumero(grid1, "numero", "", 28);
     colunatexto(grid1, "gxtecnico", "Técnico", 180, taLeftJustify);
     colunatexto(grid1, "gxclube", "Clube Atual", 160, taLeftJustify);
@@ -76,11 +74,10 @@ void TForm50::FormCreate() {
 }
 
 void TForm50::acrescentalinha(int numero, int tecnico, const QString& nome, const QString& clube) {
-    const int r = grid1->AddRow(1);
-    grid1->SetCellTextByVariant("numero", r, QString::number(numero));
-    grid1->SetCellTextByVariant("gxtecnico", r, nome);
-    grid1->SetCellTextByVariant("gxclube", r, clube);
-    grid1->SetCellTextByVariant("id", r, QString::number(tecnico));
+    adicionalinha(grid1, {{"numero", QString::number(numero)},
+                          {"gxtecnico", nome},
+                          {"gxclube", clube},
+                          {"id", QString::number(tecnico)}});
 }
 
 // The running numbers follow the rows left.

@@ -11,6 +11,7 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -18,8 +19,6 @@ namespace vz {
 namespace {
 
 constexpr int kLargura = 600, kAltura = 448;
-constexpr TColor kFundo = clGreen;
-const TColor kSelecao = rgb(20, 110, 40);
 
 const char* const kTextos[] = {
     "Sua caixa de emails",                         // 0
@@ -37,10 +36,7 @@ TForm62::TForm62(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form62");
     setCaption(QString::fromUtf8(kTextos[0]));
-    setClientSize(kLargura, kAltura);
-    setColor(kFundo);
-    tileBackground = true;
-    setStyleSheet("vz--TForm62 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
     closeOnEsc = true;
 
     Image1 = new Image(this);
@@ -53,9 +49,7 @@ TForm62::TForm62(QWidget* owner)
     GradButton1 = botaofechar(this, kLargura - 49, 14);
     GradButton1->onClick = [this] { GradButton1Click(); };
 
-    grid = criagrade(this, "grid", 16, 56, kLargura - 32, 214, 19, 18);
-    grid->SelectionColor = kSelecao;
-    grid->SetHighlightedTextColor(clWhite);
+    grid = gradetabela(this, "grid", 16, 56, kLargura - 32, 214, 19, 18);
     colunanumero(grid, "id", "", 40, false);
     colunaimagem(grid, "lido", "", 24, &marcasemail());
     colunatexto(grid, "assunto", "Assunto", 300, taLeftJustify);
@@ -96,14 +90,12 @@ void TForm62::FormCreate() {
     Memo1->clear();
     grid->BeginUpdate();
     grid->ClearRows();
-    for (const LinhaMensagem& m : caixaemails(w_)) {
-        const int r = grid->AddRow(1);
-        grid->SetCellTextByVariant("id", r, QString::number(m.id));
-        grid->SetCellTextByVariant("lido", r, m.lida ? "1" : "0");
-        grid->SetCellTextByVariant("assunto", r, qs(m.assunto));
-        grid->SetCellTextByVariant("from", r, qs(m.remetente));
-        grid->SetCellTextByVariant("gxdata", r, qs(m.data));
-    }
+    for (const LinhaMensagem& m : caixaemails(w_))
+        adicionalinha(grid, {{"id", QString::number(m.id)},
+                             {"lido", m.lida ? "1" : "0"},
+                             {"assunto", qs(m.assunto)},
+                             {"from", qs(m.remetente)},
+                             {"gxdata", qs(m.data)}});
     grid->EndUpdate();
     grid->SetSelectedRow(-1);
 }

@@ -15,6 +15,7 @@
 #include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -22,7 +23,6 @@ namespace vz {
 namespace {
 
 constexpr int kLargura = 780, kAltura = 580;
-const TColor kSelecao = rgb(20, 110, 40);
 const TColor kVerdeHumano = rgb(0, 64, 0);
 
 const char* const kTextos[] = {
@@ -56,10 +56,7 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form47");
     setCaption(QString::fromUtf8(kTextos[0]));
-    setClientSize(kLargura, kAltura);
-    setColor(clGreen);
-    tileBackground = true;
-    setStyleSheet("vz--TForm47 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
     closeOnEsc = true;
 
     Image1 = new Image(this);
@@ -71,9 +68,7 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     btfechar = botaofechar(this, kLargura - 49, 14);
     btfechar->onClick = [this] { closeForm(); };
 
-    grid1 = criagrade(this, "grid1", 16, 56, 400, 470, 19, 18);
-    grid1->SelectionColor = kSelecao;
-    grid1->SetHighlightedTextColor(clWhite);
+    grid1 = gradetabela(this, "grid1", 16, 56, 400, 470, 19, 18);
     colunanumero(grid1, "colocacao", "", 30);
     colunatexto(grid1, "gxtecnico", "Técnico", 160, taLeftJustify);
     colunatexto(grid1, "timeatual", "Time atual", 140, taLeftJustify);

@@ -16,6 +16,7 @@
 #include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -41,10 +42,7 @@ TForm16::TForm16(QWidget* owner, int jogador)
       jogador_(jogador) {
     setObjectName("Form16");
     setCaption(QString::fromUtf8(kTextos[0]));
-    setClientSize(kLargura, kAltura);
-    setColor(clGreen);
-    tileBackground = true;
-    setStyleSheet("vz--TForm16 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
 
     MarkupLabel1 = new TMarkupLabel(this);
     MarkupLabel1->setObjectName("MarkupLabel1");
@@ -68,9 +66,7 @@ TForm16::TForm16(QWidget* owner, int jogador)
     GradButton3->hide();
 
     Label2 = criarotulo(this, "Label2", QString::fromUtf8(kTextos[1]), 376, 46, 10);
-    gridview1 = criagrade(this, "gridview1", 376, 68, kLargura - 392, 390, 19, 18);
-    gridview1->SelectionColor = rgb(20, 110, 40);
-    gridview1->SetHighlightedTextColor(clWhite);
+    gridview1 = gradetabela(this, "gridview1", 376, 68, kLargura - 392, 390, 19, 18);
     colunanumero(gridview1, "gxid", "", 40, false);
     colunatexto(gridview1, "gxdata", "Data", 74);
     colunatexto(gridview1, "gxjogo", "Jogo", 220, taLeftJustify);
@@ -106,13 +102,11 @@ void TForm16::mostracarreira(int primeira) {
 void TForm16::listajogos() {
     gridview1->BeginUpdate();
     gridview1->ClearRows();
-    for (const LinhaJogoJogador& j : jogosdojogador(w_, jogador_)) {
-        const int r = gridview1->AddRow(1);
-        gridview1->SetCellTextByVariant("gxid", r, QString::number(j.sumula));
-        gridview1->SetCellTextByVariant("gxdata", r, qs(datatexto(j.data)));
-        gridview1->SetCellTextByVariant("gxjogo", r, qs(j.jogo));
-        gridview1->SetCellTextByVariant("gxnota", r, qs(FloatToStr(j.nota)));
-    }
+    for (const LinhaJogoJogador& j : jogosdojogador(w_, jogador_))
+        adicionalinha(gridview1, {{"gxid", QString::number(j.sumula)},
+                                  {"gxdata", qs(datatexto(j.data))},
+                                  {"gxjogo", qs(j.jogo)},
+                                  {"gxnota", qs(FloatToStr(j.nota))}});
     gridview1->EndUpdate();
     gridview1->SetSelectedRow(-1);
 }

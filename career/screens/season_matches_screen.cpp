@@ -10,6 +10,7 @@
 #include "shell/lookups.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/screens/user_places.h"
 #include "shell/world.h"
 
@@ -30,10 +31,7 @@ TForm18::TForm18(QWidget* owner, int time)
       w_(mundo()),
       time_(time) {
     setObjectName("Form18");
-    setClientSize(kLargura, kAltura);
-    setColor(clGreen);
-    tileBackground = true;
-    setStyleSheet("vz--TForm18 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
     keyPreview = true;
     onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -54,9 +52,7 @@ TForm18::TForm18(QWidget* owner, int time)
     bt3 = botaofechar(this, kLargura - 49, 18);
     bt3->onClick = [this] { bt3Click(); };
 
-    list1 = criagrade(this, "list1", 16, 64, kLargura - 32, kAltura - 80, 19, 18);
-    list1->SelectionColor = rgb(20, 110, 40);
-    list1->SetHighlightedTextColor(clWhite);
+    list1 = gradetabela(this, "list1", 16, 64, kLargura - 32, kAltura - 80, 19, 18);
     colunatexto(list1, "gxdata", "Data", 112);
     colunatexto(list1, "gxforacasa", "", 22);
     colunatexto(list1, "gxtime1", "", 130, taRightJustify);
@@ -98,18 +94,16 @@ void TForm18::listajogos(int tipo) {
     list1->ClearRows();
     // A filter that names no kind lists nothing.
     if (tipo != -2) {
-        for (const LinhaJogoTime& j : jogosdotime(w_, time_, tipo)) {
-            const int r = list1->AddRow(1);
-            list1->SetCellTextByVariant("gxdata", r, qs(j.datatexto));
-            list1->SetCellTextByVariant("gxforacasa", r, qs(j.local));
-            list1->SetCellTextByVariant("gxtime1", r, qs(j.time1));
-            list1->SetCellTextByVariant("gxx", r, qs(j.placar));
-            list1->SetCellTextByVariant("gxtime2", r, qs(j.time2));
-            list1->SetCellTextByVariant("gxnomecamp", r, qs(j.campeonato));
-            list1->SetCellTextByVariant("gxpublico", r, qs(j.publico));
-            list1->SetCellTextByVariant("gxrenda", r, qs(j.renda));
-            list1->SetCellTextByVariant("gxid", r, QString::number(j.partida));
-        }
+        for (const LinhaJogoTime& j : jogosdotime(w_, time_, tipo))
+            adicionalinha(list1, {{"gxdata", qs(j.datatexto)},
+                                  {"gxforacasa", qs(j.local)},
+                                  {"gxtime1", qs(j.time1)},
+                                  {"gxx", qs(j.placar)},
+                                  {"gxtime2", qs(j.time2)},
+                                  {"gxnomecamp", qs(j.campeonato)},
+                                  {"gxpublico", qs(j.publico)},
+                                  {"gxrenda", qs(j.renda)},
+                                  {"gxid", QString::number(j.partida)}});
     }
     list1->EndUpdate();
     list1->SetSelectedRow(-1);

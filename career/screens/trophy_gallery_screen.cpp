@@ -8,6 +8,7 @@
 #include "season/screens/competition_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -31,10 +32,7 @@ TForm19::TForm19(QWidget* owner, int tecnico)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form19");
     setCaption(QString::fromUtf8(kTextos[0]));
-    setClientSize(kLargura, kAltura);
-    setColor(clGreen);
-    tileBackground = true;
-    setStyleSheet("vz--TForm19 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
     closeOnEsc = true;
 
     Image1 = new Image(this);

@@ -10,6 +10,7 @@
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -39,10 +40,7 @@ QString adjetivoestado(int s) { return qs(std::string(nomeSeguro(adjetivosestado
 TForm63::TForm63(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form63");
-    setClientSize(kLargura, kAltura);
-    setColor(clGreen);
-    tileBackground = true;
-    setStyleSheet("vz--TForm63 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
 
     // layout: ours where the design gives no place (the picture, the note,
     // the arrows' size).

@@ -11,6 +11,7 @@
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -36,10 +37,7 @@ QString nomeestado(int s) { return qs(std::string(nomeSeguro(nomesestados, s)));
 TForm20::TForm20(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::OwnerCenter}), w_(mundo()) {
     setObjectName("Form20");
-    setClientSize(kLargura, kAltura);
-    setColor(clGreen);
-    tileBackground = true;
-    setStyleSheet("vz--TForm20 { border: 2px solid black; }");
+    molduratabela(this, kLargura, kAltura);
     // The screen closes on its "X" and on Enter, not on Esc.
     keyPreview = true;
     onKeyDown = [this](int& key, Qt::KeyboardModifiers) {

@@ -1,0 +1,27 @@
+#pragma once
+// The look the game's table screens share (the career's history, records and
+// rankings, the competitions' lists): the form with the black border over
+// the tiled background, the list with the green selection, and a list row
+// filled column by column.
+#include <initializer_list>
+#include <utility>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace vz {
+
+class TGxGrid;
+
+// Makes `f` `largura` x `altura` in `cor` under the tiled background, with a
+// black border two pixels wide.
+void molduratabela(Form* f, int largura, int altura, TColor cor = clGreen);
+// A list (shell/screens/screen_kit.h: criagrade) whose selected row is green
+// with white text.
+TGxGrid* gradetabela(QWidget* pai, const QString& nome, int x, int y, int w, int h, int linha,
+                     int cabecalho);
+// Adds a row at the end of `g` with each text in the column of its name;
+// returns the row.
+int adicionalinha(TGxGrid* g, std::initializer_list<std::pair<const char*, QString>> celulas);
+
+}  // namespace vz
