@@ -208,10 +208,7 @@ TEST_F(Historia, TheHeadToHeadListsEveryMeetingOfTheTwoClubsChosen) {
 
 TEST_F(Historia, TheMainScreenOpensTheSeasonMatchesAndTheHeadToHead) {
     novacarreira();
-    mundo().telainicial = 1;
-    mostratelaprincipal();
-    mundo().telainicial = 0;
-    QPointer<TForm13> t = TForm13::atual();
+    QPointer<TForm13> t = abreprincipal();
     ASSERT_TRUE(t);
     for (auto [key, mods] : {std::pair{Qt::Key_F4, Qt::KeyboardModifiers(Qt::NoModifier)},
                              std::pair{Qt::Key_J, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {

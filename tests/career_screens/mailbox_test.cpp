@@ -26,10 +26,7 @@ class Caixa : public ScreenTest {
 protected:
     TForm13* abre() {
         novacarreira();
-        mundo().telainicial = 1;
-        mostratelaprincipal();
-        mundo().telainicial = 0;
-        return TForm13::atual();
+        return abreprincipal();
     }
 };
 

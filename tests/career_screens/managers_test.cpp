@@ -49,10 +49,7 @@ protected:
             mundo() = doisanos();
         else
             novacarreira();
-        mundo().telainicial = 1;
-        mostratelaprincipal();
-        mundo().telainicial = 0;
-        return TForm13::atual();
+        return abreprincipal();
     }
     // The managers menu, dropped by its toolbar icon, and one of its items.
     static void menutecnicos(TForm13* t, const char* item) {

@@ -99,10 +99,7 @@ void conferecolunas(TGxGrid* g, int sufixo, int pais) {
 
 TEST_F(Rankings, BothListsFollowTheCountryAndAModeSwitchBuildsNothingTwice) {
     mundo() = passadaatemporada();
-    mundo().telainicial = 1;
-    mostratelaprincipal();
-    mundo().telainicial = 0;
-    QPointer<TForm13> t = TForm13::atual();
+    QPointer<TForm13> t = abreprincipal();
     ASSERT_TRUE(t);
     const World& w = mundo();
     int brasil = -1;

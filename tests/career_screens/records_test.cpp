@@ -202,10 +202,7 @@ TEST_F(Registros, ThePlayersHistoryOpensFromTheSquadsAndTheTopScorers) {
     };
 
     novacarreira();
-    mundo().telainicial = 1;
-    mostratelaprincipal();
-    mundo().telainicial = 0;
-    QPointer<TForm13> t = TForm13::atual();
+    QPointer<TForm13> t = abreprincipal();
     ASSERT_TRUE(t);
     testkit::clickRow(t->gridview1, 1);
     const int j = t->jogadorselecionado();
@@ -377,10 +374,7 @@ TEST_F(Registros, TheTrophyRoomStandsOneTrophyPerKindWonWithItsCount) {
 // panel's club names open the club's record and trophy room.
 TEST_F(Registros, TheClubsRecordAndTrophiesOpenFromTheBrowserAndTheNextMatch) {
     novacarreira();
-    mundo().telainicial = 1;
-    mostratelaprincipal();
-    mundo().telainicial = 0;
-    QPointer<TForm13> t = TForm13::atual();
+    QPointer<TForm13> t = abreprincipal();
     ASSERT_TRUE(t);
     std::vector<std::pair<QString, int>> vistos;
     auto espera = [&] {
@@ -479,10 +473,7 @@ TEST_F(Registros, TheChampionsHistoryListsTheChampionsOfTheCompetitionChosen) {
 
 TEST_F(Registros, TheToolbarsChampionsIconOpensTheChampionsHistory) {
     novacarreira();
-    mundo().telainicial = 1;
-    mostratelaprincipal();
-    mundo().telainicial = 0;
-    QPointer<TForm13> t = TForm13::atual();
+    QPointer<TForm13> t = abreprincipal();
     ASSERT_TRUE(t);
     bool visto = false;
     testkit::expectModal([&](Form& f) {

@@ -135,10 +135,7 @@ protected:
 };
 
 TEST_F(Navegador, TheMainScreenOpensItsScreens) {
-    mundo().telainicial = 1;
-    mostratelaprincipal();
-    mundo().telainicial = 0;
-    TForm13* t = TForm13::atual();
+    TForm13* t = abreprincipal();
     ASSERT_NE(t, nullptr);
     std::vector<int> vistos;
     auto fecha = [&](Form& f) {

@@ -60,10 +60,7 @@ protected:
     // The main screen of a new career with squad row `linha` selected.
     TForm13* abre(int linha) {
         novacarreira();
-        mundo().telainicial = 1;
-        mostratelaprincipal();
-        mundo().telainicial = 0;
-        TForm13* t = TForm13::atual();
+        TForm13* t = abreprincipal();
         if (t) testkit::clickRow(t->gridview1, linha);
         return t;
     }

@@ -66,10 +66,7 @@ class Desktop : public ScreenTest {};
 
 TEST_F(Desktop, SairDoJogoEndsTheProgramThoughTheScreenRefusesOutsideCloses) {
     novacarreira();
-    mundo().telainicial = 1;
-    mostratelaprincipal();
-    mundo().telainicial = 0;
-    QPointer<TForm13> t = TForm13::atual();
+    QPointer<TForm13> t = abreprincipal();
     ASSERT_TRUE(t);
     QApplication::setActiveWindow(t);
     // The window manager's close and Alt+F4 leave the screen open.

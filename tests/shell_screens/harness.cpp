@@ -60,12 +60,16 @@ void ScreenTest::novacarreira(uint32_t semente) {
     mundo() = std::move(*n->w);
 }
 
-TForm13* MainScreenTest::abre() {
-    novacarreira();
+TForm13* ScreenTest::abreprincipal() {
     mundo().telainicial = 1;
     mostratelaprincipal();
     mundo().telainicial = 0;
     return TForm13::atual();
+}
+
+TForm13* MainScreenTest::abre() {
+    novacarreira();
+    return abreprincipal();
 }
 
 void MainScreenTest::TearDown() {

@@ -21,6 +21,9 @@ protected:
     // A new career of the default world (divisions of 20, one human on the
     // first club of the first list, "Técnico 1") as the career in play.
     static void novacarreira(uint32_t semente = 1);
+    // The main screen of the career in play, shown as after a load (no
+    // pre-round events); null when it does not open.
+    static TForm13* abreprincipal();
     std::string pastasav() const;
     std::string arquivoini() const;
 

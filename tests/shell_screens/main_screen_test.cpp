@@ -36,10 +36,7 @@ class MainScreen : public ScreenTest {
 protected:
     TForm13* abre() {
         novacarreira();
-        mundo().telainicial = 1;
-        mostratelaprincipal();
-        mundo().telainicial = 0;
-        return TForm13::atual();
+        return abreprincipal();
     }
 };
 
