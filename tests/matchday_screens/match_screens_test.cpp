@@ -79,6 +79,37 @@ void mundopequeno(const std::vector<int>& humanos, uint32_t semente = 11) {
     mundo() = std::move(w);
 }
 
+// The small world with club 0 human, and its match against club 1 prepared
+// as the round prepares the day's only match.
+World& umjogo() {
+    mundopequeno({0});
+    World& w = mundo();
+    limparodada(w);
+    w.rodadaatual.numjogos = 1;
+    preparajogo(w, 1, 1, -1, 1, 0);
+    return w;
+}
+
+// A penalty for the human's club in that match, his available takers offered.
+PedidoPenalti penaltihumano(const World& w) {
+    PedidoPenalti p;
+    p.jogo = 1;
+    p.timepenalti = 0;
+    p.timegoleiro = 1;
+    p.humanobate = true;
+    p.batedores = batedoresdisponiveis(w, 0);
+    return p;
+}
+
+// The narration of the human's penalty taken by `batedor`.
+NarracaoPenalti narracaohumano(int batedor) {
+    NarracaoPenalti n;
+    n.humanobate = true;
+    n.timepenalti = 0;
+    n.batedor = batedor;
+    return n;
+}
+
 // A round screen that counts how often the driver arms its clock.
 class TelaContada : public TForm46 {
 public:
@@ -350,11 +381,7 @@ TEST_F(TelasPartida, ARowClickedBetweenTicksResumesTheClockWhenTheLiveScreenClos
 }
 
 TEST_F(TelasPartida, TheFourthSubstitutionShowsTheMessage) {
-    mundopequeno({0});
-    World& w = mundo();
-    limparodada(w);
-    w.rodadaatual.numjogos = 1;
-    preparajogo(w, 1, 1, -1, 1, 0);
+    World& w = umjogo();
     auto* v = new TForm88(nullptr, 1, 1);
     v->show();
     const escalacao_& e = w.escalacoes[size_t(w.times[0].escalacao)];
@@ -379,11 +406,7 @@ TEST_F(TelasPartida, TheFourthSubstitutionShowsTheMessage) {
 }
 
 TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis) {
-    mundopequeno({0});
-    World& w = mundo();
-    limparodada(w);
-    w.rodadaatual.numjogos = 1;
-    preparajogo(w, 1, 1, -1, 1, 0);
+    World& w = umjogo();
     const jogos& s = w.jogosrodada[1];
     for (int k = 0; k < 20; ++k)
         w.lancesrodada.push_back({k % 4 == 3 ? 13 : 4, k % 2 ? s.time2 : s.time1,
@@ -426,11 +449,7 @@ TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
 }
 
 TEST_F(TelasPartida, TheClubPanelsTextsReadOnEveryClubsColours) {
-    mundopequeno({0});
-    World& w = mundo();
-    limparodada(w);
-    w.rodadaatual.numjogos = 1;
-    preparajogo(w, 1, 1, -1, 1, 0);
+    World& w = umjogo();
     const jogos& s = w.jogosrodada[1];
     // White on white at home, yellow on yellow away; the name's colour is the
     // club's second colour, the score's white and the manager's yellow.
@@ -462,11 +481,7 @@ TEST_F(TelasPartida, TheClubPanelsTextsReadOnEveryClubsColours) {
 }
 
 TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
-    mundopequeno({0});
-    World& w = mundo();
-    limparodada(w);
-    w.rodadaatual.numjogos = 1;
-    preparajogo(w, 1, 1, -1, 1, 0);
+    World& w = umjogo();
     DecisoesPartida d(nullptr, nullptr);
     const escalacao_& e = w.escalacoes[size_t(w.times[0].escalacao)];
     w.geral.som = 1;
@@ -498,12 +513,7 @@ TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
 
     // The penalty: the third taker of the list kicks, "Bater" clicked where
     // it shows; the narration ends with the outcome line of the draws.
-    PedidoPenalti p;
-    p.jogo = 1;
-    p.timepenalti = 0;
-    p.timegoleiro = 1;
-    p.humanobate = true;
-    p.batedores = batedoresdisponiveis(w, 0);
+    const PedidoPenalti p = penaltihumano(w);
     testkit::expectModal([](Form& f) {
         auto& t = dynamic_cast<TForm34&>(f);
         testkit::clickRow(t.ListView1, 2);
@@ -512,10 +522,7 @@ TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
     const RespostaPenalti rp = d.cobrancapenalti(w, p);
     EXPECT_FALSE(rp.automatico);
     EXPECT_EQ(rp.batedor, p.batedores[2]);
-    NarracaoPenalti n;
-    n.humanobate = true;
-    n.timepenalti = 0;
-    n.batedor = rp.batedor;
+    NarracaoPenalti n = narracaohumano(rp.batedor);
     n.gol = true;
     n.desfecho = 5;
     QString ultima;
@@ -552,18 +559,9 @@ TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
 // Down chooses the first taker and Enter takes the kick. The narration
 // shows where the button was only once the button has gone.
 TEST_F(TelasPartida, TheHumansPenaltyIsTakenByKeyboardToo) {
-    mundopequeno({0});
-    World& w = mundo();
-    limparodada(w);
-    w.rodadaatual.numjogos = 1;
-    preparajogo(w, 1, 1, -1, 1, 0);
+    World& w = umjogo();
     DecisoesPartida d(nullptr, nullptr);
-    PedidoPenalti p;
-    p.jogo = 1;
-    p.timepenalti = 0;
-    p.timegoleiro = 1;
-    p.humanobate = true;
-    p.batedores = batedoresdisponiveis(w, 0);
+    const PedidoPenalti p = penaltihumano(w);
     ASSERT_GE(p.batedores.size(), 2u);
     testkit::expectModal([](Form& f) {
         auto& t = dynamic_cast<TForm34&>(f);
@@ -582,10 +580,7 @@ TEST_F(TelasPartida, TheHumansPenaltyIsTakenByKeyboardToo) {
     EXPECT_FALSE(rp.automatico);
     ASSERT_GT(rp.batedor, 0);
     EXPECT_NE(std::find(p.batedores.begin(), p.batedores.end(), rp.batedor), p.batedores.end());
-    NarracaoPenalti n;
-    n.humanobate = true;
-    n.timepenalti = 0;
-    n.batedor = rp.batedor;
+    NarracaoPenalti n = narracaohumano(rp.batedor);
     testkit::expectModal([&](Form& f) {
         auto& t = dynamic_cast<TForm34&>(f);
         EXPECT_TRUE(t.info1->isVisible());
