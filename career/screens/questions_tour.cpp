@@ -6,6 +6,7 @@
 #include "career/screens/manager_changes_dialog.h"
 #include "career/screens/resignation_dialog.h"
 #include "controls/widgets/grad_button.h"
+#include "platform/controls.h"
 #include "platform/testing.h"
 #include "shell/decisions.h"
 #include "shell/screens/main_screen.h"
@@ -31,10 +32,14 @@ bool tourperguntas(TForm13& principal,
         if (auto* d = qobject_cast<TForm65*>(&f)) {
             ++vistos;
             foto(d, "TForm65", "resign");
-            d->btnao->Click();
+            testkit::click(d->btnao);
         }
     });
-    principal.Sedemitir1Click();
+    // The toolbar's "Opções" icon (x 110..147 of the 800 x 66 picture) drops
+    // the game menu; then its item.
+    Image* barra = principal.nova_barra;
+    testkit::click(barra, QPoint(128 * barra->width() / 800, 30 * barra->height() / 66));
+    testkit::choose(principal.menujogo, QString::fromUtf8("Se demitir"));
 
     AvisoDemissao a;
     a.time = humano;
@@ -45,7 +50,7 @@ bool tourperguntas(TForm13& principal,
         if (auto* d = qobject_cast<TForm31*>(&f)) {
             ++vistos;
             foto(d, "TForm31", "dismissal");
-            d->btcontinuar->Click();
+            testkit::click(d->btcontinuar);
         }
     });
     decisoes(w).demissao(w, a);
@@ -57,7 +62,7 @@ bool tourperguntas(TForm13& principal,
         if (auto* d = qobject_cast<TForm57*>(&f)) {
             ++vistos;
             foto(d, "TForm57", "managerchanges");
-            d->btcontinuar->Click();
+            testkit::click(d->btcontinuar);
         }
     });
     decisoes(w).trocastecnicos(w);
@@ -70,7 +75,7 @@ bool tourperguntas(TForm13& principal,
         if (auto* d = qobject_cast<TForm30*>(&f)) {
             ++vistos;
             foto(d, "TForm30", "joboffers");
-            d->btrejeitar->Click();
+            testkit::click(d->btrejeitar);
         }
     });
     decisoes(w).propostas(w, p);

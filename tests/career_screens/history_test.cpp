@@ -224,7 +224,7 @@ TEST_F(Historia, TheMainScreenOpensTheSeasonMatchesAndTheHeadToHead) {
         ASSERT_TRUE(qobject_cast<TForm15*>(&f));
         f.closeForm();
     });
-    t->Image13Click();
+    testkit::click(t->Image13);
     testkit::click(t->lb_conf3);
     ASSERT_EQ(testkit::modalsShown().size(), 3u);
     EXPECT_EQ(testkit::modalsShown()[2], "vz::TForm15");

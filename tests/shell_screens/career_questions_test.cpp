@@ -2,7 +2,6 @@
 // career: each question opens its dialog, and the answer given there is the
 // one played (the player sold or kept, lent or kept; the death told).
 #include <QPointer>
-#include <QTest>
 
 #include "career/firings.h"
 #include "career/humans.h"
@@ -35,19 +34,6 @@ namespace vz::telas {
 
 namespace {
 
-// Presses a control as a person does: a click on its window at the
-// control's centre, which must land on the control (not on whatever covers it).
-void pressiona(QWidget* c) {
-    ASSERT_NE(c, nullptr);
-    ASSERT_TRUE(c->isVisible() && c->isEnabled()) << c->objectName().toStdString();
-    QWidget* janela = c->window();
-    const QPoint p = c->mapTo(janela, c->rect().center());
-    QWidget* alvo = janela->childAt(p);
-    ASSERT_TRUE(alvo == c || c->isAncestorOf(alvo))
-        << c->objectName().toStdString() << " is covered at its centre";
-    QTest::mouseClick(alvo, Qt::LeftButton, Qt::NoModifier, alvo->mapFrom(janela, p));
-}
-
 jogador_& jog(int j) { return mundo().jogadores[size_t(j)]; }
 
 QString nometec(int t) { return qs(mundo().tecnicos[size_t(t)].nome.utf8()); }
@@ -60,15 +46,12 @@ std::vector<int> jogadoresde(int clube) {
     return v;
 }
 
-// The game menu's item, chosen as the menu offers it.
-void escolhe(PopupMenu* menu, const char* texto) {
-    for (QAction* a : menu->actions())
-        if (a->text() == QString::fromUtf8(texto)) {
-            ASSERT_TRUE(a->isEnabled()) << texto;
-            a->trigger();
-            return;
-        }
-    FAIL() << "no menu item " << texto;
+// The game menu's item, as a person chooses it: the toolbar's "Opções" icon
+// (x 110..147 of the 800 x 66 picture) drops the menu, a click on the item.
+void escolhe(TForm13* t, const char* texto) {
+    Image* barra = t->nova_barra;
+    testkit::click(barra, QPoint(128 * barra->width() / 800, 30 * barra->height() / 66));
+    testkit::choose(t->menujogo, QString::fromUtf8(texto));
 }
 
 // The first computer club of the human's division.
@@ -124,7 +107,7 @@ TEST_F(PerguntasCarreira, APurchaseOfferIsAnsweredInItsDialogAndTheBuyerPaysOnce
             EXPECT_EQ(d->lbjogador->caption(), qs(jog(j).nome.utf8()));
             EXPECT_EQ(d->lbclube->caption(), qs(mundo().times[size_t(b)].nome.utf8()));
             oferta = d->lboferta->caption();
-            pressiona(sim ? static_cast<QWidget*>(d->bt3) : d->GradButton1);
+            testkit::click(sim ? static_cast<QWidget*>(d->bt3) : d->GradButton1);
         });
         const bool vendido = respondepropostacomputador(mundo(), j, b);
         EXPECT_EQ(abertos, 1);
@@ -162,7 +145,7 @@ TEST_F(PerguntasCarreira, ALoanRequestIsAnsweredInItsDialog) {
             const time_& c = mundo().times[size_t(b)];
             EXPECT_EQ(d->lbclube->caption(),
                       qs(c.nome.utf8() + " (" + std::to_string(c.divisao) + "ª divisão)"));
-            pressiona(sim ? static_cast<QWidget*>(d->bt3) : d->GradButton1);
+            testkit::click(sim ? static_cast<QWidget*>(d->bt3) : d->GradButton1);
         });
         EXPECT_EQ(respondepropostaemprestimo(mundo(), j, b), sim);
         EXPECT_EQ(abertos, 1);
@@ -196,7 +179,7 @@ TEST_F(PerguntasCarreira, AnOldPlayersDeathIsToldBeforeTheSquadIsShownWithoutHim
             t->gridview1->GetCellString(0, r, id);
             if (id.toInt() == j) naquadro = true;
         }
-        pressiona(d->bt3);
+        testkit::click(d->bt3);
         return true;
     });
     testkit::fireTimer(*t->Timer1);
@@ -241,13 +224,13 @@ TEST_F(PerguntasCarreira, HotSeatHumansHearTheirOwnEventsOnceAndResignAtTheirTur
         vistos.push_back(f.objectName());
         if (auto* d = qobject_cast<TForm72*>(&f)) {
             mortos.push_back(w.geral.timeatual);
-            pressiona(d->bt3);
+            testkit::click(d->bt3);
         } else if (auto* d = qobject_cast<TForm65*>(&f)) {
-            pressiona(demitir ? static_cast<QWidget*>(d->btsim) : d->btnao);
+            testkit::click(demitir ? static_cast<QWidget*>(d->btsim) : d->btnao);
         } else if (auto* d = qobject_cast<TForm31*>(&f)) {
             antigo = d->lbtecnico->caption();
             sucessor = d->lbsucessor->caption();
-            pressiona(d->btcontinuar);
+            testkit::click(d->btcontinuar);
         } else {
             return false;
         }
@@ -267,7 +250,7 @@ TEST_F(PerguntasCarreira, HotSeatHumansHearTheirOwnEventsOnceAndResignAtTheirTur
     EXPECT_EQ(mortos, std::vector<int>{primeiro});
 
     // "Não": the same human, no second draw of his events.
-    escolhe(t->menujogo, "Se demitir");
+    escolhe(t, "Se demitir");
     EXPECT_EQ(w.geral.timeatual, primeiro);
     EXPECT_TRUE(w.times[size_t(primeiro)].humano);
     EXPECT_EQ(mortos.size(), 1u);
@@ -275,7 +258,7 @@ TEST_F(PerguntasCarreira, HotSeatHumansHearTheirOwnEventsOnceAndResignAtTheirTur
 
     // "Sim": he leaves; the notice names him and the successor the board hired.
     demitir = true;
-    escolhe(t->menujogo, "Se demitir");
+    escolhe(t, "Se demitir");
     testkit::handleModals(nullptr);
     EXPECT_FALSE(w.times[size_t(primeiro)].humano);
     const int novo = w.times[size_t(primeiro)].tecnico;
@@ -308,7 +291,7 @@ TEST_F(PerguntasCarreira, TheRoundsManagerChangesAreShownBeforeTheListIsEmptied)
         ASSERT_NE(d, nullptr) << f.metaObject()->className();
         linhas = w.demissoesrodada.size();
         lista = d->lista->HTMLText().join("");
-        pressiona(d->btcontinuar);
+        testkit::click(d->btcontinuar);
     });
     demissoes(w, 1);
     EXPECT_GE(linhas, 1u);
@@ -346,13 +329,13 @@ TEST_F(PerguntasCarreira, AJobOfferTakenIsTheOneChosenAndRejectingTakesNone) {
             ASSERT_NE(d, nullptr) << f.metaObject()->className();
             EXPECT_EQ(d->escolha(), 0);  // the first offer is chosen at first
             if (c.escolha < 0) {
-                pressiona(d->btrejeitar);
+                testkit::click(d->btrejeitar);
                 return;
             }
-            pressiona(d->r[size_t(c.escolha)]);
+            testkit::click(d->r[size_t(c.escolha)]);
             EXPECT_EQ(d->lbplantel->caption(),
                       qs("Plantel - " + w.times[size_t(clubes[size_t(c.escolha)])].nome.utf8()));
-            pressiona(d->btassumir);
+            testkit::click(d->btassumir);
         });
         const int tomado = mostrapropostas(w);
         if (c.escolha < 0) {
