@@ -80,13 +80,14 @@ void mundopequeno(const std::vector<int>& humanos, uint32_t semente = 11) {
 }
 
 // The small world with club 0 human, and its match against club 1 prepared
-// as the round prepares the day's only match.
-World& umjogo() {
+// as the round prepares the day's only match, of competition kind `tipo`
+// (1 the league).
+World& umjogo(int tipo = 1) {
     mundopequeno({0});
     World& w = mundo();
     limparodada(w);
     w.rodadaatual.numjogos = 1;
-    preparajogo(w, 1, 1, -1, 1, 0);
+    preparajogo(w, 1, tipo, -1, 1, 0);
     return w;
 }
 
@@ -420,11 +421,7 @@ TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis)
 }
 
 TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
-    mundopequeno({0});
-    World& w = mundo();
-    limparodada(w);
-    w.rodadaatual.numjogos = 1;
-    preparajogo(w, 1, 2, -1, 1, 0);
+    World& w = umjogo(2);
     // A national cup's second leg: the first was played at club 1's.
     w.geral.tipo = 2;
     w.geral.fasecopa = 3;
