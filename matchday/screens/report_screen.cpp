@@ -27,6 +27,9 @@ constexpr int kCampoX = 8, kCampoY = 30, kCampoL = 385, kCampoA = 600;
 constexpr int kDireita = 405, kLarguraDireita = 387;
 constexpr int kLinhaTime = 50;
 constexpr int kCamisa = 55;
+// The eleven stand this much above their pitch points, so that the
+// goalkeeper's caption, under his shirt, still lies on the pitch.
+constexpr int kSobe = 16;
 constexpr TColor kFundoNome = 0x2E1E10, kMoldura = clYellow;
 constexpr int kBancoX = 330;  // the bench shirts, never shown by the report
 const char* const kIcones[] = {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"};
@@ -272,13 +275,17 @@ void TForm52::mostraformacao() {
         nome->setHTMLText(QString());
         nome->setToolTip(QString());
         if (!c.visivel) continue;
-        img->move(c.x, c.y);
-        // The goalkeeper's caption stays on the pitch (600 high, captions 30).
-        nome->move(c.x - 13, std::min(c.y + 42, 600 - 30));
-        numeros[static_cast<size_t>(k)]->move(c.x + 21, c.y + 15);
-        energias[static_cast<size_t>(k)]->move(c.x + 17, c.y + 32);
+        const int y = c.y - kSobe;
+        img->move(c.x, y);
+        numeros[static_cast<size_t>(k)]->move(c.x + 21, y + 15);
+        energias[static_cast<size_t>(k)]->move(c.x + 17, y + 32);
+        const QPixmap& figura = c.jogador <= 0 ? camisa0_ : c.goleiro ? camisa2_ : camisa;
+        // The caption starts under the shirt as it is drawn (centred in its
+        // square), never over it, and stays on the pitch.
+        const int base = y + (kCamisa + std::min(kCamisa, figura.height())) / 2;
+        nome->move(c.x - 13, std::min(base, kCampoA - nome->height()));
         if (c.jogador <= 0) continue;
-        img->setPicture(c.goleiro ? camisa2_ : camisa);
+        img->setPicture(figura);
         nome->setHTMLText(qs(c.texto));
         nome->setToolTip(qs(c.dica));
         nome->raise();

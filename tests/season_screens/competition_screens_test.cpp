@@ -2,6 +2,7 @@
 // says, its controls answer, and the match report opens from the screens
 // that list played matches.
 #include <QFontMetrics>
+#include <QImage>
 #include <QPointer>
 
 #include "career.h"
@@ -167,6 +168,39 @@ TEST_F(Competicoes, MatchReport) {
     testkit::click(f->nometime2);
     testkit::click(f->MarkupLabel1);
     foto(f, "TForm52-lado2");
+    delete guarda.data();
+}
+
+// The lowest row of a shirt's picture that shows anything, in the shirt's
+// own square (the picture is centred in it).
+int fundodacamisa(const Image* camisa) {
+    const QImage img = camisa->picture().toImage();
+    for (int y = img.height() - 1; y >= 0; --y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0) return (camisa->height() - img.height()) / 2 + y;
+    return 0;
+}
+
+TEST_F(Competicoes, TheReportsCaptionsStandUnderTheirShirtsOnThePitch) {
+    mundo() = liga();
+    ASSERT_FALSE(mundo().sumulas.empty());
+    auto* f = new TForm52(nullptr, static_cast<int>(mundo().sumulas.size()) - 1, 1);
+    QPointer<TForm52> guarda(f);
+    f->show();
+    for (int lado = 1; lado <= 2; ++lado) {
+        if (lado == 2) testkit::click(f->nometime2);
+        int vistos = 0;
+        for (int k = 1; k <= 11; ++k) {
+            const Image* c = f->camisas[size_t(k)];
+            const TMarkupLabel* n = f->nomes[size_t(k)];
+            if (!c->isVisible() || n->HTMLText().join("").isEmpty()) continue;
+            ++vistos;
+            EXPECT_GE(n->y(), c->y() + fundodacamisa(c)) << "side " << lado << " slot " << k;
+            EXPECT_LE(n->geometry().bottom(), f->Image1->height())
+                << "side " << lado << " slot " << k;
+        }
+        EXPECT_EQ(vistos, 11) << "side " << lado;
+    }
     delete guarda.data();
 }
 
