@@ -212,14 +212,27 @@ void TForm29::campeoesselecoes(int tipo) {
     mostralinhas(texto, linhas, 400);
 }
 
+// On a small screen the main screen makes the form fill it: the close button
+// keeps its corner and the list takes the room.
+void TForm29::formShow() {
+    GradButton1->move(width() - 49, GradButton1->y());
+    cabecalho->resize(width() - 36, cabecalho->height());
+    ScrollBox1->setBounds(16, kTopoLista, width() - 32, height() - kTopoLista - 20);
+    mostralinhas(texto_, linhas_, minimo_);
+}
+
 // Each line takes 20 pixels; a long list makes the panel taller and the box
 // scrolls over it.
 void TForm29::mostralinhas(const std::string& texto, int linhas, int minimo) {
+    texto_ = texto;
+    linhas_ = linhas;
+    minimo_ = minimo;
+    const int lista = ScrollBox1->height();
     const int altura = linhas * 20;
     const int painel =
-        std::max(altura > minimo ? altura + 40 : std::max(kAlturaPainel, minimo), kAlturaLista - 4);
+        std::max(altura > minimo ? altura + 40 : std::max(kAlturaPainel, minimo), lista - 4);
     // The scroll bar takes its width only when the list needs it.
-    const int largura = ScrollBox1->width() - (painel + 2 > kAlturaLista ? 22 : 4);
+    const int largura = ScrollBox1->width() - (painel + 2 > lista ? 22 : 4);
     p_camp->setBounds(0, 0, largura, painel);
     ScrollBox1->setContentSize(largura, painel + 2);
     p_camp->Caption().SetHTMLText(texto);

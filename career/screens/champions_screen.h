@@ -6,6 +6,7 @@
 // The lines come from the career core (career/honours.h); the screen changes
 // nothing in the game.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "career/honours.h"
@@ -45,6 +46,9 @@ public:
     smooth::TVzSmoothPanel* p_camp = nullptr;
     TGradButton* GradButton1 = nullptr;
 
+protected:
+    void formShow() override;
+
 private:
     void FormCreate();
     void updatecontrole();
@@ -58,6 +62,9 @@ private:
     int linhapais_ = 0;
     int tipoanterior_ = -1;
     bool preenchendo_ = false;
+    // The list shown, laid out again when the form takes its size.
+    std::string texto_;
+    int linhas_ = 0, minimo_ = 0;
     std::vector<opcaocampeao_> opcoes_;
     std::vector<int> estados_;
     ImageList imagens_{18, 18};  // the mini badges of the list shown

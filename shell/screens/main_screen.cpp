@@ -1060,8 +1060,10 @@ void TForm13::barraclick(int x, int y) {
         } else if (i == kIconeTimes) {
             abrenavegador(mundo().geral.timeatual);
         } else if (c.tela) {
-            // The scorers fill the small screens; the standings keep their size.
-            abreregistrada(this, c.tela, std::string_view(c.tela) == "TForm20");
+            // The scorers and the champions fill the small screens; the
+            // standings keep their size.
+            const std::string_view tela(c.tela);
+            abreregistrada(this, c.tela, tela == "TForm20" || tela == "TForm29");
         }
         return;
     }

@@ -486,4 +486,42 @@ TEST_F(Registros, TheToolbarsChampionsIconOpensTheChampionsHistory) {
     delete t.data();
 }
 
+// On the screens of 800 x 600 and below the icon's champions history fills the
+// screen, its list taking the room and its "X" in reach; from 1024 x 768 on it
+// keeps its size.
+TEST_F(Registros, TheChampionsHistoryFillsASmallScreen) {
+    const struct {
+        int largura, altura;
+        bool enche;
+    } telas[] = {{800, 600, true}, {1024, 768, false}};
+    for (const auto& tela : telas) {
+        screen::setTestMetrics(tela.largura, tela.altura);
+        novacarreira();
+        mundo().telainicial = 1;
+        mostratelaprincipal();
+        mundo().telainicial = 0;
+        QPointer<TForm13> t = TForm13::atual();
+        ASSERT_TRUE(t);
+        bool visto = false;
+        testkit::expectModal([&](Form& f) {
+            auto* c = qobject_cast<TForm29*>(&f);
+            visto = c != nullptr;
+            if (!c) return;
+            EXPECT_EQ(c->size() == QSize(tela.largura, tela.altura), tela.enche) << tela.largura;
+            // The list reaches down to the form's foot, wholly inside it.
+            const QRect lista = c->ScrollBox1->geometry();
+            EXPECT_LE(lista.bottom(), c->height()) << tela.largura;
+            EXPECT_GE(lista.bottom(), c->height() - 30) << tela.largura;
+            EXPECT_GE(c->p_camp->height() + 2, lista.height() - 4) << tela.largura;
+            EXPECT_LE(c->GradButton1->geometry().right(), c->width()) << tela.largura;
+            testkit::click(c->GradButton1);
+        });
+        Image* barra = t->nova_barra;
+        testkit::click(barra, QPoint(610 * barra->width() / 800, 20 * barra->height() / 66));
+        EXPECT_TRUE(visto) << tela.largura;
+        delete t.data();
+        flushDeletes();
+    }
+}
+
 }  // namespace vz::telas
