@@ -70,9 +70,11 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
     Image1 = new Image(campo);
     Image1->setObjectName("Image1");
     Image1->setBounds(0, 0, kCampoL, kCampoA);
+    Image1->stretch = true;  // the pitch follows the form's scale
     Image3 = new Image(campo);
     Image3->setObjectName("Image3");
     Image3->setBounds(0, 0, kCampoL, kCampoA);
+    Image3->stretch = true;
     for (int k = 1; k <= 18; ++k) {
         auto* c = new Image(campo);
         c->setObjectName(QString("camisa%1").arg(k));
@@ -199,6 +201,15 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
     bt_irprojogo->setBounds(kLargura - 110, kAltura - 40, 100, 30);
     bt_irprojogo->onClick = [this] { bt_irprojogoClick(); };
 
+    // A screen lower or narrower than the report gets it smaller, whole.
+    const int altura = std::min(kAltura, screen::height());
+    const int largura = std::min(kLargura, screen::width());
+    if (altura * kLargura <= largura * kAltura) {
+        if (altura < kAltura) scaleBy(altura, kAltura);
+    } else if (largura < kLargura) {
+        scaleBy(largura, kLargura);
+    }
+
     FormCreate();
 }
 
@@ -241,7 +252,8 @@ void TForm52::mostralances() {
 
 void TForm52::mudalado(int lado) {
     lado_ = lado;
-    moldura->setBounds(kDireita - 2, 6 + (lado - 1) * kLinhaTime, 304, 48);
+    moldura->setBounds(scaled(kDireita - 2), scaled(6 + (lado - 1) * kLinhaTime), scaled(304),
+                       scaled(48));
     // The side shown answers no click: the other one is the hand.
     for (int k = 1; k <= 2; ++k) {
         const int cursor = k == lado ? screen::crDefault : screen::crHandPoint;
@@ -276,14 +288,14 @@ void TForm52::mostraformacao() {
         nome->setToolTip(QString());
         if (!c.visivel) continue;
         const int y = c.y - kSobe;
-        img->move(c.x, y);
-        numeros[static_cast<size_t>(k)]->move(c.x + 21, y + 15);
-        energias[static_cast<size_t>(k)]->move(c.x + 17, y + 32);
+        img->move(scaled(c.x), scaled(y));
+        numeros[static_cast<size_t>(k)]->move(scaled(c.x + 21), scaled(y + 15));
+        energias[static_cast<size_t>(k)]->move(scaled(c.x + 17), scaled(y + 32));
         const QPixmap& figura = c.jogador <= 0 ? camisa0_ : c.goleiro ? camisa2_ : camisa;
         // The caption starts under the shirt as it is drawn (centred in its
         // square), never over it, and stays on the pitch.
-        const int base = y + (kCamisa + std::min(kCamisa, figura.height())) / 2;
-        nome->move(c.x - 13, std::min(base, kCampoA - nome->height()));
+        const int base = img->y() + (img->height() + std::min(img->height(), figura.height())) / 2;
+        nome->move(scaled(c.x - 13), std::min(base, Image1->height() - nome->height()));
         if (c.jogador <= 0) continue;
         img->setPicture(figura);
         nome->setHTMLText(qs(c.texto));

@@ -181,27 +181,37 @@ int fundodacamisa(const Image* camisa) {
     return 0;
 }
 
+// On any screen the report stands whole (smaller on a screen lower than it)
+// and every caption stands under its shirt, on the pitch.
 TEST_F(Competicoes, TheReportsCaptionsStandUnderTheirShirtsOnThePitch) {
     mundo() = liga();
     ASSERT_FALSE(mundo().sumulas.empty());
-    auto* f = new TForm52(nullptr, static_cast<int>(mundo().sumulas.size()) - 1, 1);
-    QPointer<TForm52> guarda(f);
-    f->show();
-    for (int lado = 1; lado <= 2; ++lado) {
-        if (lado == 2) testkit::click(f->nometime2);
-        int vistos = 0;
-        for (int k = 1; k <= 11; ++k) {
-            const Image* c = f->camisas[size_t(k)];
-            const TMarkupLabel* n = f->nomes[size_t(k)];
-            if (!c->isVisible() || n->HTMLText().join("").isEmpty()) continue;
-            ++vistos;
-            EXPECT_GE(n->y(), c->y() + fundodacamisa(c)) << "side " << lado << " slot " << k;
-            EXPECT_LE(n->geometry().bottom(), f->Image1->height())
-                << "side " << lado << " slot " << k;
+    const QSize telas[] = {{1024, 768}, {800, 600}};
+    for (const QSize& tela : telas) {
+        screen::setTestMetrics(tela.width(), tela.height());
+        auto* f = new TForm52(nullptr, static_cast<int>(mundo().sumulas.size()) - 1, 1);
+        QPointer<TForm52> guarda(f);
+        f->show();
+        EXPECT_TRUE(QRect(QPoint(0, 0), tela).contains(f->frameGeometry())) << tela.height();
+        for (int lado = 1; lado <= 2; ++lado) {
+            if (lado == 2) testkit::click(f->nometime2);
+            int vistos = 0;
+            for (int k = 1; k <= 11; ++k) {
+                const Image* c = f->camisas[size_t(k)];
+                const TMarkupLabel* n = f->nomes[size_t(k)];
+                if (!c->isVisible() || n->HTMLText().join("").isEmpty()) continue;
+                ++vistos;
+                EXPECT_GE(n->y(), c->y() + fundodacamisa(c))
+                    << tela.height() << " side " << lado << " slot " << k;
+                EXPECT_LE(n->geometry().bottom(), f->Image1->height())
+                    << tela.height() << " side " << lado << " slot " << k;
+            }
+            EXPECT_EQ(vistos, 11) << tela.height() << " side " << lado;
         }
-        EXPECT_EQ(vistos, 11) << "side " << lado;
+        testkit::click(f->bt_irprojogo);
+        flushDeletes();
+        EXPECT_TRUE(guarda.isNull()) << tela.height();
     }
-    delete guarda.data();
 }
 
 TEST_F(Competicoes, TournamentGroupsAndBracket) {
