@@ -116,7 +116,9 @@ const Icone_ kIcones[11] = {
 };
 // An icon works when its screen or menu is built (a registered screen counts).
 bool pronto(const Icone_& i) { return i.pronto || (i.tela && formaregistrada(i.tela)); }
-// Where the menus drop (screen positions).
+// Where the menus drop, from the top left corner of the screen the main
+// screen fills (on a display of another shape it sits in a band of its own,
+// and the menus drop over it, not in the empty band above).
 constexpr QPoint kMenuJogo(4, 5), kMenuJogos(52, 5), kMenuFinancas(96, 5), kMenuTecnicos(355, 5),
     kMenuRankings(458, 5);
 
@@ -1056,7 +1058,7 @@ void TForm13::barraclick(int x, int y) {
         PopupMenu* menus[11] = {menujogo, menujogos,    menufinancas, nullptr, nullptr,     nullptr,
                                 nullptr,  menutecnicos, nullptr,      nullptr, menurankings};
         if (menus[i]) {
-            menus[i]->popupAt(pos[i].x(), pos[i].y());
+            menus[i]->popup(mapToGlobal(pos[i]));
         } else if (i == kIconeTimes) {
             abrenavegador(mundo().geral.timeatual);
         } else if (c.tela) {

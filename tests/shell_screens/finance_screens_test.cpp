@@ -63,6 +63,22 @@ TEST_F(Financas, TheMenuTheKeyAndTheCashLabelOpenTheStatement) {
                                              "vz::TForm22", "vz::TForm22"}));
 }
 
+// The finances menu drops at its place over the main screen, also when the
+// main screen does not start at the top of the display (a display of another
+// shape leaves a band above it).
+TEST_F(Financas, TheMenuDropsOverTheMainScreenWhereverItSits) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (int topo : {0, 40}) {
+        t->move(t->x(), topo);
+        Image* barra = t->nova_barra;
+        testkit::click(barra, QPoint(242 * barra->width() / 800, 25 * barra->height() / 66));
+        ASSERT_TRUE(t->menufinancas->isVisible()) << topo;
+        EXPECT_EQ(t->menufinancas->pos(), t->mapToGlobal(QPoint(96, 5))) << topo;
+        t->menufinancas->hide();
+    }
+}
+
 // The statement's lines: the debt is income, the weekly interest is 3 % of
 // it, and the sums and the balance add up.
 TEST_F(Financas, TheStatementListsTheSeasonsLinesWithTheDebtAsIncome) {
