@@ -40,8 +40,12 @@ const std::vector<int32_t>& lancesdo(const World& w, int jogador) {
     if (r.lancesindexados > w.lancesrodada.size()) esvazialances(r);
     auto anota = [&](int32_t p, size_t i) {
         if (p < 1 || p >= static_cast<int32_t>(w.jogadores.size())) return;
-        if (static_cast<size_t>(p) >= r.lancesporjogador.size())
+        if (static_cast<size_t>(p) >= r.lancesporjogador.size()) {
+            // Room for the player table's own room (a season's youngsters),
+            // so that the index is not moved again as they arrive.
+            r.lancesporjogador.reserve(std::max(w.jogadores.capacity(), w.jogadores.size()));
             r.lancesporjogador.resize(w.jogadores.size());
+        }
         std::vector<int32_t>& l = r.lancesporjogador[static_cast<size_t>(p)];
         if (l.empty()) r.lancestocados.push_back(p);
         l.push_back(static_cast<int32_t>(i));
@@ -56,6 +60,34 @@ const std::vector<int32_t>& lancesdo(const World& w, int jogador) {
     return jogador >= 0 && static_cast<size_t>(jogador) < r.lancesporjogador.size()
                ? r.lancesporjogador[static_cast<size_t>(jogador)]
                : nenhum;
+}
+
+// arred(n * 0.5L), arred(n * 0.1L) and arred(n * 0.05L) of a match's shots:
+// read from tables made once with that same extended arithmetic for the
+// counts a match has, computed for any other.
+constexpr int kChutesTabela = 256;
+struct FracoesChutes {
+    int32_t metade[kChutesTabela], decimo[kChutesTabela], vigesimo[kChutesTabela];
+    FracoesChutes() {
+        for (int n = 0; n < kChutesTabela; ++n) {
+            metade[n] = arred(n * 0.5L);
+            decimo[n] = arred(n * 0.1L);
+            vigesimo[n] = arred(n * 0.05L);
+        }
+    }
+};
+const FracoesChutes& fracoeschutes() {
+    static const FracoesChutes f;
+    return f;
+}
+int32_t metadechutes(int n) {
+    return n >= 0 && n < kChutesTabela ? fracoeschutes().metade[n] : arred(n * 0.5L);
+}
+int32_t decimochutes(int n) {
+    return n >= 0 && n < kChutesTabela ? fracoeschutes().decimo[n] : arred(n * 0.1L);
+}
+int32_t vigesimochutes(int n) {
+    return n >= 0 && n < kChutesTabela ? fracoeschutes().vigesimo[n] : arred(n * 0.05L);
 }
 
 }  // namespace
@@ -165,7 +197,7 @@ float notajogador(World& w, int jogador, int jogo, int time, int c) {
     }
     const int chutesdele = s.chutes[ele];
     if (c == 1) {
-        nota += chutesdele - golsdele > arred(chutesdele * 0.5L) ? 1.0 : -1.0;
+        nota += chutesdele - golsdele > metadechutes(chutesdele) ? 1.0 : -1.0;
         if (golsdele >= 4)
             nota -= 2.5;
         else if (golsdele >= 2)
@@ -178,11 +210,11 @@ float notajogador(World& w, int jogador, int jogo, int time, int c) {
     }
     if (em(14, 25)) {
         const int meuschutes = s.chutes[eu];
-        if (meusgols < arred(meuschutes * 0.1L)) {
+        if (meusgols < decimochutes(meuschutes)) {
             nota -= 1.0;
             if (em(18, 25) && sorte(3)) nota -= 0.5;
         }
-        if (meusgols < arred(meuschutes * 0.05L)) {
+        if (meusgols < vigesimochutes(meuschutes)) {
             nota -= 1.0;
             if (em(18, 25) && sorte(3)) nota -= 0.5;
         }
