@@ -332,6 +332,7 @@ TForm14::TForm14(QWidget* owner, int time)
     Image7->setVisible(w.geral.paisinicial != kPaisPersonalizado);
     scaleToScreen();
     esticacoluna(joglist, "nomejog");
+    esticacoluna(GxGrid1, "treetree");
     arvoretimes();
     mostraelenco();
     if (w.timeValido(usuario) && w.times[size_t(usuario)].numjogadores > 27)

@@ -17,6 +17,7 @@
 #include "club/screens/transfer_log_screen.h"
 #include "controls/grid/edit.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
@@ -297,6 +298,20 @@ TEST_F(Navegador, ThePlayerPanelWritesInsideItsFrameAndHeadsTheCareerWithIcons) 
     EXPECT_GT(vermelhos(), 0);
     EXPECT_GE(b->infojt->markupRect().left, 10);
     EXPECT_GE(b->infojt->markupRect().top, 8);
+}
+
+// On a large screen the tree's rows take the tree's whole width: a click on
+// the right of a club's name, short of the scroll bar, shows the club.
+TEST_F(Navegador, ATreeRowIsClickedAcrossTheTreesWidth) {
+    screen::setTestMetrics(1280, 1024);
+    TForm14* b = abre(usuario);
+    TGxGrid* g = b->GxGrid1;
+    const int r = notime(b, outro);
+    testkit::openTreeTo(g, r);
+    const QPoint meio = testkit::cellPoint(g, g->ColumnByName("treetree")->GetIndex(), r);
+    testkit::click(g, QPoint(g->width() - 30, meio.y()));
+    EXPECT_TRUE(testkit::stepFailures().empty());
+    EXPECT_EQ(b->timeselecionado(), outro);
 }
 
 TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
