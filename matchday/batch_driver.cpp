@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
 #include "shell/lookups.h"
 #include "shell/sorting.h"
@@ -73,14 +74,23 @@ void iniciabatch(World& w) {
     }
 }
 
+namespace {
+
+// Whether the scheduled goals of the slot are played on the tick: they are
+// the score unless a lineup is irregular; then the engine's own goals count
+// instead, with display or without. Most ticks have none to play.
+bool jogaagendados(const World& w, int tick, int jogo) {
+    const jogos& s = w.jogosrodada[jogo];
+    return !irregular(w, s.escalacao1) && !irregular(w, s.escalacao2) &&
+           !semgolnotick(w, tick, jogo);
+}
+
+}  // namespace
+
 tiquejogo_ jogatickjogo(World& w, int tick, int jogo) {
     tiquejogo_ t;
     if (tick <= 182 || w.jogosrodada[jogo].tickfinal >= tick) t.evento = lancepartida(w, jogo);
-    // The scheduled goals are the score unless a lineup is irregular; then
-    // the engine's own goals count instead, with display or without.
-    const jogos& s = w.jogosrodada[jogo];
-    if (!irregular(w, s.escalacao1) && !irregular(w, s.escalacao2))
-        t.gols = marcagols(w, tick, jogo);
+    if (jogaagendados(w, tick, jogo)) t.gols = marcagols(w, tick, jogo);
     return t;
 }
 
@@ -99,7 +109,17 @@ std::vector<int> jogatick(World& w, int tick) {
 
 void simularodada(World& w) {
     iniciabatch(w);
-    for (int t = 1; t <= 190; ++t) jogatick(w, t);
+    // As jogatick, tick by tick and slot by slot, without listing the events
+    // nobody shows.
+    auto& r = w.rodadaatual;
+    for (int t = 1; t <= 190; ++t) {
+        r.tickrodada = t;
+        const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
+        for (int j = 1; j <= n; ++j) {
+            if (t <= 182 || w.jogosrodada[j].tickfinal >= t) lancepartida(w, j);
+            if (jogaagendados(w, t, j)) marcagols(w, t, j);
+        }
+    }
 }
 
 // ------------------------------------------------------ automatic lineup --
