@@ -761,6 +761,35 @@ TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {
                 aberta<TForm26>() != nullptr);
 }
 
+// On a large screen the report is scaled, its fonts with it: each statistics
+// caption keeps a blank's room before the second club's figure.
+TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
+    screen::setTestMetrics(1280, 1024);
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    escalacoesautomaticas(w);
+    primeirolote(w);
+    ASSERT_GT(jogarodada(w), 0);
+    auto* r = new TForm67();
+    r->show();
+    ASSERT_GE(r->sumulamostrada(), 0);
+    const QString texto = r->estatisticas->HTMLText().join("");
+    QList<int> paradas;
+    for (const QRegularExpressionMatch& m :
+         QRegularExpression("<IND x=\"(\\d+)\">").globalMatch(texto))
+        paradas << m.captured(1).toInt();
+    ASSERT_EQ(paradas.size(), 10) << texto.toStdString();
+    const QFontMetrics medida(r->estatisticas->Font().font);
+    const char* rotulos[] = {"Posse de Bola", "Finalizações", "Roubadas bola", "Passes errados",
+                             "Faltas cometidas"};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_GE(paradas[2 * k + 1],
+                  paradas[2 * k] + medida.horizontalAdvance(QString::fromUtf8(rotulos[k]) + " "))
+            << rotulos[k];
+    r->closeForm();
+}
+
 TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
     novacarreira();
     World& w = mundo();
