@@ -10,6 +10,7 @@
 #include "season/screens/competition_kit.h"
 #include "shell/lookups.h"
 #include "shell/name_tables.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/table_kit.h"
@@ -43,18 +44,9 @@ TForm29::TForm29(QWidget* owner)
     setObjectName("Form29");
     setCaption(QString::fromUtf8(kTextos[0]));
     molduratabela(this, kLargura, kAltura);
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            closeForm();
-        }
-    };
+    fechacomenter(this);
 
-    auto* titulo = new Image(this);
-    titulo->setObjectName("Image1");
-    titulo->setBounds(16, 10, 210, 34);
-    titulo->setPicture(figuratitulo("CAMPEÕES", 210, 34));
+    imagemtitulo(this, "CAMPEÕES", 16, 10, 210);
     GradButton1 = botaofechar(this, kLargura - 49, 14);
     GradButton1->onClick = [this] { GradButton1Click(); };
 

@@ -54,10 +54,7 @@ TForm71::TForm71(QWidget* owner)
     molduratabela(this, kLargura, kAltura);
     closeOnEsc = true;
 
-    Image1 = new Image(this);
-    Image1->setObjectName("Image1");
-    Image1->setBounds(16, 8, 300, 34);
-    Image1->setPicture(figuratitulo("RANKING DE CLUBES", 300, 34));
+    Image1 = imagemtitulo(this, "RANKING DE CLUBES", 16, 8, 300);
     btfechar = botaofechar(this, kLargura - 49, 14);
     btfechar->onClick = [this] { closeForm(); };
 

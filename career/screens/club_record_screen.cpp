@@ -58,10 +58,7 @@ TForm55::TForm55(QWidget* owner, int time)
     Label5 = criarotulo(this, "Label5", "", 70, 16, 14);
     Label5->setFont(makeFont("Tahoma", 14, true));
     Label5->setGeometry(70, 16, 440, 28);
-    auto* titulo = new Image(this);
-    titulo->setObjectName("Image1");
-    titulo->setBounds(kLargura - 280, 12, 210, 34);
-    titulo->setPicture(figuratitulo("RETROSPECTO", 210, 34));
+    imagemtitulo(this, "RETROSPECTO", kLargura - 280, 12, 210);
     GradButton2 = botaofechar(this, kLargura - 49, 16);
     GradButton2->onClick = [this] { GradButton2Click(); };
 
@@ -160,10 +157,7 @@ TForm74::TForm74(QWidget* owner, int time)
     Label1 = criarotulo(this, "Label1", "", 100, 24, 16);
     Label1->setFont(makeFont("Tahoma", 16, true));
     Label1->setGeometry(100, 24, 400, 32);
-    auto* titulo = new Image(this);
-    titulo->setObjectName("Image1");
-    titulo->setBounds(100, 60, 260, 34);
-    titulo->setPicture(figuratitulo("GALERIA DE TROFÉUS", 260, 34));
+    imagemtitulo(this, "GALERIA DE TROFÉUS", 100, 60, 260);
     GradButton1 = botaofechar(this, kLargura - 49, 16);
     GradButton1->onClick = [this] { GradButton1Click(); };
 

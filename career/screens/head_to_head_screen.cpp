@@ -40,10 +40,7 @@ TForm15::TForm15(QWidget* owner, int timea, int timeb)
         }
     };
 
-    auto* titulo = new Image(this);
-    titulo->setObjectName("Image1");
-    titulo->setBounds(16, 8, 260, 34);
-    titulo->setPicture(figuratitulo("CONFRONTOS", 260, 34));
+    imagemtitulo(this, "CONFRONTOS", 16, 8, 260);
     btfechar = botaofechar(this, kLargura - 49, 14);
     btfechar->onClick = [this] { btfecharClick(); };
 

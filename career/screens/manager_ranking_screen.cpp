@@ -59,10 +59,7 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     molduratabela(this, kLargura, kAltura);
     closeOnEsc = true;
 
-    Image1 = new Image(this);
-    Image1->setObjectName("Image1");
-    Image1->setBounds(16, 8, 300, 34);
-    Image1->setPicture(figuratitulo(QString::fromUtf8(kTextos[1]), 300, 34));
+    Image1 = imagemtitulo(this, QString::fromUtf8(kTextos[1]), 16, 8, 300);
     combopais = listafigura(this, "combopais", 444, 16, 200);
     combopais->onChange = [this] { combopaisChange(); };
     btfechar = botaofechar(this, kLargura - 49, 14);

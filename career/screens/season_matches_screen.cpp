@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "season/screens/competition_kit.h"
 #include "shell/lookups.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/table_kit.h"
@@ -32,13 +33,7 @@ TForm18::TForm18(QWidget* owner, int time)
       time_(time) {
     setObjectName("Form18");
     molduratabela(this, kLargura, kAltura);
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            closeForm();
-        }
-    };
+    fechacomenter(this);
 
     escudo = new Image(this);
     escudo->setObjectName("escudo");

@@ -35,10 +35,7 @@ TForm19::TForm19(QWidget* owner, int tecnico)
     molduratabela(this, kLargura, kAltura);
     closeOnEsc = true;
 
-    Image1 = new Image(this);
-    Image1->setObjectName("Image1");
-    Image1->setBounds(16, 8, 280, 34);
-    Image1->setPicture(figuratitulo(QString::fromUtf8(kTextos[1]), 280, 34));
+    Image1 = imagemtitulo(this, QString::fromUtf8(kTextos[1]), 16, 8, 280);
     GradButton1 = botaofechar(this, kLargura - 49, 14);
     GradButton1->onClick = [this] { closeForm(); };
     Label1 = criarotulo(this, "Label1", "", 16, 50, 11, clYellow);

@@ -110,6 +110,14 @@ QPixmap figuratitulo(const QString& texto, int largura, int altura) {
     return pm;
 }
 
+Image* imagemtitulo(QWidget* parent, const QString& texto, int x, int y, int largura, int altura) {
+    auto* i = new Image(parent);
+    i->setObjectName("Image1");
+    i->setBounds(x, y, largura, altura);
+    i->setPicture(figuratitulo(texto, largura, altura));
+    return i;
+}
+
 void poetexto(Label* l, const QString& texto) {
     const QFontMetrics m(l->font());
     const int largura = l->width() - 2 * l->margin() - 2;

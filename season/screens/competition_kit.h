@@ -31,6 +31,9 @@ QPixmap escudopequeno(const World& w, int time);
 // The screens' title pictures: capitals in yellow on a dark brush stroke
 // ("TABELA DE JOGOS", "ARTILHEIROS").
 QPixmap figuratitulo(const QString& texto, int largura = 190, int altura = 34);
+// The screen's title ("Image1"): that picture in a box at x, y of its size.
+Image* imagemtitulo(QWidget* parent, const QString& texto, int x, int y, int largura = 190,
+                    int altura = 34);
 
 // The tournament's emblem (kind 7, 8 or 9): a golden cup with its name.
 QPixmap emblematorneio(int tipo, int largura, int altura);

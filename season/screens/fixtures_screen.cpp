@@ -44,10 +44,7 @@ TForm63::TForm63(QWidget* owner)
 
     // layout: ours where the design gives no place (the picture, the note,
     // the arrows' size).
-    auto* figura = new Image(this);
-    figura->setObjectName("Image1");
-    figura->setBounds((kLargura - 190) / 2, 4, 190, 34);
-    figura->setPicture(figuratitulo("TABELA DE JOGOS"));
+    imagemtitulo(this, "TABELA DE JOGOS", (kLargura - 190) / 2, 4);
     GradButton1 = botaofechar(this, 496, 8);
     GradButton1->onClick = [this] { closeForm(); };
 

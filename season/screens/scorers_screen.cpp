@@ -9,6 +9,7 @@
 #include "season/screens/competition_kit.h"
 #include "season/views/standings_view.h"
 #include "shell/name_tables.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/table_kit.h"
@@ -39,19 +40,10 @@ TForm20::TForm20(QWidget* owner)
     setObjectName("Form20");
     molduratabela(this, kLargura, kAltura);
     // The screen closes on its "X" and on Enter, not on Esc.
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            closeForm();
-        }
-    };
+    fechacomenter(this);
 
     // layout: ours for the picture's place.
-    auto* figura = new Image(this);
-    figura->setObjectName("Image1");
-    figura->setBounds((kLargura - 190) / 2, 10, 190, 34);
-    figura->setPicture(figuratitulo("ARTILHEIROS"));
+    imagemtitulo(this, "ARTILHEIROS", (kLargura - 190) / 2, 10);
     GradButton1 = botaofechar(this, 440, 16);
     GradButton1->onClick = [this] { closeForm(); };
 

@@ -7,6 +7,7 @@
 #include "season/tournaments.h"
 #include "season/views/tournament_view.h"
 #include "shell/name_tables.h"
+#include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -52,13 +53,7 @@ TForm78::TForm78(QWidget* owner)
     setColor(clGreen);
     tileBackground = true;
     closeOnEsc = true;
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            closeForm();
-        }
-    };
+    fechacomenter(this);
     const int t = tipotorneio(w_);
     tipo_ = t >= 7 && t <= 9 ? t : 7;
 

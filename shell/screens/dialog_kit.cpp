@@ -42,4 +42,14 @@ TGradButton* botaocontinuar(Form* f, int largura, int y) {
     return b;
 }
 
+void fechacomenter(Form* f) {
+    f->keyPreview = true;
+    f->onKeyDown = [f](int& key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            key = 0;
+            f->closeForm();
+        }
+    };
+}
+
 }  // namespace vz

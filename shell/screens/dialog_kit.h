@@ -4,7 +4,8 @@
 // offers, a player's death or retirement, the offers about a player...): the
 // dark green form under the tiled background picture, the glass panel inside
 // it and the yellow title at its top left; and the "Continuar >>" that closes
-// a notice. Each dialog lays out its own content inside the frame.
+// a notice; and Enter closing a screen. Each dialog lays out its own content
+// inside the frame.
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -21,5 +22,7 @@ Label* titulodialogo(Form* f, const char* titulo, int tamanho = 12);
 // "Continuar >>" ("btcontinuar"), 120 x 30 centred across `largura` at `y`:
 // it closes the dialog with mrOk, and Enter and Esc press it.
 TGradButton* botaocontinuar(Form* f, int largura, int y);
+// Enter closes `f` (its key preview takes the key before any control).
+void fechacomenter(Form* f);
 
 }  // namespace vz
