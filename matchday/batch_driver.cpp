@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
 #include "shell/lookups.h"
 #include "shell/sorting.h"
@@ -76,13 +75,25 @@ void iniciabatch(World& w) {
 
 namespace {
 
+// Whether marcagols would find nothing to play for the slot on that tick (no
+// goal scheduled since its last look, none of the slot's on the tick).
+inline bool semgolnotick(const World& w, int tick, int jogo) {
+    const auto& r = w.rodadaatual;
+    if (r.golsindexados != r.golsagendados.size()) return false;
+    if (jogo < 0 || static_cast<size_t>(jogo) >= r.golsporjogo.size()) return true;
+    return tick >= 0 && tick < 192 &&
+           !((r.tiquesgol[static_cast<size_t>(jogo)][static_cast<size_t>(tick) / 64] >>
+              (tick % 64)) &
+             1u);
+}
+
 // Whether the scheduled goals of the slot are played on the tick: they are
 // the score unless a lineup is irregular; then the engine's own goals count
 // instead, with display or without. Most ticks have none to play.
-bool jogaagendados(const World& w, int tick, int jogo) {
+inline bool jogaagendados(const World& w, int tick, int jogo) {
+    if (semgolnotick(w, tick, jogo)) return false;
     const jogos& s = w.jogosrodada[jogo];
-    return !irregular(w, s.escalacao1) && !irregular(w, s.escalacao2) &&
-           !semgolnotick(w, tick, jogo);
+    return !irregular(w, s.escalacao1) && !irregular(w, s.escalacao2);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The engine's own helpers: of the lineup strengths and of the goals scheduled.
+// The engine's own helpers of the lineup strengths.
 #include <cstdint>
 
 namespace vz {
@@ -20,10 +20,5 @@ struct World;
 // of a change and is computed whole once the change is done, so that the
 // flag still records every shape the lineup passed through.
 void marcasetores(World& w, int linha);
-
-// Whether marcagols would find nothing to play for the slot on that tick
-// (no goal scheduled since its last look, none of the slot's on the tick):
-// most ticks of a match, asked before building its list of events.
-bool semgolnotick(const World& w, int tick, int jogo);
 
 }  // namespace vz

@@ -146,15 +146,31 @@ int ajustadiferenca(int base, int b, int c, int decimos) {
     }
 }
 
-int resolvepasse(World& w, int zona, int lado, int e, int f) {
+namespace {
+
+[[gnu::always_inline]] inline int resolvepassei(World& w, int zona, int lado, int e, int f) {
     const int z = zonalado(zona, lado);
     return chance(w, ajustadecimos<5>(chanceerropasse[z], e, f), 100) ? -1 : 2;
 }
 
-int resolvedrible(World& w, int zona, int lado, int e, int f) {
+}  // namespace
+
+int resolvepasse(World& w, int zona, int lado, int e, int f) {
+    return resolvepassei(w, zona, lado, e, f);
+}
+
+namespace {
+
+[[gnu::always_inline]] inline int resolvedriblei(World& w, int zona, int lado, int e, int f) {
     if (e > 0 && f == 0) return 2;
     const int z = zonalado(zona, lado);
     return chance(w, ajustadecimos<3>(chancedesarme[z], e, f), 100) ? -1 : 2;
+}
+
+}  // namespace
+
+int resolvedrible(World& w, int zona, int lado, int e, int f) {
+    return resolvedriblei(w, zona, lado, e, f);
 }
 
 int resolvedefesa(World& w, int e, int g) {
@@ -174,7 +190,9 @@ int zonaescanteio(World& w, int lado) {
     return lado == 1 ? 10 : 1;
 }
 
-int zonapasse(World& w, int zona, int lado, int linha1, int linha2) {
+namespace {
+
+[[gnu::always_inline]] inline int zonapassei(World& w, int zona, int lado, int linha1, int linha2) {
     const int z = zonalado(zona, lado);
     int tabela = 3;
     if (w.rng.Random(100) > 50)
@@ -200,7 +218,16 @@ int zonapasse(World& w, int zona, int lado, int linha1, int linha2) {
     return destino;
 }
 
-acao_ resolveacao(World& w, int zona, int lado, int estado, int linha1, int linha2) {
+}  // namespace
+
+int zonapasse(World& w, int zona, int lado, int linha1, int linha2) {
+    return zonapassei(w, zona, lado, linha1, linha2);
+}
+
+namespace {
+
+[[gnu::always_inline]] inline acao_ resolveacaoi(World& w, int zona, int lado, int estado,
+                                                 int linha1, int linha2) {
     const int outro = outrolado(lado);
     const int z = zonalado(zona, lado);
     const int minha = lado == 1 ? linha1 : linha2;
@@ -215,7 +242,7 @@ acao_ resolveacao(World& w, int zona, int lado, int estado, int linha1, int linh
     if (estado == 3) return {zonareinicio(w, lado), lado, 2};
     if (estado == 2 && e == 0) return {zona, outro, 10};
     if (w.rng.Random(100) < chancefalta[z] && f > 0) return {zona, lado, 5};
-    if (estado != 8 && resolvedrible(w, zona, lado, e, f) == -1) {
+    if (estado != 8 && resolvedriblei(w, zona, lado, e, f) == -1) {
         if (w.rng.Random(100) < chancefaltadesarme[z]) return {zona, lado, 5};
         return {zona, outro, 1};
     }
@@ -226,11 +253,20 @@ acao_ resolveacao(World& w, int zona, int lado, int estado, int linha1, int linh
         }
         return {zona, outro, 4};
     }
-    if (resolvepasse(w, zona, lado, e, f) == -1) return {zona, outro, 9};
-    return {zonapasse(w, zona, lado, linha1, linha2), lado, 2};
+    if (resolvepassei(w, zona, lado, e, f) == -1) return {zona, outro, 9};
+    return {zonapassei(w, zona, lado, linha1, linha2), lado, 2};
 }
 
-passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha1, int linha2) {
+}  // namespace
+
+acao_ resolveacao(World& w, int zona, int lado, int estado, int linha1, int linha2) {
+    return resolveacaoi(w, zona, lado, estado, linha1, linha2);
+}
+
+namespace {
+
+[[gnu::always_inline]] inline passo_ simulalancei(World& w, int zona, int lado, int estado,
+                                                  int jogo, int linha1, int linha2) {
     jogos& s = w.jogosrodada[jogo];
     const int outro = outrolado(lado);
     const int minha = lado == 1 ? linha1 : linha2;
@@ -279,7 +315,7 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
     }
 
     // 5. Open play.
-    const acao_ a = resolveacao(w, zona, lado, estado, linha1, linha2);
+    const acao_ a = resolveacaoi(w, zona, lado, estado, linha1, linha2);
     if (a.evento == 4) {
         const int marcador = outrolado(a.lado);
         int autor;
@@ -300,6 +336,12 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
                                      std::to_string(p.zona) + ") - " + textospasso[p.evento];
     }
     return p;
+}
+
+}  // namespace
+
+passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha1, int linha2) {
+    return simulalancei(w, zona, lado, estado, jogo, linha1, linha2);
 }
 
 int lancepartida(World& w, int jogo) {
@@ -326,7 +368,7 @@ int lancepartida(World& w, int jogo) {
     }
     const jogos& s0 = w.jogosrodada[jogo];
     const passo_ p =
-        simulalance(w, s0.zona, s0.ladobola, s0.estado, jogo, s0.escalacao1, s0.escalacao2);
+        simulalancei(w, s0.zona, s0.ladobola, s0.estado, jogo, s0.escalacao1, s0.escalacao2);
     jogos& s = w.jogosrodada[jogo];
     s.zona = p.zona;
     s.ladobola = p.lado;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
 #include "shell/world.h"
 
@@ -135,16 +134,6 @@ void predefineplacar(World& w, int jogo) {
     }
     for (int i = 0; i < total; ++i)
         w.rodadaatual.golsagendados.push_back({jogo, i < r.gols1 ? 1 : 2, ticks[i]});
-}
-
-bool semgolnotick(const World& w, int tick, int jogo) {
-    const auto& r = w.rodadaatual;
-    if (r.golsindexados != r.golsagendados.size()) return false;
-    if (jogo < 0 || static_cast<size_t>(jogo) >= r.golsporjogo.size()) return true;
-    return tick >= 0 && tick < 192 &&
-           !((r.tiquesgol[static_cast<size_t>(jogo)][static_cast<size_t>(tick) / 64] >>
-              (tick % 64)) &
-             1u);
 }
 
 std::vector<int> marcagols(World& w, int tick, int jogo) {
