@@ -17,6 +17,7 @@
 #include "platform/testing.h"
 #include "shell/lookups.h"
 #include "shell/match_records.h"
+#include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/user_places.h"
@@ -26,14 +27,7 @@ namespace vz {
 
 TMarkupLabel* marcado(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho,
                       bool negrito) {
-    auto* l = new TMarkupLabel(pai);
-    l->setObjectName(nome);
-    l->setBounds(x, y, w, h);
-    l->setTransparent(true);
-    l->setShadowColor(clBlack);
-    l->setShadowOffset(1);
-    l->setFont(CanvasFont{makeFont("Arial", tamanho, negrito), clWhite, 0});
-    return l;
+    return rotulopainel(pai, nome, x, y, w, h, tamanho, negrito, "Arial");
 }
 
 QPixmap iconelance(const lance_& l) {

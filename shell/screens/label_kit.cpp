@@ -9,12 +9,12 @@
 namespace vz {
 
 TMarkupLabel* rotulopainel(QWidget* pai, const char* nome, int x, int y, int w, int h, int tamanho,
-                           bool negrito) {
+                           bool negrito, const char* fonte) {
     auto* l = new TMarkupLabel(pai);
     l->setObjectName(nome);
     l->setBounds(x, y, w, h);
     l->setTransparent(true);
-    l->setFont(CanvasFont{makeFont("Tahoma", tamanho, negrito), clWhite, 0});
+    l->setFont(CanvasFont{makeFont(fonte, tamanho, negrito), clWhite, 0});
     l->setShadowColor(clBlack);
     l->setShadowOffset(1);
     return l;

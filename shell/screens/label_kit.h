@@ -15,10 +15,11 @@ namespace smooth {
 class TVzSmoothPanel;
 }
 
-// A transparent markup label in Tahoma of `tamanho` points (bold when
-// `negrito`), white with a black shadow one pixel down and right.
+// A transparent markup label in `fonte` (Tahoma unless told) of `tamanho`
+// points (bold when `negrito`), white with a black shadow one pixel down and
+// right.
 TMarkupLabel* rotulopainel(QWidget* pai, const char* nome, int x, int y, int w, int h,
-                           int tamanho = 9, bool negrito = false);
+                           int tamanho = 9, bool negrito = false, const char* fonte = "Tahoma");
 // A picture centred in its box: `p`, or none until the caller sets one.
 Image* figurapainel(QWidget* pai, const char* nome, int x, int y, int w, int h,
                     const QPixmap& p = {});
