@@ -6,11 +6,26 @@ namespace vz {
 
 // The bits set in x, counted by halves, nibbles and bytes (the library's
 // count is a call into the runtime on the processors the game builds for).
-inline int contabits(uint32_t x) {
+constexpr int contabits(uint32_t x) {
     x = x - ((x >> 1) & 0x55555555u);
     x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
     x = (x + (x >> 4)) & 0x0F0F0F0Fu;
     return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
+// The bits de .. ate (at most eight of them) set in x, by a table of the
+// bytes' counts.
+struct TabelaBits {
+    uint8_t n[256];
+};
+constexpr TabelaBits montatabelabits() {
+    TabelaBits t{};
+    for (uint32_t b = 0; b < 256; ++b) t.n[b] = static_cast<uint8_t>(contabits(b));
+    return t;
+}
+inline constexpr TabelaBits kTabelaBits = montatabelabits();
+inline int contafaixa(uint32_t x, int de, int ate) {
+    return kTabelaBits.n[(x >> de) & ((2u << (ate - de)) - 1u)];
 }
 
 struct World;

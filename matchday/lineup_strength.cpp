@@ -32,17 +32,17 @@ enum Fator { f005, f01, f02, f03, f04, f05, f07, f09, kNumFatores };
 struct TabelasSetores {
     static constexpr int kValores = 256;
     static constexpr int kZonas = 2048;
-    int16_t foradeposicao[kValores];        // arred(forca * 0.7L)
-    int16_t comenergia[101][kValores];      // arred((energia / 100.0L) * valor)
+    uint8_t foradeposicao[kValores];        // arred(forca * 0.7L)
+    uint8_t comenergia[101][kValores];      // arred((energia / 100.0L) * valor), at most valor
     int16_t escalado[kNumFatores][kZonas];  // arred(x * kFatores[f])
 };
 
 TabelasSetores montatabelassetores() {
     TabelasSetores x{};
     for (int v = 0; v < TabelasSetores::kValores; ++v) {
-        x.foradeposicao[v] = static_cast<int16_t>(arred(v * 0.7L));
+        x.foradeposicao[v] = static_cast<uint8_t>(arred(v * 0.7L));
         for (int e = 0; e <= 100; ++e)
-            x.comenergia[e][v] = static_cast<int16_t>(arred((e / 100.0L) * v));
+            x.comenergia[e][v] = static_cast<uint8_t>(arred((e / 100.0L) * v));
     }
     for (int f = 0; f < kNumFatores; ++f)
         for (int32_t z = 0; z < TabelasSetores::kZonas; ++z)
@@ -160,10 +160,7 @@ void marcasetores(World& w, int linha) {
         }
     }
     if (e.irregular) return;
-    auto conta = [&](int de, int ate) {
-        const uint32_t faixa = ((2u << ate) - 1u) & ~((1u << de) - 1u);
-        return contabits(usado & faixa);
-    };
+    auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
     const int zagueiros = conta(3, 8);
     const bool regra = zagueiros <= 1 || zagueiros > 3 || conta(11, 16) > 4 || conta(18, 25) > 3 ||
                        conta(10, 17) > 5;
@@ -184,10 +181,13 @@ void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano) {
     // Every outfield code adds its player's strength, scaled by energy and
     // cut by 30 % when he plays out of his position, to the zones it feeds;
     // attack and defence start alike.
+    // Player rows 1 .. jogadores - 1: p - 1 below `limite`.
+    const uint32_t limite = jogadores > 1 ? static_cast<uint32_t>(jogadores) - 1u : 0u;
     for (int v = 0; v < 11; ++v) {
         const int c = e.posicoes[v];
         const int p = e.titulares[v];
-        if (c < 1 || c > 25 || p <= 0 || p >= jogadores) continue;
+        if (static_cast<uint32_t>(c) - 1u > 24u || static_cast<uint32_t>(p) - 1u >= limite)
+            continue;
         if (c == 1) {
             goleiros |= 1u << v;
             continue;
@@ -195,8 +195,17 @@ void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano) {
         const jogador_& j = linhas[p];
         const CodigoSetor& k = kTabelaCodigos.c[c];
         if (!j.emcampo || !k.alimenta) continue;
-        const int32_t valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
-        const int32_t soma = comenergia(j.energia, valor);
+        const uint32_t forca = static_cast<uint32_t>(j.forca);
+        const uint32_t energia = static_cast<uint32_t>(j.energia);
+        int32_t soma;
+        if (forca < TabelasSetores::kValores && energia <= 100) {
+            const uint32_t valor =
+                j.posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
+            soma = kTabelasSetores.comenergia[energia][valor];
+        } else {
+            const int32_t valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
+            soma = comenergia(j.energia, valor);
+        }
         ataque[k.zonas[0]] += soma;
         ataque[k.zonas[1]] += soma;
         ataque[k.zonas[2]] += soma;
@@ -218,11 +227,8 @@ void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano) {
         }
     }
 
-    // How many of the codes de..ate are in use.
-    auto conta = [&](int de, int ate) {
-        const uint32_t faixa = ((2u << ate) - 1u) & ~((1u << de) - 1u);
-        return contabits(usado & faixa);
-    };
+    // How many of the codes de..ate (at most eight) are in use.
+    auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
     auto escala = [&](int32_t* zonas, int de, int ate, Fator f) {
         for (int z = de; z <= ate; ++z) zonas[z] = escalado(zonas[z], f);
     };

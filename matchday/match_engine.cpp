@@ -653,13 +653,20 @@ void gastaenergia(World& w, int time, int tick) {
     const int linha = w.times[time].escalacao;
     if (!linhavalida(w, linha)) return;
     const escalacao_& e = w.escalacoes[linha];
+    // The rows are reached once: the table's size cannot change here.
+    jogador_* const linhas = w.jogadores.data();
+    const int n = static_cast<int>(w.jogadores.size());
+    const bool goleirocansa = tick > 90;
     for (int v = 0; v < 11; ++v) {
         const int p = e.titulares[v];
-        if (!emcampo(w, p)) continue;
-        jogador_& j = w.jogadores[p];
-        if (e.posicoes[v] != 1 || tick > 90) j.energia -= gastoporidade(j.idade);
-        if (j.idolo && j.idade > 33) j.energia += 1;
-        j.energia = std::clamp(j.energia, 1, 100);
+        if (p <= 0 || p >= n) continue;
+        jogador_& j = linhas[p];
+        if (!j.emcampo) continue;
+        const int idade = j.idade;
+        int energia = j.energia;
+        if (goleirocansa || e.posicoes[v] != 1) energia -= gastoporidade(idade);
+        if (j.idolo && idade > 33) energia += 1;
+        j.energia = std::clamp(energia, 1, 100);
     }
 }
 
@@ -736,13 +743,24 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
             t = escolhesubstituto(w, linha, -1, 1, true);
             tipo = goleiro;
         }
-        // The distinct centre-back codes (3 .. 8) of the lineup.
-        uint32_t zag = 0;
-        for (int v = 0; v < 11; ++v) {
-            const uint32_t c = static_cast<uint32_t>(e.posicoes[v]);
-            if (c - 3u <= 5u) zag |= 1u << c;
+        // Whether the lineup has two distinct centre-back codes (3 .. 8).
+        // The formations list their back line last: the scan runs from the
+        // last slot and stops at the second code found.
+        bool doiszagueiros = false;
+        {
+            uint32_t zag = 0;
+            for (int v = 10; v >= 0; --v) {
+                const uint32_t c = static_cast<uint32_t>(e.posicoes[v]);
+                if (c - 3u > 5u) continue;
+                const uint32_t bit = 1u << c;
+                if (zag != 0 && (zag & bit) == 0) {
+                    doiszagueiros = true;
+                    break;
+                }
+                zag |= bit;
+            }
         }
-        if (contabits(zag) < 2) {
+        if (!doiszagueiros) {
             t = escolhesubstituto(w, linha, -1, 3, true);
             tipo = zagueiro;
         }

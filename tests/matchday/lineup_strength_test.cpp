@@ -1,6 +1,7 @@
 // The zone strengths of a lineup (forcasetores) and the small lineup helpers.
 #include <gtest/gtest.h>
 
+#include "matchday/lineup_marks.h"
 #include "matchday/test_world.h"
 #include "shell/world.h"
 #include "tests/matchday/fixture.h"
@@ -63,6 +64,44 @@ TEST(Forcasetores, EnergyAndPositionScaleWithHalvesToEven) {
     EXPECT_EQ(o.ataque(10), 8);
     EXPECT_EQ(o.ataque(7), 35);
     EXPECT_EQ(o.ataque(8), 50 + 35);
+}
+
+// A player's share is his strength (cut to 70 % out of position) scaled by
+// his energy, each step rounded in extended precision: the same over every
+// strength and energy, in the range of the precomputed values and beyond.
+TEST(Forcasetores, ShareIsTheExtendedRoundingForEveryStrengthAndEnergy) {
+    Onze o;
+    jogador_& j = o.w.jogadores[o.jog[1]];  // code 22: the only share of zone 12
+    const int posicao = j.posicao;
+    std::vector<int> forcas, energias;
+    for (int f = 0; f <= 300; ++f) forcas.push_back(f);
+    for (int e = 0; e <= 100; ++e) energias.push_back(e);
+    forcas.insert(forcas.end(), {1000, 4095, -1});
+    energias.insert(energias.end(), {101, 150, -1});
+    for (const bool foradeposicao : {false, true}) {
+        j.posicao = foradeposicao ? 2 : posicao;
+        for (const int f : forcas) {
+            for (const int e : energias) {
+                j.forca = f;
+                j.energia = e;
+                forcasetores(o.w, o.linha);
+                const int32_t valor = foradeposicao ? arred(f * 0.7L) : f;
+                ASSERT_EQ(o.ataque(12), arred((e / 100.0L) * valor))
+                    << "strength " << f << " energy " << e << " out of position " << foradeposicao;
+            }
+        }
+    }
+}
+
+TEST(Forcasetores, CodesInUseCountedByRangeAsBitByBit) {
+    const std::pair<int, int> faixas[] = {{3, 8}, {11, 16}, {18, 25}, {10, 17}, {0, 7}};
+    for (uint32_t i = 0; i < (1u << 16); ++i) {
+        const uint32_t x = i * 2654435761u;
+        for (const auto& [de, ate] : faixas) {
+            const uint32_t faixa = ((2u << ate) - 1u) & ~((1u << de) - 1u);
+            ASSERT_EQ(contafaixa(x, de, ate), contabits(x & faixa)) << x << " " << de;
+        }
+    }
 }
 
 TEST(Forcasetores, OutfieldPlayerInGoalIsIrregularForAnyClub) {
