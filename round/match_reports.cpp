@@ -2,6 +2,7 @@
 // `sumulas` (with its events copied to `lances` and its player rows) and,
 // except national-team matches, a row of the results archive.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "matchday/matchday.h"
@@ -61,20 +62,36 @@ void historicorodada(World& w) {
     const int n = std::min<int>(w.rodadaatual.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     std::vector<int32_t>& sumulasjogos = w.rodadaatual.sumulasjogos;
     sumulasjogos.assign(w.jogosrodada.size(), -1);
-    // The batch's events by slot, in one pass: each report reads its own.
-    std::vector<std::vector<int32_t>> lancesjogo(static_cast<size_t>(std::max(n, 0)) + 1);
-    for (size_t i = 0; i < w.lancesrodada.size(); ++i) {
-        const int jogo = w.lancesrodada[i].jogo;
-        if (jogo >= 1 && jogo <= n)
-            lancesjogo[static_cast<size_t>(jogo)].push_back(static_cast<int32_t>(i));
+    // The batch's events by slot, in rows ascending, counted and then placed
+    // in one list: slot j's rows are linhas[inicio[j] .. inicio[j + 1]).
+    const size_t slots = static_cast<size_t>(std::max(n, 0)) + 1;
+    std::vector<int32_t> inicio(slots + 1, 0);
+    for (const lance_& l : w.lancesrodada)
+        if (l.jogo >= 1 && l.jogo <= n) ++inicio[static_cast<size_t>(l.jogo) + 1];
+    for (size_t j = 1; j <= slots; ++j) inicio[j] += inicio[j - 1];
+    std::vector<int32_t> linhas(static_cast<size_t>(inicio[slots]));
+    {
+        std::vector<int32_t> proxima(inicio.begin(), inicio.end() - 1);
+        for (size_t i = 0; i < w.lancesrodada.size(); ++i) {
+            const int jogo = w.lancesrodada[i].jogo;
+            if (jogo >= 1 && jogo <= n)
+                linhas[static_cast<size_t>(proxima[static_cast<size_t>(jogo)]++)] =
+                    static_cast<int32_t>(i);
+        }
     }
+    auto lancesjogo = [&](int j) {
+        return std::span<const int32_t>(linhas).subspan(
+            static_cast<size_t>(inicio[static_cast<size_t>(j)]),
+            static_cast<size_t>(inicio[static_cast<size_t>(j) + 1] -
+                                inicio[static_cast<size_t>(j)]));
+    };
     for (int j = 1; j <= n; ++j) {
         if (!w.timeValido(w.jogosrodada[j].time1) || !w.timeValido(w.jogosrodada[j].time2))
             continue;
         w.sumulas.push_back(sumula_{});
         const int b = static_cast<int>(w.sumulas.size()) - 1;
         sumulasjogos[j] = b;
-        guardaeventos(w, b, lancesjogo[static_cast<size_t>(j)]);
+        guardaeventos(w, b, lancesjogo(j));
         const jogos& s = w.jogosrodada[j];
         {
             sumula_& su = w.sumulas[b];
@@ -88,7 +105,7 @@ void historicorodada(World& w) {
             su.golspenaltis[1] = s.golsdisputa[1];
             su.renda = s.renda;
         }
-        registrareservas(w, b, j, lancesjogo[static_cast<size_t>(j)]);
+        registrareservas(w, b, j, lancesjogo(j));
         registratitulares(w, b, j);
         sumula_& su = w.sumulas[b];
         const jogos& e = w.jogosrodada[j];

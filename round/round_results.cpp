@@ -46,10 +46,13 @@ const std::vector<std::vector<int>>& jogadoresporclube(World& w) {
     auto& r = w.rodadaatual;
     if (r.elencosvalidos && r.elencos.size() == w.times.size()) return r.elencos;
     std::vector<std::vector<int>>& lista = r.elencos;
-    lista.assign(w.times.size(), {});
+    // Each club's list keeps its room from the previous round.
+    lista.resize(w.times.size());
+    for (std::vector<int>& l : lista) l.clear();
+    const size_t clubes = lista.size();
     for (const int32_t p : jogadoresemjogo(w)) {
-        const int t = w.jogadores[static_cast<size_t>(p)].time;
-        if (t >= 0 && t < static_cast<int>(lista.size())) lista[t].push_back(p);
+        const size_t t = static_cast<size_t>(w.jogadores[static_cast<size_t>(p)].time);
+        if (t < clubes) lista[t].push_back(p);
     }
     r.elencosvalidos = true;
     return lista;
@@ -64,10 +67,14 @@ void recuperaenergiaslot(World& w, int jogo, const std::vector<std::vector<int>>
     };
     const std::vector<int>& a = lista(s.time1);
     const std::vector<int>& b = s.time2 == s.time1 ? nenhum : lista(s.time2);
-    std::vector<int> todos;
-    todos.reserve(a.size() + b.size());
-    std::merge(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(todos));
-    for (int p : todos) recuperaenergia(w, p);
+    // The two lists merged as they are read (a player is in one club only).
+    size_t i = 0, k = 0;
+    while (i < a.size() || k < b.size()) {
+        if (k < b.size() && (i == a.size() || b[k] < a[i]))
+            recuperaenergia(w, b[k++]);
+        else
+            recuperaenergia(w, a[i++]);
+    }
 }
 
 // The Sunday wage bill, interest and the pre-season friendlies' wages.
