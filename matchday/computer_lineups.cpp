@@ -4,10 +4,11 @@
 // one match of suspension is served.
 #include <algorithm>
 #include <bit>
+#include <memory>
 
+#include "matchday/candidate_marks.h"
 #include "matchday/matchday.h"
 #include "shell/players_in_play.h"
-#include "shell/rounding.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
 
@@ -96,13 +97,38 @@ std::vector<int> clubesdodia(const World& w, bool& taticas) {
     return lista;
 }
 
-// n / 2 and n / 100 rounded to the nearest integer, halves to the even
-// neighbour: what arred gives for n / 2.0L and n / 100.0L.
-int32_t divisaoarredondada(int64_t n, int64_t d) {
-    return static_cast<int32_t>(divarredonda(n, d));
+// The search steps of the lineup's slots, made once: those of each position
+// code's own requirement (1 .. 25) and those of the bench template's places.
+struct TabelaRegras {
+    regrasbusca_ porcodigo[26];
+    regrasbusca_ banco[7];
+    TabelaRegras() {
+        for (int c = 1; c <= 25; ++c) porcodigo[c] = regrasbusca(requisitosposicao[c], c, true);
+        for (int i = 0; i < 7; ++i) banco[i] = regrasbusca(modelobanco[i], -1, true);
+    }
+};
+const TabelaRegras& tabelaregras() {
+    static const TabelaRegras t;
+    return t;
 }
-int32_t metadearredondada(int64_t n) { return divisaoarredondada(n, 2); }
-int32_t centesimosarredondados(int64_t n) { return divisaoarredondada(n, 100); }
+
+// A candidate's sort key: mark, then energy, as one unsigned number that
+// orders as the pair does, with the candidate's place in the list.
+struct ChaveCandidato {
+    uint64_t chave;
+    int32_t indice;
+};
+inline uint64_t chavecandidato(int32_t nota, int32_t energia) {
+    const auto semsinal = [](int32_t v) { return static_cast<uint32_t>(v) ^ 0x80000000u; };
+    return (static_cast<uint64_t>(semsinal(nota)) << 32) | semsinal(energia);
+}
+
+// The working lists of a day's lineups, kept from one club to the next.
+struct Rascunho {
+    std::vector<candidato_> candidatos, ordenados;
+    std::vector<ChaveCandidato> chaves;
+    std::vector<int> linhas;
+};
 
 // The candidates of a lineup by position group 0 .. 4, each group in the
 // list's order (best first), so that a search of escolhejogador only looks at
@@ -112,8 +138,27 @@ int32_t centesimosarredondados(int64_t n) { return divisaoarredondada(n, 100); }
 // pass accepts); a longer list walks each group's candidates.
 class GruposCandidatos {
 public:
-    explicit GruposCandidatos(const std::vector<candidato_>& candidatos)
-        : linhas_(candidatos.size()), bits_(candidatos.size() <= 64) {
+    GruposCandidatos(const std::vector<candidato_>& candidatos, std::vector<int>& linhas)
+        : linhas_(linhas), bits_(candidatos.size() <= 64) {
+        if (bits_) {
+            for (size_t i = 0; i < candidatos.size(); ++i) {
+                const candidato_& c = candidatos[i];
+                const int g = c.posicao;
+                const uint64_t bit = uint64_t{1} << i;
+                if (!c.usado) livres_ |= bit;
+                if (g >= 0 && g < kGrupos) grupo_[g] |= bit;
+                if (c.lado >= 0 && c.lado < kValores)
+                    lado_[c.lado] |= bit;
+                else
+                    outroslados_ = true;
+                if (c.funcao >= 0 && c.funcao < kValores)
+                    funcao_[c.funcao] |= bit;
+                else
+                    outrasfuncoes_ = true;
+            }
+            return;
+        }
+        linhas_.resize(candidatos.size());
         int conta[kGrupos] = {};
         for (const candidato_& c : candidatos)
             if (c.posicao >= 0 && c.posicao < kGrupos) conta[c.posicao] += 1;
@@ -121,28 +166,16 @@ public:
         int proximo[kGrupos];
         for (int g = 0; g < kGrupos; ++g) proximo[g] = inicio_[g];
         for (size_t i = 0; i < candidatos.size(); ++i) {
-            const candidato_& c = candidatos[i];
-            const int g = c.posicao;
+            const int g = candidatos[i].posicao;
             if (g >= 0 && g < kGrupos)
                 linhas_[static_cast<size_t>(proximo[g]++)] = static_cast<int>(i);
-            if (!bits_) continue;
-            const uint64_t bit = uint64_t{1} << i;
-            if (!c.usado) livres_ |= bit;
-            if (g >= 0 && g < kGrupos) grupo_[g] |= bit;
-            if (c.lado >= 0 && c.lado < kValores)
-                lado_[c.lado] |= bit;
-            else
-                outroslados_ = true;
-            if (c.funcao >= 0 && c.funcao < kValores)
-                funcao_[c.funcao] |= bit;
-            else
-                outrasfuncoes_ = true;
         }
     }
 
-    // escolhejogador over these candidates.
-    int escolhe(std::vector<candidato_>& candidatos, requisito_ req, int codigo) {
-        for (const regrabusca_& r : regrasbusca(req, codigo, true)) {
+    // escolhejogador over these candidates, with the search steps `regras`
+    // of its requirement and position code.
+    int escolhe(std::vector<candidato_>& candidatos, requisito_ req, const regrasbusca_& regras) {
+        for (const regrabusca_& r : regras) {
             if (r.grupo < 0 || r.grupo >= kGrupos) {
                 // A group no candidate is counted in: the whole list.
                 regrasbusca_ uma;
@@ -184,7 +217,7 @@ public:
 private:
     static constexpr int kGrupos = 5;
     static constexpr int kValores = 8;  // sides and roles kept as bit sets
-    std::vector<int> linhas_;
+    std::vector<int>& linhas_;          // only for a list past the bit sets
     int inicio_[kGrupos + 1] = {};
     bool bits_;
     uint64_t livres_ = 0, grupo_[kGrupos] = {}, lado_[kValores] = {}, funcao_[kValores] = {};
@@ -239,53 +272,83 @@ inline void preparajogador(jogador_& j, int tipo, bool suspensoes) {
     if (j.amarelos[tipo] > 2) j.amarelos[tipo] = 0;
 }
 
+// escalacaoia over the club's players listed in row order, a negated row
+// being a player out of the day by suspension or cards, with the day's
+// working lists.
+void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho);
+
 }  // namespace
 
 void escalacoesia(World& w) {
     bool taticas = true;
     const std::vector<int> clubes = clubesdodia(w, taticas);
     const int ntimes = static_cast<int>(w.times.size());
-    // The clubs whose lineup is chosen here. A lineup reads only its own
-    // club's players, so every other player with a club is prepared for the
-    // day (limitaforca, cumpresuspensoes) as soon as he is met in the one
-    // pass over the players; the players of these clubs are listed with
-    // their club in `comclube` (row order), laid out club after club in
-    // `linhas`, club t's at [inicio[t], inicio[t + 1]), each in row order,
-    // and prepared after the lineups. Nobody changes clubs meanwhile.
+    // The clubs whose lineup is chosen here. Every player with a club is
+    // prepared for the day (limitaforca, cumpresuspensoes) as soon as he is
+    // met in the one pass over the players: a lineup reads only its own
+    // club's players, and of what the preparation changes only the day's
+    // suspension and cards (which the pass notes first, for the players of
+    // these clubs) and a strength out of bounds (whose player is prepared
+    // after the lineups instead). The players of these clubs are listed with
+    // their club in `comclube` (row order), a player out of today's lineup
+    // by suspension or cards as the negated row, and laid out club after
+    // club in `linhas`, club t's at [inicio[t], inicio[t + 1]), each in row
+    // order. Nobody changes clubs meanwhile.
     std::vector<uint8_t> escala(static_cast<size_t>(ntimes), 0);
     for (const int t : clubes)
         if (w.timeValido(t) && !w.times[t].humano) escala[static_cast<size_t>(t)] = 1;
     const int k = w.geral.tipo;
     const bool suspensoes = k >= 0 && k < kNumTiposCampeonato;
+    const int kl = std::clamp<int>(k, 0, kNumTiposCampeonato - 1);  // the lineups' kind
     struct ComClube {
         int32_t jogador, time;
     };
-    std::vector<ComClube> comclube;
-    comclube.reserve(clubes.size() * 40);
+    const std::vector<int32_t>& emjogo = jogadoresemjogo(w);
+    const auto comclube = std::make_unique_for_overwrite<ComClube[]>(emjogo.size());
+    size_t ncomclube = 0;
     std::vector<int> inicio(static_cast<size_t>(ntimes) + 2, 0);
-    for (const int32_t p : jogadoresemjogo(w)) {
-        jogador_& j = w.jogadores[static_cast<size_t>(p)];
-        const int t = j.time;
-        if (t < 0) continue;
-        if (t < ntimes && escala[static_cast<size_t>(t)]) {
-            comclube.push_back({p, t});
-            inicio[static_cast<size_t>(t) + 2] += 1;
-        } else {
+    std::vector<int32_t> depois;  // strengths out of bounds: prepared after the lineups
+    {
+        // Local copies: the pass's one-byte stores could otherwise be any
+        // of these, read again after each of them.
+        jogador_* const jogadores = w.jogadores.data();
+        const uint8_t* const escalados = escala.data();
+        int* const porclube = inicio.data() + 2;
+        ComClube* const lista = comclube.get();
+        size_t n = 0;
+        for (const int32_t p : emjogo) {
+            jogador_& j = jogadores[p];
+            const int t = j.time;
+            if (t < 0) continue;
+            if (t < ntimes && escalados[t]) {
+                const bool fora = j.amarelos[kl] >= 3 || j.suspensoes[kl] != 0;
+                lista[n++] = {fora ? -p : p, t};
+                porclube[t] += 1;
+                if (j.forca < 1 || j.forca > 100) {
+                    depois.push_back(p);
+                    continue;
+                }
+            }
             preparajogador(j, k, suspensoes);
         }
+        ncomclube = n;
     }
     for (int t = 0; t < ntimes; ++t) inicio[static_cast<size_t>(t) + 2] += inicio[t + 1];
-    std::vector<int> linhas(comclube.size());
-    for (const ComClube& c : comclube)
+    std::vector<int> linhas(ncomclube);
+    for (size_t i = 0; i < ncomclube; ++i) {
+        const ComClube& c = comclube[i];
         linhas[static_cast<size_t>(inicio[c.time + 1]++)] = c.jogador;
+    }
+    Rascunho rascunho;
     for (int t : clubes) {
         if (!w.timeValido(t) || w.times[t].humano) continue;
         escalacaoia(w, t,
-                    std::span<const int>(linhas.data() + inicio[t], linhas.data() + inicio[t + 1]));
+                    std::span<const int>(linhas.data() + inicio[t], linhas.data() + inicio[t + 1]),
+                    rascunho);
         if (taticas) taticaia(w, t);
     }
-    for (const ComClube& c : comclube) {
-        jogador_& j = w.jogadores[static_cast<size_t>(c.jogador)];
+    for (const int32_t p : depois) {
+        jogador_& j = w.jogadores[static_cast<size_t>(p)];
         if (j.time >= 0) preparajogador(j, k, suspensoes);
     }
 }
@@ -304,6 +367,13 @@ void escalacaoia(World& w, int time) {
 }
 
 void escalacaoia(World& w, int time, std::span<const int> elenco) {
+    Rascunho r;
+    escalacaoia(w, time, elenco, r);
+}
+
+namespace {
+
+void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho) {
     if (!w.timeValido(time)) return;
     w.escalacoes.push_back(escalacao_{});
     const int linha = static_cast<int>(w.escalacoes.size()) - 1;
@@ -318,9 +388,12 @@ void escalacaoia(World& w, int time, std::span<const int> elenco) {
 
     const int k = std::clamp<int>(w.geral.tipo, 0, kNumTiposCampeonato - 1);
     const double hoje = datahoje(w);
-    std::vector<candidato_> candidatos;
-    candidatos.reserve(elenco.size());
+    std::vector<candidato_>& lista = rascunho.candidatos;
+    std::vector<ChaveCandidato>& chaves = rascunho.chaves;
+    lista.clear();
+    chaves.clear();
     for (const int p : elenco) {
+        if (p < 0) continue;  // out of the day by suspension or cards
         jogador_& j = w.jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
             continue;
@@ -330,28 +403,32 @@ void escalacaoia(World& w, int time, std::span<const int> elenco) {
         j.funcao = funcaojogador(w, p);
         j.emcampo = 0;
         if (j.energia < 20) j.energia = 30 + w.rng.Random(10);
-        // Half the strength plus that half scaled by the energy, each
-        // rounded half to even: whole-number division gives the extended
-        // arithmetic's result exactly.
-        const int metade = metadearredondada(j.forca);
         candidato_ c{};
         c.jogador = p;
-        c.nota = metade + centesimosarredondados(static_cast<int64_t>(metade) * j.energia);
+        c.nota = notacandidato(j.forca, j.energia);
         c.energia = j.energia;
         c.lado = j.lado;
         c.funcao = j.funcao;
         c.posicao = j.posicao;
-        candidatos.push_back(c);
+        chaves.push_back({chavecandidato(c.nota, c.energia), static_cast<int32_t>(lista.size())});
+        lista.push_back(c);
     }
     // A day of no known competition counts nobody.
     w.times[time].disponiveis = conta ? disponiveis : 0;
     if (!conta)
         for (auto& c : porposicao) c = 0;
-    ordenaregistros(
-        candidatos, 0, static_cast<int>(candidatos.size()) - 1,
-        [](const candidato_& a, const candidato_& b) { return comparacandidatos(a, b); });
+    // Best mark first, then most energy: the keys go through the same sort
+    // as the candidates would, so that ties end in the same order.
+    ordenaregistros(chaves, 0, static_cast<int>(chaves.size()) - 1,
+                    [](const ChaveCandidato& a, const ChaveCandidato& b) {
+                        return a.chave > b.chave ? -1 : a.chave < b.chave ? 1 : 0;
+                    });
+    std::vector<candidato_>& candidatos = rascunho.ordenados;
+    candidatos.resize(lista.size());
+    for (size_t i = 0; i < chaves.size(); ++i)
+        candidatos[i] = lista[static_cast<size_t>(chaves[i].indice)];
 
-    GruposCandidatos grupos(candidatos);
+    GruposCandidatos grupos(candidatos, rascunho.linhas);
     // colocatitular on the new lineup, whose bench is still empty.
     auto titular = [&](int p, int vaga) {
         w.escalacoes[linha].titulares[vaga - 1] = p;
@@ -373,11 +450,15 @@ void escalacaoia(World& w, int time, std::span<const int> elenco) {
                   : x <= 97 ? 9
                             : 10;
 
+    const TabelaRegras& regras = tabelaregras();
     for (int i = 0; i < 11; ++i) {
         const int codigo = formacoescodigos[f - 1][i];
         const int vaga = i == 0 ? 11 : i;
         w.escalacoes[linha].posicoes[vaga - 1] = codigo;
-        const int p = grupos.escolhe(candidatos, requisitosposicao[codigo], codigo);
+        const requisito_ req = requisitosposicao[codigo];
+        const int p = codigo >= 1 && codigo <= 25
+                          ? grupos.escolhe(candidatos, req, regras.porcodigo[codigo])
+                          : grupos.escolhe(candidatos, req, regrasbusca(req, codigo, true));
         if (p > 0) titular(p, vaga);
     }
     for (int vaga = 1; vaga <= 11; ++vaga) {
@@ -386,7 +467,8 @@ void escalacaoia(World& w, int time, std::span<const int> elenco) {
         const requisito_ r = requisitosposicao[codigo];
         const int g0 = std::clamp(r.posicao, 0, 4);
         for (int grupo : preferenciasubstituto[g0]) {
-            const int p = grupos.escolhe(candidatos, {grupo, r.lado, r.funcao}, codigo);
+            const requisito_ req{grupo, r.lado, r.funcao};
+            const int p = grupos.escolhe(candidatos, req, regrasbusca(req, codigo, true));
             if (p > 0) {
                 titular(p, vaga);
                 break;
@@ -394,12 +476,14 @@ void escalacaoia(World& w, int time, std::span<const int> elenco) {
         }
     }
     int banco = 0;
-    for (const requisito_& r : modelobanco) {
-        const int p = grupos.escolhe(candidatos, r, -1);
+    for (int i = 0; i < 7; ++i) {
+        const int p = grupos.escolhe(candidatos, modelobanco[i], regras.banco[i]);
         if (p > 0) w.escalacoes[linha].reservas[banco++] = p;
     }
     forcasetores(w, linha);
 }
+
+}  // namespace
 
 regrasbusca_ regrasbusca(requisito_ req, int codigo, bool goleiroreserva) {
     const bool atacante = codigo >= 18 && codigo <= 25;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "matchday/candidate_marks.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
 #include "tests/matchday/fixture.h"
@@ -248,6 +249,34 @@ TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
                       simples.rodadaatual.disponiveisposicao[i])
                 << semente;
     }
+}
+
+// A candidate's mark halves his strength and takes hundredths of the half
+// times his energy, each rounded as the extended arithmetic rounds n / 2.0 and
+// n / 100.0: the same for every entry of the hundredths' table, for the
+// products past it on both sides, and for halves over a wide range of
+// strengths and the ends of the integers.
+TEST(NotaCandidato, HalvesAndHundredthsRoundAsTheExtendedArithmetic) {
+    int diferentes = 0;
+    for (int64_t n = -3 * kCentesimosTabela; n < 3 * kCentesimosTabela; ++n)
+        if (centesimosarredondados(n) != arred(static_cast<long double>(n) / 100.0L)) ++diferentes;
+    for (const int64_t n :
+         {int64_t{50} * 1000000, int64_t{-50} * 1000000, int64_t{250}, int64_t{350}})
+        if (centesimosarredondados(n) != arred(static_cast<long double>(n) / 100.0L)) ++diferentes;
+    EXPECT_EQ(diferentes, 0);
+    diferentes = 0;
+    for (int32_t f = -1000000; f <= 1000000; ++f)
+        if (metadearredondada(f) != arred(f / 2.0L)) ++diferentes;
+    for (const int32_t f : {INT32_MIN, INT32_MIN + 1, INT32_MAX - 1, INT32_MAX})
+        if (metadearredondada(f) != arred(f / 2.0L)) ++diferentes;
+    EXPECT_EQ(diferentes, 0);
+    struct Caso {
+        int forca, energia, nota;
+    };
+    // 5 halves to 2 and 7 to 4; 2 * 75 = 150 hundredths round to 2, 4 * 75 to 3.
+    for (const Caso c :
+         {Caso{5, 75, 2 + 2}, Caso{7, 75, 4 + 3}, Caso{100, 100, 100}, Caso{-5, 50, -2 - 1}})
+        EXPECT_EQ(notacandidato(c.forca, c.energia), c.nota) << c.forca << " " << c.energia;
 }
 
 TEST(TaticaIA, ThreeDrawsOnAHundred) {
