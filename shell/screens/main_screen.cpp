@@ -274,8 +274,14 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     Image12 = figurapainel(this, "Image12", 576, 70, 216, 126, quadroproximojogo(216, 126));
     Image12->stretch = true;  // the frame grows with the scaled screen, as its texts do
     esc1 = figurapainel(this, "esc1", Image12->x() + 15, Image12->y() + 20, 44, 44);
-    lb_infonext = rotulopainel(this, "lb_infonext", 640, Image12->y() + 35, 148, 52, 8);
-    btjogar = criabotaobrilho(this, "btjogar", "Escalar Time", 590, esc1->y() + 70, 188, 32);
+    // The next match's three lines take a fourth and a fifth when the
+    // opponent's name or the round wraps: the text has the whole height from
+    // the badge's top to the play button, centred beside the badge.
+    const int topojogar = esc1->y() + 70;
+    lb_infonext =
+        rotulopainel(this, "lb_infonext", 640, esc1->y(), 148, topojogar - 2 - esc1->y(), 8);
+    lb_infonext->setVAlignment(tvaCenter);
+    btjogar = criabotaobrilho(this, "btjogar", "Escalar Time", 590, topojogar, 188, 32);
     btjogar->onClick = [this] { btjogarClick(); };
     Image13 = figurapainel(this, "Image13", 600, 73, 16, 16, icone(Icone::confrontos));
     Image13->stretch = Image13->proportional = true;

@@ -21,6 +21,7 @@
 #include "matchday/screens/match_tour.h"
 #include "platform/controls.h"
 #include "shell/money_text.h"
+#include "shell/screens/layout_check.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/options_screen.h"
 #include "shell/screens/play_road.h"
@@ -315,6 +316,41 @@ TEST_F(MainScreen, TheTeamMoraleFaceWaitsForTheFirstJudgement) {
         EXPECT_EQ(t->imgmoral->toolTip(), QString::fromUtf8(k.dica));
     }
     delete t;
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+// The next match keeps its three lines, the last one "Casa/Fora - round",
+// when the opponent's name is long enough to take two lines, on the
+// smallest screen and on a large one.
+TEST_F(MainScreen, TheNextMatchKeepsItsVenueLineUnderALongOpponentName) {
+    for (const auto& [largura, altura] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << largura << "x" << altura);
+        screen::setTestMetrics(largura, altura, 96);
+        novacarreira();
+        QPointer<TForm13> t = abreprincipal();
+        ASSERT_TRUE(t);
+        const int adversario = t->lb_infonext->tag;
+        ASSERT_TRUE(mundo().timeValido(adversario));
+        delete t;
+        // A later round, where the opponent's place follows his name.
+        mundo().times[size_t(adversario)].nome.setUtf8("Wanderlândia Mamoeiro WMW");
+        mundo().times[size_t(adversario)].classificacao[1] = 12;
+        mundo().geral.rodada = 15;
+        mundo().geral.turno = 2;
+        t = abreprincipal();
+        ASSERT_TRUE(t);
+        const QString texto = MarkupStrip(t->lb_infonext->GetMarkupText());
+        ASSERT_TRUE(texto.contains(QString::fromUtf8("Wanderlândia")));
+        ASSERT_TRUE(texto.contains(QString::fromUtf8("Casa - ")) ||
+                    texto.contains(QString::fromUtf8("Fora - ")));
+        for (const QString& p : testkit::layoutProblems(t))
+            EXPECT_FALSE(p.contains("lb_infonext")) << p.toStdString();
+        delete t;
+    }
+    screen::setTestMetrics(1024, 768, 96);
 }
 
 }  // namespace vz::telas
