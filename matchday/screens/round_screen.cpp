@@ -1,8 +1,10 @@
 #include "matchday/screens/round_screen.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
+#include <climits>
 
 #include "controls/canvas/blend.h"
 #include "controls/widgets/gradient.h"
@@ -372,11 +374,41 @@ void TForm46::mostralinha(World& w, int s) {
     };
     clube(l.labt1, l.esc1, j.time1, l.time1);
     clube(l.labt2, l.esc2, j.time2, l.time2);
-    l.est->setText(qs(estadiojogo(w, s)));
+    mostraestadio(l, qs(estadiojogo(w, s)));
     l.labp1->setText(QString::number(j.gols1));
     l.labp2->setText(QString::number(j.gols2));
     const int tipo = w.geral.tipo;
     l.labpub->setText(j.publico > 0 && tipo != 5 && tipo < 7 ? qs(formatamilhar(j.publico)) : "");
+}
+
+// A venue's name that is too wide for the row's start is not cut: it takes
+// two lines, over the row's whole height, in a smaller type as far as the
+// two lines need it.
+void TForm46::mostraestadio(Linha& l, const QString& nome) {
+    if (l.est->text() == nome && !nome.isEmpty()) return;
+    if (l.fonteest <= 0) {
+        l.fonteest = l.est->font().pixelSize();
+        l.caixaest = l.est->geometry();
+    }
+    QFont f = l.est->font();
+    f.setPixelSize(l.fonteest);
+    const bool quebra = QFontMetrics(f).horizontalAdvance(nome) > l.caixaest.width();
+    // The row's gap above and below the label, at the screen's scale.
+    const int folga = std::max(1, mulDiv(1, scaleNum(), scaleDen()));
+    const QRect caixa = quebra ? l.caixaest.adjusted(0, -folga, 0, folga) : l.caixaest;
+    if (quebra) {
+        const int menor = std::max(1, l.fonteest * 3 / 4);
+        for (int px = l.fonteest; px >= menor; --px) {
+            f.setPixelSize(px);
+            const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, caixa.width(), INT_MAX),
+                                                         Qt::TextWordWrap, nome);
+            if (r.width() <= caixa.width() && r.height() <= caixa.height()) break;
+        }
+    }
+    l.est->setGeometry(caixa);
+    l.est->setWordWrap(quebra);
+    l.est->setFont(f);
+    l.est->setText(nome);
 }
 
 const QPixmap& TForm46::escudo(const World& w, int time) {

@@ -38,6 +38,7 @@
 #include "platform/services.h"
 #include "round/round_driver.h"
 #include "shell/save_file.h"
+#include "shell/screens/layout_check.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -292,6 +293,34 @@ TEST_F(TelasPartida, TheRowsKeepTheBadgesReadWithTheScreenTickAfterTick) {
         EXPECT_FALSE(r->linhas[size_t(s)].esc1->picture().isNull()) << s;
         EXPECT_FALSE(r->linhas[size_t(s)].esc2->picture().isNull()) << s;
     }
+}
+
+// A stadium's name of thirty letters shows whole at the start of its row,
+// inside the row's box, on the smallest screen and on a large one; a short
+// one keeps the row's one line.
+TEST_F(TelasPartida, TheRowsShowALongStadiumNameWhole) {
+    const std::string longo = "Estádio Municipal Wanderlândia";
+    ASSERT_EQ(qs(longo).size(), 30);  // the most a club's stadium holds
+    for (const auto& [largura, altura] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << largura << "x" << altura);
+        screen::setTestMetrics(largura, altura, 96);
+        mundopequeno({1});
+        mundo().times[0].estadio.setUtf8(longo);
+        mundo().times[2].estadio.setUtf8("Arena Sul");
+        auto* r = new TForm46();
+        r->show();
+        testkit::fireTimer(*r->ralt1);
+        for (int s : {1, 2}) {
+            const int casa = mundo().jogosrodada[size_t(s)].time1;
+            EXPECT_EQ(r->linhas[size_t(s)].est->text(),
+                      qs(mundo().times[size_t(casa)].estadio.utf8()));
+        }
+        for (const QString& p : testkit::layoutProblems(r))
+            EXPECT_FALSE(p.contains(" est")) << p.toStdString();
+        r->closeForm();
+        flushDeletes();
+    }
+    screen::setTestMetrics(1024, 768, 96);
 }
 
 TEST_F(TelasPartida, HalfTimeOpensOneLiveScreenPerHumanMatch) {
