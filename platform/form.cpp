@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 #include <numeric>
 #include <utility>
@@ -206,6 +208,12 @@ void Form::paintEvent(QPaintEvent*) {
     // A paint handler's error is shown once the painting is over.
     guardHandler([&] { formPaint(p); }, true);
     if (onPaint) guardHandler([&] { onPaint(p); }, true);
+    // The frame a form's style sheet gives it ("border: 2px solid black"),
+    // over the colour and the tiles: a widget of its own draws none unless
+    // its painting asks the style for it.
+    QStyleOption opcao;
+    opcao.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &opcao, &p, this);
 }
 
 void Form::showEvent(QShowEvent* e) {

@@ -745,6 +745,20 @@ TEST_F(TelasPartida, TheEngineTestFormLeavesTheCareerAsItWasAndTheClockRunsAfter
     EXPECT_TRUE(r->ralt1->enabled());
 }
 
+// The engine test form shows its frame: two black pixels along each edge,
+// over the tiled background.
+TEST_F(TelasPartida, TheEngineTestFormIsFramedInBlack) {
+    novacarreira();
+    auto* t = new Tform89(nullptr);
+    t->show();
+    const QImage img = t->grab().toImage();
+    const int w = img.width(), h = img.height();
+    for (const QPoint p : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2),
+                           QPoint(w - 2, h / 2), QPoint(w / 2, 0), QPoint(w / 2, h - 1)})
+        EXPECT_EQ(img.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+    t->closeForm();
+}
+
 TEST_F(TelasPartida, TheEngineTestFormRefusesRowsThatDoNotExist) {
     novacarreira();
     ASSERT_TRUE(mundo().escalacoes.empty());  // nobody has lined up yet today
