@@ -76,43 +76,26 @@ struct FracoesChutes {
         }
     }
 };
-const FracoesChutes& fracoeschutes() {
-    static const FracoesChutes f;
-    return f;
-}
+const FracoesChutes fracoes;
 int32_t metadechutes(int n) {
-    return n >= 0 && n < kChutesTabela ? fracoeschutes().metade[n] : arred(n * 0.5L);
+    return n >= 0 && n < kChutesTabela ? fracoes.metade[n] : arred(n * 0.5L);
 }
 int32_t decimochutes(int n) {
-    return n >= 0 && n < kChutesTabela ? fracoeschutes().decimo[n] : arred(n * 0.1L);
+    return n >= 0 && n < kChutesTabela ? fracoes.decimo[n] : arred(n * 0.1L);
 }
 int32_t vigesimochutes(int n) {
-    return n >= 0 && n < kChutesTabela ? fracoeschutes().vigesimo[n] : arred(n * 0.05L);
+    return n >= 0 && n < kChutesTabela ? fracoes.vigesimo[n] : arred(n * 0.05L);
 }
 
-}  // namespace
-
-cartoes_ cartoesjogador(const World& w, int jogador) {
-    cartoes_ c;
-    for (const int32_t i : lancesdo(w, jogador)) {
-        const lance_& l = w.lancesrodada[static_cast<size_t>(i)];
-        if (l.jogador != jogador) continue;
-        if (l.tipo == 13) {
-            if (l.detalhe == 1)
-                c.amarelos += 1;
-            else if (l.detalhe == 2)
-                c.vermelhos += 1;
-            else if (l.detalhe == 3)
-                c.segundoamarelo += 1;
-        } else if (l.tipo == 18) {
-            c.contusoes += 1;
-        }
-    }
-    return c;
-}
-
-resumo_ resumojogador(const World& w, int jogador) {
-    resumo_ r;
+// What a player's match rows take from his events: the summary of his match
+// (resumojogador) and his cards and injuries (cartoesjogador), from one walk
+// of his events.
+struct Lances {
+    resumo_ resumo;
+    cartoes_ cartoes;
+};
+Lances lancesjogador(const World& w, int jogador) {
+    Lances r;
     int entrou = -1;
     bool primeira = true;
     for (const int32_t i : lancesdo(w, jogador)) {
@@ -121,15 +104,22 @@ resumo_ resumojogador(const World& w, int jogador) {
             switch (l.tipo) {
             case 4:
             case 14:
-            case 15: r.gols += 1; break;
-            case 8: r.golscontra += 1; break;
-            case 16: r.penaltisperdidos += 1; break;
+            case 15: r.resumo.gols += 1; break;
+            case 8: r.resumo.golscontra += 1; break;
+            case 16: r.resumo.penaltisperdidos += 1; break;
             case 13:
-                if (l.detalhe == 1)
-                    r.amarelos += 1;
-                else
-                    r.vermelhos += 1;
+                if (l.detalhe == 1) {
+                    r.resumo.amarelos += 1;
+                    r.cartoes.amarelos += 1;
+                } else {
+                    r.resumo.vermelhos += 1;
+                    if (l.detalhe == 2)
+                        r.cartoes.vermelhos += 1;
+                    else if (l.detalhe == 3)
+                        r.cartoes.segundoamarelo += 1;
+                }
                 break;
+            case 18: r.cartoes.contusoes += 1; break;
             default: break;
             }
         }
@@ -141,19 +131,34 @@ resumo_ resumojogador(const World& w, int jogador) {
             primeira = false;
             if (l.detalhe == jogador) {
                 entrou = l.tick;
-                r.ticks = 182 - l.tick;
+                r.resumo.ticks = 182 - l.tick;
             } else {
-                r.ticks = l.tick;
+                r.resumo.ticks = l.tick;
             }
         } else if (entrou >= 0 && l.jogador == jogador) {
-            r.ticks = l.tick - entrou;
+            r.resumo.ticks = l.tick - entrou;
             entrou = -1;
         }
     }
     return r;
 }
 
+float notajogador(World& w, int jogador, int jogo, int time, int c, const resumo_& r);
+
+}  // namespace
+
+cartoes_ cartoesjogador(const World& w, int jogador) { return lancesjogador(w, jogador).cartoes; }
+
+resumo_ resumojogador(const World& w, int jogador) { return lancesjogador(w, jogador).resumo; }
+
 float notajogador(World& w, int jogador, int jogo, int time, int c) {
+    return notajogador(w, jogador, jogo, time, c, resumojogador(w, jogador));
+}
+
+namespace {
+
+// notajogador with the player's summary of the match already taken.
+float notajogador(World& w, int jogador, int jogo, int time, int c, const resumo_& r) {
     if (!w.jogadorValido(jogador) || jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size()))
         return 0.0f;
     const jogos& s = w.jogosrodada[jogo];
@@ -230,7 +235,6 @@ float notajogador(World& w, int jogador, int jogo, int time, int c) {
             if (em(11, 13) && sorte(3)) nota -= 0.5;
         }
     }
-    const resumo_ r = resumojogador(w, jogador);
     nota += r.gols - r.golscontra - r.penaltisperdidos - r.amarelos - 2.0 * r.vermelhos;
     nota += 2.0;
     if (nota < 6.0 && sorte(11)) nota = 8.0;
@@ -249,6 +253,8 @@ float notajogador(World& w, int jogador, int jogo, int time, int c) {
     return static_cast<float>(nota);
 }
 
+}  // namespace
+
 void registratitulares(World& w, int sumula, int jogo) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
     for (int lado = 1; lado <= 2; ++lado) {
@@ -260,13 +266,14 @@ void registratitulares(World& w, int sumula, int jogo) {
             const escalacao_& e = w.escalacoes[linha];
             const int p = e.titulares[v];
             if (p <= 0 || !w.jogadorValido(p)) continue;
-            const cartoes_ c = cartoesjogador(w, p);
+            const Lances lances = lancesjogador(w, p);
+            const cartoes_& c = lances.cartoes;
             estatistica(w, p, w.jogadores[p].time, s.campeonato, "j");
             atuacao_ a{};
             a.sumula = sumula;
             a.jogador = p;
             a.posicao = e.posicoes[v];
-            a.nota = notajogador(w, p, jogo, time, e.posicoes[v]);
+            a.nota = notajogador(w, p, jogo, time, e.posicoes[v], lances.resumo);
             a.emcampo = w.jogadores[p].emcampo ? 1 : 0;
             a.time = time;
             a.grau = grau(c);
@@ -293,14 +300,15 @@ void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> l
     for (const int32_t i : linhas) {
         const lance_ l = w.lancesrodada[static_cast<size_t>(i)];
         if (l.jogo != jogo || (l.tipo != 19 && l.tipo != 20)) continue;
-        const cartoes_ c = cartoesjogador(w, l.jogador);
+        const Lances lances = lancesjogador(w, l.jogador);
+        const cartoes_& c = lances.cartoes;
         if (w.jogadorValido(l.jogador))
             estatistica(w, l.jogador, w.jogadores[l.jogador].time, campeonato, "j");
         atuacaoreserva_ a{};
         a.saiu = l.jogador;
         a.entrou = l.detalhe;
         a.tick = l.tick;
-        a.nota = notajogador(w, l.jogador, jogo, l.time, -1);
+        a.nota = notajogador(w, l.jogador, jogo, l.time, -1, lances.resumo);
         a.sumula = sumula;
         a.time = l.time;
         a.grau = grau(c);
