@@ -1,4 +1,5 @@
-// varzelan-tour DIR [--seed S] [--days N] [--season]: drives the real screens offscreen
+// varzelan-tour DIR [--seed S] [--days N] [--season] [--screen WxH]: drives the real
+// screens offscreen
 // with scripted input along the player's road and writes a picture of every
 // screen shown into DIR, named NN-TFormXX-what.png in the order shown:
 //
@@ -17,7 +18,7 @@
 //
 // It is a test program, not the game: timers, message boxes and dialogs are
 // the test kit's, saves and settings go to a temporary folder, and the screen
-// is 1024 x 768. Buttons, rows, menu items and keys are pressed as a person
+// is 1024 x 768 (or W x H by --screen, to see the screens at another scale). Buttons, rows, menu items and keys are pressed as a person
 // presses them: mouse and key events sent to the window at the control's
 // place (platform/testing.h), so a control covered by another widget fails
 // its step. A step that cannot be taken ends the tour with status 1 and the
@@ -436,20 +437,34 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     return 0;
 }
 
+const char* const kUso =
+    "usage: varzelan-tour DIR [--seed S] [--days N] [--season] [--screen WxH]\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: varzelan-tour DIR [--seed S] [--days N] [--season]\n");
+        std::fprintf(stderr, "%s", kUso);
         return 2;
     }
     uint32_t semente = 1;
     int dias = 3;
+    int largura = 1024, altura = 768;
     bool temporada = false;
     for (int i = 2; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--season") {
             temporada = true;
+        } else if (a == "--screen" && i + 1 < argc) {
+            int l = 0, h = 0;
+            char resto = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &l, &h, &resto) != 2 || l < 640 || h < 480 ||
+                l > 4096 || h > 4096) {
+                std::fprintf(stderr, "varzelan-tour: invalid --screen (WxH, 640x480 to 4096x4096)\n");
+                return 2;
+            }
+            largura = l;
+            altura = h;
         } else if ((a == "--seed" || a == "--days") && i + 1 < argc) {
             char* fim = nullptr;
             const unsigned long v = std::strtoul(argv[++i], &fim, 10);
@@ -462,7 +477,7 @@ int main(int argc, char** argv) {
             else
                 dias = int(v);
         } else {
-            std::fprintf(stderr, "usage: varzelan-tour DIR [--seed S] [--days N] [--season]\n");
+            std::fprintf(stderr, "%s", kUso);
             return 2;
         }
     }
@@ -470,7 +485,7 @@ int main(int argc, char** argv) {
     testkit::setActive(true);
     Application app(argc, argv);
     images_qt::registerAnimatedGif();
-    screen::setTestMetrics(1024, 768, 96);
+    screen::setTestMetrics(largura, altura, 96);
     const QString dir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QTemporaryDir temp;
     if (!QDir().mkpath(dir) || !temp.isValid()) {
