@@ -15,6 +15,7 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/handler.h"
+#include "platform/scaling.h"
 #include "platform/testing.h"
 
 namespace vz {
@@ -158,6 +159,7 @@ static void scaleChildren(QWidget* parent, int m, int d) {
         // A label that sizes itself to its text does so again at the new
         // font (the font's points round differently from the geometry).
         if (auto* lb = dynamic_cast<Label*>(w); lb && lb->autoSize) lb->adjustSize();
+        if (auto* c = dynamic_cast<ScaledContent*>(w)) c->changeScale(m, d);
         scaleChildren(w, m, d);
     }
 }
@@ -174,6 +176,7 @@ void scaleControl(QWidget* w, int m, int d) {
     }
     w->setGeometry(l, t, r - l, b - t);
     if (auto* lb = dynamic_cast<Label*>(w); lb && lb->autoSize) lb->adjustSize();
+    if (auto* c = dynamic_cast<ScaledContent*>(w)) c->changeScale(m, d);
     scaleChildren(w, m, d);
 }
 

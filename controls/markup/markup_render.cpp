@@ -19,6 +19,7 @@
 #include "controls/markup/markup_render.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace vz::markup {
@@ -566,10 +567,11 @@ void Engine::openTag(Line& L, std::string_view markup, const Tag& t) {
         } else if (c2 == 'N') {
             // A column stop: x goes to the stop, and the pen to the stop
             // measured from the whole area's left edge, never back over what
-            // is already drawn on the line.
+            // is already drawn on the line. The stop is written at the
+            // design's scale and lands at the control's.
             bool ok = false;
             int n = 0;
-            if (t.value("X", v)) n = readNumber(v, &ok);
+            if (t.value("X", v)) n = scaledStop(readNumber(v, &ok), p_);
             if (ok && L.x < n) {
                 L.x = n;
                 L.pen = std::max(L.pen, p_.rect.left + n);
@@ -786,6 +788,14 @@ void Engine::picture(Line& L, const Tag& t) {
 }
 
 }  // namespace
+
+int scaledStop(int x, const Params& p) {
+    if (p.stopScaleDen <= 0 || p.stopScaleNum <= 0 || p.stopScaleNum == p.stopScaleDen) return x;
+    const long long a = std::llabs(static_cast<long long>(x) * p.stopScaleNum);
+    long long v = a / p.stopScaleDen;
+    if (2 * (a % p.stopScaleDen) >= p.stopScaleDen) ++v;
+    return int(std::min(v, kNumberLimit)) * (x < 0 ? -1 : 1);
+}
 
 bool render(Backend& backend, const Font& base, std::string_view text, const Params& p,
             Result& out) {

@@ -105,6 +105,9 @@ struct Params {
     bool hoverStyleOnly = false;  // only the hovered anchor looks like a link
     bool wordWrap = true;         // break at spaces
     double scaleFactor = 1.0;     // picture scale when printing
+    // The control's scale (num/den) against the lengths written in the
+    // markup: IND column stops land at x * num / den, as the fonts grew.
+    int stopScaleNum = 1, stopScaleDen = 1;
     Color urlColor = 0xFF0000;
     Color hoverColor = kNone;
     Color hoverFontColor = kNone;
@@ -128,6 +131,10 @@ struct Result {
 bool render(Backend& backend, const Font& base, std::string_view text, const Params& p,
             Result& out);
 
+// A length written in the markup (an IND column stop) at the control's
+// scale, p.stopScaleNum / p.stopScaleDen, rounded half away from zero as the
+// forms' scaling rounds.
+int scaledStop(int x, const Params& p);
 // "#RRGGBB" (capital hexadecimal digits) as R + G*256 + B*65536.
 Color hexToColor(std::string_view text);
 // The colour of a lower-case colour name ("clred", "clbtnface" ...); 0 for

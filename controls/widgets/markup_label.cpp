@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <numeric>
 
 #include "controls/canvas/blend.h"
 #include "controls/canvas/draw.h"
@@ -167,6 +168,24 @@ void TMarkupLabel::changeEvent(QEvent* e) {
     Control::changeEvent(e);
 }
 
+void TMarkupLabel::changeScale(int m, int d) {
+    if (m <= 0 || d <= 0 || m == d) return;
+    stopNum_ *= m;
+    stopDen_ *= d;
+    const int g = std::gcd(stopNum_, stopDen_);
+    stopNum_ /= g;
+    stopDen_ /= g;
+    applyAutoSize();
+    update();
+}
+
+int TMarkupLabel::columnStop(int x) const {
+    markup::Params p;
+    p.stopScaleNum = stopNum_;
+    p.stopScaleDen = stopDen_;
+    return markup::scaledStop(x, p);
+}
+
 QRect TMarkupLabel::textRect(bool forHitTest) const {
     QRect r = rect();
     const bool bevels = bevelInner_ != bvNone || bevelOuter_ != bvNone;
@@ -200,6 +219,8 @@ bool TMarkupLabel::render(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hi
     p.hoverFontColor = HoverFontColor;
     p.shadowColor = shadowColor_;
     p.lineSpacing = lineSpacing_;
+    p.stopScaleNum = stopNum_;
+    p.stopScaleDen = stopDen_;
     c.font = font_;
     const std::string text = GetMarkupText().toStdString();
     const bool hitAnchor = smooth::MarkupDrawEx(c, text, p, images_, container_, &cache_, out);

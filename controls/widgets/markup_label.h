@@ -18,6 +18,7 @@
 #include "controls/widgets/widget_types.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/scaling.h"
 
 namespace vz {
 
@@ -31,7 +32,7 @@ enum TLabelBorderStyle { lbsNone, lbsSingle };
 // left out, entities stay as written.
 QString MarkupStrip(const QString& markup);
 
-class TMarkupLabel : public Control<QWidget> {
+class TMarkupLabel : public Control<QWidget>, public ScaledContent {
 public:
     explicit TMarkupLabel(QWidget* parent = nullptr);
 
@@ -106,6 +107,12 @@ public:
         OnAnchorExit;
     std::function<void(TMarkupLabel&, QString& anchor)> OnAnchorHint;
 
+    // The form scaled the label (its geometry and font): the column stops of
+    // its markup follow, so the columns keep their room for the grown text.
+    void changeScale(int m, int d) override;
+    // Where a column stop written as x lands on the label, at its scale.
+    int columnStop(int x) const;
+
     int MeasuredWidth() const { return measuredWidth_; }
     int MeasuredHeight() const { return measuredHeight_; }
     int hoverAnchor() const { return hoverAnchor_; }
@@ -158,6 +165,7 @@ private:
     markup::Rect hoverRect_{-1, -1, -1, -1};
     int measuredWidth_ = 0, measuredHeight_ = 0;
     bool handCursor_ = false;
+    int stopNum_ = 1, stopDen_ = 1;  // the scale of the column stops
 };
 
 }  // namespace vz

@@ -173,7 +173,6 @@ void TForm67::FormCreate() {
         grid1->SetSelectedRow(linha);
     }
     scaleToScreen();
-    // The match is shown at the form's scale: its column stops are scaled.
     if (primeira >= 0) mostrapartida(primeira);
     ajustapaineis();
     esticacolunas(grid1, {"time1", "time2"});
@@ -239,12 +238,9 @@ void TForm67::mostrapartida(int sumula) {
     lb_publico->setHTMLText(sombra(d.publico));
     lb_publico->setToolTip(qs(d.dicapublico));
     lb_renda->setHTMLText("<P align=\"right\">" + sombra(d.renda) + "</P>");
-    // The column stops follow the form's scale as its fonts do: a scaled
-    // caption never runs into the second club's figure.
-    const std::string rotulos = "<IND x=\"" + std::to_string(scaled(60)) + "\">";
-    const std::string segundo = "<IND x=\"" + std::to_string(scaled(190)) + "\">";
-    auto linha = [&](const std::string& a, const char* rotulo, const std::string& b) {
-        return "<shad>" + a + rotulos + rotulo + segundo + b + "</shad><BR>";
+    // The label puts the column stops at its scale, as its font.
+    auto linha = [](const std::string& a, const char* rotulo, const std::string& b) {
+        return "<shad>" + a + "<IND x=\"60\">" + rotulo + "<IND x=\"190\">" + b + "</shad><BR>";
     };
     auto n = [](int v) { return std::to_string(v); };
     estatisticas->setHTMLText(

@@ -260,10 +260,12 @@ void TForm88::FormCreate() {
     stats_ = qs(estatisticasaovivo(w, jogo_));
     scaleToScreen();
     // The first leg's goals stand clear of the club names, measured in the
-    // box's font as the screen's scale left it.
+    // box's font as the screen's scale left it and brought back to the
+    // design's scale, where the label reads its column stops.
     const QFontMetrics medida(lb_jogo1->Font().font);
-    const std::string primeiro = textoprimeirojogo(
-        w, jogo_, [&](std::string_view t) { return medida.horizontalAdvance(qs(t)); });
+    const std::string primeiro = textoprimeirojogo(w, jogo_, [&](std::string_view t) {
+        return (medida.horizontalAdvance(qs(t)) * scaleDen() + scaleNum() - 1) / scaleNum();
+    });
     lb_jogo1->setHTMLText(qs(primeiro));
     lb_jogo1->setVisible(!primeiro.empty());
     centreOnScreen();

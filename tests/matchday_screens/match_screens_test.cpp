@@ -469,8 +469,9 @@ TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
     const QRegularExpressionMatch m = QRegularExpression("<IND x=\"(\\d+)\">").match(texto);
     ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
     const int nomelargura = QFontMetrics(v->lb_jogo1->Font().font).horizontalAdvance(nome);
-    EXPECT_GT(m.captured(1).toInt(), nomelargura) << texto.toStdString();
-    EXPECT_LE(m.captured(1).toInt() + 10, v->lb_jogo1->width()) << texto.toStdString();
+    const int parada = v->lb_jogo1->columnStop(m.captured(1).toInt());
+    EXPECT_GT(parada, nomelargura) << texto.toStdString();
+    EXPECT_LE(parada + 10, v->lb_jogo1->width()) << texto.toStdString();
     v->closeForm();
 }
 
@@ -805,7 +806,8 @@ TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {
 }
 
 // On a large screen the report is scaled, its fonts with it: each statistics
-// caption keeps a blank's room before the second club's figure.
+// caption keeps a blank's room before the second club's figure where the
+// label puts the column stops.
 TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
     screen::setTestMetrics(1280, 1024);
     novacarreira();
@@ -827,8 +829,9 @@ TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
     const char* rotulos[] = {"Posse de Bola", "Finalizações", "Roubadas bola", "Passes errados",
                              "Faltas cometidas"};
     for (int k = 0; k < 5; ++k)
-        EXPECT_GE(paradas[2 * k + 1],
-                  paradas[2 * k] + medida.horizontalAdvance(QString::fromUtf8(rotulos[k]) + " "))
+        EXPECT_GE(r->estatisticas->columnStop(paradas[2 * k + 1]),
+                  r->estatisticas->columnStop(paradas[2 * k]) +
+                      medida.horizontalAdvance(QString::fromUtf8(rotulos[k]) + " "))
             << rotulos[k];
     r->closeForm();
 }

@@ -2,6 +2,7 @@
 // the tag stripping of hints, names shown as written, and the GIF frame
 // cutting and lookups of the picture container and cache.
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +105,53 @@ TEST_F(MarkupLabelTest, AnchorsClickAndOpenOnlyWebAndMail) {
     clicked.clear();
     QTest::mouseClick(l, Qt::LeftButton, {}, QPoint(200, 8));
     EXPECT_TRUE(clicked.isEmpty());
+}
+
+// A form scaled to a large screen grows its labels' fonts; the column stops
+// of their markup grow with them, so the text after a stop lands at the
+// stop's scaled place, whether the form scaled the label or the label came
+// later and was scaled on its own.
+TEST_F(MarkupLabelTest, ColumnStopsGrowWithTheFormsScale) {
+    struct Case {
+        int m, d;
+        bool afterwards;  // made after the form was scaled, then scaled alone
+        int x;            // where the text after the stop starts
+    };
+    for (const Case& c : {Case{1, 1, false, 100}, Case{3, 2, false, 150},
+                          Case{128, 100, false, 128}, Case{3, 2, true, 150}}) {
+        SCOPED_TRACE(testing::Message() << c.m << "/" << c.d << (c.afterwards ? " later" : ""));
+        Form f;
+        f.resize(400, 60);
+        auto faz = [&f] {
+            auto* l = new TMarkupLabel(&f);
+            l->setGeometry(0, 0, 260, 20);
+            l->setFont(CanvasFont{makeFont("Arial", 9), clBlack, 0});
+            l->setColor(clWhite);
+            l->setHTMLText("<IND x=\"100\">I");
+            return l;
+        };
+        TMarkupLabel* l = c.afterwards ? nullptr : faz();
+        f.scaleBy(c.m, c.d);
+        if (c.afterwards) {
+            l = faz();
+            scaleControl(l, c.m, c.d);
+        }
+        EXPECT_EQ(l->columnStop(100), c.x);
+        QImage img(l->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        l->paintLabel(p);
+        p.end();
+        int primeira = -1;
+        for (int x = 0; x < img.width() && primeira < 0; ++x)
+            for (int y = 0; y < img.height(); ++y)
+                if (qGray(img.pixel(x, y)) < 128) {
+                    primeira = x;
+                    break;
+                }
+        EXPECT_GE(primeira, c.x);
+        EXPECT_LE(primeira, c.x + 3);
+    }
 }
 
 TEST_F(MarkupLabelTest, MarkupStripForHints) {

@@ -18,13 +18,12 @@
 //
 // It is a test program, not the game: timers, message boxes and dialogs are
 // the test kit's, saves and settings go to a temporary folder, and the screen
-// is 1024 x 768 (or W x H by --screen, to see the screens at another scale). Buttons, rows, menu items and keys are pressed as a person
-// presses them: mouse and key events sent to the window at the control's
-// place (platform/testing.h), so a control covered by another widget fails
-// its step. A step that cannot be taken ends the tour with status 1 and the
-// step's name. Every screen pictured is checked as a person sees it (its
-// controls on top, its texts inside their boxes); what is found is listed at
-// the end and the tour ends with status 1.
+// is 1024 x 768 (or W x H by --screen, to see the screens at another scale). Buttons, rows, menu
+// items and keys are pressed as a person presses them: mouse and key events sent to the window at
+// the control's place (platform/testing.h), so a control covered by another widget fails its step.
+// A step that cannot be taken ends the tour with status 1 and the step's name. Every screen
+// pictured is checked as a person sees it (its controls on top, its texts inside their boxes); what
+// is found is listed at the end and the tour ends with status 1.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -460,7 +459,8 @@ int main(int argc, char** argv) {
             char resto = 0;
             if (std::sscanf(argv[++i], "%dx%d%c", &l, &h, &resto) != 2 || l < 640 || h < 480 ||
                 l > 4096 || h > 4096) {
-                std::fprintf(stderr, "varzelan-tour: invalid --screen (WxH, 640x480 to 4096x4096)\n");
+                std::fprintf(stderr,
+                             "varzelan-tour: invalid --screen (WxH, 640x480 to 4096x4096)\n");
                 return 2;
             }
             largura = l;
