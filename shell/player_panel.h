@@ -34,8 +34,8 @@ std::string textostatus(const World& w, int jogador);
 std::string textocontrato(const World& w, int jogador);
 
 // The two labels of the player panel. `grande` is a screen taller than 600
-// pixels: the column stop moves from 150 to 200 and a blank line separates
-// the lines.
+// pixels: a blank line separates the lines. The column stop is 150 at every
+// size (the label scales it with its font).
 struct TextosJogador {
     std::string nome;      // lb_infojogn
     std::string detalhes;  // lb_infojog

@@ -111,7 +111,7 @@ TEST(PlayerPanel, TheMarkupEscapesTheNameAndFollowsTheScreenHeight) {
                   std::string(caracteristicas[2]) + "/" + std::string(caracteristicas[5]) +
                   "<BR><B>Contrato:</B>Contrato até 31/12/2011<BR></shad><shad><B></B></SHAD>");
     const TextosJogador g = infojogador(w, 1, l, true);
-    EXPECT_NE(g.detalhes.find("<IND x=\"200\">"), std::string::npos);
+    EXPECT_NE(g.detalhes.find("<IND x=\"150\">"), std::string::npos);
     EXPECT_NE(g.detalhes.find("<BR><BR><B>Valor Passe"), std::string::npos);
     w.jogadores[1].camisa = 0;
     EXPECT_EQ(infojogador(w, 1, l, false).nome.rfind("<B><SHAD>Zé", 0), 0u);
