@@ -262,11 +262,12 @@ private:
 };
 
 // What the day's preparation does to every player with a club once the
-// lineups are chosen (limitaforca and cumpresuspensoes).
+// lineups are chosen (limitaforca and cumpresuspensoes). A value already in
+// its bounds, the usual case, is left unwritten.
 inline void preparajogador(jogador_& j, int tipo, bool suspensoes) {
     j.recemchegado = 0;
-    j.forca = std::clamp(j.forca, 1, 100);
-    j.idade = std::clamp(j.idade, 16, 70);
+    if (static_cast<uint32_t>(j.forca - 1) > 99u) j.forca = std::clamp(j.forca, 1, 100);
+    if (static_cast<uint32_t>(j.idade - 16) > 54u) j.idade = std::clamp(j.idade, 16, 70);
     if (!suspensoes) return;
     if (j.suspensoes[tipo] > 0) j.suspensoes[tipo] -= 1;
     if (j.amarelos[tipo] > 2) j.amarelos[tipo] = 0;
@@ -315,23 +316,29 @@ void escalacoesia(World& w) {
         const uint8_t* const escalados = escala.data();
         int* const porclube = inicio.data() + 2;
         ComClube* const lista = comclube.get();
-        size_t n = 0;
-        for (const int32_t p : emjogo) {
-            jogador_& j = jogadores[p];
-            const int t = j.time;
-            if (t < 0) continue;
-            if (t < ntimes && escalados[t]) {
-                const bool fora = j.amarelos[kl] >= 3 || j.suspensoes[kl] != 0;
-                lista[n++] = {fora ? -p : p, t};
-                porclube[t] += 1;
-                if (j.forca < 1 || j.forca > 100) {
-                    depois.push_back(p);
-                    continue;
+        const int32_t* const fim = emjogo.data() + emjogo.size();
+        // The pass, made once for a day with suspensions and once without.
+        const auto passa = [&]<bool kSuspensoes>() {
+            size_t n = 0;
+            for (const int32_t* it = emjogo.data(); it != fim; ++it) {
+                const int32_t p = *it;
+                jogador_& j = jogadores[p];
+                const int t = j.time;
+                if (t < 0) continue;
+                if (t < ntimes && escalados[t]) {
+                    const bool fora = j.amarelos[kl] >= 3 || j.suspensoes[kl] != 0;
+                    lista[n++] = {fora ? -p : p, t};
+                    porclube[t] += 1;
+                    if (j.forca < 1 || j.forca > 100) {
+                        depois.push_back(p);
+                        continue;
+                    }
                 }
+                preparajogador(j, k, kSuspensoes);
             }
-            preparajogador(j, k, suspensoes);
-        }
-        ncomclube = n;
+            return n;
+        };
+        ncomclube = suspensoes ? passa.operator()<true>() : passa.operator()<false>();
     }
     for (int t = 0; t < ntimes; ++t) inicio[static_cast<size_t>(t) + 2] += inicio[t + 1];
     std::vector<int> linhas(ncomclube);
