@@ -278,14 +278,31 @@ void contusao(World& w, int jogador, int time) {
         addmensagem(w, time, kMsgContusao, semanas, jogador, 0, 0);
 }
 
+enum class Evento { nenhum, jogo, gol, amarelo, vermelho, contundido };
+
+// The event of a code: "j", "gol", "ca", "cv", "ct"; any other is none.
+Evento eventodo(const char* c) {
+    switch (c[0]) {
+    case 'j': return c[1] == '\0' ? Evento::jogo : Evento::nenhum;
+    case 'g': return c[1] == 'o' && c[2] == 'l' && c[3] == '\0' ? Evento::gol : Evento::nenhum;
+    case 'c':
+        if (c[1] == '\0' || c[2] != '\0') return Evento::nenhum;
+        return c[1] == 'a'   ? Evento::amarelo
+               : c[1] == 'v' ? Evento::vermelho
+               : c[1] == 't' ? Evento::contundido
+                             : Evento::nenhum;
+    default: return Evento::nenhum;
+    }
+}
+
 }  // namespace
 
 void addestatjogador(World& w, int jogador, int time, int campeonato, const char* codigo) {
     if (!codigo || !w.jogadorValido(jogador)) return;
-    const std::string_view c(codigo);
-    const bool jogo = c == "j", gol = c == "gol", amarelo = c == "ca", vermelho = c == "cv",
-               contundido = c == "ct";
-    if (!(jogo || gol || amarelo || vermelho || contundido)) return;
+    const Evento e = eventodo(codigo);
+    if (e == Evento::nenhum) return;
+    const bool jogo = e == Evento::jogo, gol = e == Evento::gol, amarelo = e == Evento::amarelo,
+               vermelho = e == Evento::vermelho;
 
     const size_t jogadores = w.jogadores.size();
     if (gol) contaestatistica(w.indiceestatgols, w.estatgols, jogador, campeonato, time, jogadores);

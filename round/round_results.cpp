@@ -58,25 +58,6 @@ const std::vector<std::vector<int>>& jogadoresporclube(World& w) {
     return lista;
 }
 
-// Energy of both sides of a slot, in player row order.
-void recuperaenergiaslot(World& w, int jogo, const std::vector<std::vector<int>>& porclube) {
-    const jogos& s = w.jogosrodada[jogo];
-    static const std::vector<int> nenhum;
-    auto lista = [&](int t) -> const std::vector<int>& {
-        return t >= 0 && t < static_cast<int>(porclube.size()) ? porclube[t] : nenhum;
-    };
-    const std::vector<int>& a = lista(s.time1);
-    const std::vector<int>& b = s.time2 == s.time1 ? nenhum : lista(s.time2);
-    // The two lists merged as they are read (a player is in one club only).
-    size_t i = 0, k = 0;
-    while (i < a.size() || k < b.size()) {
-        if (k < b.size() && (i == a.size() || b[k] < a[i]))
-            recuperaenergia(w, b[k++]);
-        else
-            recuperaenergia(w, a[i++]);
-    }
-}
-
 // The Sunday wage bill, interest and the pre-season friendlies' wages.
 void pagasalarios(World& w, int time) {
     financa_* f = financa(w, time);
@@ -235,9 +216,11 @@ void atualizatabelas(World& w, int tipo, int casa, int fora, int gols1, int gols
     }
 }
 
-void recuperaenergia(World& w, int jogador) {
-    if (!w.jogadorValido(jogador)) return;
-    jogador_& j = w.jogadores[jogador];
+namespace {
+
+// The energy a player recovers after his club's match day; `computador`: his
+// club is a valid club in the computer's hands.
+void recupera(World& w, jogador_& j, bool computador) {
     const int idade = j.idade;
     int ganho = 0;
     if (j.jogou) {
@@ -266,12 +249,42 @@ void recuperaenergia(World& w, int jogador) {
     }
     j.energia += ganho;
     if (j.idolo) j.energia += 3;
-    if (w.timeValido(j.time) && !w.times[j.time].humano && j.energia < 30)
-        j.energia = 20 + w.rng.Random(20);
+    if (computador && j.energia < 30) j.energia = 20 + w.rng.Random(20);
     if (j.energia > 100) j.energia = 100;
     if (j.energia < 0) j.energia = 5;
     // `jogou` stays set until the day closes (fecharodada): the players'
     // growth after the day's last batch gives a bonus to those who played.
+}
+
+bool computador(const World& w, int time) { return w.timeValido(time) && !w.times[time].humano; }
+
+// Energy of both sides of a slot, in player row order.
+void recuperaenergiaslot(World& w, int jogo, const std::vector<std::vector<int>>& porclube) {
+    const jogos& s = w.jogosrodada[jogo];
+    static const std::vector<int> nenhum;
+    auto lista = [&](int t) -> const std::vector<int>& {
+        return t >= 0 && t < static_cast<int>(porclube.size()) ? porclube[t] : nenhum;
+    };
+    const std::vector<int>& a = lista(s.time1);
+    const std::vector<int>& b = s.time2 == s.time1 ? nenhum : lista(s.time2);
+    // Each list holds its club's players only, read in one merged row order
+    // (a player is in one club only).
+    const bool ca = computador(w, s.time1), cb = computador(w, s.time2);
+    size_t i = 0, k = 0;
+    while (i < a.size() || k < b.size()) {
+        if (k < b.size() && (i == a.size() || b[k] < a[i]))
+            recupera(w, w.jogadores[static_cast<size_t>(b[k++])], cb);
+        else
+            recupera(w, w.jogadores[static_cast<size_t>(a[i++])], ca);
+    }
+}
+
+}  // namespace
+
+void recuperaenergia(World& w, int jogador) {
+    if (!w.jogadorValido(jogador)) return;
+    jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    recupera(w, j, computador(w, j.time));
 }
 
 void recuperaenergiajogo(World& w, int jogo) {

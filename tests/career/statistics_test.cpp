@@ -58,6 +58,40 @@ TEST(EstatJogador, CountsGamesGoalsAndCardsPerCompetitionSeasonAndClub) {
     EXPECT_EQ(p.amarelos[2], 1);
 }
 
+// Each code counts in its own column; a code that only starts like one, or
+// goes on past one, counts nothing and opens no row.
+TEST(EstatJogador, OnlyTheFiveCodesCount) {
+    struct Caso {
+        const char* codigo;
+        int jogos, gols, amarelos, vermelhos, contusoes;
+    };
+    const Caso casos[] = {
+        {"j", 1, 0, 0, 0, 0},  {"gol", 0, 1, 0, 0, 0},  {"ca", 0, 0, 1, 0, 0},
+        {"cv", 0, 0, 0, 1, 0}, {"ct", 0, 0, 0, 0, 1},   {"", 0, 0, 0, 0, 0},
+        {"jj", 0, 0, 0, 0, 0}, {"J", 0, 0, 0, 0, 0},    {"g", 0, 0, 0, 0, 0},
+        {"go", 0, 0, 0, 0, 0}, {"gols", 0, 0, 0, 0, 0}, {"c", 0, 0, 0, 0, 0},
+        {"cx", 0, 0, 0, 0, 0}, {"cav", 0, 0, 0, 0, 0},  {"ctt", 0, 0, 0, 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string("code \"") + c.codigo + "\"");
+        auto w = mundo(3);
+        const int a = novotime(*w, "Alvorada");
+        const int j = novojogador(*w, "Tonho", a);
+        vz::addestatjogador(*w, j, a, 5, c.codigo);
+        const bool conta = c.jogos + c.gols + c.amarelos + c.vermelhos + c.contusoes > 0;
+        ASSERT_EQ(w->historicojogadores.size(), conta ? 1u : 0u);
+        EXPECT_EQ(w->estatjogos.size(), static_cast<size_t>(c.jogos));
+        EXPECT_EQ(w->estatgols.size(), static_cast<size_t>(c.gols));
+        if (!conta) continue;
+        const vz::temporadajogador_& t = w->historicojogadores[0];
+        EXPECT_EQ(t.jogos, c.jogos);
+        EXPECT_EQ(t.gols, c.gols);
+        EXPECT_EQ(t.amarelos, c.amarelos);
+        EXPECT_EQ(t.vermelhos, c.vermelhos);
+        EXPECT_EQ(t.contusoes, c.contusoes);
+    }
+}
+
 // A career loaded into a game that has already counted another one: the
 // rows found by player are the loaded career's, never rows the previous
 // career's index pointed at.
