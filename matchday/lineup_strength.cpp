@@ -92,7 +92,7 @@ namespace {
 
 // What a position code feeds, read once per slot: the zones of its player's
 // share (zone 0 stands for an empty entry) and the position group it asks.
-struct CodigoSetor {
+struct alignas(8) CodigoSetor {
     int8_t zonas[3];
     int8_t posicao;
     bool alimenta;  // feeds at least one zone (every outfield code does)
@@ -193,12 +193,14 @@ void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano) {
             continue;
         }
         const jogador_& j = linhas[p];
-        const CodigoSetor& k = kTabelaCodigos.c[c];
+        const CodigoSetor k = kTabelaCodigos.c[c];
         if (!j.emcampo || !k.alimenta) continue;
         const uint32_t forca = static_cast<uint32_t>(j.forca);
         const uint32_t energia = static_cast<uint32_t>(j.energia);
         int32_t soma;
-        if (forca < TabelasSetores::kValores && energia <= 100) {
+        // Both in the tables: strength below 256 and energy 0 .. 100, so
+        // energy + 155 below 256 too (in 64 bits: no wrap-around).
+        if ((uint64_t{forca} | (uint64_t{energia} + 155u)) < TabelasSetores::kValores) {
             const uint32_t valor =
                 j.posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
             soma = kTabelasSetores.comenergia[energia][valor];
