@@ -744,10 +744,13 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
             tipo = goleiro;
         }
         // Whether the lineup has two distinct centre-back codes (3 .. 8).
-        // The formations list their back line last: the scan runs from the
-        // last slot and stops at the second code found.
-        bool doiszagueiros = false;
-        {
+        // The formations list their back line last: slots 9 and 10 mostly
+        // hold two of them; else the scan runs from the last slot and stops
+        // at the second code found.
+        const uint32_t c9 = static_cast<uint32_t>(e.posicoes[9]);
+        const uint32_t c8 = static_cast<uint32_t>(e.posicoes[8]);
+        bool doiszagueiros = c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8;
+        if (!doiszagueiros) {
             uint32_t zag = 0;
             for (int v = 10; v >= 0; --v) {
                 const uint32_t c = static_cast<uint32_t>(e.posicoes[v]);

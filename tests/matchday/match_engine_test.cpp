@@ -2,8 +2,10 @@
 // of every match, the goal rule, incidents and the decisions interface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "matchday/test_world.h"
 #include "shell/decisions.h"
@@ -356,6 +358,60 @@ TEST(Substituicoes, ComputerBringsABenchGoalkeeperForItsMostAttackingPlayer) {
     EXPECT_EQ(e.reservas[3], -1);
     EXPECT_EQ(e.reservas[0], outro);
     EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 2);
+}
+
+// A computer lineup keeps two different centre-back codes (3 .. 8): with one
+// or none, its most attacking player makes way for a bench centre-back,
+// wherever the codes stand in the lineup.
+TEST(Substituicoes, ComputerRestoresASecondCentreBackWhereverTheCodesStand) {
+    struct Caso {
+        int codigos[11];
+        bool troca;
+    };
+    const Caso casos[] = {
+        {{22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1}, false},   // the usual back line
+        {{4, 24, 11, 13, 14, 16, 7, 9, 20, 22, 1}, false},  // two codes away from the end
+        {{22, 24, 11, 13, 14, 16, 2, 9, 6, 6, 1}, true},    // one code twice
+        {{22, 24, 11, 13, 14, 16, 2, 9, 8, 20, 1}, true},   // one centre-back
+        {{3, 24, 11, 13, 14, 16, 2, 9, 20, 22, 1}, true},   // one, in the first slot
+        {{22, 24, 11, 13, 14, 16, 2, 9, 20, 21, 1}, true},  // none
+    };
+    for (const Caso& c : casos) {
+        World w;
+        const int casa = novotime(w), fora = novotime(w);
+        std::vector<std::pair<int, int>> vagas;
+        int jog[11];
+        for (int v = 0; v < 11; ++v) {
+            jog[v] = novojogador(w, casa, requisitosposicao[c.codigos[v]].posicao, 50);
+            vagas.push_back({c.codigos[v], jog[v]});
+        }
+        const int linha = novaescalacao(w, casa, vagas);
+        const int zagueiro = novojogador(w, casa, requisitosposicao[3].posicao, 40);
+        w.escalacoes[linha].reservas[2] = zagueiro;
+        w.escalacoes.push_back(escalacao_{});
+        w.times[fora].escalacao = 1;
+        limparodada(w);
+        w.rodadaatual.numjogos = 1;
+        preparajogo(w, 1, 1, -1, fora, casa);
+        w.jogosrodada[1].tick = 8;
+        const troca_resultado_ t = substituicoesia(w, linha, 1, 1);
+        const std::string caso = "codes of slots 9, 10: " + std::to_string(c.codigos[8]) + " " +
+                                 std::to_string(c.codigos[9]) +
+                                 ", slot 1: " + std::to_string(c.codigos[0]);
+        if (!c.troca) {
+            EXPECT_EQ(t.sai, -1) << caso;
+            EXPECT_EQ(t.entra, -1) << caso;
+            EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 3) << caso;
+            continue;
+        }
+        EXPECT_EQ(t.entra, zagueiro) << caso;
+        EXPECT_EQ(t.sai, jog[1]) << caso;  // code 24 is the highest code on the pitch
+        const escalacao_& e = w.escalacoes[linha];
+        EXPECT_EQ(e.titulares[1], zagueiro) << caso;
+        const bool tem6 = std::count(std::begin(c.codigos), std::end(c.codigos), 6) > 0;
+        EXPECT_EQ(e.posicoes[1], tem6 ? 8 : 6) << caso;
+        EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 2) << caso;
+    }
 }
 
 TEST(BolaParada, AFreeKickTakerOffThePitchIsReplacedForGood) {
