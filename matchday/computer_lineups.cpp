@@ -188,18 +188,24 @@ public:
             if (bits_) {
                 const uint64_t nogrupo = livres_ & grupo_[r.grupo];
                 if (nogrupo == 0) continue;
-                for (int passo = 1; passo <= passes; ++passo) {
-                    uint64_t aceitos = nogrupo;
-                    if (!r.umpasso && passo == 1 && req.lado != -1)
-                        aceitos &=
-                            iguais(candidatos, lado_, outroslados_, req.lado, &candidato_::lado);
-                    if (!r.semfuncao && (r.umpasso || passo < 3) && r.funcao != -1)
-                        aceitos &= iguais(candidatos, funcao_, outrasfuncoes_, r.funcao,
-                                          &candidato_::funcao);
-                    if (aceitos != 0)
-                        return toma(candidatos, static_cast<size_t>(std::countr_zero(aceitos)));
+                // The passes that compare the role: the single one, or the
+                // first two of three (the first also compares the side).
+                const uint64_t comfuncao =
+                    r.semfuncao || r.funcao == -1
+                        ? nogrupo
+                        : nogrupo & iguais(candidatos, funcao_, outrasfuncoes_, r.funcao,
+                                           &candidato_::funcao);
+                if (r.umpasso) {
+                    if (comfuncao != 0)
+                        return toma(candidatos, static_cast<size_t>(std::countr_zero(comfuncao)));
+                    continue;
                 }
-                continue;
+                uint64_t aceitos = comfuncao;
+                if (req.lado != -1)
+                    aceitos &= iguais(candidatos, lado_, outroslados_, req.lado, &candidato_::lado);
+                if (aceitos == 0) aceitos = comfuncao;
+                if (aceitos == 0) aceitos = nogrupo;
+                return toma(candidatos, static_cast<size_t>(std::countr_zero(aceitos)));
             }
             for (int passo = 1; passo <= passes; ++passo) {
                 for (int k = inicio_[r.grupo]; k < inicio_[r.grupo + 1]; ++k) {
