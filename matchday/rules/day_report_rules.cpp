@@ -178,6 +178,13 @@ std::string legendarelatorio(const World& w, int grupo) {
     case 6:
         return std::string(grupo == 1 ? "Copa Sul-Americana" : "Liga Europa da UEFA") +
                r.descricaorodada;
+    case 3:
+        // The state listed, which need not be the last one the round
+        // screen played: every state's round of the day is the same round.
+        if (grupo >= 0 && grupo <= 26)
+            return "Campeonato " + std::string(nomeSeguro(adjetivosestados, grupo)) +
+                   r.descricaorodada;
+        [[fallthrough]];
     default: return r.titulorodada.empty() ? r.legenda : r.titulorodada;
     }
 }

@@ -45,7 +45,8 @@ std::vector<LinhaResultado> resultadosdia(const World& w, int grupo);
 // The report of the first match row (row 0, or row 1 when row 0 is a header);
 // -1 when the grid is empty.
 int primeirapartida(const std::vector<LinhaResultado>& linhas);
-// The caption over the grid for the selected group.
+// The caption over the grid for the selected group (the country, the cup or
+// the state whose results are listed).
 std::string legendarelatorio(const World& w, int grupo);
 
 // A rating as the report shows it: "7", "6,5", or "s/n" when there is none.

@@ -246,4 +246,24 @@ TEST(Relatorio, WhatIsListedFirst) {
     EXPECT_TRUE(temclassificacao(3));
 }
 
+// A state championship day whose round screen played the human's state and
+// then another one: the title names the state whose results are listed, in
+// the round's words, for each state the list offers.
+TEST(Relatorio, TheTitleNamesTheStateListed) {
+    Relatorio r(3);
+    r.w.geral.tipo = 3;
+    r.w.estaduais[9].ativo = r.w.estaduais[25].ativo = 1;
+    r.w.estaduais[9].comhumano = 1;
+    auto& rodada = r.w.rodadaatual;
+    rodada.descricaorodada = " - 1º turno - 1ª rodada";
+    rodada.legenda = "Campeonato " + std::string(adjetivosestados[25]) + rodada.descricaorodada;
+    rodada.titulorodada = rodada.legenda;
+    r.w.estadoatual = 25;
+    ASSERT_EQ(gruporelatorio(r.w).grupo, 9);
+    for (int e : gruporelatorio(r.w).listaestados)
+        EXPECT_EQ(
+            legendarelatorio(r.w, e),
+            "Campeonato " + std::string(adjetivosestados[size_t(e)]) + " - 1º turno - 1ª rodada");
+}
+
 }  // namespace
