@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyledItemDelegate>
 
 #include "controls/canvas/classic.h"
@@ -23,6 +24,23 @@ constexpr int kTextMargin = 3;
 constexpr TColor kDisabledFrame = 0xB99D7F;  // red 127, green 157, blue 185
 // The program's common controls are the classic ones: no visual styles.
 constexpr bool kCommonControls6 = false;
+
+// The list drops down under the box with DropDownCount rows and a scroll
+// bar, as the desktop's combo box does. The platform style's own popup (the
+// list laid over the box, as tall as the screen lets it) ignores the count.
+class EstiloLista : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+QStyle* estiloLista() {
+    static EstiloLista* estilo = new EstiloLista;
+    return estilo;
+}
 
 }  // namespace
 
@@ -146,6 +164,7 @@ TPoint placeComboLabel(TLabelPosition pos, const TRect& c, int lw, int lh, int t
 
 TVzComboBox::TVzComboBox(QWidget* parent) : ComboBox(parent) {
     buttonWidth_ = kScrollBarWidth + 2;
+    QWidget::setStyle(estiloLista());
     // The list is a plain list box in the combo's colours, as on the desktop.
     setItemDelegate(new QStyledItemDelegate(this));
     // The combo's own text, shown while no item is chosen, reads like an

@@ -2,6 +2,7 @@
 // a friendly booked after the opponent's fee is confirmed, a second booking
 // in the same visit, an opponent who refuses, a fee the cash cannot pay, and
 // the pre-season question's screen.
+#include <QAbstractItemView>
 #include <QPointer>
 #include <algorithm>
 
@@ -11,6 +12,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "harness.h"
 #include "matchday/screens/season_decisions.h"
+#include "platform/app.h"
 #include "platform/testing.h"
 #include "shell/money_text.h"
 #include "shell/screens/main_screen.h"
@@ -181,6 +183,30 @@ TEST_F(Amistosos, ThePreSeasonQuestionOpensTheScreenInPreSeasonMode) {
     });
     decisoes.marcaamistosos(w, t);
     EXPECT_TRUE(visto);
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+// The opponents' list, some hundred clubs, drops down as a list of its
+// drop-down count of rows that scrolls, never as tall as the screen.
+TEST_F(Amistosos, TheOpponentsListDropsDownItsCountOfRows) {
+    ASSERT_NE(abre(), nullptr);
+    const int t = mundo().geral.timeatual;
+    QPointer<TForm81> f = new TForm81(nullptr, t, false);
+    f->showForm();
+    ASSERT_GT(f->ComboBox1->count(), 3 * f->ComboBox1->DropDownCount());
+    testkit::choose(f->combo1, 0);
+    testkit::click(f->ComboBox1);
+    QAbstractItemView* v = f->ComboBox1->view();
+    ASSERT_TRUE(v->isVisible());
+    const int linha = v->sizeHintForRow(0);
+    ASSERT_GT(linha, 0);
+    EXPECT_LE(v->window()->height(), (f->ComboBox1->DropDownCount() + 1) * linha);
+    EXPECT_LT(v->window()->height(), screen::height() / 2);
+    f->ComboBox1->hidePopup();
+    f->closeForm();
 }
 
 }  // namespace vz::telas
