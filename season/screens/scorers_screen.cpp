@@ -43,7 +43,7 @@ TForm20::TForm20(QWidget* owner)
     fechacomenter(this);
 
     // layout: ours for the picture's place.
-    imagemtitulo(this, "ARTILHEIROS", (kLargura - 190) / 2, 10);
+    Image1 = imagemtitulo(this, "ARTILHEIROS", (kLargura - 190) / 2, 10);
     GradButton1 = botaofechar(this, 440, 16);
     GradButton1->onClick = [this] { closeForm(); };
 
@@ -94,16 +94,36 @@ TForm20::TForm20(QWidget* owner)
     Label1->setGeometry(344, 484, 70, 16);
     Label1->setCursorNumber(screen::crHandPoint);
     Label1->onClick = [this] { Label1Click(); };
+    dispoe();
+
+    FormCreate();
+}
+
+// The controls in their places for the form's size: the design's, or the
+// whole of a small screen when the main screen makes the form fill it. The
+// title stays centred, the close button and the lists at the right keep
+// their corner, the scorers' list takes the room and the note stays under
+// it (layout: ours beyond the design's size).
+void TForm20::dispoe() {
+    const int w = width(), h = height();
+    const int direita = w - kLargura, baixo = h - kAltura;
+    Image1->move((w - Image1->width()) / 2, Image1->y());
+    GradButton1->move(440 + direita, GradButton1->y());
+    combopais->move(360 + direita, combopais->y());
+    combo2->move(328 + direita, combo2->y());
+    t1->setGeometry(22, 112, 451 + direita, 369 + baixo);
     // The link follows the note's text, however wide the font draws it
     // (layout: ours; the design puts them at 64 and 344).
     const int nota = QFontMetrics(Label2->font()).horizontalAdvance(Label2->caption()) + 4;
     const int link = QFontMetrics(Label1->font()).horizontalAdvance(Label1->caption()) + 4;
-    const int x = std::max(4, std::min(64, kLargura - 8 - nota - 4 - link));
-    Label2->setGeometry(x, 484, nota, 16);
-    Label1->setGeometry(x + nota + 4, 484, link, 16);
-
-    FormCreate();
+    const int x = std::max(4, std::min(64, w - 8 - nota - 4 - link));
+    Label2->setGeometry(x, 484 + baixo, nota, 16);
+    Label1->setGeometry(x + nota + 4, 484 + baixo, link, 16);
+    // The club column takes what the shown number columns leave.
+    esticacoluna(t1, "gxclube");
 }
+
+void TForm20::formShow() { dispoe(); }
 
 void TForm20::FormCreate() {
     if (w_.paises.size() < 2) {

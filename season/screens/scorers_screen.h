@@ -44,9 +44,14 @@ public:
     Label* Label2 = nullptr;  // the note
     Label* Label1 = nullptr;  // "clique aqui"
     TGradButton* GradButton1 = nullptr;
+    Image* Image1 = nullptr;  // the title picture
+
+protected:
+    void formShow() override;
 
 private:
     void FormCreate();
+    void dispoe();
     void competicoesdopais();
     void artilhariacompeticao(const CompeticaoArtilharia& c);
     void melhoresdesempre(bool todos);

@@ -386,3 +386,39 @@ TEST_F(Competicoes, ScorersOfAllTimeAndTheFixturesArrows) {
 }
 
 }  // namespace vz::telas
+
+namespace vz::telas {
+
+// On an 800 x 600 screen the main screen's scorers icon opens the scorers
+// over the whole screen, and the screen uses it: the close button in its
+// corner, the lists on the right, the scorers' list over the room between.
+TEST_F(Competicoes, TheScorersFillTheSmallScreenWithTheirList) {
+    screen::setTestMetrics(800, 600);
+    mundo() = liga();
+    QPointer<TForm13> principal = abreprincipal();
+    ASSERT_TRUE(principal);
+    int vistos = 0;
+    testkit::handleModals([&](Form& f) {
+        auto* a = qobject_cast<TForm20*>(&f);
+        if (!a) return false;
+        ++vistos;
+        EXPECT_EQ(a->size(), QSize(800, 600));
+        const QRect botao = a->GradButton1->geometry(), lista = a->t1->geometry();
+        EXPECT_GE(botao.right(), 800 - 60);
+        EXPECT_GE(a->combopais->geometry().right(), 800 - 30);
+        EXPECT_GE(lista.right(), 800 - 30);
+        EXPECT_GE(lista.bottom(), 600 - 40);
+        EXPECT_LT(lista.bottom(), a->Label2->y());
+        EXPECT_GT(a->t1->ColumnByName("gxclube")->Width(), 100 + 300 / 2);
+        testkit::click(a->GradButton1);
+        return true;
+    });
+    Image* barra = principal->nova_barra;
+    testkit::click(barra, QPoint(650 * barra->width() / 800, 20 * barra->height() / 66));
+    testkit::handleModals(nullptr);
+    EXPECT_EQ(vistos, 1);
+    delete principal.data();
+    screen::setTestMetrics(1024, 768);
+}
+
+}  // namespace vz::telas
