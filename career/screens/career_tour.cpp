@@ -172,14 +172,13 @@ int tourcarreira(TForm13& principal,
         for (int r = 0; r < c->list1->GetRowCount(); ++r)
             if (c->partidadalinha(r) >= 0) jogada = r;
         if (jogada >= 0) {
-            c->list1->SetSelectedRow(jogada);
             testkit::expectModal([&](Form& s) {
                 foto(&s, "TForm52", "seasonmatches-report");
                 s.closeForm();
             });
-            c->list1DblClick();
+            testkit::doubleClickRow(c->list1, jogada);
         }
-        c->bt3->Click();
+        testkit::click(c->bt3);
     });
     testkit::key(&principal, Qt::Key_F4);
 
@@ -189,10 +188,10 @@ int tourcarreira(TForm13& principal,
         if (!c) return;
         ++vistas;
         foto(c, "TForm15", "headtohead");
-        c->btfechar->Click();
+        testkit::click(c->btfechar);
     });
-    principal.Image13Click();
-    if (principal.lb_conf3->onClick) principal.lb_conf3->onClick();
+    testkit::click(principal.Image13);
+    testkit::click(principal.lb_conf3);
 
     vistas += tourtecnicos(principal, foto);
     return vistas;

@@ -14,6 +14,7 @@
 #include "club/screens/shirt_number_dialog.h"
 #include "club/screens/stadium_screen.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
@@ -98,20 +99,20 @@ std::string tournegocios(TForm13& principal, const Foto& foto) {
     // The stadium (F6), a quote for 2 000 seats more in the stands, the works.
     acoes["TForm10"] = [&](Form& f) {
         auto& d = dynamic_cast<TForm10&>(f);
-        d.edits[1]->setText("2000");
-        d.GradButton1->Click();
+        testkit::fill(d.edits[1], "2000");
+        testkit::click(d.GradButton1);
         foto(&d, "TForm10", "quote");
-        if (d.btconstruir->isVisible()) d.btconstruir->Click();
-        if (d.isVisible()) d.GradButton2->Click();
+        if (d.btconstruir->isVisible()) testkit::click(d.btconstruir);
+        if (d.isVisible()) testkit::click(d.GradButton2);
     };
     acoes["TForm8"] = [&](Form& f) {
         auto& e = dynamic_cast<TForm8&>(f);
         foto(&e, "TForm8", "stadium");
         if (e.bt1->isVisible()) {
-            e.bt1->Click();
+            testkit::click(e.bt1);
             foto(&e, "TForm8", "works");
         }
-        e.GradButton2->Click();
+        testkit::click(e.GradButton2);
     };
     tecla(&principal, Qt::Key_F6);
 
@@ -119,7 +120,7 @@ std::string tournegocios(TForm13& principal, const Foto& foto) {
     acoes["TForm84"] = [&](Form& f) {
         auto& c = dynamic_cast<TForm84&>(f);
         foto(&c, "TForm84", "friendly-fee");
-        c.btsim->Click();
+        testkit::click(c.btsim);
     };
     acoes["TForm81"] = [&](Form& f) {
         auto& a = dynamic_cast<TForm81&>(f);
@@ -129,12 +130,12 @@ std::string tournegocios(TForm13& principal, const Foto& foto) {
                                   w.times[size_t(adv[k])].pais != w.times[size_t(humano)].pais))
             ++k;
         if (!a.dias().empty() && k < adv.size()) {
-            a.combo1->setCurrentIndex(0);
-            a.ComboBox1->setCurrentIndex(int(k));
-            a.bt1->Click();
+            testkit::choose(a.combo1, 0);
+            testkit::choose(a.ComboBox1, int(k));
+            testkit::click(a.bt1);
         }
         foto(&a, "TForm81", "friendly-booked");
-        a.GradButton2->Click();
+        testkit::click(a.GradButton2);
     };
     tecla(&principal, Qt::Key_F9);
 
@@ -142,10 +143,10 @@ std::string tournegocios(TForm13& principal, const Foto& foto) {
     acoes["TForm44"] = [&](Form& f) {
         auto& d = dynamic_cast<TForm44&>(f);
         foto(&d, "TForm44", "sale");
-        d.GradButton1->Click();
+        testkit::click(d.GradButton1);
     };
-    principal.gridview1->SetSelectedRow(principal.gridview1->GetRowCount() - 1);
-    if (principal.vender->isEnabled()) principal.vender->Click();
+    testkit::clickRow(principal.gridview1, principal.gridview1->GetRowCount() - 1);
+    if (principal.vender->isEnabled()) testkit::click(principal.vender);
 
     // The auction: a computer club's lot with the human bidding too little.
     const int lote = lotecomputador(w);
@@ -159,8 +160,8 @@ std::string tournegocios(TForm13& principal, const Foto& foto) {
             a->showForm();
             vistos.insert("TForm23");
             foto(a, "TForm23", "bidding");
-            a->Edit1->setText("1");
-            a->CHButton1->Click();
+            testkit::fill(a->Edit1, "1");
+            testkit::click(a->CHButton1);
             foto(a, "TForm23", "result");
             a->Timer1->setEnabled(false);
             a->Timer2->setEnabled(false);
@@ -171,35 +172,38 @@ std::string tournegocios(TForm13& principal, const Foto& foto) {
     // Retirement: the first player old enough, cancelled.
     acoes["TForm48"] = [&](Form& f) {
         foto(&f, "TForm48", "retirement");
-        dynamic_cast<TForm48&>(f).CHButton1->Click();
+        testkit::click(dynamic_cast<TForm48&>(f).CHButton1);
     };
     for (int r = 0; r < principal.gridview1->GetRowCount() && !vistos.count("TForm48"); ++r) {
-        principal.gridview1->SetSelectedRow(r);
-        if (principal.aposentar->isEnabled()) principal.aposentar->Click();
+        testkit::clickRow(principal.gridview1, r);
+        if (principal.aposentar->isEnabled()) testkit::click(principal.aposentar);
     }
     if (!vistos.count("TForm48")) {
         // Nobody is old enough: the dialog of the first player, as it looks.
-        principal.gridview1->SetSelectedRow(0);
+        testkit::clickRow(principal.gridview1, 0);
         (new TForm48(&principal, principal.jogadorselecionado()))->showModal();
     }
 
     // The shirt numbers of the first player.
     acoes["TForm82"] = [&](Form& f) {
         foto(&f, "TForm82", "shirtnumbers");
-        dynamic_cast<TForm82&>(f).GradButton1->Click();
+        testkit::click(dynamic_cast<TForm82&>(f).GradButton1);
     };
-    principal.gridview1->SetSelectedRow(0);
-    if (QAction* a = item(principal.menuelenco, "Escolher número")) {
-        emit principal.menuelenco->aboutToShow();
-        if (a->isEnabled()) a->trigger();
-    }
+    // The squad menu by a right click on the first player's row.
+    testkit::clickRow(principal.gridview1, 0);
+    testkit::click(principal.gridview1, testkit::cellPoint(principal.gridview1, 2, 0),
+                   Qt::RightButton);
+    if (QAction* a = item(principal.menuelenco, "Escolher número"); a && a->isEnabled())
+        testkit::choose(principal.menuelenco, QString::fromUtf8("Escolher número"));
+    else if (principal.menuelenco->isVisible())
+        testkit::key(principal.menuelenco, Qt::Key_Escape);
 
     // The referee of the next match.
     acoes["TForm80"] = [&](Form& f) {
         foto(&f, "TForm80", "referee");
         f.closeForm();
     };
-    if (principal.icon_arbitro->isVisible()) principal.icon_arbitro->onClick();
+    if (principal.icon_arbitro->isVisible()) testkit::click(principal.icon_arbitro);
     testkit::handleModals(nullptr);
 
     std::string faltam;

@@ -217,7 +217,7 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
         auto* b = f.findChild<TGradButton*>(semclube ? "btassumir" : "btrejeitar");
         if (b && b->isEnabled()) {
             if (primeira && fotografaoutros) foto(&f, "joboffers");
-            b->Click();
+            testkit::click(b);
             return true;
         }
     }
