@@ -42,8 +42,8 @@ bool gravaBmp(const QString& caminho, const QImage& img) {
     return grava(caminho, vz::images::EncodeBmp(r));
 }
 
-// A soft floodlight: a bright core fading out.
-void refletor(QPainter& p, QPointF c, double raio, int alfa) {
+// A soft floodlight's glow: a bright core fading out.
+void brilho(QPainter& p, QPointF c, double raio, int alfa) {
     QRadialGradient g(c, raio);
     g.setColorAt(0, QColor(255, 255, 225, alfa));
     g.setColorAt(0.25, QColor(255, 250, 200, alfa / 2));
@@ -51,6 +51,11 @@ void refletor(QPainter& p, QPointF c, double raio, int alfa) {
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawEllipse(c, raio, raio);
+}
+
+// A floodlight: its glow and its lamp bank.
+void refletor(QPainter& p, QPointF c, double raio, int alfa) {
+    brilho(p, c, raio, alfa);
     p.setBrush(QColor(255, 255, 240, std::min(255, alfa + 40)));
     p.drawRoundedRect(QRectF(c.x() - 9, c.y() - 4, 18, 8), 2, 2);  // the lamp bank
 }
@@ -101,6 +106,9 @@ void gramado(QPainter& p, int w, int h, double horizonte, int claridade) {
 }
 
 // f01: the dialogs' background, 1024 x 768, dark enough for white text.
+// Every dialog tiles it from its top left corner and puts its controls
+// anywhere on it, so nothing in it stands out as a spot beside a control:
+// the floodlights hang above the picture and only their glow comes down.
 QImage fundoDialogos() {
     const int W = 1024, H = 768;
     QImage img(W, H, QImage::Format_RGB32);
@@ -112,7 +120,7 @@ QImage fundoDialogos() {
     p.fillRect(QRect(0, 0, W, 260), ceu);
     arquibancada(p, W, 150, 300, 7);
     gramado(p, W, H, 300, 40);
-    for (int x : {90, 370, 654, 934}) refletor(p, QPointF(x, 70), 150, 150);
+    for (int x : {90, 370, 654, 934}) brilho(p, QPointF(x, -70), 260, 130);
     // A veil so that every text on top reads well.
     p.fillRect(QRect(0, 0, W, H), QColor(0, 0, 0, 70));
     return img;
