@@ -1,5 +1,6 @@
 #include "career/screens/club_record_screen.h"
 
+#include <QImage>
 #include <algorithm>
 
 #include "career/club_history.h"
@@ -7,6 +8,7 @@
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/canvas.h"
 #include "season/screens/competition_kit.h"
 #include "shell/lookups.h"
 #include "shell/screens/program.h"
@@ -58,7 +60,7 @@ TForm55::TForm55(QWidget* owner, int time)
     Label5 = criarotulo(this, "Label5", "", 70, 16, 14);
     Label5->setFont(makeFont("Tahoma", 14, true));
     Label5->setGeometry(70, 16, 440, 28);
-    imagemtitulo(this, "RETROSPECTO", kLargura - 280, 12, 210);
+    titulo = imagemtitulo(this, "RETROSPECTO", kLargura - 280, 12, 210);
     GradButton2 = botaofechar(this, kLargura - 49, 16);
     GradButton2->onClick = [this] { GradButton2Click(); };
 
@@ -128,6 +130,43 @@ void TForm55::mostrahistorico() {
     }
     Grid->EndUpdate();
     Grid->SetSelectedRow(-1);
+    ajustacolunas();
+}
+
+// The managers' names show whole: the other columns take the room of their
+// widest text (or title), the managers' column what they leave;
+// when the names are wider still, the form grows, as far as the screen lets.
+void TForm55::ajustacolunas() {
+    constexpr int kMargem = 10;     // the cell's margins, and a little air
+    constexpr int kMinima = 28;     // a figure's column keeps a figure's look
+    constexpr int kBordaTela = 16;  // room kept at the screen's edges
+    QImage rascunho(1, 1, QImage::Format_RGB32);
+    Canvas medida(&rascunho);
+    // The widest text of a column, in bold as the season rows are drawn.
+    auto maislarga = [&](const char* nome) {
+        TGxCustomColumn* c = Grid->ColumnByName(nome);
+        medida.font = c->Font();
+        medida.font.font.setBold(true);
+        int largura = medida.textWidth(c->Header().Caption());
+        for (int r = 0; r < Grid->GetRowCount(); ++r) {
+            QString texto;
+            Grid->GetCellString(c->GetIndex(), r, texto);
+            largura = std::max(largura, medida.textWidth(texto));
+        }
+        return std::max(largura + kMargem, kMinima);
+    };
+    for (const char* nome : {"ano", "campeonato", "colocacao", "J", "V", "D", "E", "GP", "GC"})
+        Grid->ColumnByName(nome)->SetWidth(maislarga(nome));
+    esticacoluna(Grid, "tecnicos");
+    const int falta = maislarga("tecnicos") - Grid->ColumnByName("tecnicos")->Width();
+    const int cresce = std::min(falta, screen::width() - kBordaTela - width());
+    if (cresce <= 0) return;
+    setClientSize(width() + cresce, height());
+    Grid->setGeometry(Grid->x(), Grid->y(), Grid->width() + cresce, Grid->height());
+    Label2->setGeometry(Label2->x(), Label2->y(), Label2->width() + cresce, Label2->height());
+    titulo->move(titulo->x() + cresce, titulo->y());
+    GradButton2->move(GradButton2->x() + cresce, GradButton2->y());
+    esticacoluna(Grid, "tecnicos");
 }
 
 void TForm55::GradButton2Click() { closeForm(); }

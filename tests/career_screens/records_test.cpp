@@ -302,6 +302,51 @@ TEST_F(Registros, TheClubRecordShowsItsSeasonsPlacingsManagersAndTitles) {
     }
 }
 
+// A season with several managers of long names shows their names whole: on
+// a small screen the other columns give up their spare room, on a larger one
+// the form grows as far as the names need.
+TEST_F(Registros, TheClubRecordShowsLongManagersNamesWhole) {
+    struct Caso {
+        int largura, altura;
+        std::vector<const char*> nomes;
+    };
+    const Caso casos[] = {
+        {800, 600, {"Bartolomeu Vasconcelos", "Anastácio Figueiredo"}},
+        {1024, 768, {"Bartolomeu Vasconcelos", "Anastácio Figueiredo", "Quintiliano Bragança"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.largura);
+        screen::setTestMetrics(c.largura, c.altura);
+        mundo() = duastemporadas();
+        World& w = mundo();
+        const int time = clubescomesemtitulos(w).first;
+        const int temporada = w.geral.temporada;
+        for (size_t k = 0; k < c.nomes.size(); ++k) {
+            const int t = int(k) + 1;
+            w.tecnicos[size_t(t)].nome.setUtf8(c.nomes[k]);
+            w.historicotecnicos.push_back({t, 1, 0, 0, 0, 0, time, temporada});
+        }
+        consultas::timehistorico = time;
+        QPointer<TForm55> f = abre<TForm55>("TForm55");
+        ASSERT_TRUE(f);
+        ASSERT_EQ(celula(f->Grid, "ano", 0), std::to_string(2010 + temporada));
+        const std::string nomes = celula(f->Grid, "tecnicos", 0);
+        for (const char* n : c.nomes) EXPECT_NE(nomes.find(n), std::string::npos) << nomes;
+        // The season's row is drawn in bold: its text and the cell's margin
+        // fit the column, as the grid measures a cut text for its hint.
+        TGxCustomColumn* coluna = f->Grid->ColumnByName("tecnicos");
+        QFont negrito = coluna->Font().font;
+        negrito.setBold(true);
+        EXPECT_LE(QFontMetrics(negrito).horizontalAdvance(qs(nomes)) + 5, coluna->Width());
+        // The form and its grid stay on the screen, the close button inside.
+        EXPECT_LE(f->width(), c.largura);
+        EXPECT_TRUE(f->rect().contains(f->GradButton2->geometry()));
+        EXPECT_TRUE(f->rect().contains(f->Grid->geometry()));
+        testkit::key(f, Qt::Key_Escape);
+        flushDeletes();
+    }
+}
+
 TEST_F(Registros, TheTrophyRoomStandsOneTrophyPerKindWonWithItsCount) {
     mundo() = duastemporadas();
     World& w = mundo();
