@@ -265,6 +265,20 @@ acao_ resolveacao(World& w, int zona, int lado, int estado, int linha1, int linh
 
 namespace {
 
+// Whether substituicoesia surely changes nobody and draws nothing: before
+// the late changes of tired players, a lineup with its goalkeeper on the
+// pitch and two different centre-back codes in its last two outfield slots
+// (as the formations place them). Otherwise the check itself decides.
+[[gnu::always_inline]] inline bool semtrocaia(const World& w, const jogos& s, int linha, int lado) {
+    if (s.tick > 92 && s.substituicoes[lado - 1] > 1) return false;
+    if (!linhavalida(w, linha)) return true;
+    const escalacao_& e = w.escalacoes[linha];
+    if (e.titulares[10] <= 0 || !emcampo(w, e.titulares[10])) return false;
+    const uint32_t c9 = static_cast<uint32_t>(e.posicoes[9]);
+    const uint32_t c8 = static_cast<uint32_t>(e.posicoes[8]);
+    return c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8;
+}
+
 [[gnu::always_inline]] inline passo_ simulalancei(World& w, int zona, int lado, int estado,
                                                   int jogo, int linha1, int linha2) {
     jogos& s = w.jogosrodada[jogo];
@@ -276,7 +290,8 @@ namespace {
     passo_ p;
 
     // 1. The computer may change a player every fourth tick.
-    if (s.tick % 4 == 0 && w.timeValido(meutime) && !humano(w, meutime)) {
+    if (s.tick % 4 == 0 && w.timeValido(meutime) && !humano(w, meutime) &&
+        !semtrocaia(w, s, minha, lado)) {
         const troca_resultado_ t = substituicoesia(w, minha, jogo, lado);
         if (t.sai > 0 && t.entra > 0) return {zona, lado, estado, 19, lado, t.sai, t.entra};
     }
