@@ -77,6 +77,7 @@ void confirmaconvocacao(World& w, int selecao, const Convocacao& c) {
         jogador_& p = w.jogadores[static_cast<size_t>(j)];
         w.convocados.push_back({j, p.time});
         p.time = selecao;
+        mudouclube(w, j);
     }
 }
 

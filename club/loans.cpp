@@ -37,6 +37,7 @@ void emprestajogador(World& w, int jogador, int time, double fim) {
     const int antigo = j.time;
     const int folhaantiga = clubefolha(w, jogador);
     j.time = time;
+    mudouclube(w, jogador);
     j.camisa = 0;
     j.contratoate = fim;
     j.emprestado = 2;
@@ -89,6 +90,7 @@ void compraemprestado(World& w, int jogador) {
     // goes back to the owner's bill, so the sale moves it only once.
     movefolha(w, jogador, clubefolha(w, jogador), dono);
     j.time = dono;
+    mudouclube(w, jogador);
     transferejogador(w, jogador, borrower, static_cast<int32_t>(unidades(j.passe)));
     w.jogadores[static_cast<size_t>(jogador)].emprestado = 0;
     w.emprestimos[static_cast<size_t>(i)].jogador = -1;

@@ -472,7 +472,7 @@ void transferenciasia(World& w, bool varredura) {
     r.inicio = w.rng.Random(5);
     r.medias();
     r.ofertas();
-    for (size_t p = 1; p < w.jogadores.size(); ++p) w.jogadores[p].negociadoaux = 0;
+    reiniciamarcas(w, [](jogador_& j) { j.negociadoaux = 0; });
     r.listacompradores();
     r.compradoresia();
     r.listatransferiveis();
@@ -517,9 +517,9 @@ void transferenciaaleatoria(World& w, int pais) {
     for (int k = 0; k < 250 && jogador < 0; ++k) {
         const int pos = w.rng.Random(5);
         if (cv.porposicao[pos] <= 3) continue;
-        for (const int32_t p : jogadoresemjogo(w)) {
+        for (const int32_t p : elencoclube(w, vendedor)) {
             const jogador_& j = w.jogadores[static_cast<size_t>(p)];
-            if (j.time == vendedor && j.posicao == pos && j.emprestado < 2) {
+            if (j.posicao == pos && j.emprestado < 2) {
                 jogador = p;
                 break;
             }

@@ -214,7 +214,7 @@ int substitutoaposentado(World& w, int jogador, std::string_view nome, int posic
     w.jogadores[static_cast<size_t>(jogador)].time = -1;
     // He leaves the game: a loan of his ends with him.
     encerraemprestimo(w, jogador);
-    saiudojogo(w);
+    saiudojogo(w, jogador);
 
     jogador_ n = w.jogadores[static_cast<size_t>(jogador)];
     const int forcaantiga = n.forca;
@@ -278,15 +278,14 @@ int aposentajogador(World& w, int jogador, std::string_view nome, int posicao) {
 
 int falecimento(World& w, int time) {
     if (!w.timeValido(time)) return 0;
-    // The list is made again once a player leaves (saiudojogo): the loop
-    // ends with him.
-    for (const int32_t p : jogadoresemjogo(w)) {
+    // The loop ends with the one who leaves.
+    for (const int32_t p : elencoclube(w, time)) {
         jogador_& j = w.jogadores[static_cast<size_t>(p)];
-        if (j.time != time || j.idade < 53) continue;
+        if (j.idade < 53) continue;
         if (w.rng.Random(3) != 1 && j.idade <= 60) continue;
         j.time = -1;
         encerraemprestimo(w, static_cast<int>(p));
-        saiudojogo(w);
+        saiudojogo(w, static_cast<int>(p));
         contaelenco(w, time);
         somasalarios(w, time);
         w.times[static_cast<size_t>(time)].pontos[1] -= 5;

@@ -123,6 +123,7 @@ void transferejogador(World& w, int jogador, int comprador, int32_t valor) {
     const bool temvendedor = w.timeValido(vendedor);
 
     j.time = comprador;
+    mudouclube(w, jogador);
     j.camisa = 0;
     j.emprestado = 0;
 
@@ -158,10 +159,8 @@ void transferejogador(World& w, int jogador, int comprador, int32_t valor) {
     time_& c = w.times[static_cast<size_t>(comprador)];
     if (j.idolo && c.humano) {
         int idolos = 0;
-        for (const int32_t p : jogadoresemjogo(w)) {
-            const jogador_& o = w.jogadores[static_cast<size_t>(p)];
-            if (o.time == comprador && o.idolo) ++idolos;
-        }
+        for (const int32_t p : elencoclube(w, comprador))
+            if (w.jogadores[static_cast<size_t>(p)].idolo) ++idolos;
         if (idolos > 3 && w.rng.Random(100) > 20) {
             c.moral -= 1;
             addmensagem(w, comprador, kMsgRacha, 0, jogador, 0, 0);

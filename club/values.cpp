@@ -184,26 +184,9 @@ void contaelenco(World& w, int time) {
 }
 
 void contaelencos(World& w, std::span<const int> times) {
-    // One pass over the players finds every listed club's squad; the
-    // available ones are counted among it.
-    std::vector<int> vaga(w.times.size(), -1);
-    std::vector<std::vector<int>> elencos;
+    // The available players are counted among the club's squad.
     for (int t : times)
-        if (w.timeValido(t) && vaga[static_cast<size_t>(t)] < 0) {
-            vaga[static_cast<size_t>(t)] = static_cast<int>(elencos.size());
-            elencos.emplace_back();
-        }
-    if (elencos.empty()) return;
-    const int numtimes = static_cast<int>(w.times.size());
-    for (const int32_t p : jogadoresemjogo(w)) {
-        const int t = w.jogadores[static_cast<size_t>(p)].time;
-        if (t < 0 || t >= numtimes) continue;
-        const int v = vaga[static_cast<size_t>(t)];
-        if (v >= 0) elencos[static_cast<size_t>(v)].push_back(p);
-    }
-    for (int t : times)
-        if (w.timeValido(t))
-            contaelencode(w, t, elencos[static_cast<size_t>(vaga[static_cast<size_t>(t)])]);
+        if (w.timeValido(t)) contaelencode(w, t, elencoclube(w, t));
 }
 
 void contratosemanas(World& w, int semanas, int jogador) {
@@ -240,11 +223,7 @@ int32_t ordemposicao(const World& w, int jogador) {
 
 void excedentesavenda(World& w, int time) {
     if (!w.timeValido(time) || w.times[static_cast<size_t>(time)].humano) return;
-    // Row 0 holds no player, so the collection starts at row 1.
-    std::vector<int> jogadores;
-    for (const int32_t p : jogadoresemjogo(w))
-        if (w.jogadores[static_cast<size_t>(p)].time == time) jogadores.push_back(p);
-    excedentesavenda(w, time, jogadores);
+    excedentesavenda(w, time, elencoclube(w, time));
 }
 
 void excedentesavenda(World& w, int time, const std::vector<int>& jogadores) {

@@ -42,10 +42,10 @@ bool humanojoga(const World& w, int tipo) {
 }
 
 void limpajogos(World& w) {
-    for (jogador_& j : w.jogadores) {
+    reiniciamarcas(w, [](jogador_& j) {
         j.emcampo = 0;
         j.auxjogo = 0;
-    }
+    });
     w.escalacoes.clear();
     w.jogosrodada.clear();
 }
@@ -64,6 +64,7 @@ void devolveconvocados(World& w) {
         const bool ondeficou = selecao(c.timeorigem) ? j.time == -1 : selecao(j.time);
         if (!ondeficou) continue;
         j.time = c.timeorigem;
+        mudouclube(w, c.jogador);
         clubes.push_back(c.timeorigem);
     }
     w.convocados.clear();
@@ -279,8 +280,7 @@ ProximaTela continuadia(World& w, ContagemDia* contagem) {
     };
     int proximo = avanca();
     if (proximo >= 1000) {
-        if (proximo == kDiaVespera)
-            for (jogador_& j : w.jogadores) j.energia = 100;
+        if (proximo == kDiaVespera) reiniciamarcas(w, [](jogador_& j) { j.energia = 100; });
         proximo = avanca();
     }
     devolveemprestimos(w, w.calendario[g.dia].data);
@@ -305,7 +305,7 @@ ProximaTela continuadia(World& w, ContagemDia* contagem) {
     if (!g.convocacaofeita && proximo >= 7 && proximo <= 9) {
         convocaselecoes(w);
         recontaconvocados(w);
-        for (jogador_& j : w.jogadores) j.energia = 100;
+        reiniciamarcas(w, [](jogador_& j) { j.energia = 100; });
     }
     if (!g.reavaliacaofeita && g.rodada == 1 && g.turno == 2) {
         for (const int32_t p : jogadoresemjogo(w))

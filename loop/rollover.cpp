@@ -302,8 +302,11 @@ void novatemporada(World& w) {
     w.partidas.clear();
 
     const double ultimodia = w.calendario[366].data;
-    const int ultimo = static_cast<int>(w.jogadores.size());
-    for (int p = 1; p < ultimo; ++p) {
+    // Only the players in play have a club: the rows of those who left the
+    // game are passed over. The list is copied, for the retirements below
+    // append their youngsters and take the veterans out of it.
+    const std::vector<int32_t> emjogo_ = jogadoresemjogo(w);
+    for (const int32_t p : emjogo_) {
         jogador_& j = w.jogadores[static_cast<size_t>(p)];
         const time_* c = clube(w, j.time);
         if (!c) continue;
@@ -345,7 +348,7 @@ void novatemporada(World& w) {
     // once, after the last retirement (nothing in between reads them), the
     // club of the last retirement last.
     std::vector<int> aposentaram;
-    for (int p = 1; p < ultimo; ++p) {
+    for (const int32_t p : emjogo_) {
         jogador_& j = w.jogadores[static_cast<size_t>(p)];
         const time_* c = clube(w, j.time);
         if (!c) continue;
@@ -376,12 +379,7 @@ void novatemporada(World& w) {
 
     {
         // Listing the surplus moves nobody: every club's players are listed once.
-        std::vector<std::vector<int>> elencos(static_cast<size_t>(std::max(emjogo, 0)));
-        for (const int32_t p : jogadoresemjogo(w)) {
-            const int t = w.jogadores[static_cast<size_t>(p)].time;
-            if (t >= 0 && t < emjogo) elencos[static_cast<size_t>(t)].push_back(p);
-        }
-        for (int t = 0; t < emjogo; ++t) excedentesavenda(w, t, elencos[static_cast<size_t>(t)]);
+        for (int t = 0; t < emjogo; ++t) excedentesavenda(w, t, elencoclube(w, t));
     }
     listaavenda(w);
     transferenciasia(w);

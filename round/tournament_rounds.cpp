@@ -402,6 +402,7 @@ void convocaselecao(World& w, int pais, int time) {
     for (int p : escolhidos) {
         w.convocados.push_back({p, w.jogadores[p].time});
         w.jogadores[p].time = time;
+        mudouclube(w, p);
     }
 }
 

@@ -2,30 +2,95 @@
 
 #include <algorithm>
 
-#include "shell/world.h"
-
 namespace vz {
+
+namespace {
+
+// A row out of the list that holds a mark the resets of every player clear.
+bool temmarca(const jogador_& j) {
+    return j.emcampo != 0 || j.auxjogo != 0 || j.energia != 100 || j.negociadoaux != 0;
+}
+
+// Each club row's players, from the list.
+void refazelencos(World& w) {
+    indicejogadores_& ix = w.emjogo;
+    ix.elencos.assign(w.times.size(), {});
+    for (const int32_t p : ix.jogadores) {
+        const int t = w.jogadores[static_cast<size_t>(p)].time;
+        if (t >= 0 && static_cast<size_t>(t) < ix.elencos.size())
+            ix.elencos[static_cast<size_t>(t)].push_back(p);
+    }
+}
+
+// The list made again from the whole table.
+void refaz(World& w) {
+    indicejogadores_& ix = w.emjogo;
+    const size_t n = w.jogadores.size();
+    // The players with a club or a national team, and those their national
+    // team keeps waiting without one.
+    std::vector<bool> esperando(n, false);
+    for (const convocado_& c : w.convocados)
+        if (c.jogador >= 1 && static_cast<size_t>(c.jogador) < n)
+            esperando[static_cast<size_t>(c.jogador)] = true;
+    ix.jogadores.clear();
+    ix.marcados.clear();
+    ix.sairam.clear();
+    for (size_t p = 1; p < n; ++p) {
+        if (w.jogadores[p].time != -1 || esperando[p])
+            ix.jogadores.push_back(static_cast<int32_t>(p));
+        else if (temmarca(w.jogadores[p]))
+            ix.marcados.push_back(static_cast<int32_t>(p));
+    }
+    ix.linhas = n;
+    ix.refazer = false;
+    refazelencos(w);
+}
+
+// The rows that left the game since the last use leave the list; a row
+// holding a mark joins the marked ones.
+void tirasairam(World& w) {
+    indicejogadores_& ix = w.emjogo;
+    // Only a row without a club that no national team keeps waiting is out.
+    auto fora = [&](int32_t p) {
+        if (w.jogadores[static_cast<size_t>(p)].time != -1) return false;
+        for (const convocado_& c : w.convocados)
+            if (c.jogador == p) return false;
+        return true;
+    };
+    std::vector<int32_t> saem;
+    for (const int32_t p : ix.sairam)
+        if (fora(p)) saem.push_back(p);
+    ix.sairam.clear();
+    if (saem.empty()) return;
+    std::sort(saem.begin(), saem.end());
+    saem.erase(std::unique(saem.begin(), saem.end()), saem.end());
+    auto s = saem.begin();
+    auto fica = ix.jogadores.begin();
+    for (auto it = ix.jogadores.begin(); it != ix.jogadores.end(); ++it) {
+        while (s != saem.end() && *s < *it) ++s;
+        if (s != saem.end() && *s == *it) {
+            if (temmarca(w.jogadores[static_cast<size_t>(*it)])) ix.marcados.push_back(*it);
+            continue;
+        }
+        *fica++ = *it;
+    }
+    ix.jogadores.erase(fica, ix.jogadores.end());
+}
+
+}  // namespace
 
 const std::vector<int32_t>& jogadoresemjogo(World& w) {
     indicejogadores_& ix = w.emjogo;
     const size_t n = w.jogadores.size();
-    if (ix.refazer || n < ix.linhas) {
-        // The players with a club or a national team, and those their
-        // national team keeps waiting without one.
-        std::vector<bool> esperando(n, false);
-        for (const convocado_& c : w.convocados)
-            if (c.jogador >= 1 && static_cast<size_t>(c.jogador) < n)
-                esperando[static_cast<size_t>(c.jogador)] = true;
-        ix.jogadores.clear();
-        for (size_t p = 1; p < n; ++p)
-            if (w.jogadores[p].time != -1 || esperando[p])
-                ix.jogadores.push_back(static_cast<int32_t>(p));
-        ix.linhas = n;
-        ix.refazer = false;
-    }
+    if (ix.refazer || n < ix.linhas || ix.elencos.size() != w.times.size()) refaz(w);
+    if (!ix.sairam.empty()) tirasairam(w);
     // Rows appended since: the youngsters, each of a club.
-    for (size_t p = std::max<size_t>(ix.linhas, 1); p < n; ++p)
+    for (size_t p = std::max<size_t>(ix.linhas, 1); p < n; ++p) {
         ix.jogadores.push_back(static_cast<int32_t>(p));
+        const int t = w.jogadores[p].time;
+        if (t >= 0 && static_cast<size_t>(t) < ix.elencos.size())
+            ix.elencos[static_cast<size_t>(t)].push_back(static_cast<int32_t>(p));
+    }
     ix.linhas = n;
     return ix.jogadores;
 }
@@ -34,6 +99,47 @@ const std::vector<int32_t>& jogadoresemjogo(const World& w) {
     return jogadoresemjogo(const_cast<World&>(w));
 }
 
-void saiudojogo(World& w) { w.emjogo.refazer = true; }
+void saiudojogo(World& w, int jogador) {
+    if (w.jogadorValido(jogador)) w.emjogo.sairam.push_back(jogador);
+}
+
+void mudouclube(World& w, int jogador) {
+    if (!w.jogadorValido(jogador)) return;
+    jogadoresemjogo(w);
+    const int t = w.jogadores[static_cast<size_t>(jogador)].time;
+    if (t < 0 || static_cast<size_t>(t) >= w.emjogo.elencos.size()) return;
+    std::vector<int32_t>& e = w.emjogo.elencos[static_cast<size_t>(t)];
+    const auto it = std::lower_bound(e.begin(), e.end(), jogador);
+    if (it == e.end() || *it != jogador) e.insert(it, jogador);
+}
+
+const std::vector<int32_t>& elencoclube(World& w, int time) {
+    static const std::vector<int32_t> nenhum;
+    jogadoresemjogo(w);
+    if (time < 0 || static_cast<size_t>(time) >= w.emjogo.elencos.size()) return nenhum;
+    std::vector<int32_t>& e = w.emjogo.elencos[static_cast<size_t>(time)];
+    // Those who have moved on leave the list.
+    e.erase(
+        std::remove_if(e.begin(), e.end(),
+                       [&](int32_t p) { return w.jogadores[static_cast<size_t>(p)].time != time; }),
+        e.end());
+    return e;
+}
+
+const std::vector<int32_t>& elencoclube(const World& w, int time) {
+    return elencoclube(const_cast<World&>(w), time);
+}
+
+namespace indice_interno {
+
+void podamarcados(World& w) {
+    std::vector<int32_t>& m = w.emjogo.marcados;
+    m.erase(
+        std::remove_if(m.begin(), m.end(),
+                       [&](int32_t p) { return !temmarca(w.jogadores[static_cast<size_t>(p)]); }),
+        m.end());
+}
+
+}  // namespace indice_interno
 
 }  // namespace vz

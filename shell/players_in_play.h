@@ -6,22 +6,58 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/world.h"
+
 namespace vz {
 
-struct World;
-
 // The rows of the players in play, ascending: those appended since the last
-// use are added, and the list is made again after a retirement, a death or
-// a load. Only a player who leaves the game for good leaves it, so a loop may
-// skip every row not in it when it acts only on players with a club or a
-// national team (club -1 is the only club of a row outside it).
+// use are added, those who left the game since are dropped, and the list is
+// made again after a load. Only a player who leaves the game for good leaves
+// it, so a loop may skip every row not in it when it acts only on players
+// with a club or a national team (club -1 is the only club of a row outside
+// it).
 const std::vector<int32_t>& jogadoresemjogo(World& w);
 // The same list for a reader that changes nothing in the career: the list is
 // a cache of the table (never saved), brought up to date as it is read.
 const std::vector<int32_t>& jogadoresemjogo(const World& w);
 
-// A player left the game for good (retired or died): his row leaves the list
-// at its next use.
-void saiudojogo(World& w);
+// A player left the game for good (retired or died; his club is -1 already):
+// his row leaves the list at its next use.
+void saiudojogo(World& w, int jogador);
+
+// A player's club row changed (his `time` is set already): he joins the
+// list of his new club. Every change of a player's club to a club or a
+// national team goes through here; a youngster's new row joins by itself.
+void mudouclube(World& w, int jogador);
+
+// The rows of the players of club row `time` (a club or a national team),
+// ascending: the rows of the players in play whose `time` is that row.
+// Empty for a row that is no club.
+const std::vector<int32_t>& elencoclube(World& w, int time);
+const std::vector<int32_t>& elencoclube(const World& w, int time);
+
+// Calls `f(jogador_&)` on every row whose player is in play or still holds
+// one of the marks that the resets of every player clear (emcampo, auxjogo,
+// energia below or above 100, negociadoaux): every other row holds the
+// values those resets give already. `f` sets some of those marks to their
+// reset values (emcampo 0, auxjogo 0, energia 100, negociadoaux 0) and
+// touches nothing else.
+template <class F>
+void reiniciamarcas(World& w, F&& f);
+
+namespace indice_interno {
+// Drops from the marked rows those that hold no mark any more.
+void podamarcados(World& w);
+}  // namespace indice_interno
+
+template <class F>
+void reiniciamarcas(World& w, F&& f) {
+    // Row 0 holds no player, but an empty place of a lineup points at it.
+    if (!w.jogadores.empty()) f(w.jogadores[0]);
+    for (const int32_t p : jogadoresemjogo(w)) f(w.jogadores[static_cast<size_t>(p)]);
+    if (w.emjogo.marcados.empty()) return;
+    for (const int32_t p : w.emjogo.marcados) f(w.jogadores[static_cast<size_t>(p)]);
+    indice_interno::podamarcados(w);
+}
 
 }  // namespace vz

@@ -45,8 +45,17 @@ struct indicelinhas_ {
 // Never saved: shell/players_in_play.cpp keeps it.
 struct indicejogadores_ {
     size_t linhas = 0;    // rows of `jogadores` covered
-    bool refazer = true;  // made again at its next use (a retirement, a death, a load)
+    bool refazer = true;  // made again at its next use (a load, another table)
     std::vector<int32_t> jogadores;
+    std::vector<int32_t> sairam;  // left the game (retired, died): leave the list at its next use
+    // Rows out of the list still holding a mark that the resets of every
+    // player clear (on the pitch, the match counter, energy below 100, the
+    // market's mark): those resets walk them too until they hold none.
+    std::vector<int32_t> marcados;
+    // The players of each club row (clubs and national teams), ascending. A
+    // player who has moved on may still stand in his old club's list: it is
+    // dropped when that list is read.
+    std::vector<std::vector<int32_t>> elencos;
 };
 
 struct World {

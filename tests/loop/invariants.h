@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/players_in_play.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
 
@@ -94,6 +95,32 @@ inline std::vector<std::string> invariantes(
         if (t >= 0 && t < emjogo && w.times[static_cast<size_t>(t)].tecnico != static_cast<int>(m))
             erro("manager " + std::to_string(m) + " thinks he manages " +
                  w.times[static_cast<size_t>(t)].nome.utf8());
+    }
+
+    // The lists the day's loops walk describe the table: the players in play
+    // and each club's players are those a look at every row finds, and a row
+    // out of play that the resets of every player pass over holds no mark.
+    {
+        const std::vector<int32_t>& emjogo_ = jogadoresemjogo(w);
+        std::vector<bool> visto(w.jogadores.size(), false);
+        for (const int32_t p : emjogo_) visto[static_cast<size_t>(p)] = true;
+        for (const int32_t p : w.emjogo.marcados) visto[static_cast<size_t>(p)] = true;
+        std::vector<std::vector<int32_t>> elencos(static_cast<size_t>(n));
+        for (size_t p = 1; p < w.jogadores.size(); ++p) {
+            const jogador_& j = w.jogadores[p];
+            if (j.time >= 0 && j.time < n)
+                elencos[static_cast<size_t>(j.time)].push_back(int32_t(p));
+            if (j.time != -1 && !visto[p])
+                erro("player " + std::to_string(p) + " of club row " + std::to_string(j.time) +
+                     " is not in play");
+            if (!visto[p] && (j.emcampo || j.auxjogo || j.energia != 100 || j.negociadoaux))
+                erro("player " + std::to_string(p) + " out of play keeps a mark");
+        }
+        for (int t = 0; t < n; ++t)
+            if (elencoclube(w, t) != elencos[static_cast<size_t>(t)])
+                erro("the list of club row " + std::to_string(t) + " holds " +
+                     std::to_string(elencoclube(w, t).size()) + " players, the table " +
+                     std::to_string(elencos[static_cast<size_t>(t)].size()));
     }
 
     // No active loan for a player who has left the game or his borrower.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 #include "shell/world.h"
@@ -46,13 +47,13 @@ TEST(JogadoresEmJogo, FollowsArrivalsRetirementsDeathsAndLoads) {
          [](vz::World& w) {
              w.jogadores.push_back(w.jogadores[2]);
              w.jogadores[2].time = -1;
-             vz::saiudojogo(w);
+             vz::saiudojogo(w, 2);
          },
          {1, 4, 5, 6, 7}},
         {"a player dies",
          [](vz::World& w) {
              w.jogadores[6].time = -1;
-             vz::saiudojogo(w);
+             vz::saiudojogo(w, 6);
          },
          {1, 2, 4, 5}},
         {"another career's shorter table",
@@ -69,6 +70,101 @@ TEST(JogadoresEmJogo, FollowsArrivalsRetirementsDeathsAndLoads) {
         c.muda(w);
         EXPECT_EQ(vz::jogadoresemjogo(w), c.esperado) << c.nome;
     }
+}
+
+// What a look at every row finds: the rows of club row `t`, ascending.
+Linhas doclube(const vz::World& w, int t) {
+    Linhas r;
+    for (size_t p = 1; p < w.jogadores.size(); ++p)
+        if (w.jogadores[p].time == t) r.push_back(static_cast<int32_t>(p));
+    return r;
+}
+
+// A long run of moves (transfers, call-ups and returns, retirements with
+// their youngsters, deaths) against a look at every row: each club's list
+// and the list of players in play always agree with the table, and the
+// resets of every player reach every row that holds a mark, also the rows
+// of those who left the game holding one.
+TEST(ElencoClube, FollowsEveryMoveAndTheResetsReachEveryMark) {
+    vz::World w;
+    const int clubes = 6;  // rows 4 and 5: national teams
+    w.times.resize(clubes);
+    w.jogadores.resize(1);
+    for (int k = 0; k < 40; ++k) {
+        vz::jogador_ j{};
+        j.time = k % 4;
+        j.energia = 100;
+        w.jogadores.push_back(j);
+    }
+    std::mt19937 sorteio(12345);
+    auto um = [&](int n) { return static_cast<int>(sorteio() % static_cast<unsigned>(n)); };
+    auto umemjogo = [&]() {
+        const Linhas& e = vz::jogadoresemjogo(w);
+        return e[static_cast<size_t>(um(static_cast<int>(e.size())))];
+    };
+    for (int passo = 0; passo < 3000; ++passo) {
+        const int acao = um(6);
+        const int32_t p = umemjogo();
+        vz::jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        if (acao <= 1 && j.time >= 0 && j.time < 4) {  // a transfer or a loan
+            j.time = um(4);
+            vz::mudouclube(w, p);
+        } else if (acao == 2 && j.time >= 0 && j.time < 4) {  // called up
+            w.convocados.push_back({p, j.time});
+            j.time = 4 + um(2);
+            vz::mudouclube(w, p);
+        } else if (acao == 3 && !w.convocados.empty()) {  // the national teams go home
+            for (const vz::convocado_& c : w.convocados) {
+                w.jogadores[static_cast<size_t>(c.jogador)].time = c.timeorigem;
+                vz::mudouclube(w, c.jogador);
+            }
+            w.convocados.clear();
+        } else if (acao == 4 && j.time >= 0 && j.time < 4) {  // retires, a youngster comes
+            vz::jogador_ n = j;
+            n.emcampo = 0;
+            j.time = -1;
+            j.emcampo = static_cast<uint8_t>(um(2));
+            j.energia = 90 + um(11);
+            vz::saiudojogo(w, p);
+            w.jogadores.push_back(n);
+        } else if (acao == 5) {  // a match marks some, a reset clears them
+            for (int k = 0; k < 5; ++k) {
+                vz::jogador_& x = w.jogadores[static_cast<size_t>(umemjogo())];
+                x.auxjogo = 1 + um(3);
+                x.energia = um(100);
+            }
+            if (um(2))
+                vz::reiniciamarcas(w, [](vz::jogador_& x) {
+                    x.auxjogo = 0;
+                    x.emcampo = 0;
+                });
+            else
+                vz::reiniciamarcas(w, [](vz::jogador_& x) { x.energia = 100; });
+        }
+        if (passo % 7 == 0) {
+            for (int t = 0; t < clubes; ++t) {
+                ASSERT_EQ(vz::elencoclube(w, t), doclube(w, t))
+                    << "club row " << t << " step " << passo;
+            }
+        }
+    }
+    for (int t = 0; t < clubes; ++t) EXPECT_EQ(vz::elencoclube(w, t), doclube(w, t)) << t;
+    vz::reiniciamarcas(w, [](vz::jogador_& x) {
+        x.auxjogo = 0;
+        x.emcampo = 0;
+        x.energia = 100;
+    });
+    for (size_t p = 0; p < w.jogadores.size(); ++p) {
+        const vz::jogador_& x = w.jogadores[p];
+        EXPECT_TRUE(x.auxjogo == 0 && x.emcampo == 0 && x.energia == 100) << "row " << p;
+    }
+    // A load finds the marks of the rows out of play again.
+    w.jogadores[1].time = -1;
+    w.jogadores[1].energia = 7;
+    w.convocados.clear();
+    w.emjogo = {};
+    vz::reiniciamarcas(w, [](vz::jogador_& x) { x.energia = 100; });
+    EXPECT_EQ(w.jogadores[1].energia, 100);
 }
 
 }  // namespace
