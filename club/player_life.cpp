@@ -1,6 +1,8 @@
 #include "club/player_life.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "club/internal.h"
 #include "club/loans.h"
@@ -115,27 +117,33 @@ void caracteristicasjunior(World& w, jogador_& j) {
 
 }  // namespace
 
-bool limiteforca(const World& w, int jogador) {
-    if (!w.jogadorValido(jogador)) return true;
-    const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
-    if (!w.timeValido(j.time)) return true;
-    switch (w.times[static_cast<size_t>(j.time)].divisao) {
-    case 2: return j.forca <= 80;
-    case 3: return j.forca <= 60;
-    case 4: return j.forca <= 40;
-    case 5: return j.forca <= 30;
+namespace {
+
+// What the growth of a player reads from his club.
+struct ClubeEvolucao {
+    int nivel = 0;
+    int divisor = 1;
+    int divisao = 0;
+};
+
+ClubeEvolucao clubeevolucao(const World& w, const time_& c) {
+    return {c.nivel, divisorevolucao(w, c), c.divisao};
+}
+
+// The strength cap of the club's division (limiteforca).
+bool abaixodolimite(int divisao, int forca) {
+    switch (divisao) {
+    case 2: return forca <= 80;
+    case 3: return forca <= 60;
+    case 4: return forca <= 40;
+    case 5: return forca <= 30;
     default: return true;
     }
 }
 
-void evoluijogador(World& w, int jogador) {
-    if (!w.jogadorValido(jogador)) return;
-    jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
-    if (!w.timeValido(j.time)) return;
-    const time_& c = w.times[static_cast<size_t>(j.time)];
-
-    float g = static_cast<float>(static_cast<double>(numeradorevolucao(j.idade, c.nivel)) /
-                                 divisorevolucao(w, c));
+void evoluide(jogador_& j, const ClubeEvolucao& c) {
+    float g =
+        static_cast<float>(static_cast<double>(numeradorevolucao(j.idade, c.nivel)) / c.divisor);
     if (j.jogou) g = somafloat(g, 0.05);
     if (j.moral == 3) g = somafloat(g, 0.01);
     if (j.forca >= 71 && j.forca <= 100)
@@ -150,7 +158,7 @@ void evoluijogador(World& w, int jogador) {
 
     j.evolucao = somafloat(j.evolucao, g);
     if (j.evolucao >= 1) {
-        if (j.forca < 100 && limiteforca(w, jogador)) {
+        if (j.forca < 100 && abaixodolimite(c.divisao, j.forca)) {
             j.forca += 1;
             j.evolucao = somafloat(j.evolucao, -1.0);
         } else {
@@ -160,6 +168,22 @@ void evoluijogador(World& w, int jogador) {
         }
     }
     if (j.forca < 1) j.forca = 1;
+}
+
+}  // namespace
+
+bool limiteforca(const World& w, int jogador) {
+    if (!w.jogadorValido(jogador)) return true;
+    const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    if (!w.timeValido(j.time)) return true;
+    return abaixodolimite(w.times[static_cast<size_t>(j.time)].divisao, j.forca);
+}
+
+void evoluijogador(World& w, int jogador) {
+    if (!w.jogadorValido(jogador)) return;
+    jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
+    if (!w.timeValido(j.time)) return;
+    evoluide(j, clubeevolucao(w, w.times[static_cast<size_t>(j.time)]));
 }
 
 void envelhece(World& w, int jogador) {
@@ -197,12 +221,23 @@ void envelhece(World& w, int jogador) {
 void evoluijogadores(World& w) {
     const int tipo = w.geral.tipo;
     if (tipo != 1 && tipo != 3) return;
+    // What each club in play gives its players' growth, read once; a club
+    // whose players do not grow today has none.
+    const int n = std::min<int>(w.numTimesEmJogo(), static_cast<int>(w.times.size()));
+    std::vector<ClubeEvolucao> clubes(static_cast<size_t>(std::max(n, 0)));
+    std::vector<uint8_t> cresce(clubes.size(), 0);
+    for (int t = 0; t < n; ++t) {
+        const time_& c = w.times[static_cast<size_t>(t)];
+        if (tipo == 1 && c.divisao <= 0) continue;
+        clubes[static_cast<size_t>(t)] = clubeevolucao(w, c);
+        cresce[static_cast<size_t>(t)] = 1;
+    }
     for (const int32_t p : jogadoresemjogo(w)) {
-        const int t = w.jogadores[static_cast<size_t>(p)].time;
-        if (!clubeemjogo(w, t)) continue;
-        if (tipo == 1 && w.times[static_cast<size_t>(t)].divisao <= 0) continue;
-        if (w.jogadores[static_cast<size_t>(p)].idade <= 31)
-            evoluijogador(w, p);
+        jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        const int t = j.time;
+        if (t < 0 || t >= n || !cresce[static_cast<size_t>(t)]) continue;
+        if (j.idade <= 31)
+            evoluide(j, clubes[static_cast<size_t>(t)]);
         else
             envelhece(w, p);
     }

@@ -172,22 +172,47 @@ int contatimespais(const World& w, int pais) {
     return c;
 }
 
+namespace {
+
+// Each country id's continent, by the lists of ids of each continent outside
+// Europe (an id in none is European).
+struct Continentes {
+    uint8_t de[256] = {};
+};
+
+constexpr Continentes fazcontinentes() {
+    Continentes c;
+    constexpr int kSul[] = {11, 26, 29, 42, 46, 60, 131, 150, 151, 195, 198};
+    constexpr int kOceaniaPaises[] = {14, 69, 143, 148, 163, 184, 197};
+    constexpr int kAfricaPaises[] = {
+        1,   5,   10,  23,  28,  32,  33,  35,  36,  47,  50,  55,  57,  61,  67,  73,  74,
+        75,  81,  82,  83,  109, 113, 116, 117, 123, 126, 127, 129, 130, 133, 137, 140, 141,
+        156, 157, 161, 169, 170, 172, 175, 177, 178, 186, 187, 188, 190, 194, 200, 201};
+    constexpr int kAsiaPaises[] = {0,   9,   18,  19,  30,  34,  37,  39,  41,  43,  45,  48,
+                                   49,  59,  71,  87,  89,  95,  96,  98,  99,  107, 108, 111,
+                                   112, 115, 121, 124, 125, 132, 136, 138, 144, 146, 149, 155,
+                                   173, 174, 176, 182, 183, 185, 191, 196, 199};
+    constexpr int kNortePaises[] = {6,   7,   8,   13,  17,  20,  22,  24,  38,  51, 53, 56,
+                                    58,  68,  77,  79,  80,  84,  86,  90,  91,  93, 94, 106,
+                                    139, 147, 153, 158, 165, 166, 167, 168, 181, 189};
+    // The first list holding an id gives its continent: the later lists are
+    // laid down first.
+    for (int p : kNortePaises) c.de[p] = static_cast<uint8_t>(kAmericaDoNorte);
+    for (int p : kAsiaPaises) c.de[p] = static_cast<uint8_t>(kAsia);
+    for (int p : kAfricaPaises) c.de[p] = static_cast<uint8_t>(kAfrica);
+    for (int p : kOceaniaPaises) c.de[p] = static_cast<uint8_t>(kOceania);
+    for (int p : kSul) c.de[p] = static_cast<uint8_t>(kAmericaDoSul);
+    return c;
+}
+
+constexpr Continentes kContinentes = fazcontinentes();
+static_assert(kEuropa == 0, "an id in no list is European: the table starts zeroed");
+
+}  // namespace
+
 int continentepais(int pais) {
-    if (em(pais, {11, 26, 29, 42, 46, 60, 131, 150, 151, 195, 198})) return kAmericaDoSul;
-    if (em(pais, {14, 69, 143, 148, 163, 184, 197})) return kOceania;
-    if (em(pais,
-           {1,   5,   10,  23,  28,  32,  33,  35,  36,  47,  50,  55,  57,  61,  67,  73,  74,
-            75,  81,  82,  83,  109, 113, 116, 117, 123, 126, 127, 129, 130, 133, 137, 140, 141,
-            156, 157, 161, 169, 170, 172, 175, 177, 178, 186, 187, 188, 190, 194, 200, 201}))
-        return kAfrica;
-    if (em(pais, {0,   9,   18,  19,  30,  34,  37,  39,  41,  43,  45,  48,  49,  59,  71,
-                  87,  89,  95,  96,  98,  99,  107, 108, 111, 112, 115, 121, 124, 125, 132,
-                  136, 138, 144, 146, 149, 155, 173, 174, 176, 182, 183, 185, 191, 196, 199}))
-        return kAsia;
-    if (em(pais, {6,  7,  8,  13, 17, 20, 22,  24,  38,  51,  53,  56,  58,  68,  77,  79,  80,
-                  84, 86, 90, 91, 93, 94, 106, 139, 147, 153, 158, 165, 166, 167, 168, 181, 189}))
-        return kAmericaDoNorte;
-    return kEuropa;
+    if (pais < 0 || pais > 255) return kEuropa;
+    return kContinentes.de[pais];
 }
 
 bool grandeliga(int pais) { return em(pais, {3, 65, 97, 104, 154}); }

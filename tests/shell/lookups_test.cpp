@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,10 @@ TEST(Lookups, ContinentsAndPlaces) {
     EXPECT_EQ(contagem[2], 50);
     EXPECT_EQ(contagem[3], 45);
     EXPECT_EQ(contagem[4], 34);
+    EXPECT_EQ(contagem[0], 203 - 11 - 7 - 50 - 45 - 34);
+    // Any other id, however far out, is European.
+    for (int p : {203, 255, 256, 1000, -2, -256, INT_MAX, INT_MIN})
+        EXPECT_EQ(continentepais(p), 0) << p;
 
     const struct {
         int pais, tipo, bloco, vagas;
