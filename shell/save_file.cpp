@@ -107,12 +107,21 @@ struct Leitor {
             ok = false;
             return;
         }
-        if (folga > 0) {
-            v.reserve(static_cast<size_t>(n) + folga);
-            paginasgrandes(v.data(), v.capacity() * sizeof(T));
+        v.clear();
+        v.reserve(static_cast<size_t>(n) + folga);
+        if (folga > 0) paginasgrandes(v.data(), v.capacity() * sizeof(T));
+        // The rows come through a small block that stays in the cache and
+        // are appended from it: the table's memory is written once, not
+        // zeroed first and then read over.
+        constexpr size_t kBloco = size_t{1} << 18;
+        const size_t porbloco = std::max<size_t>(1, kBloco / sizeof(T));
+        std::vector<T> bloco(std::min(static_cast<size_t>(n), porbloco));
+        for (size_t falta = static_cast<size_t>(n); falta > 0 && ok;) {
+            const size_t k = std::min(falta, porbloco);
+            if (!bytes(bloco.data(), k * sizeof(T))) break;
+            v.insert(v.end(), bloco.begin(), bloco.begin() + static_cast<std::ptrdiff_t>(k));
+            falta -= k;
         }
-        v.resize(static_cast<size_t>(n));
-        bytes(v.data(), static_cast<size_t>(n) * sizeof(T));
     }
     template <class T>
     void fixo(T& t, int /*linhas*/) {
