@@ -326,27 +326,38 @@ TEST(Decisoes, NoSubstitutionsLeftPlaysOnWithTen) {
     EXPECT_EQ(c.w.escalacoes[c.linha].reservas[1], c.meia);
 }
 
-TEST(Substituicoes, ComputerBringsABenchGoalkeeperForItsMostAttackingPlayer) {
-    World w;
-    const int casa = novotime(w), fora = novotime(w);
+// Club `casa`'s lineup with the given codes, one new player of each code's
+// position (strength 50) per slot; `jog` gets the players slot by slot.
+int escalacomcodigos(World& w, int casa, const int (&codigos)[11], int (&jog)[11]) {
     std::vector<std::pair<int, int>> vagas;
-    const int codigos[11] = {22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1};
-    int jog[11];
     for (int v = 0; v < 11; ++v) {
         jog[v] = novojogador(w, casa, requisitosposicao[codigos[v]].posicao, 50);
         vagas.push_back({codigos[v], jog[v]});
     }
-    const int linha = novaescalacao(w, casa, vagas);
-    const int reserva = novojogador(w, casa, 0, 40);
-    const int outro = novojogador(w, casa, 4, 40);
-    w.escalacoes[linha].reservas[0] = outro;
-    w.escalacoes[linha].reservas[3] = reserva;
+    return novaescalacao(w, casa, vagas);
+}
+
+// Match 1 of the round, `fora` (with an empty lineup) at `casa`, at tick 8.
+void jogoaotick8(World& w, int casa, int fora) {
     w.escalacoes.push_back(escalacao_{});
     w.times[fora].escalacao = 1;
     limparodada(w);
     w.rodadaatual.numjogos = 1;
     preparajogo(w, 1, 1, -1, fora, casa);
     w.jogosrodada[1].tick = 8;
+}
+
+TEST(Substituicoes, ComputerBringsABenchGoalkeeperForItsMostAttackingPlayer) {
+    World w;
+    const int casa = novotime(w), fora = novotime(w);
+    const int codigos[11] = {22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1};
+    int jog[11];
+    const int linha = escalacomcodigos(w, casa, codigos, jog);
+    const int reserva = novojogador(w, casa, 0, 40);
+    const int outro = novojogador(w, casa, 4, 40);
+    w.escalacoes[linha].reservas[0] = outro;
+    w.escalacoes[linha].reservas[3] = reserva;
+    jogoaotick8(w, casa, fora);
     expulsa(w, linha, jog[10]);  // the goalkeeper is sent off
     const troca_resultado_ t = substituicoesia(w, linha, 1, 1);
     EXPECT_EQ(t.sai, jog[1]);  // code 24 is the highest code on the pitch
@@ -379,21 +390,11 @@ TEST(Substituicoes, ComputerRestoresASecondCentreBackWhereverTheCodesStand) {
     for (const Caso& c : casos) {
         World w;
         const int casa = novotime(w), fora = novotime(w);
-        std::vector<std::pair<int, int>> vagas;
         int jog[11];
-        for (int v = 0; v < 11; ++v) {
-            jog[v] = novojogador(w, casa, requisitosposicao[c.codigos[v]].posicao, 50);
-            vagas.push_back({c.codigos[v], jog[v]});
-        }
-        const int linha = novaescalacao(w, casa, vagas);
+        const int linha = escalacomcodigos(w, casa, c.codigos, jog);
         const int zagueiro = novojogador(w, casa, requisitosposicao[3].posicao, 40);
         w.escalacoes[linha].reservas[2] = zagueiro;
-        w.escalacoes.push_back(escalacao_{});
-        w.times[fora].escalacao = 1;
-        limparodada(w);
-        w.rodadaatual.numjogos = 1;
-        preparajogo(w, 1, 1, -1, fora, casa);
-        w.jogosrodada[1].tick = 8;
+        jogoaotick8(w, casa, fora);
         const troca_resultado_ t = substituicoesia(w, linha, 1, 1);
         const std::string caso = "codes of slots 9, 10: " + std::to_string(c.codigos[8]) + " " +
                                  std::to_string(c.codigos[9]) +

@@ -126,6 +126,16 @@ public:
 
 class TelasPartida : public ScreenTest {
 protected:
+    // A new career at its first day, the lineups made and the day's first
+    // batch drawn: the round is ready to be played.
+    void preparaprimeirodia() {
+        novacarreira();
+        World& w = mundo();
+        ASSERT_FALSE(criatelaprincipal(w).rodada);
+        escalacoesautomaticas(w);
+        primeirolote(w);
+    }
+
     void TearDown() override {
         testkit::handleModals(nullptr);
         fechatudo();
@@ -782,11 +792,8 @@ TEST_F(TelasPartida, TheEngineTestFormRefusesRowsThatDoNotExist) {
 }
 
 TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {
-    novacarreira();
+    ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
     World& w = mundo();
-    ASSERT_FALSE(criatelaprincipal(w).rodada);
-    escalacoesautomaticas(w);
-    primeirolote(w);
     const size_t antes = w.sumulas.size();
     ASSERT_GT(jogarodada(w), 0);
     auto* r = new TForm67();
@@ -810,11 +817,8 @@ TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {
 // label puts the column stops.
 TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
     screen::setTestMetrics(1280, 1024);
-    novacarreira();
+    ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
     World& w = mundo();
-    ASSERT_FALSE(criatelaprincipal(w).rodada);
-    escalacoesautomaticas(w);
-    primeirolote(w);
     ASSERT_GT(jogarodada(w), 0);
     auto* r = new TForm67();
     r->show();
@@ -837,11 +841,8 @@ TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
 }
 
 TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
-    novacarreira();
+    ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
     World& w = mundo();
-    ASSERT_FALSE(criatelaprincipal(w).rodada);
-    escalacoesautomaticas(w);
-    primeirolote(w);
     ASSERT_GT(jogarodada(w), 0);
     auto* r = new TForm67();
     r->show();
