@@ -4,7 +4,6 @@
 // one match of suspension is served.
 #include <algorithm>
 #include <bit>
-#include <memory>
 
 #include "matchday/candidate_marks.h"
 #include "matchday/matchday.h"
@@ -279,8 +278,7 @@ inline void preparajogador(jogador_& j, int tipo, bool suspensoes) {
     if (j.amarelos[tipo] > 2) j.amarelos[tipo] = 0;
 }
 
-// escalacaoia over the club's players listed in row order, a negated row
-// being a player out of the day by suspension or cards, with the day's
+// escalacaoia over the club's players listed in row order, with the day's
 // working lists.
 void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho);
 
@@ -289,81 +287,31 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
 void escalacoesia(World& w) {
     bool taticas = true;
     const std::vector<int> clubes = clubesdodia(w, taticas);
-    const int ntimes = static_cast<int>(w.times.size());
-    // The clubs whose lineup is chosen here. Every player with a club is
-    // prepared for the day (limitaforca, cumpresuspensoes) as soon as he is
-    // met in the one pass over the players: a lineup reads only its own
-    // club's players, and of what the preparation changes only the day's
-    // suspension and cards (which the pass notes first, for the players of
-    // these clubs) and a strength out of bounds (whose player is prepared
-    // after the lineups instead). The players of these clubs are listed with
-    // their club in `comclube` (row order), a player out of today's lineup
-    // by suspension or cards as the negated row, and laid out club after
-    // club in `linhas`, club t's at [inicio[t], inicio[t + 1]), each in row
-    // order. Nobody changes clubs meanwhile.
-    std::vector<uint8_t> escala(static_cast<size_t>(ntimes), 0);
-    for (const int t : clubes)
-        if (w.timeValido(t) && !w.times[t].humano) escala[static_cast<size_t>(t)] = 1;
-    const int k = w.geral.tipo;
-    const bool suspensoes = k >= 0 && k < kNumTiposCampeonato;
-    const int kl = std::clamp<int>(k, 0, kNumTiposCampeonato - 1);  // the lineups' kind
-    struct ComClube {
-        int32_t jogador, time;
-    };
-    const std::vector<int32_t>& emjogo = jogadoresemjogo(w);
-    const auto comclube = std::make_unique_for_overwrite<ComClube[]>(emjogo.size());
-    size_t ncomclube = 0;
-    std::vector<int> inicio(static_cast<size_t>(ntimes) + 2, 0);
-    std::vector<int32_t> depois;  // strengths out of bounds: prepared after the lineups
-    {
-        // Local copies: the pass's one-byte stores could otherwise be any
-        // of these, read again after each of them.
-        jogador_* const jogadores = w.jogadores.data();
-        const uint8_t* const escalados = escala.data();
-        int* const porclube = inicio.data() + 2;
-        ComClube* const lista = comclube.get();
-        const int32_t* const fim = emjogo.data() + emjogo.size();
-        // The pass, made once for a day with suspensions and once without.
-        const auto passa = [&]<bool kSuspensoes>() {
-            size_t n = 0;
-            for (const int32_t* it = emjogo.data(); it != fim; ++it) {
-                const int32_t p = *it;
-                jogador_& j = jogadores[p];
-                const int t = j.time;
-                if (t < 0) continue;
-                if (t < ntimes && escalados[t]) {
-                    const bool fora = j.amarelos[kl] >= 3 || j.suspensoes[kl] != 0;
-                    lista[n++] = {fora ? -p : p, t};
-                    porclube[t] += 1;
-                    if (j.forca < 1 || j.forca > 100) {
-                        depois.push_back(p);
-                        continue;
-                    }
-                }
-                preparajogador(j, k, kSuspensoes);
-            }
-            return n;
-        };
-        ncomclube = suspensoes ? passa.operator()<true>() : passa.operator()<false>();
-    }
-    for (int t = 0; t < ntimes; ++t) inicio[static_cast<size_t>(t) + 2] += inicio[t + 1];
-    std::vector<int> linhas(ncomclube);
-    for (size_t i = 0; i < ncomclube; ++i) {
-        const ComClube& c = comclube[i];
-        linhas[static_cast<size_t>(inicio[c.time + 1]++)] = c.jogador;
-    }
+    // Every lineup is chosen before any player is prepared for the day
+    // (limitaforca, cumpresuspensoes): a lineup reads its club's players as
+    // they stand before the preparation (suspension, cards, strength), and
+    // the preparation reads nothing a lineup changes. Nobody changes clubs
+    // meanwhile.
     Rascunho rascunho;
     for (int t : clubes) {
         if (!w.timeValido(t) || w.times[t].humano) continue;
-        escalacaoia(w, t,
-                    std::span<const int>(linhas.data() + inicio[t], linhas.data() + inicio[t + 1]),
-                    rascunho);
+        escalacaoia(w, t, elencoclube(w, t), rascunho);
         if (taticas) taticaia(w, t);
     }
-    for (const int32_t p : depois) {
-        jogador_& j = w.jogadores[static_cast<size_t>(p)];
-        if (j.time >= 0) preparajogador(j, k, suspensoes);
-    }
+    const int k = w.geral.tipo;
+    const std::vector<int32_t>& emjogo = jogadoresemjogo(w);
+    jogador_* const jogadores = w.jogadores.data();
+    // The pass, made once for a day with suspensions and once without.
+    const auto prepara = [&]<bool kSuspensoes>() {
+        for (const int32_t p : emjogo) {
+            jogador_& j = jogadores[p];
+            if (j.time >= 0) preparajogador(j, k, kSuspensoes);
+        }
+    };
+    if (k >= 0 && k < kNumTiposCampeonato)
+        prepara.operator()<true>();
+    else
+        prepara.operator()<false>();
 }
 
 int comparacandidatos(const candidato_& a, const candidato_& b) {
@@ -372,12 +320,7 @@ int comparacandidatos(const candidato_& a, const candidato_& b) {
     return 0;
 }
 
-void escalacaoia(World& w, int time) {
-    std::vector<int> elenco;
-    for (const int32_t p : jogadoresemjogo(w))
-        if (w.jogadores[static_cast<size_t>(p)].time == time) elenco.push_back(p);
-    escalacaoia(w, time, elenco);
-}
+void escalacaoia(World& w, int time) { escalacaoia(w, time, elencoclube(w, time)); }
 
 void escalacaoia(World& w, int time, std::span<const int> elenco) {
     Rascunho r;
@@ -406,7 +349,6 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     lista.clear();
     chaves.clear();
     for (const int p : elenco) {
-        if (p < 0) continue;  // out of the day by suspension or cards
         jogador_& j = w.jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
             continue;
