@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -174,6 +176,12 @@ int limpatemporarios(const std::string& pasta) {
 
 bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, bool criapasta,
                  std::string* erro) {
+    const Trecho todo{dados, tamanho};
+    return gravasegurotrechos(caminho, std::span<const Trecho>(&todo, 1), criapasta, erro);
+}
+
+bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trechos, bool criapasta,
+                        std::string* erro) {
     auto falha = [&](const std::string& msg) {
         if (erro) *erro = msg;
         return false;
@@ -247,14 +255,25 @@ bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, 
         return falha(msg + std::strerror(erro));
     };
     if (existia) (void)::fchmod(fd, antigo.st_mode & 07777);
-    const auto* p = static_cast<const uint8_t*>(dados);
-    size_t resta = tamanho;
-    while (resta > 0) {
-        ssize_t n = ::write(fd, p, resta);
+    // The parts go out a batch per call; a call may write less than asked
+    // (a signal, a full disk), and the next one goes on from where it stopped.
+    std::vector<iovec> partes;
+    partes.reserve(trechos.size());
+    for (const Trecho& t : trechos)
+        if (t.tamanho > 0) partes.push_back({const_cast<void*>(t.dados), t.tamanho});
+    for (size_t i = 0; i < partes.size();) {
+        const size_t lote = std::min<size_t>(partes.size() - i, IOV_MAX);
+        ssize_t n = ::writev(fd, partes.data() + i, static_cast<int>(lote));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return desiste("erro ao gravar " + temp + ": ", n < 0 ? errno : ENOSPC);
-        p += n;
-        resta -= static_cast<size_t>(n);
+        for (auto feito = static_cast<size_t>(n); feito > 0;) {
+            iovec& v = partes[i];
+            const size_t k = std::min(feito, v.iov_len);
+            v.iov_base = static_cast<uint8_t*>(v.iov_base) + k;
+            v.iov_len -= k;
+            feito -= k;
+            if (v.iov_len == 0) ++i;
+        }
     }
     if (::fsync(fd) != 0) return desiste("erro ao gravar " + temp + ": ", errno);
     // Renamed while still locked: the name is never free of its lock.

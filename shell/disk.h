@@ -5,6 +5,7 @@
 // or a user passes before it becomes part of a path.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,16 @@ private:
 // missing. False (and `erro` filled) on failure.
 bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho,
                  bool criapasta = false, std::string* erro = nullptr);
+
+// One part of a file written by parts: `tamanho` bytes at `dados`.
+struct Trecho {
+    const void* dados = nullptr;
+    size_t tamanho = 0;
+};
+// gravaseguro for a file made of parts written in order straight from where
+// they lie: a large file made of tables needs no copy of itself in memory.
+bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trechos,
+                        bool criapasta = false, std::string* erro = nullptr);
 
 // Removes from `pasta` the temporary files of gravaseguro whose writer is gone
 // (killed half-way, stopped by a file-size limit); a writer still at work

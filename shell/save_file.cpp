@@ -1,8 +1,10 @@
 #include "shell/save_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <type_traits>
 
@@ -58,19 +60,55 @@ static_assert(sizeof(geral_) == 5352);
 
 namespace {
 
-struct Escritor {
-    std::vector<uint8_t>& out;
+// The blocks of the tables, to count them.
+#define VZ_UM(...) +1
+constexpr size_t kBlocosSalvos = 0 VZ_TABELAS_SALVAS(VZ_UM, VZ_UM);
+#undef VZ_UM
 
-    void bytes(const void* p, size_t n) {
-        const auto* b = static_cast<const uint8_t*>(p);
-        out.insert(out.end(), b, b + n);
+// The save file of a career as the parts it is made of, in file order, each
+// where it lies: the leading int32 1, the main record, then each block's
+// count and its rows straight from the table. The file is written from them
+// without being gathered in memory first.
+class PartesDoSave {
+public:
+    explicit PartesDoSave(const World& w) {
+        int32(1);
+        bytes(&w.geral, sizeof(geral_));
+#define VZ_V(t) var(w.t);
+#define VZ_F(t, n) fixo(w.t, n);
+        VZ_TABELAS_SALVAS(VZ_V, VZ_F)
+#undef VZ_V
+#undef VZ_F
     }
-    void int32(int32_t v) { bytes(&v, 4); }
+    PartesDoSave(const PartesDoSave&) = delete;
+    PartesDoSave& operator=(const PartesDoSave&) = delete;
+
+    std::span<const disk::Trecho> trechos() const { return {trechos_.data(), usados_}; }
+    size_t tamanho() const {
+        size_t n = 0;
+        for (const disk::Trecho& t : trechos()) n += t.tamanho;
+        return n;
+    }
+
+private:
+    // Every number of the file (the leading 1 and the blocks' counts) is kept
+    // here, so that its part points at memory that lives as long as the parts.
+    std::array<int32_t, 1 + kBlocosSalvos> numeros_{};
+    std::array<disk::Trecho, 2 + 2 * kBlocosSalvos> trechos_{};
+    size_t numerosusados_ = 0;
+    size_t usados_ = 0;
+
+    void bytes(const void* p, size_t n) { trechos_[usados_++] = {p, n}; }
+    void int32(int32_t v) {
+        int32_t& guardado = numeros_[numerosusados_++];
+        guardado = v;
+        bytes(&guardado, 4);
+    }
     template <class T>
     void var(const std::vector<T>& v) {
         static_assert(std::is_trivially_copyable_v<T>);
         int32(static_cast<int32_t>(v.size()));
-        if (!v.empty()) bytes(v.data(), v.size() * sizeof(T));
+        bytes(v.data(), v.size() * sizeof(T));
     }
     template <class T>
     void fixo(const T& t, int linhas) {
@@ -196,24 +234,20 @@ void nomesdosave(World& w) {
 }
 
 std::vector<uint8_t> gravajogo(const World& w) {
+    const PartesDoSave partes(w);
     std::vector<uint8_t> out;
-    out.reserve(kTamanhoSaveVazio + w.jogadores.size() * sizeof(jogador_) +
-                w.times.size() * sizeof(time_));
-    Escritor e{out};
-    e.int32(1);
-    e.bytes(&w.geral, sizeof(geral_));
-#define VZ_V(t) e.var(w.t);
-#define VZ_F(t, n) e.fixo(w.t, n);
-    VZ_TABELAS_SALVAS(VZ_V, VZ_F)
-#undef VZ_V
-#undef VZ_F
+    out.reserve(partes.tamanho());
+    for (const disk::Trecho& t : partes.trechos()) {
+        const auto* b = static_cast<const uint8_t*>(t.dados);
+        if (t.tamanho > 0) out.insert(out.end(), b, b + t.tamanho);
+    }
     return out;
 }
 
 bool salvajogoem(World& w, const std::string& caminho, std::string* erro) {
     nomesdosave(w);
-    std::vector<uint8_t> dados = gravajogo(w);
-    return disk::gravaseguro(caminho, dados.data(), dados.size(), false, erro);
+    const PartesDoSave partes(w);
+    return disk::gravasegurotrechos(caminho, partes.trechos(), false, erro);
 }
 
 ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
@@ -230,9 +264,8 @@ ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
         return r;
     }
     nomesdosave(w);
-    std::vector<uint8_t> dados = gravajogo(w);
-    if (!disk::gravaseguro(disk::junta(pasta, nome), dados.data(), dados.size(), true,
-                           &r.detalhe)) {
+    const PartesDoSave partes(w);
+    if (!disk::gravasegurotrechos(disk::junta(pasta, nome), partes.trechos(), true, &r.detalhe)) {
         r.resultado = Salvou::erro;
         r.mensagem = kMsgErroSalvar;
         return r;

@@ -233,3 +233,59 @@ TEST(Disco, TheNextWriteRemovesTheTemporaryFilesOfDeadWriters) {
     EXPECT_EQ(disk::limpatemporarios(p.caminho), 1);
     EXPECT_TRUE(temporarios().empty());
 }
+
+// A file written by parts holds the parts one after the other, whatever
+// their number (more than one call of the system takes) and sizes, the empty
+// ones adding nothing.
+TEST(Disco, AFileWrittenByPartsHoldsThemInOrder) {
+    Pasta p;
+    std::vector<std::vector<uint8_t>> pedacos;
+    std::vector<disk::Trecho> trechos;
+    std::vector<uint8_t> esperado;
+    for (int i = 0; i < 2500; ++i) {
+        // Sizes 0, 1, 2, ... 12, and now and then one of 70 000 bytes.
+        const size_t n = i % 97 == 5 ? 70000 : static_cast<size_t>(i % 13);
+        pedacos.emplace_back(n);
+        for (size_t k = 0; k < n; ++k) pedacos.back()[k] = static_cast<uint8_t>(i * 31 + k);
+    }
+    for (const auto& pedaco : pedacos) {
+        trechos.push_back({pedaco.data(), pedaco.size()});
+        esperado.insert(esperado.end(), pedaco.begin(), pedaco.end());
+    }
+    std::string erro;
+    ASSERT_TRUE(disk::gravasegurotrechos(p / "partes.s11", trechos, false, &erro)) << erro;
+    EXPECT_EQ(vzt::bytesde(p / "partes.s11"), esperado);
+    ASSERT_TRUE(disk::gravasegurotrechos(p / "vazio.s11", {}, false, &erro)) << erro;
+    EXPECT_TRUE(vzt::bytesde(p / "vazio.s11").empty());
+}
+
+// A disk that fills up half-way through the parts (here a file-size limit
+// whose signal is ignored, so the write fails as on a full disk): the write
+// reports the error, the old file keeps every byte and nothing is left
+// beside it.
+TEST(Disco, AFullDiskHalfWayThroughThePartsKeepsTheOldFile) {
+    Pasta p;
+    const std::string alvo = p / "carreira.s11";
+    const std::vector<uint8_t> antigo(3000, 9);
+    vzt::gravabytes(alvo, antigo);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim = {10000, RLIM_INFINITY};
+        ::getrlimit(RLIMIT_FSIZE, &lim);
+        lim.rlim_cur = 10000;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        const std::vector<uint8_t> a(6000, 1), b(6000, 2), c(6000, 3);
+        const disk::Trecho trechos[] = {
+            {a.data(), a.size()}, {b.data(), b.size()}, {c.data(), c.size()}};
+        std::string erro;
+        const bool gravou = disk::gravasegurotrechos(alvo, trechos, false, &erro);
+        ::_exit(!gravou && erro.find("erro ao gravar") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(filho, &status, 0), filho);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(vzt::bytesde(alvo), antigo);
+    EXPECT_EQ(std::distance(fs::directory_iterator(p.caminho), {}), 1);
+}
