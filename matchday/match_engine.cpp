@@ -3,6 +3,7 @@
 // lineups; fouls, cards, injuries, set pieces, tiredness, the added time and
 // the computer's substitutions happen along the way.
 #include <algorithm>
+#include <cmath>
 
 #include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
@@ -90,10 +91,14 @@ penalti_ penaltidialogo(World& w, int jogo, int meutime, int outrotime) {
 
 bool chance(World& w, int a, int n) { return a >= w.rng.Random(n) + 1; }
 
+namespace {
+
+// The factors as extended reals: 0.3 and 0.2 are not exact in binary.
+constexpr long double kFator[10] = {0.0L, 0.1L, 0.2L, 0.3L, 0.4L, 0.5L, 0.6L, 0.7L, 0.8L, 0.9L};
+
+}  // namespace
+
 int ajustadiferencaestendida(int base, int b, int c, int decimos) {
-    // The factors as extended reals: 0.3 and 0.2 are not exact in binary.
-    static constexpr long double kFator[10] = {0.0L, 0.1L, 0.2L, 0.3L, 0.4L,
-                                               0.5L, 0.6L, 0.7L, 0.8L, 0.9L};
     const long double fator = decimos >= 0 && decimos <= 9 ? kFator[decimos] : decimos / 10.0L;
     if (c < b) return arred(base - fator * (b - c));
     return arred(base + fator * (c - b));
@@ -101,12 +106,67 @@ int ajustadiferencaestendida(int base, int b, int c, int decimos) {
 
 namespace {
 
+// The halves of an odd factor k / 10 (1, 3, 7, 9): k x |d| / 10 is a half
+// only for |d| = 10 i + 5. The extended product P = fator x |d| misses that
+// half by an error E = P - k |d| / 10 (exact: P and the half are close) of a
+// sign and size that only |d| sets. Then base + P (or base - P) is the half
+// h = base +- k |d| / 10 plus E (or minus it), rounded to 64 bits: E lasts
+// when it is above half a unit of h's last place, 2^(e - 64) for
+// 2^e <= |h| < 2^(e + 1), i.e. while 2|h| is below a power of two that |d|
+// sets; else the sum is the half itself and rounds to the even neighbour.
+// (For |h| = 1/2, a power of two, the spacing below is finer: that one case
+// takes the extended arithmetic itself.)
+struct MeiosFator {
+    static constexpr int kMaximo = 8192;
+    // [|d|]: E lasts while 2|h| is below |limite|; the sign of E is the
+    // sign of limite (0: the product is the half itself, or |d| is no half).
+    int16_t limite[kMaximo + 1];
+};
+
+MeiosFator montameios(int decimos) {
+    MeiosFator t{};
+    for (int ad = 5; ad <= MeiosFator::kMaximo; ad += 10) {
+        const long double produto = kFator[decimos] * ad;
+        const long double erro = produto - static_cast<long double>(decimos * ad) / 10.0L;
+        if (erro == 0.0L) continue;
+        int exp = 0;
+        const long double mantissa = std::frexp(erro < 0 ? -erro : erro, &exp);
+        // |E| = mantissa x 2^exp is above 2^(e - 64) while e - 64 < exp - 1,
+        // or e - 64 = exp - 1 with |E| above that power of two; 2|h| has
+        // e + 2 binary digits: E lasts while 2|h| < 2^(bits - 1).
+        const int bits = exp + 65 + (mantissa != 0.5L ? 1 : 0);
+        const int limite = bits <= 0 ? 0 : bits >= 16 ? 32767 : 1 << (bits - 1);
+        t.limite[ad] = static_cast<int16_t>(erro < 0 ? -limite : limite);
+    }
+    return t;
+}
+
+// The rounding of base + kDecimos / 10 x (c - b) for an odd factor where
+// that is a half q + 1/2 (|c - b| = 10 i + 5, at most 8192); out of the
+// duels' way.
+template <int kDecimos>
+[[gnu::noinline]] int meiofator(int base, int b, int c) {
+    static const MeiosFator t = montameios(kDecimos);
+    const int d = c - b;
+    const int q = (10 * base + kDecimos * d - 5) / 10;
+    const int dobro = 2 * q + 1;  // 2h
+    if (dobro == 1 || dobro == -1) return ajustadiferencaestendida(base, b, c, kDecimos);
+    const int limite = t.limite[d < 0 ? -d : d];
+    if ((dobro < 0 ? -dobro : dobro) < (limite < 0 ? -limite : limite)) {
+        // base + P leaves the half by E, base - P by -E.
+        const bool acima = (d < 0) == (limite < 0);
+        return acima ? q + 1 : q;
+    }
+    return q + (q & 1);
+}
+
 // In tenths the value is n / 10 with n = 10 x base + decimos x (c - b).
 // Away from a half its rounding is the integer one: the extended factor's
 // error is far below a tenth. A half of a factor inexact in binary hangs on
-// that error (0.3 x 25 is a hair above 7.5 in extended precision), and values
-// beyond the checked range are rare: both take the extended arithmetic
-// itself. The engine's duels ask fixed factors, known when compiled.
+// that error (0.3 x 25 is a hair above 7.5 in extended precision): the table
+// of the factor's halves gives it. Values beyond the checked range are rare:
+// they take the extended arithmetic itself. The engine's duels ask fixed
+// factors, known when compiled.
 template <int kDecimos>
 inline int ajustadecimos(int base, int b, int c) {
     static_assert(kDecimos >= 0 && kDecimos <= 9);
@@ -122,8 +182,11 @@ inline int ajustadecimos(int base, int b, int c) {
     if (r == 5) {
         // A half of a factor exact in binary (a half itself) is exact in the
         // extended arithmetic too, and rounds to the even neighbour.
-        if constexpr (kDecimos == 5) return static_cast<int>(q + (q & 1));
-        return ajustadiferencaestendida(base, b, c, kDecimos);
+        if constexpr (kDecimos == 5) {
+            return static_cast<int>(q + (q & 1));
+        } else if constexpr (kDecimos % 2 == 1) {
+            return meiofator<kDecimos>(base, b, c);
+        }
     }
     return static_cast<int>(q + (r > 5 ? 1 : 0));
 }
