@@ -337,7 +337,7 @@ void addpenaltis(World& w, int jogo) { w.rodadaatual.filapenaltis.push_back(jogo
 
 // ------------------------------------------------------------ the rows --
 
-std::string textolance(const World& w, int evento) {
+std::string textolance(const World& w, int evento, int tamanho) {
     if (evento < 0 || evento >= static_cast<int>(w.lancesrodada.size())) return {};
     const lance_& l = w.lancesrodada[evento];
     auto nome = [&](int p) {
@@ -361,8 +361,8 @@ std::string textolance(const World& w, int evento) {
     if (l.tipo == 18 || l.tipo == 20) cor = "clred";
     const bool casa = l.jogo >= 1 && l.jogo < static_cast<int>(w.jogosrodada.size()) &&
                       l.time == w.jogosrodada[l.jogo].time1;
-    return "<FONT color=\"" + cor + "\"  size=\"11\" face=\"Arial\"><shad>" +
-           (w.geral.negrito && casa ? "<b>" : "") + texto + " " +
+    return "<FONT color=\"" + cor + "\"  size=\"" + std::to_string(tamanho) +
+           "\" face=\"Arial\"><shad>" + (w.geral.negrito && casa ? "<b>" : "") + texto + " " +
            std::to_string(minutolance(l.tick)) + "'" + "</shad></font>";
 }
 

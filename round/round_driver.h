@@ -52,8 +52,9 @@ void addpenaltis(World& w, int jogo);
 // Events shown on the rows: sounds, the row's text, and the live-match screen
 // for a human club's player sent off.
 void mostralance(World& w, VisaoRodada& v, int evento);
-// The row's formatted text of an event (markup of the round screen).
-std::string textolance(const World& w, int evento);
+// The row's formatted text of an event (markup of the round screen), in
+// type of the given size (points; the round screen writes 11).
+std::string textolance(const World& w, int evento, int tamanho = 11);
 // A match row clicked, or Enter: the live-match screen for that slot.
 void abrejogo(World& w, VisaoRodada& v, int jogo);
 

@@ -1,12 +1,15 @@
 #include "matchday/screens/round_screen.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
 #include <climits>
 
 #include "controls/canvas/blend.h"
+#include "controls/markup/markup_render.h"
+#include "controls/smooth/markup_gdi.h"
 #include "controls/widgets/gradient.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/progress_cyl.h"
@@ -34,6 +37,10 @@ constexpr int kEsquerdaPainel = 32, kLarguraPainel = 730;
 constexpr int kTopoPaineis = 66, kEspacoPaineis = 8;
 constexpr int kTopoLinhas = 22, kAlturaLinha = 20;
 constexpr int kIntervaloInicial = 1000;
+// An event's type: its own size, and the smallest it is written in to keep
+// to its row's one line (the rows' other texts).
+constexpr int kTamanhoLance = 11, kTamanhoLanceMenor = 8;
+constexpr int kSemLimite = 1 << 20;  // a box that cuts nothing, to measure in
 
 struct ColunaLinha {
     int esquerda, largura;
@@ -337,6 +344,7 @@ void TForm46::montapaineis(World& w) {
         l.labeven->setTransparent(true);
         l.labeven->setShadowColor(clBlack);
         l.labeven->setShadowOffset(1);
+        l.labeven->setVAlignment(tvaCenter);  // a text written smaller stays on the row's middle
         l.labeven->setFont(CanvasFont{makeFont("Arial", 8), clWhite, 0});
         l.labeven->setGeometry(kLabeven.esquerda, y + 1, kLabeven.largura, kAlturaLinha - 2);
         l.labeven->show();
@@ -411,6 +419,35 @@ void TForm46::mostraestadio(Linha& l, const QString& nome) {
     l.est->setText(nome);
 }
 
+// An event keeps its row's one line: a text too wide for the box at the
+// event's own 11 points is written smaller, down to the rows' 8 points; only
+// a text too wide even then (two long names of a substitution) is cut with an
+// ellipsis, its hint showing it whole.
+void TForm46::mostratextolance(Linha& l, const World& w, int evento) {
+    auto largura = [&](const std::string& markup) {
+        QImage rascunho(1, 1, QImage::Format_ARGB32_Premultiplied);
+        Canvas c(&rascunho);
+        c.font = l.labeven->Font();
+        markup::Params p;
+        p.rect = {0, 0, kSemLimite, kSemLimite};
+        p.hitTestOnly = true;
+        p.hitX = p.hitY = -1;
+        p.shadowOffset = l.labeven->ShadowOffset();
+        markup::Result r;
+        smooth::MarkupDrawEx(c, markup, p, nullptr, nullptr, nullptr, r);
+        return r.measuredWidth;
+    };
+    std::string texto;
+    bool cabe = false;
+    for (int tamanho = kTamanhoLance; tamanho >= kTamanhoLanceMenor && !cabe; --tamanho) {
+        texto = textolance(w, evento, tamanho);
+        cabe = largura(texto) <= l.labeven->width();
+    }
+    l.labeven->setEllipsis(!cabe);
+    l.labeven->HintShowFull = !cabe;
+    l.labeven->setHTMLText(qs(texto));
+}
+
 const QPixmap& TForm46::escudo(const World& w, int time) {
     auto it = escudos_.find(time);
     if (it == escudos_.end()) it = escudos_.emplace(time, miniescudo(w, time)).first;
@@ -464,7 +501,7 @@ void TForm46::mostralance(World& w, int evento) {
     if (l.jogo < 1 || l.jogo > 40) return;
     Linha& linha = linhas[size_t(l.jogo)];
     if (!linha.labeven) return;
-    linha.labeven->setHTMLText(qs(textolance(w, evento)));
+    mostratextolance(linha, w, evento);
     linha.labeven_n->setText(MarkupStrip(linha.labeven->GetMarkupText()));
     linha.imgeven->setPicture(icone(l));
     mostralinha(w, l.jogo);

@@ -37,6 +37,7 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "round/round_driver.h"
+#include "shell/money_text.h"
 #include "shell/save_file.h"
 #include "shell/screens/layout_check.h"
 #include "shell/screens/main_screen.h"
@@ -327,6 +328,55 @@ TEST_F(TelasPartida, TheRowsShowALongStadiumNameWhole) {
         }
         for (const QString& p : testkit::layoutProblems(r))
             EXPECT_FALSE(p.contains(" est")) << p.toStdString();
+        r->closeForm();
+        flushDeletes();
+    }
+    screen::setTestMetrics(1024, 768, 96);
+}
+
+// An event keeps its row's one line on the smallest screen and on a large
+// one: a text too wide at its own size is written smaller, as far as the
+// rows' type, and shows whole; only two of the longest names a player has,
+// on the smallest screen, are cut with an ellipsis, the hint showing them.
+TEST_F(TelasPartida, TheRowsShowASubstitutionOnItsOneLine) {
+    struct Caso {
+        int largura, altura;
+        const char *sai, *entra;
+        bool tamanhoproprio, inteiro;
+    } casos[] = {
+        {800, 600, "Zé Lima", "Tito Sá", true, true},
+        {800, 600, "Huandro Lisares", "Jozinho Vasoulho", false, true},
+        {800, 600, "Wanderlânio Bragança", "Maximiliano Wanderle", false, false},
+        {1280, 1024, "Huandro Lisares", "Jozinho Vasoulho", true, true},
+        {1280, 1024, "Wanderlânio Bragança", "Maximiliano Wanderle", true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.largura << "x" << c.altura << " " << c.sai);
+        screen::setTestMetrics(c.largura, c.altura, 96);
+        mundopequeno({1});
+        World& w = mundo();
+        auto* r = new TForm46();
+        r->show();
+        testkit::fireTimer(*r->ralt1);
+        const int casa = w.jogosrodada[1].time1;
+        int p[2] = {0, 0}, n = 0;
+        for (size_t j = 1; j < w.jogadores.size() && n < 2; ++j)
+            if (w.jogadores[j].time == casa) p[n++] = int(j);
+        ASSERT_EQ(n, 2);
+        w.jogadores[size_t(p[0])].nome.setUtf8(c.sai);
+        w.jogadores[size_t(p[1])].nome.setUtf8(c.entra);
+        w.lancesrodada.push_back(lance_{19, casa, p[0], p[1], 150, 1});
+        mostralance(w, *r, int(w.lancesrodada.size()) - 1);
+        const TForm46::Linha& l = r->linhas[1];
+        const QString inteiro = QString("(%1) %2 %3'")
+                                    .arg(QString::fromUtf8(c.sai), QString::fromUtf8(c.entra))
+                                    .arg(minutolance(150));
+        EXPECT_EQ(l.labeven_n->text(), inteiro);
+        EXPECT_EQ(l.labeven->GetMarkupText().contains("size=\"11\""), c.tamanhoproprio);
+        EXPECT_EQ(l.labeven->Ellipsis(), !c.inteiro);
+        EXPECT_EQ(l.labeven->HintShowFull, !c.inteiro);
+        for (const QString& q : testkit::layoutProblems(r))
+            EXPECT_FALSE(q.contains(" labeven")) << q.toStdString();
         r->closeForm();
         flushDeletes();
     }
