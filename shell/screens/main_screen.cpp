@@ -303,13 +303,15 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     colunatexto(gridview1, "posicaojog", "P", 18);
     colunaimagem(gridview1, "condicao", "", 18, &condicoes());
     colunatexto(gridview1, "nome", "Nome", 112, taLeftJustify);
-    colunatexto(gridview1, "funcaojog", "Lado", 30);
+    // The energy's bar keeps a length of its own beside the 30 pixels of
+    // its figure; the side and characteristics columns hold their texts.
+    colunatexto(gridview1, "funcaojog", "Lado", 28);
     colunanumero(gridview1, "forca", "F", 22);
-    colunaenergia(gridview1, 48);
+    colunaenergia(gridview1, 64);
     colunatexto(gridview1, "salario", "Salário", 48, taRightJustify);
     colunatexto(gridview1, "passe", "Passe", 54, taRightJustify);
     colunatexto(gridview1, "gols", "G", 18);
-    colunatexto(gridview1, "habilidades", "Car.", 52);
+    colunatexto(gridview1, "habilidades", "Car.", 46);
     colunatexto(gridview1, "idade", "I", 18);
     colunaimagem(gridview1, "moral", "M", 18, &morais());
     colunanumero(gridview1, "passet", "", 10, false);

@@ -4,10 +4,13 @@
 // autosave choice and no name asks for one).
 #include <QAction>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
 
+#include "controls/grid/column_classes.h"
+#include "controls/grid/column_displays.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
 #include "controls/smooth/smooth_panel.h"
@@ -19,6 +22,7 @@
 #include "harness.h"
 #include "loop/main_screen_rules.h"
 #include "matchday/screens/match_tour.h"
+#include "platform/canvas.h"
 #include "platform/controls.h"
 #include "shell/money_text.h"
 #include "shell/screens/layout_check.h"
@@ -348,6 +352,43 @@ TEST_F(MainScreen, TheNextMatchKeepsItsVenueLineUnderALongOpponentName) {
                     texto.contains(QString::fromUtf8("Fora - ")));
         for (const QString& p : testkit::layoutProblems(t))
             EXPECT_FALSE(p.contains("lb_infonext")) << p.toStdString();
+        delete t;
+    }
+    screen::setTestMetrics(1024, 768, 96);
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+// The squad's energy shows as a bar beside its figure on every screen: at
+// full energy the bar has a length to read, and the columns around keep
+// their titles and texts whole.
+TEST_F(MainScreen, TheSquadsEnergyBarShowsOnEveryScreen) {
+    for (const auto& [largura, altura] :
+         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << largura << "x" << altura);
+        screen::setTestMetrics(largura, altura, 96);
+        QPointer<TForm13> t = abre();
+        ASSERT_TRUE(t);
+        TGxGrid* g = t->gridview1;
+        auto* energia = dynamic_cast<TGxProgressColumn*>(g->ColumnByName("energia"));
+        ASSERT_NE(energia, nullptr);
+        const TRect celula{0, 0, energia->Width(), g->RowSize()};
+        EXPECT_GE(MeasureProgress(*energia, celula, 100).bar.width(), 20);
+        QImage rascunho(1, 1, QImage::Format_RGB32);
+        Canvas medida(&rascunho);
+        for (const char* nome : {"funcaojog", "forca", "salario", "passe", "habilidades"}) {
+            TGxCustomColumn* c = g->ColumnByName(nome);
+            medida.font = c->Font();
+            int texto = medida.textWidth(c->Header().Caption());
+            for (int r = 0; r < g->GetRowCount(); ++r) {
+                QString s;
+                g->GetCellString(c->GetIndex(), r, s);
+                texto = std::max(texto, medida.textWidth(s));
+            }
+            EXPECT_LE(texto + 4, c->Width()) << nome;
+        }
         delete t;
     }
     screen::setTestMetrics(1024, 768, 96);
