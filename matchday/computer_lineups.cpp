@@ -4,6 +4,8 @@
 // one match of suspension is served.
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "matchday/candidate_marks.h"
 #include "matchday/matchday.h"
@@ -127,6 +129,23 @@ struct Rascunho {
     std::vector<candidato_> candidatos, ordenados;
     std::vector<ChaveCandidato> chaves;
     std::vector<int> linhas;
+    // The role (funcaojogador) of each position 0 .. 4 and pair of
+    // characteristics 0 .. 15 met so far, -1 for one not met yet: a
+    // player's role follows from his position and characteristics alone.
+    int8_t funcoes[5][16][16];
+    Rascunho() { std::memset(funcoes, -1, sizeof funcoes); }
+
+    int funcao(const World& w, const jogador_& j, int p) {
+        const uint32_t posicao = static_cast<uint32_t>(j.posicao);
+        const uint32_t c1 = static_cast<uint32_t>(j.caract1);
+        const uint32_t c2 = static_cast<uint32_t>(j.caract2);
+        if (posicao >= 5 || (c1 | c2) >= 16) return funcaojogador(w, p);
+        int8_t& f = funcoes[posicao][c1][c2];
+        if (f >= 0) return f;
+        const int nova = funcaojogador(w, p);
+        if (nova >= 0 && nova <= INT8_MAX) f = static_cast<int8_t>(nova);
+        return nova;
+    }
 };
 
 // The candidates of a lineup by position group 0 .. 4, each group in the
@@ -137,43 +156,52 @@ struct Rascunho {
 // pass accepts); a longer list walks each group's candidates.
 class GruposCandidatos {
 public:
-    GruposCandidatos(const std::vector<candidato_>& candidatos, std::vector<int>& linhas)
-        : linhas_(linhas), bits_(candidatos.size() <= 64) {
+    // Lays out in `ordenados` the `n` candidates of `lista` in the order of
+    // the sorted keys, with their groups.
+    GruposCandidatos(const candidato_* lista, const ChaveCandidato* chaves, int n,
+                     std::vector<candidato_>& ordenados, std::vector<int>& linhas)
+        : linhas_(linhas), bits_(n <= 64) {
+        ordenados.resize(static_cast<size_t>(n));
+        candidato_* const destino = ordenados.data();
         if (bits_) {
-            for (size_t i = 0; i < candidatos.size(); ++i) {
-                const candidato_& c = candidatos[i];
-                const int g = c.posicao;
+            // Slot kGrupos / kValores collects the values past the bit sets.
+            uint64_t grupo[kGrupos + 1] = {}, lado[kValores + 1] = {}, funcao[kValores + 1] = {};
+            for (int i = 0; i < n; ++i) {
+                const candidato_& c = lista[chaves[i].indice];
+                destino[i] = c;
                 const uint64_t bit = uint64_t{1} << i;
-                if (!c.usado) livres_ |= bit;
-                if (g >= 0 && g < kGrupos) grupo_[g] |= bit;
-                if (c.lado >= 0 && c.lado < kValores)
-                    lado_[c.lado] |= bit;
-                else
-                    outroslados_ = true;
-                if (c.funcao >= 0 && c.funcao < kValores)
-                    funcao_[c.funcao] |= bit;
-                else
-                    outrasfuncoes_ = true;
+                grupo[static_cast<uint32_t>(c.posicao) < kGrupos ? c.posicao : kGrupos] |= bit;
+                lado[static_cast<uint32_t>(c.lado) < kValores ? c.lado : kValores] |= bit;
+                funcao[static_cast<uint32_t>(c.funcao) < kValores ? c.funcao : kValores] |= bit;
             }
+            // Every candidate is free: the list is new.
+            livres_ = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+            std::copy_n(grupo, kGrupos, grupo_);
+            std::copy_n(lado, kValores, lado_);
+            std::copy_n(funcao, kValores, funcao_);
+            outroslados_ = lado[kValores] != 0;
+            outrasfuncoes_ = funcao[kValores] != 0;
             return;
         }
-        linhas_.resize(candidatos.size());
+        for (int i = 0; i < n; ++i) destino[i] = lista[chaves[i].indice];
+        linhas_.resize(static_cast<size_t>(n));
         int conta[kGrupos] = {};
-        for (const candidato_& c : candidatos)
-            if (c.posicao >= 0 && c.posicao < kGrupos) conta[c.posicao] += 1;
+        for (int i = 0; i < n; ++i)
+            if (destino[i].posicao >= 0 && destino[i].posicao < kGrupos)
+                conta[destino[i].posicao] += 1;
         for (int g = 0; g < kGrupos; ++g) inicio_[g + 1] = inicio_[g] + conta[g];
         int proximo[kGrupos];
         for (int g = 0; g < kGrupos; ++g) proximo[g] = inicio_[g];
-        for (size_t i = 0; i < candidatos.size(); ++i) {
-            const int g = candidatos[i].posicao;
-            if (g >= 0 && g < kGrupos)
-                linhas_[static_cast<size_t>(proximo[g]++)] = static_cast<int>(i);
+        for (int i = 0; i < n; ++i) {
+            const int g = destino[i].posicao;
+            if (g >= 0 && g < kGrupos) linhas_[static_cast<size_t>(proximo[g]++)] = i;
         }
     }
 
     // escolhejogador over these candidates, with the search steps `regras`
     // of its requirement and position code.
-    int escolhe(std::vector<candidato_>& candidatos, requisito_ req, const regrasbusca_& regras) {
+    [[gnu::always_inline]] int escolhe(std::vector<candidato_>& candidatos, requisito_ req,
+                                       const regrasbusca_& regras) {
         for (const regrabusca_& r : regras) {
             if (r.grupo < 0 || r.grupo >= kGrupos) {
                 // A group no candidate is counted in: the whole list.
@@ -344,29 +372,35 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
 
     const int k = std::clamp<int>(w.geral.tipo, 0, kNumTiposCampeonato - 1);
     const double hoje = datahoje(w);
-    std::vector<candidato_>& lista = rascunho.candidatos;
-    std::vector<ChaveCandidato>& chaves = rascunho.chaves;
-    lista.clear();
-    chaves.clear();
+    // The working lists only grow: a club's candidates are written in place.
+    if (rascunho.candidatos.size() < elenco.size()) {
+        rascunho.candidatos.resize(elenco.size());
+        rascunho.chaves.resize(elenco.size());
+    }
+    candidato_* const lista = rascunho.candidatos.data();
+    ChaveCandidato* const chaves = rascunho.chaves.data();
+    jogador_* const jogadores = w.jogadores.data();
+    int n = 0;
     for (const int p : elenco) {
-        jogador_& j = w.jogadores[p];
+        jogador_& j = jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
             continue;
         disponiveis += 1;
         if (j.posicao >= 0 && j.posicao <= 4) porposicao[j.posicao] += 1;
         if (j.posicao == 3 && j.funcao == 0) porposicao[5] += 1;
-        j.funcao = funcaojogador(w, p);
+        j.funcao = rascunho.funcao(w, j, p);
         j.emcampo = 0;
         if (j.energia < 20) j.energia = 30 + w.rng.Random(10);
-        candidato_ c{};
+        candidato_& c = lista[n];
+        c = candidato_{};
         c.jogador = p;
         c.nota = notacandidato(j.forca, j.energia);
         c.energia = j.energia;
         c.lado = j.lado;
         c.funcao = j.funcao;
         c.posicao = j.posicao;
-        chaves.push_back({chavecandidato(c.nota, c.energia), static_cast<int32_t>(lista.size())});
-        lista.push_back(c);
+        chaves[n] = {chavecandidato(c.nota, c.energia), n};
+        ++n;
     }
     // A day of no known competition counts nobody.
     w.times[time].disponiveis = conta ? disponiveis : 0;
@@ -374,19 +408,15 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         for (auto& c : porposicao) c = 0;
     // Best mark first, then most energy: the keys go through the same sort
     // as the candidates would, so that ties end in the same order.
-    ordenaregistros(chaves, 0, static_cast<int>(chaves.size()) - 1,
-                    [](const ChaveCandidato& a, const ChaveCandidato& b) {
-                        return a.chave > b.chave ? -1 : a.chave < b.chave ? 1 : 0;
-                    });
+    ordenaregistros(chaves, 0, n - 1, [](const ChaveCandidato& a, const ChaveCandidato& b) {
+        return a.chave > b.chave ? -1 : a.chave < b.chave ? 1 : 0;
+    });
     std::vector<candidato_>& candidatos = rascunho.ordenados;
-    candidatos.resize(lista.size());
-    for (size_t i = 0; i < chaves.size(); ++i)
-        candidatos[i] = lista[static_cast<size_t>(chaves[i].indice)];
-
-    GruposCandidatos grupos(candidatos, rascunho.linhas);
+    GruposCandidatos grupos(lista, chaves, n, candidatos, rascunho.linhas);
+    escalacao_& e = w.escalacoes[static_cast<size_t>(linha)];
     // colocatitular on the new lineup, whose bench is still empty.
     auto titular = [&](int p, int vaga) {
-        w.escalacoes[linha].titulares[vaga - 1] = p;
+        e.titulares[vaga - 1] = p;
         jogador_& j = w.jogadores[p];
         j.emcampo = 1;
         j.jogou = 1;
@@ -409,7 +439,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     for (int i = 0; i < 11; ++i) {
         const int codigo = formacoescodigos[f - 1][i];
         const int vaga = i == 0 ? 11 : i;
-        w.escalacoes[linha].posicoes[vaga - 1] = codigo;
+        e.posicoes[vaga - 1] = codigo;
         const requisito_ req = requisitosposicao[codigo];
         const int p = codigo >= 1 && codigo <= 25
                           ? grupos.escolhe(candidatos, req, regras.porcodigo[codigo])
@@ -417,8 +447,8 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         if (p > 0) titular(p, vaga);
     }
     for (int vaga = 1; vaga <= 11; ++vaga) {
-        if (w.escalacoes[linha].titulares[vaga - 1] > 0) continue;
-        const int codigo = w.escalacoes[linha].posicoes[vaga - 1];
+        if (e.titulares[vaga - 1] > 0) continue;
+        const int codigo = e.posicoes[vaga - 1];
         const requisito_ r = requisitosposicao[codigo];
         const int g0 = std::clamp(r.posicao, 0, 4);
         for (int grupo : preferenciasubstituto[g0]) {
@@ -433,7 +463,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     int banco = 0;
     for (int i = 0; i < 7; ++i) {
         const int p = grupos.escolhe(candidatos, modelobanco[i], regras.banco[i]);
-        if (p > 0) w.escalacoes[linha].reservas[banco++] = p;
+        if (p > 0) e.reservas[banco++] = p;
     }
     forcasetores(w, linha);
 }

@@ -200,8 +200,8 @@ void escalacaosimples(World& w, int time) {
 // The day's computer lineups choose, draw and write exactly what the plain
 // rules do, on squads of every shape: short and long (past 64 candidates),
 // odd strengths whose halves and marks round to even, tired players, unknown
-// positions and sides, roles of the day other than the ones they had, clubs
-// of several competitions' suspensions.
+// positions and sides, unknown characteristics, roles of the day other than
+// the ones they had, clubs of several competitions' suspensions.
 TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
     for (uint32_t semente = 1; semente <= 60; ++semente) {
         Gerador g;
@@ -216,8 +216,8 @@ TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
                 const int p = novojogador(w, t, r == 0 ? 5 + g.Random(3) : g.Random(5),
                                           g.Random(140) - 10, 5 + g.Random(100), lado, g.Random(3));
                 jogador_& j = w.jogadores[p];
-                j.caract1 = g.Random(16);
-                j.caract2 = g.Random(16);
+                j.caract1 = g.Random(20) - 2;
+                j.caract2 = g.Random(20) - 2;
                 j.amarelos[1] = g.Random(10) == 0 ? 3 : 0;
                 j.suspensoes[1] = g.Random(12) == 0 ? 1 : 0;
             }
