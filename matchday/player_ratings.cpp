@@ -31,35 +31,41 @@ void estatistica(World& w, int jogador, int time, int campeonato, const char* co
         w.rodadaatual.addestatjogador(w, jogador, time, campeonato, codigo);
 }
 
-// The rows of lancesrodada that name the player, ascending: his own events
-// and the substitutions that bring him on. The index catches up with the
-// events added since its last use; the batch's start empties it with the
-// events.
-const std::vector<int32_t>& lancesdo(const World& w, int jogador) {
+// The index of the day's events by player (estadorodada_::pontaslances),
+// brought up to date: the events added since its last use join the chains
+// of the players they name (their own player, and the player a substitution
+// brings on). The batch's start empties it with the events.
+const estadorodada_& indicelances(const World& w) {
     const auto& r = w.rodadaatual;
     if (r.lancesindexados > w.lancesrodada.size()) esvazialances(r);
-    auto anota = [&](int32_t p, size_t i) {
-        if (p < 1 || p >= static_cast<int32_t>(w.jogadores.size())) return;
-        if (static_cast<size_t>(p) >= r.lancesporjogador.size()) {
-            // Room for the player table's own room (a season's youngsters),
-            // so that the index is not moved again as they arrive.
-            r.lancesporjogador.reserve(std::max(w.jogadores.capacity(), w.jogadores.size()));
-            r.lancesporjogador.resize(w.jogadores.size());
-        }
-        std::vector<int32_t>& l = r.lancesporjogador[static_cast<size_t>(p)];
-        if (l.empty()) r.lancestocados.push_back(p);
-        l.push_back(static_cast<int32_t>(i));
-    };
-    for (; r.lancesindexados < w.lancesrodada.size(); ++r.lancesindexados) {
-        const lance_& l = w.lancesrodada[r.lancesindexados];
-        anota(l.jogador, r.lancesindexados);
-        if ((l.tipo == 19 || l.tipo == 20) && l.detalhe != l.jogador)
-            anota(l.detalhe, r.lancesindexados);
+    const size_t n = w.lancesrodada.size();
+    if (r.lancesindexados == n) return r;
+    const size_t jogadores = w.jogadores.size();
+    if (r.pontaslances.size() < jogadores) {
+        // Room for the player table's own room (a season's youngsters),
+        // so that the index is not moved again as they arrive.
+        r.pontaslances.reserve(std::max(w.jogadores.capacity(), jogadores));
+        r.pontaslances.resize(jogadores);
     }
-    static const std::vector<int32_t> nenhum;
-    return jogador >= 0 && static_cast<size_t>(jogador) < r.lancesporjogador.size()
-               ? r.lancesporjogador[static_cast<size_t>(jogador)]
-               : nenhum;
+    r.proximolance.resize(2 * n, -1);
+    auto anota = [&](int32_t p, int32_t elo) {
+        if (p < 1 || static_cast<size_t>(p) >= jogadores) return;
+        estadorodada_::pontalances_& ponta = r.pontaslances[static_cast<size_t>(p)];
+        if (ponta.ultimo < 0) {
+            ponta.primeiro = elo;
+            r.lancestocados.push_back(p);
+        } else {
+            r.proximolance[static_cast<size_t>(ponta.ultimo)] = elo;
+        }
+        ponta.ultimo = elo;
+    };
+    for (; r.lancesindexados < n; ++r.lancesindexados) {
+        const lance_& l = w.lancesrodada[r.lancesindexados];
+        const auto elo = static_cast<int32_t>(2 * r.lancesindexados);
+        anota(l.jogador, elo);
+        if ((l.tipo == 19 || l.tipo == 20) && l.detalhe != l.jogador) anota(l.detalhe, elo + 1);
+    }
+    return r;
 }
 
 // arred(n * 0.5L), arred(n * 0.1L) and arred(n * 0.05L) of a match's shots:
@@ -98,8 +104,12 @@ Lances lancesjogador(const World& w, int jogador) {
     Lances r;
     int entrou = -1;
     bool primeira = true;
-    for (const int32_t i : lancesdo(w, jogador)) {
-        const lance_& l = w.lancesrodada[static_cast<size_t>(i)];
+    const estadorodada_& ix = indicelances(w);
+    if (jogador < 0 || static_cast<size_t>(jogador) >= ix.pontaslances.size()) return r;
+    // His events in rows ascending: the chain's links, each row's link over 2.
+    for (int32_t elo = ix.pontaslances[static_cast<size_t>(jogador)].primeiro; elo >= 0;
+         elo = ix.proximolance[static_cast<size_t>(elo)]) {
+        const lance_& l = w.lancesrodada[static_cast<size_t>(elo) / 2];
         if (l.jogador == jogador) {
             switch (l.tipo) {
             case 4:

@@ -31,7 +31,6 @@ void tocasom(World& w, VisaoRodada& v, const char* alias) {
 void reiniciarodada(World& w) {
     auto& r = w.rodadaatual;
     limparodada(w);
-    r.elencosvalidos = false;
     r.tempojogo = 1;
     r.jogoshumanos.clear();
     r.filapenaltis.clear();
@@ -327,8 +326,6 @@ void fecharodada(World& w, VisaoRodada& v) {
     // played: the flag waits for the next day's lineups.
     // Only a player in play ever takes part in a match.
     for (const int32_t p : jogadoresemjogo(w)) w.jogadores[static_cast<size_t>(p)].jogou = 0;
-    // Between rounds players change clubs.
-    w.rodadaatual.elencosvalidos = false;
     w.rodadaatual.passo = static_cast<int32_t>(PassoRodada::fim);
     v.atualiza(w);
 }

@@ -39,25 +39,6 @@ void creditacaixa(World& w, int time, int64_t unidades) {
     if (w.timeValido(time)) w.times[time].caixa += paraMoeda(unidades);
 }
 
-// The players of each club, in row order: one pass over the players for
-// the whole round (its batches and states share it; nobody changes clubs
-// while a round is played).
-const std::vector<std::vector<int>>& jogadoresporclube(World& w) {
-    auto& r = w.rodadaatual;
-    if (r.elencosvalidos && r.elencos.size() == w.times.size()) return r.elencos;
-    std::vector<std::vector<int>>& lista = r.elencos;
-    // Each club's list keeps its room from the previous round.
-    lista.resize(w.times.size());
-    for (std::vector<int>& l : lista) l.clear();
-    const size_t clubes = lista.size();
-    for (const int32_t p : jogadoresemjogo(w)) {
-        const size_t t = static_cast<size_t>(w.jogadores[static_cast<size_t>(p)].time);
-        if (t < clubes) lista[t].push_back(p);
-    }
-    r.elencosvalidos = true;
-    return lista;
-}
-
 // The Sunday wage bill, interest and the pre-season friendlies' wages.
 void pagasalarios(World& w, int time) {
     financa_* f = financa(w, time);
@@ -259,14 +240,13 @@ void recupera(World& w, jogador_& j, bool computador) {
 bool computador(const World& w, int time) { return w.timeValido(time) && !w.times[time].humano; }
 
 // Energy of both sides of a slot, in player row order.
-void recuperaenergiaslot(World& w, int jogo, const std::vector<std::vector<int>>& porclube) {
+void recuperaenergiaslot(World& w, int jogo) {
     const jogos& s = w.jogosrodada[jogo];
-    static const std::vector<int> nenhum;
-    auto lista = [&](int t) -> const std::vector<int>& {
-        return t >= 0 && t < static_cast<int>(porclube.size()) ? porclube[t] : nenhum;
-    };
-    const std::vector<int>& a = lista(s.time1);
-    const std::vector<int>& b = s.time2 == s.time1 ? nenhum : lista(s.time2);
+    static const std::vector<int32_t> nenhum;
+    // Each club's own list, ascending (the list of the players in play is
+    // brought up to date by the first, so the second moves nothing of it).
+    const std::vector<int32_t>& a = elencoclube(w, s.time1);
+    const std::vector<int32_t>& b = s.time2 == s.time1 ? nenhum : elencoclube(w, s.time2);
     // Each list holds its club's players only, read in one merged row order
     // (a player is in one club only).
     const bool ca = computador(w, s.time1), cb = computador(w, s.time2);
@@ -289,7 +269,7 @@ void recuperaenergia(World& w, int jogador) {
 
 void recuperaenergiajogo(World& w, int jogo) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
-    recuperaenergiaslot(w, jogo, jogadoresporclube(w));
+    recuperaenergiaslot(w, jogo);
 }
 
 int decideconfronto(int a, int b, int c, int d) {
@@ -463,7 +443,6 @@ void fimrodada(World& w, VisaoRodada& v) {
     if (!r.semtela) r.periodo = "Fim de jogo";
 
     const bool domingo = diadasemana(datahoje(w)) == 1;
-    const auto& porclube = jogadoresporclube(w);
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     for (int j = 1; j <= n; ++j) {
         const jogos s = w.jogosrodada[j];
@@ -527,7 +506,7 @@ void fimrodada(World& w, VisaoRodada& v) {
         if (w.times[e.time1].estilo == 2) e.posse[0] = arred(e.posse[0] * 0.7L);
         if (w.times[e.time2].estilo == 2) e.posse[1] = arred(e.posse[1] * 0.7L);
 
-        recuperaenergiaslot(w, j, porclube);
+        recuperaenergiaslot(w, j);
     }
     if (!r.semtela && w.geral.som) v.som(w, "fimjogo");
 

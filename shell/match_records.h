@@ -252,15 +252,19 @@ struct estadorodada_ {
     bool emtique = false;               // a clock tick is running
     bool intervaloativo = false;        // the half-time pass of the live screens
     int32_t passo = 0;                  // where the round stands (PassoRodada)
-    // Every club's players in row order, listed once for the round being
-    // played (nobody changes clubs during a round); empty until first asked.
-    std::vector<std::vector<int>> elencos;
-    bool elencosvalidos = false;
     // lancesrodada by player (his own events, and the substitutions that
     // bring him on), rows ascending, for the rows 0 .. lancesindexados - 1;
-    // emptied with the batch's events.
-    mutable std::vector<std::vector<int32_t>> lancesporjogador;
-    mutable std::vector<int32_t> lancestocados;  // players whose list is not empty
+    // emptied with the batch's events. Each player's rows are a chain of
+    // links: link 2 * row names the event's player, link 2 * row + 1 the
+    // player coming on; pontaslances[player] holds his first and last link
+    // (-1 for none) and proximolance[link] the link after it (-1 at the end).
+    struct pontalances_ {
+        int32_t primeiro = -1;
+        int32_t ultimo = -1;
+    };
+    mutable std::vector<pontalances_> pontaslances;
+    mutable std::vector<int32_t> proximolance;
+    mutable std::vector<int32_t> lancestocados;  // players whose chain is not empty
     mutable size_t lancesindexados = 0;
     // The fixtures dated `datapartidashoje` while `partidas` held
     // `numpartidashoje` rows (fixtures are only appended).
@@ -274,8 +278,9 @@ struct estadorodada_ {
 
 // Empties the index of the day's events by player.
 inline void esvazialances(const estadorodada_& r) {
-    for (int32_t p : r.lancestocados) r.lancesporjogador[static_cast<size_t>(p)].clear();
+    for (int32_t p : r.lancestocados) r.pontaslances[static_cast<size_t>(p)] = {};
     r.lancestocados.clear();
+    r.proximolance.clear();
     r.lancesindexados = 0;
 }
 

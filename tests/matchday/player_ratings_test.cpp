@@ -46,6 +46,41 @@ TEST(Resumo, AnInjuredPlayerAndHisReplacementShareTheTicks) {
     EXPECT_EQ(resumojogador(j.w, depois).ticks, 42);
 }
 
+TEST(Resumo, EachBatchReadsOnlyItsOwnEvents) {
+    // The events of a batch are read by player as they are added; the next
+    // batch starts from its own events, whether it starts with the batch's
+    // emptying or finds fewer events than were read.
+    Jogo j;
+    const int a = novojogador(j.w, j.casa, 3, 50), b = novojogador(j.w, j.casa, 3, 50),
+              c = novojogador(j.w, j.casa, 3, 50);
+    j.evento(4, j.casa, a, -1, 10);
+    j.evento(19, j.casa, a, b, 90);
+    j.evento(4, j.casa, b, -1, 120);
+    j.evento(13, j.casa, b, 1, 130);
+    EXPECT_EQ(resumojogador(j.w, a).gols, 1);
+    EXPECT_EQ(resumojogador(j.w, b).ticks, 92);
+    for (const bool esvazia : {true, false}) {
+        SCOPED_TRACE(esvazia);
+        j.w.lancesrodada.clear();
+        if (esvazia) esvazialances(j.w.rodadaatual);
+        j.evento(19, j.casa, b, a, 30);  // a on for b
+        j.evento(13, j.casa, c, 2, 40);
+        const resumo_ ra = resumojogador(j.w, a), rb = resumojogador(j.w, b);
+        EXPECT_EQ(ra.gols, 0);
+        EXPECT_EQ(ra.ticks, 152);
+        EXPECT_EQ(rb.gols, 0);
+        EXPECT_EQ(rb.amarelos, 0);
+        EXPECT_EQ(rb.ticks, 30);
+        EXPECT_EQ(cartoesjogador(j.w, c).vermelhos, 1);
+        // A later event of the batch joins the chains already read.
+        j.evento(4, j.casa, a, -1, 50);
+        j.evento(19, j.casa, a, b, 100);
+        EXPECT_EQ(resumojogador(j.w, a).gols, 1);
+        EXPECT_EQ(resumojogador(j.w, a).ticks, 70);
+        EXPECT_EQ(resumojogador(j.w, b).ticks, 30);
+    }
+}
+
 TEST(Nota, ALateSubstituteWithoutGoalGetsNoRating) {
     Jogo j;
     const int a = novojogador(j.w, j.casa, 3, 50), b = novojogador(j.w, j.casa, 3, 50);
