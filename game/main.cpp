@@ -12,12 +12,14 @@
 #include "platform/places.h"
 #include "platform/services.h"
 #include "season/screens/season_screens.h"
+#include "shell/memory.h"
 #include "shell/random.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/user_places.h"
 
 int main(int argc, char** argv) {
+    vz::preparamemoria(size_t{64} << 20);  // a new career's tables and a season's growth
     vz::Application app(argc, argv, "Varzelan 2011");
     // Each user's own folders, unless a checkout asks to keep everything in
     // the program's folder.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "lab/lab_command.h"
+#include "shell/memory.h"
 
 namespace lab {
 
@@ -45,6 +46,7 @@ void usage(std::FILE* saida) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    vz::preparamemoria(size_t{64} << 20);  // a new career's tables and a season's growth
     if (argc < 2 || pedeajuda(argv[1])) {
         usage(stdout);
         return 0;

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "shell/disk.h"
+#include "shell/memory.h"
 #include "shell/world.h"
 
 #if defined(__linux__)
@@ -343,6 +344,8 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
         r.mensagem = kMsgErroCarregar;
         return r;
     }
+    // Room for the tables the file holds and for their growth in play.
+    preparamemoria(2 * static_cast<size_t>(arquivo.tamanho()) + (size_t{32} << 20));
     World novo;
     if (!lejogo(arquivo, novo)) {
         r.resultado = Carregou::invalido;
