@@ -148,7 +148,7 @@ struct Leitor {
         }
         v.clear();
         v.reserve(static_cast<size_t>(n) + folga);
-        if (folga > 0) paginasgrandes(v.data(), v.capacity() * sizeof(T));
+        paginasgrandes(v.data(), v.capacity() * sizeof(T));
         // The rows come through a small block that stays in the cache and
         // are appended from it: the table's memory is written once, not
         // zeroed first and then read over.
@@ -175,17 +175,20 @@ struct Leitor {
 // moved to a larger block (and its pages touched again) several times in the
 // first season after a load. Only the rows written are ever touched: the
 // room costs address space, not memory. `jogos` is the season's matches,
-// about 16 a club row.
+// about 16 a club row; the archives of the season's end grow by a row or
+// two a club.
 size_t folgadatabela(std::string_view tabela, size_t jogos) {
     struct Linhas {
         std::string_view tabela;
-        size_t porjogo;
+        size_t por16jogos;  // rows per 16 matches (per club)
     };
-    static constexpr Linhas kPorJogo[] = {
-        {"sumulas", 1},   {"resultados", 1},       {"lances", 12},    {"atuacoes", 22},
-        {"estatgols", 1}, {"atuacoesreservas", 6}, {"estatjogos", 3}, {"historicojogadores", 2}};
-    for (const Linhas& l : kPorJogo)
-        if (l.tabela == tabela) return l.porjogo * jogos;
+    static constexpr Linhas kLinhas[] = {
+        {"sumulas", 16},          {"resultados", 16},         {"lances", 192},
+        {"atuacoes", 352},        {"estatgols", 16},          {"atuacoesreservas", 96},
+        {"estatjogos", 48},       {"historicojogadores", 32}, {"colocacoes", 2},
+        {"historicotecnicos", 2}, {"trocastecnicos", 1},      {"historicotransferencias", 1}};
+    for (const Linhas& l : kLinhas)
+        if (l.tabela == tabela) return l.por16jogos * jogos / 16;
     return 0;
 }
 
