@@ -44,6 +44,11 @@ std::vector<int> elenco(const World& w, int time) {
             if (w.jogadores[p].time == time) v.push_back(static_cast<int>(p));
         return v;
     }
+    if (static_cast<size_t>(time) < w.times.size()) {
+        // A club's (or national team's) players are kept listed, in row order.
+        const std::vector<int32_t>& l = elencoclube(w, time);
+        return {l.begin(), l.end()};
+    }
     for (const int32_t p : jogadoresemjogo(w))
         if (w.jogadores[static_cast<size_t>(p)].time == time) v.push_back(p);
     return v;
@@ -173,11 +178,10 @@ void vendelistados(World& w, int time) {
     const time_* c = clube(w, time);
     if (!c) return;
     const int n = w.geral.formato == 2 ? 20 : 10;
+    // Listed before any sale: a sale changes the club's list.
     std::vector<int> listados;
-    for (const int32_t p : jogadoresemjogo(w))
-        if (w.jogadores[static_cast<size_t>(p)].time == time &&
-            w.jogadores[static_cast<size_t>(p)].avenda)
-            listados.push_back(p);
+    for (const int32_t p : elencoclube(w, time))
+        if (w.jogadores[static_cast<size_t>(p)].avenda) listados.push_back(p);
     for (int p : listados) {
         const jogador_& j = w.jogadores[static_cast<size_t>(p)];
         const int64_t diff = unidadesarredondadas(j.precovenda) - unidadesarredondadas(j.passe);
