@@ -1,11 +1,14 @@
 #include "club/player_life.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "club/internal.h"
 #include "club/loans.h"
+#include "club/player_growth.h"
 #include "club/values.h"
 #include "shell/players_in_play.h"
 
@@ -15,40 +18,83 @@ using namespace economia_interno;
 
 namespace {
 
-// Divisor of the growth by calendar and club (computer club of level 21 or
-// more, of level 19..20, any other club).
-int divisorevolucao(const World& w, const time_& c) {
+// Row of the growth's divisor (kDivisores) by calendar and club (computer
+// club of level 21 or more, of level 19..20, any other club).
+int linhadivisor(const World& w, const time_& c) {
     const bool estaduais = w.geral.estaduaison != 0;
     const bool formato2 = w.geral.formato == 2;
-    static constexpr int kDivisor[4][3] = {{35, 37, 43}, {22, 24, 25}, {28, 30, 35}, {15, 18, 20}};
     const int linha = (estaduais ? 0 : 2) + (formato2 ? 0 : 1);
     int coluna = 2;
     if (!c.humano && c.nivel >= 21)
         coluna = 0;
     else if (!c.humano && c.nivel >= 19)
         coluna = 1;
-    return kDivisor[linha][coluna];
+    return linha * 3 + coluna;
 }
 
-// Numerator of the growth by age (17..31) and club level.
-int numeradorevolucao(int idade, int nivel) {
-    static constexpr int kPorIdade[15][4] = {
-        {11, 10, 9, 4}, {10, 9, 8, 3}, {9, 7, 7, 2}, {8, 6, 6, 1}, {7, 6, 6, 1},
-        {6, 6, 6, 1},   {5, 6, 6, 1},  {5, 6, 6, 1}, {5, 5, 6, 1}, {5, 5, 5, 1},
-        {5, 5, 5, 1},   {5, 5, 5, 1},  {4, 5, 5, 1}, {4, 5, 5, 1}, {4, 5, 5, 1}};
-    if (idade < 17 || idade > 31) return 0;
-    int coluna = 3;
-    if (nivel >= 18)
-        coluna = 0;
-    else if (nivel >= 15)
-        coluna = 1;
-    else if (nivel >= 11)
-        coluna = 2;
-    return kPorIdade[idade - 17][coluna];
+// Numerator of the growth by age (17..31) and the club level's column.
+constexpr int kPorIdade[15][4] = {{11, 10, 9, 4}, {10, 9, 8, 3}, {9, 7, 7, 2}, {8, 6, 6, 1},
+                                  {7, 6, 6, 1},   {6, 6, 6, 1},  {5, 6, 6, 1}, {5, 6, 6, 1},
+                                  {5, 5, 6, 1},   {5, 5, 5, 1},  {5, 5, 5, 1}, {5, 5, 5, 1},
+                                  {4, 5, 5, 1},   {4, 5, 5, 1},  {4, 5, 5, 1}};
+constexpr int kMaxNumerador = 11;
+
+int colunanumerador(int nivel) {
+    if (nivel >= 18) return 0;
+    if (nivel >= 15) return 1;
+    if (nivel >= 11) return 2;
+    return 3;
+}
+
+int numeradorevolucao(int idade, int coluna) {
+    return (idade < 17 || idade > 31) ? 0 : kPorIdade[idade - 17][coluna];
 }
 
 // The single-precision sums of the accumulator.
 float somafloat(float a, double b) { return static_cast<float>(static_cast<double>(a) + b); }
+
+// The growth of a day as the sums give it: the numerator over the divisor,
+// played, top morale, less the strength band's discount, at least 0.01.
+float crescimentocalculado(int numerador, int divisor, bool jogou, bool moralalta, int faixa) {
+    static constexpr double kDesconto[4] = {-0.05, -0.04, -0.03, -0.02};
+    float g = static_cast<float>(static_cast<double>(numerador) / divisor);
+    if (jogou) g = somafloat(g, 0.05);
+    if (moralalta) g = somafloat(g, 0.01);
+    if (faixa < 4) g = somafloat(g, kDesconto[faixa]);
+    if (g <= 0) g = 0.01f;
+    return g;
+}
+
+// Every growth of a day, worked out once.
+struct TabelaCrescimento {
+    float g[kMaxNumerador + 1][crescimento_interno::kNumDivisores][2][2][5];
+    TabelaCrescimento() {
+        for (int n = 0; n <= kMaxNumerador; ++n)
+            for (int d = 0; d < crescimento_interno::kNumDivisores; ++d)
+                for (int jg = 0; jg < 2; ++jg)
+                    for (int m = 0; m < 2; ++m)
+                        for (int f = 0; f < 5; ++f)
+                            g[n][d][jg][m][f] = crescimentocalculado(
+                                n, crescimento_interno::kDivisores[d], jg != 0, m != 0, f);
+    }
+};
+
+const TabelaCrescimento& tabelacrescimento() {
+    static const TabelaCrescimento t;
+    return t;
+}
+
+// The band of the strength's discount for 0..100.
+constexpr auto kFaixaForca = [] {
+    std::array<uint8_t, 101> f{};
+    for (int forca = 0; forca <= 100; ++forca)
+        f[static_cast<size_t>(forca)] = forca >= 71   ? 0
+                                        : forca >= 51 ? 1
+                                        : forca >= 41 ? 2
+                                        : forca >= 30 ? 3
+                                                      : 4;
+    return f;
+}();
 
 // Base strength of a youth player by the club's juniors.
 int forcajunior(World& w, int clube) {
@@ -121,13 +167,13 @@ namespace {
 
 // What the growth of a player reads from his club.
 struct ClubeEvolucao {
-    int nivel = 0;
-    int divisor = 1;
+    int coluna = 3;   // of the numerator
+    int divisor = 2;  // row of kDivisores
     int divisao = 0;
 };
 
 ClubeEvolucao clubeevolucao(const World& w, const time_& c) {
-    return {c.nivel, divisorevolucao(w, c), c.divisao};
+    return {colunanumerador(c.nivel), linhadivisor(w, c), c.divisao};
 }
 
 // The strength cap of the club's division (limiteforca).
@@ -141,21 +187,9 @@ bool abaixodolimite(int divisao, int forca) {
     }
 }
 
-void evoluide(jogador_& j, const ClubeEvolucao& c) {
-    float g =
-        static_cast<float>(static_cast<double>(numeradorevolucao(j.idade, c.nivel)) / c.divisor);
-    if (j.jogou) g = somafloat(g, 0.05);
-    if (j.moral == 3) g = somafloat(g, 0.01);
-    if (j.forca >= 71 && j.forca <= 100)
-        g = somafloat(g, -0.05);
-    else if (j.forca >= 51 && j.forca <= 70)
-        g = somafloat(g, -0.04);
-    else if (j.forca >= 41 && j.forca <= 50)
-        g = somafloat(g, -0.03);
-    else if (j.forca >= 30 && j.forca <= 40)
-        g = somafloat(g, -0.02);
-    if (g <= 0) g = 0.01f;
-
+void evoluide(jogador_& j, const ClubeEvolucao& c, const TabelaCrescimento& t) {
+    const float g = t.g[numeradorevolucao(j.idade, c.coluna)][c.divisor][j.jogou != 0][j.moral == 3]
+                       [crescimento_interno::faixacrescimento(j.forca)];
     j.evolucao = somafloat(j.evolucao, g);
     if (j.evolucao >= 1) {
         if (j.forca < 100 && abaixodolimite(c.divisao, j.forca)) {
@@ -172,6 +206,20 @@ void evoluide(jogador_& j, const ClubeEvolucao& c) {
 
 }  // namespace
 
+namespace crescimento_interno {
+
+int faixacrescimento(int forca) {
+    const auto f = static_cast<uint32_t>(forca);
+    return f <= 100u ? kFaixaForca[f] : 4;
+}
+
+float crescimentodia(int numerador, int linhadivisor, bool jogou, bool moralalta, int forca) {
+    return tabelacrescimento()
+        .g[numerador][linhadivisor][jogou][moralalta][faixacrescimento(forca)];
+}
+
+}  // namespace crescimento_interno
+
 bool limiteforca(const World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return true;
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
@@ -183,7 +231,7 @@ void evoluijogador(World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return;
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     if (!w.timeValido(j.time)) return;
-    evoluide(j, clubeevolucao(w, w.times[static_cast<size_t>(j.time)]));
+    evoluide(j, clubeevolucao(w, w.times[static_cast<size_t>(j.time)]), tabelacrescimento());
 }
 
 void envelhece(World& w, int jogador) {
@@ -226,6 +274,7 @@ void evoluijogadores(World& w) {
     const int n = std::min<int>(w.numTimesEmJogo(), static_cast<int>(w.times.size()));
     std::vector<ClubeEvolucao> clubes(static_cast<size_t>(std::max(n, 0)));
     std::vector<uint8_t> cresce(clubes.size(), 0);
+    const TabelaCrescimento& tabela = tabelacrescimento();
     for (int t = 0; t < n; ++t) {
         const time_& c = w.times[static_cast<size_t>(t)];
         if (tipo == 1 && c.divisao <= 0) continue;
@@ -237,7 +286,7 @@ void evoluijogadores(World& w) {
         const int t = j.time;
         if (t < 0 || t >= n || !cresce[static_cast<size_t>(t)]) continue;
         if (j.idade <= 31)
-            evoluide(j, clubes[static_cast<size_t>(t)]);
+            evoluide(j, clubes[static_cast<size_t>(t)], tabela);
         else
             envelhece(w, p);
     }

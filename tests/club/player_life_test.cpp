@@ -2,7 +2,13 @@
 // who replaces a retiring one, and the death of an old player.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
 #include "club/loans.h"
+#include "club/player_growth.h"
 #include "club/player_life.h"
 #include "tests/club/small_world.h"
 #include "tests/support/scripted_random.h"
@@ -109,6 +115,44 @@ TEST(Evoluijogador, ACappedPlayerKeepsOnlyTheFraction) {
     b.p().idade = 33;  // decline 3.0 / 30 a round
     for (int r = 0; r < 3; ++r) envelhece(b.w, b.jog);
     EXPECT_GE(b.p().forca, 99);
+}
+
+// The growth read from the table is, bit for bit, the one the sums give: the
+// numerator over the divisor in double, rounded to single precision, then
+// each adjustment added in double and rounded again, over every numerator,
+// divisor, flag and any strength.
+TEST(Evoluijogador, TheGrowthTableGivesTheSumsBitForBit) {
+    using namespace vz::crescimento_interno;
+    auto soma = [](float a, double b) { return static_cast<float>(static_cast<double>(a) + b); };
+    auto calculado = [&](int numerador, int divisor, bool jogou, bool moralalta, int forca) {
+        float g = static_cast<float>(static_cast<double>(numerador) / divisor);
+        if (jogou) g = soma(g, 0.05);
+        if (moralalta) g = soma(g, 0.01);
+        if (forca >= 71 && forca <= 100)
+            g = soma(g, -0.05);
+        else if (forca >= 51 && forca <= 70)
+            g = soma(g, -0.04);
+        else if (forca >= 41 && forca <= 50)
+            g = soma(g, -0.03);
+        else if (forca >= 30 && forca <= 40)
+            g = soma(g, -0.02);
+        if (g <= 0) g = 0.01f;
+        return g;
+    };
+    std::vector<int> forcas = {INT_MIN, INT_MIN + 1, -1000, INT_MAX - 1, INT_MAX, 1000};
+    for (int f = -5; f <= 130; ++f) forcas.push_back(f);
+    int diferentes = 0;
+    for (int n = 0; n <= 11; ++n)
+        for (int d = 0; d < kNumDivisores; ++d)
+            for (const bool jogou : {false, true})
+                for (const bool moral : {false, true})
+                    for (const int f : forcas) {
+                        const float esperado = calculado(n, kDivisores[d], jogou, moral, f);
+                        const float lido = crescimentodia(n, d, jogou, moral, f);
+                        if (std::bit_cast<uint32_t>(esperado) != std::bit_cast<uint32_t>(lido))
+                            ++diferentes;
+                    }
+    EXPECT_EQ(diferentes, 0);
 }
 
 TEST(Envelhece, DeclineByAgeStrengthAndCalendar) {
