@@ -100,11 +100,10 @@ struct Lances {
     resumo_ resumo;
     cartoes_ cartoes;
 };
-Lances lancesjogador(const World& w, int jogador) {
+Lances lancesjogador(const World& w, const estadorodada_& ix, int jogador) {
     Lances r;
     int entrou = -1;
     bool primeira = true;
-    const estadorodada_& ix = indicelances(w);
     if (jogador < 0 || static_cast<size_t>(jogador) >= ix.pontaslances.size()) return r;
     // His events in rows ascending: the chain's links, each row's link over 2.
     for (int32_t elo = ix.pontaslances[static_cast<size_t>(jogador)].primeiro; elo >= 0;
@@ -153,7 +152,42 @@ Lances lancesjogador(const World& w, int jogador) {
     return r;
 }
 
-float notajogador(World& w, int jogador, int jogo, int time, int c, const resumo_& r);
+Lances lancesjogador(const World& w, int jogador) {
+    return lancesjogador(w, indicelances(w), jogador);
+}
+
+// What the ratings of one side's players read of their match, taken once
+// for the side: its goals and the other side's, and how the side compares
+// in possession, balls won and shots.
+struct LadoJogo {
+    int meusgols, golsdele;
+    int chutesdele;
+    int posse;            // the sign of the side's possession less the other side's
+    int roubadas;         // the same of the balls won
+    bool defendeumetade;  // the other side's shots saved outnumber half its shots
+    bool abaixodecimo;    // fewer goals than a tenth of the side's shots
+    bool abaixovigesimo;  // fewer goals than a twentieth of them
+};
+
+int sinal(int a, int b) { return a > b ? 1 : a < b ? -1 : 0; }
+
+// `time` is the home club of slot `jogo` or else its away side.
+LadoJogo ladojogo(const jogos& s, int time) {
+    const int eu = time == s.time1 ? 0 : 1;
+    const int ele = 1 - eu;
+    LadoJogo l{};
+    l.meusgols = eu == 0 ? s.gols1 : s.gols2;
+    l.golsdele = eu == 0 ? s.gols2 : s.gols1;
+    l.chutesdele = s.chutes[ele];
+    l.posse = sinal(s.posse[eu], s.posse[ele]);
+    l.roubadas = sinal(s.roubadas[eu], s.roubadas[ele]);
+    l.defendeumetade = l.chutesdele - l.golsdele > metadechutes(l.chutesdele);
+    l.abaixodecimo = l.meusgols < decimochutes(s.chutes[eu]);
+    l.abaixovigesimo = l.meusgols < vigesimochutes(s.chutes[eu]);
+    return l;
+}
+
+float notajogador(World& w, const jogador_& j, int c, const LadoJogo& lado, const resumo_& r);
 
 }  // namespace
 
@@ -162,21 +196,19 @@ cartoes_ cartoesjogador(const World& w, int jogador) { return lancesjogador(w, j
 resumo_ resumojogador(const World& w, int jogador) { return lancesjogador(w, jogador).resumo; }
 
 float notajogador(World& w, int jogador, int jogo, int time, int c) {
-    return notajogador(w, jogador, jogo, time, c, resumojogador(w, jogador));
+    if (!w.jogadorValido(jogador) || jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size()))
+        return 0.0f;
+    return notajogador(w, w.jogadores[jogador], c, ladojogo(w.jogosrodada[jogo], time),
+                       resumojogador(w, jogador));
 }
 
 namespace {
 
-// notajogador with the player's summary of the match already taken.
-float notajogador(World& w, int jogador, int jogo, int time, int c, const resumo_& r) {
-    if (!w.jogadorValido(jogador) || jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size()))
-        return 0.0f;
-    const jogos& s = w.jogosrodada[jogo];
-    const jogador_& j = w.jogadores[jogador];
-    const int eu = time == s.time1 ? 0 : 1;
-    const int ele = 1 - eu;
-    const int meusgols = eu == 0 ? s.gols1 : s.gols2;
-    const int golsdele = eu == 0 ? s.gols2 : s.gols1;
+// A valid player's rating with his side's view of the match and his summary
+// of it already taken.
+float notajogador(World& w, const jogador_& j, int c, const LadoJogo& lado, const resumo_& r) {
+    const int meusgols = lado.meusgols;
+    const int golsdele = lado.golsdele;
     if (c < 1 || c > 25) c = codigopadrao(j.posicao);
     auto em = [&](int de, int ate) { return c >= de && c <= ate; };
     auto sorte = [&](int n) { return w.rng.Random(n) == 1; };
@@ -191,28 +223,28 @@ float notajogador(World& w, int jogador, int jogo, int time, int c, const resumo
     if (j.posicao != requisitosposicao[c].posicao) nota -= 1.5;
 
     if (em(10, 17)) {
-        if (s.posse[eu] > s.posse[ele]) {
+        if (lado.posse > 0) {
             nota += sorte(3) ? 0.5 : 1.0;
             if (j.funcao == 0) nota += 0.5;
-        } else if (s.posse[eu] < s.posse[ele]) {
+        } else if (lado.posse < 0) {
             nota -= sorte(3) ? 1.0 : 0.5;
             if (j.funcao == 0) nota -= 0.5;
         }
     }
     if (em(1, 13)) {
-        if (s.roubadas[eu] > s.roubadas[ele]) {
+        if (lado.roubadas > 0) {
             nota += sorte(3) ? 1.0 : 0.5;
             if (em(3, 8) && sorte(4)) nota += 0.5;
             if (em(11, 13) && sorte(4)) nota += 0.5;
-        } else if (s.roubadas[eu] < s.roubadas[ele]) {
+        } else if (lado.roubadas < 0) {
             nota -= 0.5;
             if (em(3, 8) && sorte(4)) nota -= 0.5;
             if (em(11, 13) && sorte(4)) nota -= 0.5;
         }
     }
-    const int chutesdele = s.chutes[ele];
+    const int chutesdele = lado.chutesdele;
     if (c == 1) {
-        nota += chutesdele - golsdele > metadechutes(chutesdele) ? 1.0 : -1.0;
+        nota += lado.defendeumetade ? 1.0 : -1.0;
         if (golsdele >= 4)
             nota -= 2.5;
         else if (golsdele >= 2)
@@ -224,12 +256,11 @@ float notajogador(World& w, int jogador, int jogo, int time, int c, const resumo
         if (chutesdele < 5) nota -= 1.0;
     }
     if (em(14, 25)) {
-        const int meuschutes = s.chutes[eu];
-        if (meusgols < decimochutes(meuschutes)) {
+        if (lado.abaixodecimo) {
             nota -= 1.0;
             if (em(18, 25) && sorte(3)) nota -= 0.5;
         }
-        if (meusgols < vigesimochutes(meuschutes)) {
+        if (lado.abaixovigesimo) {
             nota -= 1.0;
             if (em(18, 25) && sorte(3)) nota -= 0.5;
         }
@@ -267,24 +298,27 @@ float notajogador(World& w, int jogador, int jogo, int time, int c, const resumo
 
 void registratitulares(World& w, int sumula, int jogo) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
+    const estadorodada_& ix = indicelances(w);
+    const jogos& s = w.jogosrodada[jogo];
     for (int lado = 1; lado <= 2; ++lado) {
-        const jogos& s = w.jogosrodada[jogo];
         const int linha = lado == 1 ? s.escalacao1 : s.escalacao2;
         const int time = lado == 1 ? s.time1 : s.time2;
         if (linha < 0 || linha >= static_cast<int>(w.escalacoes.size())) continue;
+        const LadoJogo visto = ladojogo(s, time);
+        const escalacao_& e = w.escalacoes[linha];
         for (int v = 0; v < 11; ++v) {
-            const escalacao_& e = w.escalacoes[linha];
             const int p = e.titulares[v];
             if (p <= 0 || !w.jogadorValido(p)) continue;
-            const Lances lances = lancesjogador(w, p);
+            const Lances lances = lancesjogador(w, ix, p);
             const cartoes_& c = lances.cartoes;
             estatistica(w, p, w.jogadores[p].time, s.campeonato, "j");
+            const jogador_& j = w.jogadores[p];
             atuacao_ a{};
             a.sumula = sumula;
             a.jogador = p;
             a.posicao = e.posicoes[v];
-            a.nota = notajogador(w, p, jogo, time, e.posicoes[v], lances.resumo);
-            a.emcampo = w.jogadores[p].emcampo ? 1 : 0;
+            a.nota = notajogador(w, j, e.posicoes[v], visto, lances.resumo);
+            a.emcampo = j.emcampo ? 1 : 0;
             a.time = time;
             a.grau = grau(c);
             a.contusoes = c.contusoes;
@@ -306,19 +340,23 @@ void registrareservas(World& w, int sumula, int jogo) {
 
 void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> linhas) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
-    const int campeonato = w.jogosrodada[jogo].campeonato;
+    const jogos& s = w.jogosrodada[jogo];
+    const int campeonato = s.campeonato;
+    const estadorodada_& ix = indicelances(w);
     for (const int32_t i : linhas) {
         const lance_ l = w.lancesrodada[static_cast<size_t>(i)];
         if (l.jogo != jogo || (l.tipo != 19 && l.tipo != 20)) continue;
-        const Lances lances = lancesjogador(w, l.jogador);
+        const Lances lances = lancesjogador(w, ix, l.jogador);
         const cartoes_& c = lances.cartoes;
-        if (w.jogadorValido(l.jogador))
-            estatistica(w, l.jogador, w.jogadores[l.jogador].time, campeonato, "j");
+        const bool valido = w.jogadorValido(l.jogador);
+        if (valido) estatistica(w, l.jogador, w.jogadores[l.jogador].time, campeonato, "j");
         atuacaoreserva_ a{};
         a.saiu = l.jogador;
         a.entrou = l.detalhe;
         a.tick = l.tick;
-        a.nota = notajogador(w, l.jogador, jogo, l.time, -1, lances.resumo);
+        a.nota =
+            valido ? notajogador(w, w.jogadores[l.jogador], -1, ladojogo(s, l.time), lances.resumo)
+                   : 0.0f;
         a.sumula = sumula;
         a.time = l.time;
         a.grau = grau(c);
