@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #if defined(__linux__) && defined(__GLIBC__)
@@ -15,6 +16,7 @@ namespace vz {
 
 namespace {
 
+std::mutex gTrava;  // the room is made by one thread at a time
 size_t gPreparada = 0;
 
 #ifdef VZ_MEMORIA_GLIBC
@@ -45,6 +47,7 @@ void paginasgrandes(const void* inicio, size_t bytes) {
 
 void preparamemoria(size_t bytes) {
 #ifdef VZ_MEMORIA_GLIBC
+    const std::lock_guard<std::mutex> trava(gTrava);
     if (gPreparada == 0) {
         // Memory freed at the heap's top is kept, not given back: the next
         // table or list of that size takes it without a fault.
@@ -75,6 +78,9 @@ void preparamemoria(size_t bytes) {
 #endif
 }
 
-size_t memoriapreparada() { return gPreparada; }
+size_t memoriapreparada() {
+    const std::lock_guard<std::mutex> trava(gTrava);
+    return gPreparada;
+}
 
 }  // namespace vz

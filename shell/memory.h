@@ -14,8 +14,9 @@ namespace vz {
 // At least `bytes` of large-page room at the heap's top (from the first call
 // on, memory freed also stays with the program). Calls asking for no more
 // than the room already made do nothing; room that is never written costs
-// address space, not memory. Safe to call at any time, from the thread that
-// loads the careers.
+// address space, not memory. Safe to call at any time from any thread; the
+// room is made in the heap the calling thread allocates from (the program
+// and its loads call it from the main thread).
 void preparamemoria(size_t bytes);
 
 // The room made so far, in bytes (0 on a system where it cannot be made).
