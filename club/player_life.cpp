@@ -32,11 +32,11 @@ int linhadivisor(const World& w, const time_& c) {
     return linha * 3 + coluna;
 }
 
-// Numerator of the growth by age (17..31) and the club level's column.
-constexpr int kPorIdade[15][4] = {{11, 10, 9, 4}, {10, 9, 8, 3}, {9, 7, 7, 2}, {8, 6, 6, 1},
-                                  {7, 6, 6, 1},   {6, 6, 6, 1},  {5, 6, 6, 1}, {5, 6, 6, 1},
-                                  {5, 5, 6, 1},   {5, 5, 5, 1},  {5, 5, 5, 1}, {5, 5, 5, 1},
-                                  {4, 5, 5, 1},   {4, 5, 5, 1},  {4, 5, 5, 1}};
+// Numerator of the growth by the club level's column and age (17..31).
+constexpr int kPorIdade[4][15] = {{11, 10, 9, 8, 7, 6, 5, 5, 5, 5, 5, 5, 4, 4, 4},
+                                  {10, 9, 7, 6, 6, 6, 6, 6, 5, 5, 5, 5, 5, 5, 5},
+                                  {9, 8, 7, 6, 6, 6, 6, 6, 6, 5, 5, 5, 5, 5, 5},
+                                  {4, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}};
 constexpr int kMaxNumerador = 11;
 
 int colunanumerador(int nivel) {
@@ -46,8 +46,10 @@ int colunanumerador(int nivel) {
     return 3;
 }
 
-int numeradorevolucao(int idade, int coluna) {
-    return (idade < 17 || idade > 31) ? 0 : kPorIdade[idade - 17][coluna];
+// The numerator at an age from the column's ages.
+inline int numeradorevolucao(int idade, const int* coluna) {
+    const uint32_t i = static_cast<uint32_t>(idade) - 17u;
+    return i <= 14u ? coluna[i] : 0;
 }
 
 // The single-precision sums of the accumulator.
@@ -67,14 +69,15 @@ float crescimentocalculado(int numerador, int divisor, bool jogou, bool moralalt
 
 // Every growth of a day, worked out once.
 struct TabelaCrescimento {
-    float g[kMaxNumerador + 1][crescimento_interno::kNumDivisores][2][2][5];
+    // By divisor row, numerator, played, top morale and strength band.
+    float g[crescimento_interno::kNumDivisores][kMaxNumerador + 1][2][2][5];
     TabelaCrescimento() {
-        for (int n = 0; n <= kMaxNumerador; ++n)
-            for (int d = 0; d < crescimento_interno::kNumDivisores; ++d)
+        for (int d = 0; d < crescimento_interno::kNumDivisores; ++d)
+            for (int n = 0; n <= kMaxNumerador; ++n)
                 for (int jg = 0; jg < 2; ++jg)
                     for (int m = 0; m < 2; ++m)
                         for (int f = 0; f < 5; ++f)
-                            g[n][d][jg][m][f] = crescimentocalculado(
+                            g[d][n][jg][m][f] = crescimentocalculado(
                                 n, crescimento_interno::kDivisores[d], jg != 0, m != 0, f);
     }
 };
@@ -95,6 +98,11 @@ constexpr auto kFaixaForca = [] {
                                                       : 4;
     return f;
 }();
+
+inline int faixaforca(int forca) {
+    const auto f = static_cast<uint32_t>(forca);
+    return f <= 100u ? kFaixaForca[f] : 4;
+}
 
 // Base strength of a youth player by the club's juniors.
 int forcajunior(World& w, int clube) {
@@ -167,13 +175,13 @@ namespace {
 
 // What the growth of a player reads from his club.
 struct ClubeEvolucao {
-    int coluna = 3;   // of the numerator
-    int divisor = 2;  // row of kDivisores
+    const int* numeradores = nullptr;    // by age from 17
+    const float* crescimento = nullptr;  // the table's part of the club's divisor
     int divisao = 0;
 };
 
-ClubeEvolucao clubeevolucao(const World& w, const time_& c) {
-    return {colunanumerador(c.nivel), linhadivisor(w, c), c.divisao};
+ClubeEvolucao clubeevolucao(const World& w, const time_& c, const TabelaCrescimento& t) {
+    return {kPorIdade[colunanumerador(c.nivel)], &t.g[linhadivisor(w, c)][0][0][0][0], c.divisao};
 }
 
 // The strength cap of the club's division (limiteforca).
@@ -187,9 +195,11 @@ bool abaixodolimite(int divisao, int forca) {
     }
 }
 
-void evoluide(jogador_& j, const ClubeEvolucao& c, const TabelaCrescimento& t) {
-    const float g = t.g[numeradorevolucao(j.idade, c.coluna)][c.divisor][j.jogou != 0][j.moral == 3]
-                       [crescimento_interno::faixacrescimento(j.forca)];
+inline void evoluide(jogador_& j, const ClubeEvolucao& c) {
+    const int n = numeradorevolucao(j.idade, c.numeradores);
+    const int jogou = j.jogou != 0 ? 1 : 0;
+    const int moral = j.moral == 3 ? 1 : 0;
+    const float g = c.crescimento[((n * 2 + jogou) * 2 + moral) * 5 + faixaforca(j.forca)];
     j.evolucao = somafloat(j.evolucao, g);
     if (j.evolucao >= 1) {
         if (j.forca < 100 && abaixodolimite(c.divisao, j.forca)) {
@@ -208,14 +218,10 @@ void evoluide(jogador_& j, const ClubeEvolucao& c, const TabelaCrescimento& t) {
 
 namespace crescimento_interno {
 
-int faixacrescimento(int forca) {
-    const auto f = static_cast<uint32_t>(forca);
-    return f <= 100u ? kFaixaForca[f] : 4;
-}
+int faixacrescimento(int forca) { return faixaforca(forca); }
 
 float crescimentodia(int numerador, int linhadivisor, bool jogou, bool moralalta, int forca) {
-    return tabelacrescimento()
-        .g[numerador][linhadivisor][jogou][moralalta][faixacrescimento(forca)];
+    return tabelacrescimento().g[linhadivisor][numerador][jogou][moralalta][faixaforca(forca)];
 }
 
 }  // namespace crescimento_interno
@@ -231,7 +237,7 @@ void evoluijogador(World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return;
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     if (!w.timeValido(j.time)) return;
-    evoluide(j, clubeevolucao(w, w.times[static_cast<size_t>(j.time)]), tabelacrescimento());
+    evoluide(j, clubeevolucao(w, w.times[static_cast<size_t>(j.time)], tabelacrescimento()));
 }
 
 void envelhece(World& w, int jogador) {
@@ -278,7 +284,7 @@ void evoluijogadores(World& w) {
     for (int t = 0; t < n; ++t) {
         const time_& c = w.times[static_cast<size_t>(t)];
         if (tipo == 1 && c.divisao <= 0) continue;
-        clubes[static_cast<size_t>(t)] = clubeevolucao(w, c);
+        clubes[static_cast<size_t>(t)] = clubeevolucao(w, c, tabela);
         cresce[static_cast<size_t>(t)] = 1;
     }
     for (const int32_t p : jogadoresemjogo(w)) {
@@ -286,7 +292,7 @@ void evoluijogadores(World& w) {
         const int t = j.time;
         if (t < 0 || t >= n || !cresce[static_cast<size_t>(t)]) continue;
         if (j.idade <= 31)
-            evoluide(j, clubes[static_cast<size_t>(t)], tabela);
+            evoluide(j, clubes[static_cast<size_t>(t)]);
         else
             envelhece(w, p);
     }
