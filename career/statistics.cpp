@@ -1,7 +1,10 @@
 #include "career/statistics.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "career/archives.h"
@@ -17,196 +20,190 @@ namespace {
 
 constexpr int kResistencia = 12;  // the characteristic that shortens injuries
 
-// The index of `tabela` by owner: each owner's rows, ascending (a table
-// scanned for its first row of an owner finds the same row in this list),
-// and his latest row. It catches up with the rows appended since its last
-// use, and starts again when the table was emptied or replaced. `mesma(a, b)`
-// tells two rows of one owner of the same kind (competition; season and
-// club): the game never makes two, so the latest row of an owner that is of
-// the kind looked for is the one; only a damaged file can hold two, and then
-// every search reads the owner's rows in order. `ordem(row)` is a number that
-// two rows of the same kind share (the season; 0 when none orders them): an
-// index made afresh (a load) reads each owner's rows in that order and
-// compares a row only with the run of rows of its number before it.
-// `donos`: the size of the owners' table (players or managers), the room
-// the index takes at once instead of growing owner by owner.
-template <typename T, typename Dono, typename Ordem, typename Mesma>
-indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, size_t donos, Dono dono,
-                        Ordem ordem, Mesma mesma) {
-    // Owners are table rows of players or managers; a larger number comes
-    // only from a damaged file and is never looked up.
-    constexpr int32_t kMaiorDono = 1 << 22;
-    if (tabela.size() < ix.linhas ||
-        (ix.linhas > 0 && dono(tabela[ix.linhas - 1]) != ix.ultimachave)) {
-        ix.porchave.clear();
-        ix.ultima.clear();
-        ix.repetidas = false;
-        ix.linhas = 0;
-        ix.ultimachave = -1;
+// The index of a table by key (shell/world.h): a row's key is its owner (a
+// player, a manager) and its kind (a competition; a club), and the slots
+// hold the first row of each key in table order, the row a search from the
+// top finds (the game never makes two rows of one key; only a damaged file
+// holds two). A history table is indexed only in its rows of one season, the
+// season under way, the only one its rows are looked up in. The index
+// catches up with the rows appended since its last use, and starts again
+// when the table was emptied or replaced.
+//
+// How each table keys its rows: `dono` and `tipo` make the key; `temporada`
+// is the row's season (0 in the tables of one season).
+struct ChaveEstatistica {
+    static int32_t dono(const estatistica_& e) { return e.jogador; }
+    static int32_t tipo(const estatistica_& e) { return e.campeonato; }
+    static int32_t temporada(const estatistica_&) { return 0; }
+};
+struct ChaveHistoricoJogador {
+    static int32_t dono(const temporadajogador_& t) { return t.jogador; }
+    static int32_t tipo(const temporadajogador_& t) { return t.time; }
+    static int32_t temporada(const temporadajogador_& t) { return t.temporada; }
+};
+struct ChaveHistoricoTecnico {
+    static int32_t dono(const temporadatecnico_& t) { return t.tecnico; }
+    static int32_t tipo(const temporadatecnico_& t) { return t.time; }
+    static int32_t temporada(const temporadatecnico_& t) { return t.temporada; }
+};
+
+// Owners are table rows of players or managers; a larger number or a
+// negative one comes only from a damaged file and is never indexed.
+constexpr int32_t kMaiorDono = 1 << 22;
+constexpr size_t kPosicoesMinimas = 1024;
+
+bool donoindexado(int32_t dono) { return dono >= 0 && dono < kMaiorDono; }
+
+// The key's first slot: the top bits of the key times the golden ratio.
+size_t posicaoinicial(const indicelinhas_& ix, int32_t dono, int32_t tipo) {
+    const uint64_t chave =
+        (uint64_t{static_cast<uint32_t>(dono)} << 32 | static_cast<uint32_t>(tipo)) *
+        0x9E3779B97F4A7C15ull;
+    const int bits = std::countr_zero(ix.posicoes.size());
+    return static_cast<size_t>(chave >> (64 - bits));
+}
+
+// The first row of the key among the covered rows, or -1.
+template <typename K, typename T>
+int32_t procura(const indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono, int32_t tipo) {
+    if (ix.posicoes.empty() || !donoindexado(dono)) return -1;
+    const size_t mascara = ix.posicoes.size() - 1;
+    for (size_t p = posicaoinicial(ix, dono, tipo);; p = (p + 1) & mascara) {
+        const int32_t r = ix.posicoes[p];
+        if (r < 0) return -1;
+        const T& linha = tabela[static_cast<size_t>(r)];
+        if (K::dono(linha) == dono && K::tipo(linha) == tipo) return r;
     }
-    // Room for owner `chave`.
-    auto cabe = [&](size_t chave) {
-        if (chave < ix.porchave.size()) return;
-        if (ix.porchave.capacity() <= chave) {
-            ix.porchave.reserve(std::max(donos, chave + 1));
-            ix.ultima.reserve(std::max(donos, chave + 1));
+}
+
+// Puts row `r`, of a key not yet in the slots, in its slot.
+template <typename K, typename T>
+void guarda(indicelinhas_& ix, const std::vector<T>& tabela, int32_t r) {
+    const T& linha = tabela[static_cast<size_t>(r)];
+    const size_t mascara = ix.posicoes.size() - 1;
+    size_t p = posicaoinicial(ix, K::dono(linha), K::tipo(linha));
+    while (ix.posicoes[p] >= 0) p = (p + 1) & mascara;
+    ix.posicoes[p] = r;
+    ++ix.ocupadas;
+}
+
+// Room for one more key: the slots stay at most half full, doubled when
+// needed and every kept row placed again.
+template <typename K, typename T>
+void abreespaco(indicelinhas_& ix, const std::vector<T>& tabela) {
+    if (2 * (ix.ocupadas + 1) <= ix.posicoes.size()) return;
+    std::vector<int32_t> antigas(std::max(kPosicoesMinimas, 2 * ix.posicoes.size()), -1);
+    antigas.swap(ix.posicoes);
+    ix.ocupadas = 0;
+    for (const int32_t r : antigas)
+        if (r >= 0) guarda<K>(ix, tabela, r);
+}
+
+// No row covered; the slots keep their room.
+void esvazia(indicelinhas_& ix) {
+    std::fill(ix.posicoes.begin(), ix.posicoes.end(), -1);
+    ix.ocupadas = 0;
+    ix.linhas = 0;
+    ix.ultimadono = -1;
+    ix.maiortemporada = 0;
+}
+
+// The index of `tabela` brought up to date for lookups in season
+// `temporada` (0 for the tables of one season).
+template <typename K, typename T>
+indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, int32_t temporada) {
+    // The table was emptied or replaced: the last covered row is gone or
+    // is another owner's.
+    if (tabela.size() < ix.linhas ||
+        (ix.linhas > 0 && K::dono(tabela[ix.linhas - 1]) != ix.ultimadono))
+        esvazia(ix);
+    if (ix.temporada != temporada) {
+        // A season later than every covered row has no rows yet among them;
+        // any other is looked for in the whole table again.
+        if (ix.linhas == 0 || temporada > ix.maiortemporada) {
+            std::fill(ix.posicoes.begin(), ix.posicoes.end(), -1);
+            ix.ocupadas = 0;
+        } else {
+            esvazia(ix);
         }
-        ix.porchave.resize(chave + 1);
-        ix.ultima.resize(chave + 1, -1);
-    };
-    if (ix.linhas == 0 && tabela.size() > 1) {
-        // A whole table at once: every owner's list takes its room once, and
-        // each owner's rows are read in order while their numbers do not go
-        // down, a row compared only with the run of rows of its own number
-        // before it (no row of a larger or smaller number is of its kind).
-        std::vector<int32_t> conta;
-        for (const T& linha : tabela) {
-            const int32_t k = dono(linha);
-            if (k < 0 || k >= kMaiorDono) continue;
-            if (static_cast<size_t>(k) >= conta.size()) conta.resize(static_cast<size_t>(k) + 1, 0);
-            conta[static_cast<size_t>(k)] += 1;
-        }
-        if (!conta.empty()) cabe(conta.size() - 1);
-        for (size_t k = 0; k < conta.size(); ++k)
-            if (conta[k] > 0) ix.porchave[k].reserve(static_cast<size_t>(conta[k]));
-        std::vector<int64_t> ultimaordem(conta.size(), 0);
-        std::vector<uint8_t> emordem(conta.size(), 1);
-        for (; ix.linhas < tabela.size(); ++ix.linhas) {
-            const T& linha = tabela[ix.linhas];
-            const int32_t k = dono(linha);
-            ix.ultimachave = k;
-            if (k < 0 || k >= kMaiorDono) continue;
-            const size_t chave = static_cast<size_t>(k);
-            std::vector<int32_t>& linhas = ix.porchave[chave];
-            const int64_t o = ordem(linha);
-            if (linhas.empty()) {
-                ultimaordem[chave] = o;
-            } else if (emordem[chave] && o > ultimaordem[chave]) {
-                ultimaordem[chave] = o;
-            } else if (emordem[chave] && o == ultimaordem[chave]) {
-                for (size_t r = linhas.size(); !ix.repetidas && r-- > 0;) {
-                    const T& antes = tabela[static_cast<size_t>(linhas[r])];
-                    if (ordem(antes) != o) break;
-                    if (mesma(antes, linha)) ix.repetidas = true;
-                }
-            } else {
-                emordem[chave] = 0;
-                if (!ix.repetidas)
-                    for (const int32_t i : linhas)
-                        if (mesma(tabela[static_cast<size_t>(i)], linha)) {
-                            ix.repetidas = true;
-                            break;
-                        }
-            }
-            linhas.push_back(static_cast<int32_t>(ix.linhas));
-            ix.ultima[chave] = static_cast<int32_t>(ix.linhas);
-        }
-        return ix;
+        ix.temporada = temporada;
     }
     for (; ix.linhas < tabela.size(); ++ix.linhas) {
         const T& linha = tabela[ix.linhas];
-        const int32_t k = dono(linha);
-        ix.ultimachave = k;
-        if (k < 0 || k >= kMaiorDono) continue;
-        const size_t chave = static_cast<size_t>(k);
-        cabe(chave);
-        std::vector<int32_t>& linhas = ix.porchave[chave];
-        if (!ix.repetidas)
-            for (const int32_t i : linhas)
-                if (mesma(tabela[static_cast<size_t>(i)], linha)) {
-                    ix.repetidas = true;
-                    break;
-                }
-        linhas.push_back(static_cast<int32_t>(ix.linhas));
-        ix.ultima[chave] = static_cast<int32_t>(ix.linhas);
+        const int32_t dono = K::dono(linha), t = K::temporada(linha);
+        ix.ultimadono = dono;
+        if (ix.linhas == 0 || t > ix.maiortemporada) ix.maiortemporada = t;
+        if (t != temporada || !donoindexado(dono)) continue;
+        if (procura<K>(ix, tabela, dono, K::tipo(linha)) >= 0) continue;
+        abreespaco<K>(ix, tabela);
+        guarda<K>(ix, tabela, static_cast<int32_t>(ix.linhas));
     }
     return ix;
 }
 
-const std::vector<int32_t>& linhasdo(const indicelinhas_& ix, int chave) {
-    static const std::vector<int32_t> nenhuma;
-    return chave >= 0 && static_cast<size_t>(chave) < ix.porchave.size()
-               ? ix.porchave[static_cast<size_t>(chave)]
-               : nenhuma;
-}
-
-// The latest row of the owner while the game's rule of one row of a kind
-// holds (see indexado), else -1.
-int32_t ultimadono(const indicelinhas_& ix, int chave) {
-    return !ix.repetidas && chave >= 0 && static_cast<size_t>(chave) < ix.ultima.size()
-               ? ix.ultima[static_cast<size_t>(chave)]
-               : -1;
-}
-
-int32_t jogadordaestatistica(const estatistica_& e) { return e.jogador; }
-int64_t semordem(const estatistica_&) { return 0; }
-bool mesmocampeonato(const estatistica_& a, const estatistica_& b) {
-    return a.campeonato == b.campeonato;
-}
-
 // The first row of (player, competition) in a season table, or nullptr.
 estatistica_* achaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int jogador,
-                              int campeonato, size_t jogadores) {
-    indexado(ix, tabela, jogadores, jogadordaestatistica, semordem, mesmocampeonato);
-    const int32_t u = ultimadono(ix, jogador);
-    if (u >= 0 && tabela[static_cast<size_t>(u)].campeonato == campeonato)
-        return &tabela[static_cast<size_t>(u)];
-    for (int32_t i : linhasdo(ix, jogador))
-        if (tabela[static_cast<size_t>(i)].campeonato == campeonato)
-            return &tabela[static_cast<size_t>(i)];
-    return nullptr;
+                              int campeonato) {
+    const int32_t r = procura<ChaveEstatistica>(indexado<ChaveEstatistica>(ix, tabela, 0), tabela,
+                                                jogador, campeonato);
+    return r >= 0 ? &tabela[static_cast<size_t>(r)] : nullptr;
 }
 
 // Adds one to (player, competition) in a season table, or starts the row.
 void contaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int jogador,
-                      int campeonato, int time, size_t jogadores) {
-    if (estatistica_* e = achaestatistica(ix, tabela, jogador, campeonato, jogadores)) {
+                      int campeonato, int time) {
+    if (estatistica_* e = achaestatistica(ix, tabela, jogador, campeonato)) {
         ++e->total;
         return;
     }
     tabela.push_back({jogador, 1, campeonato, time});
 }
 
-// The owner's row that `dela` accepts, or nullptr: his latest row first;
-// then, while the game's rule of one row of a kind holds, his rows from the
-// latest back (a season's rows are the latest, so a career's earlier rows are
-// read only for a new row), else in order, the first found.
-template <typename T, typename Dela>
-T* linhadotipo(const indicelinhas_& ix, std::vector<T>& tabela, int chave, Dela dela) {
-    const int32_t u = ultimadono(ix, chave);
-    if (u >= 0 && dela(tabela[static_cast<size_t>(u)])) return &tabela[static_cast<size_t>(u)];
-    const std::vector<int32_t>& linhas = linhasdo(ix, chave);
-    if (ix.repetidas) {
-        for (const int32_t i : linhas)
-            if (dela(tabela[static_cast<size_t>(i)])) return &tabela[static_cast<size_t>(i)];
-    } else {
-        for (size_t k = linhas.size(); k-- > 0;)
-            if (dela(tabela[static_cast<size_t>(linhas[k])]))
-                return &tabela[static_cast<size_t>(linhas[k])];
-    }
-    return nullptr;
+// The first row of (owner, club) in the season under way, or nullptr.
+template <typename K, typename T>
+T* linhadatemporada(const World& w, indicelinhas_& ix, std::vector<T>& tabela, int dono, int time) {
+    const int32_t r = procura<K>(indexado<K>(ix, tabela, w.geral.temporada), tabela, dono, time);
+    return r >= 0 ? &tabela[static_cast<size_t>(r)] : nullptr;
 }
 
 // The player's season row at that club.
 temporadajogador_& temporadadojogador(World& w, int jogador, int time) {
-    const int temporada = w.geral.temporada;
-    const indicelinhas_& ix = indexado(
-        w.indicehistoricojogadores, w.historicojogadores, w.jogadores.size(),
-        [](const temporadajogador_& t) { return t.jogador; },
-        [](const temporadajogador_& t) { return int64_t{t.temporada}; },
-        [](const temporadajogador_& a, const temporadajogador_& b) {
-            return a.temporada == b.temporada && a.time == b.time;
-        });
-    if (temporadajogador_* t = linhadotipo(
-            ix, w.historicojogadores, jogador,
-            [&](const temporadajogador_& r) { return r.temporada == temporada && r.time == time; }))
+    if (temporadajogador_* t = linhadatemporada<ChaveHistoricoJogador>(
+            w, w.indicehistoricojogadores, w.historicojogadores, jogador, time))
         return *t;
     temporadajogador_ novo{};
     novo.jogador = jogador;
-    novo.temporada = temporada;
+    novo.temporada = w.geral.temporada;
     novo.time = time;
     w.historicojogadores.push_back(novo);
     return w.historicojogadores.back();
+}
+
+// See estatisticasindexadas: the index, brought up to date on a copy, against
+// a search from the top for every key of the table.
+template <typename K, typename T>
+bool confere(indicelinhas_ ix, const std::vector<T>& tabela, int32_t temporada) {
+    indexado<K>(ix, tabela, temporada);
+    struct Linha {
+        int32_t dono, tipo, linha;
+    };
+    std::vector<Linha> linhas;
+    for (size_t r = 0; r < tabela.size(); ++r) {
+        const T& l = tabela[r];
+        if (K::temporada(l) == temporada && donoindexado(K::dono(l)))
+            linhas.push_back({K::dono(l), K::tipo(l), static_cast<int32_t>(r)});
+    }
+    std::sort(linhas.begin(), linhas.end(), [](const Linha& a, const Linha& b) {
+        return std::tie(a.dono, a.tipo, a.linha) < std::tie(b.dono, b.tipo, b.linha);
+    });
+    size_t chaves = 0;
+    for (size_t k = 0; k < linhas.size(); ++k) {
+        if (k > 0 && linhas[k].dono == linhas[k - 1].dono && linhas[k].tipo == linhas[k - 1].tipo)
+            continue;
+        ++chaves;
+        if (procura<K>(ix, tabela, linhas[k].dono, linhas[k].tipo) != linhas[k].linha) return false;
+    }
+    return chaves == ix.ocupadas;
 }
 
 int suspensao(int sorteio) {
@@ -304,10 +301,8 @@ void addestatjogador(World& w, int jogador, int time, int campeonato, const char
     const bool jogo = e == Evento::jogo, gol = e == Evento::gol, amarelo = e == Evento::amarelo,
                vermelho = e == Evento::vermelho;
 
-    const size_t jogadores = w.jogadores.size();
-    if (gol) contaestatistica(w.indiceestatgols, w.estatgols, jogador, campeonato, time, jogadores);
-    if (jogo)
-        contaestatistica(w.indiceestatjogos, w.estatjogos, jogador, campeonato, time, jogadores);
+    if (gol) contaestatistica(w.indiceestatgols, w.estatgols, jogador, campeonato, time);
+    if (jogo) contaestatistica(w.indiceestatjogos, w.estatjogos, jogador, campeonato, time);
 
     temporadajogador_& t = temporadadojogador(w, jogador, time);
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
@@ -336,24 +331,15 @@ void addestatjogador(World& w, int jogador, int time, int campeonato, const char
 
 void addestattecnico(World& w, int tecnico, int time, int valor, std::string_view codigo) {
     if (!w.tecnicoValido(tecnico)) return;
-    const int temporada = w.geral.temporada;
-    const indicelinhas_& ix = indexado(
-        w.indicehistoricotecnicos, w.historicotecnicos, w.tecnicos.size(),
-        [](const temporadatecnico_& t) { return t.tecnico; },
-        [](const temporadatecnico_& t) { return int64_t{t.temporada}; },
-        [](const temporadatecnico_& a, const temporadatecnico_& b) {
-            return a.temporada == b.temporada && a.time == b.time;
-        });
-    temporadatecnico_* linha = linhadotipo(
-        ix, w.historicotecnicos, tecnico,
-        [&](const temporadatecnico_& t) { return t.temporada == temporada && t.time == time; });
+    temporadatecnico_* linha = linhadatemporada<ChaveHistoricoTecnico>(
+        w, w.indicehistoricotecnicos, w.historicotecnicos, tecnico, time);
     if (!linha) {
         // His first event of the season at this club opens the row with one game.
         temporadatecnico_ novo{};
         novo.tecnico = tecnico;
         novo.jogos = 1;
         novo.time = time;
-        novo.temporada = temporada;
+        novo.temporada = w.geral.temporada;
         w.historicotecnicos.push_back(novo);
         return;
     }
@@ -374,6 +360,16 @@ void addestattecnico(World& w, int tecnico, int time, int valor, std::string_vie
     }
 }
 
+bool estatisticasindexadas(const World& w) {
+    const int32_t temporada = w.geral.temporada;
+    return confere<ChaveEstatistica>(w.indiceestatgols, w.estatgols, 0) &&
+           confere<ChaveEstatistica>(w.indiceestatjogos, w.estatjogos, 0) &&
+           confere<ChaveHistoricoJogador>(w.indicehistoricojogadores, w.historicojogadores,
+                                          temporada) &&
+           confere<ChaveHistoricoTecnico>(w.indicehistoricotecnicos, w.historicotecnicos,
+                                          temporada);
+}
+
 void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int variante) {
     const int campeonato = indicecompeticao(w, tipo, pais, divisao, estado, variante);
     // A competition missing from the list has no goals of its own (index 0
@@ -387,8 +383,8 @@ void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int
     std::vector<Linha> lista;
     for (const estatistica_& g : w.estatgols) {
         if (g.campeonato != campeonato) continue;
-        const estatistica_* j = achaestatistica(w.indiceestatjogos, w.estatjogos, g.jogador,
-                                                campeonato, w.jogadores.size());
+        const estatistica_* j =
+            achaestatistica(w.indiceestatjogos, w.estatjogos, g.jogador, campeonato);
         lista.push_back({{g.jogador, g.total, j ? j->total : 0, g.time}});
     }
     if (lista.empty()) return;

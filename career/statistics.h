@@ -32,4 +32,10 @@ void addestattecnico(World& w, int tecnico, int time, int valor, std::string_vie
 // cup 1 000 000, state championship 500 000. No goal, no top scorer.
 void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int variante);
 
+// Whether the indexes of the season statistics and of the season rows of the
+// history, brought up to date, find the first row of every key of their
+// tables and hold no other row: what a search through each table from the
+// top finds. The world is not changed (the check runs on copies of them).
+bool estatisticasindexadas(const World& w);
+
 }  // namespace vz

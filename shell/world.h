@@ -26,16 +26,21 @@ namespace vz {
 
 class Decisions;
 
-// Rows of a table by the owner of each row (a player, a manager), for the
-// code that looks rows up by owner. Never saved: the code that appends to the
-// table keeps it, and it is rebuilt from the table whenever the table has
-// changed behind its back (a load, a rollover that empties the table).
+// Rows of a table by key, for the code that looks a row up by its key: a
+// season statistic by (player, competition), a row of the history by (player
+// or manager, club) in the season under way (career/statistics.cpp). An
+// open-addressing table of row numbers: each slot holds -1 or the first row
+// of its key, whose own fields tell the key. Never saved: the code that
+// appends to the table keeps it, and it is made again from the table
+// whenever the table has changed behind its back (a load, a rollover that
+// empties the table).
 struct indicelinhas_ {
-    size_t linhas = 0;                           // rows of the table covered
-    int32_t ultimachave = -1;                    // the owner of the last covered row
-    std::vector<std::vector<int32_t>> porchave;  // rows of each owner, ascending
-    std::vector<int32_t> ultima;                 // the latest row of each owner, -1 none
-    bool repetidas = false;  // an owner has two rows of one kind (only a damaged file)
+    size_t linhas = 0;              // rows of the table covered
+    int32_t ultimadono = -1;        // the owner of the last covered row
+    int32_t temporada = 0;          // the season whose rows the slots hold (history tables)
+    int32_t maiortemporada = 0;     // the latest season among the covered rows
+    size_t ocupadas = 0;            // slots in use
+    std::vector<int32_t> posicoes;  // the slots, a power of two of them (or none)
 };
 
 // The rows of the players in play, ascending: every player with a club or a

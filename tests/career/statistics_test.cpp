@@ -187,6 +187,86 @@ TEST(EstatJogador, TwoRowsOfOneKindAnywhereInTheHistoryCountInTheFirst) {
     }
 }
 
+// Many players in several competitions and clubs, over seasons, with the
+// tables emptied, cut short or given a row from outside between the events:
+// every event counts in the row a search through the table from the top
+// finds, or opens a row at the end when there is none.
+TEST(EstatJogador, EveryEventCountsInTheRowASearchFromTheTopFinds) {
+    auto w = mundo(3);
+    const int clubes[] = {novotime(*w, "Alvorada"), novotime(*w, "Barreiro"),
+                          novotime(*w, "Cachoeira")};
+    std::vector<int> jogadores;
+    for (int k = 0; k < 1200; ++k)
+        jogadores.push_back(novojogador(*w, "Jogador " + std::to_string(k), clubes[k % 3]));
+    auto primeira = [](const auto& tabela, auto dela) -> long {
+        for (size_t r = 0; r < tabela.size(); ++r)
+            if (dela(tabela[r])) return static_cast<long>(r);
+        return -1;
+    };
+    size_t adiantada = 0;  // the row of a later season put in out of turn
+    uint32_t sorteio = 12345;
+    auto proximo = [&](uint32_t n) {
+        sorteio = sorteio * 1103515245u + 12345u;
+        return (sorteio >> 8) % n;
+    };
+    for (int passo = 0; passo < 8000; ++passo) {
+        SCOPED_TRACE("step " + std::to_string(passo));
+        if (passo == 2000) {  // the season's end empties the season tables
+            w->estatgols.clear();
+            w->estatjogos.clear();
+            w->geral.temporada = 4;
+        } else if (passo == 3000) {  // next season's row of a player, out of turn
+            vz::temporadajogador_ t{};
+            t.jogador = jogadores[7];
+            t.temporada = 5;
+            t.time = clubes[1];
+            adiantada = w->historicojogadores.size();
+            w->historicojogadores.push_back(t);
+        } else if (passo == 3500) {  // a table cut short behind the index's back
+            w->estatjogos.resize(w->estatjogos.size() / 2);
+        } else if (passo == 4000) {
+            w->geral.temporada = 5;
+        } else if (passo == 6000) {  // back to a season that has its rows
+            w->geral.temporada = 3;
+        }
+        // Player 7 plays at one club from step 4000, where his early row waits.
+        const int j = passo >= 4000 && passo % 10 == 0
+                          ? jogadores[7]
+                          : jogadores[proximo(passo < 1000 ? 1200 : 300)];
+        const int clube = j == jogadores[7] && passo >= 4000 ? clubes[1] : clubes[proximo(3)];
+        const int campeonato = static_cast<int>(proximo(4));
+        const bool gol = proximo(3) == 0;
+        const int temporada = w->geral.temporada;
+        std::vector<vz::estatistica_>& estat = gol ? w->estatgols : w->estatjogos;
+        const long e = primeira(estat, [&](const vz::estatistica_& x) {
+            return x.jogador == j && x.campeonato == campeonato;
+        });
+        const long h = primeira(w->historicojogadores, [&](const vz::temporadajogador_& x) {
+            return x.jogador == j && x.temporada == temporada && x.time == clube;
+        });
+        const size_t linhase = estat.size(), linhash = w->historicojogadores.size();
+        const int totale = e >= 0 ? estat[e].total : 0;
+        const int totalh =
+            h >= 0 ? (gol ? w->historicojogadores[h].gols : w->historicojogadores[h].jogos) : 0;
+
+        vz::addestatjogador(*w, j, clube, campeonato, gol ? "gol" : "j");
+
+        const long ee = e >= 0 ? e : static_cast<long>(linhase);
+        const long hh = h >= 0 ? h : static_cast<long>(linhash);
+        ASSERT_EQ(estat.size(), linhase + (e >= 0 ? 0 : 1));
+        ASSERT_EQ(w->historicojogadores.size(), linhash + (h >= 0 ? 0 : 1));
+        EXPECT_EQ(estat[ee].total, totale + 1);
+        const vz::temporadajogador_& t = w->historicojogadores[hh];
+        EXPECT_EQ(gol ? t.gols : t.jogos, totalh + 1);
+        if (passo % 500 == 0) {
+            EXPECT_TRUE(vz::estatisticasindexadas(*w));
+        }
+    }
+    // The row put in out of turn took player 7's events of its season.
+    const vz::temporadajogador_& t = w->historicojogadores[adiantada];
+    EXPECT_GE(t.jogos + t.gols, 200);
+}
+
 TEST(EstatJogador, RedCardSuspensionAndTheBoardsMessage) {
     // Seeds picked so that the draw of 35 gives 0 (10 matches), 4 (3) and 20 (1).
     struct Caso {

@@ -1,10 +1,12 @@
 #pragma once
 // What must hold after every day of a career: fixtures, league tables,
-// squads, managers, money and loans. Each broken rule is one line of text.
+// squads, managers, money, loans and the statistics' indexes. Each broken
+// rule is one line of text.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "career/statistics.h"
 #include "shell/players_in_play.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
@@ -122,6 +124,11 @@ inline std::vector<std::string> invariantes(
                      std::to_string(elencoclube(w, t).size()) + " players, the table " +
                      std::to_string(elencos[static_cast<size_t>(t)].size()));
     }
+
+    // The season statistics and the season's rows of the history are found
+    // through their indexes where a search through each table finds them.
+    if (!estatisticasindexadas(w))
+        erro("an index of the statistics or of the history misses a row of its table");
 
     // No active loan for a player who has left the game or his borrower.
     for (const emprestimo_& e : w.emprestimos) {
