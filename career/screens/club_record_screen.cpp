@@ -137,7 +137,7 @@ void TForm55::mostrahistorico() {
 // widest text (or title), the managers' column what they leave;
 // when the names are wider still, the form grows, as far as the screen lets.
 void TForm55::ajustacolunas() {
-    constexpr int kMargem = 10;     // the cell's margins, and a little air
+    constexpr int kMargem = 6;      // the cell's margins of 2, and a little air
     constexpr int kMinima = 28;     // a figure's column keeps a figure's look
     constexpr int kBordaTela = 16;  // room kept at the screen's edges
     QImage rascunho(1, 1, QImage::Format_RGB32);

@@ -303,8 +303,9 @@ TEST_F(Registros, TheClubRecordShowsItsSeasonsPlacingsManagersAndTitles) {
 }
 
 // A season with several managers of long names shows their names whole: on
-// a small screen the other columns give up their spare room, on a larger one
-// the form grows as far as the names need.
+// a small screen the other columns give up their spare room (two names of
+// the most letters a manager's name has still fit), on a larger one the form
+// grows as far as the names need.
 TEST_F(Registros, TheClubRecordShowsLongManagersNamesWhole) {
     struct Caso {
         int largura, altura;
@@ -312,6 +313,7 @@ TEST_F(Registros, TheClubRecordShowsLongManagersNamesWhole) {
     };
     const Caso casos[] = {
         {800, 600, {"Bartolomeu Vasconcelos", "Anastácio Figueiredo"}},
+        {800, 600, {"Bartolomeu Vasconcelos Jr", "Anastácio Figueiredo Neto"}},  // 25 each
         {1024, 768, {"Bartolomeu Vasconcelos", "Anastácio Figueiredo", "Quintiliano Bragança"}},
     };
     for (const Caso& c : casos) {
