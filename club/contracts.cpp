@@ -5,6 +5,7 @@
 #include "news/news.h"
 #include "shell/dates.h"
 #include "shell/money_text.h"
+#include "shell/players_in_play.h"
 
 namespace vz {
 
@@ -95,6 +96,19 @@ ResultadoContrato ofertacontrato(World& w, int jogador, int meses, int32_t ofert
     r.resultado = Contrato::assinado;
     r.salario = b;
     return r;
+}
+
+int renovacontratosencerrados(World& w, int time) {
+    if (!w.timeValido(time)) return 0;
+    const double h = hoje(w);
+    int renovados = 0;
+    for (const int32_t p : elencoclube(w, time)) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        if (j.emprestado == 2 || j.contratoate >= h) continue;
+        contratosemanas(w, 12, p);
+        ++renovados;
+    }
+    return renovados;
 }
 
 }  // namespace vz

@@ -54,4 +54,13 @@ ResultadoContrato ofertacontrato(World& w, int jogador, int meses, int32_t ofert
 // thanks (news). The club's wage bill is recomputed.
 void novocontrato(World& w, int jogador, int32_t salario, int meses, int32_t digitado);
 
+// Keeps a club's players whose contracts have ended for 12 weeks more from
+// today at their salaries, as the options' automatic renewal of ended
+// contracts does; a player on loan at the club (his date is the loan's end)
+// is left as he is. Returns how many were kept. Headless careers call it
+// for every human club at each day's start: nobody answers a human club's
+// contract warnings there, and a career taken up at the desktop must not
+// find the squad short of players under contract.
+int renovacontratosencerrados(World& w, int time);
+
 }  // namespace vz

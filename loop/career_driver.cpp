@@ -2,6 +2,7 @@
 
 #include "career/services.h"
 #include "club/auction.h"
+#include "club/contracts.h"
 #include "loop/internal.h"
 #include "loop/main_screen_rules.h"
 #include "loop/phase_ends.h"
@@ -42,6 +43,17 @@ namespace {
 // plays today.
 void escalacaohumano(World& w, int time) {
     if (w.timeValido(time) && w.times[static_cast<size_t>(time)].humano) escalacaoia(w, time);
+}
+
+// A day's start: nobody answers the human clubs' contract warnings in a
+// headless career, so every human club, whether it plays today or not,
+// keeps its players whose contracts ended, as the automatic renewal would.
+void iniciodia(World& w) {
+    for (int k = 1; k <= 6; ++k) {
+        const int t = w.geral.humanos[k];
+        if (w.timeValido(t) && w.times[static_cast<size_t>(t)].humano)
+            renovacontratosencerrados(w, t);
+    }
 }
 
 void turnoprincipal(World& w) {
@@ -88,6 +100,7 @@ FigurasCarreira jogacarreira(World& w, DecisoesCarreira& decisoes, ProximaTela& 
         return (opcoes.dias >= 0 && f.dias >= opcoes.dias) ||
                (opcoes.temporadas >= 0 && f.temporadas >= opcoes.temporadas);
     };
+    iniciodia(w);
     while (!fim()) {
         switch (proxima.tela) {
         case Tela::leilao: {
@@ -121,6 +134,7 @@ FigurasCarreira jogacarreira(World& w, DecisoesCarreira& decisoes, ProximaTela& 
             }
             criarelatorio(w);
             proxima = continuadia(w, &contagem);
+            iniciodia(w);
             ++f.dias;
             if (opcoes.aposdia) opcoes.aposdia(w);
             break;
@@ -135,6 +149,7 @@ FigurasCarreira jogacarreira(World& w, DecisoesCarreira& decisoes, ProximaTela& 
                 f.campeoes.push_back(std::move(l));
             decisoes.pontosperdidos.clear();
             proxima = iniciatemporada(w);
+            iniciodia(w);
             ++f.temporadas;
             if (opcoes.aposrollover) opcoes.aposrollover(w);
             break;

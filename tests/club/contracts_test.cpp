@@ -130,4 +130,44 @@ TEST(Novocontrato, ARaiseOfMoreThanThirtyPerCentOnTheTypedAmount) {
     EXPECT_EQ(r.j(r.jog).moral, 3);
 }
 
+// The ended contracts of a club are kept for 12 weeks from today at the
+// same salary, the warnings' counter cleared; a contract that ends today, a
+// loan at the club and another club's player are left as they are.
+TEST(Renovacontratosencerrados, KeepsTheClubsEndedContractsForTwelveWeeks) {
+    Renovacao r;
+    const double hoje = r.hoje();
+    const int outro = r.Mundo::clube(29, 1, 10, true, 0);
+    struct Caso {
+        int time;
+        double fim;
+        int emprestado;
+        bool renovado;
+    } casos[] = {
+        {r.clube, hoje - 1, 0, true},    // ended yesterday
+        {r.clube, hoje - 200, 1, true},  // long ended, offered for loan
+        {r.clube, hoje, 0, false},       // ends today: still under contract
+        {r.clube, hoje + 30, 0, false},
+        {r.clube, hoje - 1, 2, false},  // on loan here: the date is the loan's end
+        {outro, hoje - 1, 0, false},
+    };
+    std::vector<int> jogadores;
+    for (const Caso& c : casos) {
+        const int p = r.jogador(c.time, 3, 50, 25, 12345);
+        r.j(p).contratoate = c.fim;
+        r.j(p).emprestado = c.emprestado;
+        r.j(p).avisocontrato = 2;
+        jogadores.push_back(p);
+    }
+    r.j(r.jog).contratoate = hoje + 10;  // the fixture's own player
+    EXPECT_EQ(renovacontratosencerrados(r.w, r.clube), 2);
+    for (size_t k = 0; k < std::size(casos); ++k) {
+        const jogador_& j = r.j(jogadores[k]);
+        EXPECT_EQ(j.contratoate, casos[k].renovado ? hoje + 84 : casos[k].fim) << k;
+        EXPECT_EQ(j.avisocontrato, casos[k].renovado ? 0 : 2) << k;
+        EXPECT_EQ(j.salario, paraMoeda(12345)) << k;
+    }
+    EXPECT_EQ(renovacontratosencerrados(r.w, r.clube), 0);
+    EXPECT_EQ(renovacontratosencerrados(r.w, -1), 0);
+}
+
 }  // namespace

@@ -136,6 +136,43 @@ TEST(LabPlay, ACareerSavedAfterTheSeasonsLastDayGoesOnFromTheSummary) {
     EXPECT_GE(x->geral.tipo, 0);
 }
 
+// A headless season of two humans: after each day's start every player of
+// every human club (one on loan there aside; a national team's called-up
+// players are their clubs' again after the tournament) is under contract,
+// whether his club has a main-screen turn that day or not, as the players of
+// a career a person goes on with at the desktop must be.
+TEST(LabPlay, TheHumansPlayersStayUnderContractThroughASeason) {
+    auto w = vzt::carreirapadrao(2, 1, 7u);
+    w->telainicial = 0;
+    DecisoesCarreira d;
+    ProximaTela p;
+    p.tela = Tela::principal;
+    OpcoesCarreira o;
+    o.temporadas = 1;
+    int dias = 0, vistos = 0;
+    std::vector<std::string> expirados;
+    o.aposdia = [&](World& x) {
+        ++dias;
+        const int dia = x.geral.dia;
+        const double hoje = dia >= 1 && dia <= 366 ? x.calendario[size_t(dia)].data : 0.0;
+        for (size_t j = 1; j < x.jogadores.size(); ++j) {
+            const jogador_& q = x.jogadores[j];
+            bool humano = false;  // a human's club (a national team's call-up aside)
+            for (int k = 1; k <= 6; ++k)
+                humano = humano || (q.time >= 0 && q.time == x.geral.humanos[k]);
+            if (!humano || q.emprestado == 2) continue;
+            ++vistos;
+            if (q.contratoate < hoje)
+                expirados.push_back("day " + std::to_string(dia) + " club " +
+                                    std::to_string(q.time) + " player " + std::to_string(j));
+        }
+    };
+    jogacarreira(*w, d, p, o);
+    EXPECT_GT(dias, 30);
+    EXPECT_GT(vistos, 30 * 2 * 11);
+    EXPECT_TRUE(expirados.empty()) << expirados.size() << ", first " << expirados.front();
+}
+
 // The rollover of a default-world career: counters reset (the super cup's
 // cards kept),
 // players a year older, computer clubs' cash set anew, new fixtures.
