@@ -255,7 +255,14 @@ int zonaescanteio(World& w, int lado) {
 
 namespace {
 
-[[gnu::always_inline]] inline int zonapassei(World& w, int zona, int lado, int linha1, int linha2) {
+// A lineup row, or null when there is none.
+inline const escalacao_* escalacaode(const World& w, int linha) {
+    return linhavalida(w, linha) ? &w.escalacoes[static_cast<size_t>(linha)] : nullptr;
+}
+
+// The pass's target; `outra` is the defending side's lineup (null: none).
+[[gnu::always_inline]] inline int zonapassei(World& w, int zona, int lado,
+                                             const escalacao_* outra) {
     const int z = zonalado(zona, lado);
     int tabela = 3;
     if (w.rng.Random(100) > 50)
@@ -267,9 +274,8 @@ namespace {
     int destino = zonalado(destinospasse[tabela][z], lado);
 
     // A long ball into a defence that left a zone of its back line empty.
-    const int outra = lado == 1 ? linha2 : linha1;
-    if (linhavalida(w, outra)) {
-        const int32_t* d = w.escalacoes[outra].zonasdefesa;  // its own zones 1..3 at [0..2]
+    if (outra) {
+        const int32_t* d = outra->zonasdefesa;  // its own zones 1..3 at [0..2]
         const bool meio = z == 5 || z == 4 || z == 6;
         if (d[1] == 0 && (meio || z == 2))
             destino = zonalado(11, lado);
@@ -284,7 +290,7 @@ namespace {
 }  // namespace
 
 int zonapasse(World& w, int zona, int lado, int linha1, int linha2) {
-    return zonapassei(w, zona, lado, linha1, linha2);
+    return zonapassei(w, zona, lado, escalacaode(w, lado == 1 ? linha2 : linha1));
 }
 
 namespace {
@@ -293,13 +299,13 @@ namespace {
                                                  int linha1, int linha2) {
     const int outro = outrolado(lado);
     const int z = zonalado(zona, lado);
-    const int minha = lado == 1 ? linha1 : linha2;
-    const int dele = lado == 1 ? linha2 : linha1;
+    const escalacao_* minha = escalacaode(w, lado == 1 ? linha1 : linha2);
+    const escalacao_* dele = escalacaode(w, lado == 1 ? linha2 : linha1);
     int e = 0, f = 0, g = 0;
-    if (linhavalida(w, minha)) e = w.escalacoes[minha].zonasataque[z - 1];
-    if (linhavalida(w, dele)) {
-        f = w.escalacoes[dele].zonasdefesa[zonalado(zona, outro) - 1];
-        g = w.escalacoes[dele].defesa;
+    if (minha) e = minha->zonasataque[z - 1];
+    if (dele) {
+        f = dele->zonasdefesa[zonalado(zona, outro) - 1];
+        g = dele->defesa;
     }
 
     if (estado == 3) return {zonareinicio(w, lado), lado, 2};
@@ -317,7 +323,7 @@ namespace {
         return {zona, outro, 4};
     }
     if (resolvepassei(w, zona, lado, e, f) == -1) return {zona, outro, 9};
-    return {zonapassei(w, zona, lado, linha1, linha2), lado, 2};
+    return {zonapassei(w, zona, lado, dele), lado, 2};
 }
 
 }  // namespace
