@@ -4,21 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "matchday/batch_marks.h"
 #include "matchday/matchday.h"
 #include "shell/lookups.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
 
 namespace vz {
-
-namespace {
-
-bool irregular(const World& w, int linha) {
-    return linha >= 0 && linha < static_cast<int>(w.escalacoes.size()) &&
-           w.escalacoes[linha].irregular;
-}
-
-}  // namespace
 
 void limparodada(World& w) {
     w.lancesrodada.clear();
@@ -73,31 +65,6 @@ void iniciabatch(World& w) {
     }
 }
 
-namespace {
-
-// Whether marcagols would find nothing to play for the slot on that tick (no
-// goal scheduled since its last look, none of the slot's on the tick).
-inline bool semgolnotick(const World& w, int tick, int jogo) {
-    const auto& r = w.rodadaatual;
-    if (r.golsindexados != r.golsagendados.size()) return false;
-    if (jogo < 0 || static_cast<size_t>(jogo) >= r.golsporjogo.size()) return true;
-    return tick >= 0 && tick < 192 &&
-           !((r.tiquesgol[static_cast<size_t>(jogo)][static_cast<size_t>(tick) / 64] >>
-              (tick % 64)) &
-             1u);
-}
-
-// Whether the scheduled goals of the slot are played on the tick: they are
-// the score unless a lineup is irregular; then the engine's own goals count
-// instead, with display or without. Most ticks have none to play.
-inline bool jogaagendados(const World& w, int tick, int jogo) {
-    if (semgolnotick(w, tick, jogo)) return false;
-    const jogos& s = w.jogosrodada[jogo];
-    return !irregular(w, s.escalacao1) && !irregular(w, s.escalacao2);
-}
-
-}  // namespace
-
 tiquejogo_ jogatickjogo(World& w, int tick, int jogo) {
     tiquejogo_ t;
     if (tick <= 182 || w.jogosrodada[jogo].tickfinal >= tick) t.evento = lancepartida(w, jogo);
@@ -126,10 +93,7 @@ void simularodada(World& w) {
     for (int t = 1; t <= 190; ++t) {
         r.tickrodada = t;
         const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
-        for (int j = 1; j <= n; ++j) {
-            if (t <= 182 || w.jogosrodada[j].tickfinal >= t) lancepartida(w, j);
-            if (jogaagendados(w, t, j)) marcagols(w, t, j);
-        }
+        tickquieto(w, t, n);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "matchday/batch_marks.h"
 #include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
 #include "shell/decisions.h"
@@ -428,7 +429,9 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
     return simulalancei(w, zona, lado, estado, jogo, linha1, linha2);
 }
 
-int lancepartida(World& w, int jogo) {
+namespace {
+
+[[gnu::always_inline]] inline int lancepartidai(World& w, int jogo) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return -1;
     // The lineups' strengths need computing again after the tick only on the
     // match's first tick (whatever happened since the lineups were chosen)
@@ -559,6 +562,19 @@ int lancepartida(World& w, int jogo) {
         forcasetores(w, f.escalacao2);
     }
     return indice;
+}
+
+}  // namespace
+
+int lancepartida(World& w, int jogo) { return lancepartidai(w, jogo); }
+
+void tickquieto(World& w, int tick, int n) {
+    // The slots in turn, each one's engine step then its goals: the draws
+    // keep that order.
+    for (int j = 1; j <= n; ++j) {
+        if (tick <= 182 || w.jogosrodada[j].tickfinal >= tick) lancepartidai(w, j);
+        if (jogaagendados(w, tick, j)) marcagols(w, tick, j);
+    }
 }
 
 // ------------------------------------------------------------- incidents --

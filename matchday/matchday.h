@@ -306,6 +306,9 @@ struct tiquejogo_ {
 tiquejogo_ jogatickjogo(World& w, int tick, int jogo);
 // A whole batch without display: kick-off and the 190 ticks.
 void simularodada(World& w);
+// One of those ticks for slots 1 .. n: each slot's engine step while its
+// match lasts, then its scheduled goals (jogatickjogo without the events).
+void tickquieto(World& w, int tick, int n);
 
 // The automatic lineup of the lineup screen works on the screen's squad list
 // and slots; this is its core.
