@@ -111,7 +111,8 @@ void esvazia(indicelinhas_& ix) {
 // The index of `tabela` brought up to date for lookups in season
 // `temporada` (0 for the tables of one season).
 template <typename K, typename T>
-indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, int32_t temporada) {
+[[gnu::noinline]] void atualiza(indicelinhas_& ix, const std::vector<T>& tabela,
+                                int32_t temporada) {
     // The table was emptied or replaced: the last covered row is gone or
     // is another owner's.
     if (tabela.size() < ix.linhas ||
@@ -138,7 +139,32 @@ indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, int32_t
         abreespaco<K>(ix, tabela);
         guarda<K>(ix, tabela, static_cast<int32_t>(ix.linhas));
     }
+}
+
+// The same, at once when it covers the whole table for that season and the
+// last covered row is still its owner's.
+template <typename K, typename T>
+const indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, int32_t temporada) {
+    if (ix.linhas != tabela.size() || ix.temporada != temporada ||
+        (ix.linhas > 0 && K::dono(tabela[ix.linhas - 1]) != ix.ultimadono))
+        atualiza<K>(ix, tabela, temporada);
     return ix;
+}
+
+// Appends a row of a key the index, up to date, has just not found, and
+// covers it.
+template <typename K, typename T>
+T& acrescenta(indicelinhas_& ix, std::vector<T>& tabela, const T& linha) {
+    tabela.push_back(linha);
+    const int32_t dono = K::dono(linha), t = K::temporada(linha);
+    ix.linhas = tabela.size();
+    ix.ultimadono = dono;
+    if (ix.linhas == 1 || t > ix.maiortemporada) ix.maiortemporada = t;
+    if (t == ix.temporada && donoindexado(dono)) {
+        abreespaco<K>(ix, tabela);
+        guarda<K>(ix, tabela, static_cast<int32_t>(ix.linhas - 1));
+    }
+    return tabela.back();
 }
 
 // The first row of (player, competition) in a season table, or nullptr.
@@ -156,7 +182,7 @@ void contaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int 
         ++e->total;
         return;
     }
-    tabela.push_back({jogador, 1, campeonato, time});
+    acrescenta<ChaveEstatistica>(ix, tabela, estatistica_{jogador, 1, campeonato, time});
 }
 
 // The first row of (owner, club) in the season under way, or nullptr.
@@ -175,15 +201,15 @@ temporadajogador_& temporadadojogador(World& w, int jogador, int time) {
     novo.jogador = jogador;
     novo.temporada = w.geral.temporada;
     novo.time = time;
-    w.historicojogadores.push_back(novo);
-    return w.historicojogadores.back();
+    return acrescenta<ChaveHistoricoJogador>(w.indicehistoricojogadores, w.historicojogadores,
+                                             novo);
 }
 
 // See estatisticasindexadas: the index, brought up to date on a copy, against
 // a search from the top for every key of the table.
 template <typename K, typename T>
 bool confere(indicelinhas_ ix, const std::vector<T>& tabela, int32_t temporada) {
-    indexado<K>(ix, tabela, temporada);
+    atualiza<K>(ix, tabela, temporada);
     struct Linha {
         int32_t dono, tipo, linha;
     };
@@ -340,7 +366,7 @@ void addestattecnico(World& w, int tecnico, int time, int valor, std::string_vie
         novo.jogos = 1;
         novo.time = time;
         novo.temporada = w.geral.temporada;
-        w.historicotecnicos.push_back(novo);
+        acrescenta<ChaveHistoricoTecnico>(w.indicehistoricotecnicos, w.historicotecnicos, novo);
         return;
     }
     if (codigo == "j")
