@@ -26,6 +26,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The default career of two humans (seed 7), on the first human's main
+// screen, as a person starts playing it.
+std::unique_ptr<World> carreiradedois(ProximaTela& p) {
+    auto w = vzt::carreirapadrao(2, 1, 7u);
+    w->telainicial = 0;
+    p.tela = Tela::principal;
+    return w;
+}
+
 using vzt::bytesde;
 using vzt::chaves;
 using vzt::lab;
@@ -104,11 +113,9 @@ TEST(LabPlay, FlowsOfASeasonPayTheWagesOnceEachSundayLeagueDay) {
 // on the season's last day: the career is saved with no next event (kind
 // -1), loads, opens the season summary and goes on into the new season.
 TEST(LabPlay, ACareerSavedAfterTheSeasonsLastDayGoesOnFromTheSummary) {
-    auto w = vzt::carreirapadrao(2, 1, 7u);
-    w->telainicial = 0;
-    DecisoesCarreira d;
     ProximaTela p;
-    p.tela = Tela::principal;
+    auto w = carreiradedois(p);
+    DecisoesCarreira d;
     OpcoesCarreira umdia;
     umdia.dias = 1;
     for (int k = 0; k < 400 && p.tela != Tela::resumo; ++k) jogacarreira(*w, d, p, umdia);
@@ -142,11 +149,9 @@ TEST(LabPlay, ACareerSavedAfterTheSeasonsLastDayGoesOnFromTheSummary) {
 // whether his club has a main-screen turn that day or not, as the players of
 // a career a person goes on with at the desktop must be.
 TEST(LabPlay, TheHumansPlayersStayUnderContractThroughASeason) {
-    auto w = vzt::carreirapadrao(2, 1, 7u);
-    w->telainicial = 0;
-    DecisoesCarreira d;
     ProximaTela p;
-    p.tela = Tela::principal;
+    auto w = carreiradedois(p);
+    DecisoesCarreira d;
     OpcoesCarreira o;
     o.temporadas = 1;
     int dias = 0, vistos = 0;
