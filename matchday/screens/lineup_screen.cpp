@@ -188,20 +188,25 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     Label2->setBounds(kColuna, 6, kLarguraColuna, 20);
     Label2->setTransparent(true);
     Label2->setFont(CanvasFont{makeFont("Tahoma", 9, true), rgb(120, 0, 0), 0});
+    // The columns beside the name are as wide as their headers and widest
+    // texts ("100", "Mar/Des", two-figure goals and ages) and the energy's
+    // figure with a short bar; the name takes what the list has left, so on
+    // the smallest screen every column shows without scrolling sideways and
+    // a long name is cut, whole in its hint.
     gridview1 = criagrid(this, "gridview1", kColuna, 28, kLarguraColuna, 300,
                          {{"id", "", 0, TipoColuna::numero, false},
-                          {"status", "", 26, TipoColuna::imagem, true, true, &iconesescalacao()},
-                          {"posicaojog", "P", 16, TipoColuna::texto, true, true},
+                          {"status", "", 24, TipoColuna::imagem, true, true, &iconesescalacao()},
+                          {"posicaojog", "P", 14, TipoColuna::texto, true, true},
                           {"condicao", "", 0, TipoColuna::imagem, false},
-                          {"nome", "Nome", 96},
+                          {"nome", "Nome", 40},
                           {"funcaojog", "Função", 60, TipoColuna::texto, false},
-                          {"forca", "F", 22, TipoColuna::numero},
-                          {"energia", "Energia", 64, TipoColuna::barra},
-                          {"lado", "Lado", 32, TipoColuna::texto, true, true},
+                          {"forca", "F", 23, TipoColuna::numero},
+                          {"energia", "Energia", 52, TipoColuna::barra},
+                          {"lado", "Lado", 28, TipoColuna::texto, true, true},
                           {"passe", "Passe", 60, TipoColuna::texto, false},
                           {"gols", "G", 18, TipoColuna::texto, true, true},
-                          {"habilidades", "Car.", 56, TipoColuna::texto, true, true},
-                          {"idade", "I", 20, TipoColuna::texto, true, true},
+                          {"habilidades", "Car.", 48, TipoColuna::texto, true, true},
+                          {"idade", "I", 18, TipoColuna::texto, true, true},
                           {"moral", "M", 20, TipoColuna::texto, false},
                           {"passet", "", 0, TipoColuna::numero, false},
                           {"salariot", "", 0, TipoColuna::numero, false},

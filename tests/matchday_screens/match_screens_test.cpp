@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cstring>
 
+#include "controls/grid/column_displays.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
 #include "controls/grid/number_edit.h"
@@ -38,6 +39,7 @@
 #include "platform/services.h"
 #include "round/round_driver.h"
 #include "shell/money_text.h"
+#include "shell/name_tables.h"
 #include "shell/save_file.h"
 #include "shell/screens/layout_check.h"
 #include "shell/screens/main_screen.h"
@@ -243,6 +245,92 @@ TEST_F(TelasPartida, TheSquadListShowsGoalsAndStatusAndAPressedRowIsDragged) {
     testkit::moveTo(e->camisa[5], alvo);
     testkit::release(e->camisa[5], alvo);
     EXPECT_EQ(e->escalacao().vagas[5].jogador, livre);
+}
+
+// The squad list on the smallest screen and on a large one: every shown
+// column lies inside the list's visible width (no sideways scrolling), the
+// columns beside the name show their header and every cell whole, the
+// status icons and the energy bars keep their room, and a name cut for
+// want of room shows whole in its hint; on the large screen it has the room.
+TEST_F(TelasPartida, TheSquadListShowsEveryColumnWhole) {
+    struct Caso {
+        int largura, altura;
+        bool nomecortado;
+    };
+    for (const Caso& caso : {Caso{800, 600, true}, Caso{1280, 1024, false}}) {
+        SCOPED_TRACE(testing::Message() << caso.largura << "x" << caso.altura);
+        screen::setTestMetrics(caso.largura, caso.altura, 96);
+        novacarreira();
+        World& w = mundo();
+        ASSERT_FALSE(criatelaprincipal(w).rodada);
+        // A player of the club, given the widest texts a row holds: the
+        // longest name, strength 100, goals and age in two figures, the
+        // widest pair of characteristics.
+        const int primeiro = [&] {
+            for (int p = 1; p < int(w.jogadores.size()); ++p)
+                if (w.jogadores[size_t(p)].time == w.geral.timeatual) return p;
+            return 0;
+        }();
+        ASSERT_GT(primeiro, 0);
+        jogador_& j = w.jogadores[size_t(primeiro)];
+        j.nome.setUtf8("Wanderlânio Bragança");
+        j.forca = 100;
+        j.idade = 38;
+        w.estatgols.push_back({primeiro, 38, 0, w.geral.timeatual});
+        const QFontMetrics letra(makeFont("Tahoma", 8));  // the lists' letters
+        auto par = [&](int a, int b) {
+            return letra.horizontalAdvance(qs(std::string(caracteristicasabrev[size_t(a)]) + "/" +
+                                              std::string(caracteristicasabrev[size_t(b)])));
+        };
+        for (int a = 0; a < 14; ++a)
+            for (int b = 0; b < 14; ++b)
+                if (a != b && par(a, b) > par(j.caract1, j.caract2)) j.caract1 = a, j.caract2 = b;
+        auto* e = new TForm87();
+        e->show();
+        TGxGrid* g = e->gridview1;
+        // The squad is longer than the list: its vertical bar takes its room
+        // from the columns.
+        ASSERT_GT(g->GetRowCount(), 20);
+        int direita = 0;
+        for (int c = 0; c < g->Columns().ColumnCount(); ++c) {
+            TGxCustomColumn* col = g->Columns().ColumnAt(c);
+            if (!col->Visible()) continue;
+            direita += col->Width();
+            EXPECT_LE(direita, g->GetColumnsClientWidth()) << col->Name.toStdString();
+        }
+        EXPECT_EQ(g->GetHorzOverflow(), 0);
+        // The grid's own measure of each column's header and texts.
+        for (const char* nome : {"posicaojog", "forca", "lado", "gols", "habilidades", "idade"}) {
+            TGxCustomColumn* col = g->ColumnByName(nome);
+            const int tem = col->Width();
+            g->BestFitColumn(col->GetIndex(), 0, false);
+            EXPECT_LE(col->Width(), tem) << nome;
+            col->SetWidth(tem);
+        }
+        TGxCustomColumn* energia = g->ColumnByName("energia");
+        const int temenergia = energia->Width();
+        g->BestFitColumn(energia->GetIndex(), 2, false);
+        EXPECT_LE(energia->Width(), temenergia) << "Energia";
+        energia->SetWidth(temenergia);
+        const ProgressLayout barra =
+            MeasureProgress(*static_cast<TGxProgressColumn*>(energia), {0, 0, temenergia, 19}, 100);
+        EXPECT_GE(barra.bar.width(), 10);
+        EXPECT_GE(g->ColumnByName("status")->Width(), iconesescalacao().width());
+        // The long name: the mouse over it shows it whole in a hint when its
+        // cell cuts it.
+        const int linha = [&] {
+            for (size_t i = 0; i < e->escalacao().lista.size(); ++i)
+                if (e->escalacao().lista[i].jogador == primeiro) return int(i);
+            return -1;
+        }();
+        ASSERT_GE(linha, 0);
+        testkit::moveTo(g, testkit::cellPoint(g, g->ColumnByName("nome")->GetIndex(), linha));
+        EXPECT_EQ(g->HintText(),
+                  caso.nomecortado ? QString::fromUtf8("Wanderlânio Bragança") : QString());
+        e->closeForm();
+        flushDeletes();
+    }
+    screen::setTestMetrics(1024, 768, 96);
 }
 
 TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
