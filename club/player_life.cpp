@@ -214,6 +214,36 @@ inline void evoluide(jogador_& j, const ClubeEvolucao& c) {
     if (j.forca < 1) j.forca = 1;
 }
 
+// The decline step of a player of 32 or more at a club of division
+// `divisao` (0 without one), in the league format and calendar given.
+inline void declinade(jogador_& j, int divisao, int formato, bool estaduais) {
+    if ((divisao == 1 && j.forca <= 30) || (divisao == 2 && j.forca <= 20) ||
+        (divisao == 3 && j.forca <= 10))
+        return;
+
+    const int a = j.idade - 31;
+    float c;
+    if (j.forca >= 71)
+        c = static_cast<float>(a * 1.5);
+    else if (j.forca >= 51)
+        c = static_cast<float>(a * 1.2);
+    else
+        c = static_cast<float>(a * 0.8);
+    if (c < 1) return;
+
+    double r = 0;
+    if (formato == 2)
+        r = static_cast<double>(c) / (estaduais ? 70 : 60);
+    else if (formato == 4)
+        r = static_cast<double>(c) / (estaduais ? 50 : 30);
+    j.evolucao = somafloat(j.evolucao, r);
+    if (j.evolucao >= 1 && j.forca > 1) {
+        j.forca -= 1;
+        j.evolucao = somafloat(j.evolucao, -1.0);
+    }
+    if (j.forca < 1) j.forca = 1;
+}
+
 }  // namespace
 
 namespace crescimento_interno {
@@ -244,59 +274,63 @@ void envelhece(World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return;
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     const int divisao = w.timeValido(j.time) ? w.times[static_cast<size_t>(j.time)].divisao : 0;
-    if ((divisao == 1 && j.forca <= 30) || (divisao == 2 && j.forca <= 20) ||
-        (divisao == 3 && j.forca <= 10))
-        return;
-
-    const int a = j.idade - 31;
-    float c;
-    if (j.forca >= 71)
-        c = static_cast<float>(a * 1.5);
-    else if (j.forca >= 51)
-        c = static_cast<float>(a * 1.2);
-    else
-        c = static_cast<float>(a * 0.8);
-    if (c < 1) return;
-
-    const bool estaduais = w.geral.estaduaison != 0;
-    double r = 0;
-    if (w.geral.formato == 2)
-        r = static_cast<double>(c) / (estaduais ? 70 : 60);
-    else if (w.geral.formato == 4)
-        r = static_cast<double>(c) / (estaduais ? 50 : 30);
-    j.evolucao = somafloat(j.evolucao, r);
-    if (j.evolucao >= 1 && j.forca > 1) {
-        j.forca -= 1;
-        j.evolucao = somafloat(j.evolucao, -1.0);
-    }
-    if (j.forca < 1) j.forca = 1;
+    declinade(j, divisao, w.geral.formato, w.geral.estaduaison != 0);
 }
 
-void evoluijogadores(World& w) {
+namespace {
+
+// The day's step over the players in play: the growth or decline of those
+// whose club develops today (`clubes`, by club row: no growth table for a
+// club that does not) and, with `ZeraJogou`, every one's `jogou` cleared
+// after it. Each step reads and writes its own player only.
+template <bool ZeraJogou>
+void passodia(World& w, const std::vector<ClubeEvolucao>& clubes) {
+    const std::vector<int32_t>& emjogo = jogadoresemjogo(w);
+    const uint32_t n = static_cast<uint32_t>(clubes.size());
+    const int formato = w.geral.formato;
+    const bool estaduais = w.geral.estaduaison != 0;
+    jogador_* const linhas = w.jogadores.data();
+    for (const int32_t p : emjogo) {
+        jogador_& j = linhas[p];
+        const auto t = static_cast<uint32_t>(j.time);
+        if (t < n) {
+            const ClubeEvolucao& c = clubes[t];
+            if (c.crescimento) {
+                if (j.idade <= 31)
+                    evoluide(j, c);
+                else
+                    declinade(j, c.divisao, formato, estaduais);
+            }
+        }
+        if constexpr (ZeraJogou) j.jogou = 0;
+    }
+}
+
+// What each club in play gives its players' growth today; none when no
+// player develops today (a round of another kind).
+std::vector<ClubeEvolucao> clubesdodia(const World& w) {
     const int tipo = w.geral.tipo;
-    if (tipo != 1 && tipo != 3) return;
-    // What each club in play gives its players' growth, read once; a club
-    // whose players do not grow today has none.
+    if (tipo != 1 && tipo != 3) return {};
+    // A club whose players do not grow today keeps no table.
     const int n = std::min<int>(w.numTimesEmJogo(), static_cast<int>(w.times.size()));
     std::vector<ClubeEvolucao> clubes(static_cast<size_t>(std::max(n, 0)));
-    std::vector<uint8_t> cresce(clubes.size(), 0);
     const TabelaCrescimento& tabela = tabelacrescimento();
     for (int t = 0; t < n; ++t) {
         const time_& c = w.times[static_cast<size_t>(t)];
         if (tipo == 1 && c.divisao <= 0) continue;
         clubes[static_cast<size_t>(t)] = clubeevolucao(w, c, tabela);
-        cresce[static_cast<size_t>(t)] = 1;
     }
-    for (const int32_t p : jogadoresemjogo(w)) {
-        jogador_& j = w.jogadores[static_cast<size_t>(p)];
-        const int t = j.time;
-        if (t < 0 || t >= n || !cresce[static_cast<size_t>(t)]) continue;
-        if (j.idade <= 31)
-            evoluide(j, clubes[static_cast<size_t>(t)]);
-        else
-            envelhece(w, p);
-    }
+    return clubes;
 }
+
+}  // namespace
+
+void evoluijogadores(World& w) {
+    const std::vector<ClubeEvolucao> clubes = clubesdodia(w);
+    if (!clubes.empty()) passodia<false>(w, clubes);
+}
+
+void evoluiefechadia(World& w) { passodia<true>(w, clubesdodia(w)); }
 
 int substitutoaposentado(World& w, int jogador, std::string_view nome, int posicao, bool recontar) {
     if (!w.jogadorValido(jogador)) return -1;

@@ -17,6 +17,10 @@ struct World;
 // national-league round (clubs with a division) or a state-championship
 // round (every club); nothing on other kinds.
 void evoluijogadores(World& w);
+// The close of a day's matches with that step: evoluijogadores, then every
+// player in play loses the day's `jogou` mark (those who played read it
+// first), in one pass over the players.
+void evoluiefechadia(World& w);
 // Growth step of one player (31 or younger).
 void evoluijogador(World& w, int jogador);
 // Decline step of one player (32 or older).

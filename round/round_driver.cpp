@@ -93,6 +93,18 @@ bool joga(const World& w, int time) {
     }
 }
 
+// The round is over. The day's matches are over and the players' growth has
+// seen who played: the `jogou` marks (cleared here unless the growth's pass
+// cleared them already) wait for the next day's lineups. Only a player in
+// play ever takes part in a match.
+void encerrarodada(World& w, VisaoRodada& v, bool zerajogou) {
+    paralogio(w, v);
+    if (zerajogou)
+        for (const int32_t p : jogadoresemjogo(w)) w.jogadores[static_cast<size_t>(p)].jogou = 0;
+    w.rodadaatual.passo = static_cast<int32_t>(PassoRodada::fim);
+    v.atualiza(w);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- clock --
@@ -205,9 +217,11 @@ void jogabloco(World& w, VisaoRodada& v) {
     }
 
     // Every batch is played: the day's counters move on.
+    bool fechado = false;  // the day's `jogou` marks cleared already
     switch (tipo) {
     case 1:
-        evoluijogadores(w);
+        evoluiefechadia(w);
+        fechado = true;
         g.rodada += 1;
         if (g.rodada == (g.formato == 4 ? 10 : 20)) {
             if (g.turno == 1) {
@@ -247,7 +261,7 @@ void jogabloco(World& w, VisaoRodada& v) {
     }
     default: break;
     }
-    fecharodada(w, v);
+    encerrarodada(w, v, !fechado);
 }
 
 void proximobloco(World& w, VisaoRodada& v) {
@@ -301,8 +315,8 @@ void fimestadual(World& w, VisaoRodada& v) {
                 if (w.estaduais[e].ativo) escolhido = e;
             if (escolhido >= 0) w.estadoatual = escolhido;
         }
-        evoluijogadores(w);
-        fecharodada(w, v);
+        evoluiefechadia(w);
+        encerrarodada(w, v, false);
         return;
     }
     w.estadoatual = proximo;
@@ -320,15 +334,7 @@ void fimestadual(World& w, VisaoRodada& v) {
 
 void fimamistosos(World& w, VisaoRodada& v) { fecharodada(w, v); }
 
-void fecharodada(World& w, VisaoRodada& v) {
-    paralogio(w, v);
-    // The day's matches are over and the players' growth has seen who
-    // played: the flag waits for the next day's lineups.
-    // Only a player in play ever takes part in a match.
-    for (const int32_t p : jogadoresemjogo(w)) w.jogadores[static_cast<size_t>(p)].jogou = 0;
-    w.rodadaatual.passo = static_cast<int32_t>(PassoRodada::fim);
-    v.atualiza(w);
-}
+void fecharodada(World& w, VisaoRodada& v) { encerrarodada(w, v, true); }
 
 void addpenaltis(World& w, int jogo) { w.rodadaatual.filapenaltis.push_back(jogo); }
 

@@ -2,6 +2,7 @@
 // who replaces a retiring one, and the death of an old player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -230,6 +231,46 @@ TEST(Evoluijogadores, AfterLeagueAndStateRoundsOnly) {
         EXPECT_EQ(m.j(b).evolucao > 0, k.b) << k.tipo;
         EXPECT_EQ(m.j(velho).evolucao > 0, k.a) << k.tipo;  // declines instead
         EXPECT_EQ(m.j(c).evolucao, 0.0f) << k.tipo;
+    }
+}
+
+// The day's close gives each player the same step as evoluijogadores, read
+// with the mark of who played, and then clears that mark for every player in
+// play, on any kind of day.
+TEST(Evoluijogadores, TheDaysCloseGrowsWithTheMarksThenClearsThem) {
+    for (const int tipo : {1, 3, 2}) {
+        Mundo a, b;
+        int jogadores[2][4];
+        Mundo* mundos[2] = {&a, &b};
+        for (int k = 0; k < 2; ++k) {
+            Mundo& m = *mundos[k];
+            const int comdivisao = m.clube(29, 1, 18, true);
+            const int semdivisao = m.clube(29, 0, 18, true);
+            const int jovem = m.jogador(comdivisao, 3, 20, 18);
+            const int velho = m.jogador(comdivisao, 3, 80, 37);
+            const int semclube = m.jogador(semdivisao, 3, 20, 18);
+            const int reserva = m.jogador(comdivisao, 3, 20, 18);
+            for (const int p : {jovem, velho, semclube}) m.j(p).jogou = 1;
+            m.j(velho).evolucao = 0.99f;
+            m.w.geral.tipo = tipo;
+            const int lista[4] = {jovem, velho, semclube, reserva};
+            std::copy(lista, lista + 4, jogadores[k]);
+        }
+        evoluijogadores(a.w);
+        for (int i = 0; i < 4; ++i) a.j(jogadores[0][i]).jogou = 0;
+        evoluiefechadia(b.w);
+        for (int i = 0; i < 4; ++i) {
+            const jogador_& x = a.j(jogadores[0][i]);
+            const jogador_& y = b.j(jogadores[1][i]);
+            EXPECT_EQ(std::bit_cast<uint32_t>(x.evolucao), std::bit_cast<uint32_t>(y.evolucao))
+                << tipo << " " << i;
+            EXPECT_EQ(x.forca, y.forca) << tipo << " " << i;
+            EXPECT_EQ(y.jogou, 0) << tipo << " " << i;
+        }
+        // The mark counted: he who played grew more than he who did not.
+        if (tipo == 1) {
+            EXPECT_GT(b.j(jogadores[1][0]).evolucao, b.j(jogadores[1][3]).evolucao);
+        }
     }
 }
 
