@@ -36,4 +36,22 @@ struct World;
 // flag still records every shape the lineup passed through.
 void marcasetores(World& w, int linha);
 
+// The players of lineup row `linha` on the pitch tire (every fifteenth
+// tick): each loses the energy of his age (a goalkeeper in goal only after
+// tick 90), an idol over 33 gains one back, and the energy stays within
+// 1..100.
+void cansaescalacao(World& w, int linha, int tick);
+
+// forcasetores for the two lineups of a match right after an engine step
+// that began by tiring the players of both clubs' lineups (cansaescalacao):
+// a lineup whose slots that tiring checked, with no forcasetores,
+// marcasetores or colocatitular since (every change of a lineup within a
+// step goes through one of them), is computed from its kept slots, reading
+// only the energies.
+void recalculasetores(World& w, int linha1, int linha2);
+
+// Drops every lineup's kept slots: the next computation reads everything
+// afresh.
+void esquecesetores();
+
 }  // namespace vz

@@ -2,7 +2,9 @@
 // by the lineup screens, the computer lineups and the engines.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
@@ -114,6 +116,35 @@ TabelaCodigos montatabelacodigos() {
 
 const TabelaCodigos kTabelaCodigos = montatabelacodigos();
 
+// The energy a player loses at each tiring (every fifteenth tick), by age: 1
+// up to 26, then one more at 34, 37, 43, 56, 61, 71, 81 and 91.
+struct TabelaGasto {
+    int8_t gasto[92];
+};
+
+constexpr TabelaGasto montatabelagasto() {
+    TabelaGasto t{};
+    for (int i = 0; i < 92; ++i)
+        t.gasto[i] = static_cast<int8_t>(i <= 26   ? 1
+                                         : i <= 33 ? 2
+                                         : i <= 36 ? 3
+                                         : i <= 42 ? 4
+                                         : i <= 55 ? 5
+                                         : i <= 60 ? 6
+                                         : i <= 70 ? 7
+                                         : i <= 80 ? 8
+                                         : i <= 90 ? 9
+                                                   : 10);
+    return t;
+}
+
+constexpr TabelaGasto kTabelaGasto = montatabelagasto();
+
+inline int gastoporidade(int idade) {
+    if (idade < 0) return 1;
+    return kTabelaGasto.gasto[idade < 91 ? idade : 91];
+}
+
 // Whether the lineup is a human club's: asked only when a shape rule needs it.
 class HumanoPreguicoso {
 public:
@@ -134,16 +165,263 @@ private:
 
 void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano);
 
+// ----------------------------------------------------------------------
+// The tiring every fifteenth tick and the lineups' strengths computed again
+// right after that step of the engine. The tiring keeps each lineup's slots
+// as it reads them, from one tiring to the next: a kept slot stands while
+// the slot holds the same player row and code, the table the same rows and
+// the row the same idol flag, age, position, strength and on-pitch flag;
+// every tiring checks that and reads afresh what differs, so its results
+// are those of reading everything afresh, whoever changed what in between.
+// The strengths after the step then come from the kept slots (see
+// recalculasetores) with only the energies read from the rows.
+
+// The row's bytes a kept slot depends on, read as two words: the idol flag
+// and the age (with the name's last byte and two unused ones), and the
+// position and the strength.
+constexpr size_t kBytesIdade = offsetof(jogador_, idade) + 4 - 8;
+constexpr size_t kBytesForca = offsetof(jogador_, posicao);
+static_assert(offsetof(jogador_, idolo) >= kBytesIdade);
+static_assert(offsetof(jogador_, forca) == kBytesForca + 4);
+
+inline uint64_t bytesdalinha(const jogador_& j, size_t de) {
+    uint64_t x;
+    std::memcpy(&x, reinterpret_cast<const unsigned char*>(&j) + de, sizeof x);
+    return x;
+}
+
+struct VagaPronta {
+    int32_t jogador = 0;        // the slot's player when read
+    int32_t codigo = 0;         // the slot's code when read
+    jogador_* linha = nullptr;  // the row checked: the player's, or row 0 for a slot without one
+    uint8_t emcampo = 0;        // the checked row's on-pitch flag
+    uint8_t cansa = 0;          // a player on the pitch: tires
+    int8_t gasto[2] = {};       // energy change at a tiring: [0] up to tick 90, [1] after
+    uint64_t idade = 0;         // bytesdalinha(kBytesIdade) of the checked row
+    uint64_t forca = 0;         // bytesdalinha(kBytesForca) of the checked row
+};
+
+// A share of the zone strengths: the energy of the row scales `valor`
+// (below 256) and the result goes to the zones set in `zonas`, one 16-bit
+// lane per zone 1..12 (eleven shares of at most 255 never overflow a lane,
+// nor do the sums of three lanes).
+struct ParteZona {
+    const jogador_* jogador;
+    int32_t valor;
+    uint64_t zonas[3];
+};
+
+// Each code's zones as lanes.
+struct TabelaLanes {
+    uint64_t zonas[26][3];
+};
+
+TabelaLanes montatabelalanes() {
+    TabelaLanes t{};
+    for (int c = 0; c < 26; ++c)
+        for (int z : zonasposicao[c])
+            if (z >= 1 && z <= 12) t.zonas[c][(z - 1) / 4] += uint64_t{1} << (16 * ((z - 1) % 4));
+    return t;
+}
+
+const TabelaLanes kTabelaLanes = montatabelalanes();
+
+struct LinhaPronta {
+    int32_t jogadores = -1;          // rows of the player table when read (-1: never read)
+    const jogador_* base = nullptr;  // the table's rows when checked
+    // The short computation holds: no shape rule applies, nobody plays in
+    // goal out of position and every strength counted is within the tables.
+    bool simples = false;
+    uint8_t npartes = 0, ngoleiros = 0;
+    // Checked whole by the tiring of the engine's current step (see recalculasetores).
+    const World* conferida = nullptr;
+    uint64_t geracao = 0;
+    ParteZona partes[11];
+    ParteZona goleiros[11];  // slot order
+    VagaPronta vagas[11];
+};
+
+struct Prontas {
+    std::vector<LinhaPronta> linhas;
+    // Counts the calls that may follow a change of a lineup (see recalculasetores).
+    uint64_t geracao = 1;
+};
+
+thread_local Prontas prontas;
+
+// Player rows 1 .. jogadores - 1: p - 1 below the result.
+inline uint32_t limitelinhas(int jogadores) {
+    return jogadores > 1 ? static_cast<uint32_t>(jogadores) - 1u : 0u;
+}
+
+void montavaga(VagaPronta& s, const escalacao_& e, int v, jogador_* linhas, int jogadores) {
+    s = VagaPronta{};
+    s.jogador = e.titulares[v];
+    s.codigo = e.posicoes[v];
+    const bool temlinha = static_cast<uint32_t>(s.jogador) - 1u < limitelinhas(jogadores);
+    s.linha = linhas + (temlinha ? s.jogador : 0);
+    const jogador_& j = *s.linha;
+    s.idade = bytesdalinha(j, kBytesIdade);
+    s.forca = bytesdalinha(j, kBytesForca);
+    s.emcampo = j.emcampo;
+    if (!temlinha) return;
+    s.cansa = j.emcampo != 0;
+    const int gasto = gastoporidade(j.idade);
+    const int idolo = j.idolo && j.idade > 33 ? 1 : 0;
+    s.gasto[0] = static_cast<int8_t>((s.codigo != 1 ? -gasto : 0) + idolo);
+    s.gasto[1] = static_cast<int8_t>(-gasto + idolo);
+}
+
+// The lineup's shares drawn from its kept slots, as calculasetores counts them.
+void derivalinha(LinhaPronta& l, const jogador_* linhas) {
+    const jogador_* const semlinha = linhas;
+    l.npartes = 0;
+    l.ngoleiros = 0;
+    bool simples = true;
+    uint32_t usado = 0;
+    for (int v = 0; v < 11; ++v) {
+        const VagaPronta& s = l.vagas[v];
+        const int c = s.codigo;
+        if (s.linha == semlinha || static_cast<uint32_t>(c) - 1u > 24u) continue;
+        const jogador_& j = *s.linha;
+        if (c == 1) {
+            ParteZona& g = l.goleiros[l.ngoleiros++];
+            g = {&j, j.forca, {}};
+            simples = simples && j.posicao == 0 &&
+                      static_cast<uint32_t>(j.forca) < TabelasSetores::kValores;
+            continue;
+        }
+        const CodigoSetor k = kTabelaCodigos.c[c];
+        if (!j.emcampo || !k.alimenta) continue;
+        ParteZona& p = l.partes[l.npartes++];
+        p.jogador = &j;
+        p.valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
+        std::memcpy(p.zonas, kTabelaLanes.zonas[c], sizeof p.zonas);
+        simples = simples && static_cast<uint32_t>(p.valor) < TabelasSetores::kValores;
+        usado |= 1u << c;
+    }
+    auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
+    const int zagueiros = conta(3, 8);
+    l.simples = simples && zagueiros >= 2 && zagueiros <= 3 && conta(11, 16) <= 4 &&
+                conta(18, 25) <= 3 && conta(10, 17) <= 5;
+}
+
+// The short computation of forcasetores from the kept shares; false (and
+// nothing written) where an energy falls outside the tables.
+bool calculasimples(const LinhaPronta& l, escalacao_& e) {
+    uint64_t zonas[3] = {};
+    for (int i = 0; i < l.npartes; ++i) {
+        const ParteZona& p = l.partes[i];
+        const uint32_t energia = static_cast<uint32_t>(p.jogador->energia);
+        if (energia > 100) return false;
+        const uint64_t parte = kTabelasSetores.comenergia[energia][p.valor];
+        zonas[0] += parte * p.zonas[0];
+        zonas[1] += parte * p.zonas[1];
+        zonas[2] += parte * p.zonas[2];
+    }
+    int32_t goleiro = 0;
+    for (int i = 0; i < l.ngoleiros; ++i) {
+        const ParteZona& g = l.goleiros[i];
+        const uint32_t energia = static_cast<uint32_t>(g.jogador->energia);
+        if (energia > 100) return false;
+        goleiro += kTabelasSetores.comenergia[energia][g.valor];
+    }
+    auto poe = [&](int z, uint64_t lanes, int lane) {
+        const int32_t x = static_cast<int32_t>((lanes >> (16 * lane)) & 0xFFFFu);
+        e.zonasataque[z] = x;
+        e.zonasdefesa[z] = x;
+    };
+    poe(0, zonas[0], 0);
+    poe(1, zonas[0], 1);
+    poe(2, zonas[0], 2);
+    poe(3, zonas[0], 3);
+    poe(4, zonas[1], 0);
+    poe(5, zonas[1], 1);
+    poe(6, zonas[1], 2);
+    poe(7, zonas[1], 3);
+    poe(8, zonas[2], 0);
+    poe(9, zonas[2], 1);
+    poe(10, zonas[2], 2);
+    poe(11, zonas[2], 3);
+    // The lanes' sum: three words, then the four lanes, without a carry.
+    const uint64_t tres = zonas[0] + zonas[1] + zonas[2];
+    const int32_t total = static_cast<int32_t>((tres * 0x0001000100010001u) >> 48);
+    e.forca = total;
+    e.forcadefesa = total;
+    e.defesa = goleiro;
+    return true;
+}
+
 }  // namespace
 
 void forcasetores(World& w, int linha) {
     if (!linhavalida(w, linha)) return;
+    ++prontas.geracao;
     HumanoPreguicoso humano(w, linha);
     calculasetores(w, w.escalacoes[linha], humano);
 }
 
+void cansaescalacao(World& w, int linha, int tick) {
+    if (!linhavalida(w, linha)) return;
+    const escalacao_& e = w.escalacoes[linha];
+    jogador_* const linhas = w.jogadores.data();
+    const int jogadores = static_cast<int>(w.jogadores.size());
+    auto& prontaslinhas = prontas.linhas;
+    if (static_cast<size_t>(linha) >= prontaslinhas.size())
+        prontaslinhas.resize(static_cast<size_t>(linha) + 1);
+    LinhaPronta& l = prontaslinhas[static_cast<size_t>(linha)];
+    l.conferida = nullptr;
+    if (jogadores < 1) return;  // no rows at all: nobody tires
+    bool mudou = false;
+    if (l.jogadores != jogadores || l.base != linhas) {
+        for (int v = 0; v < 11; ++v) montavaga(l.vagas[v], e, v, linhas, jogadores);
+        l.jogadores = jogadores;
+        l.base = linhas;
+        mudou = true;
+    }
+    const int depois90 = tick > 90 ? 1 : 0;
+    for (int v = 0; v < 11; ++v) {
+        VagaPronta& s = l.vagas[v];
+        const jogador_& j = *s.linha;
+        if (((e.titulares[v] ^ s.jogador) | (e.posicoes[v] ^ s.codigo)) != 0 ||
+            bytesdalinha(j, kBytesForca) != s.forca || bytesdalinha(j, kBytesIdade) != s.idade ||
+            j.emcampo != s.emcampo) {
+            montavaga(s, e, v, linhas, jogadores);
+            mudou = true;
+        }
+        if (s.cansa) s.linha->energia = std::clamp(s.linha->energia + s.gasto[depois90], 1, 100);
+    }
+    if (mudou) derivalinha(l, linhas);
+    l.conferida = &w;
+    l.geracao = prontas.geracao;
+}
+
+void recalculasetores(World& w, int linha1, int linha2) {
+    const int jogadores = static_cast<int>(w.jogadores.size());
+    const jogador_* const linhas = w.jogadores.data();
+    for (const int linha : {linha1, linha2}) {
+        if (!linhavalida(w, linha)) continue;
+        escalacao_& e = w.escalacoes[linha];
+        if (static_cast<size_t>(linha) < prontas.linhas.size()) {
+            const LinhaPronta& l = prontas.linhas[static_cast<size_t>(linha)];
+            if (l.simples && l.conferida == &w && l.geracao == prontas.geracao &&
+                l.jogadores == jogadores && l.base == linhas && calculasimples(l, e))
+                continue;
+        }
+        HumanoPreguicoso humano(w, linha);
+        calculasetores(w, e, humano);
+    }
+    ++prontas.geracao;
+}
+
+void esquecesetores() {
+    prontas.linhas.clear();
+    ++prontas.geracao;
+}
+
 void marcasetores(World& w, int linha) {
     if (!linhavalida(w, linha)) return;
+    ++prontas.geracao;
     escalacao_& e = w.escalacoes[linha];
     if (e.irregular) return;
     const int jogadores = static_cast<int>(w.jogadores.size());
@@ -306,6 +584,7 @@ void colocatitular(World& w, int time, int jogador, int vaga) {
     if (vaga < 1 || vaga > 11 || !w.timeValido(time) || !w.jogadorValido(jogador)) return;
     const int linha = w.times[time].escalacao;
     if (!linhavalida(w, linha)) return;
+    ++prontas.geracao;
     escalacao_& e = w.escalacoes[linha];
     e.titulares[vaga - 1] = jogador;
     w.jogadores[jogador].emcampo = 1;

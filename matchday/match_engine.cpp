@@ -438,7 +438,7 @@ namespace {
     // and when the players tire (every fifteenth tick). Whatever else moves a
     // lineup computes it at once itself: a sending-off, an injury and a
     // substitution in the tick, a change between ticks.
-    bool recalcula = false;
+    bool recalcula = false, cansados = false;
     {
         jogos& s = w.jogosrodada[jogo];
         if (s.ladobola <= 0) s.ladobola = w.rng.Random(2) + 1;
@@ -448,7 +448,7 @@ namespace {
         if (s.tick % 15 == 0) {
             gastaenergia(w, s.time1, s.tick);
             gastaenergia(w, s.time2, s.tick);
-            recalcula = true;
+            recalcula = cansados = true;
         }
         if (s.tick == 1) recalcula = true;
         s.posse[s.ladobola - 1] += 1;
@@ -558,8 +558,12 @@ namespace {
     }
     if (recalcula) {
         const jogos& f = w.jogosrodada[jogo];
-        forcasetores(w, f.escalacao1);
-        forcasetores(w, f.escalacao2);
+        if (cansados) {
+            recalculasetores(w, f.escalacao1, f.escalacao2);
+        } else {
+            forcasetores(w, f.escalacao1);
+            forcasetores(w, f.escalacao2);
+        }
     }
     return indice;
 }
@@ -715,59 +719,9 @@ penalti_ resolvepenalti(World& w, int linha, int defesa, int batedorfixo) {
     return {batedor, gol ? 1 : 2};
 }
 
-namespace {
-
-// The energy a player loses every fifteenth tick, by age: 1 up to 26, then
-// one more at 34, 37, 43, 56, 61, 71, 81 and 91.
-struct TabelaGasto {
-    int8_t gasto[92];
-};
-
-constexpr TabelaGasto montatabelagasto() {
-    TabelaGasto t{};
-    for (int i = 0; i < 92; ++i)
-        t.gasto[i] = static_cast<int8_t>(i <= 26   ? 1
-                                         : i <= 33 ? 2
-                                         : i <= 36 ? 3
-                                         : i <= 42 ? 4
-                                         : i <= 55 ? 5
-                                         : i <= 60 ? 6
-                                         : i <= 70 ? 7
-                                         : i <= 80 ? 8
-                                         : i <= 90 ? 9
-                                                   : 10);
-    return t;
-}
-
-constexpr TabelaGasto kTabelaGasto = montatabelagasto();
-
-inline int gastoporidade(int idade) {
-    if (idade < 0) return 1;
-    return kTabelaGasto.gasto[idade < 91 ? idade : 91];
-}
-
-}  // namespace
-
 void gastaenergia(World& w, int time, int tick) {
     if (!w.timeValido(time)) return;
-    const int linha = w.times[time].escalacao;
-    if (!linhavalida(w, linha)) return;
-    const escalacao_& e = w.escalacoes[linha];
-    // The rows are reached once: the table's size cannot change here.
-    jogador_* const linhas = w.jogadores.data();
-    const int n = static_cast<int>(w.jogadores.size());
-    const bool goleirocansa = tick > 90;
-    for (int v = 0; v < 11; ++v) {
-        const int p = e.titulares[v];
-        if (p <= 0 || p >= n) continue;
-        jogador_& j = linhas[p];
-        if (!j.emcampo) continue;
-        const int idade = j.idade;
-        int energia = j.energia;
-        if (goleirocansa || e.posicoes[v] != 1) energia -= gastoporidade(idade);
-        if (j.idolo && idade > 33) energia += 1;
-        j.energia = std::clamp(energia, 1, 100);
-    }
+    cansaescalacao(w, w.times[time].escalacao, tick);
 }
 
 void acrescimos(World& w, int jogo) {

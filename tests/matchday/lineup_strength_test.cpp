@@ -324,3 +324,148 @@ TEST(ForcaSetores, TheZonesKeptBetweenTicksAreAlwaysFresh) {
     }
     EXPECT_EQ(conferidas, 190 * 80);
 }
+
+// ------------------------------------------------------------------------
+// The tiring every fifteenth tick keeps each lineup's slots from one tiring
+// to the next, and the strengths computed right after it come from them.
+// Whatever changed in between, both give what reading everything afresh
+// gives: the energies of a fresh tiring and the values of forcasetores.
+
+namespace {
+
+// The outputs of the zone strengths of a lineup row.
+std::vector<int32_t> saidas(const escalacao_& e) {
+    std::vector<int32_t> s(std::begin(e.zonasataque), std::end(e.zonasataque));
+    s.insert(s.end(), std::begin(e.zonasdefesa), std::end(e.zonasdefesa));
+    s.insert(s.end(), {e.defesa, e.forca, e.forcadefesa, e.irregular});
+    return s;
+}
+
+std::vector<int32_t> energias(const World& w) {
+    std::vector<int32_t> s;
+    for (const jogador_& j : w.jogadores) s.push_back(j.energia);
+    return s;
+}
+
+// A tiring at `tick` and the strengths after it, from the kept slots.
+void cansaerecalcula(World& w, int linha, int tick) {
+    cansaescalacao(w, linha, tick);
+    recalculasetores(w, linha, -1);
+}
+
+}  // namespace
+
+TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
+    using Mudanca = void (*)(Onze&);
+    const std::pair<const char*, Mudanca> casos[] = {
+        {"nothing", [](Onze&) {}},
+        {"energies",
+         [](Onze& o) {
+             for (int v = 1; v <= 11; ++v) o.w.jogadores[o.jog[v]].energia = (v * 37) % 101;
+         }},
+        {"energy out of the tables", [](Onze& o) { o.w.jogadores[o.jog[3]].energia = 150; }},
+        {"strength", [](Onze& o) { o.w.jogadores[o.jog[2]].forca = 77; }},
+        {"strength out of the tables", [](Onze& o) { o.w.jogadores[o.jog[2]].forca = 300; }},
+        {"goalkeeper's strength", [](Onze& o) { o.w.jogadores[o.jog[11]].forca = 99; }},
+        {"out of position", [](Onze& o) { o.w.jogadores[o.jog[5]].posicao = 4; }},
+        {"old idol",
+         [](Onze& o) {
+             o.w.jogadores[o.jog[4]].idade = 36;
+             o.w.jogadores[o.jog[4]].idolo = 1;
+         }},
+        {"age", [](Onze& o) { o.w.jogadores[o.jog[6]].idade = 95; }},
+        {"sent off", [](Onze& o) { o.w.jogadores[o.jog[7]].emcampo = 0; }},
+        {"goalkeeper off the pitch", [](Onze& o) { o.w.jogadores[o.jog[11]].emcampo = 0; }},
+        {"outfield player in goal", [](Onze& o) { o.w.jogadores[o.jog[11]].posicao = 2; }},
+        {"another player",
+         [](Onze& o) {
+             o.e().titulares[2] = novojogador(o.w, o.time, 3, 64, 55);
+             o.w.jogadores[o.e().titulares[2]].emcampo = 1;
+         }},
+        {"empty slot", [](Onze& o) { o.e().titulares[3] = 0; }},
+        {"player without a row", [](Onze& o) { o.e().titulares[3] = 100000; }},
+        {"same player twice", [](Onze& o) { o.e().titulares[4] = o.jog[4]; }},
+        {"another code", [](Onze& o) { o.e().posicoes[1] = 18; }},
+        {"code out of range", [](Onze& o) { o.e().posicoes[1] = 30; }},
+        {"second goalkeeper's code", [](Onze& o) { o.e().posicoes[0] = 1; }},
+        {"four centre-back codes",
+         [](Onze& o) {
+             o.e().posicoes[0] = 3;
+             o.e().posicoes[1] = 5;
+         }},
+        {"table grows",
+         [](Onze& o) {
+             for (int i = 0; i < 300; ++i) novojogador(o.w, o.time, 2, 40);
+         }},
+    };
+    for (const bool humano : {false, true}) {
+        for (const int tick : {60, 105}) {
+            for (const auto& [nome, muda] : casos) {
+                // Kept slots from an earlier tiring, then the change.
+                Onze o(humano);
+                cansaerecalcula(o.w, o.linha, tick - 15);
+                muda(o);
+                Onze fresco = o;
+                cansaerecalcula(o.w, o.linha, tick);
+
+                esquecesetores();
+                cansaescalacao(fresco.w, fresco.linha, tick);
+                forcasetores(fresco.w, fresco.linha);
+                EXPECT_EQ(energias(o.w), energias(fresco.w))
+                    << nome << ", tick " << tick << ", human " << humano;
+                EXPECT_EQ(saidas(o.e()), saidas(fresco.e()))
+                    << nome << ", tick " << tick << ", human " << humano;
+            }
+        }
+    }
+}
+
+// The strengths from the kept slots over every strength and energy of the
+// tables and beyond, in and out of position, outfield and in goal.
+TEST(Cansaco, StrengthsAfterATiringAreForcasetoresForEveryStrengthAndEnergy) {
+    Onze o;
+    std::vector<int> forcas, energias;
+    for (int f = 0; f <= 260; ++f) forcas.push_back(f);
+    for (int e = 0; e <= 100; ++e) energias.push_back(e);
+    forcas.insert(forcas.end(), {1000, -1});
+    energias.insert(energias.end(), {150, -1});
+    for (const int vaga : {1, 11}) {  // code 22, then the goalkeeper
+        jogador_& j = o.w.jogadores[o.jog[vaga]];
+        const int posicao = j.posicao;
+        for (const bool foradeposicao : {false, true}) {
+            j.posicao = foradeposicao ? 2 : posicao;
+            for (const int f : forcas) {
+                for (const int e : energias) {
+                    j.forca = f;
+                    j.energia = e + 1;  // the tiring takes one
+                    cansaerecalcula(o.w, o.linha, 105);
+                    const std::vector<int32_t> mantido = saidas(o.e());
+                    o.e().irregular = 0;
+                    forcasetores(o.w, o.linha);
+                    ASSERT_EQ(mantido, saidas(o.e()))
+                        << "slot " << vaga << ", strength " << f << ", energy " << j.energia
+                        << ", out of position " << foradeposicao;
+                    o.e().irregular = 0;
+                }
+            }
+        }
+        j.posicao = posicao;
+    }
+}
+
+// Within an engine step, a lineup changed after the tiring (a sending-off,
+// an injury's substitution) goes through forcasetores: the strengths after
+// the step then read the lineup afresh.
+TEST(Cansaco, AChangeWithinTheStepIsReadAfresh) {
+    Onze o;
+    cansaescalacao(o.w, o.linha, 30);
+    o.w.jogadores[o.jog[2]].emcampo = 0;
+    o.w.jogadores[o.jog[11]].forca = 12;
+    forcasetores(o.w, o.linha);
+    o.w.jogadores[o.jog[11]].forca = 13;  // after the step's own computation
+    recalculasetores(o.w, o.linha, -1);
+    const std::vector<int32_t> depois = saidas(o.e());
+    forcasetores(o.w, o.linha);
+    EXPECT_EQ(depois, saidas(o.e()));
+    EXPECT_EQ(o.e().defesa, 13);
+}
