@@ -11,6 +11,7 @@
 #include "matchday/matchday.h"
 #include "news/news.h"
 #include "shell/lookups.h"
+#include "shell/players_in_play.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
 
@@ -342,6 +343,7 @@ void addestatjogador(World& w, int jogador, int time, int campeonato, const char
         ++t.amarelos;
         ++j.carreiracartoes;
         ++j.amarelos[tipoatual(w)];
+        marcapreparo(w, jogador);
     } else if (vermelho) {
         ++t.vermelhos;
         ++j.carreiracartoes;
@@ -349,6 +351,7 @@ void addestatjogador(World& w, int jogador, int time, int campeonato, const char
         if (humano(w, time) && partidas > 1)
             addmensagem(w, time, kMsgSuspensao, partidas, jogador, 0, 0);
         j.suspensoes[tipoatual(w)] += partidas;
+        marcapreparo(w, jogador);
     } else {
         ++t.contusoes;
         contusao(w, jogador, time);

@@ -306,6 +306,52 @@ inline void preparajogador(jogador_& j, int tipo, bool suspensoes) {
     if (j.amarelos[tipo] > 2) j.amarelos[tipo] = 0;
 }
 
+// Whether the day's preparation, on a day of any kind, would change
+// something in the row.
+inline bool temapreparar(const jogador_& j) {
+    if (j.recemchegado != 0 || static_cast<uint32_t>(j.forca - 1) > 99u ||
+        static_cast<uint32_t>(j.idade - 16) > 54u)
+        return true;
+    for (int k = 0; k < kNumTiposCampeonato; ++k)
+        if (j.suspensoes[k] > 0 || j.amarelos[k] > 2) return true;
+    return false;
+}
+
+// The rows the day's preparation visits: those that may hold something for
+// it (World::emjogo.apreparar). The list is made from the players in play
+// after a load and at each new season (whose rollover ages every player and
+// clears the cards); rows appended since its last use join it. Between
+// those, a row leaves it clean only through a writer that puts it back
+// (marcapreparo: cards, suspensions, changes of club); the rest of the
+// season's writers keep a clean row clean (growth and decline keep the
+// strength in 1 .. 100, an injury takes at least as much as it gives back).
+std::vector<int32_t>& listapreparo(World& w) {
+    const std::vector<int32_t>& emjogo = jogadoresemjogo(w);
+    indicejogadores_& ix = w.emjogo;
+    const size_t n = w.jogadores.size();
+    const jogador_* const jogadores = w.jogadores.data();
+    if (ix.refazerpreparo || n < ix.linhaspreparo || ix.temporadapreparo != w.geral.temporada) {
+        ix.apreparar.clear();
+        ix.napreparacao.assign(n, 0);
+        for (const int32_t p : emjogo) {
+            if (!temapreparar(jogadores[p])) continue;
+            ix.napreparacao[static_cast<size_t>(p)] = 1;
+            ix.apreparar.push_back(p);
+        }
+        ix.refazerpreparo = false;
+        ix.temporadapreparo = w.geral.temporada;
+    } else if (ix.linhaspreparo < n) {
+        ix.napreparacao.resize(n, 0);
+        for (size_t p = ix.linhaspreparo; p < n; ++p) {
+            if (p == 0 || !temapreparar(jogadores[p])) continue;
+            ix.napreparacao[p] = 1;
+            ix.apreparar.push_back(static_cast<int32_t>(p));
+        }
+    }
+    ix.linhaspreparo = n;
+    return ix.apreparar;
+}
+
 // escalacaoia over the club's players listed in row order, with the day's
 // working lists.
 void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho);
@@ -327,14 +373,23 @@ void escalacoesia(World& w) {
         if (taticas) taticaia(w, t);
     }
     const int k = w.geral.tipo;
-    const std::vector<int32_t>& emjogo = jogadoresemjogo(w);
+    // Every player with a club is prepared; only the rows of the list can
+    // change. Those left clean leave it.
+    std::vector<int32_t>& lista = listapreparo(w);
+    uint8_t* const nalista = w.emjogo.napreparacao.data();
     jogador_* const jogadores = w.jogadores.data();
     // The pass, made once for a day with suspensions and once without.
     const auto prepara = [&]<bool kSuspensoes>() {
-        for (const int32_t p : emjogo) {
+        size_t fica = 0;
+        for (const int32_t p : lista) {
             jogador_& j = jogadores[p];
             if (j.time >= 0) preparajogador(j, k, kSuspensoes);
+            if (temapreparar(j))
+                lista[fica++] = p;
+            else
+                nalista[p] = 0;
         }
+        lista.resize(fica);
     };
     if (k >= 0 && k < kNumTiposCampeonato)
         prepara.operator()<true>();

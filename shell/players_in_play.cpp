@@ -43,6 +43,7 @@ void refaz(World& w) {
     }
     ix.linhas = n;
     ix.refazer = false;
+    ix.refazerpreparo = true;
     refazelencos(w);
 }
 
@@ -103,9 +104,21 @@ void saiudojogo(World& w, int jogador) {
     if (w.jogadorValido(jogador)) w.emjogo.sairam.push_back(jogador);
 }
 
+void marcapreparo(World& w, int jogador) {
+    indicejogadores_& ix = w.emjogo;
+    // A list to be made again, or a row appended since it was made, is
+    // visited anyway.
+    const size_t p = static_cast<size_t>(jogador);
+    if (ix.refazerpreparo || jogador < 1 || p >= ix.linhaspreparo || ix.napreparacao[p] != 0)
+        return;
+    ix.napreparacao[p] = 1;
+    ix.apreparar.push_back(jogador);
+}
+
 void mudouclube(World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return;
     jogadoresemjogo(w);
+    marcapreparo(w, jogador);
     const int t = w.jogadores[static_cast<size_t>(jogador)].time;
     if (t < 0 || static_cast<size_t>(t) >= w.emjogo.elencos.size()) return;
     std::vector<int32_t>& e = w.emjogo.elencos[static_cast<size_t>(t)];

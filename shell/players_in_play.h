@@ -30,6 +30,12 @@ void saiudojogo(World& w, int jogador);
 // national team goes through here; a youngster's new row joins by itself.
 void mudouclube(World& w, int jogador);
 
+// The player's row may now hold something that the day's preparation before
+// the matches clears or counts (a card, a suspension, a recent arrival): he
+// is visited at the next one. Every writer that can leave a row so calls it;
+// a change of club does by itself (mudouclube).
+void marcapreparo(World& w, int jogador);
+
 // The rows of the players of club row `time` (a club or a national team),
 // ascending: the rows of the players in play whose `time` is that row.
 // Empty for a row that is no club.

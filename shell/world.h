@@ -61,6 +61,17 @@ struct indicejogadores_ {
     // player who has moved on may still stand in his old club's list: it is
     // dropped when that list is read.
     std::vector<std::vector<int32_t>> elencos;
+    // The rows that may hold something the day's preparation before the
+    // matches clears or counts (a recent arrival, a strength or an age out of
+    // bounds, a suspension, a third yellow card), each at most once
+    // (`napreparacao`): every other row in play holds nothing for it. Made
+    // from the players in play at its first use, after a load and at each
+    // new season; rows appended since join it (matchday/computer_lineups.cpp).
+    std::vector<int32_t> apreparar;
+    std::vector<uint8_t> napreparacao;
+    size_t linhaspreparo = 0;  // rows of `jogadores` covered
+    bool refazerpreparo = true;
+    int32_t temporadapreparo = 0;  // the season it was made in
 };
 
 struct World {

@@ -2,6 +2,7 @@
 // What must hold after every day of a career: fixtures, league tables,
 // squads, managers, money, loans and the statistics' indexes. Each broken
 // rule is one line of text.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,6 +124,35 @@ inline std::vector<std::string> invariantes(
                 erro("the list of club row " + std::to_string(t) + " holds " +
                      std::to_string(elencoclube(w, t).size()) + " players, the table " +
                      std::to_string(elencos[static_cast<size_t>(t)].size()));
+    }
+
+    // The day's preparation before the matches visits only its list: every
+    // row with a club that it would change (a recent arrival, a strength or
+    // an age out of bounds, a suspension, a third yellow card of any kind) is
+    // on it, once the list stands for this season's table.
+    {
+        const indicejogadores_& ix = w.emjogo;
+        if (!ix.refazerpreparo && ix.temporadapreparo == w.geral.temporada) {
+            std::vector<bool> nalista(w.jogadores.size(), false);
+            for (const int32_t p : ix.apreparar) {
+                if (p < 1 || static_cast<size_t>(p) >= w.jogadores.size() || nalista[size_t(p)])
+                    erro("the preparation's list holds row " + std::to_string(p) + " wrongly");
+                else
+                    nalista[static_cast<size_t>(p)] = true;
+            }
+            const size_t linhas = std::min(ix.linhaspreparo, w.jogadores.size());
+            for (size_t p = 1; p < linhas; ++p) {
+                const jogador_& j = w.jogadores[p];
+                bool muda = j.recemchegado != 0 || j.forca < 1 || j.forca > 100 || j.idade < 16 ||
+                            j.idade > 70;
+                for (int k = 0; k < kNumTiposCampeonato; ++k)
+                    muda = muda || j.suspensoes[k] > 0 || j.amarelos[k] > 2;
+                if (j.time >= 0 && muda && !nalista[p])
+                    erro("player " + std::to_string(p) + " is left out of the day's preparation");
+                if (nalista[p] != (ix.napreparacao[p] != 0))
+                    erro("player " + std::to_string(p) + " is marked apart from the list");
+            }
+        }
     }
 
     // The season statistics and the season's rows of the history are found

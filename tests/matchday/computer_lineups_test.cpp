@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "matchday/candidate_marks.h"
+#include "shell/players_in_play.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
 #include "tests/matchday/fixture.h"
@@ -322,6 +324,75 @@ TEST(Preparacao, StrengthAndAgeClamps) {
     EXPECT_EQ(w.jogadores[a].idade, 16);
     EXPECT_EQ(w.jogadores[b].idade, 70);
     EXPECT_EQ(w.jogadores[a].recemchegado, 0);
+}
+
+// The day's preparation visits only the rows that may hold something for
+// it. Over several days, with the writers of cards, suspensions and changes
+// of club between them, rows appended, a new season that ages a veteran past
+// the bound and days of other kinds, every row ends as the plain passes over
+// every player leave it.
+TEST(Preparacao, OverManyDaysMatchesThePassesOverEveryPlayer) {
+    World w;
+    w.geral.tipo = 1;
+    for (int t = 0; t < 4; ++t) {
+        novotime(w);
+        for (int i = 0; i < 16; ++i) novojogador(w, t, i % 5, 30 + 4 * i);
+    }
+    w.jogadores[3].forca = 140;
+    w.jogadores[4].idade = 12;
+    w.jogadores[5].recemchegado = 1;
+    w.jogadores[6].suspensoes[1] = 2;
+    w.jogadores[7].amarelos[1] = 3;
+    w.jogadores[8].suspensoes[3] = 1;
+    World simples = w;
+
+    // Each day: the same changes on both worlds, then the day's preparation.
+    const auto dia = [&](int tipo, const std::function<void(World&)>& muda) {
+        for (World* x : {&w, &simples}) {
+            x->geral.tipo = tipo;
+            muda(*x);
+        }
+        escalacoesia(w);
+        // Only the league's days have clubs playing here.
+        for (int t = 0; t < 4 && tipo == 1; ++t) {
+            escalacaosimples(simples, t);
+            taticaia(simples, t);
+        }
+        limitaforca(simples);
+        cumpresuspensoes(simples);
+        ASSERT_EQ(w.jogadores.size(), simples.jogadores.size());
+        for (size_t p = 0; p < w.jogadores.size(); ++p)
+            EXPECT_EQ(0, std::memcmp(&w.jogadores[p], &simples.jogadores[p], sizeof(jogador_)))
+                << "tipo " << tipo << ", player " << p;
+    };
+    dia(1, [](World&) {});
+    dia(1, [&](World& x) {
+        x.jogadores[10].amarelos[1] = 3;  // a third yellow card
+        marcapreparo(x, 10);
+        x.jogadores[11].suspensoes[1] += 2;  // a red card
+        marcapreparo(x, 11);
+        x.jogadores[12].time = 2;  // sold to another club
+        x.jogadores[12].recemchegado = 1;
+        mudouclube(x, 12);
+        x.jogadores[13].suspensoes[3] = 1;  // sold, still suspended in another kind
+        x.jogadores[13].time = 3;
+        mudouclube(x, 13);
+        jogador_& jovem = x.jogadores[novojogador(x, 1, 4, 130)];  // a youngster's new row
+        jovem.idade = 15;
+        jovem.recemchegado = 1;
+    });
+    dia(3, [](World& x) {
+        x.geral.temporada += 1;  // the rollover ages every player
+        for (size_t p = 1; p < x.jogadores.size(); ++p) x.jogadores[p].idade += 1;
+        x.jogadores[20].idade = 71;
+    });
+    dia(1, [](World&) {});
+    dia(kNumTiposCampeonato, [](World& x) {
+        x.jogadores[21].time = 0;
+        x.jogadores[21].recemchegado = 1;
+        mudouclube(x, 21);
+    });
+    dia(1, [](World&) {});
 }
 
 // The lineup screen's automatic lineup.
