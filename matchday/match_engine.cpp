@@ -3,6 +3,7 @@
 // lineups; fouls, cards, injuries, set pieces, tiredness, the added time and
 // the computer's substitutions happen along the way.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "matchday/batch_marks.h"
@@ -735,23 +736,26 @@ namespace {
 
 // The bench search: for each group in turn, a player of the group with the
 // role of the requirement, then any player of the group. Returns the bench
-// place (0..6) or -1.
+// place (0..6) or -1. The bench is read once: for each group, its places
+// with the role and its places at all, as bit sets.
 int procurabanco(const World& w, const escalacao_& e, int codigo, int grupos) {
     if (codigo < 1 || codigo > 25) return -1;
     const requisito_ r = requisitosposicao[codigo];
     const int g0 = std::clamp(r.posicao, 0, 4);
+    uint32_t nogrupo[5] = {}, comfuncao[5] = {};
+    for (int b = 0; b < 7; ++b) {
+        const int p = e.reservas[b];
+        if (p <= 0 || !w.jogadorValido(p)) continue;
+        const jogador_& j = w.jogadores[p];
+        const uint32_t g = static_cast<uint32_t>(j.posicao);
+        if (g > 4) continue;  // in no group the search asks for
+        nogrupo[g] |= 1u << b;
+        if (j.funcao == r.funcao) comfuncao[g] |= 1u << b;
+    }
     for (int k = 0; k < grupos; ++k) {
         const int grupo = preferenciasubstituto[g0][k];
-        for (int passo = 1; passo <= 3; ++passo) {
-            for (int b = 0; b < 7; ++b) {
-                const int p = e.reservas[b];
-                if (p <= 0 || !w.jogadorValido(p)) continue;
-                const jogador_& j = w.jogadores[p];
-                if (j.posicao != grupo) continue;
-                if (passo < 3 && j.funcao != r.funcao) continue;
-                return b;
-            }
-        }
+        if (comfuncao[grupo] != 0) return std::countr_zero(comfuncao[grupo]);
+        if (nogrupo[grupo] != 0) return std::countr_zero(nogrupo[grupo]);
     }
     return -1;
 }
@@ -765,10 +769,17 @@ troca_resultado_ escolhesubstituto(World& w, int linha, int sai, int codigo, boo
         const int v = vagadojogador(e, sai);
         if (v >= 0) codigo = e.posicoes[v];
     } else if (procura) {
+        // The player on the pitch of the highest code 10 .. 25, of the first
+        // slot among those of that code.
         sai = -1;
-        for (int c = 25; c >= 10 && sai <= 0; --c)
-            for (int v = 0; v < 11 && sai <= 0; ++v)
-                if (e.posicoes[v] == c && emcampo(w, e.titulares[v])) sai = e.titulares[v];
+        int maior = 9;
+        for (int v = 0; v < 11; ++v) {
+            const int c = e.posicoes[v];
+            if (c > maior && c <= 25 && emcampo(w, e.titulares[v])) {
+                maior = c;
+                sai = e.titulares[v];
+            }
+        }
     }
     const int b = procurabanco(w, e, codigo, 4);
     return {sai, b >= 0 ? e.reservas[b] : -1};

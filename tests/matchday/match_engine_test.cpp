@@ -627,4 +627,87 @@ TEST(Agendados, GoalsOfTheAddedTimeCountAfterTheMatchsLastTick) {
     EXPECT_EQ(d.w.lancesrodada.back().jogador, p);
 }
 
+// The bench search as its rules state it: for each group in turn, three
+// passes over the bench, the first two asking for the requirement's role.
+int bancosimples(const World& w, const escalacao_& e, int codigo, int grupos) {
+    if (codigo < 1 || codigo > 25) return -1;
+    const requisito_ r = requisitosposicao[codigo];
+    for (int k = 0; k < grupos; ++k) {
+        const int grupo = preferenciasubstituto[std::clamp(r.posicao, 0, 4)][k];
+        for (int passo = 1; passo <= 3; ++passo)
+            for (int b = 0; b < 7; ++b) {
+                const int p = e.reservas[b];
+                if (p <= 0 || !w.jogadorValido(p)) continue;
+                if (w.jogadores[p].posicao != grupo) continue;
+                if (passo < 3 && w.jogadores[p].funcao != r.funcao) continue;
+                return b;
+            }
+    }
+    return -1;
+}
+
+// The computer's substitutes, the player it takes off for a missing
+// goalkeeper or centre-back and the injured player's substitute match the
+// plain searches, on lineups and benches of every shape: empty and used
+// places, rows that hold no player, players off the pitch, positions and
+// roles outside the groups, every position code and none.
+TEST(Substituicoes, MatchThePlainSearches) {
+    for (uint32_t semente = 1; semente <= 300; ++semente) {
+        Gerador g;
+        g.randseed = semente;
+        World w;
+        const int t = novotime(w);
+        for (int i = 0; i < 20; ++i) {
+            const int p = novojogador(w, t, g.Random(7) - 1, 50, 100, 0, g.Random(4) - 1);
+            w.jogadores[p].emcampo = g.Random(5) != 0 ? 1 : 0;
+        }
+        escalacao_ e{};
+        const auto jogadorqualquer = [&] {
+            const int x = g.Random(25);
+            return x == 0 ? 0 : x == 1 ? -1 : x == 2 ? 99 : 1 + g.Random(20);
+        };
+        for (int v = 0; v < 11; ++v) {
+            e.titulares[v] = jogadorqualquer();
+            e.posicoes[v] = g.Random(28) - 1;
+        }
+        for (int b = 0; b < 7; ++b) e.reservas[b] = jogadorqualquer();
+        w.escalacoes.push_back(e);
+        w.times[t].escalacao = 0;
+
+        const auto nocampo = [&](int p) {
+            return p > 0 && p < static_cast<int>(w.jogadores.size()) && w.jogadores[p].emcampo;
+        };
+        int sai = -1;  // the highest code 10 .. 25 on the pitch, its first slot
+        for (int c = 25; c >= 10 && sai <= 0; --c)
+            for (int v = 0; v < 11 && sai <= 0; ++v)
+                if (e.posicoes[v] == c && nocampo(e.titulares[v])) sai = e.titulares[v];
+        for (int codigo = -1; codigo <= 26; ++codigo) {
+            const int b = bancosimples(w, e, codigo, 4);
+            const troca_resultado_ r = escolhesubstituto(w, 0, -1, codigo, true);
+            EXPECT_EQ(r.sai, sai) << semente << " " << codigo;
+            EXPECT_EQ(r.entra, b >= 0 ? e.reservas[b] : -1) << semente << " " << codigo;
+        }
+        for (int v = 0; v < 11; ++v) {
+            const int p = e.titulares[v];
+            if (p <= 0 || p >= static_cast<int>(w.jogadores.size())) continue;
+            // His slot's code: the first slot he holds.
+            int codigo = 0;
+            for (int u = 10; u >= 0; --u)
+                if (e.titulares[u] == p) codigo = e.posicoes[u];
+            const int b = bancosimples(w, e, codigo, 4);
+            const troca_resultado_ r = escolhesubstituto(w, 0, p, 0, false);
+            EXPECT_EQ(r.sai, p) << semente;
+            EXPECT_EQ(r.entra, b >= 0 ? e.reservas[b] : -1) << semente << " " << v;
+
+            World x = w;
+            const int b5 = bancosimples(x, e, codigo, 5);
+            EXPECT_EQ(substitutocontusao(x, 0, p), b5 >= 0 ? e.reservas[b5] : -1)
+                << semente << " " << v;
+            if (b5 >= 0) {
+                EXPECT_EQ(x.escalacoes[0].reservas[b5], -1) << semente;
+            }
+        }
+    }
+}
+
 }  // namespace
