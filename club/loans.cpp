@@ -124,10 +124,9 @@ int contalistaemprestimo(const World& w, int time) {
             if (w.jogadores[p].time == time && w.jogadores[p].emprestado == 1) ++n;
         return n;
     }
-    for (const int32_t p : jogadoresemjogo(w)) {
-        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
-        if (j.time == time && j.emprestado == 1) ++n;
-    }
+    // A club's players are its list's.
+    for (const int32_t p : elencoclube(w, time))
+        if (w.jogadores[static_cast<size_t>(p)].emprestado == 1) ++n;
     return n;
 }
 

@@ -3,6 +3,8 @@
 // venues, crowds and gate receipts, and the kick-off draws.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "matchday/matchday.h"
 #include "round/round_day.h"
@@ -21,10 +23,19 @@ bool humano(const World& w, int time) { return w.timeValido(time) && w.times[tim
 
 std::string n(int x) { return std::to_string(x); }
 
-// Today's unplayed fixtures of the kind for the batch (or the state), in list
-// order, at most 40; the super cup asks for a leg instead of a batch.
-// The fixtures dated today, ascending. A round asks for them batch after
-// batch; fixtures are only appended (and dated when appended), so the list
+// The key a round asks today's fixtures by: the kind and the batch (the
+// state, the country row...), or the leg for the super cup.
+std::pair<int32_t, int32_t> chavepartida(int tipo, int lote, int rodada) {
+    return {tipo, tipo == 10 ? rodada : lote};
+}
+
+std::pair<int32_t, int32_t> chavepartida(const partida_& p) {
+    return chavepartida(p.tipo, p.lote, p.rodada);
+}
+
+// The fixtures dated today, grouped by their key, each group ascending. A
+// round asks for them batch after batch; fixtures are only appended (dated
+// and keyed when appended: a draw later fills only their clubs), so the list
 // stands while the date and the number of fixtures do.
 const std::vector<int32_t>& partidasdehoje(const World& w) {
     const auto& r = w.rodadaatual;
@@ -33,18 +44,31 @@ const std::vector<int32_t>& partidasdehoje(const World& w) {
         r.partidashoje.clear();
         for (size_t i = 0; i < w.partidas.size(); ++i)
             if (w.partidas[i].data == hoje) r.partidashoje.push_back(static_cast<int32_t>(i));
+        std::stable_sort(r.partidashoje.begin(), r.partidashoje.end(), [&](int32_t a, int32_t b) {
+            return chavepartida(w.partidas[static_cast<size_t>(a)]) <
+                   chavepartida(w.partidas[static_cast<size_t>(b)]);
+        });
         r.datapartidashoje = hoje;
         r.numpartidashoje = w.partidas.size();
     }
     return r.partidashoje;
 }
 
+// Today's unplayed fixtures of the kind for the batch (or the state), in list
+// order, at most 40; the super cup asks for a leg instead of a batch.
 std::vector<int> partidasdodia(const World& w, int tipo, int lote, int rodada) {
     std::vector<int> lista;
     const double hoje = datahoje(w);
-    for (const int32_t i : partidasdehoje(w)) {
+    const std::vector<int32_t>& dodia = partidasdehoje(w);
+    const std::pair<int32_t, int32_t> chave = chavepartida(tipo, lote, rodada);
+    auto it = std::lower_bound(dodia.begin(), dodia.end(), chave, [&](int32_t i, const auto& c) {
+        return chavepartida(w.partidas[static_cast<size_t>(i)]) < c;
+    });
+    for (; it != dodia.end(); ++it) {
         if (lista.size() >= 40) break;
+        const int32_t i = *it;
         const partida_& p = w.partidas[static_cast<size_t>(i)];
+        if (chavepartida(p) != chave) break;
         if (p.data != hoje || p.jogado || p.tipo != tipo) continue;
         if (tipo == 10 ? p.rodada != rodada : p.lote != lote) continue;
         // A knockout fixture whose clubs were never drawn is not played.

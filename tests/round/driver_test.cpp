@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "season/calendar.h"
 #include "shell/decisions.h"
@@ -287,6 +288,45 @@ struct VisaoIntervalos : VisaoContadora {
         intervalos.push_back(ms);
     }
 };
+
+// A batch plays today's unplayed fixtures of its kind and batch whose clubs
+// are drawn, in list order and at most 40, whatever else is booked today and
+// whatever is booked after the batch before.
+TEST(Montarodada, TakesTodaysFixturesOfItsBatchInListOrder) {
+    World w;
+    criamundo(w, 12, 1);
+    const double hoje = w.calendario[kDia].data;
+    addjogo(w, 0, 1, 1, 1, 1, 1, -1, hoje);      // 0: another batch
+    addjogo(w, 2, 3, 1, 1, 0, 1, -1, hoje);      // 1
+    addjogo(w, 4, 5, 1, 2, 0, 1, -1, hoje);      // 2: another kind
+    addjogo(w, 6, 7, 1, 1, 0, 1, -1, hoje);      // 3: played below
+    addjogo(w, 8, 9, 1, 1, 0, 1, -1, hoje + 1);  // 4: tomorrow
+    addjogo(w, 10, -1, 1, 1, 0, 1, -1, hoje);    // 5: not drawn
+    addjogo(w, 10, 11, 1, 1, 0, 1, -1, hoje);    // 6
+    for (int k = 0; k < 45; ++k)                 // 7..51: batch 2, 45 of them
+        addjogo(w, k % 12, (k + 1) % 12, 1, 1, 2, 1, -1, hoje);
+    w.partidas[3].jogado = 1;
+    escalatodos(w);
+    VisaoNula v;
+    auto partidas = [&](int lote) {
+        limparodada(w);
+        w.rodadaatual.semtela = true;
+        w.loteatual = lote;
+        montarodada(w, v, 1);
+        std::vector<int> lista;
+        for (int j = 1; j <= w.rodadaatual.numjogos; ++j) lista.push_back(w.jogosrodada[j].partida);
+        return lista;
+    };
+    EXPECT_EQ(partidas(0), (std::vector<int>{1, 6}));
+    EXPECT_EQ(partidas(1), (std::vector<int>{0}));
+    std::vector<int> quarenta;
+    for (int k = 7; k < 47; ++k) quarenta.push_back(k);
+    EXPECT_EQ(partidas(2), quarenta);
+    // A fixture booked today after a batch has asked joins its batch.
+    addjogo(w, 4, 8, 1, 1, 0, 1, -1, hoje);  // 52
+    w.partidas[1].jogado = 1;
+    EXPECT_EQ(partidas(0), (std::vector<int>{6, 52}));
+}
 
 TEST(Relogio, OnlyTheSpeedKeysSetTheSpeedAndEnterOpensTheHumanMatch) {
     World w;
