@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "matchday/lineup_marks.h"
@@ -190,17 +191,6 @@ inline uint64_t bytesdalinha(const jogador_& j, size_t de) {
     return x;
 }
 
-struct VagaPronta {
-    int32_t jogador = 0;        // the slot's player when read
-    int32_t codigo = 0;         // the slot's code when read
-    jogador_* linha = nullptr;  // the row checked: the player's, or row 0 for a slot without one
-    uint8_t emcampo = 0;        // the checked row's on-pitch flag
-    uint8_t cansa = 0;          // a player on the pitch: tires
-    int8_t gasto[2] = {};       // energy change at a tiring: [0] up to tick 90, [1] after
-    uint64_t idade = 0;         // bytesdalinha(kBytesIdade) of the checked row
-    uint64_t forca = 0;         // bytesdalinha(kBytesForca) of the checked row
-};
-
 // A share of the zone strengths: the energy of the row scales `valor`
 // (below 256) and the result goes to the zones set in `zonas`, one 16-bit
 // lane per zone 1..12 (eleven shares of at most 255 never overflow a lane,
@@ -226,6 +216,24 @@ TabelaLanes montatabelalanes() {
 
 const TabelaLanes kTabelaLanes = montatabelalanes();
 
+// How a kept slot counts in the zone strengths.
+enum PapelVaga : uint8_t { kNenhum, kParte, kGoleiro };
+
+struct VagaPronta {
+    int32_t jogador = 0;        // the slot's player when read
+    int32_t codigo = 0;         // the slot's code when read
+    jogador_* linha = nullptr;  // the row checked: the player's, or row 0 for a slot without one
+    uint8_t emcampo = 0;        // the checked row's on-pitch flag
+    uint8_t cansa = 0;          // a player on the pitch: tires
+    int8_t gasto[2] = {};       // energy change at a tiring: [0] up to tick 90, [1] after
+    uint8_t papel = kNenhum;
+    uint8_t simples = 1;  // counts as the short computation needs (see LinhaPronta)
+    uint32_t usado = 0;   // bit of the code of a share
+    uint64_t idade = 0;   // bytesdalinha(kBytesIdade) of the checked row
+    uint64_t forca = 0;   // bytesdalinha(kBytesForca) of the checked row
+    ParteZona parte{};    // the slot's share, or the goalkeeper's (without zones)
+};
+
 struct LinhaPronta {
     int32_t jogadores = -1;          // rows of the player table when read (-1: never read)
     const jogador_* base = nullptr;  // the table's rows when checked
@@ -239,7 +247,22 @@ struct LinhaPronta {
     ParteZona partes[11];
     ParteZona goleiros[11];  // slot order
     VagaPronta vagas[11];
+    int32_t titulares[11] = {}, posicoes[11] = {};  // the lineup's when its slots were read
 };
+
+// Whether two rows of eleven values are the same, compared in words.
+inline bool onzeiguais(const int32_t* a, const int32_t* b) {
+    auto palavra = [](const int32_t* x, int i) {
+        uint64_t r;
+        std::memcpy(&r, x + i, sizeof r);
+        return r;
+    };
+    const uint64_t diferenca = (palavra(a, 0) ^ palavra(b, 0)) | (palavra(a, 2) ^ palavra(b, 2)) |
+                               (palavra(a, 4) ^ palavra(b, 4)) | (palavra(a, 6) ^ palavra(b, 6)) |
+                               (palavra(a, 8) ^ palavra(b, 8)) |
+                               static_cast<uint32_t>(a[10] ^ b[10]);
+    return diferenca == 0;
+}
 
 struct Prontas {
     std::vector<LinhaPronta> linhas;
@@ -266,39 +289,42 @@ void montavaga(VagaPronta& s, const escalacao_& e, int v, jogador_* linhas, int 
     s.emcampo = j.emcampo;
     if (!temlinha) return;
     s.cansa = j.emcampo != 0;
+    const int c = s.codigo;
     const int gasto = gastoporidade(j.idade);
     const int idolo = j.idolo && j.idade > 33 ? 1 : 0;
-    s.gasto[0] = static_cast<int8_t>((s.codigo != 1 ? -gasto : 0) + idolo);
+    s.gasto[0] = static_cast<int8_t>((c != 1 ? -gasto : 0) + idolo);
     s.gasto[1] = static_cast<int8_t>(-gasto + idolo);
+    // The shares as calculasetores counts them.
+    if (c == 1) {
+        s.papel = kGoleiro;
+        s.parte = {&j, j.forca, {}};
+        s.simples = j.posicao == 0 && static_cast<uint32_t>(j.forca) < TabelasSetores::kValores;
+        return;
+    }
+    if (static_cast<uint32_t>(c) - 1u > 24u) return;
+    const CodigoSetor k = kTabelaCodigos.c[c];
+    if (!j.emcampo || !k.alimenta) return;
+    s.papel = kParte;
+    s.parte.jogador = &j;
+    s.parte.valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
+    std::memcpy(s.parte.zonas, kTabelaLanes.zonas[c], sizeof s.parte.zonas);
+    s.simples = static_cast<uint32_t>(s.parte.valor) < TabelasSetores::kValores;
+    s.usado = 1u << c;
 }
 
 // The lineup's shares drawn from its kept slots, as calculasetores counts them.
-void derivalinha(LinhaPronta& l, const jogador_* linhas) {
-    const jogador_* const semlinha = linhas;
+void derivalinha(LinhaPronta& l) {
     l.npartes = 0;
     l.ngoleiros = 0;
     bool simples = true;
     uint32_t usado = 0;
-    for (int v = 0; v < 11; ++v) {
-        const VagaPronta& s = l.vagas[v];
-        const int c = s.codigo;
-        if (s.linha == semlinha || static_cast<uint32_t>(c) - 1u > 24u) continue;
-        const jogador_& j = *s.linha;
-        if (c == 1) {
-            ParteZona& g = l.goleiros[l.ngoleiros++];
-            g = {&j, j.forca, {}};
-            simples = simples && j.posicao == 0 &&
-                      static_cast<uint32_t>(j.forca) < TabelasSetores::kValores;
-            continue;
-        }
-        const CodigoSetor k = kTabelaCodigos.c[c];
-        if (!j.emcampo || !k.alimenta) continue;
-        ParteZona& p = l.partes[l.npartes++];
-        p.jogador = &j;
-        p.valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
-        std::memcpy(p.zonas, kTabelaLanes.zonas[c], sizeof p.zonas);
-        simples = simples && static_cast<uint32_t>(p.valor) < TabelasSetores::kValores;
-        usado |= 1u << c;
+    for (const VagaPronta& s : l.vagas) {
+        simples = simples && s.simples;
+        usado |= s.usado;
+        if (s.papel == kParte)
+            l.partes[l.npartes++] = s.parte;
+        else if (s.papel == kGoleiro)
+            l.goleiros[l.ngoleiros++] = s.parte;
     }
     auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
     const int zagueiros = conta(3, 8);
@@ -380,18 +406,32 @@ void cansaescalacao(World& w, int linha, int tick) {
         mudou = true;
     }
     const int depois90 = tick > 90 ? 1 : 0;
-    for (int v = 0; v < 11; ++v) {
-        VagaPronta& s = l.vagas[v];
-        const jogador_& j = *s.linha;
-        if (((e.titulares[v] ^ s.jogador) | (e.posicoes[v] ^ s.codigo)) != 0 ||
-            bytesdalinha(j, kBytesForca) != s.forca || bytesdalinha(j, kBytesIdade) != s.idade ||
-            j.emcampo != s.emcampo) {
-            montavaga(s, e, v, linhas, jogadores);
-            mudou = true;
+    // The slots' players and codes are checked together first; the slots
+    // one by one only where they differ.
+    auto passa = [&](auto conferevagas) {
+        for (int v = 0; v < 11; ++v) {
+            VagaPronta& s = l.vagas[v];
+            const jogador_& j = *s.linha;
+            if ((conferevagas &&
+                 ((e.titulares[v] ^ s.jogador) | (e.posicoes[v] ^ s.codigo)) != 0) ||
+                bytesdalinha(j, kBytesForca) != s.forca ||
+                bytesdalinha(j, kBytesIdade) != s.idade || j.emcampo != s.emcampo) {
+                montavaga(s, e, v, linhas, jogadores);
+                mudou = true;
+            }
+            if (s.cansa)
+                s.linha->energia = std::clamp(s.linha->energia + s.gasto[depois90], 1, 100);
         }
-        if (s.cansa) s.linha->energia = std::clamp(s.linha->energia + s.gasto[depois90], 1, 100);
+    };
+    if (onzeiguais(e.titulares, l.titulares) && onzeiguais(e.posicoes, l.posicoes))
+        passa(std::false_type{});
+    else
+        passa(std::true_type{});
+    if (mudou) {
+        derivalinha(l);
+        std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
+        std::memcpy(l.posicoes, e.posicoes, sizeof l.posicoes);
     }
-    if (mudou) derivalinha(l, linhas);
     l.conferida = &w;
     l.geracao = prontas.geracao;
 }
