@@ -66,12 +66,15 @@ TForm67::TForm67(QWidget* owner) : Form(owner) {
     combo1 = criacombo(this, "combo1", 16, 40, 250);
     for (TVzComboBox* c : {combopais, Combolib, combo1}) c->hide();
 
+    // The clubs' names share what the badges and the score leave of the
+    // list (esticacolunas, once the screen is scaled); a long name is cut,
+    // whole in its hint.
     grid1 = criagrid(this, "grid1", 16, 68, 324, 484,
                      {{"sumula", "", 0, TipoColuna::numero, false},
                       {"esc1", "", 22, TipoColuna::imagem},
-                      {"time1", "", 116},
+                      {"time1", "", 40},
                       {"placar", "", 42, TipoColuna::texto, true, true},
-                      {"time2", "", 116},
+                      {"time2", "", 40},
                       {"esc2", "", 22, TipoColuna::imagem}});
     grid1->SetOptions(goSelectFullRow);  // no header
     grid1->OnCellColoring = [this](int, int row, TColor& cor, TColor&, TCellState estado) {
@@ -96,14 +99,14 @@ TForm67::TForm67(QWidget* owner) : Form(owner) {
     nome2 = marcado(this, "nome2", 606, 52, 130, 40, 10);
     placar = marcado(this, "placar", 534, 52, 72, 30, 18);
     penaltis = marcado(this, "penaltis", 534, 82, 72, 16, 8);
-    lb_estadio = marcado(this, "lb_estadio", 358, 100, 424, 16, 9);
-    lb_publico = marcado(this, "lb_publico", 358, 118, 210, 16, 8, false);
-    lb_renda = marcado(this, "lb_renda", 572, 118, 210, 16, 8, false);
-    estatisticas = marcado(this, "estatisticas", 358, 140, 220, 70, 8, false);
-    taticas1 = marcado(this, "taticas1", 586, 140, 96, 70, 7, false);
-    taticas2 = marcado(this, "taticas2", 686, 140, 96, 70, 7, false);
-    escalacao1 = painelmarkup(this, "escalacao1", 356, 212, 212, 226);
-    escalacao2 = painelmarkup(this, "escalacao2", 572, 212, 212, 226);
+    lb_estadio = marcado(this, "lb_estadio", 358, 97, 424, 16, 9);
+    lb_publico = marcado(this, "lb_publico", 358, 114, 210, 16, 8, false);
+    lb_renda = marcado(this, "lb_renda", 572, 114, 210, 16, 8, false);
+    estatisticas = marcado(this, "estatisticas", 358, 134, 220, 68, 8, false);
+    taticas1 = marcado(this, "taticas1", 586, 134, 96, 68, 7, false);
+    taticas2 = marcado(this, "taticas2", 686, 134, 96, 68, 7, false);
+    escalacao1 = painelmarkup(this, "escalacao1", 356, 204, 212, 226);
+    escalacao2 = painelmarkup(this, "escalacao2", 572, 204, 212, 226);
     cartoes1 = painelmarkup(this, "cartoes1", 356, 460, 212, 34);
     cartoes2 = painelmarkup(this, "cartoes2", 572, 460, 212, 34);
     gols = painelmarkup(this, "gols", 356, 496, 428, 56);
@@ -268,16 +271,17 @@ void TForm67::ajustapaineis() {
     // The lineups, the cards and the goals share the column under the
     // statistics: the cards and the goals take the height of their lines,
     // the lineups the rest, so a match with many cards or goals shows them
-    // all (the lineups' last lines give way first when nothing is left).
+    // all (the lineups' last lines give way first when nothing is left). An
+    // empty goals panel keeps only the height of one card line's panel.
     const auto px = [this](int design) { return std::max(1, design * height() / 600); };
-    const int margem = px(10), espaco = px(2);
+    const int margem = px(4), espaco = px(2);
     const int topo = escalacao1->y();
     const int fundo = pdetalhe->y() + pdetalhe->height() - px(4);
     const auto precisa = [&](smooth::TVzSmoothPanel* p, int minimo) {
         return std::max(px(minimo), p->markupHeight() + margem);
     };
     const int hc = std::max(precisa(cartoes1, 34), precisa(cartoes2, 34));
-    const int hg = precisa(gols, 56);
+    const int hg = precisa(gols, 34);
     const int hl = std::max(px(120), fundo - topo - 2 * espaco - hc - hg);
     const int yc = topo + hl + espaco, yg = yc + hc + espaco;
     for (smooth::TVzSmoothPanel* p : {escalacao1, escalacao2})

@@ -1008,6 +1008,54 @@ TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
     }
 }
 
+// A match where both sides made their three substitutions, with a card each
+// and a 2 - 1 score: on the smallest screen and on a large one the lineups show
+// every line, and the cards and the goals theirs; the results list shows
+// both badges without scrolling sideways.
+TEST_F(TelasPartida, TheReportShowsEveryLineOfAMatchWithThreeSubstitutionsASide) {
+    for (const auto& [largura, altura] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << largura << "x" << altura);
+        screen::setTestMetrics(largura, altura, 96);
+        ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
+        World& w = mundo();
+        ASSERT_GT(jogarodada(w), 0);
+        auto* r = new TForm67();
+        r->show();
+        const int s = r->sumulamostrada();
+        ASSERT_GE(s, 0);
+        const sumula_ m = w.sumulas[size_t(s)];
+        std::erase_if(w.lances, [&](const lance_& l) { return l.jogo == s; });
+        std::erase_if(w.atuacoesreservas, [&](const atuacaoreserva_& a) { return a.sumula == s; });
+        for (int lado = 0; lado < 2; ++lado) {
+            const int t = lado ? m.time2 : m.time1;
+            w.lances.push_back({4, t, 1, -1, 30 + 60 * lado, s});
+            if (lado == 0) w.lances.push_back({4, t, 1, -1, 40, s});
+            w.lances.push_back({13, t, 1, 1, 50 + 60 * lado, s});
+            // Three of the side's finishers came on for players of row 1..3.
+            int trocas = 0;
+            for (const atuacao_& a : w.atuacoes)
+                if (a.sumula == s && a.time == t && trocas < 3) {
+                    w.atuacoesreservas.push_back(
+                        {1 + trocas, a.jogador, 100 + 20 * trocas, 6.0f, s, t, 0, 0});
+                    ++trocas;
+                }
+            ASSERT_EQ(trocas, 3);
+        }
+        r->mostrapartida(s);
+        for (smooth::TVzSmoothPanel* p : {r->escalacao1, r->cartoes1, r->gols}) {
+            ASSERT_GT(p->markupHeight(), 0) << p->objectName().toStdString();
+            EXPECT_GE(p->height(), p->markupHeight()) << p->objectName().toStdString();
+        }
+        EXPECT_GE(r->escalacao2->height(), r->escalacao2->markupHeight());
+        EXPECT_GE(r->cartoes2->height(), r->cartoes2->markupHeight());
+        EXPECT_LE(r->gols->y() + r->gols->height(), r->pdetalhe->y() + r->pdetalhe->height());
+        EXPECT_EQ(r->grid1->GetHorzOverflow(), 0);
+        r->closeForm();
+        flushDeletes();
+    }
+    screen::setTestMetrics(1024, 768, 96);
+}
+
 TEST_F(TelasPartida, TheReportsStateListShowsEachStateWithItsFlag) {
     World w;
     vzrodada::criamundo(w, 4, 3);
