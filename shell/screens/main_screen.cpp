@@ -1,10 +1,14 @@
 #include "shell/screens/main_screen.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPointer>
+#include <memory>
 
 #include "club/loans.h"
 #include "controls/canvas/blend.h"
 #include "controls/grid/grid.h"
+#include "controls/smooth/gdip_objects.h"
 #include "controls/smooth/smooth_label.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/smooth/smooth_progress_bar.h"
@@ -137,6 +141,28 @@ constexpr TColor kLinhaImpar = 0xECFFFF;
 
 int limitabyte(int n) { return std::clamp(n, 0, 255); }
 
+// The club's name in its labels: at 20 points, or smaller, down to 12, when
+// a long name would not fit the label's width (it stands left of the board's
+// and the fans' bars).
+constexpr int kTamanhoNome = 20, kTamanhoNomeMinimo = 12;
+
+void cabenome(smooth::TVzSmoothLabel* l) {
+    QImage rascunho(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter pintor(&rascunho);
+    smooth::TGPGraphics g(&pintor);
+    smooth::TGPStringFormat formato(gdip::StringFormatFlagsNoWrap, 0);
+    const QString texto = QString::fromStdString(l->Caption().Text());
+    const std::u16string u(reinterpret_cast<const char16_t*>(texto.utf16()), size_t(texto.size()));
+    smooth::TFont fonte = l->Caption().Font();
+    for (fonte.size = kTamanhoNome; fonte.size > kTamanhoNomeMinimo; --fonte.size) {
+        std::unique_ptr<smooth::TGPFont> f(smooth::CreateGPFont(&g, fonte));
+        gdip::RectF caixa;
+        g.MeasureString(u, f.get(), {0, 0, 1e6f, 1e6f}, &formato, caixa);
+        if (caixa.width <= float(l->width())) break;
+    }
+    l->Caption().setFont(fonte);
+}
+
 // The manager of the club on turn (the human's own), -1 for none.
 int tecnicodotime() {
     const World& w = mundo();
@@ -200,14 +226,15 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     nometime->setObjectName("nometime");
     smooth::TFont fonte;
     fonte.name = "Arial";
-    fonte.size = 20;
+    fonte.size = kTamanhoNome;
     fonte.bold = true;
     for (smooth::TVzSmoothLabel* l : {nometime_shad, nometime}) {
         l->Caption().setFont(fonte);
         l->Caption().setLocation(smooth::plCenterLeft);
     }
-    nometime_shad->setBounds(90, 76, 300, 36);
-    nometime->setBounds(88, 74, 300, 36);
+    // Clear of the board's bar and its caption ("Diretoria", at left 344).
+    nometime_shad->setBounds(90, 76, 250, 36);
+    nometime->setBounds(88, 74, 250, 36);
     nometime_shad->Caption().setColorStart(clBlack);
     nometime_shad->Caption().setColorEnd(clBlack);
     lb_infot = rotulopainel(this, "lb_infot", 90, 112, 250, 18);
@@ -920,6 +947,8 @@ void TForm13::mostraclube() {
     btjogar->Appearance().setBorderColorDown(B);
     nometime->Caption().setText(c.nome.utf8());
     nometime_shad->Caption().setText(c.nome.utf8());
+    cabenome(nometime);
+    cabenome(nometime_shad);
     nometime->Caption().setColorStart(B);
     nometime->Caption().setColorEnd(T);
     bar1->setPosition(std::max(0, c.confianca));

@@ -13,6 +13,7 @@
 #include "controls/grid/column_displays.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
+#include "controls/smooth/smooth_label.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
@@ -389,6 +390,42 @@ TEST_F(MainScreen, TheSquadsEnergyBarShowsOnEveryScreen) {
             }
             EXPECT_LE(texto + 4, c->Width()) << nome;
         }
+        delete t;
+    }
+    screen::setTestMetrics(1024, 768, 96);
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+// The club's name stands whole left of the board's bar on the smallest
+// screen and on a large one: a long name is written smaller, as far as it
+// must; a short one keeps its 20 points.
+TEST_F(MainScreen, TheClubsNameStaysClearOfTheBoardsBar) {
+    struct Caso {
+        int largura, altura;
+        const char* nome;
+        bool menor;
+    };
+    for (const Caso& c :
+         {Caso{800, 600, "Ferroviário Wanderlândia", true}, Caso{800, 600, "Real Sul", false},
+          Caso{1280, 1024, "Ferroviário Wanderlândia", false}}) {
+        SCOPED_TRACE(testing::Message() << c.largura << "x" << c.altura << " " << c.nome);
+        screen::setTestMetrics(c.largura, c.altura, 96);
+        novacarreira();
+        mundo().times[size_t(mundo().geral.timeatual)].nome.setUtf8(c.nome);
+        QPointer<TForm13> t = abreprincipal();
+        ASSERT_TRUE(t);
+        auto* diretoria = t->findChild<QWidget*>("lbdiretoria");
+        ASSERT_NE(diretoria, nullptr);
+        for (smooth::TVzSmoothLabel* l : {t->nometime, t->nometime_shad}) {
+            EXPECT_EQ(l->Caption().Text(), c.nome);
+            EXPECT_LE(l->x() + l->width(), diretoria->x());
+            EXPECT_EQ(l->Caption().Font().size < 20, c.menor);
+        }
+        for (const QString& p : testkit::layoutProblems(t))
+            EXPECT_FALSE(p.contains("nometime")) << p.toStdString();
         delete t;
     }
     screen::setTestMetrics(1024, 768, 96);
