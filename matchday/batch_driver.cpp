@@ -77,11 +77,15 @@ std::vector<int> jogatick(World& w, int tick) {
     auto& r = w.rodadaatual;
     r.tickrodada = tick;
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
-    for (int j = 1; j <= n; ++j) {
-        const tiquejogo_ t = jogatickjogo(w, tick, j);
-        if (t.evento >= 0) eventos.push_back(t.evento);
-        eventos.insert(eventos.end(), t.gols.begin(), t.gols.end());
-    }
+    struct Lista final : OuvinteTick {
+        std::vector<int>& eventos;
+        explicit Lista(std::vector<int>& e) : eventos(e) {}
+        void lances(World&, int, const std::vector<int>& gols, int evento) override {
+            if (evento >= 0) eventos.push_back(evento);
+            eventos.insert(eventos.end(), gols.begin(), gols.end());
+        }
+    } lista(eventos);
+    tickcomlances(w, tick, n, lista);
     return eventos;
 }
 
@@ -90,10 +94,15 @@ void simularodada(World& w) {
     // As jogatick, tick by tick and slot by slot, without listing the events
     // nobody shows.
     auto& r = w.rodadaatual;
+    // The slots that score on each tick, looked up once: the schedule is
+    // fixed at kick-off (looked up again should anything be scheduled).
+    golsportick_ gols;
+    montagolsportick(r, gols);
     for (int t = 1; t <= 190; ++t) {
         r.tickrodada = t;
         const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
-        tickquieto(w, t, n);
+        if (r.golsindexados != r.golsagendados.size()) montagolsportick(r, gols);
+        tickquieto(w, t, n, gols.slots[static_cast<size_t>(t)]);
     }
 }
 

@@ -573,13 +573,40 @@ namespace {
 
 int lancepartida(World& w, int jogo) { return lancepartidai(w, jogo); }
 
-void tickquieto(World& w, int tick, int n) {
-    // The slots in turn, each one's engine step then its goals: the draws
-    // keep that order.
+namespace {
+
+// A tick of slots 1 .. n: the slots in turn, each one's engine step then its
+// goals (the draws keep that order). With a listener, each slot's events
+// go to it before the next slot plays.
+template <bool kLances>
+[[gnu::always_inline]] inline void tickslots(World& w, int tick, int n, uint64_t comgol,
+                                             OuvinteTick* ouvinte) {
     for (int j = 1; j <= n; ++j) {
-        if (tick <= 182 || w.jogosrodada[j].tickfinal >= tick) lancepartidai(w, j);
-        if (jogaagendados(w, tick, j)) marcagols(w, tick, j);
+        int evento = -1;
+        if (tick <= 182 || w.jogosrodada[j].tickfinal >= tick) evento = lancepartidai(w, j);
+        if constexpr (kLances) {
+            std::vector<int> gols;
+            if (jogaagendados(w, tick, j, comgol)) gols = marcagols(w, tick, j);
+            if (evento >= 0 || !gols.empty()) ouvinte->lances(w, j, gols, evento);
+        } else {
+            if (jogaagendados(w, tick, j, comgol)) marcagols(w, tick, j);
+        }
     }
+}
+
+}  // namespace
+
+// The schedule is fixed at kick-off: one look tells the slots that score.
+void tickquieto(World& w, int tick, int n) {
+    tickquieto(w, tick, n, slotscomgol(w.rodadaatual, tick, n));
+}
+
+void tickquieto(World& w, int tick, int n, uint64_t comgol) {
+    tickslots<false>(w, tick, n, comgol, nullptr);
+}
+
+void tickcomlances(World& w, int tick, int n, OuvinteTick& ouvinte) {
+    tickslots<true>(w, tick, n, slotscomgol(w.rodadaatual, tick, n), &ouvinte);
 }
 
 // ------------------------------------------------------------- incidents --

@@ -297,6 +297,19 @@ void iniciabatch(World& w);
 // irregular (then the engine's own goals count instead). Returns the events
 // added in the tick, in order.
 std::vector<int> jogatick(World& w, int tick);
+// What a tick of a batch shows, slot by slot: the scheduled goals played
+// (their event rows, in order) and the engine's event (-1 none).
+class OuvinteTick {
+public:
+    virtual void lances(World& w, int jogo, const std::vector<int>& gols, int evento) = 0;
+
+protected:
+    ~OuvinteTick() = default;
+};
+// jogatick's play for slots 1 .. n: after each slot's engine step and goals,
+// and before the next slot plays, the listener gets that slot's events when
+// it has any.
+void tickcomlances(World& w, int tick, int n, OuvinteTick& ouvinte);
 // The same for one slot: the engine's event (-1 none) and the scheduled goals
 // played.
 struct tiquejogo_ {
@@ -309,6 +322,9 @@ void simularodada(World& w);
 // One of those ticks for slots 1 .. n: each slot's engine step while its
 // match lasts, then its scheduled goals (jogatickjogo without the events).
 void tickquieto(World& w, int tick, int n);
+// The same with the slots 1 .. 63 that score on the tick already looked up
+// (bit j for slot j, as slotscomgol gives them).
+void tickquieto(World& w, int tick, int n, uint64_t comgol);
 
 // The automatic lineup of the lineup screen works on the screen's squad list
 // and slots; this is its core.

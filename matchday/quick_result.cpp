@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "matchday/batch_marks.h"
 #include "matchday/matchday.h"
 #include "shell/world.h"
 
@@ -136,11 +137,8 @@ void predefineplacar(World& w, int jogo) {
         w.rodadaatual.golsagendados.push_back({jogo, i < r.gols1 ? 1 : 2, ticks[i]});
 }
 
-std::vector<int> marcagols(World& w, int tick, int jogo) {
-    std::vector<int> eventos;
-    // The schedule by slot, caught up with the goals scheduled since the
-    // last look (the schedule is emptied only where golsindexados is reset).
-    auto& r = w.rodadaatual;
+void indexagols(estadorodada_& r) {
+    // The schedule is emptied only where golsindexados is reset.
     if (r.golsindexados > r.golsagendados.size()) esvaziaindicegols(r);
     for (; r.golsindexados < r.golsagendados.size(); ++r.golsindexados) {
         const golagendado_& g = r.golsagendados[r.golsindexados];
@@ -158,6 +156,14 @@ std::vector<int> marcagols(World& w, int tick, int jogo) {
         else
             r.tiquesgol[static_cast<size_t>(j)].fill(~uint64_t{0});
     }
+}
+
+std::vector<int> marcagols(World& w, int tick, int jogo) {
+    std::vector<int> eventos;
+    // The schedule by slot, caught up with the goals scheduled since the
+    // last look.
+    auto& r = w.rodadaatual;
+    indexagols(r);
     if (jogo < 0 || static_cast<size_t>(jogo) >= r.golsporjogo.size()) return eventos;
     // Most ticks of a match score nothing.
     if (tick >= 0 && tick < 192 &&

@@ -168,11 +168,17 @@ PassoRodada relogio(World& w, VisaoRodada& v) {
         r.periodo = "1º tempo";
     }
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
-    for (int j = 1; j <= n; ++j) {
-        const tiquejogo_ tj = jogatickjogo(w, t, j);
-        for (int e : tj.gols) mostralance(w, v, e);
-        if (tj.evento >= 0) mostralance(w, v, tj.evento);
-    }
+    // Each slot's goals, then its engine event, shown before the next slot
+    // plays.
+    struct Mostra final : OuvinteTick {
+        VisaoRodada& v;
+        explicit Mostra(VisaoRodada& visao) : v(visao) {}
+        void lances(World& mundo, int, const std::vector<int>& gols, int evento) override {
+            for (int e : gols) mostralance(mundo, v, e);
+            if (evento >= 0) mostralance(mundo, v, evento);
+        }
+    } mostra(v);
+    tickcomlances(w, t, n, mostra);
     if (t == 92) intervalo(w, v);
     v.atualiza(w);
     if (t >= 190) {

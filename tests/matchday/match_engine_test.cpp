@@ -119,6 +119,50 @@ TEST(Motor, IrregularLineupGetsOnlyTheEnginesGoalsInAQuietBatch) {
     EXPECT_EQ(verificados, 3);
 }
 
+// The quiet batch (one loop, the slots that score looked up once) and the
+// shown one (tick by tick, every slot's events listed) play the same
+// matches; a tick lists the rows it added, in order (an injury that brings a
+// substitute on is listed by the substitution's row).
+TEST(Motor, QuietAndShownBatchesPlayTheSameMatches) {
+    for (const int irregular : {0, 3}) {
+        for (uint32_t semente : {11u, 12u}) {
+            World a, b;
+            criamundoteste(a, forcasvariadas(80), semente);
+            criamundoteste(b, forcasvariadas(80), semente);
+            for (int dia = 0; dia < 2; ++dia) {
+                preparabatchteste(a);
+                preparabatchteste(b);
+                if (irregular) {
+                    a.escalacoes[a.jogosrodada[irregular].escalacao1].irregular = 1;
+                    b.escalacoes[b.jogosrodada[irregular].escalacao1].irregular = 1;
+                }
+                simularodada(a);
+                iniciabatch(b);
+                for (int t = 1; t <= 190; ++t) {
+                    const size_t antes = b.lancesrodada.size();
+                    const std::vector<int> eventos = jogatick(b, t);
+                    std::vector<int> linhas;
+                    for (size_t k = antes; k < b.lancesrodada.size(); ++k) {
+                        const bool substituido = b.lancesrodada[k].tipo == 18 &&
+                                                 k + 1 < b.lancesrodada.size() &&
+                                                 b.lancesrodada[k + 1].tipo == 20;
+                        if (!substituido) linhas.push_back(static_cast<int>(k));
+                    }
+                    ASSERT_EQ(eventos, linhas) << "tick " << t;
+                }
+                ASSERT_EQ(a.rng.randseed, b.rng.randseed) << "seed " << semente;
+                ASSERT_EQ(a.lancesrodada.size(), b.lancesrodada.size());
+                EXPECT_EQ(0, std::memcmp(a.lancesrodada.data(), b.lancesrodada.data(),
+                                         a.lancesrodada.size() * sizeof(lance_)));
+                EXPECT_EQ(
+                    0, std::memcmp(a.jogosrodada.data(), b.jogosrodada.data(), 41 * sizeof(jogos)));
+                EXPECT_EQ(0, std::memcmp(a.escalacoes.data(), b.escalacoes.data(),
+                                         a.escalacoes.size() * sizeof(escalacao_)));
+            }
+        }
+    }
+}
+
 TEST(Motor, FirstTickDrawsTheKickOffSideAndItsZone) {
     World w;
     criamundoteste(w, {50, 50}, 5u);
