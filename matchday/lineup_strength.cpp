@@ -35,8 +35,9 @@ enum Fator { f005, f01, f02, f03, f04, f05, f07, f09, kNumFatores };
 struct TabelasSetores {
     static constexpr int kValores = 256;
     static constexpr int kZonas = 2048;
-    uint8_t foradeposicao[kValores];        // arred(forca * 0.7L)
-    uint8_t comenergia[101][kValores];      // arred((energia / 100.0L) * valor), at most valor
+    uint8_t foradeposicao[kValores];  // arred(forca * 0.7L)
+    // [energia * kValores + valor]: arred((energia / 100.0L) * valor), at most valor
+    uint8_t comenergia[101 * kValores];
     int16_t escalado[kNumFatores][kZonas];  // arred(x * kFatores[f])
 };
 
@@ -45,7 +46,8 @@ TabelasSetores montatabelassetores() {
     for (int v = 0; v < TabelasSetores::kValores; ++v) {
         x.foradeposicao[v] = static_cast<uint8_t>(arred(v * 0.7L));
         for (int e = 0; e <= 100; ++e)
-            x.comenergia[e][v] = static_cast<uint8_t>(arred((e / 100.0L) * v));
+            x.comenergia[e * TabelasSetores::kValores + v] =
+                static_cast<uint8_t>(arred((e / 100.0L) * v));
     }
     for (int f = 0; f < kNumFatores; ++f)
         for (int32_t z = 0; z < TabelasSetores::kZonas; ++z)
@@ -70,7 +72,7 @@ inline int32_t escalado(int32_t x, Fator f) {
 inline int32_t comenergia(int32_t energia, int32_t valor) {
     if (static_cast<uint32_t>(energia) <= 100 &&
         static_cast<uint32_t>(valor) < TabelasSetores::kValores)
-        return kTabelasSetores.comenergia[energia][valor];
+        return kTabelasSetores.comenergia[energia * TabelasSetores::kValores + valor];
     return arred((energia / 100.0L) * valor);
 }
 
@@ -191,15 +193,21 @@ inline uint64_t bytesdalinha(const jogador_& j, size_t de) {
     return x;
 }
 
-// A share of the zone strengths: the energy of the row scales `valor`
-// (below 256) and the result goes to the zones set in `zonas`, one 16-bit
-// lane per zone 1..12 (eleven shares of at most 255 never overflow a lane,
-// nor do the sums of three lanes).
+// A share of the zone strengths: the energy of the row scales a value
+// below 256 (`coluna`: that value's column of the energy table) and the
+// result goes to the zones set in `zonas`, one 16-bit lane per zone 1..12
+// (eleven shares of at most 255 never overflow a lane, nor do the sums of
+// three lanes).
 struct ParteZona {
     const jogador_* jogador;
-    int32_t valor;
+    const uint8_t* coluna;  // null for a value outside the table
     uint64_t zonas[3];
 };
+
+inline const uint8_t* colunaenergia(int32_t valor) {
+    if (static_cast<uint32_t>(valor) >= TabelasSetores::kValores) return nullptr;
+    return &kTabelasSetores.comenergia[valor];
+}
 
 // Each code's zones as lanes.
 struct TabelaLanes {
@@ -297,8 +305,8 @@ void montavaga(VagaPronta& s, const escalacao_& e, int v, jogador_* linhas, int 
     // The shares as calculasetores counts them.
     if (c == 1) {
         s.papel = kGoleiro;
-        s.parte = {&j, j.forca, {}};
-        s.simples = j.posicao == 0 && static_cast<uint32_t>(j.forca) < TabelasSetores::kValores;
+        s.parte = {&j, colunaenergia(j.forca), {}};
+        s.simples = j.posicao == 0 && s.parte.coluna != nullptr;
         return;
     }
     if (static_cast<uint32_t>(c) - 1u > 24u) return;
@@ -306,9 +314,9 @@ void montavaga(VagaPronta& s, const escalacao_& e, int v, jogador_* linhas, int 
     if (!j.emcampo || !k.alimenta) return;
     s.papel = kParte;
     s.parte.jogador = &j;
-    s.parte.valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
+    s.parte.coluna = colunaenergia(j.posicao == k.posicao ? j.forca : foradeposicao(j.forca));
     std::memcpy(s.parte.zonas, kTabelaLanes.zonas[c], sizeof s.parte.zonas);
-    s.simples = static_cast<uint32_t>(s.parte.valor) < TabelasSetores::kValores;
+    s.simples = s.parte.coluna != nullptr;
     s.usado = 1u << c;
 }
 
@@ -340,7 +348,7 @@ bool calculasimples(const LinhaPronta& l, escalacao_& e) {
         const ParteZona& p = l.partes[i];
         const uint32_t energia = static_cast<uint32_t>(p.jogador->energia);
         if (energia > 100) return false;
-        const uint64_t parte = kTabelasSetores.comenergia[energia][p.valor];
+        const uint64_t parte = p.coluna[energia * TabelasSetores::kValores];
         zonas[0] += parte * p.zonas[0];
         zonas[1] += parte * p.zonas[1];
         zonas[2] += parte * p.zonas[2];
@@ -350,7 +358,7 @@ bool calculasimples(const LinhaPronta& l, escalacao_& e) {
         const ParteZona& g = l.goleiros[i];
         const uint32_t energia = static_cast<uint32_t>(g.jogador->energia);
         if (energia > 100) return false;
-        goleiro += kTabelasSetores.comenergia[energia][g.valor];
+        goleiro += g.coluna[energia * TabelasSetores::kValores];
     }
     auto poe = [&](int z, uint64_t lanes, int lane) {
         const int32_t x = static_cast<int32_t>((lanes >> (16 * lane)) & 0xFFFFu);
@@ -521,7 +529,7 @@ void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano) {
         if ((uint64_t{forca} | (uint64_t{energia} + 155u)) < TabelasSetores::kValores) {
             const uint32_t valor =
                 j.posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
-            soma = kTabelasSetores.comenergia[energia][valor];
+            soma = kTabelasSetores.comenergia[energia * TabelasSetores::kValores + valor];
         } else {
             const int32_t valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
             soma = comenergia(j.energia, valor);
