@@ -4,6 +4,8 @@
 // and the computer national teams' call-ups.
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "career/archives.h"
 #include "career/statistics.h"
@@ -350,36 +352,32 @@ void fechagruposselecoes(World& w, int tipo) {
     poe(4, q[7], q[6]);
 }
 
-void convocaselecoes(World& w) {
-    const int tipo = w.geral.tipo;
-    for (int grupo = 1; grupo <= gruposdotipo(tipo); ++grupo) {
-        for (int lugar = 1; lugar <= 4; ++lugar) {
-            const int t = w.geral.gruposelecao(grupo, lugar);
-            if (!w.timeValido(t) || w.times[t].humano) continue;
-            const int pais = paisdaselecao(w, t);
-            if (selecaocompleta(w, pais)) convocaselecao(w, pais, t);
-        }
-    }
-    w.geral.convocacaofeita = 1;
-}
+namespace {
 
-void convocaselecao(World& w, int pais, int time) {
-    if (!w.timeValido(time)) return;
-    struct Candidato {
-        int32_t jogador, forca, gols;
-    };
-    // Only players who have a club in play: a retired or dead player
-    // (club -1) is no candidate.
+struct Convocavel {
+    int32_t jogador, forca, gols;
+};
+
+// The candidates of a country: its players at clubs in play (a retired or
+// dead player, club -1, is none), ascending rows.
+std::vector<Convocavel> convocaveis(const World& w, int pais) {
     const int emjogo = w.numTimesEmJogo();
-    std::vector<Candidato> candidatos;
+    std::vector<Convocavel> candidatos;
     for (const int32_t p : jogadoresemjogo(w)) {
         const jogador_& j = w.jogadores[static_cast<size_t>(p)];
         if (j.nacionalidade != pais || j.time < 0 || j.time >= emjogo) continue;
         candidatos.push_back({p, j.forca, j.carreiragols});
     }
+    return candidatos;
+}
+
+// The call-up of national team `time` from its country's candidates: the
+// strongest (then the top scorers) up to the quota of each position and 25 in
+// all; the team's own players wait without a club.
+void convocade(World& w, int time, std::vector<Convocavel> candidatos) {
     if (candidatos.size() > 1)
         ordenaregistros(candidatos.data(), 0, static_cast<int>(candidatos.size()) - 1,
-                        [](const Candidato& a, const Candidato& b) {
+                        [](const Convocavel& a, const Convocavel& b) {
                             if (a.forca != b.forca) return a.forca > b.forca ? -1 : 1;
                             if (a.gols != b.gols) return a.gols > b.gols ? -1 : 1;
                             return 0;
@@ -387,15 +385,15 @@ void convocaselecao(World& w, int pais, int time) {
     static const int cota[5] = {3, 4, 4, 8, 6};
     int contagem[5] = {};
     std::vector<int> escolhidos;
-    for (const Candidato& c : candidatos) {
+    for (const Convocavel& c : candidatos) {
         if (escolhidos.size() >= 25) break;
         const int pos = w.jogadores[c.jogador].posicao;
         if (pos < 0 || pos > 4 || contagem[pos] >= cota[pos]) continue;
         contagem[pos] += 1;
         escolhidos.push_back(c.jogador);
     }
-    for (const int32_t p : jogadoresemjogo(w)) {
-        if (w.jogadores[static_cast<size_t>(p)].time != time) continue;
+    const std::vector<int32_t> proprios = elencoclube(w, time);
+    for (const int32_t p : proprios) {
         w.convocados.push_back({p, time});
         w.jogadores[static_cast<size_t>(p)].time = -1;
     }
@@ -404,6 +402,73 @@ void convocaselecao(World& w, int pais, int time) {
         w.jogadores[p].time = time;
         mudouclube(w, p);
     }
+}
+
+}  // namespace
+
+void convocaselecoes(World& w) {
+    const int tipo = w.geral.tipo;
+    struct Selecao {
+        int time, pais;
+    };
+    std::vector<Selecao> selecoes;
+    for (int grupo = 1; grupo <= gruposdotipo(tipo); ++grupo) {
+        for (int lugar = 1; lugar <= 4; ++lugar) {
+            const int t = w.geral.gruposelecao(grupo, lugar);
+            if (!w.timeValido(t) || w.times[t].humano) continue;
+            selecoes.push_back({t, paisdaselecao(w, t)});
+        }
+    }
+    // The candidates of every country called, gathered in one pass: a
+    // call-up moves only players of its own country (to its national team)
+    // and the team's own players (none of them a candidate), so what one
+    // country's call-up finds is as the calls before it left it. A country
+    // called a second time looks again.
+    int maiorpais = -1;
+    for (const Selecao& s : selecoes) maiorpais = std::max(maiorpais, s.pais);
+    std::vector<int> grupodopais(static_cast<size_t>(maiorpais + 1), -1);
+    std::vector<std::vector<Convocavel>> grupos;
+    for (const Selecao& s : selecoes)
+        if (s.pais >= 0 && grupodopais[static_cast<size_t>(s.pais)] < 0) {
+            grupodopais[static_cast<size_t>(s.pais)] = static_cast<int>(grupos.size());
+            grupos.emplace_back();
+        }
+    const int emjogo = w.numTimesEmJogo();
+    for (const int32_t p : jogadoresemjogo(w)) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        if (j.nacionalidade < 0 || j.nacionalidade > maiorpais || j.time < 0 || j.time >= emjogo)
+            continue;
+        const int g = grupodopais[static_cast<size_t>(j.nacionalidade)];
+        if (g >= 0) grupos[static_cast<size_t>(g)].push_back({p, j.forca, j.carreiragols});
+    }
+    const double hoje = datahoje(w);
+    std::vector<bool> chamado(grupos.size(), false);
+    for (const Selecao& s : selecoes) {
+        const int g = s.pais >= 0 ? grupodopais[static_cast<size_t>(s.pais)] : -1;
+        if (g < 0 || chamado[static_cast<size_t>(g)]) {
+            if (selecaocompleta(w, s.pais)) convocaselecao(w, s.pais, s.time);
+            continue;
+        }
+        chamado[static_cast<size_t>(g)] = true;
+        // Complete: 18 outfield players and 2 goalkeepers fit to play.
+        int linha = 0, goleiros = 0;
+        for (const Convocavel& c : grupos[static_cast<size_t>(g)]) {
+            const jogador_& j = w.jogadores[static_cast<size_t>(c.jogador)];
+            if (j.contundidoate > hoje) continue;
+            if (j.posicao == 0)
+                ++goleiros;
+            else
+                ++linha;
+        }
+        if (linha >= 18 && goleiros >= 2)
+            convocade(w, s.time, std::move(grupos[static_cast<size_t>(g)]));
+    }
+    w.geral.convocacaofeita = 1;
+}
+
+void convocaselecao(World& w, int pais, int time) {
+    if (!w.timeValido(time)) return;
+    convocade(w, time, convocaveis(w, pais));
 }
 
 }  // namespace vz

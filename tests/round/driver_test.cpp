@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "season/calendar.h"
+#include "season/queries.h"
 #include "shell/decisions.h"
 #include "tests/round/fixture.h"
 
@@ -278,6 +279,68 @@ TEST(Convocacao, OnlyPlayersWithAClubAreCalledUp) {
     for (int k = 0; k < 5; ++k) EXPECT_LE(porposicao[k], cota[k]);
     EXPECT_EQ(w.convocados.size(), 25u);
     for (const convocado_& c : w.convocados) EXPECT_TRUE(c.timeorigem == 0 || c.timeorigem == 1);
+}
+
+// The automatic call-up of a tournament calls, in the order of the groups,
+// every computer national team whose country has a full squad fit to play,
+// each as its own call-up would have with the calls before it done: a
+// country drawn twice, an injured player, a team's own players and a team
+// whose country has too few players among them.
+TEST(Convocacao, TheTournamentsCallUpsAreTheTeamsOwnInGroupOrder) {
+    World w;
+    criamundo(w, 8, 8);
+    const int clubes = static_cast<int>(w.times.size());
+    const int paises[4] = {29, 30, 29, 31};
+    for (int k = 0; k < 4; ++k) {
+        time_ s{};
+        s.pais = paises[k];
+        s.estado = -1;
+        s.tecnico = -1;
+        w.times.push_back(s);
+    }
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        jogador_& j = w.jogadores[p];
+        j.nacionalidade = j.time < 4 ? 29 : 30;
+        j.carreiragols = static_cast<int>(p % 7);
+    }
+    w.jogadores[3].contundidoate = w.calendario[kDia].data + 5;  // injured
+    w.jogadores[30].nacionalidade = 31;
+    for (int k = 0; k < 2; ++k) {  // the second team's own players
+        jogador_ j = w.jogadores[40];
+        j.time = clubes + 1;
+        j.nacionalidade = 30;
+        j.forca = 99;
+        w.jogadores.push_back(j);
+    }
+    for (int g = 1; g <= 3; ++g)
+        for (int s = 1; s <= 4; ++s) w.geral.gruposelecao(g, s) = -1;
+    w.geral.gruposelecao(1, 2) = clubes;
+    w.geral.gruposelecao(1, 4) = clubes + 1;
+    w.geral.gruposelecao(2, 1) = clubes + 3;
+    w.geral.gruposelecao(3, 3) = clubes + 2;
+
+    World um = w;  // each team's call-up, one after the other
+    for (const int t : {clubes, clubes + 1, clubes + 3, clubes + 2})
+        if (selecaocompleta(um, paises[t - clubes])) convocaselecao(um, paises[t - clubes], t);
+    convocaselecoes(w);
+
+    EXPECT_EQ(w.geral.convocacaofeita, 1);
+    ASSERT_EQ(w.convocados.size(), um.convocados.size());
+    for (size_t k = 0; k < w.convocados.size(); ++k) {
+        EXPECT_EQ(w.convocados[k].jogador, um.convocados[k].jogador) << k;
+        EXPECT_EQ(w.convocados[k].timeorigem, um.convocados[k].timeorigem) << k;
+    }
+    int chamados[4] = {};
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        EXPECT_EQ(w.jogadores[p].time, um.jogadores[p].time) << p;
+        if (w.jogadores[p].time >= clubes) ++chamados[w.jogadores[p].time - clubes];
+    }
+    // Brazil twice: the second team takes the next 25; the third country has
+    // one player.
+    EXPECT_EQ(chamados[0], 25);
+    EXPECT_EQ(chamados[1], 25);
+    EXPECT_EQ(chamados[2], 25);
+    EXPECT_EQ(chamados[3], 0);
 }
 
 // A view that records the intervals the clock is armed with.
