@@ -55,13 +55,18 @@ constexpr size_t kPosicoesMinimas = 1024;
 
 bool donoindexado(int32_t dono) { return dono >= 0 && dono < kMaiorDono; }
 
-// The key's first slot: the top bits of the key times the golden ratio.
+// Each owner has a run of four slots where his keys start, the kind
+// choosing one of them: the owners of neighbouring rows (a club's players,
+// mostly) have their keys side by side, and a match's lookups read few
+// stretches of the slots. The slots cover four for every owner up to
+// kDonoVizinho; a later owner shares the runs of earlier ones.
+constexpr size_t kPosicoesPorDono = 4;
+constexpr int32_t kDonoVizinho = 1 << 18;
+
 size_t posicaoinicial(const indicelinhas_& ix, int32_t dono, int32_t tipo) {
-    const uint64_t chave =
-        (uint64_t{static_cast<uint32_t>(dono)} << 32 | static_cast<uint32_t>(tipo)) *
-        0x9E3779B97F4A7C15ull;
-    const int bits = std::countr_zero(ix.posicoes.size());
-    return static_cast<size_t>(chave >> (64 - bits));
+    const size_t tipomisturado = (uint32_t{static_cast<uint32_t>(tipo)} * 0x9E3779B1u) >> 30;
+    return (size_t{static_cast<uint32_t>(dono)} * kPosicoesPorDono + tipomisturado) &
+           (ix.posicoes.size() - 1);
 }
 
 // The first row of the key among the covered rows, or -1.
@@ -88,12 +93,16 @@ void guarda(indicelinhas_& ix, const std::vector<T>& tabela, int32_t r) {
     ++ix.ocupadas;
 }
 
-// Room for one more key: the slots stay at most half full, doubled when
-// needed and every kept row placed again.
+// Room for one more key, of owner `dono`: the slots stay at most half full
+// and hold the owner's run, doubled when needed and every kept row placed
+// again.
 template <typename K, typename T>
-void abreespaco(indicelinhas_& ix, const std::vector<T>& tabela) {
-    if (2 * (ix.ocupadas + 1) <= ix.posicoes.size()) return;
-    std::vector<int32_t> antigas(std::max(kPosicoesMinimas, 2 * ix.posicoes.size()), -1);
+void abreespaco(indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono) {
+    const size_t corrida =
+        dono < kDonoVizinho ? (static_cast<size_t>(dono) + 1) * kPosicoesPorDono : 0;
+    if (2 * (ix.ocupadas + 1) <= ix.posicoes.size() && corrida <= ix.posicoes.size()) return;
+    std::vector<int32_t> antigas(
+        std::max({kPosicoesMinimas, 2 * ix.posicoes.size(), std::bit_ceil(corrida)}), -1);
     antigas.swap(ix.posicoes);
     ix.ocupadas = 0;
     for (const int32_t r : antigas)
@@ -137,7 +146,7 @@ template <typename K, typename T>
         if (ix.linhas == 0 || t > ix.maiortemporada) ix.maiortemporada = t;
         if (t != temporada || !donoindexado(dono)) continue;
         if (procura<K>(ix, tabela, dono, K::tipo(linha)) >= 0) continue;
-        abreespaco<K>(ix, tabela);
+        abreespaco<K>(ix, tabela, dono);
         guarda<K>(ix, tabela, static_cast<int32_t>(ix.linhas));
     }
 }
@@ -162,7 +171,7 @@ T& acrescenta(indicelinhas_& ix, std::vector<T>& tabela, const T& linha) {
     ix.ultimadono = dono;
     if (ix.linhas == 1 || t > ix.maiortemporada) ix.maiortemporada = t;
     if (t == ix.temporada && donoindexado(dono)) {
-        abreespaco<K>(ix, tabela);
+        abreespaco<K>(ix, tabela, dono);
         guarda<K>(ix, tabela, static_cast<int32_t>(ix.linhas - 1));
     }
     return tabela.back();
