@@ -199,9 +199,12 @@ void atualizatabelas(World& w, int tipo, int casa, int fora, int gols1, int gols
 
 namespace {
 
-// The energy a player recovers after his club's match day; `computador`: his
-// club is a valid club in the computer's hands.
-void recupera(World& w, jogador_& j, bool computador) {
+// The energy a player has after his club's match day, or -1 for a tired
+// player of a club in the computer's hands (`computador`), whose energy is
+// drawn instead. `jogou` stays set until the day closes (fecharodada): the
+// players' growth after the day's last batch gives a bonus to those who
+// played.
+int energiarecuperada(const jogador_& j, bool computador) {
     const int idade = j.idade;
     int ganho = 0;
     if (j.jogou) {
@@ -228,18 +231,26 @@ void recupera(World& w, jogador_& j, bool computador) {
                 : idade <= 170 ? 5
                                : 0;
     }
-    j.energia += ganho;
-    if (j.idolo) j.energia += 3;
-    if (computador && j.energia < 30) j.energia = 20 + w.rng.Random(20);
-    if (j.energia > 100) j.energia = 100;
-    if (j.energia < 0) j.energia = 5;
-    // `jogou` stays set until the day closes (fecharodada): the players'
-    // growth after the day's last batch gives a bonus to those who played.
+    int energia = j.energia + ganho;
+    if (j.idolo) energia += 3;
+    if (computador && energia < 30) return -1;
+    if (energia > 100) energia = 100;
+    if (energia < 0) energia = 5;
+    return energia;
+}
+
+// The energy a player recovers after his club's match day; `computador`: his
+// club is a valid club in the computer's hands.
+void recupera(World& w, jogador_& j, bool computador) {
+    const int energia = energiarecuperada(j, computador);
+    j.energia = energia >= 0 ? energia : 20 + w.rng.Random(20);
 }
 
 bool computador(const World& w, int time) { return w.timeValido(time) && !w.times[time].humano; }
 
-// Energy of both sides of a slot, in player row order.
+// Energy of both sides of a slot. Only the tired players of computer clubs
+// draw theirs, in player row order over both clubs; every other player's
+// energy depends on himself alone.
 void recuperaenergiaslot(World& w, int jogo) {
     const jogos& s = w.jogosrodada[jogo];
     static const std::vector<int32_t> nenhum;
@@ -247,15 +258,28 @@ void recuperaenergiaslot(World& w, int jogo) {
     // brought up to date by the first, so the second moves nothing of it).
     const std::vector<int32_t>& a = elencoclube(w, s.time1);
     const std::vector<int32_t>& b = s.time2 == s.time1 ? nenhum : elencoclube(w, s.time2);
-    // Each list holds its club's players only, read in one merged row order
-    // (a player is in one club only).
     const bool ca = computador(w, s.time1), cb = computador(w, s.time2);
-    size_t i = 0, k = 0;
-    while (i < a.size() || k < b.size()) {
-        if (k < b.size() && (i == a.size() || b[k] < a[i]))
-            recupera(w, w.jogadores[static_cast<size_t>(b[k++])], cb);
-        else
-            recupera(w, w.jogadores[static_cast<size_t>(a[i++])], ca);
+    // The players who draw, each club's ascending: a's, then b's from `meio`.
+    std::vector<int32_t> sorteiam;
+    auto recuperalista = [&](const std::vector<int32_t>& lista, bool c) {
+        for (const int32_t p : lista) {
+            jogador_& j = w.jogadores[static_cast<size_t>(p)];
+            const int energia = energiarecuperada(j, c);
+            if (energia >= 0)
+                j.energia = energia;
+            else
+                sorteiam.push_back(p);
+        }
+    };
+    recuperalista(a, ca);
+    const size_t meio = sorteiam.size();
+    recuperalista(b, cb);
+    // The draws, in one merged row order (a player is in one club only).
+    size_t i = 0, k = meio;
+    while (i < meio || k < sorteiam.size()) {
+        const bool deb = k < sorteiam.size() && (i == meio || sorteiam[k] < sorteiam[i]);
+        const int32_t p = deb ? sorteiam[k++] : sorteiam[i++];
+        w.jogadores[static_cast<size_t>(p)].energia = 20 + w.rng.Random(20);
     }
 }
 

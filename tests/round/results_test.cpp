@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "shell/players_in_play.h"
 #include "tests/round/fixture.h"
 
 namespace {
@@ -214,6 +215,43 @@ TEST(Energia, RecoveryByAgeRoleAndClub) {
         EXPECT_EQ(w.jogadores[1].energia, esperado) << c.idade << " " << c.energia;
         EXPECT_EQ(w.jogadores[1].jogou, c.jogou);  // kept until the day closes
     }
+}
+
+// After a match, the tired players of the two computer clubs draw their
+// energy in player row order across both clubs, however the two squads'
+// rows interleave; the others' energy is their own gain.
+TEST(Energia, TheDrawsOfBothClubsGoInPlayerRowOrder) {
+    World w;
+    criamundo(w, 2, 1);
+    std::vector<int> jogadores;
+    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
+        jogador_& j = w.jogadores[p];
+        if (j.time != 0 && j.time != 1) continue;
+        // Rows alternate between the clubs in runs of one to three.
+        j.time = (p / (1 + p % 3)) % 2;
+        mudouclube(w, p);
+        j.idade = 80;  // gains 5 without playing
+        j.jogou = 0;
+        j.idolo = 0;
+        j.energia = p % 4 == 0 ? 90 : p % 5 == 0 ? 24 : 10;
+        jogadores.push_back(p);
+    }
+    w.jogosrodada.assign(2, jogos{});
+    w.jogosrodada[1].time1 = 0;
+    w.jogosrodada[1].time2 = 1;
+    w.rng.randseed = 77;
+    Gerador g = w.rng;
+    std::vector<int> esperado(w.jogadores.size(), 0);
+    int cansados[2] = {};
+    for (const int p : jogadores) {  // ascending rows
+        const int e = w.jogadores[p].energia + 5;
+        if (e < 30) ++cansados[w.jogadores[p].time];
+        esperado[p] = e < 30 ? 20 + g.Random(20) : std::min(e, 100);
+    }
+    ASSERT_GE(std::min(cansados[0], cansados[1]), 3);
+    recuperaenergiajogo(w, 1);
+    for (const int p : jogadores) EXPECT_EQ(w.jogadores[p].energia, esperado[p]) << "row " << p;
+    EXPECT_EQ(w.rng.randseed, g.randseed);
 }
 
 // A round of one match between club 0 (home) and club 1 (away) on `data`.
