@@ -52,6 +52,9 @@ struct ChaveHistoricoTecnico {
 // negative one comes only from a damaged file and is never indexed.
 constexpr int32_t kMaiorDono = 1 << 22;
 constexpr size_t kPosicoesMinimas = 1024;
+// Owners whose last keys are kept (indicelinhas_::recentes): every player
+// row of the longest careers, in at most 8 MB a table.
+constexpr int32_t kMaiorDonoRecente = 1 << 20;
 
 bool donoindexado(int32_t dono) { return dono >= 0 && dono < kMaiorDono; }
 
@@ -80,6 +83,48 @@ int32_t procura(const indicelinhas_& ix, const std::vector<T>& tabela, int32_t d
         const T& linha = tabela[static_cast<size_t>(r)];
         if (K::dono(linha) == dono && K::tipo(linha) == tipo) return r;
     }
+}
+
+// The owner's key found last (or the one before) when it is (dono, tipo) of
+// the season the slots hold, or -1. Each kept row was the first of its key
+// when it was kept, and stays the first while the index goes on covering the
+// same table (rows are only appended).
+template <typename K, typename T>
+int32_t recente(indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono, int32_t tipo) {
+    const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
+    if (i + 1 >= ix.recentes.size()) return -1;
+    int32_t* par = ix.recentes.data() + i;
+    for (int k = 0; k < 2; ++k) {
+        const int32_t r = par[k];
+        if (r < 0 || static_cast<size_t>(r) >= tabela.size()) continue;
+        const T& linha = tabela[static_cast<size_t>(r)];
+        if (K::dono(linha) != dono || K::tipo(linha) != tipo || K::temporada(linha) != ix.temporada)
+            continue;
+        if (k == 1) std::swap(par[0], par[1]);
+        return r;
+    }
+    return -1;
+}
+
+// Keeps row `r`, the first of its key, as the owner's key found last.
+void lembra(indicelinhas_& ix, int32_t dono, int32_t r) {
+    if (dono < 0 || dono >= kMaiorDonoRecente) return;
+    const size_t i = 2 * static_cast<size_t>(dono);
+    if (i + 1 >= ix.recentes.size())
+        ix.recentes.resize(std::max(i + 2, 2 * ix.recentes.size()), -1);
+    if (ix.recentes[i] == r) return;
+    ix.recentes[i + 1] = ix.recentes[i];
+    ix.recentes[i] = r;
+}
+
+// The first row of the key among the covered rows (the index up to date),
+// or -1: the owner's last keys first, then the slots.
+template <typename K, typename T>
+int32_t achalinha(indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono, int32_t tipo) {
+    if (const int32_t r = recente<K>(ix, tabela, dono, tipo); r >= 0) return r;
+    const int32_t r = procura<K>(ix, tabela, dono, tipo);
+    if (r >= 0) lembra(ix, dono, r);
+    return r;
 }
 
 // Puts row `r`, of a key not yet in the slots, in its slot.
@@ -112,6 +157,7 @@ void abreespaco(indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono) {
 // No row covered; the slots keep their room.
 void esvazia(indicelinhas_& ix) {
     std::fill(ix.posicoes.begin(), ix.posicoes.end(), -1);
+    ix.recentes.clear();
     ix.ocupadas = 0;
     ix.linhas = 0;
     ix.ultimadono = -1;
@@ -133,6 +179,7 @@ template <typename K, typename T>
         // any other is looked for in the whole table again.
         if (ix.linhas == 0 || temporada > ix.maiortemporada) {
             std::fill(ix.posicoes.begin(), ix.posicoes.end(), -1);
+            ix.recentes.clear();
             ix.ocupadas = 0;
         } else {
             esvazia(ix);
@@ -154,7 +201,7 @@ template <typename K, typename T>
 // The same, at once when it covers the whole table for that season and the
 // last covered row is still its owner's.
 template <typename K, typename T>
-const indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, int32_t temporada) {
+indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, int32_t temporada) {
     if (ix.linhas != tabela.size() || ix.temporada != temporada ||
         (ix.linhas > 0 && K::dono(tabela[ix.linhas - 1]) != ix.ultimadono))
         atualiza<K>(ix, tabela, temporada);
@@ -173,6 +220,7 @@ T& acrescenta(indicelinhas_& ix, std::vector<T>& tabela, const T& linha) {
     if (t == ix.temporada && donoindexado(dono)) {
         abreespaco<K>(ix, tabela, dono);
         guarda<K>(ix, tabela, static_cast<int32_t>(ix.linhas - 1));
+        lembra(ix, dono, static_cast<int32_t>(ix.linhas - 1));
     }
     return tabela.back();
 }
@@ -180,8 +228,8 @@ T& acrescenta(indicelinhas_& ix, std::vector<T>& tabela, const T& linha) {
 // The first row of (player, competition) in a season table, or nullptr.
 estatistica_* achaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int jogador,
                               int campeonato) {
-    const int32_t r = procura<ChaveEstatistica>(indexado<ChaveEstatistica>(ix, tabela, 0), tabela,
-                                                jogador, campeonato);
+    const int32_t r = achalinha<ChaveEstatistica>(indexado<ChaveEstatistica>(ix, tabela, 0), tabela,
+                                                  jogador, campeonato);
     return r >= 0 ? &tabela[static_cast<size_t>(r)] : nullptr;
 }
 
@@ -198,7 +246,7 @@ void contaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int 
 // The first row of (owner, club) in the season under way, or nullptr.
 template <typename K, typename T>
 T* linhadatemporada(const World& w, indicelinhas_& ix, std::vector<T>& tabela, int dono, int time) {
-    const int32_t r = procura<K>(indexado<K>(ix, tabela, w.geral.temporada), tabela, dono, time);
+    const int32_t r = achalinha<K>(indexado<K>(ix, tabela, w.geral.temporada), tabela, dono, time);
     return r >= 0 ? &tabela[static_cast<size_t>(r)] : nullptr;
 }
 
@@ -238,6 +286,16 @@ bool confere(indicelinhas_ ix, const std::vector<T>& tabela, int32_t temporada) 
             continue;
         ++chaves;
         if (procura<K>(ix, tabela, linhas[k].dono, linhas[k].tipo) != linhas[k].linha) return false;
+    }
+    // Every owner's last key that a lookup would take is the first row of
+    // its key.
+    for (size_t i = 0; i < ix.recentes.size(); ++i) {
+        const auto dono = static_cast<int32_t>(i / 2);
+        const int32_t r = ix.recentes[i];
+        if (r < 0 || static_cast<size_t>(r) >= tabela.size()) continue;
+        const T& l = tabela[static_cast<size_t>(r)];
+        if (K::dono(l) != dono || K::temporada(l) != ix.temporada) continue;
+        if (procura<K>(ix, tabela, dono, K::tipo(l)) != r) return false;
     }
     return chaves == ix.ocupadas;
 }

@@ -35,7 +35,8 @@ void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int
 // Whether the indexes of the season statistics and of the season rows of the
 // history, brought up to date, find the first row of every key of their
 // tables and hold no other row: what a search through each table from the
-// top finds. The world is not changed (the check runs on copies of them).
+// top finds, and that each owner's keys kept as found last are first rows of
+// their keys. The world is not changed (the check runs on copies of them).
 bool estatisticasindexadas(const World& w);
 
 }  // namespace vz

@@ -41,6 +41,11 @@ struct indicelinhas_ {
     int32_t maiortemporada = 0;     // the latest season among the covered rows
     size_t ocupadas = 0;            // slots in use
     std::vector<int32_t> posicoes;  // the slots, a power of two of them (or none)
+    // Each owner's two keys looked up last, the latest first: the first rows
+    // of their keys at 2 * owner and 2 * owner + 1 (-1 for none). A lookup
+    // reads them before the slots, a row's own fields telling whether it is
+    // the key looked for; they start again with the slots.
+    std::vector<int32_t> recentes;
 };
 
 // The rows of the players in play, ascending: every player with a club or a
