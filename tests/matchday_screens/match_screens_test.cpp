@@ -139,6 +139,15 @@ protected:
         primeirolote(w);
     }
 
+    // The first day prepared and played, and its report open on the first
+    // match it shows.
+    void abrerelatorio(TForm67*& r) {
+        ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
+        ASSERT_GT(jogarodada(mundo()), 0);
+        r = new TForm67();
+        r->show();
+    }
+
     void TearDown() override {
         testkit::handleModals(nullptr);
         fechatudo();
@@ -955,11 +964,8 @@ TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {
 // label puts the column stops.
 TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
     screen::setTestMetrics(1280, 1024);
-    ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
-    World& w = mundo();
-    ASSERT_GT(jogarodada(w), 0);
-    auto* r = new TForm67();
-    r->show();
+    TForm67* r = nullptr;
+    ASSERT_NO_FATAL_FAILURE(abrerelatorio(r));
     ASSERT_GE(r->sumulamostrada(), 0);
     const QString texto = r->estatisticas->HTMLText().join("");
     QList<int> paradas;
@@ -979,11 +985,9 @@ TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
 }
 
 TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
-    ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
+    TForm67* r = nullptr;
+    ASSERT_NO_FATAL_FAILURE(abrerelatorio(r));
     World& w = mundo();
-    ASSERT_GT(jogarodada(w), 0);
-    auto* r = new TForm67();
-    r->show();
     const int s = r->sumulamostrada();
     ASSERT_GE(s, 0);
     // A busy match: six goals, three cards for one side and two for the other.
@@ -1016,11 +1020,9 @@ TEST_F(TelasPartida, TheReportShowsEveryLineOfAMatchWithThreeSubstitutionsASide)
     for (const auto& [largura, altura] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
         SCOPED_TRACE(testing::Message() << largura << "x" << altura);
         screen::setTestMetrics(largura, altura, 96);
-        ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
+        TForm67* r = nullptr;
+        ASSERT_NO_FATAL_FAILURE(abrerelatorio(r));
         World& w = mundo();
-        ASSERT_GT(jogarodada(w), 0);
-        auto* r = new TForm67();
-        r->show();
         const int s = r->sumulamostrada();
         ASSERT_GE(s, 0);
         const sumula_ m = w.sumulas[size_t(s)];
