@@ -193,23 +193,9 @@ inline uint64_t bytesdalinha(const jogador_& j, size_t de) {
     return x;
 }
 
-// A share of the zone strengths: the energy of the row scales a value
-// below 256 (`coluna`: that value's column of the energy table) and the
-// result goes to the zones set in `zonas`, one 16-bit lane per zone 1..12
+// Each code's zones as lanes: one 16-bit lane per zone 1..12, four to a word
 // (eleven shares of at most 255 never overflow a lane, nor do the sums of
 // three lanes).
-struct ParteZona {
-    const jogador_* jogador;
-    const uint8_t* coluna;  // null for a value outside the table
-    uint64_t zonas[3];
-};
-
-inline const uint8_t* colunaenergia(int32_t valor) {
-    if (static_cast<uint32_t>(valor) >= TabelasSetores::kValores) return nullptr;
-    return &kTabelasSetores.comenergia[valor];
-}
-
-// Each code's zones as lanes.
 struct TabelaLanes {
     uint64_t zonas[26][3];
 };
@@ -227,35 +213,44 @@ const TabelaLanes kTabelaLanes = montatabelalanes();
 // How a kept slot counts in the zone strengths.
 enum PapelVaga : uint8_t { kNenhum, kParte, kGoleiro };
 
-struct VagaPronta {
-    int32_t jogador = 0;        // the slot's player when read
-    int32_t codigo = 0;         // the slot's code when read
+// A kept slot, all a tiring reads of it in 32 bytes.
+struct alignas(32) VagaPronta {
     jogador_* linha = nullptr;  // the row checked: the player's, or row 0 for a slot without one
+    uint64_t idade = 0;         // bytesdalinha(kBytesIdade) of the checked row
+    uint64_t forca = 0;         // bytesdalinha(kBytesForca) of the checked row
     uint8_t emcampo = 0;        // the checked row's on-pitch flag
     uint8_t cansa = 0;          // a player on the pitch: tires
     int8_t gasto[2] = {};       // energy change at a tiring: [0] up to tick 90, [1] after
     uint8_t papel = kNenhum;
     uint8_t simples = 1;  // counts as the short computation needs (see LinhaPronta)
-    uint32_t usado = 0;   // bit of the code of a share
-    uint64_t idade = 0;   // bytesdalinha(kBytesIdade) of the checked row
-    uint64_t forca = 0;   // bytesdalinha(kBytesForca) of the checked row
-    ParteZona parte{};    // the slot's share, or the goalkeeper's (without zones)
+    uint8_t valor = 0;    // a share's or goalkeeper's value the energy scales (when simples)
+    uint8_t codigo = 0;   // a share's code
+};
+static_assert(sizeof(VagaPronta) == 32);
+
+// A share of the zone strengths: the energy of the row scales a value
+// below 256 (`coluna`: that value's column of the energy table) and the
+// result goes to the zones set in `zonas`, as lanes.
+struct ParteZona {
+    const jogador_* jogador;
+    const uint8_t* coluna;
+    uint64_t zonas[3];
 };
 
-struct LinhaPronta {
-    int32_t jogadores = -1;          // rows of the player table when read (-1: never read)
-    const jogador_* base = nullptr;  // the table's rows when checked
+struct alignas(64) LinhaPronta {
+    int32_t jogadores = -1;  // rows of the player table when read (-1: never read)
     // The short computation holds: no shape rule applies, nobody plays in
     // goal out of position and every strength counted is within the tables.
     bool simples = false;
     uint8_t npartes = 0, ngoleiros = 0;
+    const jogador_* base = nullptr;  // the table's rows when checked
     // Checked whole by the tiring of the engine's current step (see recalculasetores).
     const World* conferida = nullptr;
     uint64_t geracao = 0;
+    int32_t titulares[11] = {}, posicoes[11] = {};  // the lineup's when its slots were read
+    VagaPronta vagas[11];
     ParteZona partes[11];
     ParteZona goleiros[11];  // slot order
-    VagaPronta vagas[11];
-    int32_t titulares[11] = {}, posicoes[11] = {};  // the lineup's when its slots were read
 };
 
 // Whether two rows of eleven values are the same, compared in words.
@@ -286,38 +281,40 @@ inline uint32_t limitelinhas(int jogadores) {
 }
 
 void montavaga(VagaPronta& s, const escalacao_& e, int v, jogador_* linhas, int jogadores) {
-    s = VagaPronta{};
-    s.jogador = e.titulares[v];
-    s.codigo = e.posicoes[v];
-    const bool temlinha = static_cast<uint32_t>(s.jogador) - 1u < limitelinhas(jogadores);
-    s.linha = linhas + (temlinha ? s.jogador : 0);
-    const jogador_& j = *s.linha;
-    s.idade = bytesdalinha(j, kBytesIdade);
-    s.forca = bytesdalinha(j, kBytesForca);
-    s.emcampo = j.emcampo;
-    if (!temlinha) return;
-    s.cansa = j.emcampo != 0;
-    const int c = s.codigo;
-    const int gasto = gastoporidade(j.idade);
-    const int idolo = j.idolo && j.idade > 33 ? 1 : 0;
-    s.gasto[0] = static_cast<int8_t>((c != 1 ? -gasto : 0) + idolo);
-    s.gasto[1] = static_cast<int8_t>(-gasto + idolo);
-    // The shares as calculasetores counts them.
-    if (c == 1) {
-        s.papel = kGoleiro;
-        s.parte = {&j, colunaenergia(j.forca), {}};
-        s.simples = j.posicao == 0 && s.parte.coluna != nullptr;
-        return;
+    VagaPronta n;
+    const int32_t p = e.titulares[v];
+    const bool temlinha = static_cast<uint32_t>(p) - 1u < limitelinhas(jogadores);
+    n.linha = linhas + (temlinha ? p : 0);
+    const jogador_& j = *n.linha;
+    n.idade = bytesdalinha(j, kBytesIdade);
+    n.forca = bytesdalinha(j, kBytesForca);
+    n.emcampo = j.emcampo;
+    if (temlinha) {
+        n.cansa = j.emcampo != 0;
+        const int c = e.posicoes[v];
+        const int gasto = gastoporidade(j.idade);
+        const int idolo = j.idolo && j.idade > 33 ? 1 : 0;
+        n.gasto[0] = static_cast<int8_t>((c != 1 ? -gasto : 0) + idolo);
+        n.gasto[1] = static_cast<int8_t>(-gasto + idolo);
+        // The shares as calculasetores counts them.
+        if (c == 1) {
+            n.papel = kGoleiro;
+            const bool natabela = static_cast<uint32_t>(j.forca) < TabelasSetores::kValores;
+            n.valor = natabela ? static_cast<uint8_t>(j.forca) : 0;
+            n.simples = j.posicao == 0 && natabela;
+        } else if (static_cast<uint32_t>(c) - 1u <= 24u) {
+            const CodigoSetor k = kTabelaCodigos.c[c];
+            if (j.emcampo && k.alimenta) {
+                n.papel = kParte;
+                n.codigo = static_cast<uint8_t>(c);
+                const int32_t valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
+                const bool natabela = static_cast<uint32_t>(valor) < TabelasSetores::kValores;
+                n.valor = natabela ? static_cast<uint8_t>(valor) : 0;
+                n.simples = natabela;
+            }
+        }
     }
-    if (static_cast<uint32_t>(c) - 1u > 24u) return;
-    const CodigoSetor k = kTabelaCodigos.c[c];
-    if (!j.emcampo || !k.alimenta) return;
-    s.papel = kParte;
-    s.parte.jogador = &j;
-    s.parte.coluna = colunaenergia(j.posicao == k.posicao ? j.forca : foradeposicao(j.forca));
-    std::memcpy(s.parte.zonas, kTabelaLanes.zonas[c], sizeof s.parte.zonas);
-    s.simples = s.parte.coluna != nullptr;
-    s.usado = 1u << c;
+    s = n;
 }
 
 // The lineup's shares drawn from its kept slots, as calculasetores counts them.
@@ -328,11 +325,15 @@ void derivalinha(LinhaPronta& l) {
     uint32_t usado = 0;
     for (const VagaPronta& s : l.vagas) {
         simples = simples && s.simples;
-        usado |= s.usado;
-        if (s.papel == kParte)
-            l.partes[l.npartes++] = s.parte;
-        else if (s.papel == kGoleiro)
-            l.goleiros[l.ngoleiros++] = s.parte;
+        if (s.papel == kParte) {
+            usado |= 1u << s.codigo;
+            ParteZona& p = l.partes[l.npartes++];
+            p.jogador = s.linha;
+            p.coluna = &kTabelasSetores.comenergia[s.valor];
+            std::memcpy(p.zonas, kTabelaLanes.zonas[s.codigo], sizeof p.zonas);
+        } else if (s.papel == kGoleiro) {
+            l.goleiros[l.ngoleiros++] = {s.linha, &kTabelasSetores.comenergia[s.valor], {}};
+        }
     }
     auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
     const int zagueiros = conta(3, 8);
@@ -404,37 +405,52 @@ void cansaescalacao(World& w, int linha, int tick) {
     if (static_cast<size_t>(linha) >= prontaslinhas.size())
         prontaslinhas.resize(static_cast<size_t>(linha) + 1);
     LinhaPronta& l = prontaslinhas[static_cast<size_t>(linha)];
-    l.conferida = nullptr;
-    if (jogadores < 1) return;  // no rows at all: nobody tires
+    if (jogadores < 1) {  // no rows at all: nobody tires
+        l.conferida = nullptr;
+        return;
+    }
     bool mudou = false;
     if (l.jogadores != jogadores || l.base != linhas) {
         for (int v = 0; v < 11; ++v) montavaga(l.vagas[v], e, v, linhas, jogadores);
+        std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
+        std::memcpy(l.posicoes, e.posicoes, sizeof l.posicoes);
         l.jogadores = jogadores;
         l.base = linhas;
         mudou = true;
     }
-    const int depois90 = tick > 90 ? 1 : 0;
     // The slots' players and codes are checked together first; the slots
     // one by one only where they differ.
-    auto passa = [&](auto conferevagas) {
+    auto passa = [&](auto conferevagas, auto depois90) {
         for (int v = 0; v < 11; ++v) {
             VagaPronta& s = l.vagas[v];
             const jogador_& j = *s.linha;
             if ((conferevagas &&
-                 ((e.titulares[v] ^ s.jogador) | (e.posicoes[v] ^ s.codigo)) != 0) ||
+                 ((e.titulares[v] ^ l.titulares[v]) | (e.posicoes[v] ^ l.posicoes[v])) != 0) ||
                 bytesdalinha(j, kBytesForca) != s.forca ||
                 bytesdalinha(j, kBytesIdade) != s.idade || j.emcampo != s.emcampo) {
                 montavaga(s, e, v, linhas, jogadores);
                 mudou = true;
             }
-            if (s.cansa)
-                s.linha->energia = std::clamp(s.linha->energia + s.gasto[depois90], 1, 100);
+            if (s.cansa) {
+                int32_t& alvo = s.linha->energia;
+                int32_t energia = alvo + s.gasto[depois90 ? 1 : 0];
+                if (static_cast<uint32_t>(energia) - 1u > 99u) energia = energia < 1 ? 1 : 100;
+                alvo = energia;
+            }
         }
     };
-    if (onzeiguais(e.titulares, l.titulares) && onzeiguais(e.posicoes, l.posicoes))
-        passa(std::false_type{});
-    else
-        passa(std::true_type{});
+    const bool iguais = onzeiguais(e.titulares, l.titulares) && onzeiguais(e.posicoes, l.posicoes);
+    if (tick > 90) {
+        if (iguais)
+            passa(std::false_type{}, std::true_type{});
+        else
+            passa(std::true_type{}, std::true_type{});
+    } else {
+        if (iguais)
+            passa(std::false_type{}, std::false_type{});
+        else
+            passa(std::true_type{}, std::false_type{});
+    }
     if (mudou) {
         derivalinha(l);
         std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
