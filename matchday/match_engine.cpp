@@ -336,18 +336,36 @@ acao_ resolveacao(World& w, int zona, int lado, int estado, int linha1, int linh
 
 namespace {
 
+// Whether the lineup has two distinct centre-back codes (3 .. 8). The
+// formations list their back line last: slots 8 and 9 hold two of them, or
+// slots 6 and 7 when the last two are wing-backs; else the codes of every
+// slot are gathered.
+[[gnu::always_inline]] inline bool doiszagueiros(const escalacao_& e) {
+    const auto par = [&](int a, int b) {
+        const uint32_t ca = static_cast<uint32_t>(e.posicoes[a]);
+        const uint32_t cb = static_cast<uint32_t>(e.posicoes[b]);
+        return ca - 3u <= 5u && cb - 3u <= 5u && ca != cb;
+    };
+    if (par(8, 9) || par(6, 7)) return true;
+    uint32_t zag = 0;  // bit c - 3: code c is in the lineup
+    for (int v = 0; v < 11; ++v) {
+        const uint32_t c = static_cast<uint32_t>(e.posicoes[v]) - 3u;
+        zag |= c <= 5u ? 1u << c : 0u;
+    }
+    return (zag & (zag - 1)) != 0;
+}
+
 // Whether substituicoesia surely changes nobody and draws nothing: before
-// the late changes of tired players, a lineup with its goalkeeper on the
-// pitch and two different centre-back codes in its last two outfield slots
-// (as the formations place them). Otherwise the check itself decides.
+// the late changes of tired players, a side with no change left, or a
+// lineup with its goalkeeper on the pitch and two different centre-back
+// codes. Otherwise the check itself decides.
 [[gnu::always_inline]] inline bool semtrocaia(const World& w, const jogos& s, int linha, int lado) {
-    if (s.tick > 92 && s.substituicoes[lado - 1] > 1) return false;
-    if (!linhavalida(w, linha)) return true;
+    const int trocas = s.substituicoes[lado - 1];
+    if (s.tick > 92 && trocas > 1) return false;
+    if (!linhavalida(w, linha) || trocas < 1) return true;
     const escalacao_& e = w.escalacoes[linha];
     if (e.titulares[10] <= 0 || !emcampo(w, e.titulares[10])) return false;
-    const uint32_t c9 = static_cast<uint32_t>(e.posicoes[9]);
-    const uint32_t c8 = static_cast<uint32_t>(e.posicoes[8]);
-    return c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8;
+    return doiszagueiros(e);
 }
 
 [[gnu::always_inline]] inline passo_ simulalancei(World& w, int zona, int lado, int estado,
@@ -835,27 +853,7 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
             t = escolhesubstituto(w, linha, -1, 1, true);
             tipo = goleiro;
         }
-        // Whether the lineup has two distinct centre-back codes (3 .. 8).
-        // The formations list their back line last: slots 9 and 10 mostly
-        // hold two of them; else the scan runs from the last slot and stops
-        // at the second code found.
-        const uint32_t c9 = static_cast<uint32_t>(e.posicoes[9]);
-        const uint32_t c8 = static_cast<uint32_t>(e.posicoes[8]);
-        bool doiszagueiros = c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8;
-        if (!doiszagueiros) {
-            uint32_t zag = 0;
-            for (int v = 10; v >= 0; --v) {
-                const uint32_t c = static_cast<uint32_t>(e.posicoes[v]);
-                if (c - 3u > 5u) continue;
-                const uint32_t bit = 1u << c;
-                if (zag != 0 && (zag & bit) == 0) {
-                    doiszagueiros = true;
-                    break;
-                }
-                zag |= bit;
-            }
-        }
-        if (!doiszagueiros) {
+        if (!doiszagueiros(e)) {
             t = escolhesubstituto(w, linha, -1, 3, true);
             tipo = zagueiro;
         }

@@ -417,45 +417,65 @@ TEST(Substituicoes, ComputerBringsABenchGoalkeeperForItsMostAttackingPlayer) {
 
 // A computer lineup keeps two different centre-back codes (3 .. 8): with one
 // or none, its most attacking player makes way for a bench centre-back,
-// wherever the codes stand in the lineup.
+// wherever the codes stand in the lineup, while it has a change left. The
+// engine's step makes the same change on a computer's fourth tick.
 TEST(Substituicoes, ComputerRestoresASecondCentreBackWhereverTheCodesStand) {
     struct Caso {
         int codigos[11];
+        int trocas;  // changes left
         bool troca;
     };
     const Caso casos[] = {
-        {{22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1}, false},   // the usual back line
-        {{4, 24, 11, 13, 14, 16, 7, 9, 20, 22, 1}, false},  // two codes away from the end
-        {{22, 24, 11, 13, 14, 16, 2, 9, 6, 6, 1}, true},    // one code twice
-        {{22, 24, 11, 13, 14, 16, 2, 9, 8, 20, 1}, true},   // one centre-back
-        {{3, 24, 11, 13, 14, 16, 2, 9, 20, 22, 1}, true},   // one, in the first slot
-        {{22, 24, 11, 13, 14, 16, 2, 9, 20, 21, 1}, true},  // none
+        {{22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1}, 3, false},    // the usual back line
+        {{22, 24, 11, 13, 15, 4, 6, 8, 10, 17, 1}, 3, false},   // wing-backs last
+        {{4, 24, 11, 13, 14, 16, 7, 9, 20, 22, 1}, 3, false},   // two codes away from the end
+        {{22, 24, 11, 13, 14, 16, 2, 9, 6, 6, 1}, 3, true},     // one code twice
+        {{22, 24, 11, 13, 15, 2, 6, 6, 10, 17, 1}, 3, true},    // twice, before wing-backs
+        {{22, 24, 11, 13, 14, 16, 2, 9, 8, 20, 1}, 3, true},    // one centre-back
+        {{22, 24, 11, 13, 14, 16, 2, 9, 8, 20, 1}, 1, true},    // the last change
+        {{22, 24, 11, 13, 14, 16, 2, 9, 8, 20, 1}, 0, false},   // no change left
+        {{3, 24, 11, 13, 14, 16, 2, 9, 20, 22, 1}, 3, true},    // one, in the first slot
+        {{22, 24, 11, 13, 14, 16, 2, 9, 20, 21, 1}, 3, true},   // none
+        {{22, 24, 11, 13, 14, 16, 2, 9, 20, 21, 1}, 0, false},  // none, no change left
     };
     for (const Caso& c : casos) {
-        World w;
-        const int casa = novotime(w), fora = novotime(w);
-        int jog[11];
-        const int linha = escalacomcodigos(w, casa, c.codigos, jog);
-        const int zagueiro = novojogador(w, casa, requisitosposicao[3].posicao, 40);
-        w.escalacoes[linha].reservas[2] = zagueiro;
-        jogoaotick8(w, casa, fora);
-        const troca_resultado_ t = substituicoesia(w, linha, 1, 1);
-        const std::string caso = "codes of slots 9, 10: " + std::to_string(c.codigos[8]) + " " +
-                                 std::to_string(c.codigos[9]) +
-                                 ", slot 1: " + std::to_string(c.codigos[0]);
-        if (!c.troca) {
-            EXPECT_EQ(t.sai, -1) << caso;
-            EXPECT_EQ(t.entra, -1) << caso;
-            EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 3) << caso;
-            continue;
+        const std::string caso = "codes of slots 7 .. 10: " + std::to_string(c.codigos[6]) + " " +
+                                 std::to_string(c.codigos[7]) + " " + std::to_string(c.codigos[8]) +
+                                 " " + std::to_string(c.codigos[9]) +
+                                 ", slot 1: " + std::to_string(c.codigos[0]) +
+                                 ", changes left: " + std::to_string(c.trocas);
+        for (const bool motor : {false, true}) {
+            World w;
+            const int casa = novotime(w), fora = novotime(w);
+            int jog[11];
+            const int linha = escalacomcodigos(w, casa, c.codigos, jog);
+            const int zagueiro = novojogador(w, casa, requisitosposicao[3].posicao, 40);
+            w.escalacoes[linha].reservas[2] = zagueiro;
+            jogoaotick8(w, casa, fora);
+            w.jogosrodada[1].substituicoes[0] = c.trocas;
+            troca_resultado_ t;
+            if (motor) {
+                const passo_ p = simulalance(w, 5, 1, 1, 1, linha, 1);
+                t = p.evento == 19 ? troca_resultado_{p.jogador, p.detalhe}
+                                   : troca_resultado_{-1, -1};
+            } else {
+                t = substituicoesia(w, linha, 1, 1);
+            }
+            const std::string onde = caso + (motor ? " (engine step)" : "");
+            if (!c.troca) {
+                EXPECT_EQ(t.sai, -1) << onde;
+                EXPECT_EQ(t.entra, -1) << onde;
+                EXPECT_EQ(w.jogosrodada[1].substituicoes[0], c.trocas) << onde;
+                continue;
+            }
+            EXPECT_EQ(t.entra, zagueiro) << onde;
+            EXPECT_EQ(t.sai, jog[1]) << onde;  // code 24 is the highest code on the pitch
+            const escalacao_& e = w.escalacoes[linha];
+            EXPECT_EQ(e.titulares[1], zagueiro) << onde;
+            const bool tem6 = std::count(std::begin(c.codigos), std::end(c.codigos), 6) > 0;
+            EXPECT_EQ(e.posicoes[1], tem6 ? 8 : 6) << onde;
+            EXPECT_EQ(w.jogosrodada[1].substituicoes[0], c.trocas - 1) << onde;
         }
-        EXPECT_EQ(t.entra, zagueiro) << caso;
-        EXPECT_EQ(t.sai, jog[1]) << caso;  // code 24 is the highest code on the pitch
-        const escalacao_& e = w.escalacoes[linha];
-        EXPECT_EQ(e.titulares[1], zagueiro) << caso;
-        const bool tem6 = std::count(std::begin(c.codigos), std::end(c.codigos), 6) > 0;
-        EXPECT_EQ(e.posicoes[1], tem6 ? 8 : 6) << caso;
-        EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 2) << caso;
     }
 }
 
