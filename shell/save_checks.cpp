@@ -25,12 +25,19 @@ constexpr int64_t kAssentosMaximos = 1'250'000;
 // sum or a percentage of it could overflow.
 constexpr int64_t kMoedaMaxima = 1'000'000'000'000LL * 10'000;
 
-// Notes the first value outside its range.
+// Notes the first value outside its range. A value in range (every value of
+// a file the game wrote) costs one comparison in place; only a value outside
+// goes to the note.
 struct Faixas {
     std::string primeiro;
 
     bool entre(const char* nome, int64_t v, int64_t minimo, int64_t maximo) {
-        if (v >= minimo && v <= maximo) return true;
+        if (v >= minimo && v <= maximo) [[likely]]
+            return true;
+        return fora(nome, v);
+    }
+
+    [[gnu::noinline, gnu::cold]] bool fora(const char* nome, int64_t v) {
         if (primeiro.empty()) primeiro = std::string(nome) + " " + std::to_string(v);
         return false;
     }
