@@ -593,15 +593,261 @@ int lancepartida(World& w, int jogo) { return lancepartidai(w, jogo); }
 
 namespace {
 
+// The zone's chances of the open play, side by side (the engine's tables).
+struct ChancesZona {
+    int32_t falta, desarme, faltadesarme, chute, erropasse;
+};
+struct TabelaZonas {
+    ChancesZona z[13];
+};
+TabelaZonas montazonas() {
+    TabelaZonas t{};
+    for (int z = 0; z <= 12; ++z)
+        t.z[z] = {chancefalta[z], chancedesarme[z], chancefaltadesarme[z], chancechute[z],
+                  chanceerropasse[z]};
+    return t;
+}
+const TabelaZonas kZonas = montazonas();
+
+// The World's generator with its seed in a register for a stretch of draws
+// that nothing else makes (the same draws, in the same order); the seed goes
+// back before anything else draws.
+struct SementeLocal {
+    uint32_t s;
+    // Random(n) for n > 0.
+    [[gnu::always_inline]] int32_t operator()(uint32_t n) {
+        s = s * 134775813u + 1u;
+        return static_cast<int32_t>((static_cast<uint64_t>(s) * n) >> 32);
+    }
+};
+
+// Whether a duel's adjusted chance beats the draw x (0 ..): ajustadecimos
+// (base, b, c) >= x + 1, without the division. In tenths the chance is
+// n / 10 rounded, n = 10 base + kDecimos (c - b); away from its half
+// 10 x + 5 it is above x exactly when n is; at that half the rounding itself
+// decides.
+template <int kDecimos>
+[[gnu::always_inline]] inline bool superaajuste(int base, int b, int c, int x) {
+    const int64_t d = static_cast<int64_t>(c) - b;
+    if (static_cast<uint64_t>(d + 8192) <= 16384u && static_cast<uint32_t>(base) <= 100u) {
+        const int64_t n = 10 * static_cast<int64_t>(base) + kDecimos * d;
+        const int64_t meio = 10 * static_cast<int64_t>(x) + 5;
+        if (n != meio) return n > meio;
+    }
+    return ajustadecimos<kDecimos>(base, b, c) >= x + 1;
+}
+
+}  // namespace
+
+bool superaajuste(int base, int b, int c, int decimos, int sorteio) {
+    switch (decimos) {
+    case 2: return superaajuste<2>(base, b, c, sorteio);
+    case 3: return superaajuste<3>(base, b, c, sorteio);
+    case 5: return superaajuste<5>(base, b, c, sorteio);
+    default: return ajustadiferenca(base, b, c, decimos) >= sorteio + 1;
+    }
+}
+
+namespace {
+
+// The open play of resolveacao for a step whose lineups are known (null:
+// none), its draws taken from `r`.
+[[gnu::always_inline]] inline acao_ jogadaaberta(SementeLocal& r, int zona, int lado, int estado,
+                                                 const escalacao_* minha, const escalacao_* dele) {
+    const int outro = outrolado(lado);
+    const int z = zonalado(zona, lado);
+    const ChancesZona& c = kZonas.z[z];
+    int e = 0, f = 0, g = 0;
+    if (minha) e = minha->zonasataque[z - 1];
+    if (dele) {
+        f = dele->zonasdefesa[12 - z];  // the zone in the defending side's frame
+        g = dele->defesa;
+    }
+    if (estado == 3) {
+        const int x = r(100);
+        if (x == 0) return {1, lado, 2};
+        const int zr = x <= 33 ? 5 : x <= 66 ? 6 : x <= 80 ? 4 : x <= 85 ? 8 : x <= 91 ? 9 : 7;
+        return {zonalado(zr, lado), lado, 2};
+    }
+    if (estado == 2 && e == 0) return {zona, outro, 10};
+    if (r(100) < c.falta && f > 0) return {zona, lado, 5};
+    if (estado != 8 && !(e > 0 && f == 0) && superaajuste<3>(c.desarme, e, f, r(100))) {
+        if (r(100) < c.faltadesarme) return {zona, lado, 5};
+        return {zona, outro, 1};
+    }
+    if (r(100) < c.chute) {
+        const uint32_t n = g <= 5 ? 108 : g <= 9 ? 105 : 98;
+        if (superaajuste<2>(92, e, g, r(n))) {
+            if (r(100) > 50) return {zonatirometa(outro), outro, 3};
+            if (r(100) <= 50) return {lado == 1 ? 12 : 3, lado, 7};
+            return {lado == 1 ? 10 : 1, lado, 7};
+        }
+        return {zona, outro, 4};
+    }
+    if (superaajuste<5>(c.erropasse, e, f, r(100))) return {zona, outro, 9};
+    // The pass's target.
+    int tabela = 3;
+    if (r(100) > 50)
+        tabela = 0;
+    else if (r(100) > 50)
+        tabela = 1;
+    else if (r(100) > 50)
+        tabela = 2;
+    int destino = zonalado(destinospasse[tabela][z], lado);
+    if (dele) {
+        const int32_t* d = dele->zonasdefesa;
+        const bool meio = z == 5 || z == 4 || z == 6;
+        if (d[1] == 0 && (meio || z == 2))
+            destino = zonalado(11, lado);
+        else if (d[0] == 0 && meio)
+            destino = zonalado(12, lado);
+        else if (d[2] == 0 && meio)
+            destino = zonalado(10, lado);
+    }
+    return {destino, lado, 2};
+}
+
+// A shot on target of the open play (evento 4) from a step played by
+// passocomum, finished as simulalance and lancepartida finish it.
+[[gnu::noinline]] int chutecerto(World& w, int jogo, acao_ a) {
+    const jogos& s0 = w.jogosrodada[jogo];
+    const int linha1 = s0.escalacao1, linha2 = s0.escalacao2;
+    const int marcador = outrolado(a.lado);
+    int autor;
+    if (w.rng.Random(100) > 0)
+        autor = autorgol(w, marcador == 1 ? linha1 : linha2, a.zona, -1);
+    else
+        autor = autorgol(w, a.lado == 1 ? linha1 : linha2, -1, -2);
+    jogos& s = w.jogosrodada[jogo];
+    s.zona = zonasaida(a.lado);
+    s.ladobola = a.lado;
+    s.estado = -1;
+    const int le = marcador;
+    const int ie = le - 1;
+    const int g = le == 1 ? s.gols1 : s.gols2;
+    bool anulado = false;
+    if (s.tick <= 91) {
+        if (g == 2)
+            anulado = w.rng.Random(100) > 80;
+        else if (g == 3)
+            anulado = w.rng.Random(100) > 70;
+        else if (g == 4)
+            anulado = w.rng.Random(100) > 30;
+        else if (g >= 5 && g <= 100)
+            anulado = w.rng.Random(100) > 1;
+    } else {
+        if (g == 4)
+            anulado = w.rng.Random(100) > 80;
+        else if (g == 5)
+            anulado = w.rng.Random(100) > 50;
+        else if (g == 6)
+            anulado = w.rng.Random(100) > 3;
+        else if (g == 7 || g == 8)
+            anulado = w.rng.Random(100) > 1;
+        else if (g >= 9 && g <= 100)
+            anulado = w.rng.Random(100) > 0;
+    }
+    if (!anulado) {
+        const bool irregular =
+            (linhavalida(w, s.escalacao1) && w.escalacoes[s.escalacao1].irregular) ||
+            (linhavalida(w, s.escalacao2) && w.escalacoes[s.escalacao2].irregular);
+        anulado = !irregular;
+    }
+    if (!anulado && autor > 0) {
+        s.chutes[ie] += 1;
+        if (le == 1)
+            s.gols1 += 1;
+        else
+            s.gols2 += 1;
+        return registralance(w, le, autor, jogo, -1, 4);
+    }
+    return -1;
+}
+
+// lancepartida for a step of the common kind, played with the generator's
+// seed in a register: the step of tick `tick` (the match's next), past the
+// match's first tick, after no foul, card or injury. The caller tells that
+// the tick neither tires the players, nor adds the time, nor runs with the
+// engine trace on; on a fourth tick (kOlhaTroca) the computer's side must
+// surely change nobody (semtrocaia). Returns false, having changed nothing,
+// for any other step.
+template <bool kOlhaTroca>
+[[gnu::always_inline]] inline bool passocomum(World& w, jogos& s, int jogo, int tick,
+                                              const escalacao_* esc, size_t nesc, int& indice) {
+    const int lado = s.ladobola;
+    const int estado = s.estado;
+    if (s.tick + 1 != tick || lado <= 0 || s.zona <= 0 || estado == 11 || estado == 12 ||
+        estado == 17)
+        return false;
+    const size_t l1 = static_cast<size_t>(static_cast<int64_t>(s.escalacao1));
+    const size_t l2 = static_cast<size_t>(static_cast<int64_t>(s.escalacao2));
+    const escalacao_* e1 = l1 < nesc ? esc + l1 : nullptr;
+    const escalacao_* e2 = l2 < nesc ? esc + l2 : nullptr;
+    const escalacao_* minha = lado == 1 ? e1 : e2;
+    if constexpr (kOlhaTroca) {
+        const int meutime = lado == 1 ? s.time1 : s.time2;
+        if (w.timeValido(meutime) && w.times[static_cast<size_t>(meutime)].humano == 0) {
+            // semtrocaia for the step's tick.
+            if (tick > 92 && s.substituicoes[lado - 1] > 1) return false;
+            if (minha) {
+                if (minha->titulares[10] <= 0 || !emcampo(w, minha->titulares[10])) return false;
+                const uint32_t c9 = static_cast<uint32_t>(minha->posicoes[9]);
+                const uint32_t c8 = static_cast<uint32_t>(minha->posicoes[8]);
+                if (!(c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8)) return false;
+            }
+        }
+    }
+    s.tick = tick;
+    s.posse[lado - 1] += 1;
+    SementeLocal r{w.rng.randseed};
+    const acao_ a = jogadaaberta(r, s.zona, lado, estado, minha, lado == 1 ? e2 : e1);
+    w.rng.randseed = r.s;
+    if (a.evento == 4) {
+        indice = chutecerto(w, jogo, a);
+        return true;
+    }
+    s.zona = a.zona;
+    s.ladobola = a.lado;
+    const int i = a.lado - 1;
+    const int o = 2 - a.lado;
+    switch (a.evento) {
+    case 1: s.roubadas[i] += 1; break;
+    case 2: s.passescertos[i] += 1; break;
+    case 3: s.chutes[o] += 1; break;
+    case 5: s.faltas[o] += 1; break;
+    case 7: s.chutes[i] += 1; break;
+    case 9: s.passeserrados[o] += 1; break;
+    case 10:
+        s.passeserrados[o] += 1;
+        s.passescertos[o] -= 1;
+        break;
+    default: break;
+    }
+    s.estado = a.evento == 5 ? 11 : a.evento;
+    indice = -1;
+    return true;
+}
+
 // A tick of slots 1 .. n: the slots in turn, each one's engine step then its
 // goals (the draws keep that order). With a listener, each slot's events
 // go to it before the next slot plays.
-template <bool kLances>
+template <bool kLances, bool kOlhaTroca>
 [[gnu::always_inline]] inline void tickslots(World& w, int tick, int n, uint64_t comgol,
                                              OuvinteTick* ouvinte) {
+    // What only the tick decides: the first tick, the added time, the
+    // players tiring and the engine trace take the whole step.
+    const bool comum = tick > 1 && tick != 180 && tick % 15 != 0 && !w.rodadaatual.testemotor;
     for (int j = 1; j <= n; ++j) {
         int evento = -1;
-        if (tick <= 182 || w.jogosrodada[j].tickfinal >= tick) evento = lancepartidai(w, j);
+        const size_t jogo = static_cast<size_t>(j);
+        if (jogo < w.jogosrodada.size()) {
+            jogos& s = w.jogosrodada[jogo];
+            if (tick <= 182 || s.tickfinal >= tick) {
+                if (!comum || !passocomum<kOlhaTroca>(w, s, j, tick, w.escalacoes.data(),
+                                                      w.escalacoes.size(), evento))
+                    evento = lancepartidai(w, j);
+            }
+        }
         if constexpr (kLances) {
             std::vector<int> gols;
             if (jogaagendados(w, tick, j, comgol)) gols = marcagols(w, tick, j);
@@ -610,6 +856,15 @@ template <bool kLances>
             if (jogaagendados(w, tick, j, comgol)) marcagols(w, tick, j);
         }
     }
+}
+
+template <bool kLances>
+[[gnu::always_inline]] inline void tickslots(World& w, int tick, int n, uint64_t comgol,
+                                             OuvinteTick* ouvinte) {
+    if (tick % 4 == 0)
+        tickslots<kLances, true>(w, tick, n, comgol, ouvinte);
+    else
+        tickslots<kLances, false>(w, tick, n, comgol, ouvinte);
 }
 
 }  // namespace

@@ -148,6 +148,9 @@ bool chance(World& w, int a, int n);
 int ajustadiferenca(int base, int b, int c, int decimos);
 // The same, always in extended precision (the reference of the fast form).
 int ajustadiferencaestendida(int base, int b, int c, int decimos);
+// Whether a duel's chance beats a draw: ajustadiferenca (base, b, c, decimos)
+// >= sorteio + 1, as the engine's steps test it.
+bool superaajuste(int base, int b, int c, int decimos, int sorteio);
 
 struct cartao_ {
     int jogador, tipo;

@@ -163,6 +163,59 @@ TEST(Motor, QuietAndShownBatchesPlayTheSameMatches) {
     }
 }
 
+// The batch loops play most steps by a shorter road (the tick's own checks
+// made once, the open play with the generator's seed at hand): a batch
+// played by them and the same batch played slot by slot through the whole
+// step (jogatickjogo) are the same, with irregular lineups and human clubs
+// (whose sides the computer never changes) among the slots.
+TEST(Motor, TheBatchLoopsPlayTheStepsOfTheWholeEngine) {
+    struct Caso {
+        uint32_t semente;
+        int irregular;  // slot with an irregular home lineup (0 none)
+        int humanos;    // every this many clubs one is human (0 none)
+    };
+    for (const Caso& k : std::initializer_list<Caso>{{21u, 0, 0}, {22u, 5, 0}, {23u, 0, 3}}) {
+        World quieto, mostrado, inteiro;
+        for (World* w : {&quieto, &mostrado, &inteiro}) {
+            criamundoteste(*w, forcasvariadas(80), k.semente);
+            if (k.humanos)
+                for (size_t t = 0; t < w->times.size(); t += static_cast<size_t>(k.humanos))
+                    w->times[t].humano = 1;
+        }
+        for (int dia = 0; dia < 3; ++dia) {
+            for (World* w : {&quieto, &mostrado, &inteiro}) {
+                preparabatchteste(*w);
+                if (k.irregular)
+                    w->escalacoes[w->jogosrodada[k.irregular].escalacao1].irregular = 1;
+            }
+            simularodada(quieto);
+            iniciabatch(mostrado);
+            iniciabatch(inteiro);
+            const int n = inteiro.rodadaatual.numjogos;
+            for (int t = 1; t <= 190; ++t) {
+                mostrado.rodadaatual.tickrodada = t;
+                inteiro.rodadaatual.tickrodada = t;
+                jogatick(mostrado, t);
+                for (int j = 1; j <= n; ++j) jogatickjogo(inteiro, t, j);
+            }
+            for (const World* w : {&quieto, &mostrado}) {
+                ASSERT_EQ(w->rng.randseed, inteiro.rng.randseed) << "seed " << k.semente;
+                ASSERT_EQ(w->lancesrodada.size(), inteiro.lancesrodada.size());
+                EXPECT_EQ(0, std::memcmp(w->lancesrodada.data(), inteiro.lancesrodada.data(),
+                                         inteiro.lancesrodada.size() * sizeof(lance_)));
+                EXPECT_EQ(0, std::memcmp(w->jogosrodada.data(), inteiro.jogosrodada.data(),
+                                         41 * sizeof(jogos)));
+                EXPECT_EQ(0, std::memcmp(w->escalacoes.data(), inteiro.escalacoes.data(),
+                                         inteiro.escalacoes.size() * sizeof(escalacao_)));
+                for (size_t p = 1; p < inteiro.jogadores.size(); ++p) {
+                    EXPECT_EQ(w->jogadores[p].energia, inteiro.jogadores[p].energia);
+                    EXPECT_EQ(w->jogadores[p].emcampo, inteiro.jogadores[p].emcampo);
+                }
+            }
+        }
+    }
+}
+
 TEST(Motor, FirstTickDrawsTheKickOffSideAndItsZone) {
     World w;
     criamundoteste(w, {50, 50}, 5u);
@@ -211,6 +264,43 @@ TEST(Duelos, TheAdjustedChanceIsTheExtendedArithmeticsOverTheWholeRange) {
                                                      {50, 0, 20000, 3, 6050}})
         EXPECT_EQ(ajustadiferenca(k.base, k.b, k.c, k.decimos), k.esperado)
             << k.base << " " << k.b << " " << k.c << " " << k.decimos;
+}
+
+// The engine's duels compare the adjusted chance with the draw without
+// rounding it: the same answers over the whole range of differences, the
+// halves (both ways of rounding them) and the differences past the checked
+// range, for every draw near the chance.
+TEST(Duelos, TheDuelsTestIsTheAdjustedChanceAgainstTheDraw) {
+    long diferentes = 0;
+    for (const int decimos : {2, 3, 5, 7})
+        for (const int base : {0, 3, 5, 20, 30, 40, 45, 50, 92, 100})
+            for (int d = -8300; d <= 8300; ++d) {
+                const int b = d < 0 ? 300 - d : 300, c = d < 0 ? 300 : 300 + d;
+                const int a = ajustadiferenca(base, b, c, decimos);
+                for (int x = a - 3; x <= a + 3; ++x)
+                    if (superaajuste(base, b, c, decimos, x) != (a >= x + 1)) ++diferentes;
+            }
+    EXPECT_EQ(diferentes, 0);
+    struct Caso {
+        int base, b, c, decimos, sorteio;
+        bool supera;
+    };
+    for (const Caso& k :
+         std::initializer_list<Caso>{{1, 25, 0, 3, -8, true},  // -6.5 and a hair below: -7
+                                     {1, 25, 0, 3, -7, false},
+                                     {40, 0, 25, 3, 47, true},  // 47.5 and a hair above: 48
+                                     {40, 0, 25, 3, 48, false},
+                                     {40, 25, 0, 3, 31, true},  // 32.5 and a hair below: 32
+                                     {40, 25, 0, 3, 32, false},
+                                     {45, 3, 0, 5, 43, true},  // 43.5: the even 44
+                                     {45, 0, 1, 5, 45, true},  // 45.5: the even 46
+                                     {45, 0, 1, 5, 46, false},
+                                     {92, 60, 10, 2, 81, true},  // 82
+                                     {92, 60, 10, 2, 82, false},
+                                     {50, 0, 20000, 3, 6049, true},
+                                     {50, 0, 20000, 3, 6050, false}})
+        EXPECT_EQ(superaajuste(k.base, k.b, k.c, k.decimos, k.sorteio), k.supera)
+            << k.base << " " << k.b << " " << k.c << " " << k.decimos << " " << k.sorteio;
 }
 
 TEST(Posse, NeverDividesByZero) {
