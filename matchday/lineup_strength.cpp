@@ -341,6 +341,12 @@ void derivalinha(LinhaPronta& l) {
                 conta(18, 25) <= 3 && conta(10, 17) <= 5;
 }
 
+// Eight 16-bit lanes (the first four from a word of zones); interleaved
+// with zeros, four zones' 32-bit values.
+using Lanes8 = uint16_t __attribute__((vector_size(16)));
+using Palavras2 = uint64_t __attribute__((vector_size(16)));
+static_assert(std::endian::native == std::endian::little);
+
 // The short computation of forcasetores from the kept shares; false (and
 // nothing written) where an energy falls outside the tables.
 bool calculasimples(const LinhaPronta& l, escalacao_& e) {
@@ -361,23 +367,18 @@ bool calculasimples(const LinhaPronta& l, escalacao_& e) {
         if (energia > 100) return false;
         goleiro += g.coluna[energia * TabelasSetores::kValores];
     }
-    auto poe = [&](int z, uint64_t lanes, int lane) {
-        const int32_t x = static_cast<int32_t>((lanes >> (16 * lane)) & 0xFFFFu);
-        e.zonasataque[z] = x;
-        e.zonasdefesa[z] = x;
+    // Four lanes at a time widened into four zones: the lanes interleaved
+    // with zeros.
+    auto poe = [&](int z, Lanes8 x) {
+        std::memcpy(&e.zonasataque[z], &x, sizeof x);
+        std::memcpy(&e.zonasdefesa[z], &x, sizeof x);
     };
-    poe(0, zonas[0], 0);
-    poe(1, zonas[0], 1);
-    poe(2, zonas[0], 2);
-    poe(3, zonas[0], 3);
-    poe(4, zonas[1], 0);
-    poe(5, zonas[1], 1);
-    poe(6, zonas[1], 2);
-    poe(7, zonas[1], 3);
-    poe(8, zonas[2], 0);
-    poe(9, zonas[2], 1);
-    poe(10, zonas[2], 2);
-    poe(11, zonas[2], 3);
+    const Lanes8 a = std::bit_cast<Lanes8>(Palavras2{zonas[0], zonas[1]});
+    const Lanes8 b = std::bit_cast<Lanes8>(Palavras2{zonas[2], 0});
+    const Lanes8 zero{};
+    poe(0, __builtin_shufflevector(a, zero, 0, 8, 1, 9, 2, 10, 3, 11));
+    poe(4, __builtin_shufflevector(a, zero, 4, 12, 5, 13, 6, 14, 7, 15));
+    poe(8, __builtin_shufflevector(b, zero, 0, 8, 1, 9, 2, 10, 3, 11));
     // The lanes' sum: three words, then the four lanes, without a carry.
     const uint64_t tres = zonas[0] + zonas[1] + zonas[2];
     const int32_t total = static_cast<int32_t>((tres * 0x0001000100010001u) >> 48);
