@@ -490,24 +490,31 @@ void marcasetores(World& w, int linha) {
     escalacao_& e = w.escalacoes[linha];
     if (e.irregular) return;
     const int jogadores = static_cast<int>(w.jogadores.size());
+    // Player rows 1 .. jogadores - 1: p - 1 below `limite`.
+    const uint32_t limite = limitelinhas(jogadores);
+    // A goalkeeper's code held by an outfield player marks any lineup; the
+    // shape rules only a human club's, so they are counted only for one.
+    for (int v = 0; v < 11; ++v) {
+        const int p = e.titulares[v];
+        if (e.posicoes[v] == 1 && static_cast<uint32_t>(p) - 1u < limite &&
+            w.jogadores[p].posicao != 0) {
+            e.irregular = 1;
+            return;
+        }
+    }
+    if (!HumanoPreguicoso(w, linha)()) return;
     uint32_t usado = 0;
     for (int v = 0; v < 11; ++v) {
         const int c = e.posicoes[v];
         const int p = e.titulares[v];
-        if (c < 1 || c > 25 || p <= 0 || p >= jogadores) continue;
-        const jogador_& j = w.jogadores[p];
-        if (c == 1) {
-            if (j.posicao != 0) e.irregular = 1;
-        } else if (j.emcampo && kTabelaCodigos.c[c].alimenta) {
-            usado |= 1u << c;
-        }
+        if (c < 2 || c > 25 || static_cast<uint32_t>(p) - 1u >= limite) continue;
+        if (w.jogadores[p].emcampo && kTabelaCodigos.c[c].alimenta) usado |= 1u << c;
     }
-    if (e.irregular) return;
     auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
     const int zagueiros = conta(3, 8);
-    const bool regra = zagueiros <= 1 || zagueiros > 3 || conta(11, 16) > 4 || conta(18, 25) > 3 ||
-                       conta(10, 17) > 5;
-    if (regra && HumanoPreguicoso(w, linha)()) e.irregular = 1;
+    if (zagueiros <= 1 || zagueiros > 3 || conta(11, 16) > 4 || conta(18, 25) > 3 ||
+        conta(10, 17) > 5)
+        e.irregular = 1;
 }
 
 namespace {

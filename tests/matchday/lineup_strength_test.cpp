@@ -199,6 +199,65 @@ TEST(Forcasetores, CrowdedLinesAreFlaggedForHumans) {
     }
 }
 
+// marcasetores sets the irregular flag that forcasetores would set for the
+// lineup as it stands, for human and computer clubs alike.
+TEST(Forcasetores, MarcasetoresFlagsWhatForcasetoresFlags) {
+    using Mudanca = void (*)(Onze&);
+    const std::pair<const char*, Mudanca> casos[] = {
+        {"nothing", [](Onze&) {}},
+        {"outfield player in goal", [](Onze& o) { o.w.jogadores[o.jog[11]].posicao = 2; }},
+        {"goalkeeper's code out of position on another slot",
+         [](Onze& o) { o.e().posicoes[0] = 1; }},
+        {"goalkeeper's code on a goalkeeper",
+         [](Onze& o) {
+             o.e().posicoes[0] = 1;
+             o.w.jogadores[o.jog[1]].posicao = 0;
+         }},
+        {"goalkeeper's code on a slot without a row",
+         [](Onze& o) {
+             o.e().posicoes[0] = 1;
+             o.e().titulares[0] = 100000;
+         }},
+        {"one centre-back code", [](Onze& o) { o.e().posicoes[9] = 2; }},
+        {"no centre-back code",
+         [](Onze& o) {
+             o.e().posicoes[8] = 2;
+             o.e().posicoes[9] = 9;
+         }},
+        {"four centre-back codes",
+         [](Onze& o) {
+             o.e().posicoes[0] = 3;
+             o.e().posicoes[1] = 5;
+         }},
+        {"five codes 11..16", [](Onze& o) { o.e().posicoes[0] = 12; }},
+        {"four forward codes",
+         [](Onze& o) {
+             o.e().posicoes[2] = 18;
+             o.e().posicoes[3] = 19;
+         }},
+        {"six codes 10..17",
+         [](Onze& o) {
+             o.e().posicoes[0] = 10;
+             o.e().posicoes[1] = 17;
+         }},
+        {"a centre-back sent off", [](Onze& o) { o.w.jogadores[o.jog[9]].emcampo = 0; }},
+        {"a centre-back's code out of range", [](Onze& o) { o.e().posicoes[9] = 30; }},
+        {"a centre-back's slot empty", [](Onze& o) { o.e().titulares[9] = 0; }},
+        {"a centre-back's slot without a row", [](Onze& o) { o.e().titulares[9] = 100000; }},
+    };
+    for (const bool humano : {false, true}) {
+        for (const auto& [nome, muda] : casos) {
+            Onze marcado(humano);
+            muda(marcado);
+            Onze calculado = marcado;
+            marcasetores(marcado.w, marcado.linha);
+            forcasetores(calculado.w, calculado.linha);
+            EXPECT_EQ(marcado.e().irregular, calculado.e().irregular)
+                << nome << ", human " << humano;
+        }
+    }
+}
+
 TEST(Escalacao, FormationTextCountsCodesAsTheListNamesThem) {
     World w;
     const int t = novotime(w);
