@@ -126,9 +126,10 @@ inline uint64_t chavecandidato(int32_t nota, int32_t energia) {
 
 // The working lists of a day's lineups, kept from one club to the next.
 struct Rascunho {
-    std::vector<candidato_> candidatos, ordenados;
+    std::vector<candidato_> candidatos;
     std::vector<ChaveCandidato> chaves;
     std::vector<int> linhas;
+    std::vector<uint8_t> usados;
     // The role (funcaojogador) of each position 0 .. 4 and pair of
     // characteristics 0 .. 15 met so far, -1 for one not met yet: a
     // player's role follows from his position and characteristics alone.
@@ -149,26 +150,28 @@ struct Rascunho {
 };
 
 // The candidates of a lineup by position group 0 .. 4, each group in the
-// list's order (best first), so that a search of escolhejogador only looks at
-// the group it asks for: it takes the same candidate as walking the list.
-// Up to 64 candidates, a search is a few operations on bit sets of the list's
-// positions (the first set bit is the first candidate of the list that the
-// pass accepts); a longer list walks each group's candidates.
+// sorted order (best first), so that a search of escolhejogador only looks
+// at the group it asks for: it takes the same candidate as walking the
+// sorted list. The candidates stay where the list has them; the sorted keys
+// give the list's place of each place of the sorted order. Up to 64 candidates,
+// a search is a few operations on bit sets of the sorted places (the first
+// set bit is the first candidate of the sorted order that the pass accepts);
+// a longer list walks each group's candidates.
 class GruposCandidatos {
 public:
-    // Lays out in `ordenados` the `n` candidates of `lista` in the order of
-    // the sorted keys, with their groups.
-    GruposCandidatos(const candidato_* lista, const ChaveCandidato* chaves, int n,
-                     std::vector<candidato_>& ordenados, std::vector<int>& linhas)
-        : linhas_(linhas), bits_(n <= 64) {
-        ordenados.resize(static_cast<size_t>(n));
-        candidato_* const destino = ordenados.data();
+    GruposCandidatos(const candidato_* lista, const ChaveCandidato* ordem, int n,
+                     Rascunho& rascunho)
+        : lista_(lista),
+          ordem_(ordem),
+          n_(n),
+          bits_(n <= 64),
+          linhas_(rascunho.linhas),
+          usados_(rascunho.usados) {
         if (bits_) {
             // Slot kGrupos / kValores collects the values past the bit sets.
             uint64_t grupo[kGrupos + 1] = {}, lado[kValores + 1] = {}, funcao[kValores + 1] = {};
             for (int i = 0; i < n; ++i) {
-                const candidato_& c = lista[chaves[i].indice];
-                destino[i] = c;
+                const candidato_& c = lista[ordem[i].indice];
                 const uint64_t bit = uint64_t{1} << i;
                 grupo[static_cast<uint32_t>(c.posicao) < kGrupos ? c.posicao : kGrupos] |= bit;
                 lado[static_cast<uint32_t>(c.lado) < kValores ? c.lado : kValores] |= bit;
@@ -183,32 +186,30 @@ public:
             outrasfuncoes_ = funcao[kValores] != 0;
             return;
         }
-        for (int i = 0; i < n; ++i) destino[i] = lista[chaves[i].indice];
+        usados_.assign(static_cast<size_t>(n), 0);
         linhas_.resize(static_cast<size_t>(n));
         int conta[kGrupos] = {};
-        for (int i = 0; i < n; ++i)
-            if (destino[i].posicao >= 0 && destino[i].posicao < kGrupos)
-                conta[destino[i].posicao] += 1;
+        for (int i = 0; i < n; ++i) {
+            const int g = candidato(i).posicao;
+            if (g >= 0 && g < kGrupos) conta[g] += 1;
+        }
         for (int g = 0; g < kGrupos; ++g) inicio_[g + 1] = inicio_[g] + conta[g];
         int proximo[kGrupos];
         for (int g = 0; g < kGrupos; ++g) proximo[g] = inicio_[g];
         for (int i = 0; i < n; ++i) {
-            const int g = destino[i].posicao;
+            const int g = candidato(i).posicao;
             if (g >= 0 && g < kGrupos) linhas_[static_cast<size_t>(proximo[g]++)] = i;
         }
     }
 
     // escolhejogador over these candidates, with the search steps `regras`
     // of its requirement and position code.
-    [[gnu::always_inline]] int escolhe(std::vector<candidato_>& candidatos, requisito_ req,
-                                       const regrasbusca_& regras) {
+    [[gnu::always_inline]] int escolhe(requisito_ req, const regrasbusca_& regras) {
         for (const regrabusca_& r : regras) {
             if (r.grupo < 0 || r.grupo >= kGrupos) {
                 // A group no candidate is counted in: the whole list.
-                regrasbusca_ uma;
-                uma.push_back(r);
-                const int i = escolheem(candidatos, uma, req);
-                if (i >= 0) return toma(candidatos, static_cast<size_t>(i));
+                const int i = escolheem(r, req);
+                if (i >= 0) return toma(i);
                 continue;
             }
             const int passes = r.umpasso ? 1 : 3;
@@ -220,27 +221,25 @@ public:
                 const uint64_t comfuncao =
                     r.semfuncao || r.funcao == -1
                         ? nogrupo
-                        : nogrupo & iguais(candidatos, funcao_, outrasfuncoes_, r.funcao,
-                                           &candidato_::funcao);
+                        : nogrupo & iguais(funcao_, outrasfuncoes_, r.funcao, &candidato_::funcao);
                 if (r.umpasso) {
-                    if (comfuncao != 0)
-                        return toma(candidatos, static_cast<size_t>(std::countr_zero(comfuncao)));
+                    if (comfuncao != 0) return toma(std::countr_zero(comfuncao));
                     continue;
                 }
                 uint64_t aceitos = comfuncao;
                 if (req.lado != -1)
-                    aceitos &= iguais(candidatos, lado_, outroslados_, req.lado, &candidato_::lado);
+                    aceitos &= iguais(lado_, outroslados_, req.lado, &candidato_::lado);
                 if (aceitos == 0) aceitos = comfuncao;
                 if (aceitos == 0) aceitos = nogrupo;
-                return toma(candidatos, static_cast<size_t>(std::countr_zero(aceitos)));
+                return toma(std::countr_zero(aceitos));
             }
             for (int passo = 1; passo <= passes; ++passo) {
                 for (int k = inicio_[r.grupo]; k < inicio_[r.grupo + 1]; ++k) {
-                    const size_t i = static_cast<size_t>(linhas_[static_cast<size_t>(k)]);
-                    const candidato_& c = candidatos[i];
-                    if (c.usado || !aceitanabusca(r, req, passo, c.posicao, c.lado, c.funcao))
+                    const int i = linhas_[static_cast<size_t>(k)];
+                    const candidato_& c = candidato(i);
+                    if (usado(i) || !aceitanabusca(r, req, passo, c.posicao, c.lado, c.funcao))
                         continue;
-                    return toma(candidatos, i);
+                    return toma(i);
                 }
             }
         }
@@ -250,44 +249,50 @@ public:
 private:
     static constexpr int kGrupos = 5;
     static constexpr int kValores = 8;  // sides and roles kept as bit sets
-    std::vector<int>& linhas_;          // only for a list past the bit sets
-    int inicio_[kGrupos + 1] = {};
+    const candidato_* lista_;
+    const ChaveCandidato* ordem_;
+    int n_;
     bool bits_;
+    std::vector<int>& linhas_;      // only for a list past the bit sets
+    std::vector<uint8_t>& usados_;  // the same
+    int inicio_[kGrupos + 1] = {};
     uint64_t livres_ = 0, grupo_[kGrupos] = {}, lado_[kValores] = {}, funcao_[kValores] = {};
     bool outroslados_ = false, outrasfuncoes_ = false;  // a value past the bit sets
 
-    int toma(std::vector<candidato_>& candidatos, size_t i) {
-        candidato_& c = candidatos[i];
-        c.usado = 1;
-        if (bits_) livres_ &= ~(uint64_t{1} << i);
-        return c.jogador;
+    // The candidate of place i of the sorted order.
+    const candidato_& candidato(int i) const { return lista_[ordem_[i].indice]; }
+    bool usado(int i) const {
+        return bits_ ? ((livres_ >> i) & 1) == 0 : usados_[static_cast<size_t>(i)] != 0;
+    }
+    int toma(int i) {
+        if (bits_)
+            livres_ &= ~(uint64_t{1} << i);
+        else
+            usados_[static_cast<size_t>(i)] = 1;
+        return candidato(i).jogador;
     }
 
-    // The candidates whose field equals v (`outros`: some candidate's field
-    // is a value the bit sets do not keep).
-    static uint64_t iguais(const std::vector<candidato_>& candidatos,
-                           const uint64_t (&porvalor)[kValores], bool outros, int v,
-                           int32_t candidato_::*campo) {
+    // The places whose field equals v (`outros`: some candidate's field is
+    // a value the bit sets do not keep).
+    uint64_t iguais(const uint64_t (&porvalor)[kValores], bool outros, int v,
+                    int32_t candidato_::*campo) const {
         if (v >= 0 && v < kValores) return porvalor[v];
         if (!outros) return 0;
         uint64_t m = 0;
-        for (size_t i = 0; i < candidatos.size(); ++i)
-            if (candidatos[i].*campo == v) m |= uint64_t{1} << i;
+        for (int i = 0; i < n_; ++i)
+            if (candidato(i).*campo == v) m |= uint64_t{1} << i;
         return m;
     }
 
-    // The first candidate of the list that the steps accept, or -1.
-    static int escolheem(const std::vector<candidato_>& candidatos, const regrasbusca_& regras,
-                         requisito_ req) {
-        for (const regrabusca_& r : regras) {
-            const int passes = r.umpasso ? 1 : 3;
-            for (int passo = 1; passo <= passes; ++passo) {
-                for (size_t i = 0; i < candidatos.size(); ++i) {
-                    const candidato_& c = candidatos[i];
-                    if (c.usado || !aceitanabusca(r, req, passo, c.posicao, c.lado, c.funcao))
-                        continue;
-                    return static_cast<int>(i);
-                }
+    // The first place of the sorted order that the step accepts, or -1.
+    int escolheem(const regrabusca_& r, requisito_ req) const {
+        const int passes = r.umpasso ? 1 : 3;
+        for (int passo = 1; passo <= passes; ++passo) {
+            for (int i = 0; i < n_; ++i) {
+                const candidato_& c = candidato(i);
+                if (usado(i) || !aceitanabusca(r, req, passo, c.posicao, c.lado, c.funcao))
+                    continue;
+                return i;
             }
         }
         return -1;
@@ -421,8 +426,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     // that lists the candidates: the same players, each counted by the role
     // he had before this lineup gives him his role of the day.
     const bool conta = w.geral.tipo >= 0 && w.geral.tipo < kNumTiposCampeonato;
-    auto& porposicao = w.rodadaatual.disponiveisposicao;
-    for (auto& c : porposicao) c = 0;
+    int32_t porposicao[6] = {};
     int disponiveis = 0;
 
     const int k = std::clamp<int>(w.geral.tipo, 0, kNumTiposCampeonato - 1);
@@ -441,33 +445,36 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
             continue;
         disponiveis += 1;
-        if (j.posicao >= 0 && j.posicao <= 4) porposicao[j.posicao] += 1;
-        if (j.posicao == 3 && j.funcao == 0) porposicao[5] += 1;
-        j.funcao = rascunho.funcao(w, j, p);
+        const int32_t posicao = j.posicao;
+        if (static_cast<uint32_t>(posicao) <= 4u) porposicao[posicao] += 1;
+        if (posicao == 3 && j.funcao == 0) porposicao[5] += 1;
+        const int32_t funcao = rascunho.funcao(w, j, p);
+        j.funcao = funcao;
         j.emcampo = 0;
         if (j.energia < 20) j.energia = 30 + w.rng.Random(10);
+        const int32_t energia = j.energia;
+        const int32_t nota = notacandidato(j.forca, energia);
         candidato_& c = lista[n];
-        c = candidato_{};
         c.jogador = p;
-        c.nota = notacandidato(j.forca, j.energia);
-        c.energia = j.energia;
+        c.nota = nota;
+        c.energia = energia;
         c.lado = j.lado;
-        c.funcao = j.funcao;
-        c.posicao = j.posicao;
-        chaves[n] = {chavecandidato(c.nota, c.energia), n};
+        c.funcao = funcao;
+        c.posicao = posicao;
+        chaves[n] = {chavecandidato(nota, energia), n};
         ++n;
     }
     // A day of no known competition counts nobody.
     w.times[time].disponiveis = conta ? disponiveis : 0;
+    std::copy_n(porposicao, 6, w.rodadaatual.disponiveisposicao);
     if (!conta)
-        for (auto& c : porposicao) c = 0;
+        for (auto& c : w.rodadaatual.disponiveisposicao) c = 0;
     // Best mark first, then most energy: the keys go through the same sort
     // as the candidates would, so that ties end in the same order.
     ordenaregistros(chaves, 0, n - 1, [](const ChaveCandidato& a, const ChaveCandidato& b) {
         return a.chave > b.chave ? -1 : a.chave < b.chave ? 1 : 0;
     });
-    std::vector<candidato_>& candidatos = rascunho.ordenados;
-    GruposCandidatos grupos(lista, chaves, n, candidatos, rascunho.linhas);
+    GruposCandidatos grupos(lista, chaves, n, rascunho);
     escalacao_& e = w.escalacoes[static_cast<size_t>(linha)];
     // colocatitular on the new lineup, whose bench is still empty.
     auto titular = [&](int p, int vaga) {
@@ -497,8 +504,8 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         e.posicoes[vaga - 1] = codigo;
         const requisito_ req = requisitosposicao[codigo];
         const int p = codigo >= 1 && codigo <= 25
-                          ? grupos.escolhe(candidatos, req, regras.porcodigo[codigo])
-                          : grupos.escolhe(candidatos, req, regrasbusca(req, codigo, true));
+                          ? grupos.escolhe(req, regras.porcodigo[codigo])
+                          : grupos.escolhe(req, regrasbusca(req, codigo, true));
         if (p > 0) titular(p, vaga);
     }
     for (int vaga = 1; vaga <= 11; ++vaga) {
@@ -508,7 +515,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         const int g0 = std::clamp(r.posicao, 0, 4);
         for (int grupo : preferenciasubstituto[g0]) {
             const requisito_ req{grupo, r.lado, r.funcao};
-            const int p = grupos.escolhe(candidatos, req, regrasbusca(req, codigo, true));
+            const int p = grupos.escolhe(req, regrasbusca(req, codigo, true));
             if (p > 0) {
                 titular(p, vaga);
                 break;
@@ -517,7 +524,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     }
     int banco = 0;
     for (int i = 0; i < 7; ++i) {
-        const int p = grupos.escolhe(candidatos, modelobanco[i], regras.banco[i]);
+        const int p = grupos.escolhe(modelobanco[i], regras.banco[i]);
         if (p > 0) e.reservas[banco++] = p;
     }
     forcasetores(w, linha);
