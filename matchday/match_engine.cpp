@@ -650,19 +650,16 @@ bool superaajuste(int base, int b, int c, int decimos, int sorteio) {
 
 namespace {
 
-// The open play of resolveacao for a step whose lineups are known (null:
-// none), its draws taken from `r`.
+// The open play of resolveacao for a step whose two lineups are rows of the
+// table, its draws taken from `r`.
 [[gnu::always_inline]] inline acao_ jogadaaberta(SementeLocal& r, int zona, int lado, int estado,
-                                                 const escalacao_* minha, const escalacao_* dele) {
+                                                 const escalacao_& minha, const escalacao_& dele) {
     const int outro = outrolado(lado);
     const int z = zonalado(zona, lado);
     const ChancesZona& c = kZonas.z[z];
-    int e = 0, f = 0, g = 0;
-    if (minha) e = minha->zonasataque[z - 1];
-    if (dele) {
-        f = dele->zonasdefesa[12 - z];  // the zone in the defending side's frame
-        g = dele->defesa;
-    }
+    const int e = minha.zonasataque[z - 1];
+    const int f = dele.zonasdefesa[12 - z];  // the zone in the defending side's frame
+    const int g = dele.defesa;
     if (estado == 3) {
         const int x = r(100);
         if (x == 0) return {1, lado, 2};
@@ -694,16 +691,14 @@ namespace {
     else if (r(100) > 50)
         tabela = 2;
     int destino = zonalado(destinospasse[tabela][z], lado);
-    if (dele) {
-        const int32_t* d = dele->zonasdefesa;
-        const bool meio = z == 5 || z == 4 || z == 6;
-        if (d[1] == 0 && (meio || z == 2))
-            destino = zonalado(11, lado);
-        else if (d[0] == 0 && meio)
-            destino = zonalado(12, lado);
-        else if (d[2] == 0 && meio)
-            destino = zonalado(10, lado);
-    }
+    const int32_t* d = dele.zonasdefesa;
+    const bool meio = z == 5 || z == 4 || z == 6;
+    if (d[1] == 0 && (meio || z == 2))
+        destino = zonalado(11, lado);
+    else if (d[0] == 0 && meio)
+        destino = zonalado(12, lado);
+    else if (d[2] == 0 && meio)
+        destino = zonalado(10, lado);
     return {destino, lado, 2};
 }
 
@@ -766,66 +761,88 @@ namespace {
 
 // lancepartida for a step of the common kind, played with the generator's
 // seed in a register: the step of tick `tick` (the match's next), past the
-// match's first tick, after no foul, card or injury. The caller tells that
-// the tick neither tires the players, nor adds the time, nor runs with the
-// engine trace on; on a fourth tick (kOlhaTroca) the computer's side must
-// surely change nobody (semtrocaia). Returns false, having changed nothing,
-// for any other step.
+// match's first tick, after no card or injury (after a foul only when the
+// referee shows no card), between two lineup rows of the table (`esc`,
+// `nesc` rows). The caller tells that the tick neither adds the time nor
+// runs with the engine trace on, and whether the players tire (`cansa`); on
+// a fourth tick (kOlhaTroca) the computer's side must surely change nobody
+// (semtrocaia). Returns kFora, having changed nothing, for any other step;
+// kDentro for a step that called nothing outside the engine's tables, kFez
+// for one that did.
+enum PassoComum { kFora, kDentro, kFez };
 template <bool kOlhaTroca>
-[[gnu::always_inline]] inline bool passocomum(World& w, jogos& s, int jogo, int tick,
-                                              const escalacao_* esc, size_t nesc, int& indice) {
+[[gnu::always_inline]] inline PassoComum passocomum(World& w, jogos& s, int jogo, int tick,
+                                                    bool cansa, const escalacao_* esc, size_t nesc,
+                                                    int& indice) {
     const int lado = s.ladobola;
     const int estado = s.estado;
-    if (s.tick + 1 != tick || lado <= 0 || s.zona <= 0 || estado == 11 || estado == 12 ||
-        estado == 17)
-        return false;
     const size_t l1 = static_cast<size_t>(static_cast<int64_t>(s.escalacao1));
     const size_t l2 = static_cast<size_t>(static_cast<int64_t>(s.escalacao2));
-    const escalacao_* e1 = l1 < nesc ? esc + l1 : nullptr;
-    const escalacao_* e2 = l2 < nesc ? esc + l2 : nullptr;
-    const escalacao_* minha = lado == 1 ? e1 : e2;
+    if (s.tick + 1 != tick || static_cast<uint32_t>(lado - 1) > 1u ||
+        static_cast<uint32_t>(s.zona - 1) >= 12u || l1 >= nesc || l2 >= nesc || estado == 12 ||
+        estado == 17)
+        return kFora;
+    const size_t lminha = lado == 1 ? l1 : l2;
+    const size_t ldele = lado == 1 ? l2 : l1;
     if constexpr (kOlhaTroca) {
+        const escalacao_& minha = esc[lminha];
         const int meutime = lado == 1 ? s.time1 : s.time2;
         if (w.timeValido(meutime) && w.times[static_cast<size_t>(meutime)].humano == 0) {
-            // semtrocaia for the step's tick.
-            if (tick > 92 && s.substituicoes[lado - 1] > 1) return false;
-            if (minha) {
-                if (minha->titulares[10] <= 0 || !emcampo(w, minha->titulares[10])) return false;
-                const uint32_t c9 = static_cast<uint32_t>(minha->posicoes[9]);
-                const uint32_t c8 = static_cast<uint32_t>(minha->posicoes[8]);
-                if (!(c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8)) return false;
-            }
+            // semtrocaia for the step's tick (tiring changes nothing it reads).
+            if (tick > 92 && s.substituicoes[lado - 1] > 1) return kFora;
+            if (minha.titulares[10] <= 0 || !emcampo(w, minha.titulares[10])) return kFora;
+            const uint32_t c9 = static_cast<uint32_t>(minha.posicoes[9]);
+            const uint32_t c8 = static_cast<uint32_t>(minha.posicoes[8]);
+            if (!(c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8)) return kFora;
         }
     }
-    s.tick = tick;
-    s.posse[lado - 1] += 1;
     SementeLocal r{w.rng.randseed};
-    const acao_ a = jogadaaberta(r, s.zona, lado, estado, minha, lado == 1 ? e2 : e1);
+    if (estado == 11) {
+        // checacartao's draws, looked at ahead (tiring draws nothing): a
+        // card takes the whole step.
+        if (r(100) > 93) return kFora;
+        if (r(tick < 90 ? 700 : 400) == 1) return kFora;
+    }
+    s.tick = tick;
+    if (cansa) {
+        gastaenergia(w, s.time1, tick);
+        gastaenergia(w, s.time2, tick);
+        esc = w.escalacoes.data();
+    }
+    s.posse[lado - 1] += 1;
+    const escalacao_& minha = esc[lminha];
+    const escalacao_& dele = esc[ldele];
+    const acao_ a = jogadaaberta(r, s.zona, lado, estado, minha, dele);
     w.rng.randseed = r.s;
+    indice = -1;
     if (a.evento == 4) {
         indice = chutecerto(w, jogo, a);
-        return true;
+    } else {
+        s.zona = a.zona;
+        s.ladobola = a.lado;
+        const int i = a.lado - 1;
+        const int o = 2 - a.lado;
+        switch (a.evento) {
+        case 1: s.roubadas[i] += 1; break;
+        case 2: s.passescertos[i] += 1; break;
+        case 3: s.chutes[o] += 1; break;
+        case 5: s.faltas[o] += 1; break;
+        case 7: s.chutes[i] += 1; break;
+        case 9: s.passeserrados[o] += 1; break;
+        case 10:
+            s.passeserrados[o] += 1;
+            s.passescertos[o] -= 1;
+            break;
+        default: break;
+        }
+        s.estado = a.evento == 5 ? 11 : a.evento;
+        if (!cansa) return kDentro;
     }
-    s.zona = a.zona;
-    s.ladobola = a.lado;
-    const int i = a.lado - 1;
-    const int o = 2 - a.lado;
-    switch (a.evento) {
-    case 1: s.roubadas[i] += 1; break;
-    case 2: s.passescertos[i] += 1; break;
-    case 3: s.chutes[o] += 1; break;
-    case 5: s.faltas[o] += 1; break;
-    case 7: s.chutes[i] += 1; break;
-    case 9: s.passeserrados[o] += 1; break;
-    case 10:
-        s.passeserrados[o] += 1;
-        s.passescertos[o] -= 1;
-        break;
-    default: break;
+    if (cansa) {
+        const jogos& f = w.jogosrodada[static_cast<size_t>(jogo)];
+        recalculasetores(w, f.escalacao1, f.escalacao2);
     }
-    s.estado = a.evento == 5 ? 11 : a.evento;
-    indice = -1;
-    return true;
+    return kFez;
 }
 
 // A tick of slots 1 .. n: the slots in turn, each one's engine step then its
@@ -834,26 +851,54 @@ template <bool kOlhaTroca>
 template <bool kLances, bool kOlhaTroca>
 [[gnu::always_inline]] inline void tickslots(World& w, int tick, int n, uint64_t comgol,
                                              OuvinteTick* ouvinte) {
-    // What only the tick decides: the first tick, the added time, the
-    // players tiring and the engine trace take the whole step.
-    const bool comum = tick > 1 && tick != 180 && tick % 15 != 0 && !w.rodadaatual.testemotor;
+    // What only the tick decides: the first tick, the added time and the
+    // engine trace take the whole step.
+    const bool comum = tick > 1 && tick != 180 && !w.rodadaatual.testemotor;
+    const bool cansa = tick % 15 == 0;
+    // The tables as the tick begins, read again after anything outside the
+    // engine's common steps ran.
+    jogos* jogosrodada = nullptr;
+    size_t numjogos = 0;
+    const escalacao_* escalacoes = nullptr;
+    size_t numescalacoes = 0;
+    auto letabelas = [&] {
+        jogosrodada = w.jogosrodada.data();
+        numjogos = w.jogosrodada.size();
+        escalacoes = w.escalacoes.data();
+        numescalacoes = w.escalacoes.size();
+    };
+    letabelas();
+    // Most slots score nothing on the tick: their bit tells it at once.
+    auto marcado = [comgol](int j) { return j >= 64 || ((comgol >> j) & 1u) != 0; };
     for (int j = 1; j <= n; ++j) {
         int evento = -1;
         const size_t jogo = static_cast<size_t>(j);
-        if (jogo < w.jogosrodada.size()) {
-            jogos& s = w.jogosrodada[jogo];
+        if (jogo < numjogos) {
+            jogos& s = jogosrodada[jogo];
             if (tick <= 182 || s.tickfinal >= tick) {
-                if (!comum || !passocomum<kOlhaTroca>(w, s, j, tick, w.escalacoes.data(),
-                                                      w.escalacoes.size(), evento))
-                    evento = lancepartidai(w, j);
+                const PassoComum c = comum
+                                         ? passocomum<kOlhaTroca>(w, s, j, tick, cansa, escalacoes,
+                                                                  numescalacoes, evento)
+                                         : kFora;
+                if (c == kFora) evento = lancepartidai(w, j);
+                if (c != kDentro) letabelas();
             }
         }
         if constexpr (kLances) {
             std::vector<int> gols;
-            if (jogaagendados(w, tick, j, comgol)) gols = marcagols(w, tick, j);
-            if (evento >= 0 || !gols.empty()) ouvinte->lances(w, j, gols, evento);
+            if (marcado(j) && jogaagendados(w, tick, j, comgol)) {
+                gols = marcagols(w, tick, j);
+                letabelas();
+            }
+            if (evento >= 0 || !gols.empty()) {
+                ouvinte->lances(w, j, gols, evento);
+                letabelas();
+            }
         } else {
-            if (jogaagendados(w, tick, j, comgol)) marcagols(w, tick, j);
+            if (marcado(j) && jogaagendados(w, tick, j, comgol)) {
+                marcagols(w, tick, j);
+                letabelas();
+            }
         }
     }
 }
