@@ -347,6 +347,28 @@ using Lanes8 = uint16_t __attribute__((vector_size(16)));
 using Palavras2 = uint64_t __attribute__((vector_size(16)));
 static_assert(std::endian::native == std::endian::little);
 
+// Writes the zone values held as lanes, their sums and the goalkeeping value.
+void escrevezonas(escalacao_& e, const uint64_t* zonas, int32_t goleiro) {
+    // Four lanes at a time widened into four zones: the lanes interleaved
+    // with zeros.
+    auto poe = [&](int z, Lanes8 x) {
+        std::memcpy(&e.zonasataque[z], &x, sizeof x);
+        std::memcpy(&e.zonasdefesa[z], &x, sizeof x);
+    };
+    const Lanes8 a = std::bit_cast<Lanes8>(Palavras2{zonas[0], zonas[1]});
+    const Lanes8 b = std::bit_cast<Lanes8>(Palavras2{zonas[2], 0});
+    const Lanes8 zero{};
+    poe(0, __builtin_shufflevector(a, zero, 0, 8, 1, 9, 2, 10, 3, 11));
+    poe(4, __builtin_shufflevector(a, zero, 4, 12, 5, 13, 6, 14, 7, 15));
+    poe(8, __builtin_shufflevector(b, zero, 0, 8, 1, 9, 2, 10, 3, 11));
+    // The lanes' sum: three words, then the four lanes, without a carry.
+    const uint64_t tres = zonas[0] + zonas[1] + zonas[2];
+    const int32_t total = static_cast<int32_t>((tres * 0x0001000100010001u) >> 48);
+    e.forca = total;
+    e.forcadefesa = total;
+    e.defesa = goleiro;
+}
+
 // The short computation of forcasetores from the kept shares; false (and
 // nothing written) where an energy falls outside the tables.
 bool calculasimples(const LinhaPronta& l, escalacao_& e) {
@@ -367,24 +389,79 @@ bool calculasimples(const LinhaPronta& l, escalacao_& e) {
         if (energia > 100) return false;
         goleiro += g.coluna[energia * TabelasSetores::kValores];
     }
-    // Four lanes at a time widened into four zones: the lanes interleaved
-    // with zeros.
-    auto poe = [&](int z, Lanes8 x) {
-        std::memcpy(&e.zonasataque[z], &x, sizeof x);
-        std::memcpy(&e.zonasdefesa[z], &x, sizeof x);
-    };
-    const Lanes8 a = std::bit_cast<Lanes8>(Palavras2{zonas[0], zonas[1]});
-    const Lanes8 b = std::bit_cast<Lanes8>(Palavras2{zonas[2], 0});
-    const Lanes8 zero{};
-    poe(0, __builtin_shufflevector(a, zero, 0, 8, 1, 9, 2, 10, 3, 11));
-    poe(4, __builtin_shufflevector(a, zero, 4, 12, 5, 13, 6, 14, 7, 15));
-    poe(8, __builtin_shufflevector(b, zero, 0, 8, 1, 9, 2, 10, 3, 11));
-    // The lanes' sum: three words, then the four lanes, without a carry.
-    const uint64_t tres = zonas[0] + zonas[1] + zonas[2];
-    const int32_t total = static_cast<int32_t>((tres * 0x0001000100010001u) >> 48);
-    e.forca = total;
-    e.forcadefesa = total;
-    e.defesa = goleiro;
+    escrevezonas(e, zonas, goleiro);
+    return true;
+}
+
+// What a position code adds to the zone strengths of the direct computation
+// (see calculadireto): its zones as lanes, the position group it asks and its
+// bit among the codes in use (none for a code that feeds no zone).
+struct CodigoLanes {
+    uint64_t zonas[3];
+    int32_t posicao;
+    uint32_t bit;
+};
+
+struct TabelaCodigoLanes {
+    CodigoLanes c[26];
+};
+
+TabelaCodigoLanes montatabelacodigolanes() {
+    TabelaCodigoLanes t{};
+    for (int c = 0; c < 26; ++c) {
+        std::memcpy(t.c[c].zonas, kTabelaLanes.zonas[c], sizeof t.c[c].zonas);
+        t.c[c].posicao = kTabelaCodigos.c[c].posicao;
+        t.c[c].bit = kTabelaCodigos.c[c].alimenta ? 1u << c : 0u;
+    }
+    return t;
+}
+
+const TabelaCodigoLanes kTabelaCodigoLanes = montatabelacodigolanes();
+
+// calculasetores in one pass over the slots where every value is within the
+// tables, the goalkeepers play in their position and no shape rule applies
+// (the common case); false, with nothing written, otherwise.
+bool calculadireto(const World& w, escalacao_& e, HumanoPreguicoso& humano) {
+    const jogador_* const linhas = w.jogadores.data();
+    const uint32_t limite = limitelinhas(static_cast<int>(w.jogadores.size()));
+    uint64_t zonas[3] = {};
+    int32_t goleiro = 0;
+    uint32_t usado = 0;
+    for (int v = 0; v < 11; ++v) {
+        const int c = e.posicoes[v];
+        const int p = e.titulares[v];
+        if (static_cast<uint32_t>(c) - 1u > 24u || static_cast<uint32_t>(p) - 1u >= limite)
+            continue;
+        const jogador_& j = linhas[p];
+        const uint32_t forca = static_cast<uint32_t>(j.forca);
+        const uint32_t energia = static_cast<uint32_t>(j.energia);
+        // Strength below 256 and energy 0 .. 100, so energy + 155 below 256
+        // too (in 64 bits: no wrap-around).
+        const bool natabela =
+            (uint64_t{forca} | (uint64_t{energia} + 155u)) < uint64_t{TabelasSetores::kValores};
+        if (c == 1) {
+            if (j.posicao != 0 || !natabela) return false;
+            goleiro += kTabelasSetores.comenergia[energia * TabelasSetores::kValores + forca];
+            continue;
+        }
+        if (!j.emcampo) continue;
+        if (!natabela) return false;
+        const CodigoLanes& k = kTabelaCodigoLanes.c[c];
+        const uint32_t valor =
+            j.posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
+        const uint64_t parte =
+            kTabelasSetores.comenergia[energia * TabelasSetores::kValores + valor];
+        zonas[0] += parte * k.zonas[0];
+        zonas[1] += parte * k.zonas[1];
+        zonas[2] += parte * k.zonas[2];
+        usado |= k.bit;
+    }
+    auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
+    const int zagueiros = conta(3, 8);
+    if (zagueiros == 0 || zagueiros > 3 || conta(11, 16) > 4 || conta(18, 25) > 3 ||
+        conta(10, 17) > 5 || (zagueiros == 1 && humano()))
+        return false;
+    escrevezonas(e, zonas, goleiro);
     return true;
 }
 
@@ -520,6 +597,7 @@ void marcasetores(World& w, int linha) {
 namespace {
 
 void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano) {
+    if (calculadireto(w, e, humano)) return;
     int32_t ataque[13] = {};
     int32_t defesa[13];
     int32_t goleiro = 0;
