@@ -4,6 +4,7 @@
 // one match of suspension is served.
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -361,6 +362,26 @@ std::vector<int32_t>& listapreparo(World& w) {
 // working lists.
 void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho);
 
+// Asks the processor to bring into its cache the rows of the players of a
+// club's list: the part of each row from the club to the suspensions, which
+// a lineup reads and writes. A club's rows lie scattered over the table;
+// fetched while the club before it is worked on, they are at hand when its
+// turn comes.
+[[gnu::always_inline]] inline void trazelenco(const World& w, std::span<const int> elenco) {
+    const char* const base = reinterpret_cast<const char*>(w.jogadores.data());
+    const size_t linhas = w.jogadores.size();
+    constexpr size_t inicio = offsetof(jogador_, time);
+    constexpr size_t fim = offsetof(jogador_, suspensoes) + sizeof(jogador_::suspensoes);
+    for (const int p : elenco) {
+        if (static_cast<size_t>(p) >= linhas) continue;
+        const char* const linha = base + static_cast<size_t>(p) * sizeof(jogador_);
+        __builtin_prefetch(linha + inicio, 1);
+        __builtin_prefetch(linha + inicio + 64, 1);
+        __builtin_prefetch(linha + inicio + 128, 1);
+        __builtin_prefetch(linha + fim - 1, 1);
+    }
+}
+
 }  // namespace
 
 void escalacoesia(World& w) {
@@ -372,9 +393,22 @@ void escalacoesia(World& w) {
     // the preparation reads nothing a lineup changes. Nobody changes clubs
     // meanwhile.
     Rascunho rascunho;
-    for (int t : clubes) {
+    // Each club's list of players as it stands, brought up to date with the
+    // rows appended: a player who has moved on may still stand in it (until
+    // elencoclube drops him), and the lineup skips him as it skips a player
+    // who is not available.
+    jogadoresemjogo(w);
+    const std::vector<std::vector<int32_t>>& elencos = w.emjogo.elencos;
+    const auto elencode = [&](int t) {
+        return t >= 0 && static_cast<size_t>(t) < elencos.size()
+                   ? std::span<const int>(elencos[static_cast<size_t>(t)])
+                   : std::span<const int>();
+    };
+    for (size_t i = 0; i < clubes.size(); ++i) {
+        const int t = clubes[i];
+        if (i + 1 < clubes.size()) trazelenco(w, elencode(clubes[i + 1]));
         if (!w.timeValido(t) || w.times[t].humano) continue;
-        escalacaoia(w, t, elencoclube(w, t), rascunho);
+        escalacaoia(w, t, elencode(t), rascunho);
         if (taticas) taticaia(w, t);
     }
     const int k = w.geral.tipo;

@@ -203,7 +203,8 @@ void escalacaosimples(World& w, int time) {
 // rules do, on squads of every shape: short and long (past 64 candidates),
 // odd strengths whose halves and marks round to even, tired players, unknown
 // positions and sides, unknown characteristics, roles of the day other than
-// the ones they had, clubs of several competitions' suspensions.
+// the ones they had, clubs of several competitions' suspensions, players who
+// moved to another club or were let go since their clubs' lists were read.
 TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
     for (uint32_t semente = 1; semente <= 60; ++semente) {
         Gerador g;
@@ -222,6 +223,17 @@ TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
                 j.caract2 = g.Random(20) - 2;
                 j.amarelos[1] = g.Random(10) == 0 ? 3 : 0;
                 j.suspensoes[1] = g.Random(12) == 0 ? 1 : 0;
+            }
+        }
+        // The clubs' lists are read, then some players change clubs.
+        for (int t = 0; t < 12; ++t) elencoclube(w, t);
+        for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
+            const int x = g.Random(40);
+            if (x == 0) {
+                w.jogadores[p].time = g.Random(12);
+                mudouclube(w, p);
+            } else if (x == 1) {
+                w.jogadores[p].time = -1;
             }
         }
         w.rng.randseed = g.proximo();
