@@ -1088,10 +1088,12 @@ int procurabanco(const World& w, const escalacao_& e, int codigo, int grupos) {
     const requisito_ r = requisitosposicao[codigo];
     const int g0 = std::clamp(r.posicao, 0, 4);
     uint32_t nogrupo[5] = {}, comfuncao[5] = {};
+    const jogador_* const jogadores = w.jogadores.data();
+    const int linhas = static_cast<int>(w.jogadores.size());
     for (int b = 0; b < 7; ++b) {
         const int p = e.reservas[b];
-        if (p <= 0 || !w.jogadorValido(p)) continue;
-        const jogador_& j = w.jogadores[p];
+        if (p < 1 || p >= linhas) continue;
+        const jogador_& j = jogadores[p];
         const uint32_t g = static_cast<uint32_t>(j.posicao);
         if (g > 4) continue;  // in no group the search asks for
         nogrupo[g] |= 1u << b;
@@ -1158,10 +1160,16 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
             tipo = zagueiro;
         }
         if (s.tick > 92 && s.substituicoes[lado - 1] > 1 && w.rng.Random(100) > 60) {
+            // The first player on the pitch below 80 of energy.
             int sai = -1;
-            for (int v = 0; v < 11 && sai <= 0; ++v) {
+            const jogador_* const jogadores = w.jogadores.data();
+            const int linhas = static_cast<int>(w.jogadores.size());
+            for (int v = 0; v < 11; ++v) {
                 const int p = e.titulares[v];
-                if (emcampo(w, p) && w.jogadores[p].energia < 80) sai = p;
+                if (p >= 1 && p < linhas && jogadores[p].emcampo && jogadores[p].energia < 80) {
+                    sai = p;
+                    break;
+                }
             }
             if (sai > 0) {
                 t = escolhesubstituto(w, linha, sai, 0, false);
