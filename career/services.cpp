@@ -5,6 +5,9 @@
 
 namespace vz {
 
-void instalaservicoscarreira(World& w) { w.rodadaatual.addestatjogador = &addestatjogador; }
+void instalaservicoscarreira(World& w) {
+    w.rodadaatual.addestatjogador = &addestatjogador;
+    w.rodadaatual.addjogosjogadores = &addjogosjogadores;
+}
 
 }  // namespace vz

@@ -1,6 +1,6 @@
 #pragma once
 // Installs what the career core provides to the layers below it through
-// their seams: the match engine's statistics hook (a member of the World's
+// their seams: the match engine's statistics hooks (members of the World's
 // match-day state, so it is installed on each World: after a new game and
 // after a load). Programs and tests call this once per World they play.
 //

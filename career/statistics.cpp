@@ -106,6 +106,21 @@ int32_t recente(indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono, i
     return -1;
 }
 
+// The owner's key found last when it is (dono, tipo) of the season the
+// slots hold, or -1: the first test of recente, alone.
+template <typename K, typename T>
+int32_t ultimachave(const indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono,
+                    int32_t tipo) {
+    const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
+    if (i + 1 >= ix.recentes.size()) return -1;
+    const int32_t r = ix.recentes[i];
+    if (static_cast<uint32_t>(r) >= tabela.size()) return -1;
+    const T& linha = tabela[static_cast<size_t>(r)];
+    return K::dono(linha) == dono && K::tipo(linha) == tipo && K::temporada(linha) == ix.temporada
+               ? r
+               : -1;
+}
+
 // Keeps row `r`, the first of its key, as the owner's key found last.
 void lembra(indicelinhas_& ix, int32_t dono, int32_t r) {
     if (dono < 0 || dono >= kMaiorDonoRecente) return;
@@ -386,24 +401,93 @@ Evento eventodo(const char* c) {
     }
 }
 
+// Asks the cache for the rows that a lookup of the owner's keys kept in
+// `ix` reads first (the latest key, and the one before when `ambas`).
+template <typename T>
+void preparachaves(const indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono,
+                   bool ambas) {
+    const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
+    if (i + 1 >= ix.recentes.size()) return;
+    for (size_t k = 0; k < (ambas ? 2u : 1u); ++k) {
+        const int32_t r = ix.recentes[i + k];
+        if (static_cast<uint32_t>(r) < tabela.size())
+            __builtin_prefetch(&tabela[static_cast<size_t>(r)], 1);
+    }
+}
+
 }  // namespace
+
+void addjogosjogadores(World& w, const jogojogador_* jogos, size_t n, int campeonato) {
+    // The rows a batch reads lie far apart in large tables. Each stretch of
+    // players is taken in three passes: the cache is asked for their kept
+    // keys, all of them, then for the rows those keys name, and only then
+    // are the games counted, one player after the other as if recorded one
+    // by one; the cache fetches the rows side by side rather than one after
+    // the other.
+    indicelinhas_& ie = indexado<ChaveEstatistica>(w.indiceestatjogos, w.estatjogos, 0);
+    indicelinhas_& ih = indexado<ChaveHistoricoJogador>(w.indicehistoricojogadores,
+                                                        w.historicojogadores, w.geral.temporada);
+    constexpr size_t kTrecho = 32;
+    for (size_t de = 0; de < n; de += kTrecho) {
+        const size_t ate = std::min(n, de + kTrecho);
+        for (size_t k = de; k < ate; ++k) {
+            const int32_t p = jogos[k].jogador;
+            if (!w.jogadorValido(p)) continue;
+            __builtin_prefetch(&w.jogadores[static_cast<size_t>(p)].carreirajogos, 1);
+            const size_t i = 2 * static_cast<size_t>(p);
+            if (i + 1 < ie.recentes.size()) __builtin_prefetch(ie.recentes.data() + i);
+            if (i + 1 < ih.recentes.size()) __builtin_prefetch(ih.recentes.data() + i);
+        }
+        for (size_t k = de; k < ate; ++k) {
+            const int32_t p = jogos[k].jogador;
+            if (!w.jogadorValido(p)) continue;
+            preparachaves(ie, w.estatjogos, p, true);
+            preparachaves(ih, w.historicojogadores, p, false);
+        }
+        for (size_t k = de; k < ate; ++k) {
+            const int32_t p = jogos[k].jogador, time = jogos[k].time;
+            if (!w.jogadorValido(p)) continue;
+            int32_t re = ultimachave<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
+            if (re < 0) re = achalinha<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
+            if (re >= 0)
+                ++w.estatjogos[static_cast<size_t>(re)].total;
+            else
+                acrescenta<ChaveEstatistica>(ie, w.estatjogos,
+                                             estatistica_{p, 1, campeonato, time});
+            int32_t rh = ultimachave<ChaveHistoricoJogador>(ih, w.historicojogadores, p, time);
+            if (rh < 0) rh = achalinha<ChaveHistoricoJogador>(ih, w.historicojogadores, p, time);
+            if (rh >= 0) {
+                ++w.historicojogadores[static_cast<size_t>(rh)].jogos;
+            } else {
+                temporadajogador_ novo{};
+                novo.jogador = p;
+                novo.jogos = 1;
+                novo.temporada = w.geral.temporada;
+                novo.time = time;
+                acrescenta<ChaveHistoricoJogador>(ih, w.historicojogadores, novo);
+            }
+            ++w.jogadores[static_cast<size_t>(p)].carreirajogos;
+        }
+    }
+}
 
 void addestatjogador(World& w, int jogador, int time, int campeonato, const char* codigo) {
     if (!codigo || !w.jogadorValido(jogador)) return;
     const Evento e = eventodo(codigo);
     if (e == Evento::nenhum) return;
-    const bool jogo = e == Evento::jogo, gol = e == Evento::gol, amarelo = e == Evento::amarelo,
+    if (e == Evento::jogo) {
+        const jogojogador_ jogo{jogador, time};
+        addjogosjogadores(w, &jogo, 1, campeonato);
+        return;
+    }
+    const bool gol = e == Evento::gol, amarelo = e == Evento::amarelo,
                vermelho = e == Evento::vermelho;
 
     if (gol) contaestatistica(w.indiceestatgols, w.estatgols, jogador, campeonato, time);
-    if (jogo) contaestatistica(w.indiceestatjogos, w.estatjogos, jogador, campeonato, time);
 
     temporadajogador_& t = temporadadojogador(w, jogador, time);
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
-    if (jogo) {
-        ++t.jogos;
-        ++j.carreirajogos;
-    } else if (gol) {
+    if (gol) {
         ++t.gols;
         ++j.carreiragols;
     } else if (amarelo) {

@@ -7,17 +7,24 @@
 // injury its length and the strength the player loses. premiaartilheiro
 // turns a finished competition's goal counts into its archived top scorer
 // and pays the prize.
+#include <cstddef>
 #include <string_view>
 
 namespace vz {
 
 struct World;
+struct jogojogador_;
 
 // One player event in a competition: "j" a game played, "gol" a goal, "ca"
 // a yellow card, "cv" a red card, "ct" an injury; any other code records
 // nothing. `time` is the club the event counts for. The signature is the
 // match engine's hook's.
 void addestatjogador(World& w, int jogador, int time, int campeonato, const char* codigo);
+
+// The games of `n` players in competition `campeonato`, in order: the same
+// as addestatjogador(w, jogador, time, campeonato, "j") for each in turn
+// (the match engine's hook for a match's games).
+void addjogosjogadores(World& w, const jogojogador_* jogos, size_t n, int campeonato);
 
 // One manager event at a club this season: "j" a match, "v" a win, "d" a
 // defeat, "tit" or "t" a title, "pr" ranking points (`valor`, also added to

@@ -26,10 +26,31 @@ int codigopadrao(int posicao) {
     }
 }
 
-void estatistica(World& w, int jogador, int time, int campeonato, const char* codigo) {
-    if (w.rodadaatual.addestatjogador)
-        w.rodadaatual.addestatjogador(w, jogador, time, campeonato, codigo);
-}
+// The games ("j") of a match's players, kept in order and recorded
+// together through the statistics hooks when full and at the end.
+class Jogos {
+public:
+    explicit Jogos(int campeonato) : campeonato_(campeonato) {}
+    void anota(World& w, int jogador, int time) {
+        if (n_ == kLote) envia(w);
+        lote_[n_++] = {jogador, time};
+    }
+    void envia(World& w) {
+        const estadorodada_& r = w.rodadaatual;
+        if (r.addjogosjogadores)
+            r.addjogosjogadores(w, lote_, n_, campeonato_);
+        else if (r.addestatjogador)
+            for (size_t k = 0; k < n_; ++k)
+                r.addestatjogador(w, lote_[k].jogador, lote_[k].time, campeonato_, "j");
+        n_ = 0;
+    }
+
+private:
+    static constexpr size_t kLote = 24;
+    int campeonato_;
+    size_t n_ = 0;
+    jogojogador_ lote_[kLote];
+};
 
 // The index of the day's events by player (estadorodada_::pontaslances),
 // brought up to date: the events added since its last use join the chains
@@ -300,6 +321,7 @@ void registratitulares(World& w, int sumula, int jogo) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
     const estadorodada_& ix = indicelances(w);
     const jogos& s = w.jogosrodada[jogo];
+    Jogos jogados(s.campeonato);
     for (int lado = 1; lado <= 2; ++lado) {
         const int linha = lado == 1 ? s.escalacao1 : s.escalacao2;
         const int time = lado == 1 ? s.time1 : s.time2;
@@ -311,7 +333,7 @@ void registratitulares(World& w, int sumula, int jogo) {
             if (p <= 0 || !w.jogadorValido(p)) continue;
             const Lances lances = lancesjogador(w, ix, p);
             const cartoes_& c = lances.cartoes;
-            estatistica(w, p, w.jogadores[p].time, s.campeonato, "j");
+            jogados.anota(w, p, w.jogadores[p].time);
             const jogador_& j = w.jogadores[p];
             atuacao_ a{};
             a.sumula = sumula;
@@ -325,6 +347,7 @@ void registratitulares(World& w, int sumula, int jogo) {
             w.atuacoes.push_back(a);
         }
     }
+    jogados.envia(w);
 }
 
 std::vector<int32_t> linhaslances(const World& w, int jogo) {
@@ -343,13 +366,14 @@ void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> l
     const jogos& s = w.jogosrodada[jogo];
     const int campeonato = s.campeonato;
     const estadorodada_& ix = indicelances(w);
+    Jogos jogados(campeonato);
     for (const int32_t i : linhas) {
         const lance_ l = w.lancesrodada[static_cast<size_t>(i)];
         if (l.jogo != jogo || (l.tipo != 19 && l.tipo != 20)) continue;
         const Lances lances = lancesjogador(w, ix, l.jogador);
         const cartoes_& c = lances.cartoes;
         const bool valido = w.jogadorValido(l.jogador);
-        if (valido) estatistica(w, l.jogador, w.jogadores[l.jogador].time, campeonato, "j");
+        if (valido) jogados.anota(w, l.jogador, w.jogadores[l.jogador].time);
         atuacaoreserva_ a{};
         a.saiu = l.jogador;
         a.entrou = l.detalhe;
@@ -363,6 +387,7 @@ void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> l
         a.contusoes = c.contusoes;
         w.atuacoesreservas.push_back(a);
     }
+    jogados.envia(w);
 }
 
 posse_ percentualposse(int posse1, int posse2) {

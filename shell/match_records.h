@@ -213,6 +213,12 @@ struct golagendado_ {
     int32_t tick;  // 1..190
 };
 
+// One player's game ("j") in a match, for the club it counts for.
+struct jogojogador_ {
+    int32_t jogador;
+    int32_t time;
+};
+
 // Process-wide working state of the match day (not saved): what the round
 // screen, the quiet batch loop and the engine share while a batch is played.
 struct estadorodada_ {
@@ -235,6 +241,11 @@ struct estadorodada_ {
     // recorded by the career subsystem; nullptr records nothing.
     void (*addestatjogador)(World& w, int jogador, int time, int campeonato,
                             const char* codigo) = nullptr;
+    // The games of several players of one competition's match at once, in
+    // order: the same as addestatjogador(w, jogador, time, campeonato, "j")
+    // for each in turn; nullptr sends them one by one to addestatjogador.
+    void (*addjogosjogadores)(World& w, const jogojogador_* jogos, size_t n,
+                              int campeonato) = nullptr;
 
     // --- the round screen's state for the day (the round driver) ---
     std::vector<int32_t> jogoshumanos;  // slots with a human club (at most 6)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "career/services.h"
 #include "fixture.h"
 #include "matchday/test_world.h"
@@ -265,6 +267,105 @@ TEST(EstatJogador, EveryEventCountsInTheRowASearchFromTheTopFinds) {
     // The row put in out of turn took player 7's events of its season.
     const vz::temporadajogador_& t = w->historicojogadores[adiantada];
     EXPECT_GE(t.jogos + t.gols, 200);
+}
+
+// A match's games recorded together count in the rows a search from the
+// top finds for each game in turn, or open them at the end, in the order of
+// the games: with stretches longer than one pass of the batch, a player
+// twice in a batch (his row opened by the first), players out of the table,
+// and the tables emptied, cut short or moved to another season between
+// matches.
+TEST(EstatJogador, GamesOfAMatchCountAsASearchFromTheTopInTurn) {
+    auto w = mundo(3);
+    std::vector<int> jogadores, clubes;
+    for (const char* nome : {"Alvorada", "Barreiro", "Cachoeira", "Dourado"})
+        clubes.push_back(novotime(*w, nome));
+    for (int k = 0; k < 600; ++k)
+        jogadores.push_back(novojogador(*w, "Jogador " + std::to_string(k), clubes[k % 4]));
+    // The tables as the plain search keeps them.
+    std::vector<vz::estatistica_> jogos = w->estatjogos;
+    std::vector<vz::temporadajogador_> temporadas = w->historicojogadores;
+    std::vector<int> carreira(w->jogadores.size());
+    for (size_t j = 0; j < carreira.size(); ++j) carreira[j] = w->jogadores[j].carreirajogos;
+    auto conta = [&](int jogador, int time, int campeonato) {
+        if (jogador < 1 || static_cast<size_t>(jogador) >= carreira.size()) return;
+        ++carreira[static_cast<size_t>(jogador)];
+        auto e = std::find_if(jogos.begin(), jogos.end(), [&](const vz::estatistica_& x) {
+            return x.jogador == jogador && x.campeonato == campeonato;
+        });
+        if (e != jogos.end())
+            ++e->total;
+        else
+            jogos.push_back({jogador, 1, campeonato, time});
+        auto t =
+            std::find_if(temporadas.begin(), temporadas.end(), [&](const vz::temporadajogador_& x) {
+                return x.jogador == jogador && x.time == time && x.temporada == w->geral.temporada;
+            });
+        if (t != temporadas.end()) {
+            ++t->jogos;
+        } else {
+            vz::temporadajogador_ novo{};
+            novo.jogador = jogador;
+            novo.jogos = 1;
+            novo.temporada = w->geral.temporada;
+            novo.time = time;
+            temporadas.push_back(novo);
+        }
+    };
+
+    uint32_t sorteio = 777;
+    auto proximo = [&](uint32_t n) {
+        sorteio = sorteio * 1103515245u + 12345u;
+        return (sorteio >> 8) % n;
+    };
+    for (int partida = 0; partida < 900; ++partida) {
+        SCOPED_TRACE("match " + std::to_string(partida));
+        if (partida == 300) {  // the season's end
+            w->estatjogos.clear();
+            jogos.clear();
+            w->geral.temporada = 4;
+        } else if (partida == 500) {  // a table cut short behind the index's back
+            w->estatjogos.resize(w->estatjogos.size() / 2);
+            jogos.resize(jogos.size() / 2);
+        } else if (partida == 700) {  // back to a season that has its rows
+            w->geral.temporada = 3;
+        }
+        // Few players early (new rows), then many (rows found, mostly).
+        const size_t n = proximo(partida % 50 == 0 ? 70 : 30);
+        const int campeonato = static_cast<int>(proximo(5));
+        std::vector<vz::jogojogador_> partidas;
+        for (size_t k = 0; k < n; ++k) {
+            const uint32_t sorte = proximo(40);
+            int jogador = jogadores[proximo(partida < 100 ? 60 : 600)];
+            if (sorte == 0) jogador = 0;                                      // no player
+            if (sorte == 1) jogador = static_cast<int>(w->jogadores.size());  // beyond the table
+            if (sorte == 2 && !partidas.empty()) jogador = partidas.front().jogador;
+            partidas.push_back({jogador, clubes[proximo(4)]});
+        }
+        vz::addjogosjogadores(*w, partidas.data(), partidas.size(), campeonato);
+        for (const vz::jogojogador_& j : partidas) conta(j.jogador, j.time, campeonato);
+
+        ASSERT_EQ(w->estatjogos.size(), jogos.size());
+        for (size_t r = 0; r < jogos.size(); ++r) {
+            const vz::estatistica_ &x = w->estatjogos[r], &y = jogos[r];
+            ASSERT_TRUE(x.jogador == y.jogador && x.total == y.total &&
+                        x.campeonato == y.campeonato && x.time == y.time)
+                << "games row " << r;
+        }
+        ASSERT_EQ(w->historicojogadores.size(), temporadas.size());
+        for (size_t r = 0; r < temporadas.size(); ++r) {
+            const vz::temporadajogador_ &x = w->historicojogadores[r], &y = temporadas[r];
+            ASSERT_TRUE(x.jogador == y.jogador && x.jogos == y.jogos &&
+                        x.temporada == y.temporada && x.time == y.time)
+                << "season row " << r;
+        }
+        for (const int j : jogadores)
+            ASSERT_EQ(w->jogadores[j].carreirajogos, carreira[static_cast<size_t>(j)])
+                << "player " << j;
+        if (partida % 100 == 0) {
+            EXPECT_TRUE(vz::estatisticasindexadas(*w));
+        }
+    }
 }
 
 TEST(EstatJogador, RedCardSuspensionAndTheBoardsMessage) {
