@@ -192,9 +192,8 @@ struct LadoJogo {
 
 int sinal(int a, int b) { return a > b ? 1 : a < b ? -1 : 0; }
 
-// `time` is the home club of slot `jogo` or else its away side.
-LadoJogo ladojogo(const jogos& s, int time) {
-    const int eu = time == s.time1 ? 0 : 1;
+// The home side's view (`eu` 0) or the away side's (1).
+LadoJogo ladodo(const jogos& s, int eu) {
     const int ele = 1 - eu;
     LadoJogo l{};
     l.meusgols = eu == 0 ? s.gols1 : s.gols2;
@@ -207,6 +206,9 @@ LadoJogo ladojogo(const jogos& s, int time) {
     l.abaixovigesimo = l.meusgols < vigesimochutes(s.chutes[eu]);
     return l;
 }
+
+// `time` is the home club of slot `jogo` or else its away side.
+LadoJogo ladojogo(const jogos& s, int time) { return ladodo(s, time == s.time1 ? 0 : 1); }
 
 float notajogador(World& w, const jogador_& j, int c, const LadoJogo& lado, const resumo_& r);
 
@@ -367,6 +369,7 @@ void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> l
     const int campeonato = s.campeonato;
     const estadorodada_& ix = indicelances(w);
     Jogos jogados(campeonato);
+    const LadoJogo lados[2] = {ladodo(s, 0), ladodo(s, 1)};
     for (const int32_t i : linhas) {
         const lance_ l = w.lancesrodada[static_cast<size_t>(i)];
         if (l.jogo != jogo || (l.tipo != 19 && l.tipo != 20)) continue;
@@ -378,9 +381,9 @@ void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> l
         a.saiu = l.jogador;
         a.entrou = l.detalhe;
         a.tick = l.tick;
-        a.nota =
-            valido ? notajogador(w, w.jogadores[l.jogador], -1, ladojogo(s, l.time), lances.resumo)
-                   : 0.0f;
+        a.nota = valido ? notajogador(w, w.jogadores[l.jogador], -1,
+                                      lados[l.time == s.time1 ? 0 : 1], lances.resumo)
+                        : 0.0f;
         a.sumula = sumula;
         a.time = l.time;
         a.grau = grau(c);
