@@ -784,16 +784,20 @@ template <bool kOlhaTroca>
         return kFora;
     const size_t lminha = lado == 1 ? l1 : l2;
     const size_t ldele = lado == 1 ? l2 : l1;
+    // Whether the computer's side may change a player (semtrocaia fails for
+    // the step's tick; tiring changes nothing it reads): substituicoesia
+    // decides, before the referee's draws after a foul.
+    bool troca = false;
     if constexpr (kOlhaTroca) {
         const escalacao_& minha = esc[lminha];
         const int meutime = lado == 1 ? s.time1 : s.time2;
         if (w.timeValido(meutime) && w.times[static_cast<size_t>(meutime)].humano == 0) {
-            // semtrocaia for the step's tick (tiring changes nothing it reads).
-            if (tick > 92 && s.substituicoes[lado - 1] > 1) return kFora;
-            if (minha.titulares[10] <= 0 || !emcampo(w, minha.titulares[10])) return kFora;
             const uint32_t c9 = static_cast<uint32_t>(minha.posicoes[9]);
             const uint32_t c8 = static_cast<uint32_t>(minha.posicoes[8]);
-            if (!(c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8)) return kFora;
+            troca = (tick > 92 && s.substituicoes[lado - 1] > 1) || minha.titulares[10] <= 0 ||
+                    !emcampo(w, minha.titulares[10]) ||
+                    !(c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8);
+            if (troca && estado == 11) return kFora;
         }
     }
     SementeLocal r{w.rng.randseed};
@@ -810,6 +814,22 @@ template <bool kOlhaTroca>
         esc = w.escalacoes.data();
     }
     s.posse[lado - 1] += 1;
+    if constexpr (kOlhaTroca) {
+        if (troca) {
+            const troca_resultado_ t =
+                substituicoesia(w, lado == 1 ? s.escalacao1 : s.escalacao2, jogo, lado);
+            esc = w.escalacoes.data();
+            r.s = w.rng.randseed;
+            if (t.sai > 0 && t.entra > 0) {
+                indice = registralance(w, lado, t.sai, jogo, t.entra, 19);
+                if (cansa) {
+                    const jogos& f = w.jogosrodada[static_cast<size_t>(jogo)];
+                    recalculasetores(w, f.escalacao1, f.escalacao2);
+                }
+                return kFez;
+            }
+        }
+    }
     const escalacao_& minha = esc[lminha];
     const escalacao_& dele = esc[ldele];
     const acao_ a = jogadaaberta(r, s.zona, lado, estado, minha, dele);
@@ -836,7 +856,7 @@ template <bool kOlhaTroca>
         default: break;
         }
         s.estado = a.evento == 5 ? 11 : a.evento;
-        if (!cansa) return kDentro;
+        if (!cansa && !troca) return kDentro;
     }
     if (cansa) {
         const jogos& f = w.jogosrodada[static_cast<size_t>(jogo)];
