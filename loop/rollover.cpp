@@ -300,6 +300,7 @@ void novatemporada(World& w) {
     w.escalacoes.clear();
     w.jogosrodada.clear();
     w.partidas.clear();
+    w.indicepartidas = {};
 
     const double ultimodia = w.calendario[366].data;
     // Only the players in play have a club: the rows of those who left the

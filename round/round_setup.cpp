@@ -9,6 +9,7 @@
 #include "matchday/matchday.h"
 #include "round/round_day.h"
 #include "round/round_driver.h"
+#include "season/fixtures.h"
 #include "season/queries.h"
 #include "shell/lookups.h"
 #include "shell/name_tables.h"
@@ -41,9 +42,8 @@ const std::vector<int32_t>& partidasdehoje(const World& w) {
     const auto& r = w.rodadaatual;
     const double hoje = datahoje(w);
     if (r.datapartidashoje != hoje || r.numpartidashoje != w.partidas.size()) {
-        r.partidashoje.clear();
-        for (size_t i = 0; i < w.partidas.size(); ++i)
-            if (w.partidas[i].data == hoje) r.partidashoje.push_back(static_cast<int32_t>(i));
+        const std::vector<int32_t>& datadas = partidasnadata(w, hoje);
+        r.partidashoje.assign(datadas.begin(), datadas.end());
         std::stable_sort(r.partidashoje.begin(), r.partidashoje.end(), [&](int32_t a, int32_t b) {
             return chavepartida(w.partidas[static_cast<size_t>(a)]) <
                    chavepartida(w.partidas[static_cast<size_t>(b)]);

@@ -1,5 +1,8 @@
 #include "season/fixtures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "season/pairings.h"
 #include "shell/world.h"
 
@@ -8,6 +11,8 @@ namespace vz {
 void gravajogo(World& w, int n, int time1, int time2, int rodada, int tipo, int lote, int turno,
                int numconfronto) {
     if (n < 1) return;
+    // A record written over is no longer the one the index holds.
+    if (static_cast<size_t>(n) <= w.partidas.size()) w.indicepartidas = {};
     w.partidas.resize(static_cast<size_t>(n));
     partida_& p = w.partidas[static_cast<size_t>(n) - 1];
     p = partida_{};
@@ -27,18 +32,66 @@ void addjogo(World& w, int time1, int time2, int rodada, int tipo, int lote, int
     w.partidas.back().data = data;
 }
 
-int32_t achajogo(const World& w, int lote, int tipo, int rodada) {
-    for (size_t i = 0; i < w.partidas.size(); ++i) {
-        const partida_& p = w.partidas[i];
-        if (p.lote == lote && p.tipo == tipo && p.rodada == rodada) return static_cast<int32_t>(i);
+namespace {
+
+using Chave = indicepartidas_::chave_;
+
+bool antes(const Chave& a, const Chave& b) {
+    if (a.tipo != b.tipo) return a.tipo < b.tipo;
+    if (a.lote != b.lote) return a.lote < b.lote;
+    return a.rodada < b.rodada;
+}
+
+// The index brought up to date with the rows appended since its last use.
+const indicepartidas_& indicepartidas(const World& w) {
+    indicepartidas_& ix = w.indicepartidas;
+    const size_t n = w.partidas.size();
+    if (n < ix.linhas || ix.temporada != w.geral.temporada) {
+        ix = indicepartidas_{};
+        ix.temporada = w.geral.temporada;
     }
-    return -1;
+    for (size_t i = ix.linhas; i < n; ++i) {
+        const partida_& p = w.partidas[i];
+        const auto linha = static_cast<int32_t>(i);
+        // A date that is no number is no day's.
+        if (!std::isnan(p.data)) {
+            const auto d = std::lower_bound(ix.datas.begin(), ix.datas.end(), p.data);
+            const auto k = d - ix.datas.begin();
+            if (d == ix.datas.end() || *d != p.data) {
+                ix.datas.insert(d, p.data);
+                ix.pordata.insert(ix.pordata.begin() + k, std::vector<int32_t>{});
+            }
+            ix.pordata[static_cast<size_t>(k)].push_back(linha);
+        }
+        const Chave c{p.tipo, p.lote, p.rodada, linha};
+        const auto e = std::lower_bound(ix.primeiras.begin(), ix.primeiras.end(), c, antes);
+        if (e == ix.primeiras.end() || antes(c, *e)) ix.primeiras.insert(e, c);
+    }
+    ix.linhas = n;
+    return ix;
+}
+
+}  // namespace
+
+int32_t achajogo(const World& w, int lote, int tipo, int rodada) {
+    const indicepartidas_& ix = indicepartidas(w);
+    const Chave c{tipo, lote, rodada, -1};
+    const auto e = std::lower_bound(ix.primeiras.begin(), ix.primeiras.end(), c, antes);
+    return e != ix.primeiras.end() && !antes(c, *e) ? e->linha : -1;
+}
+
+const std::vector<int32_t>& partidasnadata(const World& w, double data) {
+    static const std::vector<int32_t> nenhuma;
+    const indicepartidas_& ix = indicepartidas(w);
+    const auto d = std::lower_bound(ix.datas.begin(), ix.datas.end(), data);
+    if (d == ix.datas.end() || *d != data) return nenhuma;
+    return ix.pordata[static_cast<size_t>(d - ix.datas.begin())];
 }
 
 int32_t achajogodia(const World& w, int time, double data) {
-    for (size_t i = 0; i < w.partidas.size(); ++i) {
-        const partida_& p = w.partidas[i];
-        if (p.data == data && (p.time1 == time || p.time2 == time)) return static_cast<int32_t>(i);
+    for (const int32_t i : partidasnadata(w, data)) {
+        const partida_& p = w.partidas[static_cast<size_t>(i)];
+        if (p.time1 == time || p.time2 == time) return i;
     }
     return -1;
 }

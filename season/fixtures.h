@@ -17,6 +17,9 @@ void addjogo(World& w, int time1, int time2, int rodada, int tipo, int lote, int
 int32_t achajogo(const World& w, int lote, int tipo, int rodada);
 // First record dated `data` that has the club on either side; -1 when none.
 int32_t achajogodia(const World& w, int time, double data);
+// The records dated `data`, ascending (kept by an index of the list, valid
+// until the list changes).
+const std::vector<int32_t>& partidasnadata(const World& w, double data);
 
 // The dates of every calendar day booked for the kind, in day order.
 std::vector<double> datastipo(const World& w, int tipo);

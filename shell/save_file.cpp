@@ -382,6 +382,7 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     atual.indicehistoricojogadores = {};
     atual.indicehistoricotecnicos = {};
     atual.emjogo = {};
+    atual.indicepartidas = {};
 
     if (ganchos.iniciacalendario) ganchos.iniciacalendario(atual);
     if (ganchos.listaavenda) ganchos.listaavenda(atual);

@@ -79,6 +79,26 @@ struct indicejogadores_ {
     int32_t temporadapreparo = 0;  // the season it was made in
 };
 
+// The fixtures (`partidas`) by date and by competition round, for the code
+// that asks for a day's fixtures or a round's first fixture
+// (season/fixtures.cpp). Never saved. Fixtures are only appended, dated and
+// keyed when appended (a draw later fills only their clubs): the rows
+// appended since are added at the next use; a table that is shorter than the
+// rows covered, or of another season, makes it start again, and the code
+// that empties the table (a new season, a load) starts it again itself.
+struct indicepartidas_ {
+    size_t linhas = 0;       // rows of `partidas` covered
+    int32_t temporada = -1;  // the season of the covered rows
+    // The dates met so far, ascending, and the rows of each (ascending).
+    std::vector<double> datas;
+    std::vector<std::vector<int32_t>> pordata;
+    // The first row of each (tipo, lote, rodada), ascending by key.
+    struct chave_ {
+        int32_t tipo, lote, rodada, linha;
+    };
+    std::vector<chave_> primeiras;
+};
+
 struct World {
     World();  // zeroed tables, referees filled, generator at seed 0
 
@@ -137,6 +157,8 @@ struct World {
     indicelinhas_ indiceestatgols, indiceestatjogos, indicehistoricojogadores,
         indicehistoricotecnicos;
     indicejogadores_ emjogo;  // shell/players_in_play.h
+    // The fixtures by date and by round (season/fixtures.h).
+    mutable indicepartidas_ indicepartidas;
 
     // The one random generator.
     Gerador rng;

@@ -3,11 +3,14 @@
 // squads, managers, money, loans and the statistics' indexes. Each broken
 // rule is one line of text.
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "career/statistics.h"
+#include "season/fixtures.h"
 #include "shell/players_in_play.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
@@ -153,6 +156,50 @@ inline std::vector<std::string> invariantes(
                     erro("player " + std::to_string(p) + " is marked apart from the list");
             }
         }
+    }
+
+    // The fixtures' index answers as a search through the list does: each
+    // round's first fixture, each day's fixtures and a club's first of the day.
+    {
+        std::map<std::tuple<int, int, int>, int32_t> primeira;
+        std::map<double, std::vector<int32_t>> pordata;
+        for (size_t i = 0; i < w.partidas.size(); ++i) {
+            const partida_& p = w.partidas[i];
+            primeira.emplace(std::make_tuple(p.tipo, p.lote, p.rodada), int32_t(i));
+            pordata[p.data].push_back(int32_t(i));
+        }
+        for (const auto& [k, i] : primeira) {
+            const auto& [tipo, lote, rodada] = k;
+            if (achajogo(w, lote, tipo, rodada) != i)
+                erro("the first fixture of kind " + std::to_string(tipo) + ", batch " +
+                     std::to_string(lote) + ", round " + std::to_string(rodada) + " is found at " +
+                     std::to_string(achajogo(w, lote, tipo, rodada)) + ", the list holds it at " +
+                     std::to_string(i));
+        }
+        if (achajogo(w, -7, 99, 0) != -1) erro("a fixture found for a round that has none");
+        for (const auto& [d, linhas] : pordata) {
+            if (partidasnadata(w, d) != linhas)
+                erro("the fixtures dated " + std::to_string(d) + " are " +
+                     std::to_string(partidasnadata(w, d).size()) + ", the list holds " +
+                     std::to_string(linhas.size()));
+            for (const int32_t i : linhas) {
+                const partida_& p = w.partidas[static_cast<size_t>(i)];
+                for (const int t : {p.time1, p.time2}) {
+                    int32_t primeiro = -1;
+                    for (const int32_t k : linhas)
+                        if (w.partidas[size_t(k)].time1 == t || w.partidas[size_t(k)].time2 == t) {
+                            primeiro = k;
+                            break;
+                        }
+                    if (achajogodia(w, t, d) != primeiro)
+                        erro("club row " + std::to_string(t) + "'s fixture dated " +
+                             std::to_string(d) + " is found at " +
+                             std::to_string(achajogodia(w, t, d)) + ", the list holds it at " +
+                             std::to_string(primeiro));
+                }
+            }
+        }
+        if (!partidasnadata(w, -1).empty()) erro("fixtures found for a day that has none");
     }
 
     // The season statistics and the season's rows of the history are found

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <vector>
+
 #include "helpers.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
@@ -151,6 +155,75 @@ TEST(Fixtures, AppendAndSearch) {
     EXPECT_EQ(vz::achajogodia(*w, 5, 100.0), -1);
     EXPECT_EQ(vz::achajogo(*w, 0, 1, 2), 1);
     EXPECT_EQ(vz::achajogo(*w, 0, 1, 3), -1);
+}
+
+// The searches answer from an index of the list: after every change the list
+// goes through in play (fixtures appended on the days already booked and on
+// new ones, a record written over, the list emptied for a new season, a date
+// that is no number) they answer as a look through the whole list does.
+TEST(Fixtures, SearchesFollowTheListThroughEveryChange) {
+    auto w = vzt::mundo(1, 2);
+    const double semdata = std::nan("");
+    struct Passo {
+        const char* oque;
+        std::function<void(vz::World&)> faz;
+    };
+    const Passo passos[] = {
+        {"first fixture", [](vz::World& x) { vz::addjogo(x, 1, 2, 1, 1, 0, 1, -1, 10.0); }},
+        {"same round, another day",
+         [](vz::World& x) { vz::addjogo(x, 3, 4, 1, 1, 0, 1, -1, 12.0); }},
+        {"next round, a booked day",
+         [](vz::World& x) { vz::addjogo(x, 5, 6, 2, 1, 0, 1, -1, 10.0); }},
+        {"an earlier day, another kind",
+         [](vz::World& x) { vz::addjogo(x, 2, 5, 1, 3, 4, 1, -1, 8.0); }},
+        {"the last record written over",
+         [](vz::World& x) {
+             vz::gravajogo(x, static_cast<int>(x.partidas.size()), 7, 8, 3, 2, 1, 1, -1);
+         }},
+        {"the list cut short", [](vz::World& x) { vz::gravajogo(x, 2, 6, 1, 2, 1, 0, 1, -1); }},
+        {"appended after it", [](vz::World& x) { vz::addjogo(x, 1, 2, 1, 1, 0, 1, -1, 10.0); }},
+        {"a new season's list",
+         [](vz::World& x) {
+             x.partidas.clear();
+             x.geral.temporada += 1;
+             for (int k = 0; k < 6; ++k) vz::addjogo(x, k, k + 1, 1 + k % 2, 2, 0, 1, -1, 20.0 + k);
+         }},
+        {"a date that is no number",
+         [&](vz::World& x) { vz::addjogo(x, 9, 3, 5, 4, 1, 1, -1, semdata); }},
+    };
+    auto primeira = [&](int lote, int tipo, int rodada) {
+        for (size_t i = 0; i < w->partidas.size(); ++i) {
+            const vz::partida_& p = w->partidas[i];
+            if (p.lote == lote && p.tipo == tipo && p.rodada == rodada) return int32_t(i);
+        }
+        return int32_t{-1};
+    };
+    auto datadas = [&](double d) {
+        std::vector<int32_t> v;
+        for (size_t i = 0; i < w->partidas.size(); ++i)
+            if (w->partidas[i].data == d) v.push_back(int32_t(i));
+        return v;
+    };
+    auto dodia = [&](int time, double d) {
+        for (const int32_t i : datadas(d))
+            if (w->partidas[size_t(i)].time1 == time || w->partidas[size_t(i)].time2 == time)
+                return i;
+        return int32_t{-1};
+    };
+    for (const Passo& passo : passos) {
+        SCOPED_TRACE(passo.oque);
+        passo.faz(*w);
+        for (int tipo = 0; tipo <= 4; ++tipo)
+            for (int lote = -1; lote <= 4; ++lote)
+                for (int rodada = 0; rodada <= 5; ++rodada)
+                    ASSERT_EQ(vz::achajogo(*w, lote, tipo, rodada), primeira(lote, tipo, rodada))
+                        << tipo << " " << lote << " " << rodada;
+        for (const double d : {0.0, 8.0, 10.0, 12.0, 20.0, 23.0, 25.0, 99.0, semdata}) {
+            EXPECT_EQ(vz::partidasnadata(*w, d), datadas(d)) << d;
+            for (int time = 0; time <= 9; ++time)
+                EXPECT_EQ(vz::achajogodia(*w, time, d), dodia(time, d)) << time << " " << d;
+        }
+    }
 }
 
 }  // namespace
