@@ -450,6 +450,39 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
 
 namespace {
 
+// Whether an open-play goal of the side that already has g goals is called
+// off: the more it has, the likelier (later in the match a side may score
+// more before it is); and open-play goals only count when a lineup is
+// irregular, otherwise the score is the quick model's.
+bool golanulado(World& w, const jogos& s, int g) {
+    bool anulado = false;
+    if (s.tick <= 91) {
+        if (g == 2)
+            anulado = w.rng.Random(100) > 80;
+        else if (g == 3)
+            anulado = w.rng.Random(100) > 70;
+        else if (g == 4)
+            anulado = w.rng.Random(100) > 30;
+        else if (g >= 5 && g <= 100)
+            anulado = w.rng.Random(100) > 1;
+    } else {
+        if (g == 4)
+            anulado = w.rng.Random(100) > 80;
+        else if (g == 5)
+            anulado = w.rng.Random(100) > 50;
+        else if (g == 6)
+            anulado = w.rng.Random(100) > 3;
+        else if (g == 7 || g == 8)
+            anulado = w.rng.Random(100) > 1;
+        else if (g >= 9 && g <= 100)
+            anulado = w.rng.Random(100) > 0;
+    }
+    if (anulado) return true;
+    const bool irregular = (linhavalida(w, s.escalacao1) && w.escalacoes[s.escalacao1].irregular) ||
+                           (linhavalida(w, s.escalacao2) && w.escalacoes[s.escalacao2].irregular);
+    return !irregular;
+}
+
 [[gnu::always_inline]] inline int lancepartidai(World& w, int jogo) {
     if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return -1;
     // The lineups' strengths need computing again after the tick only on the
@@ -491,37 +524,7 @@ namespace {
     case 2: s.passescertos[i] += 1; break;
     case 3: s.chutes[o] += 1; break;
     case 4: {
-        const int g = le == 1 ? s.gols1 : s.gols2;
-        bool anulado = false;
-        if (s.tick <= 91) {
-            if (g == 2)
-                anulado = w.rng.Random(100) > 80;
-            else if (g == 3)
-                anulado = w.rng.Random(100) > 70;
-            else if (g == 4)
-                anulado = w.rng.Random(100) > 30;
-            else if (g >= 5 && g <= 100)
-                anulado = w.rng.Random(100) > 1;
-        } else {
-            if (g == 4)
-                anulado = w.rng.Random(100) > 80;
-            else if (g == 5)
-                anulado = w.rng.Random(100) > 50;
-            else if (g == 6)
-                anulado = w.rng.Random(100) > 3;
-            else if (g == 7 || g == 8)
-                anulado = w.rng.Random(100) > 1;
-            else if (g >= 9 && g <= 100)
-                anulado = w.rng.Random(100) > 0;
-        }
-        // Open-play goals only count when a lineup is irregular: otherwise
-        // the score is the quick model's.
-        if (!anulado) {
-            const bool irregular =
-                (linhavalida(w, s.escalacao1) && w.escalacoes[s.escalacao1].irregular) ||
-                (linhavalida(w, s.escalacao2) && w.escalacoes[s.escalacao2].irregular);
-            anulado = !irregular;
-        }
+        const bool anulado = golanulado(w, s, le == 1 ? s.gols1 : s.gols2);
         if (!anulado && p.jogador > 0) {
             s.chutes[ie] += 1;
             if (le == 1)
@@ -719,35 +722,7 @@ namespace {
     s.estado = -1;
     const int le = marcador;
     const int ie = le - 1;
-    const int g = le == 1 ? s.gols1 : s.gols2;
-    bool anulado = false;
-    if (s.tick <= 91) {
-        if (g == 2)
-            anulado = w.rng.Random(100) > 80;
-        else if (g == 3)
-            anulado = w.rng.Random(100) > 70;
-        else if (g == 4)
-            anulado = w.rng.Random(100) > 30;
-        else if (g >= 5 && g <= 100)
-            anulado = w.rng.Random(100) > 1;
-    } else {
-        if (g == 4)
-            anulado = w.rng.Random(100) > 80;
-        else if (g == 5)
-            anulado = w.rng.Random(100) > 50;
-        else if (g == 6)
-            anulado = w.rng.Random(100) > 3;
-        else if (g == 7 || g == 8)
-            anulado = w.rng.Random(100) > 1;
-        else if (g >= 9 && g <= 100)
-            anulado = w.rng.Random(100) > 0;
-    }
-    if (!anulado) {
-        const bool irregular =
-            (linhavalida(w, s.escalacao1) && w.escalacoes[s.escalacao1].irregular) ||
-            (linhavalida(w, s.escalacao2) && w.escalacoes[s.escalacao2].irregular);
-        anulado = !irregular;
-    }
+    const bool anulado = golanulado(w, s, le == 1 ? s.gols1 : s.gols2);
     if (!anulado && autor > 0) {
         s.chutes[ie] += 1;
         if (le == 1)

@@ -15,6 +15,16 @@
 
 namespace {
 
+// A small generator of its own, so that a test's random steps stay the same
+// whatever the game's generator does: a number below n.
+struct Sorteio {
+    uint32_t estado;
+    uint32_t operator()(uint32_t n) {
+        estado = estado * 1103515245u + 12345u;
+        return (estado >> 8) % n;
+    }
+};
+
 using vzc::mundo;
 using vzc::novojogador;
 using vzc::novotime;
@@ -206,11 +216,7 @@ TEST(EstatJogador, EveryEventCountsInTheRowASearchFromTheTopFinds) {
         return -1;
     };
     size_t adiantada = 0;  // the row of a later season put in out of turn
-    uint32_t sorteio = 12345;
-    auto proximo = [&](uint32_t n) {
-        sorteio = sorteio * 1103515245u + 12345u;
-        return (sorteio >> 8) % n;
-    };
+    Sorteio proximo{12345};
     for (int passo = 0; passo < 8000; ++passo) {
         SCOPED_TRACE("step " + std::to_string(passo));
         if (passo == 2000) {  // the season's end empties the season tables
@@ -313,11 +319,7 @@ TEST(EstatJogador, GamesOfAMatchCountAsASearchFromTheTopInTurn) {
         }
     };
 
-    uint32_t sorteio = 777;
-    auto proximo = [&](uint32_t n) {
-        sorteio = sorteio * 1103515245u + 12345u;
-        return (sorteio >> 8) % n;
-    };
+    Sorteio proximo{777};
     for (int partida = 0; partida < 900; ++partida) {
         SCOPED_TRACE("match " + std::to_string(partida));
         if (partida == 300) {  // the season's end
