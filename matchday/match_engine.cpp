@@ -262,22 +262,23 @@ inline const escalacao_* escalacaode(const World& w, int linha) {
     return linhavalida(w, linha) ? &w.escalacoes[static_cast<size_t>(linha)] : nullptr;
 }
 
-// The pass's target; `outra` is the defending side's lineup (null: none).
-[[gnu::always_inline]] inline int zonapassei(World& w, int zona, int lado,
-                                             const escalacao_* outra) {
-    const int z = zonalado(zona, lado);
+// The target of a pass from zone z (the passer's frame): the table by up to
+// three draws of `sorteio`, then a long ball into a defence that left a zone
+// of its back line empty. `defesa` holds the defending side's own zones 1..3
+// at [0..2] (null: no lineup).
+template <class Sorteio>
+[[gnu::always_inline]] inline int destinopasse(Sorteio& sorteio, int z, int lado,
+                                               const int32_t* defesa) {
     int tabela = 3;
-    if (w.rng.Random(100) > 50)
+    if (sorteio(100) > 50)
         tabela = 0;
-    else if (w.rng.Random(100) > 50)
+    else if (sorteio(100) > 50)
         tabela = 1;
-    else if (w.rng.Random(100) > 50)
+    else if (sorteio(100) > 50)
         tabela = 2;
     int destino = zonalado(destinospasse[tabela][z], lado);
-
-    // A long ball into a defence that left a zone of its back line empty.
-    if (outra) {
-        const int32_t* d = outra->zonasdefesa;  // its own zones 1..3 at [0..2]
+    if (defesa) {
+        const int32_t* d = defesa;
         const bool meio = z == 5 || z == 4 || z == 6;
         if (d[1] == 0 && (meio || z == 2))
             destino = zonalado(11, lado);
@@ -287,6 +288,13 @@ inline const escalacao_* escalacaode(const World& w, int linha) {
             destino = zonalado(10, lado);
     }
     return destino;
+}
+
+// The pass's target; `outra` is the defending side's lineup (null: none).
+[[gnu::always_inline]] inline int zonapassei(World& w, int zona, int lado,
+                                             const escalacao_* outra) {
+    auto sorteio = [&w](int32_t n) { return w.rng.Random(n); };
+    return destinopasse(sorteio, zonalado(zona, lado), lado, outra ? outra->zonasdefesa : nullptr);
 }
 
 }  // namespace
@@ -685,24 +693,7 @@ namespace {
         return {zona, outro, 4};
     }
     if (superaajuste<5>(c.erropasse, e, f, r(100))) return {zona, outro, 9};
-    // The pass's target.
-    int tabela = 3;
-    if (r(100) > 50)
-        tabela = 0;
-    else if (r(100) > 50)
-        tabela = 1;
-    else if (r(100) > 50)
-        tabela = 2;
-    int destino = zonalado(destinospasse[tabela][z], lado);
-    const int32_t* d = dele.zonasdefesa;
-    const bool meio = z == 5 || z == 4 || z == 6;
-    if (d[1] == 0 && (meio || z == 2))
-        destino = zonalado(11, lado);
-    else if (d[0] == 0 && meio)
-        destino = zonalado(12, lado);
-    else if (d[2] == 0 && meio)
-        destino = zonalado(10, lado);
-    return {destino, lado, 2};
+    return {destinopasse(r, z, lado, dele.zonasdefesa), lado, 2};
 }
 
 // A shot on target of the open play (evento 4) from a step played by
