@@ -447,25 +447,19 @@ void addjogosjogadores(World& w, const jogojogador_* jogos, size_t n, int campeo
         for (size_t k = de; k < ate; ++k) {
             const int32_t p = jogos[k].jogador, time = jogos[k].time;
             if (!w.jogadorValido(p)) continue;
-            int32_t re = ultimachave<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
-            if (re < 0) re = achalinha<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
-            if (re >= 0)
+            // The key found last answers most lookups at once; any other goes
+            // the ordinary way.
+            if (const int32_t re = ultimachave<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
+                re >= 0)
                 ++w.estatjogos[static_cast<size_t>(re)].total;
             else
-                acrescenta<ChaveEstatistica>(ie, w.estatjogos,
-                                             estatistica_{p, 1, campeonato, time});
-            int32_t rh = ultimachave<ChaveHistoricoJogador>(ih, w.historicojogadores, p, time);
-            if (rh < 0) rh = achalinha<ChaveHistoricoJogador>(ih, w.historicojogadores, p, time);
-            if (rh >= 0) {
+                contaestatistica(ie, w.estatjogos, p, campeonato, time);
+            if (const int32_t rh =
+                    ultimachave<ChaveHistoricoJogador>(ih, w.historicojogadores, p, time);
+                rh >= 0)
                 ++w.historicojogadores[static_cast<size_t>(rh)].jogos;
-            } else {
-                temporadajogador_ novo{};
-                novo.jogador = p;
-                novo.jogos = 1;
-                novo.temporada = w.geral.temporada;
-                novo.time = time;
-                acrescenta<ChaveHistoricoJogador>(ih, w.historicojogadores, novo);
-            }
+            else
+                ++temporadadojogador(w, p, time).jogos;
             ++w.jogadores[static_cast<size_t>(p)].carreirajogos;
         }
     }
