@@ -42,10 +42,7 @@ bool humanojoga(const World& w, int tipo) {
 }
 
 void limpajogos(World& w) {
-    reiniciamarcas(w, [](jogador_& j) {
-        j.emcampo = 0;
-        j.auxjogo = 0;
-    });
+    limpamarcasjogo(w);
     w.escalacoes.clear();
     w.jogosrodada.clear();
 }

@@ -1,6 +1,7 @@
 #include "shell/players_in_play.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace vz {
 
@@ -42,6 +43,7 @@ void refaz(World& w) {
             ix.marcados.push_back(static_cast<int32_t>(p));
     }
     ix.linhas = n;
+    ix.linhaslimpas = 0;
     ix.refazer = false;
     ix.refazerpreparo = true;
     refazelencos(w);
@@ -141,6 +143,37 @@ const std::vector<int32_t>& elencoclube(World& w, int time) {
 
 const std::vector<int32_t>& elencoclube(const World& w, int time) {
     return elencoclube(const_cast<World&>(w), time);
+}
+
+void limpamarcasjogo(World& w) {
+    auto limpa = [](jogador_& j) {
+        j.emcampo = 0;
+        j.auxjogo = 0;
+    };
+    jogadoresemjogo(w);
+    indicejogadores_& ix = w.emjogo;
+    const size_t n = w.jogadores.size();
+    if (ix.linhaslimpas == 0 || ix.linhaslimpas > n) {
+        reiniciamarcas(w, limpa);
+        ix.linhaslimpas = n;
+        return;
+    }
+    jogador_* const linhas = w.jogadores.data();
+    if (n > 0) limpa(linhas[0]);
+    auto limpaprimeiras = [&](const int32_t* p, size_t k) {
+        for (size_t i = 0; i < k; ++i)
+            if (p[i] > 0 && static_cast<size_t>(p[i]) < n) limpa(linhas[p[i]]);
+    };
+    for (const escalacao_& e : w.escalacoes) {
+        limpaprimeiras(e.titulares, std::size(e.titulares));
+        limpaprimeiras(e.reservas, std::size(e.reservas));
+    }
+    for (size_t p = ix.linhaslimpas; p < n; ++p) limpa(linhas[p]);
+    if (!ix.marcados.empty()) {
+        for (const int32_t p : ix.marcados) limpa(linhas[p]);
+        indice_interno::podamarcados(w);
+    }
+    ix.linhaslimpas = n;
 }
 
 namespace indice_interno {

@@ -51,6 +51,16 @@ const std::vector<int32_t>& elencoclube(const World& w, int time);
 template <class F>
 void reiniciamarcas(World& w, F&& f);
 
+// Clears every row's match marks (emcampo 0, auxjogo 0), as reiniciamarcas
+// would, visiting only the rows that can hold one: those the day's lineups
+// (`escalacoes`) name, since a player goes on the pitch only into a lineup
+// and leaves it only with his mark cleared; the rows appended since the last
+// clearing (a youngster's row starts as a copy of his predecessor's); the
+// marked rows out of play, and row 0. The first clearing after the list is
+// made again (a load: the file may hold the marks anywhere) visits every row
+// in play.
+void limpamarcasjogo(World& w);
+
 namespace indice_interno {
 // Drops from the marked rows those that hold no mark any more.
 void podamarcados(World& w);

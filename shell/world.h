@@ -62,6 +62,9 @@ struct indicejogadores_ {
     // player clear (on the pitch, the match counter, energy below 100, the
     // market's mark): those resets walk them too until they hold none.
     std::vector<int32_t> marcados;
+    // Rows of `jogadores` when the match marks (emcampo, auxjogo) were last
+    // cleared (limpamarcasjogo); 0 when not since the list was made.
+    size_t linhaslimpas = 0;
     // The players of each club row (clubs and national teams), ascending. A
     // player who has moved on may still stand in his old club's list: it is
     // dropped when that list is read.

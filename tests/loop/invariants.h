@@ -121,6 +121,10 @@ inline std::vector<std::string> invariantes(
                      " is not in play");
             if (!visto[p] && (j.emcampo || j.auxjogo || j.energia != 100 || j.negociadoaux))
                 erro("player " + std::to_string(p) + " out of play keeps a mark");
+            // The day's close cleared every match mark with the lineups,
+            // walking only the rows that could hold one.
+            if (w.escalacoes.empty() && (j.emcampo || j.auxjogo))
+                erro("player " + std::to_string(p) + " keeps a match mark after the day");
         }
         for (int t = 0; t < n; ++t)
             if (elencoclube(w, t) != elencos[static_cast<size_t>(t)])

@@ -167,4 +167,55 @@ TEST(ElencoClube, FollowsEveryMoveAndTheResetsReachEveryMark) {
     EXPECT_EQ(w.jogadores[1].energia, 100);
 }
 
+// The clearing of the match marks after a day visits only the rows that can
+// hold one: every row ends without a mark however it got one.
+TEST(JogadoresEmJogo, ClearingTheMatchMarksReachesEveryMarkedRow) {
+    struct Caso {
+        const char* nome;
+        void (*muda)(vz::World&);
+    };
+    const Caso casos[] = {
+        {"starters and a substitute of the day's lineups",
+         [](vz::World& w) {
+             vz::escalacao_ e{};
+             e.titulares[0] = 1;
+             e.titulares[10] = 2;
+             e.reservas[0] = 6;
+             e.reservas[1] = -1;
+             w.escalacoes.push_back(e);
+             w.jogadores[1].emcampo = 1;
+             w.jogadores[2].emcampo = 1;
+             w.jogadores[6].auxjogo = 2;
+         }},
+        {"an empty place of a lineup points at row 0",
+         [](vz::World& w) {
+             w.escalacoes.push_back(vz::escalacao_{});
+             w.jogadores[0].emcampo = 1;
+         }},
+        {"a youngster's row copied from his marked predecessor's",
+         [](vz::World& w) {
+             w.jogadores[2].emcampo = 1;
+             w.jogadores.push_back(w.jogadores[2]);
+             w.jogadores[2].time = -1;
+             vz::saiudojogo(w, 2);
+         }},
+        {"a load: marks in rows no lineup names",
+         [](vz::World& w) {
+             w.jogadores[4].emcampo = 1;
+             w.jogadores[6].auxjogo = 3;
+             w.jogadores[3].emcampo = 1;
+             w.emjogo = {};
+         }},
+    };
+    for (const Caso& c : casos) {
+        vz::World w = mundo();
+        vz::limpamarcasjogo(w);
+        c.muda(w);
+        vz::limpamarcasjogo(w);
+        for (size_t p = 0; p < w.jogadores.size(); ++p)
+            EXPECT_TRUE(w.jogadores[p].emcampo == 0 && w.jogadores[p].auxjogo == 0)
+                << c.nome << ": row " << p;
+    }
+}
+
 }  // namespace
