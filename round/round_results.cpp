@@ -3,6 +3,8 @@
 // shown statistics, energy; the two-legged knockout ties with their
 // penalties; the reports; then the kind's next step.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "career/archives.h"
 #include "career/statistics.h"
@@ -199,39 +201,46 @@ void atualizatabelas(World& w, int tipo, int casa, int fora, int gols1, int gols
 
 namespace {
 
+// The energy a player gains after his club's match day by age (0..170, an
+// age below 0 as 0 and one above 170 as 171): the row of those who did not
+// play, of a goalkeeper who played and of any other player who did.
+constexpr int kIdadesGanho = 172;
+constexpr auto kGanhoEnergia = [] {
+    std::array<std::array<uint8_t, kIdadesGanho>, 3> g{};
+    for (int idade = 0; idade < kIdadesGanho; ++idade) {
+        const auto i = static_cast<size_t>(idade);
+        g[0][i] = idade < 26     ? 55
+                  : idade <= 35  ? 40
+                  : idade <= 45  ? 30
+                  : idade <= 55  ? 20
+                  : idade <= 70  ? 10
+                  : idade <= 170 ? 5
+                                 : 0;
+        g[1][i] = idade < 27     ? 5
+                  : idade <= 33  ? 10
+                  : idade <= 45  ? 14
+                  : idade <= 55  ? 18
+                  : idade <= 170 ? 20
+                                 : 0;
+        g[2][i] = idade < 27     ? 10
+                  : idade <= 33  ? 20
+                  : idade <= 45  ? 30
+                  : idade <= 55  ? 40
+                  : idade <= 170 ? 50
+                                 : 0;
+    }
+    return g;
+}();
+
 // The energy a player has after his club's match day, or -1 for a tired
 // player of a club in the computer's hands (`computador`), whose energy is
 // drawn instead. `jogou` stays set until the day closes (fecharodada): the
 // players' growth after the day's last batch gives a bonus to those who
 // played.
 int energiarecuperada(const jogador_& j, bool computador) {
-    const int idade = j.idade;
-    int ganho = 0;
-    if (j.jogou) {
-        if (j.posicao == 0)
-            ganho = idade < 27     ? 5
-                    : idade <= 33  ? 10
-                    : idade <= 45  ? 14
-                    : idade <= 55  ? 18
-                    : idade <= 170 ? 20
-                                   : 0;
-        else
-            ganho = idade < 27     ? 10
-                    : idade <= 33  ? 20
-                    : idade <= 45  ? 30
-                    : idade <= 55  ? 40
-                    : idade <= 170 ? 50
-                                   : 0;
-    } else {
-        ganho = idade < 26     ? 55
-                : idade <= 35  ? 40
-                : idade <= 45  ? 30
-                : idade <= 55  ? 20
-                : idade <= 70  ? 10
-                : idade <= 170 ? 5
-                               : 0;
-    }
-    int energia = j.energia + ganho;
+    const auto idade = static_cast<size_t>(std::clamp(j.idade, 0, kIdadesGanho - 1));
+    const size_t linha = j.jogou ? (j.posicao == 0 ? 1 : 2) : 0;
+    int energia = j.energia + kGanhoEnergia[linha][idade];
     if (j.idolo) energia += 3;
     if (computador && energia < 30) return -1;
     if (energia > 100) energia = 100;
