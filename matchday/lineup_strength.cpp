@@ -173,11 +173,21 @@ void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano);
 // right after that step of the engine. The tiring keeps each lineup's slots
 // as it reads them, from one tiring to the next: a kept slot stands while
 // the slot holds the same player row and code, the table the same rows and
-// the row the same idol flag, age, position, strength and on-pitch flag;
-// every tiring checks that and reads afresh what differs, so its results
-// are those of reading everything afresh, whoever changed what in between.
+// the row the same idol flag, age, position, strength and on-pitch flag.
 // The strengths after the step then come from the kept slots (see
 // recalculasetores) with only the energies read from the rows.
+//
+// Within a match the tiring checks only the slots, the table and the
+// on-pitch flags, which share the energy's part of the row; it reads the
+// idol flag, age, position and strength again only at the first tiring of a
+// match and at the first one after a forcasetores, marcasetores or
+// colocatitular of the lineup. That rests on a rule the game keeps: while a
+// match is played, a player's idol flag, age, position and strength change
+// only together with his on-pitch flag (an injury takes him off, then costs
+// him strength) or followed by one of those three calls for his lineup
+// (every writer of them in the engine and the match screens makes one);
+// between matches anything may change, and a match's first tiring comes
+// fifteen ticks after no tiring of the same lineup.
 
 // The row's bytes a kept slot depends on, read as two words: the idol flag
 // and the age (with the name's last byte and two unused ones), and the
@@ -237,6 +247,8 @@ struct ParteZona {
     uint64_t zonas[3];
 };
 
+constexpr int32_t kSemCansaco = -1000;
+
 struct alignas(64) LinhaPronta {
     int32_t jogadores = -1;  // rows of the player table when read (-1: never read)
     // The short computation holds: no shape rule applies, nobody plays in
@@ -247,6 +259,10 @@ struct alignas(64) LinhaPronta {
     // Checked whole by the tiring of the engine's current step (see recalculasetores).
     const World* conferida = nullptr;
     uint64_t geracao = 0;
+    // The tick of the last tiring, while nothing announced a change of the
+    // lineup since (kSemCansaco otherwise): a tiring fifteen ticks later
+    // trusts the rows' values the slots hold but the on-pitch flags.
+    int32_t ultimocansaco = kSemCansaco;
     int32_t titulares[11] = {}, posicoes[11] = {};  // the lineup's when its slots were read
     VagaPronta vagas[11];
     ParteZona partes[11];
@@ -274,6 +290,14 @@ struct Prontas {
 };
 
 thread_local Prontas prontas;
+
+// A change of lineup row `linha` or of its players' rows: the calls that
+// may follow one; the next tiring checks the slots whole.
+inline void avisamudanca(int linha) {
+    ++prontas.geracao;
+    if (static_cast<size_t>(linha) < prontas.linhas.size())
+        prontas.linhas[static_cast<size_t>(linha)].ultimocansaco = kSemCansaco;
+}
 
 // Player rows 1 .. jogadores - 1: p - 1 below the result.
 inline uint32_t limitelinhas(int jogadores) {
@@ -469,7 +493,7 @@ bool calculadireto(const World& w, escalacao_& e, HumanoPreguicoso& humano) {
 
 void forcasetores(World& w, int linha) {
     if (!linhavalida(w, linha)) return;
-    ++prontas.geracao;
+    avisamudanca(linha);
     HumanoPreguicoso humano(w, linha);
     calculasetores(w, w.escalacoes[linha], humano);
 }
@@ -485,6 +509,7 @@ void cansaescalacao(World& w, int linha, int tick) {
     LinhaPronta& l = prontaslinhas[static_cast<size_t>(linha)];
     if (jogadores < 1) {  // no rows at all: nobody tires
         l.conferida = nullptr;
+        l.ultimocansaco = kSemCansaco;
         return;
     }
     bool mudou = false;
@@ -497,15 +522,17 @@ void cansaescalacao(World& w, int linha, int tick) {
         mudou = true;
     }
     // The slots' players and codes are checked together first; the slots
-    // one by one only where they differ.
-    auto passa = [&](auto conferevagas, auto depois90) {
+    // one by one only where they differ. Within a match (`confia`) the rows'
+    // values but the on-pitch flag stand as the slots hold them.
+    auto passa = [&](auto conferevagas, auto confia, auto depois90) {
         for (int v = 0; v < 11; ++v) {
             VagaPronta& s = l.vagas[v];
             const jogador_& j = *s.linha;
             if ((conferevagas &&
                  ((e.titulares[v] ^ l.titulares[v]) | (e.posicoes[v] ^ l.posicoes[v])) != 0) ||
-                bytesdalinha(j, kBytesForca) != s.forca ||
-                bytesdalinha(j, kBytesIdade) != s.idade || j.emcampo != s.emcampo) {
+                j.emcampo != s.emcampo ||
+                (!confia && (bytesdalinha(j, kBytesForca) != s.forca ||
+                             bytesdalinha(j, kBytesIdade) != s.idade))) {
                 montavaga(s, e, v, linhas, jogadores);
                 mudou = true;
             }
@@ -517,17 +544,23 @@ void cansaescalacao(World& w, int linha, int tick) {
             }
         }
     };
+    auto passaconfia = [&](auto conferevagas, auto depois90) {
+        if (l.ultimocansaco == tick - 15)
+            passa(conferevagas, std::true_type{}, depois90);
+        else
+            passa(conferevagas, std::false_type{}, depois90);
+    };
     const bool iguais = onzeiguais(e.titulares, l.titulares) && onzeiguais(e.posicoes, l.posicoes);
     if (tick > 90) {
         if (iguais)
-            passa(std::false_type{}, std::true_type{});
+            passaconfia(std::false_type{}, std::true_type{});
         else
-            passa(std::true_type{}, std::true_type{});
+            passaconfia(std::true_type{}, std::true_type{});
     } else {
         if (iguais)
-            passa(std::false_type{}, std::false_type{});
+            passaconfia(std::false_type{}, std::false_type{});
         else
-            passa(std::true_type{}, std::false_type{});
+            passaconfia(std::true_type{}, std::false_type{});
     }
     if (mudou) {
         derivalinha(l);
@@ -536,6 +569,7 @@ void cansaescalacao(World& w, int linha, int tick) {
     }
     l.conferida = &w;
     l.geracao = prontas.geracao;
+    l.ultimocansaco = tick;
 }
 
 void recalculasetores(World& w, int linha1, int linha2) {
@@ -563,7 +597,7 @@ void esquecesetores() {
 
 void marcasetores(World& w, int linha) {
     if (!linhavalida(w, linha)) return;
-    ++prontas.geracao;
+    avisamudanca(linha);
     escalacao_& e = w.escalacoes[linha];
     if (e.irregular) return;
     const int jogadores = static_cast<int>(w.jogadores.size());
@@ -734,7 +768,7 @@ void colocatitular(World& w, int time, int jogador, int vaga) {
     if (vaga < 1 || vaga > 11 || !w.timeValido(time) || !w.jogadorValido(jogador)) return;
     const int linha = w.times[time].escalacao;
     if (!linhavalida(w, linha)) return;
-    ++prontas.geracao;
+    avisamudanca(linha);
     escalacao_& e = w.escalacoes[linha];
     e.titulares[vaga - 1] = jogador;
     w.jogadores[jogador].emcampo = 1;

@@ -387,8 +387,9 @@ TEST(ForcaSetores, TheZonesKeptBetweenTicksAreAlwaysFresh) {
 // ------------------------------------------------------------------------
 // The tiring every fifteenth tick keeps each lineup's slots from one tiring
 // to the next, and the strengths computed right after it come from them.
-// Whatever changed in between, both give what reading everything afresh
-// gives: the energies of a fresh tiring and the values of forcasetores.
+// Whatever changed in between, as the game changes it, both give what
+// reading everything afresh gives: the energies of a fresh tiring and the
+// values of forcasetores.
 
 namespace {
 
@@ -414,66 +415,105 @@ void cansaerecalcula(World& w, int linha, int tick) {
 
 }  // namespace
 
+// Within a match a change of a player's strength, position, age or idol
+// flag is announced (forcasetores, marcasetores or colocatitular of his
+// lineup; an injury takes the player off the pitch first); between matches
+// nothing is, and the next match's first tiring comes at tick 15.
 TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
     using Mudanca = void (*)(Onze&);
-    const std::pair<const char*, Mudanca> casos[] = {
-        {"nothing", [](Onze&) {}},
+    struct Caso {
+        const char* nome;
+        Mudanca muda;
+        bool anunciada;  // within a match the game calls forcasetores after it
+    };
+    const Caso casos[] = {
+        {"nothing", [](Onze&) {}, false},
         {"energies",
          [](Onze& o) {
              for (int v = 1; v <= 11; ++v) o.w.jogadores[o.jog[v]].energia = (v * 37) % 101;
-         }},
-        {"energy out of the tables", [](Onze& o) { o.w.jogadores[o.jog[3]].energia = 150; }},
-        {"strength", [](Onze& o) { o.w.jogadores[o.jog[2]].forca = 77; }},
-        {"strength out of the tables", [](Onze& o) { o.w.jogadores[o.jog[2]].forca = 300; }},
-        {"goalkeeper's strength", [](Onze& o) { o.w.jogadores[o.jog[11]].forca = 99; }},
-        {"out of position", [](Onze& o) { o.w.jogadores[o.jog[5]].posicao = 4; }},
+         },
+         false},
+        {"energy out of the tables", [](Onze& o) { o.w.jogadores[o.jog[3]].energia = 150; }, false},
+        {"strength", [](Onze& o) { o.w.jogadores[o.jog[2]].forca = 77; }, true},
+        {"strength out of the tables", [](Onze& o) { o.w.jogadores[o.jog[2]].forca = 300; }, true},
+        {"goalkeeper's strength", [](Onze& o) { o.w.jogadores[o.jog[11]].forca = 99; }, true},
+        {"out of position", [](Onze& o) { o.w.jogadores[o.jog[5]].posicao = 4; }, true},
         {"old idol",
          [](Onze& o) {
              o.w.jogadores[o.jog[4]].idade = 36;
              o.w.jogadores[o.jog[4]].idolo = 1;
-         }},
-        {"age", [](Onze& o) { o.w.jogadores[o.jog[6]].idade = 95; }},
-        {"sent off", [](Onze& o) { o.w.jogadores[o.jog[7]].emcampo = 0; }},
-        {"goalkeeper off the pitch", [](Onze& o) { o.w.jogadores[o.jog[11]].emcampo = 0; }},
-        {"outfield player in goal", [](Onze& o) { o.w.jogadores[o.jog[11]].posicao = 2; }},
+         },
+         true},
+        {"age", [](Onze& o) { o.w.jogadores[o.jog[6]].idade = 95; }, true},
+        {"sent off", [](Onze& o) { o.w.jogadores[o.jog[7]].emcampo = 0; }, false},
+        {"goalkeeper off the pitch", [](Onze& o) { o.w.jogadores[o.jog[11]].emcampo = 0; }, false},
+        {"injured goalkeeper loses strength",
+         [](Onze& o) {
+             o.w.jogadores[o.jog[11]].emcampo = 0;
+             forcasetores(o.w, o.linha);
+             o.w.jogadores[o.jog[11]].forca -= 7;
+         },
+         false},
+        {"injured goalkeeper loses strength, unannounced",
+         [](Onze& o) {
+             o.w.jogadores[o.jog[11]].emcampo = 0;
+             o.w.jogadores[o.jog[11]].forca -= 7;
+         },
+         false},
+        {"outfield player in goal", [](Onze& o) { o.w.jogadores[o.jog[11]].posicao = 2; }, true},
         {"another player",
          [](Onze& o) {
              o.e().titulares[2] = novojogador(o.w, o.time, 3, 64, 55);
              o.w.jogadores[o.e().titulares[2]].emcampo = 1;
-         }},
-        {"empty slot", [](Onze& o) { o.e().titulares[3] = 0; }},
-        {"player without a row", [](Onze& o) { o.e().titulares[3] = 100000; }},
-        {"same player twice", [](Onze& o) { o.e().titulares[4] = o.jog[4]; }},
-        {"another code", [](Onze& o) { o.e().posicoes[1] = 18; }},
-        {"code out of range", [](Onze& o) { o.e().posicoes[1] = 30; }},
-        {"second goalkeeper's code", [](Onze& o) { o.e().posicoes[0] = 1; }},
+         },
+         false},
+        {"another player in place",
+         [](Onze& o) { colocatitular(o.w, o.time, novojogador(o.w, o.time, 3, 81, 40), 3); },
+         false},
+        {"empty slot", [](Onze& o) { o.e().titulares[3] = 0; }, false},
+        {"player without a row", [](Onze& o) { o.e().titulares[3] = 100000; }, false},
+        {"same player twice", [](Onze& o) { o.e().titulares[4] = o.jog[4]; }, false},
+        {"another code", [](Onze& o) { o.e().posicoes[1] = 18; }, false},
+        {"code out of range", [](Onze& o) { o.e().posicoes[1] = 30; }, false},
+        {"second goalkeeper's code", [](Onze& o) { o.e().posicoes[0] = 1; }, false},
         {"four centre-back codes",
          [](Onze& o) {
              o.e().posicoes[0] = 3;
              o.e().posicoes[1] = 5;
-         }},
+         },
+         false},
         {"table grows",
          [](Onze& o) {
              for (int i = 0; i < 300; ++i) novojogador(o.w, o.time, 2, 40);
-         }},
+         },
+         false},
+    };
+    // Kept slots from the tiring before within the match, or from the last
+    // one of the lineup's previous match.
+    struct Passo {
+        int antes, tick;
+        bool mesmojogo;
     };
     for (const bool humano : {false, true}) {
-        for (const int tick : {60, 105}) {
-            for (const auto& [nome, muda] : casos) {
-                // Kept slots from an earlier tiring, then the change.
+        for (const Passo passo : {Passo{45, 60, true}, Passo{90, 105, true}, Passo{180, 15, false},
+                                  Passo{105, 15, false}}) {
+            for (const Caso& caso : casos) {
                 Onze o(humano);
-                cansaerecalcula(o.w, o.linha, tick - 15);
-                muda(o);
+                cansaerecalcula(o.w, o.linha, passo.antes);
+                caso.muda(o);
+                if (passo.mesmojogo && caso.anunciada) forcasetores(o.w, o.linha);
                 Onze fresco = o;
-                cansaerecalcula(o.w, o.linha, tick);
+                cansaerecalcula(o.w, o.linha, passo.tick);
 
                 esquecesetores();
-                cansaescalacao(fresco.w, fresco.linha, tick);
+                cansaescalacao(fresco.w, fresco.linha, passo.tick);
                 forcasetores(fresco.w, fresco.linha);
                 EXPECT_EQ(energias(o.w), energias(fresco.w))
-                    << nome << ", tick " << tick << ", human " << humano;
+                    << caso.nome << ", tick " << passo.tick << " after " << passo.antes
+                    << ", human " << humano;
                 EXPECT_EQ(saidas(o.e()), saidas(fresco.e()))
-                    << nome << ", tick " << tick << ", human " << humano;
+                    << caso.nome << ", tick " << passo.tick << " after " << passo.antes
+                    << ", human " << humano;
             }
         }
     }
