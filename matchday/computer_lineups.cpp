@@ -125,10 +125,19 @@ inline uint64_t chavecandidato(int32_t nota, int32_t energia) {
     return (static_cast<uint64_t>(semsinal(nota)) << 32) | semsinal(energia);
 }
 
+// The same key for a short list whose marks and energies are all in
+// 0 .. 255, packed for ordenachaves: the complement of mark and energy (the
+// best first) above the candidate's place in the list.
+inline uint32_t chavecurta(int32_t nota, int32_t energia, int indice) {
+    const uint32_t par = static_cast<uint32_t>(nota) << 8 | static_cast<uint32_t>(energia);
+    return (0xffffu - par) << 8 | static_cast<uint32_t>(indice);
+}
+
 // The working lists of a day's lineups, kept from one club to the next.
 struct Rascunho {
     std::vector<candidato_> candidatos;
     std::vector<ChaveCandidato> chaves;
+    std::vector<int32_t> ordem;  // the list's place of each sorted place
     std::vector<int> linhas;
     std::vector<uint8_t> usados;
     // The role (funcaojogador) of each position 0 .. 4 and pair of
@@ -154,14 +163,13 @@ struct Rascunho {
 // sorted order (best first), so that a search of escolhejogador only looks
 // at the group it asks for: it takes the same candidate as walking the
 // sorted list. The candidates stay where the list has them; the sorted keys
-// give the list's place of each place of the sorted order. Up to 64 candidates,
+// order gives the list's place of each place of the sorted order. Up to 64 candidates,
 // a search is a few operations on bit sets of the sorted places (the first
 // set bit is the first candidate of the sorted order that the pass accepts);
 // a longer list walks each group's candidates.
 class GruposCandidatos {
 public:
-    GruposCandidatos(const candidato_* lista, const ChaveCandidato* ordem, int n,
-                     Rascunho& rascunho)
+    GruposCandidatos(const candidato_* lista, const int32_t* ordem, int n, Rascunho& rascunho)
         : lista_(lista),
           ordem_(ordem),
           n_(n),
@@ -172,7 +180,7 @@ public:
             // Slot kGrupos / kValores collects the values past the bit sets.
             uint64_t grupo[kGrupos + 1] = {}, lado[kValores + 1] = {}, funcao[kValores + 1] = {};
             for (int i = 0; i < n; ++i) {
-                const candidato_& c = lista[ordem[i].indice];
+                const candidato_& c = lista[ordem[i]];
                 const uint64_t bit = uint64_t{1} << i;
                 grupo[static_cast<uint32_t>(c.posicao) < kGrupos ? c.posicao : kGrupos] |= bit;
                 lado[static_cast<uint32_t>(c.lado) < kValores ? c.lado : kValores] |= bit;
@@ -251,7 +259,7 @@ private:
     static constexpr int kGrupos = 5;
     static constexpr int kValores = 8;  // sides and roles kept as bit sets
     const candidato_* lista_;
-    const ChaveCandidato* ordem_;
+    const int32_t* ordem_;
     int n_;
     bool bits_;
     std::vector<int>& linhas_;      // only for a list past the bit sets
@@ -261,7 +269,7 @@ private:
     bool outroslados_ = false, outrasfuncoes_ = false;  // a value past the bit sets
 
     // The candidate of place i of the sorted order.
-    const candidato_& candidato(int i) const { return lista_[ordem_[i].indice]; }
+    const candidato_& candidato(int i) const { return lista_[ordem_[i]]; }
     bool usado(int i) const {
         return bits_ ? ((livres_ >> i) & 1) == 0 : usados_[static_cast<size_t>(i)] != 0;
     }
@@ -468,12 +476,13 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     // The working lists only grow: a club's candidates are written in place.
     if (rascunho.candidatos.size() < elenco.size()) {
         rascunho.candidatos.resize(elenco.size());
-        rascunho.chaves.resize(elenco.size());
+        rascunho.ordem.resize(elenco.size());
     }
     candidato_* const lista = rascunho.candidatos.data();
-    ChaveCandidato* const chaves = rascunho.chaves.data();
+    int32_t* const ordem = rascunho.ordem.data();
     jogador_* const jogadores = w.jogadores.data();
     int n = 0;
+    uint32_t foradabanda = 0;  // some mark or energy outside 0 .. 255
     for (const int p : elenco) {
         jogador_& j = jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
@@ -495,7 +504,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         c.lado = j.lado;
         c.funcao = funcao;
         c.posicao = posicao;
-        chaves[n] = {chavecandidato(nota, energia), n};
+        foradabanda |= static_cast<uint32_t>(nota) | static_cast<uint32_t>(energia);
         ++n;
     }
     // A day of no known competition counts nobody.
@@ -505,10 +514,23 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         for (auto& c : w.rodadaatual.disponiveisposicao) c = 0;
     // Best mark first, then most energy: the keys go through the same sort
     // as the candidates would, so that ties end in the same order.
-    ordenaregistros(chaves, 0, n - 1, [](const ChaveCandidato& a, const ChaveCandidato& b) {
-        return a.chave > b.chave ? -1 : a.chave < b.chave ? 1 : 0;
-    });
-    GruposCandidatos grupos(lista, chaves, n, rascunho);
+    if (n <= kMaxChaves && foradabanda <= 0xffu) {
+        uint32_t curtas[kMaxChaves];
+        for (int i = 0; i < n; ++i) curtas[i] = chavecurta(lista[i].nota, lista[i].energia, i);
+        ordenachaves(curtas, n);
+        for (int i = 0; i < n; ++i) ordem[i] = static_cast<int32_t>(curtas[i] & 0xffu);
+    } else {
+        if (rascunho.chaves.size() < static_cast<size_t>(n))
+            rascunho.chaves.resize(static_cast<size_t>(n));
+        ChaveCandidato* const chaves = rascunho.chaves.data();
+        for (int i = 0; i < n; ++i)
+            chaves[i] = {chavecandidato(lista[i].nota, lista[i].energia), i};
+        ordenaregistros(chaves, 0, n - 1, [](const ChaveCandidato& a, const ChaveCandidato& b) {
+            return a.chave > b.chave ? -1 : a.chave < b.chave ? 1 : 0;
+        });
+        for (int i = 0; i < n; ++i) ordem[i] = chaves[i].indice;
+    }
+    GruposCandidatos grupos(lista, ordem, n, rascunho);
     escalacao_& e = w.escalacoes[static_cast<size_t>(linha)];
     // colocatitular on the new lineup, whose bench is still empty.
     auto titular = [&](int p, int vaga) {

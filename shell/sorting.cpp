@@ -1,8 +1,110 @@
 #include "shell/sorting.h"
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vz {
 
 namespace {
+
+// ordenachaves works on a copy of the values with room after the last one
+// (kFolga values), so that whole groups of four can be read and written.
+constexpr int kFolga = 8;
+
+inline uint32_t chave(uint32_t v) { return v >> 8; }
+
+// a[x] and a[y] in the order of their keys, as a swap when the first key is
+// the greater.
+inline void ordenapar(uint32_t* a, int x, int y) {
+    const uint32_t u = a[x], v = a[y];
+    const bool troca = chave(u) > chave(v);
+    a[x] = troca ? v : u;
+    a[y] = troca ? u : v;
+}
+
+// Bit k of `menores` / `maiores`: the key of a[k] is below / above the key
+// `pivo`, for k < n. Bits from n on are undefined.
+inline void comparacoes(const uint32_t* a, int n, uint32_t pivo, uint64_t& menores,
+                        uint64_t& maiores) {
+    // A value below pivo << 8 has a smaller key; one above pivo << 8 | 255 a
+    // greater one.
+    const uint32_t piso = pivo << 8, teto = piso | 0xffu;
+    uint64_t lt = 0, gt = 0;
+#if defined(__SSE2__)
+    // The values are below 2^31: signed comparisons order them.
+    const __m128i vpiso = _mm_set1_epi32(static_cast<int32_t>(piso));
+    const __m128i vteto = _mm_set1_epi32(static_cast<int32_t>(teto));
+    for (int k = 0; k < n; k += 4) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+        lt |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(vpiso, x))))
+              << k;
+        gt |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(x, vteto))))
+              << k;
+    }
+#else
+    for (int k = 0; k < n; ++k) {
+        lt |= static_cast<uint64_t>(a[k] < piso) << k;
+        gt |= static_cast<uint64_t>(a[k] > teto) << k;
+    }
+#endif
+    menores = lt;
+    maiores = gt;
+}
+
+// The insertion sort of a range of 2 .. 8 values, which keeps equal keys in
+// their order: each value goes to its rank, the number of values with a
+// smaller key plus those before it with the same key. a has room for 8
+// values; those past the range stay as they are.
+inline void ordenacurta(uint32_t* a, int n) {
+#if defined(__SSE2__)
+    const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4));
+    const __m128i p0 = _mm_setr_epi32(0, 1, 2, 3), p1 = _mm_setr_epi32(4, 5, 6, 7);
+    const __m128i vn = _mm_set1_epi32(n);
+    // Key and place as one number (key * 8 + place); a place past the range
+    // ranks after every value of the range and keeps its place.
+    const __m128i fora = _mm_set1_epi32(1 << 30);
+    const auto marca = [&](__m128i v, __m128i p) {
+        const __m128i dentro = _mm_cmpgt_epi32(vn, p);
+        const __m128i e = _mm_slli_epi32(_mm_srli_epi32(v, 8), 3);
+        return _mm_or_si128(_mm_or_si128(_mm_and_si128(dentro, e), _mm_andnot_si128(dentro, fora)),
+                            p);
+    };
+    const __m128i e0 = marca(v0, p0), e1 = marca(v1, p1);
+    __m128i r0 = _mm_setzero_si128(), r1 = _mm_setzero_si128();
+    const auto conta = [&](__m128i b) {
+        r0 = _mm_sub_epi32(r0, _mm_cmpgt_epi32(e0, b));
+        r1 = _mm_sub_epi32(r1, _mm_cmpgt_epi32(e1, b));
+    };
+    conta(_mm_shuffle_epi32(e0, 0x00));
+    conta(_mm_shuffle_epi32(e0, 0x55));
+    conta(_mm_shuffle_epi32(e0, 0xaa));
+    conta(_mm_shuffle_epi32(e0, 0xff));
+    conta(_mm_shuffle_epi32(e1, 0x00));
+    conta(_mm_shuffle_epi32(e1, 0x55));
+    conta(_mm_shuffle_epi32(e1, 0xaa));
+    conta(_mm_shuffle_epi32(e1, 0xff));
+    alignas(16) int32_t rank[8];
+    alignas(16) uint32_t valor[8];
+    _mm_store_si128(reinterpret_cast<__m128i*>(rank), r0);
+    _mm_store_si128(reinterpret_cast<__m128i*>(rank + 4), r1);
+    _mm_store_si128(reinterpret_cast<__m128i*>(valor), v0);
+    _mm_store_si128(reinterpret_cast<__m128i*>(valor + 4), v1);
+    for (int k = 0; k < 8; ++k) a[rank[k]] = valor[k];
+#else
+    uint32_t saida[8];
+    for (int k = 0; k < n; ++k) {
+        int r = 0;
+        for (int m = 0; m < n; ++m)
+            r += chave(a[m]) < chave(a[k]) || (chave(a[m]) == chave(a[k]) && m < k);
+        saida[r] = a[k];
+    }
+    std::memcpy(a, saida, sizeof(uint32_t) * static_cast<size_t>(n));
+#endif
+}
 
 void quicksort(int32_t* a, int lo, int hi) {
     int i;
@@ -25,6 +127,71 @@ void quicksort(int32_t* a, int lo, int hi) {
 }
 
 }  // namespace
+
+void ordenachaves(uint32_t* valores, int n) {
+    if (valores == nullptr || n < 2) return;
+    if (n > kMaxChaves) {
+        ordenaregistros(valores, 0, n - 1, [](uint32_t x, uint32_t y) {
+            return chave(x) < chave(y) ? -1 : chave(x) > chave(y) ? 1 : 0;
+        });
+        return;
+    }
+    uint32_t a[kMaxChaves + kFolga];
+    std::memcpy(a, valores, sizeof(uint32_t) * static_cast<size_t>(n));
+    std::memset(a + n, 0, sizeof(uint32_t) * kFolga);
+    // The steps of ordenaregistros, each made without a branch per value:
+    // the median of three by selections, the Hoare partition by bit sets of
+    // the values below and above the pivot, a short range by ranks.
+    struct Faixa {
+        int lo, hi;
+    };
+    Faixa pilha[kMaxChaves];
+    int topo = 0;
+    int lo = 0, hi = n - 1;
+    for (;;) {
+        while (lo < hi) {
+            if (hi - lo <= 7) {
+                ordenacurta(a + lo, hi - lo + 1);
+                break;
+            }
+            const int meio = lo + (hi - lo) / 2;
+            ordenapar(a, lo, meio);
+            ordenapar(a, meio, hi);
+            ordenapar(a, lo, meio);
+            const int tamanho = hi - lo + 1;
+            uint64_t menores, maiores;
+            comparacoes(a + lo, tamanho, chave(a[meio]), menores, maiores);
+            // The scan from the left stops at a key not below the pivot's,
+            // the scan from the right at one not above it; after a swap
+            // each stops at the latest at the place the other has just left.
+            uint64_t parai = ~menores, paraj = ~maiores;
+            int i = -1, j = tamanho;
+            for (;;) {
+                i = __builtin_ctzll(parai & (~uint64_t{0} << (i + 1)));
+                j = 63 - __builtin_clzll(paraj & (~uint64_t{0} >> (64 - j)));
+                if (i >= j) break;
+                const uint32_t t = a[lo + i];
+                a[lo + i] = a[lo + j];
+                a[lo + j] = t;
+                parai |= uint64_t{1} << j;
+                paraj |= uint64_t{1} << i;
+            }
+            const int c = lo + j;
+            if (c - lo <= hi - c) {
+                pilha[topo++] = {c + 1, hi};
+                hi = c;
+            } else {
+                pilha[topo++] = {lo, c};
+                lo = c + 1;
+            }
+        }
+        if (topo == 0) break;
+        --topo;
+        lo = pilha[topo].lo;
+        hi = pilha[topo].hi;
+    }
+    std::memcpy(valores, a, sizeof(uint32_t) * static_cast<size_t>(n));
+}
 
 void ordenainteiros(int32_t* valores, int fim) {
     if (valores == nullptr || fim <= 0) return;

@@ -85,6 +85,15 @@ void ordenaregistros(std::vector<T>& v, int inicio, int fim, Compara compara) {
     ordenaregistros(v.data(), inicio, fim, compara);
 }
 
+// ordenachaves: ordenaregistros over packed records, with few unpredictable
+// branches. Each value, below 2^31, holds its key in the bits above the
+// lowest 8 and a payload in the lowest 8; the n values come out in exactly
+// the order ordenaregistros gives them when it compares the keys alone,
+// equal keys included. Up to kMaxChaves values take the fast way; a longer
+// list goes through ordenaregistros itself.
+inline constexpr int kMaxChaves = 64;
+void ordenachaves(uint32_t* valores, int n);
+
 // ordenainteiros: sorts the values 0..fim ascending, in place.
 void ordenainteiros(int32_t* valores, int fim);
 inline void ordenainteiros(std::vector<int32_t>& valores, int fim) {

@@ -115,3 +115,33 @@ TEST(Ordenainteiros, SortsTheFirstValues) {
     ordenainteiros(vazio, 5);
     EXPECT_TRUE(vazio.empty());
 }
+
+TEST(Ordenachaves, SameOrderAsOrdenaregistrosOnTheKeys) {
+    // Packed values (key above the lowest 8 bits, the place in the list
+    // below) against ordenaregistros comparing the keys alone: every tie
+    // must come out in the same order. Few distinct keys make many ties;
+    // the lengths cross the short ranges, the partitions and the longest
+    // fast list; sorted and reversed runs and the largest keys included.
+    std::mt19937 g(11);
+    const auto porchave = [](uint32_t a, uint32_t b) {
+        return (a >> 8) < (b >> 8) ? -1 : (a >> 8) > (b >> 8) ? 1 : 0;
+    };
+    const uint32_t maior = (uint32_t{1} << 23) - 1;  // a key just below 2^31
+    for (int rodada = 0; rodada < 6000; ++rodada) {
+        const int n = static_cast<int>(g() % 80);
+        const int tipo = rodada % 6;
+        const uint32_t chaves = tipo == 0 ? 1 : tipo == 1 ? 3 : tipo == 2 ? 40 : 1u << 16;
+        std::vector<uint32_t> v(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            uint32_t c = static_cast<uint32_t>(g()) % chaves;
+            if (tipo == 3) c = static_cast<uint32_t>(i / 3);      // ascending runs
+            if (tipo == 4) c = static_cast<uint32_t>(n - i / 2);  // descending runs
+            if (tipo == 5) c = maior - static_cast<uint32_t>(g() % 5);
+            v[static_cast<size_t>(i)] = c << 8 | static_cast<uint32_t>(i & 0xff);
+        }
+        std::vector<uint32_t> oraculo = v;
+        ordenaregistros(oraculo, 0, n - 1, porchave);
+        ordenachaves(v.data(), n);
+        ASSERT_EQ(v, oraculo) << "round " << rodada << ", " << n << " values";
+    }
+}
