@@ -228,7 +228,8 @@ float notajogador(World& w, int jogador, int jogo, int time, int c) {
 namespace {
 
 // A valid player's rating with his side's view of the match and his summary
-// of it already taken.
+// of it already taken. Every step of the rating is a whole number of half
+// points: it is counted in halves (`meios`), exactly.
 float notajogador(World& w, const jogador_& j, int c, const LadoJogo& lado, const resumo_& r) {
     const int meusgols = lado.meusgols;
     const int golsdele = lado.golsdele;
@@ -236,85 +237,85 @@ float notajogador(World& w, const jogador_& j, int c, const LadoJogo& lado, cons
     auto em = [&](int de, int ate) { return c >= de && c <= ate; };
     auto sorte = [&](int n) { return w.rng.Random(n) == 1; };
 
-    double nota;
+    int meios;
     if (meusgols >= golsdele)
-        nota = j.forca <= 60 ? 5.0 : 6.0;
+        meios = j.forca <= 60 ? 10 : 12;
     else
-        nota = j.forca <= 30 ? 4.0 : j.forca <= 60 ? 4.5 : 5.0;
-    if (j.posicao == 0) nota = 4.5;
+        meios = j.forca <= 30 ? 8 : j.forca <= 60 ? 9 : 10;
+    if (j.posicao == 0) meios = 9;
 
-    if (j.posicao != requisitosposicao[c].posicao) nota -= 1.5;
+    if (j.posicao != requisitosposicao[c].posicao) meios -= 3;
 
     if (em(10, 17)) {
         if (lado.posse > 0) {
-            nota += sorte(3) ? 0.5 : 1.0;
-            if (j.funcao == 0) nota += 0.5;
+            meios += sorte(3) ? 1 : 2;
+            if (j.funcao == 0) meios += 1;
         } else if (lado.posse < 0) {
-            nota -= sorte(3) ? 1.0 : 0.5;
-            if (j.funcao == 0) nota -= 0.5;
+            meios -= sorte(3) ? 2 : 1;
+            if (j.funcao == 0) meios -= 1;
         }
     }
     if (em(1, 13)) {
         if (lado.roubadas > 0) {
-            nota += sorte(3) ? 1.0 : 0.5;
-            if (em(3, 8) && sorte(4)) nota += 0.5;
-            if (em(11, 13) && sorte(4)) nota += 0.5;
+            meios += sorte(3) ? 2 : 1;
+            if (em(3, 8) && sorte(4)) meios += 1;
+            if (em(11, 13) && sorte(4)) meios += 1;
         } else if (lado.roubadas < 0) {
-            nota -= 0.5;
-            if (em(3, 8) && sorte(4)) nota -= 0.5;
-            if (em(11, 13) && sorte(4)) nota -= 0.5;
+            meios -= 1;
+            if (em(3, 8) && sorte(4)) meios -= 1;
+            if (em(11, 13) && sorte(4)) meios -= 1;
         }
     }
     const int chutesdele = lado.chutesdele;
     if (c == 1) {
-        nota += lado.defendeumetade ? 1.0 : -1.0;
+        meios += lado.defendeumetade ? 2 : -2;
         if (golsdele >= 4)
-            nota -= 2.5;
+            meios -= 5;
         else if (golsdele >= 2)
-            nota -= 1.0;
+            meios -= 2;
         else if (golsdele == 1)
-            nota -= 0.5;
+            meios -= 1;
         else
-            nota += 1.0;
-        if (chutesdele < 5) nota -= 1.0;
+            meios += 2;
+        if (chutesdele < 5) meios -= 2;
     }
     if (em(14, 25)) {
         if (lado.abaixodecimo) {
-            nota -= 1.0;
-            if (em(18, 25) && sorte(3)) nota -= 0.5;
+            meios -= 2;
+            if (em(18, 25) && sorte(3)) meios -= 1;
         }
         if (lado.abaixovigesimo) {
-            nota -= 1.0;
-            if (em(18, 25) && sorte(3)) nota -= 0.5;
+            meios -= 2;
+            if (em(18, 25) && sorte(3)) meios -= 1;
         }
     }
     if (em(1, 13)) {
         if (golsdele == 0) {
-            nota += 0.5;
-            if (em(3, 8) && sorte(3)) nota += 0.5;
-            if (em(11, 13) && sorte(3)) nota += 0.5;
+            meios += 1;
+            if (em(3, 8) && sorte(3)) meios += 1;
+            if (em(11, 13) && sorte(3)) meios += 1;
         } else {
-            nota -= 0.5 * golsdele;
-            if (em(3, 8) && sorte(3)) nota -= 0.5;
-            if (em(11, 13) && sorte(3)) nota -= 0.5;
+            meios -= golsdele;
+            if (em(3, 8) && sorte(3)) meios -= 1;
+            if (em(11, 13) && sorte(3)) meios -= 1;
         }
     }
-    nota += r.gols - r.golscontra - r.penaltisperdidos - r.amarelos - 2.0 * r.vermelhos;
-    nota += 2.0;
-    if (nota < 6.0 && sorte(11)) nota = 8.0;
-    if (nota < 5.0) nota = w.rng.Random(2) + 3;
+    meios += 2 * (r.gols - r.golscontra - r.penaltisperdidos - r.amarelos) - 4 * r.vermelhos;
+    meios += 4;
+    if (meios < 12 && sorte(11)) meios = 16;
+    if (meios < 10) meios = 2 * (w.rng.Random(2) + 3);
     if (c == 1) {
-        if (chutesdele < 3) nota = w.rng.Random(3) + 5;
-        if (chutesdele > 15 && golsdele < 4) nota = w.rng.Random(3) + 6;
-        if (chutesdele > 20 && golsdele < 2) nota = w.rng.Random(4) + 6;
-        if (chutesdele > 20 && golsdele == 0) nota = w.rng.Random(4) + 7;
+        if (chutesdele < 3) meios = 2 * (w.rng.Random(3) + 5);
+        if (chutesdele > 15 && golsdele < 4) meios = 2 * (w.rng.Random(3) + 6);
+        if (chutesdele > 20 && golsdele < 2) meios = 2 * (w.rng.Random(4) + 6);
+        if (chutesdele > 20 && golsdele == 0) meios = 2 * (w.rng.Random(4) + 7);
     }
-    if (nota >= 10.0) nota = sorte(8) ? 10.0 : w.rng.Random(2) + 8;
+    if (meios >= 20) meios = sorte(8) ? 20 : 2 * (w.rng.Random(2) + 8);
     if (r.ticks < 30 && r.gols == 0)
-        nota = 0.0;
+        meios = 0;
     else if (r.ticks < 60)
-        nota -= 1.0;
-    return static_cast<float>(nota);
+        meios -= 2;
+    return static_cast<float>(meios * 0.5);
 }
 
 }  // namespace
