@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 
 #include "matchday/batch_marks.h"
 #include "matchday/lineup_marks.h"
@@ -458,6 +459,42 @@ passo_ simulalance(World& w, int zona, int lado, int estado, int jogo, int linha
 
 namespace {
 
+// The open play's counters of an event (1 .. 10) after which the ball is
+// side `lado`'s: a ball won (1), a pass made (2) and a shot to a corner (7)
+// count for that side; a shot wide to a goal kick (3), a foul (5) and a pass
+// lost (9) for the other; a pass taken back (10) is the other's pass lost
+// instead of made. The other events count nothing here. One addition at a
+// place the table gives: the events are as random as the draws, and a jump
+// on them would often be guessed wrong.
+struct ContagemJogada {
+    uint16_t lugar[2];  // by the side in possession: the byte offset in jogos
+    int8_t soma;
+};
+constexpr ContagemJogada contagem(size_t campo, bool dooutro, int soma) {
+    const auto lugar = [&](int i) {
+        return static_cast<uint16_t>(campo + sizeof(int32_t) * static_cast<size_t>(i ^ dooutro));
+    };
+    return {{lugar(0), lugar(1)}, static_cast<int8_t>(soma)};
+}
+constexpr ContagemJogada kContagens[11] = {contagem(offsetof(jogos, chutes), false, 0),
+                                           contagem(offsetof(jogos, roubadas), false, 1),
+                                           contagem(offsetof(jogos, passescertos), false, 1),
+                                           contagem(offsetof(jogos, chutes), true, 1),
+                                           contagem(offsetof(jogos, chutes), false, 0),
+                                           contagem(offsetof(jogos, faltas), true, 1),
+                                           contagem(offsetof(jogos, chutes), false, 0),
+                                           contagem(offsetof(jogos, chutes), false, 1),
+                                           contagem(offsetof(jogos, chutes), false, 0),
+                                           contagem(offsetof(jogos, passeserrados), true, 1),
+                                           contagem(offsetof(jogos, passeserrados), true, 1)};
+// evento 1 .. 10, lado 1 or 2.
+[[gnu::always_inline]] inline void contajogada(jogos& s, int evento, int lado) {
+    const ContagemJogada& k = kContagens[evento];
+    *reinterpret_cast<int32_t*>(reinterpret_cast<char*>(&s) + k.lugar[lado - 1]) += k.soma;
+    if (evento == 10) [[unlikely]]
+        s.passescertos[2 - lado] -= 1;
+}
+
 // Whether an open-play goal of the side that already has g goals is called
 // off: the more it has, the likelier (later in the match a side may score
 // more before it is); and open-play goals only count when a lineup is
@@ -522,15 +559,10 @@ bool golanulado(World& w, const jogos& s, int g) {
     s.estado = p.estado;
 
     const int lado = p.lado;
-    const int i = lado - 1;
-    const int o = outrolado(lado) - 1;
     const int le = p.ladoevento;
     const int ie = (le == 2 ? 2 : 1) - 1;
     int indice = -1;
     switch (p.evento) {
-    case 1: s.roubadas[i] += 1; break;
-    case 2: s.passescertos[i] += 1; break;
-    case 3: s.chutes[o] += 1; break;
     case 4: {
         const bool anulado = golanulado(w, s, le == 1 ? s.gols1 : s.gols2);
         if (!anulado && p.jogador > 0) {
@@ -543,13 +575,6 @@ bool golanulado(World& w, const jogos& s, int g) {
         }
         break;
     }
-    case 5: s.faltas[ie] += 1; break;
-    case 7: s.chutes[i] += 1; break;
-    case 9: s.passeserrados[o] += 1; break;
-    case 10:
-        s.passeserrados[o] += 1;
-        s.passescertos[o] -= 1;
-        break;
     case 13:
         indice = registralance(w, le, p.jogador, jogo, p.detalhe, 13);
         if (p.detalhe == 1)
@@ -584,7 +609,9 @@ bool golanulado(World& w, const jogos& s, int g) {
         w.jogosrodada[jogo].contusoes[ie] += 1;
         break;
     case 19: indice = registralance(w, le, p.jogador, jogo, p.detalhe, 19); break;
-    default: break;
+    default:
+        if (p.evento >= 1 && p.evento <= 10) contajogada(s, p.evento, lado);
+        break;
     }
     if (recalcula) {
         const jogos& f = w.jogosrodada[jogo];
@@ -806,21 +833,7 @@ template <bool kOlhaTroca>
     } else {
         s.zona = a.zona;
         s.ladobola = a.lado;
-        const int i = a.lado - 1;
-        const int o = 2 - a.lado;
-        switch (a.evento) {
-        case 1: s.roubadas[i] += 1; break;
-        case 2: s.passescertos[i] += 1; break;
-        case 3: s.chutes[o] += 1; break;
-        case 5: s.faltas[o] += 1; break;
-        case 7: s.chutes[i] += 1; break;
-        case 9: s.passeserrados[o] += 1; break;
-        case 10:
-            s.passeserrados[o] += 1;
-            s.passescertos[o] -= 1;
-            break;
-        default: break;
-        }
+        contajogada(s, a.evento, a.lado);
         s.estado = a.evento == 5 ? 11 : a.evento;
         if (!cansa && !troca) return kDentro;
     }

@@ -218,6 +218,48 @@ TEST(Motor, TheBatchLoopsPlayTheStepsOfTheWholeEngine) {
     }
 }
 
+// Each open-play event counts for its side: balls won, completed passes,
+// shots, fouls and lost passes of three quiet days and of the same days
+// shown (the quiet loop's steps and the whole engine's), summed over the
+// day's matches by side. Golden values: the engine as it counted one event
+// at a time.
+TEST(Motor, TheOpenPlaysCountersOfTheDaysMatches) {
+    // By day: posse, chutes, roubadas, passeserrados, faltas, passescertos,
+    // each [home, away].
+    const int32_t esperado[3][12] = {
+        {3622, 3821, 370, 482, 576, 599, 586, 549, 618, 522, 1336, 1409},
+        {3655, 3782, 382, 496, 606, 616, 566, 467, 629, 549, 1358, 1422},
+        {3653, 3770, 366, 474, 616, 598, 591, 525, 569, 532, 1353, 1473},
+    };
+    for (const bool mostrado : {false, true}) {
+        World w;
+        criamundoteste(w, forcasvariadas(80), 31u);
+        for (int dia = 0; dia < 3; ++dia) {
+            preparabatchteste(w);
+            if (mostrado) {
+                iniciabatch(w);
+                for (int t = 1; t <= 190; ++t) {
+                    w.rodadaatual.tickrodada = t;
+                    jogatick(w, t);
+                }
+            } else {
+                simularodada(w);
+            }
+            int32_t somas[12] = {};
+            for (int j = 1; j <= w.rodadaatual.numjogos; ++j) {
+                const jogos& s = w.jogosrodada[static_cast<size_t>(j)];
+                const int32_t(*campos[6])[2] = {&s.posse,         &s.chutes, &s.roubadas,
+                                                &s.passeserrados, &s.faltas, &s.passescertos};
+                for (int c = 0; c < 6; ++c)
+                    for (int l = 0; l < 2; ++l) somas[2 * c + l] += (*campos[c])[l];
+            }
+            for (int c = 0; c < 12; ++c)
+                EXPECT_EQ(somas[c], esperado[dia][c])
+                    << (mostrado ? "shown" : "quiet") << " day " << dia << " counter " << c;
+        }
+    }
+}
+
 TEST(Motor, FirstTickDrawsTheKickOffSideAndItsZone) {
     World w;
     criamundoteste(w, {50, 50}, 5u);
