@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 
 #include "matchday/batch_marks.h"
 #include "matchday/lineup_marks.h"
@@ -263,6 +264,43 @@ inline const escalacao_* escalacaode(const World& w, int linha) {
     return linhavalida(w, linha) ? &w.escalacoes[static_cast<size_t>(linha)] : nullptr;
 }
 
+// c ? a : b without a jump, for the choices as random as the draws (a
+// guessed jump would miss half the time): a conditional move, which the
+// compiler would otherwise often turn into a jump.
+template <class T>
+[[gnu::always_inline]] inline T escolhe(bool c, T a, T b) {
+    static_assert(std::is_integral_v<T> && (sizeof(T) == 4 || sizeof(T) == 8));
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm("testb %b[c], %b[c]\n\tcmovne %[a], %[b]" : [b] "+r"(b) : [a] "r"(a), [c] "r"(c) : "cc");
+    return b;
+#else
+    return c ? a : b;
+#endif
+}
+
+// zonalado without a jump: the side in possession is as random as the draws.
+[[gnu::always_inline]] inline int zonadolado(int zona, int lado) {
+    return escolhe(lado == 1, zona, 13 - zona);
+}
+
+// The target of a pass from zone z by table `tabela` (0 .. 3), or the long
+// ball of destinopasse.
+[[gnu::always_inline]] inline int destinodatabela(int tabela, int z, int lado,
+                                                  const int32_t* defesa) {
+    int destino = destinospasse[tabela][z];
+    if (defesa) {
+        const int32_t* d = defesa;
+        const bool meio = z == 5 || z == 4 || z == 6;
+        if (d[1] == 0 && (meio || z == 2))
+            destino = 11;
+        else if (d[0] == 0 && meio)
+            destino = 12;
+        else if (d[2] == 0 && meio)
+            destino = 10;
+    }
+    return zonadolado(destino, lado);
+}
+
 // The target of a pass from zone z (the passer's frame): the table by up to
 // three draws of `sorteio`, then a long ball into a defence that left a zone
 // of its back line empty. `defesa` holds the defending side's own zones 1..3
@@ -277,18 +315,7 @@ template <class Sorteio>
         tabela = 1;
     else if (sorteio(100) > 50)
         tabela = 2;
-    int destino = zonalado(destinospasse[tabela][z], lado);
-    if (defesa) {
-        const int32_t* d = defesa;
-        const bool meio = z == 5 || z == 4 || z == 6;
-        if (d[1] == 0 && (meio || z == 2))
-            destino = zonalado(11, lado);
-        else if (d[0] == 0 && meio)
-            destino = zonalado(12, lado);
-        else if (d[2] == 0 && meio)
-            destino = zonalado(10, lado);
-    }
-    return destino;
+    return destinodatabela(tabela, z, lado, defesa);
 }
 
 // The pass's target; `outra` is the defending side's lineup (null: none).
@@ -659,6 +686,29 @@ struct SementeLocal {
     }
 };
 
+// The seed after one more draw from s, and Random(n) of the draw whose seed
+// is s.
+[[gnu::always_inline]] inline uint32_t adiante(uint32_t s) { return s * 134775813u + 1u; }
+[[gnu::always_inline]] inline int32_t sorteiode(uint32_t s, uint32_t n) {
+    return static_cast<int32_t>((static_cast<uint64_t>(s) * n) >> 32);
+}
+
+// destinopasse with the local seed, without a jump on its draws (each goes
+// on with a chance of one half): the next three draws are taken at once and
+// the table and the seed picked by them. A draw of Random(100) is at most 50
+// exactly when the seed is below 51 x 2^32 / 100.
+[[gnu::always_inline]] inline int destinopasse(SementeLocal& r, int z, int lado,
+                                               const int32_t* defesa) {
+    constexpr uint64_t kAte50 = ((uint64_t{51} << 32) + 99) / 100;
+    const uint32_t s1 = adiante(r.s);
+    const uint32_t s2 = adiante(s1);
+    const uint32_t s3 = adiante(s2);
+    const bool t0 = s1 < kAte50, t1 = s2 < kAte50, t2 = s3 < kAte50;
+    r.s = escolhe(t0, escolhe(t1, s3, s2), s1);
+    const int tabela = static_cast<int>(t0) + (t0 & t1) + (t0 & t1 & t2);
+    return destinodatabela(tabela, z, lado, defesa);
+}
+
 // Whether a duel's adjusted chance beats the draw x (0 ..): ajustadecimos
 // (base, b, c) >= x + 1, without the division. In tenths the chance is
 // n / 10 rounded, n = 10 base + kDecimos (c - b); away from its half
@@ -689,22 +739,26 @@ bool superaajuste(int base, int b, int c, int decimos, int sorteio) {
 namespace {
 
 // The open play of resolveacao for a step whose two lineups are rows of the
-// table, its draws taken from `r`.
+// table and whose side in possession is 1 or 2, its draws taken from `r`.
 [[gnu::always_inline]] inline acao_ jogadaaberta(SementeLocal& r, int zona, int lado, int estado,
                                                  const escalacao_& minha, const escalacao_& dele) {
-    const int outro = outrolado(lado);
-    const int z = zonalado(zona, lado);
+    const int outro = 3 - lado;
+    const int z = zonadolado(zona, lado);
     const ChancesZona& c = kZonas.z[z];
     const int e = minha.zonasataque[z - 1];
     const int f = dele.zonasdefesa[12 - z];  // the zone in the defending side's frame
     const int g = dele.defesa;
-    if (estado == 3) {
-        const int x = r(100);
-        if (x == 0) return {1, lado, 2};
-        const int zr = x <= 33 ? 5 : x <= 66 ? 6 : x <= 80 ? 4 : x <= 85 ? 8 : x <= 91 ? 9 : 7;
-        return {zonalado(zr, lado), lado, 2};
+    // The restart after a shot wide, and a pass into a zone without attack:
+    // one test for both (the state itself is as random as the draws).
+    if ((estado == 3) | ((estado == 2) & (e == 0))) [[unlikely]] {
+        if (estado == 3) {
+            const int x = r(100);
+            if (x == 0) return {1, lado, 2};
+            const int zr = x <= 33 ? 5 : x <= 66 ? 6 : x <= 80 ? 4 : x <= 85 ? 8 : x <= 91 ? 9 : 7;
+            return {zonalado(zr, lado), lado, 2};
+        }
+        return {zona, outro, 10};
     }
-    if (estado == 2 && e == 0) return {zona, outro, 10};
     if (r(100) < c.falta && f > 0) return {zona, lado, 5};
     if (estado != 8 && !(e > 0 && f == 0) && superaajuste<3>(c.desarme, e, f, r(100))) {
         if (r(100) < c.faltadesarme) return {zona, lado, 5};
@@ -719,8 +773,15 @@ namespace {
         }
         return {zona, outro, 4};
     }
-    if (superaajuste<5>(c.erropasse, e, f, r(100))) return {zona, outro, 9};
-    return {destinopasse(r, z, lado, dele.zonasdefesa), lado, 2};
+    // A pass, lost or made: its duel's draw and the target's are taken
+    // together and the outcome picked by the duel.
+    const uint32_t s1 = adiante(r.s);
+    const bool errou = superaajuste<5>(c.erropasse, e, f, sorteiode(s1, 100));
+    r.s = s1;
+    const int destino = destinopasse(r, z, lado, dele.zonasdefesa);
+    r.s = escolhe(errou, s1, r.s);
+    const int perde = errou;  // the ball goes to the other side (3 - lado)
+    return {escolhe(errou, zona, destino), lado ^ (3 * perde), 2 + 7 * perde};
 }
 
 // A shot on target of the open play (evento 4) from a step played by
@@ -775,8 +836,8 @@ template <bool kOlhaTroca>
         static_cast<uint32_t>(s.zona - 1) >= 12u || l1 >= nesc || l2 >= nesc || estado == 12 ||
         estado == 17)
         return kFora;
-    const size_t lminha = lado == 1 ? l1 : l2;
-    const size_t ldele = lado == 1 ? l2 : l1;
+    const size_t lminha = escolhe(lado == 1, l1, l2);
+    const size_t ldele = l1 ^ l2 ^ lminha;
     // Whether the computer's side may change a player (semtrocaia fails for
     // the step's tick; tiring changes nothing it reads): substituicoesia
     // decides, before the referee's draws after a foul.
