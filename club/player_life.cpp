@@ -290,11 +290,10 @@ void passodia(World& w, const std::vector<ClubeEvolucao>& clubes) {
     const int formato = w.geral.formato;
     const bool estaduais = w.geral.estaduaison != 0;
     jogador_* const linhas = w.jogadores.data();
-    for (const int32_t p : emjogo) {
-        jogador_& j = linhas[p];
+    auto passo = [n, formato, estaduais, porclube = clubes.data()](jogador_& j) {
         const auto t = static_cast<uint32_t>(j.time);
         if (t < n) {
-            const ClubeEvolucao& c = clubes[t];
+            const ClubeEvolucao& c = porclube[t];
             if (c.crescimento) {
                 if (j.idade <= 31)
                     evoluide(j, c);
@@ -303,7 +302,22 @@ void passodia(World& w, const std::vector<ClubeEvolucao>& clubes) {
             }
         }
         if constexpr (ZeraJogou) j.jogou = 0;
+    };
+    // The rows lie apart (a row spans more than four lines of the cache, of
+    // which the step reads three): the cache is asked for the three of the
+    // row some steps ahead.
+    constexpr size_t kAdiante = 16;
+    const int32_t* const lista = emjogo.data();
+    const size_t total = emjogo.size();
+    size_t k = 0;
+    for (; k + kAdiante < total; ++k) {
+        const jogador_& a = linhas[lista[k + kAdiante]];
+        __builtin_prefetch(&a.time, 0);
+        __builtin_prefetch(&a.evolucao, 1);
+        __builtin_prefetch(&a.moral, 0);
+        passo(linhas[lista[k]]);
     }
+    for (; k < total; ++k) passo(linhas[lista[k]]);
 }
 
 // What each club in play gives its players' growth today; none when no
