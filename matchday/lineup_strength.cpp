@@ -223,50 +223,57 @@ const TabelaLanes kTabelaLanes = montatabelalanes();
 // How a kept slot counts in the zone strengths.
 enum PapelVaga : uint8_t { kNenhum, kParte, kGoleiro };
 
-// A kept slot, all a tiring reads of it in 32 bytes.
-struct alignas(32) VagaPronta {
-    jogador_* linha = nullptr;  // the row checked: the player's, or row 0 for a slot without one
-    uint64_t idade = 0;         // bytesdalinha(kBytesIdade) of the checked row
-    uint64_t forca = 0;         // bytesdalinha(kBytesForca) of the checked row
-    uint8_t emcampo = 0;        // the checked row's on-pitch flag
-    uint8_t cansa = 0;          // a player on the pitch: tires
-    int8_t gasto[2] = {};       // energy change at a tiring: [0] up to tick 90, [1] after
+// A kept slot as a tiring within a match reads it, in 8 bytes.
+struct VagaQuente {
+    uint32_t linha = 0;    // the row checked: the player's, or row 0 for a slot without one
+    uint8_t emcampo = 0;   // the checked row's on-pitch flag
+    uint8_t cansa = 0;     // a player on the pitch: tires
+    int8_t gasto[2] = {};  // energy change at a tiring: [0] up to tick 90, [1] after
+};
+static_assert(sizeof(VagaQuente) == 8);
+
+// The rest of a kept slot, read where the whole slot is checked.
+struct VagaFria {
+    uint64_t idade = 0;  // bytesdalinha(kBytesIdade) of the checked row
+    uint64_t forca = 0;  // bytesdalinha(kBytesForca) of the checked row
     uint8_t papel = kNenhum;
     uint8_t simples = 1;  // counts as the short computation needs (see LinhaPronta)
     uint8_t valor = 0;    // a share's or goalkeeper's value the energy scales (when simples)
     uint8_t codigo = 0;   // a share's code
 };
-static_assert(sizeof(VagaPronta) == 32);
 
-// A share of the zone strengths: the energy of the row scales a value
-// below 256 (`coluna`: that value's column of the energy table) and the
-// result goes to the zones set in `zonas`, as lanes.
+// A share of the zone strengths: the row's energy scales a value below 256
+// (`coluna`: that value's column of the energy table) and the result goes
+// to the zones whose lanes are `zonas` (a code's row of kTabelaLanes).
 struct ParteZona {
-    const jogador_* jogador;
+    const int32_t* energia;
     const uint8_t* coluna;
-    uint64_t zonas[3];
+    const uint64_t* zonas;
 };
 
 constexpr int32_t kSemCansaco = -1000;
 
+// A lineup's kept slots and shares, what every tiring and the strengths
+// after it read first and together.
 struct alignas(64) LinhaPronta {
     int32_t jogadores = -1;  // rows of the player table when read (-1: never read)
-    // The short computation holds: no shape rule applies, nobody plays in
-    // goal out of position and every strength counted is within the tables.
-    bool simples = false;
-    uint8_t npartes = 0, ngoleiros = 0;
-    const jogador_* base = nullptr;  // the table's rows when checked
-    // Checked whole by the tiring of the engine's current step (see recalculasetores).
-    const World* conferida = nullptr;
-    uint64_t geracao = 0;
     // The tick of the last tiring, while nothing announced a change of the
     // lineup since (kSemCansaco otherwise): a tiring fifteen ticks later
     // trusts the rows' values the slots hold but the on-pitch flags.
     int32_t ultimocansaco = kSemCansaco;
+    const jogador_* base = nullptr;  // the table's rows when checked
+    // Checked whole by the tiring of the engine's current step (see recalculasetores).
+    const World* conferida = nullptr;
+    uint64_t geracao = 0;
+    // The short computation holds: no shape rule applies, nobody plays in
+    // goal out of position and every strength counted is within the tables.
+    bool simples = false;
+    uint8_t npartes = 0, ngoleiros = 0;
+    VagaQuente vagas[11];
     int32_t titulares[11] = {}, posicoes[11] = {};  // the lineup's when its slots were read
-    VagaPronta vagas[11];
     ParteZona partes[11];
     ParteZona goleiros[11];  // slot order
+    VagaFria frias[11];
 };
 
 // Whether two rows of eleven values are the same, compared in words.
@@ -304,14 +311,15 @@ inline uint32_t limitelinhas(int jogadores) {
     return jogadores > 1 ? static_cast<uint32_t>(jogadores) - 1u : 0u;
 }
 
-void montavaga(VagaPronta& s, const escalacao_& e, int v, jogador_* linhas, int jogadores) {
-    VagaPronta n;
+void montavaga(LinhaPronta& l, const escalacao_& e, int v, const jogador_* linhas, int jogadores) {
+    VagaQuente n;
+    VagaFria f;
     const int32_t p = e.titulares[v];
     const bool temlinha = static_cast<uint32_t>(p) - 1u < limitelinhas(jogadores);
-    n.linha = linhas + (temlinha ? p : 0);
-    const jogador_& j = *n.linha;
-    n.idade = bytesdalinha(j, kBytesIdade);
-    n.forca = bytesdalinha(j, kBytesForca);
+    n.linha = temlinha ? static_cast<uint32_t>(p) : 0u;
+    const jogador_& j = linhas[n.linha];
+    f.idade = bytesdalinha(j, kBytesIdade);
+    f.forca = bytesdalinha(j, kBytesForca);
     n.emcampo = j.emcampo;
     if (temlinha) {
         n.cansa = j.emcampo != 0;
@@ -322,23 +330,24 @@ void montavaga(VagaPronta& s, const escalacao_& e, int v, jogador_* linhas, int 
         n.gasto[1] = static_cast<int8_t>(-gasto + idolo);
         // The shares as calculasetores counts them.
         if (c == 1) {
-            n.papel = kGoleiro;
+            f.papel = kGoleiro;
             const bool natabela = static_cast<uint32_t>(j.forca) < TabelasSetores::kValores;
-            n.valor = natabela ? static_cast<uint8_t>(j.forca) : 0;
-            n.simples = j.posicao == 0 && natabela;
+            f.valor = natabela ? static_cast<uint8_t>(j.forca) : 0;
+            f.simples = j.posicao == 0 && natabela;
         } else if (static_cast<uint32_t>(c) - 1u <= 24u) {
             const CodigoSetor k = kTabelaCodigos.c[c];
             if (j.emcampo && k.alimenta) {
-                n.papel = kParte;
-                n.codigo = static_cast<uint8_t>(c);
+                f.papel = kParte;
+                f.codigo = static_cast<uint8_t>(c);
                 const int32_t valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
                 const bool natabela = static_cast<uint32_t>(valor) < TabelasSetores::kValores;
-                n.valor = natabela ? static_cast<uint8_t>(valor) : 0;
-                n.simples = natabela;
+                f.valor = natabela ? static_cast<uint8_t>(valor) : 0;
+                f.simples = natabela;
             }
         }
     }
-    s = n;
+    l.vagas[v] = n;
+    l.frias[v] = f;
 }
 
 // The lineup's shares drawn from its kept slots, as calculasetores counts them.
@@ -347,16 +356,17 @@ void derivalinha(LinhaPronta& l) {
     l.ngoleiros = 0;
     bool simples = true;
     uint32_t usado = 0;
-    for (const VagaPronta& s : l.vagas) {
-        simples = simples && s.simples;
-        if (s.papel == kParte) {
-            usado |= 1u << s.codigo;
-            ParteZona& p = l.partes[l.npartes++];
-            p.jogador = s.linha;
-            p.coluna = &kTabelasSetores.comenergia[s.valor];
-            std::memcpy(p.zonas, kTabelaLanes.zonas[s.codigo], sizeof p.zonas);
-        } else if (s.papel == kGoleiro) {
-            l.goleiros[l.ngoleiros++] = {s.linha, &kTabelasSetores.comenergia[s.valor], {}};
+    for (int v = 0; v < 11; ++v) {
+        const VagaFria& f = l.frias[v];
+        simples = simples && f.simples;
+        if (f.papel == kParte) {
+            usado |= 1u << f.codigo;
+            l.partes[l.npartes++] = {&l.base[l.vagas[v].linha].energia,
+                                     &kTabelasSetores.comenergia[f.valor],
+                                     kTabelaLanes.zonas[f.codigo]};
+        } else if (f.papel == kGoleiro) {
+            l.goleiros[l.ngoleiros++] = {&l.base[l.vagas[v].linha].energia,
+                                         &kTabelasSetores.comenergia[f.valor], nullptr};
         }
     }
     auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
@@ -399,7 +409,7 @@ bool calculasimples(const LinhaPronta& l, escalacao_& e) {
     uint64_t zonas[3] = {};
     for (int i = 0; i < l.npartes; ++i) {
         const ParteZona& p = l.partes[i];
-        const uint32_t energia = static_cast<uint32_t>(p.jogador->energia);
+        const uint32_t energia = static_cast<uint32_t>(*p.energia);
         if (energia > 100) return false;
         const uint64_t parte = p.coluna[energia * TabelasSetores::kValores];
         zonas[0] += parte * p.zonas[0];
@@ -409,7 +419,7 @@ bool calculasimples(const LinhaPronta& l, escalacao_& e) {
     int32_t goleiro = 0;
     for (int i = 0; i < l.ngoleiros; ++i) {
         const ParteZona& g = l.goleiros[i];
-        const uint32_t energia = static_cast<uint32_t>(g.jogador->energia);
+        const uint32_t energia = static_cast<uint32_t>(*g.energia);
         if (energia > 100) return false;
         goleiro += g.coluna[energia * TabelasSetores::kValores];
     }
@@ -514,7 +524,7 @@ void cansaescalacao(World& w, int linha, int tick) {
     }
     bool mudou = false;
     if (l.jogadores != jogadores || l.base != linhas) {
-        for (int v = 0; v < 11; ++v) montavaga(l.vagas[v], e, v, linhas, jogadores);
+        for (int v = 0; v < 11; ++v) montavaga(l, e, v, linhas, jogadores);
         std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
         std::memcpy(l.posicoes, e.posicoes, sizeof l.posicoes);
         l.jogadores = jogadores;
@@ -526,18 +536,18 @@ void cansaescalacao(World& w, int linha, int tick) {
     // values but the on-pitch flag stand as the slots hold them.
     auto passa = [&](auto conferevagas, auto confia, auto depois90) {
         for (int v = 0; v < 11; ++v) {
-            VagaPronta& s = l.vagas[v];
-            const jogador_& j = *s.linha;
+            VagaQuente& s = l.vagas[v];
+            const jogador_& j = linhas[s.linha];
             if ((conferevagas &&
                  ((e.titulares[v] ^ l.titulares[v]) | (e.posicoes[v] ^ l.posicoes[v])) != 0) ||
                 j.emcampo != s.emcampo ||
-                (!confia && (bytesdalinha(j, kBytesForca) != s.forca ||
-                             bytesdalinha(j, kBytesIdade) != s.idade))) {
-                montavaga(s, e, v, linhas, jogadores);
+                (!confia && (bytesdalinha(j, kBytesForca) != l.frias[v].forca ||
+                             bytesdalinha(j, kBytesIdade) != l.frias[v].idade))) {
+                montavaga(l, e, v, linhas, jogadores);
                 mudou = true;
             }
             if (s.cansa) {
-                int32_t& alvo = s.linha->energia;
+                int32_t& alvo = linhas[s.linha].energia;
                 int32_t energia = alvo + s.gasto[depois90 ? 1 : 0];
                 if (static_cast<uint32_t>(energia) - 1u > 99u) energia = energia < 1 ? 1 : 100;
                 alvo = energia;
