@@ -26,7 +26,8 @@ namespace vz {
 
 namespace {
 
-// layout: ours; the results on the left, the match on the right.
+// layout: ours; the results on the left with the goals of the match shown
+// under them, the match on the right (ajustapaineis).
 constexpr TColor kCabecalho = 0xAED7FF;  // rgb(255, 215, 174)
 constexpr TColor kListra = 0xECFFFF;     // rgb(255, 255, 236)
 constexpr int kRapido = 1000;            // fast mode: the report goes on after a second
@@ -68,8 +69,9 @@ TForm67::TForm67(QWidget* owner) : Form(owner) {
 
     // The clubs' names share what the badges and the score leave of the
     // list (esticacolunas, once the screen is scaled); a long name is cut,
-    // whole in its hint.
-    grid1 = criagrid(this, "grid1", 16, 68, 324, 484,
+    // whole in its hint. The list leaves the foot of its column to the
+    // match's goals (ajustapaineis).
+    grid1 = criagrid(this, "grid1", 16, 68, 324, 344,
                      {{"sumula", "", 0, TipoColuna::numero, false},
                       {"esc1", "", 22, TipoColuna::imagem},
                       {"time1", "", 40},
@@ -86,30 +88,30 @@ TForm67::TForm67(QWidget* owner) : Form(owner) {
     grid1->OnCellFormating = [](int, int, TColor& cor, uint8_t&, TCellState) { cor = clBlack; };
     grid1->OnSelectCell = [this](int, int row) { grid1SelectCell(row); };
 
-    pdetalhe = criapainel(this, "pdetalhe", 348, 40, 444, 516);
+    pdetalhe = criapainel(this, "pdetalhe", 348, 36, 444, 522);
     esc1 = new Image(this);
     esc1->setObjectName("esc1");
-    esc1->setGeometry(358, 50, 44, 44);
+    esc1->setGeometry(358, 44, 44, 44);
     esc1->center = esc1->proportional = true;
     esc2 = new Image(this);
     esc2->setObjectName("esc2");
-    esc2->setGeometry(738, 50, 44, 44);
+    esc2->setGeometry(738, 44, 44, 44);
     esc2->center = esc2->proportional = true;
-    nome1 = marcado(this, "nome1", 404, 52, 130, 40, 10);
-    nome2 = marcado(this, "nome2", 606, 52, 130, 40, 10);
-    placar = marcado(this, "placar", 534, 52, 72, 30, 18);
-    penaltis = marcado(this, "penaltis", 534, 82, 72, 16, 8);
-    lb_estadio = marcado(this, "lb_estadio", 358, 97, 424, 16, 9);
-    lb_publico = marcado(this, "lb_publico", 358, 114, 210, 16, 8, false);
-    lb_renda = marcado(this, "lb_renda", 572, 114, 210, 16, 8, false);
-    estatisticas = marcado(this, "estatisticas", 358, 134, 220, 68, 8, false);
-    taticas1 = marcado(this, "taticas1", 586, 134, 96, 68, 7, false);
-    taticas2 = marcado(this, "taticas2", 686, 134, 96, 68, 7, false);
-    escalacao1 = painelmarkup(this, "escalacao1", 356, 204, 212, 226);
-    escalacao2 = painelmarkup(this, "escalacao2", 572, 204, 212, 226);
-    cartoes1 = painelmarkup(this, "cartoes1", 356, 460, 212, 34);
-    cartoes2 = painelmarkup(this, "cartoes2", 572, 460, 212, 34);
-    gols = painelmarkup(this, "gols", 356, 496, 428, 56);
+    nome1 = marcado(this, "nome1", 404, 46, 130, 40, 10);
+    nome2 = marcado(this, "nome2", 606, 46, 130, 40, 10);
+    placar = marcado(this, "placar", 534, 46, 72, 30, 18);
+    penaltis = marcado(this, "penaltis", 534, 76, 72, 16, 8);
+    lb_estadio = marcado(this, "lb_estadio", 358, 90, 424, 16, 9);
+    lb_publico = marcado(this, "lb_publico", 358, 106, 210, 16, 8, false);
+    lb_renda = marcado(this, "lb_renda", 572, 106, 210, 16, 8, false);
+    estatisticas = marcado(this, "estatisticas", 358, 124, 220, 64, 8, false);
+    taticas1 = marcado(this, "taticas1", 586, 124, 96, 64, 7, false);
+    taticas2 = marcado(this, "taticas2", 686, 124, 96, 64, 7, false);
+    escalacao1 = painelmarkup(this, "escalacao1", 356, 190, 212, 270);
+    escalacao2 = painelmarkup(this, "escalacao2", 572, 190, 212, 270);
+    cartoes1 = painelmarkup(this, "cartoes1", 356, 462, 212, 90);
+    cartoes2 = painelmarkup(this, "cartoes2", 572, 462, 212, 90);
+    gols = painelmarkup(this, "gols", 16, 414, 324, 144);
 
     bt2 = criabotao(this, "bt2", QString::fromUtf8("Classificação"), 16, 560, 150, 32);
     bt2->onClick = [this] { bt2Click(); };
@@ -268,27 +270,37 @@ void TForm67::mostrapartida(int sumula) {
 }
 
 void TForm67::ajustapaineis() {
-    // The lineups, the cards and the goals share the column under the
-    // statistics: the cards and the goals take the height of their lines,
-    // the lineups the rest, so a match with many cards or goals shows them
-    // all (the lineups' last lines give way first when nothing is left). An
-    // empty goals panel keeps only the height of one card line's panel.
+    // Two lineups of fourteen lines (three substitutions a side) leave the
+    // match's panel room under its statistics for the cards alone, so the
+    // goals stand at the foot of the results' column, as wide as the list.
+    // Each panel takes the height of its lines:
+    // - the lineups and the cards share the match's panel, the lineups
+    //   taking what the cards leave; in a match busier than three
+    //   substitutions and four cards a side the cards' last lines give way
+    //   first;
+    // - the goals keep the room of eight goals, more when a match had more,
+    //   the list giving way.
     const auto px = [this](int design) { return std::max(1, design * height() / 600); };
     const int margem = px(4), espaco = px(2);
+    const auto precisa = [&](smooth::TVzSmoothPanel* p, int minimo) {
+        return std::max(px(minimo), p->Caption().HTMLTop() + p->markupHeight() + margem);
+    };
+
     const int topo = escalacao1->y();
     const int fundo = pdetalhe->y() + pdetalhe->height() - px(4);
-    const auto precisa = [&](smooth::TVzSmoothPanel* p, int minimo) {
-        return std::max(px(minimo), p->markupHeight() + margem);
-    };
-    const int hc = std::max(precisa(cartoes1, 34), precisa(cartoes2, 34));
-    const int hg = precisa(gols, 34);
-    const int hl = std::max(px(120), fundo - topo - 2 * espaco - hc - hg);
-    const int yc = topo + hl + espaco, yg = yc + hc + espaco;
+    const int livre = fundo - topo - espaco;
+    const int hl = std::max(precisa(escalacao1, 120), precisa(escalacao2, 120));
+    const int hc =
+        std::clamp(livre - hl, px(34), std::max(precisa(cartoes1, 34), precisa(cartoes2, 34)));
     for (smooth::TVzSmoothPanel* p : {escalacao1, escalacao2})
-        p->setGeometry(p->x(), topo, p->width(), hl);
+        p->setGeometry(p->x(), topo, p->width(), livre - hc);
     for (smooth::TVzSmoothPanel* p : {cartoes1, cartoes2})
-        p->setGeometry(p->x(), yc, p->width(), hc);
-    gols->setGeometry(gols->x(), yg, gols->width(), std::max(px(34), fundo - yg));
+        p->setGeometry(p->x(), fundo - hc, p->width(), hc);
+
+    const int pe = pdetalhe->y() + pdetalhe->height();
+    const int hg = std::min(precisa(gols, 144), pe - grid1->y() - espaco - px(120));
+    gols->setGeometry(gols->x(), pe - hg, gols->width(), hg);
+    grid1->setGeometry(grid1->x(), grid1->y(), grid1->width(), pe - hg - espaco - grid1->y());
 }
 
 void TForm67::bt2Click() {

@@ -1008,7 +1008,7 @@ TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
             EXPECT_LE(p->y() + p->height(), r->pdetalhe->y() + r->pdetalhe->height());
         }
         EXPECT_LE(r->escalacao1->y() + r->escalacao1->height(), r->cartoes1->y());
-        EXPECT_LE(r->cartoes1->y() + r->cartoes1->height(), r->gols->y());
+        EXPECT_LE(r->grid1->y() + r->grid1->height(), r->gols->y());
     }
 }
 
@@ -1054,6 +1054,145 @@ TEST_F(TelasPartida, TheReportShowsEveryLineOfAMatchWithThreeSubstitutionsASide)
         EXPECT_EQ(r->grid1->GetHorzOverflow(), 0);
         r->closeForm();
         flushDeletes();
+    }
+    screen::setTestMetrics(1024, 768, 96);
+}
+
+namespace {
+
+// How far down a panel's markup paints: the panel drawn once more, as wide
+// as it and as tall as any text needs, with its lines and without them; the
+// row under the lowest pixel where the two differ.
+int fundodotexto(smooth::TVzSmoothPanel* p) {
+    const QSize alto(p->width(), 4 * p->window()->height());
+    auto desenha = [&](const std::string& markup) {
+        smooth::TVzSmoothPanel copia;
+        copia.Assign(*p);
+        copia.Caption().setHTMLText(markup);
+        copia.PictureContainer = p->PictureContainer;
+        copia.Images = p->Images;
+        copia.resize(alto);
+        QImage img(alto, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        copia.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        return img;
+    };
+    const QImage com = desenha(p->Caption().HTMLText()), sem = desenha("");
+    for (int y = alto.height() - 1; y >= 0; --y)
+        for (int x = 0; x < alto.width(); ++x)
+            if (com.pixel(x, y) != sem.pixel(x, y)) return y + 1;
+    return 0;
+}
+
+}  // namespace
+
+// The busiest match the report shows, on the smallest screen and larger
+// ones: both sides made their three substitutions (one for an injured
+// player), eight goals between them (a penalty, a free kick and an own goal
+// among them) and four cards a side, every player with a name as long as a
+// name goes. Each panel (both lineups, both card panels, the goals) paints
+// every one of its lines inside itself, the panels do not cover one another,
+// and no text of the screen runs out of its box.
+TEST_F(TelasPartida, TheReportShowsEveryLineOfTheBusiestMatch) {
+    ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
+    World& w = mundo();
+    ASSERT_GT(jogarodada(w), 0);
+    const int s = primeirapartida(resultadosdia(w, gruporelatorio(w).grupo));
+    ASSERT_GE(s, 0);
+    const sumula_ m = w.sumulas[size_t(s)];
+    const int times[2] = {m.time1, m.time2};
+
+    // Twenty letters, wide ones, for every player of both clubs.
+    static const char* const nomes[] = {"Wellington Magalhães", "Maxwell Wagner Moura",
+                                        "Wanderson Washington", "Máximo Wendell Muniz"};
+    int n = 0;
+    for (jogador_& j : w.jogadores)
+        if (j.time == m.time1 || j.time == m.time2) j.nome.setUtf8(nomes[n++ % 4]);
+
+    // Three substitutions a side, each on a slot of its own: a player who
+    // did not finish the match came off for one who did.
+    std::erase_if(w.atuacoesreservas, [&](const atuacaoreserva_& a) { return a.sumula == s; });
+    int finalistas[2][11] = {};
+    for (int lado = 0; lado < 2; ++lado) {
+        std::vector<int> emcampo, banco;
+        for (const atuacao_& a : w.atuacoes)
+            if (a.sumula == s && a.time == times[lado]) emcampo.push_back(a.jogador);
+        ASSERT_EQ(emcampo.size(), 11u);
+        std::copy(emcampo.begin(), emcampo.end(), finalistas[lado]);
+        for (size_t j = 1; j < w.jogadores.size() && banco.size() < 3; ++j)
+            if (w.jogadores[j].time == times[lado] &&
+                std::find(emcampo.begin(), emcampo.end(), int(j)) == emcampo.end())
+                banco.push_back(int(j));
+        ASSERT_EQ(banco.size(), 3u);
+        for (int k = 0; k < 3; ++k)
+            w.atuacoesreservas.push_back({banco[size_t(k)], emcampo[size_t(2 + 3 * k)], 60 + 50 * k,
+                                          6.5f, s, times[lado], 0, k == 0});
+    }
+
+    // The eight goals by the side that scored each, in the order they came
+    // ('1' the first club, '2' the second); four cards a side (a red and a
+    // second yellow among them).
+    const char* const casos[] = {"11111111", "22222222", "12121212", "11122211"};
+    const int tipos[] = {4, 15, 14, 8, 4, 4, 15, 4};
+    for (const char* gols : casos) {
+        std::erase_if(w.lances, [&](const lance_& l) { return l.jogo == s; });
+        for (int k = 0; k < 8; ++k) {
+            const int lado = gols[k] - '1';
+            w.lances.push_back(
+                {tipos[k], times[lado], finalistas[lado][k % 11], -1, 20 * k + 15, s});
+        }
+        for (int k = 0; k < 8; ++k)
+            w.lances.push_back(
+                {13, times[k % 2], finalistas[k % 2][k / 2 + 5], 1 + k % 3, 95 + 11 * k, s});
+        for (const auto& [largura, altura] :
+             {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}}) {
+            SCOPED_TRACE(testing::Message() << gols << " " << largura << "x" << altura);
+            screen::setTestMetrics(largura, altura, 96);
+            auto* r = new TForm67();
+            r->show();
+            ASSERT_EQ(r->sumulamostrada(), s);
+            smooth::TVzSmoothPanel* paineis[] = {r->escalacao1, r->escalacao2, r->cartoes1,
+                                                 r->cartoes2, r->gols};
+            // What the panels hold: three substitutions a side, the eight
+            // goals, four cards a side.
+            auto conta = [](smooth::TVzSmoothPanel* p, const char* o) {
+                return int(QString::fromStdString(p->Caption().HTMLText()).count(o));
+            };
+            EXPECT_EQ(conta(r->escalacao1, "i_sub"), 3);
+            EXPECT_EQ(conta(r->escalacao2, "i_sub"), 3);
+            EXPECT_EQ(conta(r->gols, "<P align"), 8);
+            EXPECT_EQ(conta(r->cartoes1, "<IMG"), 4);
+            EXPECT_EQ(conta(r->cartoes2, "<IMG"), 4);
+            // The lineups and the cards in the match's panel, the goals
+            // under the results.
+            const QRect detalhe = r->pdetalhe->geometry(), lista = r->grid1->geometry();
+            for (smooth::TVzSmoothPanel* p : paineis) {
+                const std::string nome = p->objectName().toStdString();
+                const smooth::TGDIPFill* f = p->Fill();
+                const int dentro = p->height() - f->BorderWidth() -
+                                   (f->ShadowColor() != clNone ? f->ShadowOffset() : 0);
+                EXPECT_TRUE(p->isVisible()) << nome;
+                EXPECT_LE(p->Caption().HTMLTop() + p->markupHeight(), dentro) << nome;
+                EXPECT_LE(fundodotexto(p), dentro) << nome;
+                if (p == r->gols) {
+                    EXPECT_GT(p->y(), lista.bottom());
+                    EXPECT_EQ(p->x(), lista.x());
+                    EXPECT_EQ(p->width(), lista.width());
+                    EXPECT_LE(p->geometry().bottom(), detalhe.bottom());
+                } else {
+                    EXPECT_TRUE(detalhe.contains(p->geometry())) << nome;
+                }
+                for (smooth::TVzSmoothPanel* q : paineis) {
+                    if (q == p) continue;
+                    EXPECT_FALSE(p->geometry().intersects(q->geometry()))
+                        << nome << " " << q->objectName().toStdString();
+                }
+            }
+            for (const QString& problema : testkit::layoutProblems(r))
+                ADD_FAILURE() << problema.toStdString();
+            r->closeForm();
+            flushDeletes();
+        }
     }
     screen::setTestMetrics(1024, 768, 96);
 }
