@@ -20,9 +20,12 @@ inline uint32_t chave(uint32_t v) { return v >> 8; }
 // the greater.
 inline void ordenapar(uint32_t* a, int x, int y) {
     const uint32_t u = a[x], v = a[y];
-    const bool troca = chave(u) > chave(v);
-    a[x] = troca ? v : u;
-    a[y] = troca ? u : v;
+    // All ones to swap, by arithmetic: a branch would guess wrong half the
+    // time.
+    const uint32_t troca = 0u - static_cast<uint32_t>(chave(u) > chave(v));
+    const uint32_t diferenca = (u ^ v) & troca;
+    a[x] = u ^ diferenca;
+    a[y] = v ^ diferenca;
 }
 
 // Bit k of `menores` / `maiores`: the key of a[k] is below / above the key
