@@ -366,29 +366,32 @@ std::vector<int32_t>& listapreparo(World& w) {
     return ix.apreparar;
 }
 
-// escalacaoia over the club's players listed in row order, with the day's
-// working lists.
-void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho);
-
-// Asks the processor to bring into its cache the rows of the players of a
-// club's list: the part of each row from the club to the suspensions, which
-// a lineup reads and writes. A club's rows lie scattered over the table;
-// fetched while the club before it is worked on, they are at hand when its
-// turn comes.
-[[gnu::always_inline]] inline void trazelenco(const World& w, std::span<const int> elenco) {
-    const char* const base = reinterpret_cast<const char*>(w.jogadores.data());
-    const size_t linhas = w.jogadores.size();
+// Asks the processor to bring into its cache a player's row: the part from
+// the club to the suspensions, which a lineup reads and writes. A club's
+// rows lie scattered over the table; fetched while the club before it is
+// worked on, they are at hand when its turn comes.
+[[gnu::always_inline]] inline void trazjogador(const World& w, int p) {
     constexpr size_t inicio = offsetof(jogador_, time);
     constexpr size_t fim = offsetof(jogador_, suspensoes) + sizeof(jogador_::suspensoes);
-    for (const int p : elenco) {
-        if (static_cast<size_t>(p) >= linhas) continue;
-        const char* const linha = base + static_cast<size_t>(p) * sizeof(jogador_);
-        __builtin_prefetch(linha + inicio, 1);
-        __builtin_prefetch(linha + inicio + 64, 1);
-        __builtin_prefetch(linha + inicio + 128, 1);
-        __builtin_prefetch(linha + fim - 1, 1);
-    }
+    if (static_cast<size_t>(p) >= w.jogadores.size()) return;
+    const char* const linha = reinterpret_cast<const char*>(w.jogadores.data()) +
+                              static_cast<size_t>(p) * sizeof(jogador_);
+    __builtin_prefetch(linha + inicio, 1);
+    __builtin_prefetch(linha + inicio + 64, 1);
+    __builtin_prefetch(linha + inicio + 128, 1);
+    __builtin_prefetch(linha + fim - 1, 1);
 }
+
+inline void trazelenco(const World& w, std::span<const int> elenco) {
+    for (const int p : elenco) trazjogador(w, p);
+}
+
+// escalacaoia over the club's players listed in row order, with the day's
+// working lists. The rows of `seguinte` (the next club's list) are fetched
+// one by one as the club's own are read, so that the fetches do not all wait
+// for the cache at once.
+void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho,
+                 std::span<const int> seguinte);
 
 }  // namespace
 
@@ -412,11 +415,16 @@ void escalacoesia(World& w) {
                    ? std::span<const int>(elencos[static_cast<size_t>(t)])
                    : std::span<const int>();
     };
+    if (!clubes.empty()) trazelenco(w, elencode(clubes[0]));
     for (size_t i = 0; i < clubes.size(); ++i) {
         const int t = clubes[i];
-        if (i + 1 < clubes.size()) trazelenco(w, elencode(clubes[i + 1]));
-        if (!w.timeValido(t) || w.times[t].humano) continue;
-        escalacaoia(w, t, elencode(t), rascunho);
+        const std::span<const int> seguinte =
+            i + 1 < clubes.size() ? elencode(clubes[i + 1]) : std::span<const int>();
+        if (!w.timeValido(t) || w.times[t].humano) {
+            trazelenco(w, seguinte);
+            continue;
+        }
+        escalacaoia(w, t, elencode(t), rascunho, seguinte);
         if (taticas) taticaia(w, t);
     }
     const int k = w.geral.tipo;
@@ -454,13 +462,17 @@ void escalacaoia(World& w, int time) { escalacaoia(w, time, elencoclube(w, time)
 
 void escalacaoia(World& w, int time, std::span<const int> elenco) {
     Rascunho r;
-    escalacaoia(w, time, elenco, r);
+    escalacaoia(w, time, elenco, r, {});
 }
 
 namespace {
 
-void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho) {
-    if (!w.timeValido(time)) return;
+void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho,
+                 std::span<const int> seguinte) {
+    if (!w.timeValido(time)) {
+        trazelenco(w, seguinte);
+        return;
+    }
     w.escalacoes.push_back(escalacao_{});
     const int linha = static_cast<int>(w.escalacoes.size()) - 1;
     w.times[time].escalacao = linha;
@@ -483,7 +495,10 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     jogador_* const jogadores = w.jogadores.data();
     int n = 0;
     uint32_t foradabanda = 0;  // some mark or energy outside 0 .. 255
-    for (const int p : elenco) {
+    const size_t tamanho = elenco.size();
+    for (size_t i = 0; i < tamanho; ++i) {
+        if (i < seguinte.size()) trazjogador(w, seguinte[i]);
+        const int p = elenco[i];
         jogador_& j = jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
             continue;
@@ -507,6 +522,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         foradabanda |= static_cast<uint32_t>(nota) | static_cast<uint32_t>(energia);
         ++n;
     }
+    if (tamanho < seguinte.size()) trazelenco(w, seguinte.subspan(tamanho));
     // A day of no known competition counts nobody.
     w.times[time].disponiveis = conta ? disponiveis : 0;
     std::copy_n(porposicao, 6, w.rodadaatual.disponiveisposicao);
