@@ -370,12 +370,12 @@ std::vector<int32_t>& listapreparo(World& w) {
 // the club to the suspensions, which a lineup reads and writes. A club's
 // rows lie scattered over the table; fetched while the club before it is
 // worked on, they are at hand when its turn comes.
-[[gnu::always_inline]] inline void trazjogador(const World& w, int p) {
+// `jogadores` and `linhas` are the table and its size.
+[[gnu::always_inline]] inline void trazjogador(const jogador_* jogadores, size_t linhas, int p) {
     constexpr size_t inicio = offsetof(jogador_, time);
     constexpr size_t fim = offsetof(jogador_, suspensoes) + sizeof(jogador_::suspensoes);
-    if (static_cast<size_t>(p) >= w.jogadores.size()) return;
-    const char* const linha = reinterpret_cast<const char*>(w.jogadores.data()) +
-                              static_cast<size_t>(p) * sizeof(jogador_);
+    if (static_cast<size_t>(p) >= linhas) return;
+    const char* const linha = reinterpret_cast<const char*>(jogadores + p);
     __builtin_prefetch(linha + inicio, 1);
     __builtin_prefetch(linha + inicio + 64, 1);
     __builtin_prefetch(linha + inicio + 128, 1);
@@ -383,7 +383,7 @@ std::vector<int32_t>& listapreparo(World& w) {
 }
 
 inline void trazelenco(const World& w, std::span<const int> elenco) {
-    for (const int p : elenco) trazjogador(w, p);
+    for (const int p : elenco) trazjogador(w.jogadores.data(), w.jogadores.size(), p);
 }
 
 // escalacaoia over the club's players listed in row order, with the day's
@@ -493,11 +493,12 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     candidato_* const lista = rascunho.candidatos.data();
     int32_t* const ordem = rascunho.ordem.data();
     jogador_* const jogadores = w.jogadores.data();
+    const size_t linhas = w.jogadores.size();
     int n = 0;
     uint32_t foradabanda = 0;  // some mark or energy outside 0 .. 255
     const size_t tamanho = elenco.size();
     for (size_t i = 0; i < tamanho; ++i) {
-        if (i < seguinte.size()) trazjogador(w, seguinte[i]);
+        if (i < seguinte.size()) trazjogador(jogadores, linhas, seguinte[i]);
         const int p = elenco[i];
         jogador_& j = jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
