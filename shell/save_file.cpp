@@ -137,9 +137,10 @@ struct Leitor {
     }
     bool int32(int32_t& v) { return bytes(&v, 4); }
     // `folga`: rows of room made before the rows are read, so that the
-    // table is not moved when it grows.
+    // table is not moved when it grows; none for a table the file holds no
+    // rows of when `vaziasemfolga` (its room is made later).
     template <class T>
-    void var(std::vector<T>& v, size_t folga = 0) {
+    void var(std::vector<T>& v, size_t folga = 0, bool vaziasemfolga = false) {
         int32_t n = 0;
         if (!int32(n)) return;
         if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta) {
@@ -147,6 +148,7 @@ struct Leitor {
             return;
         }
         v.clear();
+        if (n == 0 && vaziasemfolga) return;
         v.reserve(static_cast<size_t>(n) + folga);
         paginasgrandes(v.data(), v.capacity() * sizeof(T));
         // The rows come through a small block that stays in the cache and
@@ -169,14 +171,15 @@ struct Leitor {
     }
 };
 
-// The bytes of a save already in memory.
 // Room for a season's rows in the tables that grow as the game is played,
 // made as each table is read: a table only as large as its rows would be
 // moved to a larger block (and its pages touched again) several times in the
 // first season after a load. Only the rows written are ever touched: the
 // room costs address space, not memory. `jogos` is the season's matches,
 // about 16 a club row; the archives of the season's end grow by a row or
-// two a club.
+// two a club, the fixtures drawn as the season goes by less than one. The
+// match reports and their rows, when the file holds none (a season's start),
+// get their room once the whole file is read (`espacodatemporada`).
 size_t folgadatabela(std::string_view tabela, size_t jogos) {
     struct Linhas {
         std::string_view tabela;
@@ -186,15 +189,50 @@ size_t folgadatabela(std::string_view tabela, size_t jogos) {
         {"sumulas", 16},          {"resultados", 16},         {"lances", 192},
         {"atuacoes", 352},        {"estatgols", 16},          {"atuacoesreservas", 96},
         {"estatjogos", 48},       {"historicojogadores", 32}, {"colocacoes", 2},
-        {"historicotecnicos", 2}, {"trocastecnicos", 1},      {"historicotransferencias", 1}};
+        {"historicotecnicos", 2}, {"trocastecnicos", 1},      {"historicotransferencias", 1},
+        {"partidas", 1}};
     for (const Linhas& l : kLinhas)
         if (l.tabela == tabela) return l.por16jogos * jogos / 16;
     return 0;
 }
 
+// The tables the season's match days append the match reports to: the
+// reports (`sumulas`), the starters' and the substitutions' rows and the
+// events.
+bool daspartidasdatemporada(std::string_view tabela) {
+    return tabela == "sumulas" || tabela == "atuacoes" || tabela == "atuacoesreservas" ||
+           tabela == "lances";
+}
+
+// Room for the rows of the match reports, in those of their tables that the
+// file holds no rows of (at a season's start). These are the largest rows a
+// season writes, and every page they reach is fresh memory, so their rooms
+// are made one right after the other once the whole file is read, each a
+// little larger than the season fills: the rows written then lie side by
+// side on as few pages as they can, and what the season allocates next
+// starts right after them. A season plays its fixtures known at its start
+// and a few more drawn as it goes (at most 7 % more in every league format,
+// with and without the state championships); each match writes one report,
+// at most 22 starters' rows, fewer than 4 substitutions and 9 events. A
+// table that outgrows its room only moves to a larger block.
+void espacodatemporada(World& w) {
+    const size_t jogos = w.partidas.size() + w.partidas.size() / 8 + 64;
+    // A table the file holds rows of got its room as it was read.
+    auto reserva = [](auto& tabela, size_t linhas) {
+        if (!tabela.empty()) return;
+        tabela.reserve(linhas);
+        paginasgrandes(tabela.data(), tabela.capacity() * sizeof(tabela[0]));
+    };
+    reserva(w.sumulas, jogos);
+    reserva(w.atuacoes, 22 * jogos);
+    reserva(w.atuacoesreservas, 9 * jogos / 2);
+    reserva(w.lances, 10 * jogos);
+}
+
 // The youngsters who replace the veterans at the seasons' ends.
 constexpr size_t kFolgaJogadores = 4096;
 
+// The bytes of a save already in memory.
 struct Memoria {
     const uint8_t* p;
     bool le(void* destino, size_t n) {
@@ -316,12 +354,14 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     l.var(w.times);
     if (!l.ok || w.times.size() < 20 || w.jogadores.size() < 200) return false;
     const size_t jogos = std::min<size_t>(16 * w.times.size(), size_t{1} << 16);
-#define VZ_V(t) l.var(w.t, folgadatabela(#t, jogos));
+#define VZ_V(t) l.var(w.t, folgadatabela(#t, jogos), daspartidasdatemporada(#t));
 #define VZ_F(t, n) l.fixo(w.t, n);
     VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
 #undef VZ_V
 #undef VZ_F
-    return l.ok && valoresvalidos(w);
+    if (!l.ok || !valoresvalidos(w)) return false;
+    espacodatemporada(w);
+    return true;
 }
 
 }  // namespace
