@@ -145,11 +145,7 @@ void ordenachaves(uint32_t* valores, int n) {
     // The steps of ordenaregistros, each made without a branch per value:
     // the median of three by selections, the Hoare partition by bit sets of
     // the values below and above the pivot, a short range by ranks.
-    struct Faixa {
-        int lo, hi;
-    };
-    Faixa pilha[kMaxChaves];
-    int topo = 0;
+    FaixasPendentes<kMaxChaves> pendentes;
     int lo = 0, hi = n - 1;
     for (;;) {
         while (lo < hi) {
@@ -180,18 +176,9 @@ void ordenachaves(uint32_t* valores, int n) {
                 paraj |= uint64_t{1} << i;
             }
             const int c = lo + j;
-            if (c - lo <= hi - c) {
-                pilha[topo++] = {c + 1, hi};
-                hi = c;
-            } else {
-                pilha[topo++] = {lo, c};
-                lo = c + 1;
-            }
+            pendentes.divide(lo, hi, c);
         }
-        if (topo == 0) break;
-        --topo;
-        lo = pilha[topo].lo;
-        hi = pilha[topo].hi;
+        if (!pendentes.retoma(lo, hi)) break;
     }
     std::memcpy(valores, a, sizeof(uint32_t) * static_cast<size_t>(n));
 }

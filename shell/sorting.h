@@ -17,15 +17,43 @@
 
 namespace vz {
 
-template <typename T, typename Compara>
-void ordenaregistros(T* base, int inicio, int fim, Compara compara) {
-    if (base == nullptr || inicio >= fim) return;
+// The ranges still to sort by a quicksort: after a partition at c the
+// smaller side is sorted next and the larger waits, which bounds the depth
+// by log2 of the count.
+template <int N>
+class FaixasPendentes {
+public:
+    // Splits lo..hi at c: lo..hi becomes the smaller side, the larger waits.
+    void divide(int& lo, int& hi, int c) {
+        if (c - lo <= hi - c) {
+            pilha_[topo_++] = {c + 1, hi};
+            hi = c;
+        } else {
+            pilha_[topo_++] = {lo, c};
+            lo = c + 1;
+        }
+    }
+    // Takes the next waiting range into lo..hi; false when none waits.
+    bool retoma(int& lo, int& hi) {
+        if (topo_ == 0) return false;
+        --topo_;
+        lo = pilha_[topo_].lo;
+        hi = pilha_[topo_].hi;
+        return true;
+    }
+
+private:
     struct Faixa {
         int lo, hi;
     };
-    // Pushing only the larger part bounds the depth by log2 of the count.
-    Faixa pilha[64];
-    int topo = 0;
+    Faixa pilha_[N];
+    int topo_ = 0;
+};
+
+template <typename T, typename Compara>
+void ordenaregistros(T* base, int inicio, int fim, Compara compara) {
+    if (base == nullptr || inicio >= fim) return;
+    FaixasPendentes<64> pendentes;
     int lo = inicio, hi = fim;
     for (;;) {
         while (lo < hi) {
@@ -60,18 +88,9 @@ void ordenaregistros(T* base, int inicio, int fim, Compara compara) {
                 }
                 swap(base[i], base[j]);
             }
-            if (c - lo <= hi - c) {
-                pilha[topo++] = {c + 1, hi};
-                hi = c;
-            } else {
-                pilha[topo++] = {lo, c};
-                lo = c + 1;
-            }
+            pendentes.divide(lo, hi, c);
         }
-        if (topo == 0) return;
-        --topo;
-        lo = pilha[topo].lo;
-        hi = pilha[topo].hi;
+        if (!pendentes.retoma(lo, hi)) return;
     }
 }
 
