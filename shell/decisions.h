@@ -8,6 +8,7 @@
 // computer rule. That keeps the rules in the core (one place) and lets a
 // headless run draw exactly what the computer rule draws.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -247,8 +248,8 @@ public:
 // Decisions that pass every question on to others (the ones in place before
 // them, else the answers without display). A screen that asks some questions
 // itself while it lives derives from it, overrides those and puts itself in
-// w.decisoes until it closes. A question added to Decisions is forwarded here
-// too.
+// w.decisoes through a CamadaDecisoes until it closes. A question added to
+// Decisions is forwarded here too.
 class DecisoesEncadeadas : public Decisions {
 public:
     explicit DecisoesEncadeadas(Decisions* outras) : outras_(outras) {}
@@ -309,8 +310,35 @@ public:
     void marcaamistosos(World& w, int time) override { seguinte().marcaamistosos(w, time); }
 
 private:
+    friend class CamadaDecisoes;
     Decisions& seguinte();
     Decisions* outras_;
+};
+
+// The one owner of a screen's layer of answers: it puts the layer on top of
+// the answers in place (w.decisoes) and takes it off again, at the latest
+// when it is destroyed with its screen. Layers may come off in any order: a
+// screen closed after the one that opened over it (a round screen handing
+// the day to the next one) leaves the layers above its own passing on to the
+// one below it, so no freed layer is ever left in w.decisoes or in a chain.
+class CamadaDecisoes {
+public:
+    CamadaDecisoes() = default;
+    CamadaDecisoes(const CamadaDecisoes&) = delete;
+    CamadaDecisoes& operator=(const CamadaDecisoes&) = delete;
+    ~CamadaDecisoes() { remove(); }
+
+    // Puts `camada` on top of w.decisoes (a layer put on before comes off first).
+    void instala(World& w, std::unique_ptr<DecisoesEncadeadas> camada);
+    // Takes the layer off wherever it stands; it stays alive (a question may
+    // still be answered inside it) until the owner is destroyed or installs another.
+    void remove();
+    bool instalada() const { return mundo_ != nullptr; }
+    DecisoesEncadeadas* get() const { return camada_.get(); }
+
+private:
+    World* mundo_ = nullptr;  // where the layer is on; null when it is off
+    std::unique_ptr<DecisoesEncadeadas> camada_;
 };
 
 // The decisions in use: the screens' (w.decisoes), else the answers without

@@ -211,16 +211,11 @@ TForm46::TForm46(QWidget* owner) : Form(owner) {
     FormCreate();
 }
 
-TForm46::~TForm46() {
-    World& w = mundo();
-    if (w.decisoes == decisoes_.get()) w.decisoes = anteriores_;
-}
+TForm46::~TForm46() = default;
 
 void TForm46::FormCreate() {
     World& w = mundo();
-    anteriores_ = w.decisoes;
-    decisoes_ = std::make_unique<DecisoesPartida>(anteriores_, this);
-    w.decisoes = decisoes_.get();
+    decisoes_.instala(w, std::make_unique<DecisoesPartida>(nullptr, this));
     scaleToScreen();
     const PassoRodada p = criarodada(w, *this);
     atualiza(w);
@@ -559,9 +554,10 @@ void TForm46::trata(PassoRodada p) {
     switch (p) {
     case PassoRodada::relogio: break;
     case PassoRodada::novatela: {
-        // The next state with a human club is played on a new round screen.
+        // The next state with a human club is played on a new round screen:
+        // this one's questions end here, before that one puts on its own.
         fechando_ = true;
-        QPointer<TForm46> eu(this);
+        decisoes_.remove();
         closeForm();
         abretelarodada();
         break;
@@ -576,8 +572,7 @@ void TForm46::fecharodada() {
     fechando_ = true;
     ralt1->setEnabled(false);
     if (aofinal) aofinal(*this);
-    World& w = mundo();
-    if (w.decisoes == decisoes_.get()) w.decisoes = anteriores_;
+    decisoes_.remove();
     closeForm();
     abrerelatorio();
 }

@@ -20,6 +20,7 @@
 
 #include "platform/form.h"
 #include "round/round_view.h"
+#include "shell/decisions.h"
 
 namespace vz {
 
@@ -120,9 +121,8 @@ private:
     const QPixmap& icone(const lance_& l);
     void trata(PassoRodada p);
     void fecharodada();
-    std::unique_ptr<Decisions> decisoes_;
-    Decisions* anteriores_ = nullptr;
-    std::vector<int> chave_;  // what the panels were built for
+    CamadaDecisoes decisoes_;  // the match day's questions while the screen plays
+    std::vector<int> chave_;   // what the panels were built for
     std::map<int, QPixmap> escudos_;
     std::map<std::string, QPixmap> icones_;
     bool fechando_ = false;

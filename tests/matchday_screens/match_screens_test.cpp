@@ -1197,6 +1197,60 @@ TEST_F(TelasPartida, TheReportShowsEveryLineOfTheBusiestMatch) {
     screen::setTestMetrics(1024, 768, 96);
 }
 
+// A state day with human clubs in two states: the first state's round
+// screen hands the day over to a second one, and the first is freed. Once
+// the day is closed the answers in place before it are back, and a question
+// asked after the day (an unemployed human's job offers, a dismissal notice)
+// reaches them, not a freed screen's.
+TEST_F(TelasPartida, AStateDayHandedToASecondRoundScreenLeavesTheAnswersInPlaceBefore) {
+    World w;
+    vzrodada::criamundo(w, 18, 3);
+    for (int e = 0; e < 3; ++e) {
+        estadual_& s = w.estaduais[size_t(e)];
+        s.ativo = 1;
+        s.numgrupos = 1;
+        for (int k = 0; k < 6; ++k) s.grupos[0][size_t(k)] = 6 * e + k;
+        vzrodada::jogoshoje(w, 3, e,
+                            {{6 * e, 6 * e + 1}, {6 * e + 2, 6 * e + 3}, {6 * e + 4, 6 * e + 5}});
+    }
+    for (int t : {1, 7}) {
+        w.estaduais[size_t(t / 6)].comhumano = 1;
+        w.times[size_t(t)].humano = 1;
+        w.geral.humanos[++w.geral.numhumanos] = t;
+    }
+    w.geral.turnoestadual = 1;
+    w.geral.faseestadual = 5;
+    vzrodada::escalatodos(w);
+    mundo() = std::move(w);
+
+    struct Ouve : HeadlessDecisions {
+        int avisos = 0;
+        void demissao(World&, const AvisoDemissao&) override { ++avisos; }
+    } antes;
+    mundo().decisoes = &antes;
+    testkit::handleModals([](Form& f) {
+        f.closeForm();  // the live screens at half time
+        return true;
+    });
+    int telas = 0;
+    QPointer<TForm46> vista;
+    (new TForm46())->show();
+    for (int i = 0; i < 20000 && !aberta<TForm67>(); ++i) {
+        flushDeletes();
+        TForm46* r = aberta<TForm46>();
+        if (!r) break;
+        if (!vista || vista.data() != r) ++telas, vista = r;
+        if (r->ralt1->enabled()) testkit::fireTimer(*r->ralt1);
+    }
+    flushDeletes();
+    ASSERT_TRUE(aberta<TForm67>() != nullptr);
+    EXPECT_EQ(telas, 2);
+    EXPECT_EQ(mundo().decisoes, &antes);
+    if (mundo().decisoes == &antes) decisoes(mundo()).demissao(mundo(), AvisoDemissao{});
+    EXPECT_EQ(antes.avisos, 1);
+    mundo().decisoes = nullptr;
+}
+
 TEST_F(TelasPartida, TheReportsStateListShowsEachStateWithItsFlag) {
     World w;
     vzrodada::criamundo(w, 4, 3);
