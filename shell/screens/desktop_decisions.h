@@ -31,4 +31,9 @@ struct DialogosMesa {
 };
 DialogosMesa& dialogosmesa();
 
+// The desktop's answers: every question a human can be asked, by the dialogs
+// above. In w.decisoes from the program's first screen on (the screens'
+// installation puts them there); a new game and a load keep them.
+Decisions& decisoesmesa();
+
 }  // namespace vz

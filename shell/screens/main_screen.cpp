@@ -94,7 +94,14 @@ public:
         return HeadlessDecisions::propostas(w, p);
     }
 };
-DecisoesTela g_decisoes;
+}  // namespace
+
+Decisions& decisoesmesa() {
+    static DecisoesTela d;
+    return d;
+}
+
+namespace {
 
 // The toolbar's hot areas: hint area and press area (inclusive bounds; a
 // press area's y bounds of "10 < y < 64" are 11..63).
@@ -508,7 +515,6 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     // The creation's rules: the human on turn, his club refreshed, the
     // autosave; then the screen shows it.
     World& w = mundo();
-    w.decisoes = &g_decisoes;
     Label23->setHTMLText(QString::fromUtf8(kSite));
     const VezPrincipal v = criatelaprincipal(w);
     semhumano_ = v.rodada;

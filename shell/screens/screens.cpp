@@ -7,14 +7,17 @@
 #include "shell/screens/club_choice_20.h"
 #include "shell/screens/club_colours_dialog.h"
 #include "shell/screens/custom_championship_screen.h"
+#include "shell/screens/desktop_decisions.h"
 #include "shell/screens/list_colours_dialog.h"
 #include "shell/screens/load_screen.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/options_screen.h"
+#include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
 #include "shell/screens/setup_screen.h"
 #include "shell/screens/world_builder_window.h"
+#include "shell/world.h"
 
 namespace vz {
 
@@ -56,6 +59,8 @@ void instalatelas() {
     registerForm("TForm56", [](QWidget* o) { return new TForm56(o, novojogopadrao(2)); });
     registerForm("TForm64", [](QWidget* o) { return new TForm64(o); });
     registerForm("TForm86", [](QWidget* o) { return new TForm86(o); });
+    // The desktop answers the career's questions from the first screen on.
+    mundo().decisoes = &decisoesmesa();
 }
 
 }  // namespace vz

@@ -85,9 +85,12 @@ void TForm12::Timer1Timer() {
         mostramenu();
         return;
     }
-    // The new career replaces the one in play as a whole.
+    // The new career replaces the one in play as a whole; the answers to its
+    // questions stay the desktop's.
     World& w = mundo();
+    Decisions* respostas = w.decisoes;
     w = std::move(*novo_->w);
+    w.decisoes = respostas;
     novo_->w = std::make_unique<World>();
     instalaservicos(w);
     if (escolha) escolha->closeForm();

@@ -34,6 +34,7 @@
 #include "matchday/screens/round_screen.h"
 #include "matchday/screens/season_summary_screen.h"
 #include "matchday/screens/shootout_screens.h"
+#include "newgame/club_choice.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/services.h"
@@ -45,7 +46,9 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/screens.h"
 #include "shell/screens/som.h"
+#include "shell/screens/world_builder_window.h"
 #include "shell/start_tables.h"
 #include "tests/round/fixture.h"
 #include "tests/shell_screens/harness.h"
@@ -1248,6 +1251,31 @@ TEST_F(TelasPartida, AStateDayHandedToASecondRoundScreenLeavesTheAnswersInPlaceB
     EXPECT_EQ(mundo().decisoes, &antes);
     if (mundo().decisoes == &antes) decisoes(mundo()).demissao(mundo(), AvisoDemissao{});
     EXPECT_EQ(antes.avisos, 1);
+    mundo().decisoes = nullptr;
+}
+
+// A new game through the builder's window keeps the answers in place before
+// it (the desktop's, installed with the screens) for the new career from its
+// first screen on: a question on that screen or on the round screen after it
+// is asked of the human, not answered by the computer.
+TEST_F(TelasPartida, ANewGameKeepsTheDesktopsAnswersFromItsFirstScreenOn) {
+    NovoJogoPtr n = novojogopadrao(2);
+    iniciaescolha(*n->w, n->e);
+    ASSERT_EQ(escolhetime(*n->w, n->e, n->e.listas[1].at(0), "Técnico 1"),
+              ResultadoEscolha::construir);
+    HeadlessDecisions mesa;
+    mundo().decisoes = &mesa;
+    testkit::expectModal([](Form& f) {
+        if (auto* c = qobject_cast<TForm12*>(&f)) testkit::fireTimer(*c->Timer1);
+    });
+    (new TForm12(nullptr, n))->showModal();
+    flushDeletes();
+    ASSERT_TRUE(aberta<TForm13>() != nullptr || aberta<TForm46>() != nullptr);
+    Decisions* d = mundo().decisoes;
+    if (auto* camada = dynamic_cast<DecisoesEncadeadas*>(d)) d = camada->outras();
+    EXPECT_EQ(d, &mesa);
+    fechatudo();
+    flushDeletes();
     mundo().decisoes = nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "newgame/world_builder.h"
 #include "season/screens/season_screens.h"
 #include "shell/save_file.h"
+#include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screens.h"
@@ -37,7 +38,9 @@ void ScreenTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
     definepastasav(pastasav());
     definearquivoini(arquivoini());
+    // A fresh career in play, answered by the desktop as in the program.
     mundo() = World();
+    mundo().decisoes = &decisoesmesa();
 }
 
 void ScreenTest::TearDown() {
@@ -57,7 +60,10 @@ void ScreenTest::novacarreira(uint32_t semente) {
               ResultadoEscolha::construir);
     ResultadoMundo r = criamundo(*n->w, n->c, n->e, vz::arquivoini());
     ASSERT_TRUE(r.ok) << r.mensagem;
+    // As the builder's window does: the desktop's answers stay.
+    Decisions* respostas = mundo().decisoes;
     mundo() = std::move(*n->w);
+    mundo().decisoes = respostas;
 }
 
 TForm13* ScreenTest::abreprincipal() {
