@@ -703,13 +703,13 @@ bool TChunkzTXt::ReadFrom(TMemoryStream& stream, const std::string& tag, uint32_
             zs.avail_out = sizeof window;
             int r = inflate(&zs, Z_NO_FLUSH);
             out.append(reinterpret_cast<char*>(window), sizeof window - zs.avail_out);
+            if (out.size() > kTextoMaximo) break;  // a text bomb is no text
             if (r == Z_STREAM_END) {
                 FTextBody = out;
                 break;
             }
             // Errors, or a stream that ends before its end mark: no text.
             if (r != Z_OK || (zs.avail_in == 0 && zs.avail_out != 0)) break;
-            if (out.size() > (size_t(1) << 26)) break;  // a text bomb is no text
         }
         inflateEnd(&zs);
     }

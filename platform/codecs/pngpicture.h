@@ -229,8 +229,15 @@ public:
     static std::string ClassTag() { return "zTXt"; }
     std::string TypeTag() const override { return ClassTag(); }
     std::unique_ptr<TChunk> NewInstance(TPngPicture* owner) const override;
+    // A text that inflates past kTextoMaximo bytes is kept as no text.
     bool ReadFrom(TMemoryStream& stream, const std::string& tag, uint32_t size) override;
     bool WriteTo(TMemoryStream& stream) override;
+
+    // The longest text a zTXt chunk may inflate to. Nothing the game shows
+    // reads a picture's texts, so a few pages' worth is plenty, and a chunk
+    // stops inflating right past it: a picture of such chunks costs about
+    // its own bytes to read.
+    static constexpr size_t kTextoMaximo = size_t(1) << 16;
 };
 
 // Chunk class registry: the first registered class whose tag matches exactly.

@@ -276,6 +276,43 @@ TEST(PngRules, AncillaryChunksAndText) {
     EXPECT_EQ(again.FindChunk<TChunkzTXt>()->FTextBody, " ");
 }
 
+// A zTXt chunk inflates to at most TChunkzTXt::kTextoMaximo bytes of text:
+// one that would go further keeps no text and stops inflating there, so a
+// small picture made of text bombs (twenty chunks of 16 MiB of zeros each,
+// about 16 KiB apiece once deflated) reads like any small picture.
+TEST(PngRules, CompressedTextInflatesToABoundedSize) {
+    auto ztxt = [](size_t n) {
+        std::vector<uint8_t> body = {'k', 0, 0};
+        auto z = Deflate(std::vector<uint8_t>(n, 'z'));
+        body.insert(body.end(), z.begin(), z.end());
+        return Chunk("zTXt", body);
+    };
+    const size_t limite = TChunkzTXt::kTextoMaximo;
+    const size_t bomba = size_t{16} << 20;
+    const std::vector<uint8_t> umabomba = ztxt(bomba);
+    for (size_t n : {limite - 1, limite, limite + 1, bomba}) {
+        auto b = Png({Ihdr(1, 1, 8, 0), n == bomba ? umabomba : ztxt(n), GreyIdat(1, 1, 1),
+                      Chunk("IEND", {})});
+        TPngPicture pic;
+        TMemoryStream s(b);
+        pic.LoadFromStream(s);
+        EXPECT_EQ(pic.FindChunk<TChunkzTXt>()->FTextBody.size(), n <= limite ? n : 0) << n;
+    }
+    std::vector<uint8_t> bombas = Png({Ihdr(1, 1, 8, 0)});
+    for (int k = 0; k < 20; ++k) bombas.insert(bombas.end(), umabomba.begin(), umabomba.end());
+    for (auto c : {GreyIdat(1, 1, 1), Chunk("IEND", {})})
+        bombas.insert(bombas.end(), c.begin(), c.end());
+    TPngPicture pic;
+    TMemoryStream s(bombas);
+    pic.LoadFromStream(s);
+    size_t textos = 0, bytes = 0;
+    for (auto& c : pic.FChunks)
+        if (auto* z = dynamic_cast<TChunkzTXt*>(c.get())) ++textos, bytes += z->FTextBody.size();
+    EXPECT_EQ(textos, 20u);
+    EXPECT_EQ(bytes, 0u);
+    EXPECT_EQ(pic.ToRGBA().rgba, (std::vector<uint8_t>{1, 1, 1, 255}));
+}
+
 TEST(PngRules, InterlacedOneByOneAndTwoBitSamples) {
     EXPECT_EQ(DecodePng(Fixture("ct6_d8_i_1x1")).frames[0].image.width, 1u);
     // Grey depth 2: sample 3 shows white.
