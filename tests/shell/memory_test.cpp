@@ -11,6 +11,17 @@
 #include <malloc.h>
 #endif
 
+// AddressSanitizer puts an allocator of its own in place of the GNU one: the
+// room is still asked for, but no heap top is kept where it could be seen,
+// and mallinfo2() reads zero there.
+#if defined(__SANITIZE_ADDRESS__)
+#define VZ_ALOCADOR_DO_SANITIZADOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VZ_ALOCADOR_DO_SANITIZADOR 1
+#endif
+#endif
+
 using namespace vz;
 
 TEST(Memoria, TheRoomIsMadeOnceAndFreedMemoryStays) {
@@ -26,6 +37,9 @@ TEST(Memoria, TheRoomIsMadeOnceAndFreedMemoryStays) {
     EXPECT_EQ(memoriapreparada(), feita);
     preparamemoria(feita + 50 * kMiB);
     EXPECT_GE(memoriapreparada(), feita + 50 * kMiB);
+#ifdef VZ_ALOCADOR_DO_SANITIZADOR
+    GTEST_SKIP() << "the heap's top cannot be seen under AddressSanitizer's allocator";
+#endif
     // The room is free memory at the heap's top, and a large block taken
     // and freed there goes back to it, not to the system.
     EXPECT_GE(mallinfo2().keepcost, 60 * kMiB);
