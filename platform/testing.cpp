@@ -9,6 +9,7 @@
 #include "platform/codec_pictures.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/themes.h"
 
 namespace vz::testkit {
 namespace {
@@ -46,6 +47,9 @@ void reset() {
     g_ticks = 0;
     g_day = kStartDay;
     for (Timer* t : g_timers) t->due = t->interval();
+    // Visual styles in use, as at the program's start.
+    themes::setActive(true);
+    themes::setProbeForTest({});
 }
 
 void expectModal(std::function<void(Form&)> script) { g_modals.push_back(std::move(script)); }

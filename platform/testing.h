@@ -28,7 +28,7 @@ namespace testkit {
 void setActive(bool on);
 bool active();
 // Forgets scripts, records and timers' schedule; the clock goes back to its
-// fixed start.
+// fixed start; visual styles are in use again.
 void reset();
 
 // Modal dialogs: each one shown runs the next script (which acts on the form:

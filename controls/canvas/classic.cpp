@@ -2,6 +2,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <stdexcept>
+
+#include "platform/handler.h"
+#include "platform/themes.h"
 
 namespace vz {
 
@@ -13,9 +17,23 @@ constexpr TColor kScheme2[22] = {0,        0xCE9266, 0xCF9365, 0xFFEFE3, 0xF0D9C
                                  0x69BDFF, 0x3C8CFB, 0xFFEFE3, 0xFFD6B6};
 }  // namespace
 
-bool ThemesAvailable() { return false; }
+bool ThemesAvailable() {
+    try {
+        return themes::appThemed() && themes::themeActive();
+    } catch (...) {
+        throw std::runtime_error("Error in Themes");
+    }
+}
 
-bool DrawThemedPart(Canvas&, const TRect&, const char*, int, int) { return false; }
+bool ThemesInUse() {
+    bool on = false;
+    guardHandler([&] { on = ThemesAvailable(); }, true);
+    return on;
+}
+
+bool DrawThemedPart(Canvas& c, const TRect& r, const char* themeClass, int part, int state) {
+    return themes::drawPart(c.painter(), qrect(r), themeClass, part, state);
+}
 
 TColor SchemeColor(int colour, int scheme) {
     scheme %= 128;

@@ -1,17 +1,23 @@
-// The look of the controls with visual styles switched off, the only look on
-// this platform: the desktop's classic 3-D edges, frame-control buttons (the
-// scroll arrows, the combo button), the checker-pattern scroll track, and the
-// visual-styles questions answered "no" so every themed path falls back here.
-// Also the small colour-scheme table of the grid's Office 2007 header style.
+// The look of the controls with visual styles switched off: the desktop's
+// classic 3-D edges, frame-control buttons (the scroll arrows, the combo
+// button), the checker-pattern scroll track. Also the controls' binding to
+// the visual styles (platform/themes.h: the two questions and the themed
+// parts) and the small colour-scheme table of the grid's Office 2007 header
+// style.
 #pragma once
 #include "controls/canvas/draw.h"
 
 namespace vz {
 
-// Visual styles: never available on this platform, and asking never fails.
+// Visual styles are in use: the application is themed and its theme is
+// active. A failure of the desktop while asking raises "Error in Themes".
 bool ThemesAvailable();
-// Would draw a themed part; here draws nothing and answers false, so the
-// caller draws its classic look.
+// ThemesAvailable for a control about to paint: an error is shown in the
+// game's message box (once the paint is over) and the classic look is used.
+bool ThemesInUse();
+// Draws theme part `part` in `state` of `themeClass` over r; false when
+// nothing was drawn (no style, or a part the desktop's look does not have),
+// so the caller draws its classic look.
 bool DrawThemedPart(Canvas& c, const TRect& r, const char* themeClass, int part, int state);
 
 // Entry `colour` (0..21, taken modulo 128) of a colour scheme; scheme 0 means

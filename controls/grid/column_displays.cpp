@@ -201,7 +201,7 @@ void TTreeColumnDisplay::Paint() {
     }
     if (ChildCount > 0 && c->ShowButtons) {
         TRect b = ButtonRect();
-        if (!(ThemesAvailable() && DrawThemedPart(cv, b, "treeview", 2, Expanded ? 2 : 1))) {
+        if (!(ThemesInUse() && DrawThemedPart(cv, b, "treeview", 2, Expanded ? 2 : 1))) {
             bool lit = FocusedCell && c->HighlightButton;
             TColor frame = lit ? clHighlightText : clGrayText,
                    stroke = lit ? clHighlightText : clBlack;

@@ -34,7 +34,19 @@ void TGxCustomGridControl::Paint(Canvas& c, const TRect& clip) {
         VertScrollRect = {0, body.top, cw, body.bottom};
         DrawReport(c);
         const int colsRight = IndicatorWidth() + Columns().VisibleWidth() - HorzPos();
-        if (colsRight < cw) FillRect(c, {colsRight, 0, cw, ch}, Color());
+        if (colsRight < cw) {
+            // With visual styles the header strip right of the columns is the
+            // header's own rest; the area below it takes the grid's colour.
+            int top = 0;
+            if ((Options() & goHeader) && HeaderStyle() == hsAuto && ThemesInUse()) {
+                TStyleDisplay& s = CurrentDisplay();
+                s.canvas = &c;
+                s.Themed = EnableVisualStyles();
+                s.DrawHeaderRest({colsRight, 0, cw, HeaderSize()});
+                top = HeaderSize();
+            }
+            FillRect(c, {colsRight, top, cw, ch}, Color());
+        }
     } else {
         HorzScrollRect = {0, 0, cw, ch};
         VertScrollRect = {0, body.top, cw, ch};
@@ -58,6 +70,18 @@ void TGxCustomGridControl::PaintBorder(Canvas& c) {
         FrameRect(c, {0, 0, width(), height()}, Office2007BorderColor());
         FrameRect(c, {1, 1, width() - 1, height() - 1}, Color());
         return;
+    }
+    // With visual styles the frame is the list view's, drawn around the
+    // client part.
+    if (EnableVisualStyles() && ThemesInUse()) {
+        const int b = BorderWidth();
+        c.painter().save();
+        QRegion frame(0, 0, width(), height());
+        frame -= QRegion(b, b, width() - 2 * b, height() - 2 * b);
+        c.painter().setClipRegion(frame);
+        const bool drawn = DrawThemedPart(c, {0, 0, width(), height()}, "listview", 1, 0);
+        c.painter().restore();
+        if (drawn) return;
     }
     TGxScrollControl::PaintBorder(c);
 }
@@ -327,7 +351,7 @@ void TGxCustomGridControl::DrawIndicatorCell(Canvas& c, int row, bool current, b
 void TGxCustomGridControl::DrawColumnParts(Canvas& c) {
     TStyleDisplay& s = CurrentDisplay();
     s.canvas = &c;
-    s.Themed = EnableVisualStyles() && ThemesAvailable();
+    s.Themed = EnableVisualStyles() && ThemesInUse();
     s.RightToLeft = layoutDirection() == Qt::RightToLeft;
     const int H = HorzPos();
     const int cw = ClientWidth();
@@ -380,7 +404,7 @@ void TGxCustomGridControl::DrawSlidesHeader(Canvas& c) {
     if (!(Options() & goHeader)) return;
     TStyleDisplay& s = CurrentDisplay();
     s.canvas = &c;
-    s.Themed = EnableVisualStyles() && ThemesAvailable();
+    s.Themed = EnableVisualStyles() && ThemesInUse();
     int x = 0;
     for (int p = 0; p < Columns().ColumnCount(); ++p) {
         TGxCustomColumn* col = Columns().ColumnAtPosition(p);
@@ -389,7 +413,10 @@ void TGxCustomGridControl::DrawSlidesHeader(Canvas& c) {
         s.DrawHeader(col, {x, 0, x + col->Width(), HeaderSize()});
         x += col->Width();
     }
-    FillRect(c, {x, 0, ClientWidth(), HeaderSize()}, Color());
+    if (s.Themed && HeaderStyle() == hsAuto)
+        s.DrawHeaderRest({x, 0, ClientWidth(), HeaderSize()});
+    else
+        FillRect(c, {x, 0, ClientWidth(), HeaderSize()}, Color());
     if (Options() & goIndicator) s.DrawCornerCell({0, 0, kIndicatorWidth, HeaderSize()}, 0);
 }
 

@@ -2,9 +2,8 @@
 // column headers (background, glyph, caption, sort arrow, pressed look),
 // footer cells, input-line cells, the bands and corner cells and the
 // indicator column with its current-row arrow. The grid owns one display of
-// each of the six classes and uses the one its HeaderStyle selects. Visual
-// styles are never available on this platform, so the themed paths are the
-// classic ones.
+// each of the six classes and uses the one its HeaderStyle selects. With
+// visual styles in use the default display draws the desktop's header items.
 #pragma once
 #include "controls/canvas/rect.h"
 #include "platform/canvas.h"

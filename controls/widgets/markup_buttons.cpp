@@ -20,9 +20,10 @@ constexpr int kDefaultWidth = 98, kDefaultHeight = 20;
 constexpr int kTextTop = 4;
 constexpr int kBoxTop = 4;  // the classic box's top for tlTop
 constexpr int kClassicBox = 13;
-constexpr int kStateStrip = 20;    // a state change repaints this strip
-constexpr int kXPPart = 16;        // the themed parts' area
-constexpr TColor kKey = 0xFF00FF;  // magenta: transparent in the pictures
+constexpr int kStateStrip = 20;                      // a state change repaints this strip
+constexpr int kXPPart = 16;                          // the themed parts' area
+constexpr int kThemedCheck = 14, kThemedRadio = 13;  // the desktop's indicators
+constexpr TColor kKey = 0xFF00FF;                    // magenta: transparent in the pictures
 
 // ---- the indicator pictures -----------------------------------------------
 
@@ -105,12 +106,20 @@ const Bitmap& indicatorBitmap(const QString& name) {
     return it->second;
 }
 
+namespace {
+TButtonType effectiveType(const MarkupButtonLook& l) {
+    if (l.type != btTheme) return l.type;
+    return l.themed ? btWinXP : btClassic;
+}
+}  // namespace
+
 QRect markupButtonTextRect(const MarkupButtonLook& l) {
+    const TButtonType type = effectiveType(l);
     int offset;
     if (l.radio)
-        offset = (l.type == btTavron ? 12 : 13) + 5;
+        offset = (type == btTavron ? 12 : 13) + 5;
     else
-        offset = (l.type == btQuillet || l.type == btWinXP ? 10 : 5) + 12;
+        offset = (type == btQuillet || (type == btWinXP && !l.themed) ? 10 : 5) + 12;
     QRect r(0, kTextTop, l.width, l.height - kTextTop);
     if (l.alignment == taRightJustify)
         r.setRight(l.width - 1 - offset);
@@ -122,13 +131,22 @@ QRect markupButtonTextRect(const MarkupButtonLook& l) {
 QSize DrawMarkupButton(Canvas& c, const MarkupButtonLook& l) {
     const int R = l.width, Bt = l.height, centre = l.height / 2;
     const bool right = l.alignment == taRightJustify;
-    // Visual styles are never active here: the themed style is the classic
-    // box, and the XP style draws its pictures.
-    TButtonType type = l.type == btTheme ? btClassic : l.type;
+    const TButtonType type = effectiveType(l);
     const bool checked = l.state == cbChecked;
     const bool inactive = l.state == cbGrayed || !l.enabled;
     const TColor markColour = l.enabled ? l.checkColor : clGray;
-    if (type == btClassic || type == btFlat) {
+    // The desktop's indicator: normal, hot, pressed, disabled within the
+    // unchecked, checked and (check box) grayed groups.
+    const int group = checked ? 1 : l.state == cbGrayed && !l.radio ? 2 : 0;
+    const int inGroup = !l.enabled ? 4 : l.down ? 3 : l.hot ? 2 : 1;
+    const int side = l.radio ? kThemedRadio : kThemedCheck;
+    const int tx = right ? R - side - 1 : 0;
+    const int ty = placeY(l.vertAlign, kBoxTop, centre - 6, Bt - 14);
+    if (type == btWinXP && l.themed &&
+        DrawThemedPart(c, {tx, ty, tx + side, ty + side}, "button", l.radio ? 2 : 3,
+                       group * 4 + inGroup)) {
+        // drawn by the desktop's look
+    } else if (type == btClassic || type == btFlat) {
         const int x = right ? R - kClassicBox : 0;
         const int y = placeY(l.vertAlign, kBoxTop, centre - 6, Bt - 17);
         if (l.radio)
@@ -281,6 +299,7 @@ MarkupButtonLook TMarkupButtonBase::look() const {
     l.width = width();
     l.height = height();
     l.type = buttonType_;
+    if (buttonType_ == btWinXP || buttonType_ == btTheme) l.themed = ThemesInUse();
     l.alignment = alignment_;
     l.vertAlign = vertAlign_;
     l.state = indicatorState();

@@ -40,6 +40,9 @@ struct MarkupButtonLook {
     TTextLayout vertAlign = tlTop;
     TCheckBoxState state = cbUnchecked;
     bool down = false, hot = false, focused = false, enabled = true;
+    // Visual styles in use: btWinXP draws the desktop's indicator, btTheme
+    // becomes btWinXP (else btClassic).
+    bool themed = false;
     QString caption;
     CanvasFont font;
     TColor urlColor = clBlue, shadowColor = clGray, checkColor = clBlack;

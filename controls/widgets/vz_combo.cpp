@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProxyStyle>
@@ -22,8 +23,10 @@ constexpr int kMinButton = 14, kMaxButton = 32;
 constexpr int kTextMargin = 3;
 // The frame of a disabled combo when the newer common controls draw it.
 constexpr TColor kDisabledFrame = 0xB99D7F;  // red 127, green 157, blue 185
-// The program's common controls are the classic ones: no visual styles.
-constexpr bool kCommonControls6 = false;
+// The platform's controls draw themed parts (the newer common controls).
+constexpr bool kCommonControls6 = true;
+// The drop-down button's themed states.
+constexpr int kCbxsNormal = 1, kCbxsHot = 2, kCbxsPressed = 3, kCbxsDisabled = 4;
 
 // The list drops down under the box with DropDownCount rows and a scroll
 // bar, as the desktop's combo box does. The platform style's own popup (the
@@ -46,7 +49,7 @@ QStyle* estiloLista() {
 
 bool comboPaintsFlat(const ComboLook& l) {
     return l.flat || (l.focusBorderColor != clNone && l.focused) ||
-           (!l.enabled && kCommonControls6 && ThemesAvailable() && !l.disabledBorder);
+           (!l.enabled && kCommonControls6 && l.themed && !l.disabledBorder);
 }
 
 void DrawComboBorders(Canvas& c, const ComboLook& l) {
@@ -84,7 +87,8 @@ void DrawComboBorders(Canvas& c, const ComboLook& l) {
         if (l.flat && l.flatLineColor != clNone)
             DrawLine(c, r.left - 2, H - 1, r.right - bw - 1, H - 1, l.flatLineColor);
     }
-    if (l.style == csSimple) return;
+    // With visual styles the button is the desktop's, without a classic edge.
+    if (l.style == csSimple || l.themed) return;
     // The classic edge of the button: raised while hot or focused, else a
     // ring in the face colour; the arrow inside is kept.
     TRect e{W - bw - 2, 0, W, H};
@@ -105,9 +109,14 @@ void DrawComboBorders(Canvas& c, const ComboLook& l) {
 void DrawVzCombo(Canvas& c, const ComboLook& l) {
     const int W = l.width, H = l.height, bw = l.buttonWidth;
     FillRect(c, {0, 0, W, H}, l.color);
-    if (l.style != csSimple) {
+    const TRect button = inflated(TRect{W - bw + 2, 0, W, H}, -1, -1);
+    const int state = !l.enabled                                  ? kCbxsDisabled
+                      : l.mouseDown && l.dropped                  ? kCbxsPressed
+                      : !l.mouseDown && l.buttonHot && !l.dropped ? kCbxsHot
+                                                                  : kCbxsNormal;
+    if (l.style != csSimple && !(l.themed && DrawThemedPart(c, button, "combobox", 1, state))) {
         // The drop-down button: a flat classic button with the combo arrow.
-        TRect b = inflated(TRect{W - bw + 2, 0, W, H}, -1, -1);
+        TRect b = button;
         FillRect(c, b, clBtnFace);
         if (l.enabled) FrameRect(c, b, clBtnShadow);
         const bool disabled = !l.enabled;
@@ -352,6 +361,8 @@ ComboLook TVzComboBox::look() const {
     l.parentColor = parentColor();
     l.flatLineColor = flatLineColor_;
     l.focusBorderColor = FocusBorderColor;
+    l.themed = kCommonControls6 && ThemesInUse();
+    l.mouseDown = QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton);
     // With no item chosen the box shows its own text (the placeholder).
     l.text = currentIndex() < 0 ? placeholderText() : currentText();
     l.font.font = font();

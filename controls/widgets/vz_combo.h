@@ -43,6 +43,9 @@ struct ComboLook {
     bool flat = true, enabled = true, focused = false, hot = false, buttonHot = false,
          dropped = false;
     bool focusBorder = false, etched = false, disabledBorder = true;
+    // Visual styles in use (the button is the desktop's), and a mouse button
+    // held down.
+    bool themed = false, mouseDown = false;
     TColor color = clWindow, parentColor = clBtnFace;
     TColor flatLineColor = clBlack, focusBorderColor = clNone;
     QString text;

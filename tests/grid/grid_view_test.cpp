@@ -1,13 +1,20 @@
 // The grid's geometry, scroll bars and painting: areas and row extents, the
 // bars' arithmetic (and where a page stops), automatic widths, and pixels of
 // a few renders whose places do not depend on the fonts.
+#include <QFrame>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
+#include <functional>
 
 #include "controls/canvas/blend.h"
+#include "controls/canvas/classic.h"
 #include "controls/grid/column_displays.h"
 #include "controls/grid/shared_common.h"
 #include "grid_fixture.h"
+#include "platform/testing.h"
+#include "platform/themes.h"
 
 using namespace vz;
 
@@ -15,6 +22,36 @@ namespace {
 TColor px(const QImage& img, int x, int y) {
     QRgb c = img.pixel(x, y);
     return rgb(qRed(c), qGreen(c), qBlue(c));
+}
+
+// The desktop's look of one part, drawn by the style straight into a picture
+// of r's size: what a themed grid must show at r.
+QImage styled(const QRect& r, const std::function<void(QStyle*, QPainter&, const QRect&)>& draw) {
+    QImage img(r.size(), QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    QPainter p(&img);
+    draw(QApplication::style(), p, QRect(QPoint(0, 0), r.size()));
+    return img;
+}
+QImage header(const QRect& r, QStyle::State state, bool rest = false) {
+    return styled(r, [&](QStyle* st, QPainter& p, const QRect& box) {
+        QStyleOptionHeader o;
+        o.rect = box;
+        o.state = QStyle::State_Enabled | QStyle::State_Horizontal | state;
+        o.palette = QApplication::palette();
+        o.orientation = Qt::Horizontal;
+        o.section = 1;
+        o.position = QStyleOptionHeader::Middle;
+        st->drawControl(rest ? QStyle::CE_HeaderEmptyArea : QStyle::CE_HeaderSection, &o, &p);
+    });
+}
+// The pixels of `part` (in the grid's picture at r) equal the reference's
+// over the columns [from, to) of r.
+bool sameColumns(const QImage& grid, const QRect& r, const QImage& ref, int from, int to) {
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = from; x < to; ++x)
+            if (grid.pixel(r.left() + x, r.top() + y) != ref.pixel(x, y)) return false;
+    return true;
 }
 }  // namespace
 
@@ -317,6 +354,7 @@ TEST_F(GridTest, SelectionColours) {
 }
 
 TEST_F(GridTest, SortArrowAndHeaderSeparatorsSitWhereTheRulesSay) {
+    themes::setActive(false);  // the classic header
     TGxGrid& g = make(2);
     g.SetGridFont(CanvasFont{makeFont("Tahoma", 8), clWindowText});
     TGxCustomColumn* nome = g.ColumnByName("nome");
@@ -344,6 +382,7 @@ TEST_F(GridTest, SortArrowAndHeaderSeparatorsSitWhereTheRulesSay) {
 }
 
 TEST_F(GridTest, TreeButtonsAndIndent) {
+    themes::setActive(false);  // the drawn button
     TGxGrid& g = make(0);
     auto* tree = g.Columns().Add<TGxTreeColumn>("arvore");
     tree->SetPosition(0);
@@ -423,4 +462,117 @@ TEST(SharedCommon, TheGridsHelpersAreTheCanvasOnes) {
     EXPECT_EQ(TMaskProvider::BlendColors(clWhite, clBlack, 50), rgb(49, 49, 49));
     EXPECT_EQ(TCalcProvider::AlignBox(16, 16, 2, 2, {0, 0, 25, 30}, 2), (TPoint{4, 7}));
     EXPECT_DOUBLE_EQ(TCalcProvider::Percent(200, 50), 25);
+}
+
+// With visual styles in use the default header draws the desktop's header
+// items: normal, hot under the pointer, pressed while the button is down; the
+// strip right of the last column is the header's rest. The area under the
+// caption's text is left out of the comparison.
+TEST_F(GridTest, ThemedHeaderItemsInTheirThreeStatesAndTheRest) {
+    TGxGrid& g = make(3);
+    g.ColumnByName("nome")->SetWidth(90);
+    g.ColumnByName("forca")->SetWidth(60);
+    g.show();
+    const TRect h1 = g.ColumnByName("nome")->GetPartRect(1);
+    const TRect h2 = g.ColumnByName("forca")->GetPartRect(1);
+    const QRect first = qrect(h1), second = qrect(h2);
+    const QRect rest(second.right() + 1, 0, g.ClientWidth() - second.right() - 1, second.height());
+    auto check = [&](const char* what, QStyle::State s1) {
+        const QImage img = g.Render();
+        EXPECT_TRUE(sameColumns(img, first, header(first, s1), 50, first.width())) << what;
+        EXPECT_TRUE(
+            sameColumns(img, second, header(second, QStyle::State_Raised), 30, second.width()))
+            << what;
+        EXPECT_TRUE(sameColumns(img, rest, header(rest, {}, true), 0, rest.width())) << what;
+    };
+    check("normal", QStyle::State_Raised);
+    testkit::moveTo(&g, QPoint(first.center().x(), first.center().y()));
+    ASSERT_EQ(g.HotColumn, g.ColumnByName("nome"));
+    check("hot", QStyle::State_Raised | QStyle::State_MouseOver);
+    testkit::press(&g, QPoint(first.center().x(), first.center().y()));
+    check("pressed", QStyle::State_Sunken);
+    testkit::release(&g, QPoint(first.center().x(), first.center().y()));
+    // Styles off (or the grid's own switch off): the classic raised header in
+    // the column's colour.
+    for (int off = 0; off < 2; ++off) {
+        themes::setActive(off == 1);
+        g.SetEnableVisualStyles(off == 0);
+        const QImage img = g.Render();
+        EXPECT_EQ(px(img, h1.left, h1.top), colorToRGB(clBtnHighlight)) << off;
+        EXPECT_EQ(px(img, h1.right - 1, h1.bottom - 1), colorToRGB(clBtnShadow)) << off;
+        EXPECT_EQ(px(img, rest.left() + 5, 5), colorToRGB(g.Color())) << off;
+    }
+}
+
+// The tree's expand button is the desktop's branch glyph, closed or opened;
+// the grid's border is the desktop's list-view frame.
+TEST_F(GridTest, ThemedTreeGlyphAndListFrame) {
+    TGxGrid& g = make(0);
+    auto* tree = g.Columns().Add<TGxTreeColumn>("arvore");
+    tree->SetPosition(0);
+    tree->SetWidth(120);
+    g.AddRow(1);
+    g.AddChildRow(0, true);
+    g.AddRow(1);
+    g.AddChildRow(2, true);
+    g.SetRowExpanded(2, false);
+    g.SetBorderStyle(bsSingle);
+    for (int row : {0, 2}) {
+        const QImage img = g.Render();
+        const int b = g.BorderWidth();
+        auto& d = static_cast<TTreeColumnDisplay&>(tree->Display());
+        TRect cell = g.GetCellRect(tree->GetIndex(), row);
+        d.Level = 0;
+        d.Rect = cell;
+        const QRect button = qrect(d.ButtonRect()).translated(b, b);
+        const bool open = row == 0;
+        const QImage glyph = styled(button, [&](QStyle* st, QPainter& p, const QRect& box) {
+            // The glyph over the cell's own background.
+            p.fillRect(box, toQColor(clWindow));
+            QStyleOption o;
+            o.rect = box;
+            o.palette = QApplication::palette();
+            o.state = QStyle::State_Enabled | QStyle::State_Children;
+            if (open) o.state |= QStyle::State_Open;
+            st->drawPrimitive(QStyle::PE_IndicatorBranch, &o, &p);
+        });
+        EXPECT_TRUE(sameColumns(img, button, glyph, 0, button.width())) << row;
+    }
+    // The frame: the style's list frame around the client part.
+    const QImage img = g.Render();
+    const QImage frame =
+        styled(QRect(0, 0, g.width(), g.height()), [&](QStyle* st, QPainter& p, const QRect& box) {
+            QStyleOptionFrame o;
+            o.rect = box;
+            o.palette = QApplication::palette();
+            o.state = QStyle::State_Enabled | QStyle::State_Sunken;
+            o.lineWidth = st->pixelMetric(QStyle::PM_DefaultFrameWidth, &o);
+            o.frameShape = QFrame::StyledPanel;
+            st->drawPrimitive(QStyle::PE_Frame, &o, &p);
+        });
+    for (int x = 0; x < g.width(); ++x) {
+        ASSERT_EQ(img.pixel(x, 0), frame.pixel(x, 0)) << x;
+        ASSERT_EQ(img.pixel(x, g.height() - 1), frame.pixel(x, g.height() - 1)) << x;
+    }
+}
+
+// A desktop that fails while asked about its styles: the error "Error in
+// Themes" reaches the caller; a grid painting then shows it in the game's
+// message box and draws its classic header.
+TEST_F(GridTest, ErrorInThemesFallsBackToTheClassicLook) {
+    EXPECT_TRUE(ThemesAvailable());
+    themes::setProbeForTest([] { throw std::runtime_error("desktop gone"); });
+    try {
+        ThemesAvailable();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Error in Themes");
+    }
+    TGxGrid& g = make(2);
+    const QImage img = g.Render();
+    const TRect h = g.ColumnByName("nome")->GetPartRect(1);
+    EXPECT_EQ(px(img, h.left, h.top), colorToRGB(clBtnHighlight));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(testkit::messageBoxes().empty());
+    EXPECT_EQ(testkit::messageBoxes().front().text, "Error in Themes");
 }

@@ -2,11 +2,16 @@
 // place, clicks and keys, read-only boxes, anchors, and radio groups per
 // parent.
 #include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 
 #include "controls/widgets/markup_buttons.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "platform/testing.h"
+#include "platform/themes.h"
 #include "tests/support/platform_test.h"
 
 using namespace vz;
@@ -200,4 +205,102 @@ TEST_F(MarkupButtonsTest, DisabledCaptionIsEmbossed) {
     EXPECT_GT(near(img, text, 255, 255, 255), 10);
     EXPECT_GT(near(img, text, 128, 128, 128), 10);
     EXPECT_EQ(near(img, text, 0, 0, 0), 0);
+}
+
+// btWinXP with visual styles in use draws the desktop's check box (14 x 14)
+// and radio button (13 x 13) at (0, 4), in the state the box is in: checked,
+// unchecked or grayed, each normal, hot, pressed or disabled; the caption
+// then starts at 17 (18 for the radio). btTheme is the same look; with styles
+// off btWinXP draws its pictures and btTheme the classic box.
+TEST_F(MarkupButtonsTest, ThemedIndicatorsInTheirStatesAndTheFallbacks) {
+    const QColor ground(0, 70, 0);
+    auto draw = [&](const MarkupButtonLook& l) {
+        QImage img(l.width, l.height, QImage::Format_RGB32);
+        img.fill(ground);
+        Canvas c(&img);
+        DrawMarkupButton(c, l);
+        return img;
+    };
+    struct Case {
+        bool radio;
+        TCheckBoxState state;
+        bool enabled, hot, down;
+        QStyle::State expected;
+    } cases[] = {
+        {false, cbUnchecked, true, false, false, QStyle::State_Enabled | QStyle::State_Off},
+        {false, cbUnchecked, true, true, false,
+         QStyle::State_Enabled | QStyle::State_Off | QStyle::State_MouseOver},
+        {false, cbChecked, true, true, true,
+         QStyle::State_Enabled | QStyle::State_On | QStyle::State_Sunken},
+        {false, cbChecked, false, true, true, QStyle::State_On},  // disabled wins
+        {false, cbGrayed, true, false, false, QStyle::State_Enabled | QStyle::State_NoChange},
+        {true, cbUnchecked, true, false, false, QStyle::State_Enabled | QStyle::State_Off},
+        {true, cbChecked, true, true, false,
+         QStyle::State_Enabled | QStyle::State_On | QStyle::State_MouseOver},
+        {true, cbChecked, false, false, false, QStyle::State_On},
+    };
+    for (TButtonType type : {btWinXP, btTheme})
+        for (const Case& c : cases) {
+            MarkupButtonLook l;
+            l.width = 120;
+            l.height = 20;
+            l.radio = c.radio;
+            l.type = type;
+            l.themed = true;
+            l.state = c.state;
+            l.enabled = c.enabled;
+            l.hot = c.hot;
+            l.down = c.down;
+            l.caption = "Jogar Copa";
+            const int side = c.radio ? 13 : 14;
+            QImage ref(side, side, QImage::Format_RGB32);
+            ref.fill(ground);
+            {
+                QPainter p(&ref);
+                QStyleOptionButton o;
+                o.rect = QRect(0, 0, side, side);
+                o.state = c.expected;
+                o.palette = QApplication::palette();
+                QApplication::style()->drawPrimitive(
+                    c.radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &o,
+                    &p);
+            }
+            EXPECT_EQ(draw(l).copy(0, 4, side, side), ref)
+                << type << " " << c.radio << " " << c.state << " " << c.enabled;
+            EXPECT_EQ(markupButtonTextRect(l).left(), c.radio ? 18 : 17);
+        }
+    // Styles off: btWinXP shows its picture (the text moves to 22), btTheme
+    // the classic box of btClassic.
+    MarkupButtonLook l;
+    l.width = 120;
+    l.height = 20;
+    l.state = cbChecked;
+    l.type = btClassic;
+    const QImage classic = draw(l);
+    l.type = btTheme;
+    EXPECT_EQ(draw(l), classic);
+    EXPECT_EQ(markupButtonTextRect(l).left(), 17);
+    l.type = btWinXP;
+    EXPECT_NE(draw(l).copy(0, 0, 16, 20), classic.copy(0, 0, 16, 20));
+    EXPECT_EQ(markupButtonTextRect(l).left(), 22);
+}
+
+// A box on a form asks the desktop whether styles are in use each time it
+// paints: the same btTheme box shows the desktop's indicator, then, with the
+// styles switched off, the classic one.
+TEST_F(MarkupButtonsTest, AThemeBoxFollowsTheDesktopsSwitch) {
+    Form f;
+    f.setClientSize(200, 40);
+    f.setColor(rgb(0, 70, 0));
+    auto* b = new TMarkupCheckBox(&f);
+    b->setGeometry(10, 10, 150, 20);
+    b->setButtonType(btTheme);
+    b->setChecked(true);
+    f.show();
+    const QImage themed = testkit::grab(b);
+    themes::setActive(false);
+    b->update();
+    const QImage classic = testkit::grab(b);
+    EXPECT_NE(themed.copy(0, 0, 16, 20), classic.copy(0, 0, 16, 20));
+    EXPECT_EQ(at(classic, 0, 4), colorToRGB(clBtnShadow));  // the classic box's ring
 }

@@ -1,6 +1,9 @@
 // The flat combo box: frame, bottom line and focus colours as painted, the
 // label's placement and its following the combo.
 #include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <QTest>
 
@@ -209,4 +212,58 @@ TEST_F(VzComboTest, AnyItemIsChosenByClicksFromNothingChosen) {
         EXPECT_EQ(longa->itemIndex(), k);
     }
     f->closeForm();
+}
+
+// With visual styles the drop-down button is the desktop's combo button in
+// its four states (and the classic raised edge is not drawn over it); with
+// styles off, the classic flat button with its arrow.
+TEST_F(VzComboTest, ThemedDropDownButtonInItsStates) {
+    ComboLook l;
+    l.width = 120;
+    l.height = 21;
+    l.color = rgb(0, 100, 0);
+    l.parentColor = rgb(10, 20, 30);
+    l.themed = true;
+    const QRect button(l.width - l.buttonWidth + 3, 1, l.buttonWidth - 4, l.height - 2);
+    struct Case {
+        const char* what;
+        bool enabled, hot, dropped, mouseDown;
+        QStyle::State state;
+        bool active;
+    } cases[] = {
+        {"normal", true, false, false, false, QStyle::State_Enabled, false},
+        {"hot", true, true, false, false, QStyle::State_Enabled | QStyle::State_MouseOver, true},
+        {"pressed", true, true, true, true, QStyle::State_Enabled | QStyle::State_Sunken, true},
+        {"dropped, released", true, true, true, false, QStyle::State_Enabled, false},
+        {"disabled", false, false, false, false, QStyle::State_None, false},
+    };
+    for (const Case& c : cases) {
+        l.enabled = c.enabled;
+        l.buttonHot = l.hot = c.hot;
+        l.dropped = c.dropped;
+        l.mouseDown = c.mouseDown;
+        const QImage img = paint(l);
+        QImage ref(button.size(), QImage::Format_RGB32);
+        ref.fill(toQColor(l.color));
+        {
+            QPainter p(&ref);
+            QStyleOptionComboBox o;
+            o.rect = QRect(QPoint(0, 0), button.size());
+            o.state = c.state;
+            o.palette = QApplication::palette();
+            o.editable = false;
+            o.frame = false;
+            o.subControls = QStyle::SC_ComboBoxArrow;
+            o.activeSubControls = c.active ? QStyle::SC_ComboBoxArrow : QStyle::SC_None;
+            QApplication::style()->drawComplexControl(QStyle::CC_ComboBox, &o, &p);
+        }
+        EXPECT_EQ(img.copy(button), ref) << c.what;
+    }
+    // Styles off: the classic button face with its black arrow.
+    l = ComboLook{};
+    l.width = 120;
+    l.height = 21;
+    const QImage classic = paint(l);
+    EXPECT_EQ(at(classic, button.center().x(), button.center().y()), colorToRGB(clBtnText));
+    EXPECT_EQ(at(classic, button.left() + 1, button.top() + 1), colorToRGB(clBtnFace));
 }

@@ -16,15 +16,18 @@ namespace gallery {
 class Shots {
 public:
     explicit Shots(const QString& dir) : dir_(dir) {}
-    // Writes name + ".png" into the folder; a failure is reported at the end.
+    // Writes name + suffix + ".png" into the folder; a failure is reported at
+    // the end.
     void save(const QString& name, const QImage& img);
+    // A word added to every name saved from now on ("-classic").
+    void setSuffix(const QString& s) { suffix_ = s; }
     // Shows the widget offscreen, lets it paint and saves its picture.
     void shoot(const QString& name, QWidget* w);
     const std::vector<QString>& written() const { return written_; }
     const std::vector<QString>& failed() const { return failed_; }
 
 private:
-    QString dir_;
+    QString dir_, suffix_;
     std::vector<QString> written_, failed_;
 };
 
@@ -36,6 +39,10 @@ struct Page {
 };
 
 bool registerPage(const Page& page);
+
+// Runs a page's drawing with visual styles off, its pictures named with
+// "-classic": the controls' classic look beside their themed one.
+void withClassicLook(Shots& shots, PageFn fn);
 
 }  // namespace gallery
 

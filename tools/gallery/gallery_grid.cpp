@@ -455,10 +455,15 @@ void pageScroll(gallery::Shots& shots) {
     shots.save("TGxGrid-scroll", sheet);
 }
 
-void pageGrid(gallery::Shots& shots) {
+void pageThemedParts(gallery::Shots& shots) {
     pageSquad(shots);
     pageTree(shots);
     pageStyles(shots);
+}
+
+void pageGrid(gallery::Shots& shots) {
+    pageThemedParts(shots);
+    gallery::withClassicLook(shots, pageThemedParts);
     pageScroll(shots);
 }
 

@@ -332,7 +332,7 @@ void pageProgressCyl(gallery::Shots& shots) {
 // Flat combos as the screens set them (green with yellow text, the focus
 // colours the background's), the flat look with its frames and bottom line,
 // disabled, with a label, and one dropped down with its list.
-void pageVzCombo(gallery::Shots& shots) {
+void vzCombos(gallery::Shots& shots) {
     const TColor green = rgb(0, 100, 0), pitch = rgb(0, 70, 0);
     Form form;
     form.setColor(pitch);
@@ -557,11 +557,24 @@ void markupBoxes(gallery::Shots& shots, const QString& name, const QString& capt
     shots.save(name, img);
 }
 
-void pageMarkupCheckBox(gallery::Shots& shots) {
+void markupCheckBoxes(gallery::Shots& shots) {
     markupBoxes<TMarkupCheckBox>(shots, "TMarkupCheckBox", "Jogar Copa");
 }
-void pageMarkupRadioButton(gallery::Shots& shots) {
+void markupRadioButtons(gallery::Shots& shots) {
     markupBoxes<TMarkupRadioButton>(shots, "TMarkupRadioButton", "Campeonato real");
+}
+// Each themed control is shown with visual styles in use and without.
+void pageMarkupCheckBox(gallery::Shots& shots) {
+    markupCheckBoxes(shots);
+    gallery::withClassicLook(shots, markupCheckBoxes);
+}
+void pageMarkupRadioButton(gallery::Shots& shots) {
+    markupRadioButtons(shots);
+    gallery::withClassicLook(shots, markupRadioButtons);
+}
+void pageVzCombo(gallery::Shots& shots) {
+    vzCombos(shots);
+    gallery::withClassicLook(shots, vzCombos);
 }
 
 }  // namespace

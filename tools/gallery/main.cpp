@@ -9,6 +9,7 @@
 
 #include "platform/app.h"
 #include "platform/testing.h"
+#include "platform/themes.h"
 #include "tools/gallery/gallery.h"
 
 namespace gallery {
@@ -23,12 +24,27 @@ bool registerPage(const Page& page) {
     return true;
 }
 
-void Shots::save(const QString& name, const QImage& img) {
+void Shots::save(const QString& shot, const QImage& img) {
+    const QString name = shot + suffix_;
     QString path = dir_ + "/" + name + ".png";
     if (!img.isNull() && img.save(path, "PNG"))
         written_.push_back(name);
     else
         failed_.push_back(name);
+}
+
+void withClassicLook(Shots& shots, PageFn fn) {
+    vz::themes::setActive(false);
+    shots.setSuffix("-classic");
+    try {
+        fn(shots);
+    } catch (...) {
+        vz::themes::setActive(true);
+        shots.setSuffix("");
+        throw;
+    }
+    vz::themes::setActive(true);
+    shots.setSuffix("");
 }
 
 void Shots::shoot(const QString& name, QWidget* w) {
