@@ -6,6 +6,7 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/desktop_icons.h"
 #include "platform/graphics.h"
 
 namespace vz::smooth {
@@ -25,6 +26,12 @@ bool startsCI(std::string_view s, std::string_view p) {
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 int scaled(int v) { return mulDiv(v, screen::logicalDpi(), 96); }
+
+// "ssys:" and "lsys:" name the desktop's small and large shell icons.
+bool isShellIcon(std::string_view src) { return startsCI(src, "SSYS:") || startsCI(src, "LSYS:"); }
+QPixmap shellIcon(std::string_view src) {
+    return desktop::shellIcon(qs(src.substr(5)), startsCI(src, "LSYS:"));
+}
 
 class GdiBackend : public markup::Backend {
 public:
@@ -118,6 +125,11 @@ public:
             if (!images_ || i < 0 || i >= images_->count()) return {};
             return {true, scaled(images_->width()), scaled(images_->height())};
         }
+        if (isShellIcon(src)) {
+            const QPixmap icon = shellIcon(src);
+            if (icon.isNull()) return {};
+            return {true, scaled(icon.width()), scaled(icon.height())};
+        }
         if (const Graphic* g = named(src)) {
             if (g->empty()) return {};
             return {true, scaled(stretched ? width : g->width()),
@@ -138,6 +150,18 @@ public:
                           int(std::nearbyint(images_->height() * p_.scaleFactor))),
                     px);
             }
+            return;
+        }
+        if (isShellIcon(src)) {
+            const QPixmap icon = shellIcon(src);
+            if (icon.isNull()) return;
+            if (!p_.printing)
+                c_.painter().drawPixmap(r.left, r.top, icon);
+            else
+                c_.painter().drawPixmap(
+                    QRect(r.left, r.top, int(std::nearbyint(icon.width() * p_.scaleFactor)),
+                          int(std::nearbyint(icon.height() * p_.scaleFactor))),
+                    icon);
             return;
         }
         if (const Graphic* g = named(src)) {

@@ -2,9 +2,10 @@
 // the markup label and the markup check and radio boxes (controls/widgets):
 // runs drawn on a canvas bottom-aligned in their rectangle, cut with an
 // ellipsis when word wrap is off, body and paragraph backgrounds, rotated
-// text, the focus frame of the focused anchor, "idx:" pictures scaled by the
-// screen's pixels per inch, named pictures from the caller's container and
-// pictures at addresses from the caller's cache.
+// text, the focus frame of the focused anchor, "idx:" pictures and the
+// desktop's shell icons ("ssys:", "lsys:") sized by the screen's pixels per
+// inch, named pictures from the caller's container and pictures at addresses
+// from the caller's cache.
 //
 // Text is always drawn without the prefix rule: a lone "&" in a name shows as
 // "&" and underlines nothing; "&amp;" shows as one "&".

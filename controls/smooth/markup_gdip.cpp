@@ -4,6 +4,7 @@
 
 #include "controls/smooth/picture_container.h"
 #include "platform/controls.h"
+#include "platform/desktop_icons.h"
 
 namespace vz::smooth {
 
@@ -28,6 +29,14 @@ bool startsCI(std::string_view s, std::string_view p) {
     for (size_t i = 0; i < p.size(); ++i)
         if (std::toupper(uint8_t(s[i])) != std::toupper(uint8_t(p[i]))) return false;
     return true;
+}
+
+// "ssys:" and "lsys:" name the desktop's small and large shell icons.
+bool isShellIcon(std::string_view src) { return startsCI(src, "SSYS:") || startsCI(src, "LSYS:"); }
+QPixmap shellIcon(std::string_view src) {
+    const std::string_view name = src.substr(5);
+    return desktop::shellIcon(QString::fromUtf8(name.data(), qsizetype(name.size())),
+                              startsCI(src, "LSYS:"));
 }
 
 class GdipBackend : public markup::Backend {
@@ -89,6 +98,11 @@ public:
             if (!images_ || i < 0 || i >= images_->count()) return {};
             return {true, images_->width(), images_->height()};
         }
+        if (isShellIcon(src)) {
+            const QPixmap icon = shellIcon(src);
+            if (icon.isNull()) return {};
+            return {true, icon.width(), icon.height()};
+        }
         if (TVzGDIPPicture* pic = named(src)) {
             if (stretched) return {true, width, height};
             if (pic->width() == 0) pic->measure();
@@ -102,6 +116,14 @@ public:
             if (printing_ || !images_ || i < 0 || i >= images_->count()) return;
             QPainter* dc = g_->GetHDC();
             if (dc) images_->draw(*dc, r.left, r.top, i);
+            g_->ReleaseHDC(dc);
+            return;
+        }
+        if (isShellIcon(src)) {
+            const QPixmap icon = shellIcon(src);
+            if (printing_ || icon.isNull()) return;
+            QPainter* dc = g_->GetHDC();
+            if (dc) dc->drawPixmap(r.left, r.top, icon);
             g_->ReleaseHDC(dc);
             return;
         }

@@ -2,9 +2,9 @@
 // by the smooth panel and the smooth message dialog: runs measured and drawn
 // through GPTextHeight and GPDrawText (text of different sizes lines up at
 // the top), underlines that run on under the space to the next word, named
-// pictures from a TGDIPPictureContainer and "idx:" pictures from an image
-// list. Shell icons ("ssys:", "lsys:") and pictures at addresses are not
-// shown on this platform.
+// pictures from a TGDIPPictureContainer, "idx:" pictures from an image list
+// and the desktop's shell icons ("ssys:" small, "lsys:" large). Pictures at
+// addresses ("://") are not shown by this back-end.
 #pragma once
 #include <string_view>
 

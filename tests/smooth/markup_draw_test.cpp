@@ -2,8 +2,11 @@
 // pinned fonts.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <iterator>
 #include <random>
 #include <string>
@@ -249,3 +252,101 @@ TEST(MarkupDraw, BadMarkupEndsOnBothBackEnds) {
 }
 
 }  // namespace
+
+namespace {
+// A small icon theme of our own: "folder" red, "text-x-generic" green, each
+// in 16 and 32 pixels (the large ones a little darker), so the tests see
+// which icon and which size was drawn.
+class IconTheme {
+public:
+    IconTheme() {
+        const QString root = dir_.path() + "/vztest";
+        QDir().mkpath(root);
+        QFile index(root + "/index.theme");
+        index.open(QIODevice::WriteOnly);
+        index.write(
+            "[Icon Theme]\nName=vztest\nDirectories=16x16/places,32x32/places\n\n"
+            "[16x16/places]\nSize=16\nType=Fixed\n\n"
+            "[32x32/places]\nSize=32\nType=Fixed\n");
+        index.close();
+        for (int side : {16, 32}) {
+            const QString d = root + QString("/%1x%1/places").arg(side);
+            QDir().mkpath(d);
+            const int shade = side == 16 ? 255 : 160;
+            solid(side, QColor(shade, 0, 0)).save(d + "/folder.png");
+            solid(side, QColor(0, shade, 0)).save(d + "/text-x-generic.png");
+        }
+        paths_ = QIcon::themeSearchPaths();
+        name_ = QIcon::themeName();
+        QIcon::setThemeSearchPaths({dir_.path()});
+        QIcon::setThemeName("vztest");
+    }
+    ~IconTheme() {
+        QIcon::setThemeSearchPaths(paths_);
+        QIcon::setThemeName(name_);
+    }
+
+private:
+    static QImage solid(int side, QColor c) {
+        QImage img(side, side, QImage::Format_ARGB32);
+        img.fill(c);
+        return img;
+    }
+    QTemporaryDir dir_;
+    QStringList paths_;
+    QString name_;
+};
+}  // namespace
+
+// "ssys:" and "lsys:" take the desktop's icon theme for the shell's list: a
+// number is an icon of the list (3 the folder), a file name the icon of its
+// type; small icons are 16 pixels, large ones 32. A number the list has no
+// icon for draws nothing and takes no room. Both back-ends alike.
+TEST(MarkupDraw, ShellIconsComeFromTheDesktopsIconTheme) {
+    IconTheme theme;
+    struct Case {
+        const char* src;
+        int side;
+        QColor colour;
+    } cases[] = {
+        {"ssys:3", 16, QColor(255, 0, 0)},
+        {"lsys:3", 32, QColor(160, 0, 0)},
+        {"SSYS:notas.txt", 16, QColor(0, 255, 0)},
+        {"ssys:0", 16, QColor(0, 255, 0)},  // a file of unknown type
+        {"ssys:999", 0, QColor(Qt::white)},
+        {"lsys:-1", 0, QColor(Qt::white)},
+        {"ssys:30", 0, QColor(Qt::white)},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string("<IMG src=\"") + c.src + "\">";
+        int widths[2];
+        for (int gdip = 0; gdip < 2; ++gdip) {
+            QImage img = white(60, 40);
+            markup::Params par;
+            par.rect = {0, 0, 60, 40};
+            markup::Result r;
+            {
+                QPainter p(&img);
+                if (gdip) {
+                    TGPGraphics g(&p);
+                    MarkupDrawGDIP(&g, tahoma(), text, par, nullptr, nullptr, r);
+                } else {
+                    Canvas cv(&p);
+                    MarkupDrawEx(cv, text, par, nullptr, nullptr, nullptr, r);
+                }
+            }
+            widths[gdip] = r.measuredWidth;
+            if (c.side > 0)
+                EXPECT_EQ(img.pixelColor(c.side / 2, c.side / 2), c.colour) << c.src << gdip;
+            else
+                EXPECT_FALSE(ink(img, 0, 60, 0, 40)) << c.src << gdip;
+        }
+        // The icon's room, or none.
+        for (int w : widths) {
+            if (c.side > 0)
+                EXPECT_GE(w, c.side) << c.src;
+            else
+                EXPECT_LT(w, 4) << c.src;
+        }
+    }
+}
