@@ -10,6 +10,32 @@
 namespace vz::images {
 
 namespace {
+// Sends an operation's starting notification now and its ending one when it
+// leaves: 100 % when it ended well, 0 % after an error.
+class ProgressSpan {
+public:
+    ProgressSpan(TGifPicture* picture, const char* message, bool redraw = true)
+        : picture_(picture), message_(message), redraw_(redraw) {
+        if (picture_) picture_->Progress(psStarting, 0, false, message_);
+    }
+    ~ProgressSpan() {
+        // A hook failing here, while an error may be on its way, is ignored.
+        try {
+            if (picture_) picture_->Progress(psEnding, done_ ? 100 : 0, redraw_, message_);
+        } catch (...) {}
+    }
+    void running(int percent) {
+        if (picture_) picture_->Progress(psRunning, percent, false, message_);
+    }
+    void done() { done_ = true; }
+
+private:
+    TGifPicture* picture_;
+    const char* message_;
+    bool redraw_;
+    bool done_ = false;
+};
+
 void ReadExact(TMemoryStream& s, void* dst, size_t n) {
     if (s.Read(dst, n) != n) throw GIFException(gif_text::PrematureEnd);
 }
@@ -760,12 +786,17 @@ void TGIFSubImage::SaveToStream(TMemoryStream& stream) {
 RgbaImage TGIFSubImage::RenderRGBA() {
     RgbaImage out;
     if (Empty()) return out;
+    ProgressSpan progress(FImage, gif_text::Rendering, false);
     out.width = uint32_t(Width());
     out.height = uint32_t(Height());
     out.rgba.assign(size_t(out.width) * out.height * 4, 0);
     auto colors = DisplayColors();
     const int ti = FTransparent && FGCE ? FGCE->TransparentColorIndex() : -1;
     for (size_t i = 0; i < Data.size(); ++i) {
+        if (i % out.width == 0) {
+            const size_t row = i / out.width;
+            if (row % 32 == 0) progress.running(int(row * 100 / out.height));
+        }
         int idx = Data[i];
         if (idx == ti) continue;
         uint8_t* o = &out.rgba[4 * i];
@@ -775,6 +806,7 @@ RgbaImage TGIFSubImage::RenderRGBA() {
         }
         o[3] = 255;
     }
+    progress.done();
     return out;
 }
 
@@ -824,6 +856,7 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
 void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
     Clear();
     if (image.width == 0 || image.height == 0) return;
+    ProgressSpan progress(FImage, gif_text::Converting);
     if (image.width > 65535 || image.height > 65535 ||
         uint64_t(image.width) * image.height > kMaxPicturePixels)
         throw GIFException(gif_text::InvalidImageDimensions);
@@ -864,6 +897,8 @@ void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
         cache.fill({0xFFFFFFFFu, -1});
         int last = 0;
         for (size_t i = 0; i < n; ++i) {
+            if (i % image.width == 0 && (i / image.width) % 32 == 0)
+                progress.running(int(i / image.width * 100 / image.height));
             if (mask[i]) continue;
             uint32_t c = MakeColor(image.rgba[4 * i], image.rgba[4 * i + 1], image.rgba[4 * i + 2]);
             int found = -1;
@@ -897,6 +932,7 @@ void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
             Extensions.push_back(std::move(gce));
         }
     }
+    progress.done();
 }
 
 void TGIFSubImage::CropToOpaque() {
@@ -1004,7 +1040,13 @@ void TGifPicture::RemoveFrame(TGIFSubImage* frame) {
         }
 }
 
+void TGifPicture::Progress(TProgressStage stage, int percent, bool redraw,
+                           const std::string& message) {
+    if (OnProgress) OnProgress(this, stage, percent, redraw, message);
+}
+
 void TGifPicture::LoadFromStream(TMemoryStream& stream) {
+    ProgressSpan progress(this, gif_text::Loading);
     Clear();
     FLoadedPixels = 0;
     size_t start = stream.Position();
@@ -1013,7 +1055,10 @@ void TGifPicture::LoadFromStream(TMemoryStream& stream) {
         // The block sequence.
         uint8_t b;
         do {
-            if (!stream.ReadByte(b)) return;
+            if (!stream.ReadByte(b)) {
+                progress.done();
+                return;
+            }
         } while (b == 0);
         while (b != 0x3B) {
             stream.Seek(-1);
@@ -1025,13 +1070,18 @@ void TGifPicture::LoadFromStream(TMemoryStream& stream) {
             auto frame = std::make_unique<TGIFSubImage>(this);
             frame->LoadFromStream(stream);
             Images.push_back(std::move(frame));
+            if (stream.Size() > 0) progress.running(int(stream.Position() * 100 / stream.Size()));
             do {
-                if (!stream.ReadByte(b)) return;
+                if (!stream.ReadByte(b)) {
+                    progress.done();
+                    return;
+                }
             } while (b == 0);
         }
         if (b == 0x3B) stream.Seek(-1);
         // The trailer.
         if (stream.ReadByte(b) && b != 0x3B) Warn(this, 1, gif_text::InvalidTrailer);
+        progress.done();
     } catch (...) {
         stream.SetPosition(start);
         throw;
@@ -1039,9 +1089,14 @@ void TGifPicture::LoadFromStream(TMemoryStream& stream) {
 }
 
 void TGifPicture::SaveToStream(TMemoryStream& stream) {
+    ProgressSpan progress(this, gif_text::Saving);
     Header.SaveToStream(stream);
-    for (auto& f : Images) f->SaveToStream(stream);
+    for (size_t i = 0; i < Images.size(); ++i) {
+        Images[i]->SaveToStream(stream);
+        progress.running(int((i + 1) * 100 / Images.size()));
+    }
     stream.WriteByte(0x3B);
+    progress.done();
 }
 
 void TGifPicture::LoadFromFile(const std::string& path) {
@@ -1111,11 +1166,24 @@ void TGifPicture::Assign(const TGifPicture* source) {
     DitherMethod = source->DitherMethod;
     FixedFrame = source->FixedFrame;
     OnDiagnostic = source->OnDiagnostic;
-    for (auto& f : source->Images) {
-        auto copy = std::make_unique<TGIFSubImage>(this);
-        copy->Assign(*f);
-        Images.push_back(std::move(copy));
+    // The copy reports through the source's hook; this picture's own hook is
+    // back in place afterwards.
+    ProgressHook own = std::move(OnProgress);
+    OnProgress = source->OnProgress;
+    try {
+        ProgressSpan progress(this, gif_text::Copying);
+        for (size_t i = 0; i < source->Images.size(); ++i) {
+            auto copy = std::make_unique<TGIFSubImage>(this);
+            copy->Assign(*source->Images[i]);
+            Images.push_back(std::move(copy));
+            progress.running(int((i + 1) * 100 / source->Images.size()));
+        }
+        progress.done();
+    } catch (...) {
+        OnProgress = std::move(own);
+        throw;
     }
+    OnProgress = std::move(own);
 }
 
 int TGifPicture::DrawFrameIndex() const {
@@ -1162,11 +1230,25 @@ std::vector<TGIFColor> TGifPicture::Palette() {
 }
 
 void TGifPicture::OptimizeFrames(uint8_t options) {
+    ProgressSpan progress(this, gif_text::Optimizing);
+    // Six steps a frame, counted over the frames as the picture had them.
+    const size_t steps = std::max<size_t>(1, Images.size() * 6);
+    size_t step = 0;
+    auto stepDone = [&] {
+        step += Images.size();
+        progress.running(int(std::min<size_t>(step, steps) * 100 / steps));
+    };
+    OptimizeSteps(options, stepDone);
+    progress.done();
+}
+
+void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& stepDone) {
     if (options & ooColorMaps) {
         Header.ColorMap.SortByUse();
         for (auto& f : Images)
             if (f->ColorMap.Count() > 0) f->ColorMap.SortByUse();
     }
+    stepDone();
     if (options & ooCleanup) {
         for (auto& f : Images) {
             auto* g = f->GraphicControlExtension();
@@ -1186,6 +1268,7 @@ void TGifPicture::OptimizeFrames(uint8_t options) {
                 g->SetDisposal(dpUnspecified);
         }
     }
+    stepDone();
     if (options & ooMerge) {
         for (size_t i = Images.size(); i-- > 1;) {
             size_t j = i - 1;
@@ -1195,6 +1278,7 @@ void TGifPicture::OptimizeFrames(uint8_t options) {
             Images[i]->MergeWithPrevious(Images[j].get());
         }
     }
+    stepDone();
     if (options & ooCrop) {
         for (size_t i = Images.size(); i-- > 0;) {
             auto* f = Images[i].get();
@@ -1212,6 +1296,7 @@ void TGifPicture::OptimizeFrames(uint8_t options) {
             }
         }
     }
+    stepDone();
     if (options & ooCleanup) {
         for (size_t i = Images.size(); i-- > 0;) {
             auto* f = Images[i].get();
@@ -1232,8 +1317,10 @@ void TGifPicture::OptimizeFrames(uint8_t options) {
             if (f->Empty() && f->Extensions.empty()) Images.erase(Images.begin() + long(i));
         }
     }
+    stepDone();
     if ((options & ooReduceColors) && !(options & ooCleanup) && ReductionMethod == 9)
         throw GIFException(gif_text::InvalidReductionMethod);
+    stepDone();
 }
 
 }  // namespace vz::images

@@ -58,7 +58,16 @@ inline constexpr const char* ColorTableEmpty = "Color table is empty";
 inline constexpr const char* ImageEmpty = "Image is empty";
 inline constexpr const char* InvalidReductionMethod = "Invalid reduction method";
 inline constexpr const char* FormatName = "GIF Image";
+inline constexpr const char* Loading = "Loading...";
+inline constexpr const char* Saving = "Saving...";
+inline constexpr const char* Converting = "Converting...";
+inline constexpr const char* Rendering = "Rendering...";
+inline constexpr const char* Copying = "Copying...";
+inline constexpr const char* Optimizing = "Optimizing...";
 }  // namespace gif_text
+
+// The stages of a long operation's progress notifications.
+enum TProgressStage { psStarting = 0, psRunning = 1, psEnding = 2 };
 
 enum TGIFDisposal { dpUnspecified = 0, dpKeep = 1, dpRestoreBackground = 2, dpRestorePrevious = 3 };
 enum TGIFFormatVersion { fvUnknown = 0, fv87a = 1, fv89a = 2 };
@@ -428,6 +437,14 @@ public:
 
     virtual void Warn(TGifPicture* sender, int severity, const std::string& message);
 
+    // Progress of loading, saving, copying, optimising, and of a frame's
+    // rendering and converting: stage, percent done, whether the picture
+    // should be drawn again, and the operation's message.
+    using ProgressHook =
+        std::function<void(TGifPicture*, TProgressStage, int, bool, const std::string&)>;
+    ProgressHook OnProgress;
+    void Progress(TProgressStage stage, int percent, bool redraw, const std::string& message);
+
     std::vector<std::unique_ptr<TGIFSubImage>> Images;
     TGIFHeader Header;
 
@@ -448,6 +465,7 @@ public:
     uint64_t FLoadedPixels = 0;
 
 private:
+    void OptimizeSteps(uint8_t options, const std::function<void()>& stepDone);
     bool FPaletteRequest = false;
 };
 

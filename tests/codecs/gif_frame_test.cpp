@@ -112,3 +112,70 @@ TEST(GifFrame, FixedFrameChoosesTheStillFrame) {
     pic.FixedFrame = 5;
     EXPECT_EQ(pic.DrawFrameIndex(), 0);
 }
+
+// Long operations report their progress: a start at 0 %, running steps, an
+// end at 100 % (0 % after an error), each with its message; rendering a frame
+// reports every 32 rows. A copy reports through the source's hook.
+TEST(GifFrame, ProgressNotificationsInTheirOrder) {
+    std::vector<std::string> log;
+    auto hook = [&log](const char* who) {
+        return [&log, who](TGifPicture*, TProgressStage stage, int percent, bool redraw,
+                           const std::string& message) {
+            log.push_back(std::string(who) + " " + "SRE"[stage] + " " + std::to_string(percent) +
+                          (redraw ? " r " : " ") + message);
+        };
+    };
+    TGifPicture pic;
+    pic.Header.ColorMap.Add(0);
+    pic.Header.ColorMap.Add(MakeColor(255, 0, 0));
+    pic.Header.SetWidth(4);
+    pic.Header.SetHeight(70);
+    AddFrame(pic, 0, 0, 4, 70, 1);
+    AddFrame(pic, 0, 0, 2, 2, 0);
+    pic.OnProgress = hook("a");
+
+    TMemoryStream s;
+    pic.SaveToStream(s);
+    EXPECT_EQ(log, (std::vector<std::string>{"a S 0 Saving...", "a R 50 Saving...",
+                                             "a R 100 Saving...", "a E 100 r Saving..."}));
+    log.clear();
+    s.SetPosition(0);
+    pic.LoadFromStream(s);
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log.front(), "a S 0 Loading...");
+    EXPECT_EQ(log[1].substr(0, 4), "a R ");  // after the first frame: part of the stream
+    EXPECT_EQ(log.back(), "a E 100 r Loading...");
+    log.clear();
+    pic.Images[0]->RenderRGBA();
+    EXPECT_EQ(log, (std::vector<std::string>{"a S 0 Rendering...", "a R 0 Rendering...",
+                                             "a R 45 Rendering...", "a R 91 Rendering...",
+                                             "a E 100 Rendering..."}));
+    log.clear();
+    TGifPicture copy;
+    copy.OnProgress = hook("b");
+    copy.Assign(&pic);
+    EXPECT_EQ(log, (std::vector<std::string>{"a S 0 Copying...", "a R 50 Copying...",
+                                             "a R 100 Copying...", "a E 100 r Copying..."}));
+    ASSERT_TRUE(copy.OnProgress);  // its own hook is back
+    log.clear();
+    copy.OptimizeFrames(ooColorMaps);
+    ASSERT_GE(log.size(), 3u);
+    EXPECT_EQ(log.front(), "b S 0 Optimizing...");
+    EXPECT_EQ(log[log.size() - 2], "b R 100 Optimizing...");
+    EXPECT_EQ(log.back(), "b E 100 r Optimizing...");
+    log.clear();
+    RgbaImage two;
+    two.width = 1;
+    two.height = 1;
+    two.rgba = {1, 2, 3, 255};
+    copy.AddRGBA(two);
+    EXPECT_EQ(log, (std::vector<std::string>{"b S 0 Converting...", "b R 0 Converting...",
+                                             "b E 100 r Converting..."}));
+    // A load that fails ends at 0 %.
+    log.clear();
+    TMemoryStream bad;
+    for (char c : std::string("GIF89a\x01")) bad.WriteByte(uint8_t(c));
+    bad.SetPosition(0);
+    EXPECT_THROW(pic.LoadFromStream(bad), GIFException);
+    EXPECT_EQ(log.back(), "a E 0 r Loading...");
+}
