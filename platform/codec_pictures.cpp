@@ -2,6 +2,9 @@
 // own codecs (platform/codecs); Qt's decoders are never used for them.
 #include "platform/codec_pictures.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
 #include <cstring>
 
 #include "platform/codecs/picture_codec.h"
@@ -41,6 +44,50 @@ void CodecPicture::loadFromBytes(const uint8_t* data, size_t size) {
         if (dynamic_cast<const PictureError*>(&e)) throw;
         throw PictureError(e.what());
     }
+}
+
+void CodecPicture::draw(QPainter& p, const QRect& dest) const {
+    if (image_.isNull()) return;
+    drawByPictureRules(p, dest, image_);
+}
+
+void CodecPicture::assignTo(Graphic& dest) const {
+    if (auto* same = dynamic_cast<CodecPicture*>(&dest); same && same->format_ == format_) {
+        same->image_ = image_;
+        same->transparent = transparent;
+        return;
+    }
+    if (auto* b = dynamic_cast<Bitmap*>(&dest)) {
+        if (image_.isNull()) return;
+        // The picture drawn on the bitmap, blending with what it holds.
+        b->setSize(image_.width(), image_.height());
+        QPainter p(&b->image());
+        draw(p, QRect(0, 0, image_.width(), image_.height()));
+        return;
+    }
+    Graphic::assignTo(dest);
+}
+
+void CodecPicture::saveToClipboard() const {
+    if (image_.isNull()) return;
+    Bitmap b(image_.width(), image_.height());  // white
+    {
+        QPainter p(&b.image());
+        draw(p, QRect(0, 0, image_.width(), image_.height()));
+    }
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw PictureError("Cannot open clipboard");
+    QGuiApplication::clipboard()->setImage(b.image().convertToFormat(QImage::Format_RGB32));
+}
+
+void CodecPicture::loadFromClipboard() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw PictureError("Cannot open clipboard");
+    const QImage img = QGuiApplication::clipboard()->image();
+    if (img.isNull()) throw PictureError("Unsupported clipboard format");
+    // A bitmap has no transparency.
+    image_ = img.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
+    transparent = false;
 }
 
 Bytes CodecPicture::saveToBytes() const {

@@ -16,6 +16,14 @@ public:
     Bytes saveToBytes() const override;
     QImage toImage() const override { return image_; }
     void setImage(const QImage& img) { image_ = img.convertToFormat(QImage::Format_ARGB32); }
+    // Drawn by the picture classes' rules (drawByPictureRules).
+    void draw(QPainter& p, const QRect& dest) const override;
+    QString className() const override { return format_ == "GIF" ? "TGIFImage" : "TPngPicture"; }
+    void assignTo(Graphic& dest) const override;
+    // The picture drawn on a white bitmap of its size goes to the clipboard;
+    // pasting builds an opaque picture from the clipboard's bitmap.
+    void saveToClipboard() const override;
+    void loadFromClipboard() override;
 
 private:
     QString format_;  // "PNG" or "GIF"

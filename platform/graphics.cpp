@@ -3,15 +3,18 @@
 #include "platform/codecs/image_stream.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <csetjmp>
 #include <cstdio>
 #include <map>
+#include <typeinfo>
 
 extern "C" {
 #include <jpeglib.h>
@@ -25,6 +28,103 @@ void Graphic::draw(QPainter& p, const QRect& dest) const {
     QImage img = toImage();
     if (img.isNull()) return;
     p.drawImage(dest, img);
+}
+
+bool Graphic::equals(const Graphic& other) const {
+    if (this == &other) return true;
+    if (typeid(*this) != typeid(other)) return false;
+    if (empty() || other.empty()) return empty() && other.empty();
+    return saveToBytes() == other.saveToBytes();
+}
+
+namespace {
+PictureError cannotAssign(const QString& from, const QString& to) {
+    return PictureError(("Cannot assign a " + from + " to a " + to).toStdString());
+}
+QClipboard* clipboardOrFail() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw PictureError("Cannot open clipboard");
+    return QGuiApplication::clipboard();
+}
+}  // namespace
+
+void Graphic::assignTo(Graphic& dest) const {
+    if (auto* b = dynamic_cast<Bitmap*>(&dest)) {
+        b->image() = toImage().convertToFormat(QImage::Format_ARGB32);
+        return;
+    }
+    throw cannotAssign(className(), dest.className());
+}
+
+void Graphic::saveToClipboard() const {
+    if (empty()) return;
+    clipboardOrFail()->setImage(toImage());
+}
+
+void Graphic::loadFromClipboard() {
+    const QImage img = clipboardOrFail()->image();
+    auto* b = dynamic_cast<Bitmap*>(this);
+    if (img.isNull() || !b) throw PictureError("Unsupported clipboard format");
+    b->image() = img.convertToFormat(QImage::Format_ARGB32);
+}
+
+void drawByPictureRules(QPainter& p, const QRect& destIn, const QImage& straightIn) {
+    if (straightIn.isNull()) return;
+    const QRect dest = destIn.normalized();
+    if (dest.width() <= 0 || dest.height() <= 0) return;
+    const QImage src = straightIn.convertToFormat(QImage::Format_ARGB32);
+    const int w = src.width(), h = src.height(), dw = dest.width(), dh = dest.height();
+    // The source pixel of each output column and row.
+    const double fx = double(dw) / w, fy = double(dh) / h;
+    std::vector<int> sx(static_cast<size_t>(dw)), sy(static_cast<size_t>(dh));
+    for (int x = 0; x < dw; ++x) sx[size_t(x)] = dw == w ? x : std::min(w - 1, int(x / fx));
+    for (int y = 0; y < dh; ++y) sy[size_t(y)] = dh == h ? y : std::min(h - 1, int(y / fy));
+    QImage sampled(dw, dh, QImage::Format_ARGB32);
+    for (int y = 0; y < dh; ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy[size_t(y)]));
+        auto* out = reinterpret_cast<QRgb*>(sampled.scanLine(y));
+        for (int x = 0; x < dw; ++x) out[x] = in[sx[size_t(x)]];
+    }
+    // On a picture in memory, drawn without turning or scaling: the
+    // destination's own pixels, blended by the rule.
+    QPaintDevice* device = p.device();
+    if (device && device->devType() == QInternal::Image &&
+        p.worldTransform().type() <= QTransform::TxTranslate &&
+        p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        auto* target = static_cast<QImage*>(device);
+        const QPoint origin =
+            dest.topLeft() + QPoint(int(p.worldTransform().dx()), int(p.worldTransform().dy()));
+        const bool clipped = p.hasClipping();
+        const QRegion clip = clipped ? p.clipRegion().translated(int(p.worldTransform().dx()),
+                                                                 int(p.worldTransform().dy()))
+                                     : QRegion();
+        for (int y = 0; y < dh; ++y) {
+            const int ty = origin.y() + y;
+            if (ty < 0 || ty >= target->height()) continue;
+            const auto* in = reinterpret_cast<const QRgb*>(sampled.constScanLine(y));
+            for (int x = 0; x < dw; ++x) {
+                const int tx = origin.x() + x;
+                if (tx < 0 || tx >= target->width()) continue;
+                if (clipped && !clip.contains(QPoint(tx, ty))) continue;
+                const QRgb s = in[x];
+                const int a = qAlpha(s);
+                if (a == 0) continue;
+                if (a == 255) {
+                    target->setPixel(tx, ty, s);
+                    continue;
+                }
+                const QRgb d = target->pixel(tx, ty);
+                auto mix = [a](int sc, int dc) { return (sc * a + (255 - a) * dc + 255) >> 8; };
+                const int da = qAlpha(d);
+                target->setPixel(
+                    tx, ty,
+                    qRgba(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d)),
+                          da == 255 ? 255 : a + da * (255 - a) / 255));
+            }
+        }
+        return;
+    }
+    p.drawImage(dest.topLeft(), sampled);
 }
 
 Bytes readPictureFile(const QString& path) {

@@ -52,7 +52,34 @@ public:
 
     void loadFromFile(const QString& path);
     void saveToFile(const QString& path) const;
+
+    // Two pictures are equal when they are of one class and save the same
+    // bytes (an empty one equals only an empty one).
+    virtual bool equals(const Graphic& other) const;
+    // Copies this picture into dest: a picture of the same class becomes a
+    // copy; a bitmap receives the picture drawn on it. Any other pairing
+    // raises PictureError ("Cannot assign a ... to a ...").
+    virtual void assignTo(Graphic& dest) const;
+    // The clipboard: the picture is put there as a bitmap (and, for a class
+    // with a clipboard format of its own, in that format too); loading takes
+    // the clipboard's picture, "Unsupported clipboard format" when it holds
+    // none this class reads.
+    virtual void saveToClipboard() const;
+    virtual void loadFromClipboard();
+    // The class's name as the assignment error gives it.
+    virtual QString className() const { return "TGraphic"; }
 };
+
+// Draws straight (not premultiplied) ARGB pixels into dest by the picture
+// classes' own rules: each output pixel takes the source pixel at
+// trunc(x * width / dest width), trunc(y * height / dest height) (every pixel
+// repeated when stretched to a multiple); opaque pixels replace the
+// destination, transparent ones leave it, and the others blend each channel
+// as (s x a + (255 - a) x d + 255) >> 8. On a picture in memory the
+// destination's pixels are read and written exactly so; elsewhere the
+// sampled pixels are blended by Qt. A reversed rectangle is turned round; an
+// empty one draws nothing.
+void drawByPictureRules(QPainter& p, const QRect& dest, const QImage& straight);
 
 // A device-independent bitmap in memory (32 bits per pixel) with a canvas to
 // draw on; reads and writes BMP files.
@@ -70,6 +97,7 @@ public:
     QImage& image() { return image_; }
     const QImage& image() const { return image_; }
     void draw(QPainter& p, const QRect& dest) const override;
+    QString className() const override { return "TBitmap"; }
     // With transparent set, pixels of this colour are not drawn (the
     // bottom-left pixel's colour when it is -1).
     int64_t transparentColor = -1;
@@ -87,6 +115,7 @@ public:
     Bytes saveToBytes() const override;
     QImage toImage() const override { return image_; }
     void setImage(const QImage& img) { image_ = img.convertToFormat(QImage::Format_RGB32); }
+    QString className() const override { return "TJPEGImage"; }
     int quality = 90;
 
 private:

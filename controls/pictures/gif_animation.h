@@ -30,6 +30,19 @@ public:
     // The picture as loaded (frames, extensions and tables unchanged).
     Bytes saveToBytes() const override;
     QImage toImage() const override { return current_; }
+    // Drawn by the picture classes' rules, transparent pixels left out.
+    void draw(QPainter& p, const QRect& dest) const override;
+    QString className() const override { return "TGIFImage"; }
+    // A GIF picture equals only itself.
+    bool equals(const Graphic& other) const override { return this == &other; }
+    // Another GIF picture becomes a copy (frames, extensions, tables and the
+    // paint settings); a bitmap receives the picture as shown.
+    void assignTo(Graphic& dest) const override;
+    // The clipboard holds the picture as shown (a bitmap) and the GIF file
+    // itself in the class's own format, "GIF Image". Pasting takes the GIF
+    // when it is there, else a bitmap as a one-frame picture.
+    void saveToClipboard() const override;
+    void loadFromClipboard() override;
 
     images::TGifPicture& picture() { return *gif_; }
     bool animated() const {
@@ -41,6 +54,10 @@ public:
     void play(std::function<void(const QImage&)> onFrame);
     void stop();
     bool playing() const { return painter_ != nullptr; }
+    // Stops the painter that draws the picture and shows the still frame
+    // again. The picture has one painter: stopping all stops that one.
+    void StopDrawing();
+    void StopAllPainters() { StopDrawing(); }
 
 private:
     void step();
@@ -50,6 +67,11 @@ private:
     std::function<void(const QImage&)> onFrame_;
     QImage current_;
 };
+
+// The clipboard format of GIF pictures: its name, "GIF Image", as the
+// desktop registers formats by name, and the MIME type other programs read.
+extern const char* const kGifClipboardFormat;
+extern const char* const kGifMimeType;
 
 // Plays an animated GIF in an image control: the control shows each frame.
 void playInImage(GifAnimation& gif, vz::Image& control);
