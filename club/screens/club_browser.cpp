@@ -45,6 +45,7 @@ const char* const kTransfers = "Transfers";
 const char* const kTrofeus = "Troféus";
 const char* const kHistoricoConfrontos = "Histórico confrontos";
 const char* const kHistoricoCompleto = "Histórico Completo";
+const char* const kHistoricoJogos = "Histórico de jogos";
 const char* const kCaixa = "Dinheiro em caixa do seu time";
 const char* const kComprar = "Comprar";
 const char* const kOferta = "Fazer uma oferta";
@@ -324,6 +325,16 @@ TForm14::TForm14(QWidget* owner, int time)
     joglist->OnCellDblClick = [historicojogador](int, int) { historicojogador(); };
     bthistorico->onClick = historicojogador;
     bthistorico->setEnabled(formaregistrada("TForm16"));
+    // The squad's pop-up opens the same history of the player under it.
+    menujogador = new PopupMenu(this);
+    menujogador->setObjectName("menujogador");
+    QAction* jogos = menujogador->addAction(QString::fromUtf8(kHistoricoJogos));
+    jogos->setEnabled(formaregistrada("TForm16"));
+    QObject::connect(jogos, &QAction::triggered, [historicojogador] { historicojogador(); });
+    joglist->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(joglist, &QWidget::customContextMenuRequested, [this](const QPoint& p) {
+        if (jogadorselecionado() > 0) menujogador->popup(joglist->mapToGlobal(p));
+    });
 
     // The creation's rules.
     ativalink(lbtransfers, imgtransfers, kTransfers, formaregistrada("TForm58"));

@@ -50,6 +50,7 @@ public:
     smooth::TVzSmoothPanel* infojt = nullptr;
     Image *Image1 = nullptr, *Image13 = nullptr, *Image4 = nullptr;
     TGradButton* bthistorico = nullptr;  // "Histórico Completo"
+    PopupMenu* menujogador = nullptr;    // the squad's pop-up: "Histórico de jogos"
     TMarkupLabel *lbcaixa = nullptr, *Label22 = nullptr, *Label27 = nullptr;
     TGradButton *bt1 = nullptr, *bt2 = nullptr, *bt4 = nullptr, *bt3 = nullptr;
 

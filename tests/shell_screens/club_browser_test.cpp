@@ -25,6 +25,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "harness.h"
 #include "platform/testing.h"
+#include "shell/screens/consultas.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"
@@ -410,6 +411,72 @@ TEST_F(Navegador, TheSearchFindsPlayersAndOpensTheirClub) {
     EXPECT_EQ(TForm14::atual()->timeselecionado(), jog(achados[2]).time);
     navegador = TForm14::atual();
     delete s.data();
+}
+
+// The squad's pop-up holds "Histórico de jogos": chosen on a player's row it
+// opens that player's history, as the double click and "Histórico Completo"
+// do.
+TEST_F(Navegador, TheSquadsPopUpOpensThePlayersMatchHistory) {
+    TForm14* b = abre(outro);
+    const std::vector<int> e = elenconavegador(mundo(), outro);
+    ASSERT_GE(e.size(), 3u);
+    const int p = e[2];
+    escolhe(outro, p);
+    testkit::click(b->joglist, linha(b->joglist, nojogador(b, p)), Qt::RightButton);
+    ASSERT_TRUE(b->menujogador->isVisible());
+    int aberto = 0;
+    testkit::expectModal([&](Form& f) {
+        EXPECT_STREQ(f.metaObject()->className(), "vz::TForm16");
+        EXPECT_EQ(consultas::jogadorconsulta, p);
+        ++aberto;
+        f.closeForm();
+    });
+    testkit::choose(b->menujogador, QString::fromUtf8("Histórico de jogos"));
+    EXPECT_EQ(aberto, 1);
+}
+
+// A player's salary demand after a deal answers by "Aceitar", "Recusar" or
+// Esc (the first button); the seller's refusal is a notice under one "OK".
+TEST_F(Navegador, TheSalaryDemandAndTheRefusalNoticeArePressed) {
+    const std::vector<int> e = elenconavegador(mundo(), outro);
+    ASSERT_FALSE(e.empty());
+    PedidoAumento p;
+    p.jogador = e.front();
+    p.comprador = usuario;
+    p.valor = 100000;
+    p.salariopedido = 900;
+    p.fatoraumento = 0.5f;
+    struct Caso {
+        const char* como;
+        int botao;  // 0 "Aceitar", 1 "Recusar", 2 Esc
+        bool sim;
+    } casos[] = {{"Aceitar", 0, true}, {"Recusar", 1, false}, {"Esc", 2, true}};
+    for (const Caso& c : casos) {
+        testkit::expectModal([&](Form& f) {
+            auto* t = qobject_cast<TForm61*>(&f);
+            ASSERT_TRUE(t) << c.como;
+            ASSERT_TRUE(t->btconf->isVisible());
+            if (c.botao == 0)
+                testkit::click(t->bt2);
+            else if (c.botao == 1)
+                testkit::click(t->btconf);
+            else
+                testkit::key(t, Qt::Key_Escape);
+        });
+        EXPECT_EQ(perguntaaumento(nullptr, p).sim, c.sim) << c.como;
+    }
+    int avisos = 0;
+    testkit::expectModal([&](Form& f) {
+        auto* t = qobject_cast<TForm61*>(&f);
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->btconf->isVisible());
+        ++avisos;
+        testkit::click(t->bt2);
+    });
+    (new TForm61(nullptr, std::string("Sua proposta não foi aceita")))->showModal();
+    EXPECT_EQ(avisos, 1);
+    EXPECT_TRUE(testkit::stepFailures().empty());
+    flushDeletes();
 }
 
 }  // namespace vz::telas
