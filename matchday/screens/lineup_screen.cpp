@@ -6,6 +6,7 @@
 
 #include "controls/grid/grid.h"
 #include "controls/widgets/glow_button.h"
+#include "controls/widgets/grad_button.h"
 #include "controls/widgets/gradient.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
@@ -45,6 +46,7 @@ const char* const kFormacoes[10] = {"5-4-1",       "5-3-2", "4-5-1",      "4-4-2
 const char* const kEstilos[3] = {"Jogo equilibrado", "Ataque total", "Contra-ataque (retranca)"};
 const char* const kMarcacoes[3] = {"Leve", "Pesada", "Muito pesada"};
 const char* const kAtaques[2] = {"Pelo meio", "Pelas laterais"};
+const char* const kDesenvolvedor[4] = {"Button1", "go simul", "limpa", "Button4"};
 const char* const kFaltam =
     "Selecione 11 jogadores, arrastando-os da lista   sobre  as camisas.<br>Ou selecionando uma "
     "tática  automática.";
@@ -276,12 +278,21 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     };
     bt_irprojogo->onClick = [this] { bt_irprojogoClick(); };
     bt_voltar->onClick = [this] { bt_voltarClick(); };
-    // The engine test form, a developer's screen: Ctrl+Shift+F12 only.
+    // The developer's buttons, hidden (layout: ours, beside "Salvar
+    // escalação"). Ctrl+Shift+F12 shows them and opens the engine test form.
+    for (size_t n = 0; n < Button.size(); ++n) {
+        Button[n] =
+            criabotao(this, QString("Button%1").arg(n + 1), QString::fromUtf8(kDesenvolvedor[n]),
+                      kColuna + 204 + int(n % 2) * 66, 506 + int(n / 2) * 22, 64, 20);
+        Button[n]->hide();
+    }
+    Button[0]->onClick = [this] { abretestemotor(this); };
     keyPreview = true;
     onKeyDown = [this](int& key, Qt::KeyboardModifiers m) {
         const auto teclas = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
         if (key == Qt::Key_F12 && (m & teclas) == (Qt::ControlModifier | Qt::ShiftModifier)) {
             key = 0;
+            for (TGradButton* b : Button) b->show();
             abretestemotor(this);
         }
     };

@@ -25,6 +25,7 @@ class TMarkupCheckBox;
 class TMarkupLabel;
 class TVzComboBox;
 class TVzGlowButton;
+class TGradButton;
 
 class TForm87 : public Form {
     Q_OBJECT
@@ -51,6 +52,9 @@ public:
                 *combo_cataq = nullptr, *combo1 = nullptr, *combo2 = nullptr;
     TMarkupCheckBox* ckescalacao = nullptr;
     TVzGlowButton *bt_irprojogo = nullptr, *bt_voltar = nullptr;
+    // The developer's buttons, hidden: "Button1" (the engine test form),
+    // "go simul", "limpa" and "Button4" (nothing). Ctrl+Shift+F12 shows them.
+    std::array<TGradButton*, 4> Button{};
 
     const EscalacaoTela& escalacao() const { return e_; }
     // --- what the screen does ----------------------------------------

@@ -7,8 +7,10 @@
 // live_match_rules.h) and goes straight into the side's lineup row.
 #pragma once
 #include <array>
+#include <vector>
 
 #include "platform/form.h"
+#include "shell/match_records.h"
 
 namespace vz {
 
@@ -19,6 +21,7 @@ class Shape;
 class TMarkupLabel;
 class TVzComboBox;
 class TVzGlowButton;
+class TGradButton;
 class VisaoRodada;
 namespace smooth {
 class TVzSmoothPanel;
@@ -56,6 +59,9 @@ public:
     smooth::TVzSmoothPanel* teste = nullptr;  // the events
     TMarkupLabel* lb_jogo1 = nullptr;         // the first leg
     TVzGlowButton* bt_irprojogo = nullptr;    // "Voltar ao jogo >>"
+    // The developer's button, hidden until Ctrl+Shift+F12: shows a test
+    // substitution in the event list (the match's record is left alone).
+    TGradButton* Button1 = nullptr;
 
     // --- what the screen does ----------------------------------------
     void mostratime(int lado);
@@ -76,7 +82,8 @@ private:
     int jogo_, lado_;
     VisaoRodada* visao_;
     QString stats_;
-    bool mostrando_ = false;  // the tactic lists are being set from the record
+    bool mostrando_ = false;      // the tactic lists are being set from the record
+    std::vector<lance_> testes_;  // the developer's test events, shown only
 };
 
 // Opens the live-match screen modally on match slot `jogo`, side `lado`.

@@ -595,6 +595,28 @@ TEST_F(TelasPartida, TheFourthSubstitutionShowsTheMessage) {
     EXPECT_EQ(e.titulares[5], titular);
 }
 
+// The live screen's developer button is hidden until Ctrl+Shift+F12; a
+// press shows a test substitution (player row 1 off, row 2 on) in the event
+// list, and the match's own events stay as they were.
+TEST_F(TelasPartida, TheLiveScreensHiddenButtonShowsATestSubstitution) {
+    World& w = umjogo();
+    auto* v = new TForm88(nullptr, 1, 1);
+    v->show();
+    EXPECT_TRUE(v->Button1->isHidden());
+    const size_t lances = w.lancesrodada.size();
+    const std::string antes = v->teste->Caption().HTMLText();
+    testkit::key(v, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(v->Button1->isVisible());
+    EXPECT_TRUE(v->isVisible());  // the key does not close the screen
+    testkit::click(v->Button1);
+    const std::string depois = v->teste->Caption().HTMLText();
+    EXPECT_NE(depois, antes);
+    EXPECT_NE(depois.find(") " + w.jogadores[2].nome.utf8()), std::string::npos);
+    EXPECT_EQ(w.lancesrodada.size(), lances);
+    v->closeForm();
+    flushDeletes();
+}
+
 TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis) {
     World& w = umjogo();
     const jogos& s = w.jogosrodada[1];
@@ -869,10 +891,28 @@ TEST_F(TelasPartida, TheEngineTestFormLeavesTheCareerAsItWasAndTheClockRunsAfter
         testkit::handleModals(nullptr);
         testkit::click(t->btfechar);
     });
+    for (TGradButton* b : e->Button) EXPECT_TRUE(b->isHidden());
     testkit::key(e, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(vistos, 1);
     testkit::key(e, Qt::Key_F12);  // a plain F12 opens nothing
     EXPECT_EQ(vistos, 1);
+    flushDeletes();
+    // The key also showed the developer's buttons: "go simul", "limpa" and
+    // "Button4" do nothing, "Button1" opens the engine test form again.
+    const QStringList nomes = {"Button1", "go simul", "limpa", "Button4"};
+    for (size_t n = 0; n < e->Button.size(); ++n) {
+        ASSERT_TRUE(e->Button[n]->isVisible());
+        EXPECT_EQ(e->Button[n]->caption(), nomes[int(n)]);
+    }
+    const size_t janelas = testkit::modalsShown().size();
+    for (size_t n = 1; n < e->Button.size(); ++n) testkit::click(e->Button[n]);
+    EXPECT_EQ(testkit::modalsShown().size(), janelas);
+    testkit::expectModal([&](Form& f) {
+        EXPECT_TRUE(qobject_cast<Tform89*>(&f));
+        f.closeForm();
+    });
+    testkit::click(e->Button[0]);
+    EXPECT_EQ(testkit::modalsShown().size(), janelas + 1);
     flushDeletes();
 
     // Nothing it did reached the career: not the saved tables, not the
