@@ -78,6 +78,8 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
         const bool fotos = t.fotosdodia && !dia.escalou;
         dia.escalou = true;
         if (fotos) foto(e, "lineup");
+        testkit::choose(e->combtat, 3);  // "4-4-2"
+        if (fotos) foto(e, "lineup-442");
         if (fotos) {
             // The engine test form behind its key: the quick model's table
             // and a run of the whole engine on the day's rows, when there
@@ -95,8 +97,6 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
             });
             testkit::key(e, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
         }
-        testkit::choose(e->combtat, 3);  // "4-4-2"
-        if (fotos) foto(e, "lineup-442");
         QPointer<TForm87> aberta(e);
         testkit::click(e->bt_irprojogo);
         // Another formation when that one left a starter's shirt empty.

@@ -25,6 +25,7 @@
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "loop/main_screen_rules.h"
+#include "loop/state_finals.h"
 #include "matchday/screens/day_report_screen.h"
 #include "matchday/screens/engine_test_screen.h"
 #include "matchday/screens/lineup_screen.h"
@@ -32,8 +33,10 @@
 #include "matchday/screens/match_decisions.h"
 #include "matchday/screens/match_dialogs.h"
 #include "matchday/screens/round_screen.h"
+#include "matchday/screens/season_decisions.h"
 #include "matchday/screens/season_summary_screen.h"
 #include "matchday/screens/shootout_screens.h"
+#include "matchday/screens/state_finals_screen.h"
 #include "newgame/club_choice.h"
 #include "platform/app.h"
 #include "platform/controls.h"
@@ -1398,6 +1401,108 @@ TEST_F(TelasPartida, TheClockBlockReadsOneStateAtATime) {
     TForm46::aofinal = nullptr;
     EXPECT_EQ(periodofinal, "Fim de jogo");
     EXPECT_EQ(minutofinal, "");
+}
+
+// The season's notices and question, as the day loop and the new season's
+// start ask them: the state finals report goes on with "Continuar >>"; the
+// pre-season friendlies question answers by its button.
+TEST_F(TelasPartida, TheStateFinalsReportAndTheFriendliesQuestionArePressed) {
+    novacarreira();
+    World& w = mundo();
+    DecisoesTemporada d(nullptr, nullptr);
+    RelatorioEstaduais r;
+    r.titulo = "Campeões Estaduais 2011";
+    for (int e = 0; e < 2; ++e) {
+        LinhaCampeaoEstadual l;
+        l.estado = e;
+        l.sigla = e ? "RJ" : "SP";
+        l.campeao = 2 * e;
+        l.vice = 2 * e + 1;
+        l.nomecampeao = qs(w.times[size_t(l.campeao)].nome.utf8()).toStdString();
+        l.nomevice = qs(w.times[size_t(l.vice)].nome.utf8()).toStdString();
+        r.linhas.push_back(l);
+    }
+    int vistos = 0;
+    testkit::expectModal([&](Form& f) {
+        auto* t = qobject_cast<TForm66*>(&f);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->gcamp->GetRowCount(), 2);
+        ++vistos;
+        testkit::click(t->xibutton2);
+    });
+    d.campeoesestaduais(w, r);
+    EXPECT_EQ(vistos, 1);
+    EXPECT_TRUE(testkit::stepFailures().empty());
+    for (bool sim : {true, false}) {
+        testkit::expectModal([&](Form& f) {
+            auto* t = qobject_cast<TForm85*>(&f);
+            ASSERT_TRUE(t);
+            testkit::click(sim ? t->btsim : t->btnao);
+        });
+        const RespostaSimNao a = d.amistosospretemporada(w);
+        EXPECT_FALSE(a.automatico);
+        EXPECT_EQ(a.sim, sim);
+    }
+    flushDeletes();
+}
+
+// The season summary: another country chosen in its list shows that
+// country's champions; "Continuar >>" starts the new season (its friendlies
+// question answered "Não") and the next screen opens.
+TEST_F(TelasPartida, TheSeasonSummaryIsPressedIntoTheNewSeason) {
+    novacarreira();
+    World& w = mundo();
+    QPointer<TForm26> s = new TForm26();
+    s->show();
+    EXPECT_EQ(w.geral.temporada, 2);  // the rollover ran as it opened
+    if (s->combopais->isVisible() && s->combopais->count() > 1) {
+        testkit::choose(s->combopais, s->combopais->currentIndex() == 0 ? 1 : 0);
+        EXPECT_GE(s->gridc->GetRowCount(), 1);
+    }
+    testkit::handleModals([](Form& f) {
+        if (auto* q = qobject_cast<TForm85*>(&f)) {
+            testkit::click(q->btnao);
+            return true;
+        }
+        return false;
+    });
+    testkit::click(s->bt3);
+    testkit::handleModals(nullptr);
+    flushDeletes();
+    EXPECT_TRUE(s.isNull());
+    EXPECT_TRUE(aberta<TForm13>() != nullptr || aberta<TForm46>() != nullptr);
+    EXPECT_TRUE(testkit::stepFailures().empty());
+}
+
+// The computer's penalty: the narration has no control to press; its two
+// timers tell the kick line by line and the dialog closes itself.
+TEST_F(TelasPartida, TheComputersPenaltyNarratesAndClosesByItsTimers) {
+    novacarreira();
+    const World& w = mundo();
+    NarracaoPenalti n;
+    std::vector<int> j;
+    for (size_t p = 1; p < w.jogadores.size() && j.size() < 2; ++p)
+        if (w.jogadores[p].time == w.geral.timeatual) j.push_back(int(p));
+    ASSERT_EQ(j.size(), 2u);
+    n.timepenalti = w.geral.timeatual;
+    n.batedor = j[1];
+    n.goleiro = j[0];
+    n.gol = true;
+    std::vector<QString> linhas;
+    testkit::expectModal([&](Form& f) {
+        auto* t = qobject_cast<TForm54*>(&f);
+        ASSERT_TRUE(t);
+        linhas.push_back(t->linha());
+        while (t->Timer1->enabled() || t->Timer2->enabled()) {
+            testkit::fireTimer(t->Timer1->enabled() ? *t->Timer1 : *t->Timer2);
+            linhas.push_back(t->linha());
+        }
+    });
+    auto* f = new TForm54(nullptr, n);
+    EXPECT_EQ(f->showModal(), mrOk);  // closed by itself, not cancelled
+    ASSERT_EQ(linhas.size(), 3u);
+    EXPECT_NE(linhas.front(), linhas.back());
+    flushDeletes();
 }
 
 }  // namespace vz::telas

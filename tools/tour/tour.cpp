@@ -26,6 +26,7 @@
 // is found is listed at the end and the tour ends with status 1.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
@@ -62,6 +63,8 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "platform/testing.h"
+#include "season/queries.h"
+#include "season/screens/bracket_screens.h"
 #include "season/screens/competition_tour.h"
 #include "season/screens/season_screens.h"
 #include "season/screens/tournament_screen.h"
@@ -294,6 +297,7 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     // day is pictured screen by screen, later days by their main screen.
     TourPartida partida;
     int renovados = 0;
+    bool chavecontinental = false;
     partida.foto = [&](Form* f, const char* forma, const char* oque) { t.foto(f, forma, oque); };
     for (int d = 1; temporada || d <= dias; ++d) {
         const std::string nome = "play day " + std::to_string(d);
@@ -333,6 +337,26 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
             const std::string foto = "main-day" + std::to_string(d);
             t.foto(principal, "TForm13", foto.c_str());
         }
+        // Once the continental cups are in their knockouts: their bracket,
+        // from the matches icon's menu.
+        if (temporada && !chavecontinental && mundo().geral.continentalon &&
+            matamatacontinental(mundo())) {
+            chavecontinental = true;
+            passo("continental bracket", [&] {
+                bool vista = false;
+                testkit::expectModal([&](Form& f) {
+                    auto* c = qobject_cast<TForm69*>(&f);
+                    if (!c) return;
+                    vista = true;
+                    t.foto(c, "TForm69", "continental");
+                    testkit::click(c->GradButton1);
+                });
+                icone(principal, 181, 27);
+                testkit::choose(principal->menujogos,
+                                QString::fromUtf8("2ª fase - Competições internacionais"));
+                if (!vista) throw Falha("no continental bracket");
+            });
+        }
         if (temporada && d > 400) throw Falha("no season summary after 400 days");
     }
     if (temporada) std::printf("days %d\ncontracts %d\n", diasjogados(), renovados);
@@ -362,18 +386,36 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
         }
     });
 
-    // Saving through the name dialog, opened by F2.
+    // Saving through the name dialog, opened by F2: a name already taken
+    // asks before it overwrites ("Não": another name is typed).
     passo("save", [&] {
+        const QString pasta = QString::fromStdString(pastasav());
+        QDir().mkpath(pasta);
+        QFile tomado(pasta + "/antigo.s11");
+        if (!tomado.open(QIODevice::WriteOnly) || tomado.write("x") != 1)
+            throw Falha("save: cannot write a taken name");
+        tomado.close();
+        bool perguntou = false;
         testkit::expectModal([&](Form& f) {
             auto* d = qobject_cast<TForm40*>(&f);
             if (!d) return;
+            testkit::fill(d->edtnome, "antigo");
+            testkit::expectModal([&](Form& c) {
+                auto* q = qobject_cast<TForm41*>(&c);
+                if (!q) return;
+                perguntou = true;
+                t.foto(q, "TForm41", "overwrite");
+                testkit::click(q->btnao);
+            });
+            testkit::click(d->btsalvar);
             testkit::fill(d->edtnome, "tour");
             t.foto(d, "TForm40", "savename");
             testkit::click(d->btsalvar);
         });
         testkit::key(principal, Qt::Key_F2);
-        if (!QFileInfo::exists(QString::fromStdString(pastasav()) + "/tour.s11"))
-            throw Falha("save: no file written");
+        QFile::remove(pasta + "/antigo.s11");
+        if (!perguntou) throw Falha("save: no question for a taken name");
+        if (!QFileInfo::exists(pasta + "/tour.s11")) throw Falha("save: no file written");
     });
 
     // Back to the main menu, as a new run of the program would show it.
@@ -433,6 +475,22 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     passo("continue", [&] { testkit::click(pers->btcontinuar); });
     TForm11* dez = t.aberta<TForm11>("club choice of the custom championship");
     t.foto(dez, "TForm11", "clubchoice-custom");
+
+    // A display of other than 96 pixels per inch: the program's first
+    // screen warns of large fonts.
+    passo("large fonts", [&] {
+        const int l = screen::width(), h = screen::height();
+        screen::setTestMetrics(l, h, 120);
+        auto* previo = new TForm1();
+        previo->showForm();
+        QEvent ativa(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(previo, &ativa);
+        TForm17* aviso = t.aberta<TForm17>("large-fonts warning");
+        t.foto(aviso, "TForm17", "largefonts");
+        testkit::click(aviso->btok);
+        delete previo;
+        screen::setTestMetrics(l, h, 96);
+    });
     return 0;
 }
 
