@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include <malloc.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QColorDialog>
 #include <QDateTime>
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 #ifdef VZ_HAVE_MULTIMEDIA
 #include <QAudioDevice>
@@ -246,5 +249,33 @@ void Timer::restart() {
         due = testkit::fixedTicks() + interval_;
     }
 }
+
+namespace memory {
+
+namespace {
+Trim g_trim;
+}
+
+long long residentBytes() {
+    QFile f("/proc/self/statm");
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> v = f.readAll().split(' ');
+    if (v.size() < 2) return 0;
+    return v[1].toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+void trimWorkingSet() {
+    g_trim.before = residentBytes();
+    malloc_trim(0);
+    g_trim.after = residentBytes();
+    ++g_trim.count;
+    g_trim.freed += std::max(0LL, g_trim.before - g_trim.after);
+    g_trim.largestBefore = std::max(g_trim.largestBefore, g_trim.before);
+    g_trim.largestAfter = std::max(g_trim.largestAfter, g_trim.after);
+}
+
+const Trim& lastTrim() { return g_trim; }
+
+}  // namespace memory
 
 }  // namespace vz

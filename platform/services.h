@@ -50,6 +50,22 @@ QString errorText(int code);
 void closeAll();
 }  // namespace sound
 
+// The process's memory: what it holds in RAM, and the trim that gives the
+// heap's freed room back to the system (the round screen asks for it as it
+// opens, once the day before is over).
+namespace memory {
+// Resident size in bytes (0 when the system does not tell).
+long long residentBytes();
+struct Trim {
+    long long before = 0, after = 0;  // resident bytes around the last trim
+    int count = 0;                    // trims since start
+    long long freed = 0;              // resident bytes given back by them all
+    long long largestBefore = 0, largestAfter = 0;
+};
+void trimWorkingSet();
+const Trim& lastTrim();
+}  // namespace memory
+
 // The clock: the current date and time as days since 30 December 1899.
 namespace clock {
 double now();

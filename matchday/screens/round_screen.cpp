@@ -214,6 +214,8 @@ TForm46::TForm46(QWidget* owner) : Form(owner) {
 TForm46::~TForm46() = default;
 
 void TForm46::FormCreate() {
+    // The day before is over: its freed memory goes back to the system.
+    memory::trimWorkingSet();
     World& w = mundo();
     decisoes_.instala(w, std::make_unique<DecisoesPartida>(nullptr, this));
     scaleToScreen();

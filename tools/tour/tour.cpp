@@ -571,6 +571,14 @@ int main(int argc, char** argv) {
     // Every screen pictured: its controls on top, its texts inside their boxes.
     for (const QString& p : testkit::screenProblems())
         std::fprintf(stderr, "varzelan-tour: screen: %s\n", qPrintable(p));
+    // What the round screens' memory trims gave back.
+    const memory::Trim& trim = memory::lastTrim();
+    const double mib = 1024.0 * 1024.0;
+    std::printf(
+        "memory trims %d, resident largest %.1f MiB before, %.1f MiB after, %.1f MiB "
+        "given back in all\n",
+        trim.count, double(trim.largestBefore) / mib, double(trim.largestAfter) / mib,
+        double(trim.freed) / mib);
     if (!testkit::screenProblems().empty()) status = 1;
     // The main menu lives to the end, as in the program: free it (and every
     // screen it still owns) before the application goes.
