@@ -346,11 +346,14 @@ void TForm46::montapaineis(World& w) {
         l.labeven->setGeometry(kLabeven.esquerda, y + 1, kLabeven.largura, kAlturaLinha - 2);
         l.labeven->show();
         l.labpub = rotulo("labpub", kLabpub, 7, false, clSilver, Qt::AlignRight);
-        // A click on the score or the event opens the live match.
-        for (EventSink* e : std::initializer_list<EventSink*>{l.labp1, l.labp2, l.labeven})
-            e->onClick = [this, s] { abrejogo(s); };
-        for (QWidget* c : std::initializer_list<QWidget*>{l.labp1, l.labp2, l.labeven})
-            c->setCursor(Qt::PointingHandCursor);
+        // A click on any label of the row opens the live match.
+        for (Label* r :
+             {l.est, l.labt1, l.labp1, l.labx, l.labp2, l.labt2, l.labeven_n, l.labpub}) {
+            r->onClick = [this, s] { abrejogo(s); };
+            r->setCursor(Qt::PointingHandCursor);
+        }
+        l.labeven->onClick = [this, s] { abrejogo(s); };
+        l.labeven->setCursor(Qt::PointingHandCursor);
     }
     // The panels were laid out in the design space: now at the form's scale.
     for (Panel* p : paineis) {

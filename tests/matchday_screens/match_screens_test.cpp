@@ -555,6 +555,37 @@ TEST_F(TelasPartida, APlayerSentOffOpensTheLiveScreenAndTheClockResumesOnce) {
     EXPECT_TRUE(visto);
 }
 
+// Every label of a match's row (venue, clubs, score, the "X", the event,
+// the attendance) opens that match live: the screen shows the row's clubs.
+TEST_F(TelasPartida, EveryLabelOfARowOpensItsMatch) {
+    mundopequeno({1});
+    auto* r = new TForm46();
+    r->show();
+    testkit::fireTimer(*r->ralt1);
+    const World& w = mundo();
+    int abertos = 0;
+    for (int s : {1, 2}) {
+        TForm46::Linha& l = r->linhas[size_t(s)];
+        const QString casa = qs(w.times[size_t(w.jogosrodada[size_t(s)].time1)].nome.utf8());
+        for (QWidget* c :
+             std::initializer_list<QWidget*>{l.est, l.labt1, l.labp1, l.labx, l.labp2, l.labt2,
+                                             l.labeven, l.labeven_n, l.labpub}) {
+            if (!c->isVisible()) continue;
+            testkit::expectModal([&](Form& f) {
+                auto* v = qobject_cast<TForm88*>(&f);
+                ASSERT_TRUE(v) << c->objectName().toStdString();
+                EXPECT_EQ(v->nometime1->caption(), casa) << c->objectName().toStdString();
+                ++abertos;
+                testkit::click(v->bt_irprojogo);
+            });
+            testkit::click(c);
+        }
+    }
+    EXPECT_GE(abertos, 16);
+    r->closeForm();
+    flushDeletes();
+}
+
 TEST_F(TelasPartida, ARowClickedBetweenTicksResumesTheClockWhenTheLiveScreenCloses) {
     mundopequeno({1});
     auto* r = new TForm46();
