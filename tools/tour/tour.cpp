@@ -175,6 +175,9 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     passo("novo jogo", [&] { testkit::click(menu->botao(1)); });
     TForm9* conf = t.aberta<TForm9>("set-up screen");
     passo("sel. todas", [&] { testkit::click(conf->VzGlowButton1); });
+    // A season's road goes through the state championships too, to their
+    // finals' report.
+    if (temporada) passo("estaduais", [&] { testkit::click(conf->ckestadual); });
     t.foto(conf, "TForm9", "setup");
     passo("iniciar jogo", [&] { testkit::click(conf->GradButton2); });
 
