@@ -178,6 +178,19 @@ TEST_F(AcoesJogador, TheRefereeIconOpensHisCard) {
     });
     testkit::click(t->icon_arbitro);
     EXPECT_TRUE(visto);
+
+    // The window's own close button (the window manager's close) closes it
+    // too: the card returns and the main screen goes on.
+    visto = false;
+    testkit::expectModal([&](Form& f) {
+        visto = true;
+        f.close();
+        EXPECT_NE(f.modalResult(), mrNone);
+        if (f.modalResult() == mrNone) f.setModalResult(mrCancel);  // no hang when refused
+    });
+    testkit::click(t->icon_arbitro);
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(t->isVisible());
 }
 
 }  // namespace vz::telas
