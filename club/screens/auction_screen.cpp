@@ -24,6 +24,7 @@ const char* const kInstrucao =
 const char* const kSuaOferta = "Sua oferta:";
 const char* const kOfertar = "Ofertar";
 const char* const kSemDinheiro = "Valor maior que seu dinheiro em caixa";
+const char* const kInvalida = "Oferta inválida: digite um número em milhares de $";
 
 constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kEspera = 2500;        // the result page stays this long
@@ -176,18 +177,31 @@ void TForm23::mostraresultado() {
     (l_.temporizador == 2 ? Timer2 : Timer1)->setEnabled(true);
 }
 
-void TForm23::Edit1Change() {
+// The bid the box holds in thousands: 0 when empty, -1 when it holds no
+// bid (not a number, or below zero).
+int TForm23::lancedacaixa() const {
+    const QString texto = Edit1->text();
+    if (texto.isEmpty()) return 0;
     bool ok = false;
-    const int v = Edit1->text().toInt(&ok);
-    lbvalor->setCaption(ok ? qs(formatadinheiro(int32_t(v) * 1000)) : QString());
+    const int v = texto.toInt(&ok);
+    return ok && v >= 0 ? v : -1;
+}
+
+// The amount label shows only a bid the box really holds.
+void TForm23::Edit1Change() {
+    const int v = lancedacaixa();
+    lbvalor->setCaption(v >= 0 && !Edit1->text().isEmpty() ? qs(formatadinheiro(int32_t(v) * 1000))
+                                                           : QString());
 }
 
 void TForm23::CHButton1Click() {
     if (l_.fase != FaseLeilao::lances) return;
-    const QString texto = Edit1->text();
-    bool ok = texto.isEmpty();
-    const int v = ok ? 0 : texto.toInt(&ok);
-    if (!ok || v < 0) return;  // no number: the bid is ignored
+    const int v = lancedacaixa();
+    if (v < 0) {  // no bid: said, and the same bidder bids again
+        lbaviso->setCaption(QString::fromUtf8(kInvalida));
+        lbaviso->show();
+        return;
+    }
     if (!ofertaleilao(mundo(), l_, int32_t(v) * 1000)) {
         lbaviso->setCaption(QString::fromUtf8(kSemDinheiro));
         lbaviso->show();

@@ -46,6 +46,7 @@ public:
     // "Ofertar".
     void CHButton1Click();
     void Edit1Change();
+    int lancedacaixa() const;
     // Whether the result page shows.
     bool resultado() const;
 

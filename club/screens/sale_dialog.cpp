@@ -122,10 +122,14 @@ void TForm44::caixapreco(Edit* e, Label* valor) {
     bool ok = false;
     const int n = t.toInt(&ok);
     if (!ok || n <= 0) {
+        // The reset text is selected whole, so the next key replaces it
+        // (typed after it, "-7" would read 10007), and the label shows it.
         repondo_ = true;
         e->setText(QString::fromUtf8(kReposto));
+        e->selectAll();
         repondo_ = false;
         bt1->setEnabled(false);
+        valor->setCaption(qs(formatadinheiro(int32_t(QString::fromUtf8(kReposto).toInt()) * 1000)));
         return;
     }
     bt1->setEnabled(true);

@@ -78,6 +78,17 @@ TEST_F(Venda, AFixedPriceListingShowsTheAskingPrice) {
             EXPECT_EQ(d->bt1->isEnabled(), c.ativo) << c.texto;
         }
         EXPECT_EQ(d->lbvalor2->caption(), qs(formatadinheiro(2500000)));
+        // A key that is not a digit puts "1000" back, whole selected and
+        // shown in the label: the next digit replaces it.
+        testkit::key(d->Edit2, Qt::Key_End);
+        testkit::type(d->Edit2, "x");
+        EXPECT_EQ(d->Edit2->text(), "1000");
+        EXPECT_EQ(d->lbvalor2->caption(), qs(formatadinheiro(1000000)));
+        EXPECT_FALSE(d->bt1->isEnabled());
+        testkit::fill(d->Edit2, "-7");
+        EXPECT_EQ(d->Edit2->text(), "7");
+        EXPECT_EQ(d->lbvalor2->caption(), qs(formatadinheiro(7000)));
+        testkit::fill(d->Edit2, "2500");
         testkit::click(d->bt1);
     });
     testkit::click(t->vender);
@@ -167,6 +178,17 @@ TEST_F(Venda, TheDaysAuctionWithTheHumanBidding) {
     ASSERT_EQ(a->leilao().fase, FaseLeilao::lances);
     EXPECT_EQ(a->leilao().licitante, humano);
     EXPECT_TRUE(a->lblicitante->caption().contains(qs(clube(humano).nome.utf8())));
+    // A box that holds no bid shows no amount, and "Ofertar" says so; the
+    // same bidder bids again.
+    for (const char* invalido : {"-50", "abc"}) {
+        testkit::fill(a->Edit1, invalido);
+        EXPECT_EQ(a->lbvalor->caption(), "") << invalido;
+        testkit::click(a->CHButton1);
+        EXPECT_TRUE(a->lbaviso->isVisible()) << invalido;
+        EXPECT_TRUE(a->lbaviso->caption().startsWith(QString::fromUtf8("Oferta inválida")));
+        EXPECT_EQ(a->leilao().fase, FaseLeilao::lances);
+        EXPECT_EQ(a->leilao().licitante, humano);
+    }
     testkit::fill(a->Edit1, "99999");
     EXPECT_EQ(a->lbvalor->caption(), qs(formatadinheiro(99999000)));
     testkit::click(a->CHButton1);
