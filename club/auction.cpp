@@ -6,6 +6,7 @@
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
 #include "shell/players_in_play.h"
+#include "shell/suspension_text.h"
 
 namespace vz {
 
@@ -314,12 +315,8 @@ FichaLeilao fichaleilao(const World& w, const estadoleilao_& l) {
     f.nacionalidade = j.nacionalidade;
     if (j.nacionalidade >= 0 && j.nacionalidade < kNumPaises)
         f.pais = std::string(nomespaises[static_cast<size_t>(j.nacionalidade)]);
-    if (j.suspensoes[tipo] > 0)
-        f.situacao = "Suspenso por" + std::to_string(j.suspensoes[tipo]) + "jogo(s)";
-    else if (j.amarelos[tipo] >= 2)
-        f.situacao = "Suspenso por 1 jogo";
-    else if (j.contundidoate > hoje(w))
-        f.situacao = "Jogador contundido";
+    f.situacao = textosuspensao(j, tipo);
+    if (f.situacao.empty() && j.contundidoate > hoje(w)) f.situacao = "Jogador contundido";
     f.precoinicial = "Preço inicial: " + formatadinheiro(l.precoinicial);
     return f;
 }

@@ -8,6 +8,7 @@
 #include "shell/markup_text.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/suspension_text.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -190,8 +191,7 @@ std::string textostatusficha(const World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return {};
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     const int t = tipohoje(w);
-    if (j.amarelos[t] >= 3) return "Suspenso por 1 jogo";
-    if (j.suspensoes[t] >= 1) return "Suspenso por " + std::to_string(j.suspensoes[t]) + " jogo(s)";
+    if (std::string s = textosuspensao(j, t); !s.empty()) return s;
     if (j.contundidoate > hoje(w)) return "Jogador contundido até " + datatexto(j.contundidoate);
     return {};
 }

@@ -4,6 +4,7 @@
 #include "shell/markup_text.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/suspension_text.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -56,8 +57,7 @@ std::string textostatus(const World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return {};
     const jogador_& j = w.jogadores[size_t(jogador)];
     const int t = tipohoje(w);
-    if (j.amarelos[t] >= 3) return "Suspenso por 1 jogo: 3 cartões amarelos";
-    if (j.suspensoes[t] >= 1) return "Suspenso por " + std::to_string(j.suspensoes[t]) + " jogo(s)";
+    if (std::string s = textosuspensao(j, t, true); !s.empty()) return s;
     if (j.contundidoate > hoje(w)) return "Contundido até " + datatexto(j.contundidoate);
     return {};
 }

@@ -268,3 +268,29 @@ TEST(Leilao, TheMainScreensMargin) {
 }
 
 }  // namespace
+
+// The lot's status line: a suspension reads with its spaces, three yellow
+// cards of the kind keep him out of one match (two do not), and an injury
+// shows only when he is not suspended.
+TEST(Leilao, TheLotsStatusLine) {
+    struct Caso {
+        int suspensoes, amarelos;
+        bool contundido;
+        const char* situacao;
+    };
+    for (const Caso& c :
+         {Caso{2, 0, false, "Suspenso por 2 jogo(s)"}, Caso{0, 3, true, "Suspenso por 1 jogo"},
+          Caso{0, 2, false, ""}, Caso{1, 0, true, "Suspenso por 1 jogo(s)"},
+          Caso{0, 0, true, "Jogador contundido"}}) {
+        Leilao a;
+        a.j(a.lote).time = a.humano1;  // the human's own lot
+        a.acerta();
+        const int tipo = a.w.geral.tipo;
+        a.j(a.lote).suspensoes[tipo] = c.suspensoes;
+        a.j(a.lote).amarelos[tipo] = c.amarelos;
+        a.j(a.lote).contundidoate = c.contundido ? a.hoje() + 10 : 0;
+        estadoleilao_ l;
+        ASSERT_TRUE(leiloajogador(a.w, l, a.lote, 80));
+        EXPECT_EQ(fichaleilao(a.w, l).situacao, c.situacao) << c.situacao;
+    }
+}
