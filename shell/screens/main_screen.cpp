@@ -127,11 +127,6 @@ const Icone_ kIcones[11] = {
 };
 // An icon works when its screen or menu is built (a registered screen counts).
 bool pronto(const Icone_& i) { return i.pronto || (i.tela && formaregistrada(i.tela)); }
-// Where the menus drop, from the top left corner of the screen the main
-// screen fills (on a display of another shape it sits in a band of its own,
-// and the menus drop over it, not in the empty band above).
-constexpr QPoint kMenuJogo(4, 5), kMenuJogos(52, 5), kMenuFinancas(96, 5), kMenuTecnicos(355, 5),
-    kMenuRankings(458, 5);
 
 constexpr int kIconeTimes = 5;  // "Ver todos os times"
 
@@ -1096,12 +1091,14 @@ void TForm13::barraclick(int x, int y) {
     for (int i = 0; i < 11; ++i) {
         const Icone_& c = kIcones[i];
         if (x < c.px0 || x > c.px1 || y < c.py0 || y > c.py1) continue;
-        const QPoint pos[11] = {kMenuJogo, kMenuJogos, kMenuFinancas, {}, {}, {}, {}, kMenuTecnicos,
-                                {},        {},         kMenuRankings};
         PopupMenu* menus[11] = {menujogo, menujogos,    menufinancas, nullptr, nullptr,     nullptr,
                                 nullptr,  menutecnicos, nullptr,      nullptr, menurankings};
         if (menus[i]) {
-            menus[i]->popup(mapToGlobal(pos[i]));
+            // A menu drops under the toolbar from its icon's left edge: the
+            // bar's picture stretches with the screen, so the place is taken
+            // from the bar as it is drawn, wherever the screen sits.
+            const int x = c.px0 * nova_barra->width() / 800;
+            menus[i]->popup(nova_barra->mapToGlobal(QPoint(x, nova_barra->height())));
         } else if (i == kIconeTimes) {
             abrenavegador(mundo().geral.timeatual);
         } else if (c.tela) {

@@ -2,7 +2,9 @@
 // label open the finance statement; the bank loan borrows up to the
 // division's ceiling and pays back, and the main screen's cash label follows.
 #include <QAction>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 
 #include "club/finances.h"
 #include "club/screens/bank_loan_dialog.h"
@@ -63,19 +65,39 @@ TEST_F(Financas, TheMenuTheKeyAndTheCashLabelOpenTheStatement) {
                                              "vz::TForm22", "vz::TForm22"}));
 }
 
-// The finances menu drops at its place over the main screen, also when the
-// main screen does not start at the top of the display (a display of another
-// shape leaves a band above it).
-TEST_F(Financas, TheMenuDropsOverTheMainScreenWhereverItSits) {
+// Each toolbar menu drops under the toolbar from its icon's left edge, as
+// the bar is drawn at the screen's scale, also when the main screen does
+// not start at the top of the display (a display of another shape leaves a
+// band above it). Qt keeps a menu inside the display: one near its right
+// edge is moved left just enough to show whole.
+TEST_F(Financas, TheMenusDropUnderTheirIconsWhereverTheScreenSits) {
     TForm13* t = abre();
     ASSERT_NE(t, nullptr);
+    struct Caso {
+        int x0, x1, y0, y1;  // the icon's press area on the 800 x 66 bar
+        PopupMenu* TForm13::*menu;
+    };
+    const Caso casos[] = {{110, 147, 11, 43, &TForm13::menujogo},
+                          {163, 200, 11, 43, &TForm13::menujogos},
+                          {223, 262, 11, 40, &TForm13::menufinancas},
+                          {550, 575, 4, 36, &TForm13::menutecnicos},
+                          {684, 716, 4, 36, &TForm13::menurankings}};
+    const int direita = QGuiApplication::primaryScreen()->geometry().right() + 1;
     for (int topo : {0, 40}) {
         t->move(t->x(), topo);
         Image* barra = t->nova_barra;
-        testkit::click(barra, QPoint(242 * barra->width() / 800, 25 * barra->height() / 66));
-        ASSERT_TRUE(t->menufinancas->isVisible()) << topo;
-        EXPECT_EQ(t->menufinancas->pos(), t->mapToGlobal(QPoint(96, 5))) << topo;
-        t->menufinancas->hide();
+        ASSERT_GT(barra->width(), 800);  // the bar is stretched with the screen
+        for (const Caso& c : casos) {
+            PopupMenu* m = t->*c.menu;
+            testkit::click(barra, QPoint((c.x0 + c.x1) / 2 * barra->width() / 800,
+                                         (c.y0 + c.y1) / 2 * barra->height() / 66));
+            ASSERT_TRUE(m->isVisible()) << topo << " " << c.x0;
+            const QPoint sob =
+                barra->mapToGlobal(QPoint(c.x0 * barra->width() / 800, barra->height()));
+            EXPECT_EQ(m->y(), sob.y()) << topo << " " << c.x0;
+            EXPECT_EQ(m->x(), std::min(sob.x(), direita - m->width())) << topo << " " << c.x0;
+            m->hide();
+        }
     }
 }
 
