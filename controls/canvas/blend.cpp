@@ -52,8 +52,8 @@ double ContrastRatio(TColor a, TColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TColor ReadableTextColor(TColor text, TColor background) {
-    if (ContrastRatio(text, background) >= kMinimumTextContrast) return text;
+TColor ReadableTextColor(TColor text, TColor background, double minimum) {
+    if (ContrastRatio(text, background) >= minimum) return text;
     return ContrastRatio(clBlack, background) >= ContrastRatio(clWhite, background) ? clBlack
                                                                                     : clWhite;
 }

@@ -33,13 +33,18 @@ double RelativeLuminance(TColor c);
 // (L1 + 0.05) / (L2 + 0.05) of the lighter over the darker: 1 for the same
 // colour, 21 for black on white.
 double ContrastRatio(TColor a, TColor b);
-// Below this contrast a text nearly matches its background.
-inline constexpr double kMinimumTextContrast = 2.0;
+// Below this contrast a text does not read on its background: the floor the
+// web's accessibility rules set for large and bold text (blue on navy, red on
+// dark red, orange on red all fall under it).
+inline constexpr double kMinimumTextContrast = 3.0;
 // A text colour that reads on `background`: `text` itself when its contrast
 // is at least kMinimumTextContrast, otherwise black or white, whichever
 // stands out more. For texts whose colour comes from data (a club's colours)
 // or from a look that can change under them (a hovered button's face).
-TColor ReadableTextColor(TColor text, TColor background);
+TColor ReadableTextColor(TColor text, TColor background, double minimum = kMinimumTextContrast);
+// The floor for small text over a shaded fill (a gauge's figure over its
+// cylinder), where the fill's light bands eat into the contrast.
+inline constexpr double kSmallTextContrast = 4.5;
 // "#RRGGBB", the colour as markup's FONT color attribute takes it.
 std::string MarkupColor(TColor c);
 

@@ -193,6 +193,9 @@ public:
     bool Expanded = false;
     bool Selected = false;
     TColor HighlightedTextColor = clHighlightText;
+    // The cell's background as drawn (the selection bar's, a row's colour
+    // from a list's table): a text that would nearly vanish into it reads.
+    TColor CellColor = clWindow;
     bool LastSibling = false;
     int Level = 0;
     // For tree lines: the next sibling of a row (or -1) and its parent to

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <set>
 
+#include "controls/canvas/blend.h"
 #include "controls/grid/column_displays.h"
 #include "platform/format/format_settings.h"
 #include "platform/handler.h"
@@ -506,6 +507,12 @@ void TGxGrid::FormatCell(int col, int row, TCellState state, const QString&) {
     if (state & csBoldTextSelection) style |= fsBold;
     TColor color = c->font.color;
     DoCellFormating(col, row, color, style, state);
+    // A colour from the rules (a loan's navy, a contract's yellow) or a row's
+    // background from a colour table can meet: such a text is drawn black or
+    // white, whichever reads, on the selection bar too.
+    const TColor fundo = Columns().ColumnAt(col)->Display().CellColor;
+    if (ContrastRatio(colorToRGB(color), fundo) < kMinimumTextContrast)
+        color = ReadableTextColor(colorToRGB(color), fundo);
     c->font.color = color;
     c->font.font.setBold(style & fsBold);
     c->font.font.setItalic(style & fsItalic);

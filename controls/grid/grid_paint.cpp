@@ -198,6 +198,7 @@ void TGxCustomGridControl::DrawCell(Canvas& c, int col, int row) {
     d.RightToLeft = layoutDirection() == Qt::RightToLeft;
     d.Rect = r;
     d.HighlightedTextColor = HighlightedTextColor();
+    d.CellColor = colorToRGB(cellColor);
     d.ChildCount = 0;
     d.Level = 0;
     GetTreeInfo(col, row, d);

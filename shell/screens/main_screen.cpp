@@ -932,7 +932,8 @@ void TForm13::mostraclube() {
         f.setColorTo(B);
         bar->Appearance().setProgressFill(f);
         smooth::TFont fonte = bar->Appearance().ProgressFont();
-        fonte.color = ReadableTextColor(T, B);
+        // The small figure stands over the bar's shaded cylinder.
+        fonte.color = ReadableTextColor(T, B, kSmallTextContrast);
         bar->Appearance().setProgressFont(fonte);
     }
     pinfo_panel->Fill()->setBorderColor(B);

@@ -353,6 +353,42 @@ TEST_F(GridTest, SelectionColours) {
     EXPECT_FALSE(g.IsCellSelected(1, 1));
 }
 
+// A text whose colour the handlers give (a navy name) is drawn black or
+// white where it would nearly vanish into its cell: on the selection bar, on
+// a row coloured from a table; where it reads it keeps its colour.
+TEST_F(GridTest, TextsThatWouldVanishIntoTheirCellAreMadeReadable) {
+    TGxGrid& g = make(3);
+    g.SetAppearanceOptions(0);
+    g.SelectionColor = rgb(0, 0, 255);
+    const TColor marinho = rgb(0, 0, 128);
+    g.OnCellColoring = [](int, int r, TColor& cell, TColor&, TCellState s) {
+        if (r == 2 && !(s & csSelected)) cell = rgb(10, 20, 90);
+    };
+    g.OnCellFormating = [&](int c, int, TColor& cor, uint8_t&, TCellState) {
+        if (c == 0) cor = marinho;
+    };
+    g.SetSelectedRow(1);
+    focus();
+    const QImage img = g.Render();
+    // Pixels of a colour near `c` in the first cell of a row.
+    auto conta = [&](int row, TColor c) {
+        const TRect r = g.GetCellRect(0, row);
+        int n = 0;
+        for (int y = r.top + 1; y < r.bottom - 1; ++y)
+            for (int x = r.left + 1; x < r.right - 1; ++x) {
+                const TColor p = px(img, x, y);
+                if (std::abs(redOf(p) - redOf(c)) < 40 && std::abs(greenOf(p) - greenOf(c)) < 40 &&
+                    std::abs(blueOf(p) - blueOf(c)) < 40)
+                    ++n;
+            }
+        return n;
+    };
+    EXPECT_GT(conta(0, marinho), 0);  // white row: navy reads
+    EXPECT_GT(conta(1, clWhite), 0);  // the blue bar: white instead
+    EXPECT_EQ(conta(1, marinho), 0);
+    EXPECT_GT(conta(2, clWhite), 0);  // a dark row from a table: white
+}
+
 TEST_F(GridTest, SortArrowAndHeaderSeparatorsSitWhereTheRulesSay) {
     themes::setActive(false);  // the classic header
     TGxGrid& g = make(2);

@@ -9,12 +9,14 @@
 #include <QTest>
 #include <algorithm>
 
+#include "controls/canvas/blend.h"
 #include "controls/grid/column_classes.h"
 #include "controls/grid/column_displays.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
 #include "controls/smooth/smooth_label.h"
 #include "controls/smooth/smooth_panel.h"
+#include "controls/smooth/smooth_progress_bar.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
@@ -429,6 +431,30 @@ TEST_F(MainScreen, TheClubsNameStaysClearOfTheBoardsBar) {
         delete t;
     }
     screen::setTestMetrics(1024, 768, 96);
+}
+
+// The board's and the fans' gauges show their figures readably on any
+// club's colours (the small figure stands over the bar's shaded fill): a
+// red club whose second colour is orange, blue on blue, yellow on green.
+TEST_F(MainScreen, TheGaugesFiguresReadOnTheClubsColours) {
+    struct Caso {
+        TColor fundo, texto;
+    };
+    for (const Caso& c :
+         {Caso{rgb(200, 16, 32), rgb(255, 200, 0)}, Caso{rgb(0, 0, 160), rgb(0, 0, 255)},
+          Caso{rgb(0, 100, 40), rgb(255, 223, 0)}}) {
+        novacarreira();
+        time_& clube = mundo().times[size_t(mundo().geral.timeatual)];
+        clube.cores[0] = int32_t(c.fundo);
+        clube.cores[1] = int32_t(c.texto);
+        QPointer<TForm13> t = abreprincipal();
+        ASSERT_TRUE(t);
+        for (smooth::TVzSmoothProgressBar* b : {t->bar1, t->bar2})
+            EXPECT_GE(ContrastRatio(b->Appearance().ProgressFont().color, c.fundo),
+                      kSmallTextContrast)
+                << c.fundo;
+        delete t;
+    }
 }
 
 }  // namespace vz::telas
