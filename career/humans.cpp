@@ -57,6 +57,7 @@ int adicionahumano(World& w, std::string_view nome) {
     for (int& c : t.conquistas) c = 0;
     t.conquistasdiv2 = t.conquistasdiv3 = t.conquistasdiv4 = 0;
     t.humano = 1;
+    t.afastado = 0;
     w.geral.tecnicoshumanos[slot] = m;
     return m;
 }
@@ -99,6 +100,11 @@ std::string removehumano(World& w, int tecnico) {
         if (w.geral.tecnicoshumanos[k] == tecnico) w.geral.tecnicoshumanos[k] = -1;
     t.time = -1;
     t.empregado = 0;
+    // Nobody plays him any more: his name and record stay, the human mark
+    // goes (the rankings list him with the computer's managers), and no
+    // computer club hires him.
+    t.humano = 0;
+    t.afastado = 1;
     // A pending re-invitation would hand him a club while nobody plays him.
     std::erase_if(w.convites, [tecnico](const convite_& c) { return c.tecnico == tecnico; });
     return {};

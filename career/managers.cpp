@@ -43,7 +43,10 @@ void renovaelenco(World& w, int time) {
     }
 }
 
-bool livre(const tecnico_& t) { return t.empregado == 0 && t.humano == 0 && !t.nome.empty(); }
+// Free for a computer club: without a club, not a human, never a removed one.
+bool livre(const tecnico_& t) {
+    return t.empregado == 0 && t.humano == 0 && t.afastado == 0 && !t.nome.empty();
+}
 
 // The club at position p (1-based) of division d (1-based) of a country row;
 // -1 for an empty slot or a place outside the table.

@@ -257,7 +257,8 @@ struct tecnico_ {
     int32_t pontosint;        // 44: ranking points, international list
     uint8_t novo;             // 48: new human manager
     uint8_t humano;           // 49
-    uint8_t reservado50[2];   // 50
+    uint8_t afastado;         // 50: a human removed from the game (kept for the archives)
+    uint8_t reservado51;      // 51
     int32_t carencia;         // 52: rounds of grace (5 when he takes a club)
     uint8_t naselecao;        // 56: also coaches a national team
     uint8_t reservado57[3];   // 57
@@ -283,7 +284,8 @@ static_assert(offsetof(tecnico_, pontos) == 40);
 static_assert(offsetof(tecnico_, pontosint) == 44);
 static_assert(offsetof(tecnico_, novo) == 48);
 static_assert(offsetof(tecnico_, humano) == 49);
-static_assert(offsetof(tecnico_, reservado50) == 50);
+static_assert(offsetof(tecnico_, afastado) == 50);
+static_assert(offsetof(tecnico_, reservado51) == 51);
 static_assert(offsetof(tecnico_, carencia) == 52);
 static_assert(offsetof(tecnico_, naselecao) == 56);
 static_assert(offsetof(tecnico_, reservado57) == 57);

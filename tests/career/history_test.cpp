@@ -4,6 +4,7 @@
 #include "career/career_tables.h"
 #include "career/honours.h"
 #include "career/humans.h"
+#include "career/managers.h"
 #include "career/rankings.h"
 #include "fixture.h"
 #include "shell/lookups.h"
@@ -297,7 +298,17 @@ TEST(Humanos, ARemovedHumanKeepsHisRowAndHistoryAndTheNextStartsClean) {
     EXPECT_EQ(saiu.nome.utf8(), "Seu Lunga");
     EXPECT_EQ(saiu.pontos, 90);
     EXPECT_EQ(saiu.conquistas[1], 1);
-    EXPECT_EQ(saiu.humano, 1);  // never hired by a computer club
+    EXPECT_EQ(saiu.humano, 0);  // no longer listed as a human
+    bool listado = false;
+    for (const auto& l : vz::rankingtecnicos(*w, -1))
+        if (l.tecnico == m) {
+            listado = true;
+            EXPECT_FALSE(l.humano);
+        }
+    EXPECT_TRUE(listado);
+    // Never hired by a computer club: no free manager is he.
+    EXPECT_NE(vz::tecnicolivre(*w, -1), m);
+    EXPECT_NE(vz::tecnicolivre(*w, 29), m);
     EXPECT_FALSE(vz::linhalivrehumano(*w, m));
     EXPECT_NE(vz::titulostecnico(*w, m), "");
 
