@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "career/internal.h"
+#include "shell/cp1252.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -27,8 +28,16 @@ bool podeadicionarhumano(const World& w) {
     return static_cast<int>(listahumanos(w).size()) < kMaxHumanos;
 }
 
+std::string nometecnicorecusado(std::string_view nome) {
+    if (nome.find_first_not_of(" \t") == std::string_view::npos)
+        return "O nome do técnico não pode ficar em branco.";
+    const std::string ruins = caracteresinvalidos(nome);
+    if (!ruins.empty()) return "O nome do técnico tem caracteres que o jogo não aceita: " + ruins;
+    return {};
+}
+
 int adicionahumano(World& w, std::string_view nome) {
-    if (nome.empty()) return -1;
+    if (nome.empty() || !nometecnicorecusado(nome).empty()) return -1;
     int slot = -1;
     for (int k = 1; k <= kMaxHumanos && slot < 0; ++k)
         if (w.geral.tecnicoshumanos[k] == -1) slot = k;

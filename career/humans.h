@@ -38,12 +38,17 @@ std::vector<LinhaHumano> listahumanos(const World& w);
 // "Adicionar novo" is enabled while fewer than six humans are listed.
 bool podeadicionarhumano(const World& w);
 
+// Why a typed name cannot be a new human's: a name of blanks only (nobody
+// would see him) or characters the career's records cannot hold (they would
+// turn into "?"). Empty when the name can be taken as typed.
+std::string nometecnicorecusado(std::string_view nome);
+
 // "Adicionar novo" with the typed name (UTF-8, cut to 25 characters): the
 // first manager row that is free (empty name, named by no archive, club or
 // human slot; a new row when there is none) becomes a human without a club,
 // of the game's starting country, offered jobs from division 2 (format 2)
-// or 4. Returns the row, or -1 when the name is empty or the six slots are
-// taken.
+// or 4. Returns the row, or -1 when the name is empty or refused
+// (nometecnicorecusado) or the six slots are taken.
 int adicionahumano(World& w, std::string_view nome);
 
 // Whether a manager row can be given to a new human: no name, and nothing in

@@ -63,20 +63,6 @@ bool movearquivo(const PastasDados& pastas, const std::string& de, const std::st
            disk::gravaseguro(destino, dados.data(), dados.size(), true);
 }
 
-// Decodes one UTF-8 character at s[i]; returns its length (0 when malformed).
-size_t caractere(std::string_view s, size_t i) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    size_t len = b0 < 0x80             ? 1
-                 : (b0 & 0xE0) == 0xC0 ? 2
-                 : (b0 & 0xF0) == 0xE0 ? 3
-                 : (b0 & 0xF8) == 0xF0 ? 4
-                                       : 0;
-    if (len == 0 || i + len > s.size()) return 0;
-    for (size_t k = 1; k < len; ++k)
-        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
-    return len;
-}
-
 }  // namespace
 
 PastasDados Editor::pastaescudos() const { return pastateams.sub("escudos"); }
@@ -179,25 +165,6 @@ int contajogadores(const arqselecao_& s) {
 }
 
 // --- texts -------------------------------------------------------------------
-
-std::string caracteresinvalidos(std::string_view utf8) {
-    std::string ruins;
-    for (size_t i = 0; i < utf8.size();) {
-        size_t n = caractere(utf8, i);
-        if (n == 0) {
-            // A broken sequence: shown as the replacement character.
-            if (ruins.find("\xEF\xBF\xBD") == std::string::npos) ruins += "\xEF\xBF\xBD";
-            ++i;
-            continue;
-        }
-        std::string_view c = utf8.substr(i, n);
-        const bool controle = n == 1 && (static_cast<unsigned char>(c[0]) < 0x20 || c[0] == 0x7F);
-        const bool fora = cp1252ToUtf8(utf8ToCp1252(c)) != c;
-        if ((controle || fora) && ruins.find(c) == std::string::npos) ruins += c;
-        i += n;
-    }
-    return ruins;
-}
 
 std::string validatexto(std::string_view utf8, int capacidade, std::string_view campo) {
     std::string ruins = caracteresinvalidos(utf8);

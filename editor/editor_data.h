@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/cp1252.h"
 #include "shell/team_files.h"
 
 namespace vz::editor {
@@ -106,9 +107,6 @@ inline bool paisexiste(int pais) { return pais >= 0 && pais < kNumSelecoes; }
 
 // --- texts typed by the user --------------------------------------------------
 
-// The characters of a UTF-8 text that the files' Windows-1252 cannot hold
-// (and control characters), each once, in order; empty when all fit.
-std::string caracteresinvalidos(std::string_view utf8);
 // A typed name checked for a record field of `capacidade` characters: the
 // refusal message when it cannot be stored as typed, else empty.
 std::string validatexto(std::string_view utf8, int capacidade, std::string_view campo);

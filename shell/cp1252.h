@@ -15,6 +15,11 @@ std::string cp1252ToUtf8(std::string_view cp1252);
 // become '?' one byte at a time.
 std::string utf8ToCp1252(std::string_view utf8);
 
+// The characters of a UTF-8 text that Windows-1252 cannot hold (and control
+// characters), each once, in order; empty when all fit. A typed name is
+// refused with them rather than stored with '?' in their place.
+std::string caracteresinvalidos(std::string_view utf8);
+
 // The code point of one Windows-1252 byte.
 char32_t cp1252CodePoint(unsigned char byte);
 

@@ -1,5 +1,7 @@
 #include "career/screens/human_managers_dialog.h"
 
+#include <QCloseEvent>
+
 #include "career/humans.h"
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
@@ -148,8 +150,35 @@ TForm51::TForm51(QWidget* owner)
         nomenovotecnico = Edit1->text();
         btok->setEnabled(!Edit1->text().isEmpty());
     };
-    btok->onClick = [this] { closeForm(); };
+    btok->onClick = [this] {
+        if (aceitanome(false)) closeForm();
+    };
     onShow = [this] { Edit1->setFocus(); };
+}
+
+// A name of blanks or with characters the game cannot keep is refused with
+// a message and the dialog stays for another; the close box takes a name
+// of blanks for no name at all.
+bool TForm51::aceitanome(bool fechando) {
+    if (fechando && nomenovotecnico.trimmed().isEmpty()) {
+        nomenovotecnico.clear();
+        return true;
+    }
+    if (nomenovotecnico.isEmpty()) return true;
+    const std::string recusa = nometecnicorecusado(utf8(nomenovotecnico));
+    if (recusa.empty()) return true;
+    messageBox(qs(recusa), QString(), MB_OK | MB_ICONWARNING);
+    Edit1->setFocus();
+    Edit1->selectAll();
+    return false;
+}
+
+void TForm51::closeEvent(QCloseEvent* e) {
+    if (!aceitanome(true)) {
+        e->ignore();
+        return;
+    }
+    Form::closeEvent(e);
 }
 
 }  // namespace vz

@@ -51,6 +51,12 @@ public:
     Label* Label1 = nullptr;  // "Nome do Técnico:"
     Edit* Edit1 = nullptr;
     TGradButton* btok = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool aceitanome(bool fechando);
 };
 
 }  // namespace vz

@@ -141,6 +141,25 @@ TEST_F(Tecnicos, TheListAddsAndRemovesHumansThroughItsButtons) {
         testkit::click(d->btadicionar);
         responde("", false);
         testkit::click(d->btadicionar);
+        // Refused with a message, the dialog staying for another name: a
+        // name of blanks, and one with a letter the game cannot keep (it
+        // would read "?"). Blanks and the close box add nobody.
+        testkit::expectModal([](Form& f) {
+            auto* n = qobject_cast<TForm51*>(&f);
+            ASSERT_TRUE(n);
+            for (const char* recusado : {"   ", "Zé \u5F20"}) {
+                const size_t caixas = testkit::messageBoxes().size();
+                testkit::fill(n->Edit1, QString::fromUtf8(recusado));
+                testkit::click(n->btok);
+                ASSERT_EQ(testkit::messageBoxes().size(), caixas + 1) << recusado;
+                EXPECT_TRUE(n->isVisible());
+                EXPECT_EQ(n->modalResult(), mrNone);
+            }
+            EXPECT_TRUE(testkit::messageBoxes().back().text.contains(QChar(0x5F20)));
+            testkit::fill(n->Edit1, "  ");
+            fechajanela(n);
+        });
+        testkit::click(d->btadicionar);
         ASSERT_EQ(g->GetRowCount(), 3);
         EXPECT_EQ(celula(g, "gxtecnico", 1), "Zé Primeiro");
         EXPECT_EQ(celula(g, "gxtecnico", 2), "Zé Segundo");
