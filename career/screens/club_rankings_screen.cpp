@@ -1,5 +1,8 @@
 #include "career/screens/club_rankings_screen.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "career/rankings.h"
 #include "career/screens/career_pictures.h"
 #include "controls/grid/grid.h"
@@ -76,9 +79,18 @@ TForm71::TForm71(QWidget* owner)
         colunanumero(g, coluna("gxid", n).toUtf8().constData(), "", 10, false);
         colunatexto(g, coluna("gxclube", n).toUtf8().constData(), "Clube", 160, taLeftJustify);
         const char* titulos[7] = {"", "Nacional", "Copa", "Estadual", "", "Mundial", ""};
-        for (int k = 1; k <= 6; ++k)
+        for (int k = 1; k <= 6; ++k) {
             colunatexto(g, coluna(kColunas[k], n).toUtf8().constData(), titulos[k],
                         n == 1 ? 80 : 78);
+            // The points list's three figures a cell take a pixel less of
+            // type, so that six columns of them leave the names room.
+            if (n == 2) {
+                TGxCustomColumn* c = g->ColumnByName(coluna(kColunas[k], n));
+                CanvasFont f = c->Font();
+                f.font.setPixelSize(std::max(1, f.font.pixelSize() - 1));
+                c->SetFont(f);
+            }
+        }
         colunatexto(g, coluna("gxtotal", n).toUtf8().constData(), n == 1 ? "Total" : "Total pts",
                     n == 1 ? 64 : 62);
         esticacoluna(g, coluna("gxclube", n));
@@ -172,6 +184,20 @@ void TForm71::montacolunas(TGxGrid* lista, int sufixo, int pais) {
     col(4)->SetVisible(c.continentais);
     col(5)->SetVisible(c.continentais);
     col(6)->SetVisible(c.continental2);
+    // The figure columns as wide as the longest figures a long career
+    // reaches (four digits a figure, five for the total) and as their
+    // captions: no figure is cut; the club's names take what is left.
+    auto ajusta = [&](TGxCustomColumn* c, const QString& amostra) {
+        const QFontMetrics m(c->Font().font);
+        QFont negrito = c->Font().font;
+        negrito.setBold(true);
+        const int legenda = QFontMetrics(negrito).horizontalAdvance(c->Header().Caption());
+        c->SetWidth(std::max(m.horizontalAdvance(amostra), legenda) + 2 * c->Padding() + 6);
+    };
+    const QString figura =
+        sufixo == 1 ? QStringLiteral("9999 pts") : QStringLiteral("(9999/9999/9999)");
+    for (int k = 1; k <= 6; ++k) ajusta(col(k), figura);
+    ajusta(lista->ColumnByName(coluna("gxtotal", sufixo)), QStringLiteral("99999"));
     esticacoluna(lista, coluna("gxclube", sufixo));
 }
 

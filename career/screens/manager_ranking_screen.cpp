@@ -1,5 +1,10 @@
 #include "career/screens/manager_ranking_screen.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include "career/career_tables.h"
 #include "career/rankings.h"
 #include "career/screens/career_pictures.h"
@@ -93,23 +98,30 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     const int x0 = 428, y0 = 56;
     painel = criapainel(this, "painel", x0, y0, 336, 470);
     lbnome = rotulomarcado(painel, "lbnome", 12, 8, 312, 22, 11);
-    lbpontos = rotulomarcado(painel, "lbpontos", 12, 32, 312, 20, 10);
-    pcarreira = criapainel(painel, "pcarreira", 4, 56, 328, 262);
-    legendapainel(pcarreira, 6);
-    btanterior = criabotao(painel, "btanterior", "<<", 12, 322, 44, 22);
-    btproxima = criabotao(painel, "btproxima", ">>", 280, 322, 44, 22);
+    lbpontos = rotulomarcado(painel, "lbpontos", 12, 32, 210, 20, 10);
+    // The career's page buttons stand beside the points, so the titles
+    // have the panel's foot to themselves.
+    btanterior = criabotao(painel, "btanterior", "<<", 232, 30, 44, 22);
+    btproxima = criabotao(painel, "btproxima", ">>", 280, 30, 44, 22);
     btanterior->onClick = [this] { btanteriorClick(); };
     btproxima->onClick = [this] { btproximaClick(); };
-    lbtitulos = criarotulo(painel, "lbtitulos", "", 12, 350, 10, clYellow);
-    lbtitulos->setGeometry(12, 350, 150, 20);
-    // The titles take the panel's foot: up to seven lines, a long one
-    // wrapped.
-    lbconquistas = criarotulo(painel, "lbconquistas", "", 12, 374, 8);
-    lbconquistas->autoSize = false;
-    lbconquistas->setWordWrap(true);
-    lbconquistas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lbconquistas->setGeometry(12, 374, 312, 90);
-    lbgaleria = rotulomarcado(painel, "lbgaleria", 196, 352, 128, 18, 9);
+    pcarreira = criapainel(painel, "pcarreira", 4, 56, 328, 248);
+    legendapainel(pcarreira, 6);
+    lbtitulos = criarotulo(painel, "lbtitulos", "", 12, 308, 10, clYellow);
+    lbtitulos->setGeometry(12, 308, 150, 20);
+    // The titles take the panel's foot in two columns: every line a manager
+    // can have (sixteen), a long one wrapped.
+    auto coluna = [this](const char* nome, int x) {
+        Label* l = criarotulo(painel, nome, "", x, 330, 8);
+        l->autoSize = false;
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setGeometry(x, 330, 154, 136);
+        return l;
+    };
+    lbconquistas = coluna("lbconquistas", 12);
+    lbconquistas2 = coluna("lbconquistas2", 170);
+    lbgaleria = rotulomarcado(painel, "lbgaleria", 196, 310, 128, 18, 9);
     lbgaleria->setHTMLText(sombra("<u>" + QString::fromUtf8(kTextos[5]) + "</u>"));
     lbgaleria->setCursorNumber(screen::crHandPoint);
     lbgaleria->onClick = [this] { lbgaleriaClick(); };
@@ -190,7 +202,27 @@ void TForm47::mostratecnico(int row) {
     lbnome->setHTMLText(ha ? qs(marcacaonometecnico(w_, tecnico_)) : QString());
     lbpontos->setHTMLText(ha ? qs(marcacaopontostecnico(w_, tecnico_)) : QString());
     const QString titulos = ha ? qs(titulostecnico(w_, tecnico_)) : QString();
-    lbconquistas->setText(titulos.trimmed());
+    // The lines in two columns of about one height each, a long line
+    // counted by the lines it wraps to: the first ones at the left.
+    const QStringList linhas = titulos.split("\r\n", Qt::SkipEmptyParts);
+    const QFontMetrics m(lbconquistas->font());
+    std::vector<int> alturas;
+    for (const QString& l : linhas)
+        alturas.push_back(
+            m.boundingRect(QRect(0, 0, lbconquistas->width(), 100000), Qt::TextWordWrap, l)
+                .height());
+    const int total = std::accumulate(alturas.begin(), alturas.end(), 0);
+    qsizetype metade = 0;
+    for (int acima = 0, melhor = total; metade < linhas.size(); ++metade) {
+        const int maior = std::max(acima, total - acima);
+        if (maior > melhor) break;
+        melhor = maior;
+        acima += alturas[size_t(metade)];
+    }
+    metade = std::max<qsizetype>(0, metade - 1);
+    if (metade == 0 && !linhas.isEmpty()) metade = 1;
+    lbconquistas->setText(linhas.mid(0, metade).join("\n"));
+    lbconquistas2->setText(linhas.mid(metade).join("\n"));
     lbtitulos->setText(titulos.isEmpty() ? QString() : QString::fromUtf8(kTextos[4]));
     lbgaleria->setVisible(ha);
     mostracarreira(0);

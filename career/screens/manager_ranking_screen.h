@@ -47,8 +47,9 @@ public:
     TMarkupLabel *lbnome = nullptr, *lbpontos = nullptr;
     smooth::TVzSmoothPanel* pcarreira = nullptr;
     TGradButton *btanterior = nullptr, *btproxima = nullptr;
-    Label* lbtitulos = nullptr;  // "Títulos"
-    Label* lbconquistas = nullptr;
+    Label* lbtitulos = nullptr;      // "Títulos"
+    Label* lbconquistas = nullptr;   // the titles' first column
+    Label* lbconquistas2 = nullptr;  // the rest of them
     TMarkupLabel* lbgaleria = nullptr;
     Label* lbobs = nullptr;
 

@@ -104,6 +104,7 @@ TelaChave::TelaChave(QWidget* owner, const char* classe, int rodadas)
     // Narrow letters, so that the clubs' names fit the columns; bold where
     // the columns leave room for it.
     const QFont fonte = makeFont("Arial Narrow", 8, rodadas_ < 5);
+    fontenome_ = fonte;
     const QFont fonteplacar = makeFont("Tahoma", 8);
     for (int n = 1; n <= confrontos_; ++n) {
         const LugarConfronto l = lugarconfronto(rodadas_, n);
@@ -176,7 +177,12 @@ void TelaChave::mostra(const Chave& c) {
     Label1->setCaption(qs(c.titulo));
     auto poe = [this](Label* l, int time) {
         if (time < 0 || !w_.timeValido(time)) return;
-        poetexto(l, nomeclube(w_, time));
+        // A long name takes a smaller type rather than lose its end: the
+        // champion's box is wide, a tie's narrow one gives way to 6 points.
+        if (l == Label62)
+            poetexto(l, nomeclube(w_, time));
+        else
+            poetextointeiro(l, nomeclube(w_, time), fontenome_, 6);
         l->setToolTip(nomeclube(w_, time));
         l->setColor(corfundo(w_, time));
         l->setFontColor(cortexto(w_, time));

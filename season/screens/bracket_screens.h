@@ -5,6 +5,7 @@
 // one. Modal over the main screen and the fixtures screen; they change
 // nothing in the game. What stands where comes from season/views/bracket_view.h.
 #pragma once
+#include <QFont>
 #include <array>
 #include <vector>
 
@@ -56,6 +57,7 @@ protected:
 
 private:
     void limpa();
+    QFont fontenome_;  // a tie's club name, before a long one shrinks it
     int rodadas_;
     int confrontos_;
     std::array<std::array<Label*, 2>, 32> times_{};

@@ -126,6 +126,16 @@ void poetexto(Label* l, const QString& texto) {
                       : texto);
 }
 
+void poetextointeiro(Label* l, const QString& texto, const QFont& fonte, int minimo) {
+    const int largura = l->width() - 2 * l->margin() - 2;
+    QFont f = fonte;
+    const int piso = mulDiv(minimo, 96, 72);  // the game's fonts are sized in pixels
+    while (f.pixelSize() > piso && QFontMetrics(f).horizontalAdvance(texto) > largura)
+        f.setPixelSize(f.pixelSize() - 1);
+    l->setFont(f);
+    poetexto(l, texto);
+}
+
 Label* novorotulo(QWidget* parent, const QString& texto) {
     auto* l = new Label(parent);
     l->autoSize = false;

@@ -42,6 +42,9 @@ QPixmap emblematorneio(int tipo, int largura, int altura);
 Label* novorotulo(QWidget* parent, const QString& texto = QString());
 // Sets a label's text, cut with "…" where it would not fit.
 void poetexto(Label* l, const QString& texto);
+// Sets a label's text in `fonte`, or in a smaller size of it (down to
+// `minimo` points) where the whole text fits only so; "…" only past that.
+void poetextointeiro(Label* l, const QString& texto, const QFont& fonte, int minimo);
 
 // The "X" that closes a window.
 TGradButton* botaofechar(QWidget* parent, int x, int y, int w = 33, int h = 24);

@@ -162,7 +162,7 @@ TEST(Ranking, TitlesTextOfAManager) {
     titulo(br, b, 2);  // a runner-up place is no title
     EXPECT_EQ(vz::titulostecnico(*w, 0),
               "Copa do Mundo:1\r\nMundial:1\r\nLibertadores:1\r\n"
-              "Nacional 1ª divisão:3 (Brasileiro:2Inglês:1)\r\nNacional 3ª divisão:1\r\n");
+              "Nacional 1ª divisão:3 (Brasileiro:2 Inglês:1)\r\nNacional 3ª divisão:1\r\n");
     EXPECT_EQ(vz::titulostecnico(*w, 1), "");
 }
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPointer>
+#include <algorithm>
 
 #include "career.h"
 #include "career/career_tables.h"
@@ -24,6 +25,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/testing.h"
 #include "shell/name_tables.h"
+#include "shell/screens/layout_check.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -108,7 +110,9 @@ void conferetecnico(TForm47* f, const World& w, int m) {
     EXPECT_EQ(f->lbpontos->GetMarkupText().toStdString(), marcacaopontostecnico(w, m));
     EXPECT_EQ(f->pcarreira->Caption().HTMLText(), carreiratecnico(w, m, 0).texto);
     const std::string titulos = titulostecnico(w, m);
-    EXPECT_EQ(f->lbconquistas->text(), qs(titulos).trimmed());
+    QString mostrados = f->lbconquistas->text();
+    if (!f->lbconquistas2->text().isEmpty()) mostrados += "\n" + f->lbconquistas2->text();
+    EXPECT_EQ(mostrados, qs(titulos).trimmed().replace("\r\n", "\n"));
     EXPECT_EQ(f->lbtitulos->text().isEmpty(), titulos.empty());
 }
 
@@ -352,6 +356,58 @@ TEST_F(Tecnicos, TheCareerPagesForwardAndBack) {
     testkit::click(t->lb_tec);
     EXPECT_TRUE(visto);
     EXPECT_TRUE(testkit::stepFailures().empty());
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
+// The most titles a manager can have: every line of the list, league titles
+// won in three countries. The ranking's two columns hold them all, nothing
+// cut, as the screen check sees it.
+TEST_F(Tecnicos, TheRankingHoldsEveryTitleAManagerCanHave) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    World& w = mundo();
+    w.geral.continentalon = w.geral.continental2on = 1;
+    const int clube = w.geral.timeatual;
+    const int m = w.times[size_t(clube)].tecnico;
+    ASSERT_TRUE(w.tecnicoValido(m));
+    auto competicao = [&](int tipo, int pais, int divisao) {
+        w.campeonatos.push_back({tipo, pais, divisao});
+        return int(w.campeonatos.size()) - 1;
+    };
+    auto titulo = [&](int campeonato, int time) {
+        for (int n = 0; n < 12; ++n) w.titulos.push_back({n + 1, campeonato, time, 1, m});
+    };
+    for (int tipo : {7, 8, 9, 5, 2, 3}) titulo(competicao(tipo, -1, -1), clube);
+    for (int tipo : {4, 6, 10})
+        for (int edicao : {0, 1}) titulo(competicao(tipo, -1, edicao), clube);
+    for (int d = 2; d <= 4; ++d) titulo(competicao(1, w.times[size_t(clube)].pais, d), clube);
+    std::vector<int> paises;
+    for (int c = 0; c < int(w.times.size()) && paises.size() < 3; ++c)
+        if (std::find(paises.begin(), paises.end(), w.times[size_t(c)].pais) == paises.end()) {
+            paises.push_back(w.times[size_t(c)].pais);
+            titulo(competicao(1, w.times[size_t(c)].pais, 1), c);
+        }
+    const std::string titulos = titulostecnico(w, m);
+    ASSERT_EQ(std::count(titulos.begin(), titulos.end(), '\n'), 16);
+
+    bool visto = false;
+    testkit::expectModal([&](Form& fm) {
+        auto* f = qobject_cast<TForm47*>(&fm);
+        ASSERT_TRUE(f);
+        visto = true;
+        ASSERT_EQ(f->tecnicodalinha(f->grid1->GetSelectedRow()), m);
+        conferetecnico(f, w, m);
+        EXPECT_FALSE(f->lbconquistas2->text().isEmpty());
+        const std::vector<QString> problemas = testkit::layoutProblems(f);
+        EXPECT_TRUE(problemas.empty()) << problemas.front().toStdString();
+        foto(f, "TForm47-titles");
+        testkit::click(f->btfechar);
+    });
+    testkit::click(t->lb_tec);
+    EXPECT_TRUE(visto);
 }
 
 }  // namespace vz::telas

@@ -3,6 +3,7 @@
 // the core's for the country shown, a mode switch keeps a list already built
 // for that country, the country box rebuilds the list on display, and a game
 // of a single country hides the box.
+#include <QFontMetrics>
 #include <QPointer>
 
 #include "career.h"
@@ -190,6 +191,44 @@ TEST_F(Rankings, ASingleCountryHidesTheBoxAndRanksThatCountryInBothModes) {
     testkit::key(f, Qt::Key_Escape);
     flushDeletes();
     EXPECT_TRUE(f.isNull());
+}
+
+// A long career's figures, four digits each (five for the totals), stand
+// whole in both lists of Brazil, whose every column shows: no figure is cut
+// and the club names keep room.
+TEST_F(Rankings, FourDigitFiguresStandWholeInBothLists) {
+    mundo() = passadaatemporada();
+    World& w = mundo();
+    w.geral.copanacional = w.geral.estaduaison = 1;
+    w.geral.continentalon = w.geral.continental2on = 1;
+    for (int t = 0; t < w.geral.numtimes; ++t)
+        for (int k = 1; k <= 6; ++k) {
+            w.times[size_t(t)].pontoscolocacao[k] = 9000 + t;
+            for (int i = 0; i < 3; ++i) w.times[size_t(t)].historico[k][i] = 8000 + 111 * i + t;
+        }
+    QPointer<TForm71> f = qobject_cast<TForm71*>(registeredForms().at("TForm71")(nullptr));
+    ASSERT_TRUE(f);
+    f->show();
+    for (int sufixo : {1, 2}) {
+        if (sufixo == 2) testkit::click(f->bt2);
+        TGxGrid* g = sufixo == 1 ? f->listr1 : f->listr2;
+        ASSERT_GT(g->GetRowCount(), 0);
+        for (int k = 1; k <= 7; ++k) {
+            const QString nome =
+                (k == 7 ? QString("gxtotal") : QString(kTipos[k])) + QString::number(sufixo);
+            TGxCustomColumn* c = g->ColumnByName(nome);
+            ASSERT_TRUE(c->Visible()) << nome.toStdString();
+            const QFontMetrics m(c->Font().font);
+            for (int r = 0; r < g->GetRowCount(); ++r) {
+                const QString texto = qs(celula(g, nome, r));
+                EXPECT_LE(m.horizontalAdvance(texto) + 2 * c->Padding(), c->Width())
+                    << nome.toStdString() << " " << texto.toStdString();
+            }
+        }
+        EXPECT_GE(g->ColumnByName(QString("gxclube") + QString::number(sufixo))->Width(), 120);
+    }
+    foto(f, "TForm71-four-digits");
+    testkit::key(f, Qt::Key_Escape);
 }
 
 }  // namespace vz::telas

@@ -27,6 +27,7 @@
 #include "season/views/bracket_view.h"
 #include "season/views/fixtures_view.h"
 #include "season/views/standings_view.h"
+#include "shell/screens/layout_check.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
@@ -137,6 +138,35 @@ TEST_F(Competicoes, ScorersAndBrackets) {
     testkit::choose(k6->combo1, 3);
     EXPECT_EQ(k6->Label1->caption(), QString("Liga Europa da UEFA - 2ª Fase"));
     delete g4.data();
+}
+
+// A club name of the longest the files hold (25 letters) stands whole in
+// its tie of the cup bracket, in a smaller type if it must, and the screen
+// check finds nothing cut.
+TEST_F(Competicoes, TheBracketShowsTheLongestClubNamesWhole) {
+    mundo() = liga();
+    World& w = mundo();
+    const QString longo = QString::fromUtf8("Ferroviário Tabopotã F.C.");
+    ASSERT_EQ(longo.size(), 25);
+    auto* c = new TForm35();
+    QPointer<TForm35> guarda(c);
+    c->show();
+    std::vector<Label*> longos;
+    for (int n = 1; n <= c->confrontos(); ++n)
+        for (int lado = 1; lado <= 2; ++lado) {
+            Label* l = c->time(n, lado);
+            if (l->toolTip().isEmpty() || longos.size() >= 4) continue;
+            for (time_& t : w.times)
+                if (qs(t.nome.utf8()) == l->toolTip()) t.nome.setUtf8(longo.toStdString());
+            longos.push_back(l);
+        }
+    ASSERT_FALSE(longos.empty());
+    c->mostrachave();
+    for (Label* l : longos) EXPECT_EQ(l->caption(), longo) << l->objectName().toStdString();
+    const std::vector<QString> problemas = testkit::layoutProblems(c);
+    EXPECT_TRUE(problemas.empty()) << problemas.front().toStdString();
+    foto(c, "TForm35-nomes-longos");
+    delete guarda.data();
 }
 
 TEST_F(Competicoes, StateChampionshipDay) {
