@@ -217,8 +217,9 @@ std::string estatisticasaovivo(const World& w, int jogo) {
         return "<shad>" + a + rotulo + b + "</shad><BR>";
     };
     auto n = [](int v) { return std::to_string(v); };
+    // Every label at one column stop (the shots' stood one letter in).
     return linha(n(p.casa) + "%", "<IND x=\"40\">Posse de Bola<IND x=\"150\">", n(p.fora) + "%") +
-           linha(n(s->chutes[0]), "<IND x=\"45\">Finalizações<IND x=\"150\">", n(s->chutes[1])) +
+           linha(n(s->chutes[0]), "<IND x=\"40\">Finalizações<IND x=\"150\">", n(s->chutes[1])) +
            linha(n(s->roubadas[0]), "<IND x=\"40\">Roubadas bola<IND x=\"150\">",
                  n(s->roubadas[1])) +
            linha(n(s->passeserrados[0]), "<IND x=\"40\">Passes errados<IND x=\"150\">",

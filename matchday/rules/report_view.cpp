@@ -192,7 +192,7 @@ std::string estatisticassumula(const World& w, int sumula) {
     };
     auto v = [](int32_t x) { return std::to_string(x); };
     return linha(v(p1) + "%", "<IND x=\"40\">Posse de Bola<IND x=\"150\">", v(p2) + "%") +
-           linha(v(s.estatisticas1[2]), "<IND x=\"45\">Finalizações<IND x=\"150\">",
+           linha(v(s.estatisticas1[2]), "<IND x=\"40\">Finalizações<IND x=\"150\">",
                  v(s.estatisticas2[2])) +
            linha(v(s.estatisticas1[1]), "<IND x=\"40\">Roubadas bola<IND x=\"150\">",
                  v(s.estatisticas2[1])) +

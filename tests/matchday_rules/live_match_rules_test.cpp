@@ -167,7 +167,7 @@ TEST(AoVivo, PossessionShownAndTheStatistics) {
     const std::string t = estatisticasaovivo(p.w, 1);
     EXPECT_EQ(t.rfind("<shad>62%<IND x=\"40\">Posse de Bola<IND x=\"150\">38%</shad><BR>", 0), 0u)
         << t;
-    EXPECT_NE(t.find("<shad>7<IND x=\"45\">Finalizações<IND x=\"150\">0</shad><BR>"),
+    EXPECT_NE(t.find("<shad>7<IND x=\"40\">Finalizações<IND x=\"150\">0</shad><BR>"),
               std::string::npos);
     EXPECT_NE(t.find("<shad>0<IND x=\"40\">Faltas cometidas<IND x=\"150\">12</shad><BR>"),
               std::string::npos);

@@ -151,7 +151,7 @@ TEST(Sumula, StatisticsBox) {
     const std::string e = estatisticassumula(r.w, 0);
     EXPECT_EQ(e.substr(0, e.find("<BR>") + 4),
               "<shad>66%<IND x=\"40\">Posse de Bola<IND x=\"150\">34%</shad><BR>");
-    EXPECT_NE(e.find("<shad>11<IND x=\"45\">Finalizações<IND x=\"150\">4</shad><BR>"),
+    EXPECT_NE(e.find("<shad>11<IND x=\"40\">Finalizações<IND x=\"150\">4</shad><BR>"),
               std::string::npos);
     EXPECT_NE(e.find("<shad>7<IND x=\"40\">Roubadas bola<IND x=\"150\">9</shad>"),
               std::string::npos);

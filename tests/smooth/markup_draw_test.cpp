@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <iterator>
 #include <random>
 #include <string>
@@ -96,6 +97,40 @@ TEST(MarkupDraw, GdipTextMeasuresTrailingSpaceAndFallsBackToArial) {
     EXPECT_EQ(GPTextHeight(&g, "gh", missing), GPTextHeight(&g, "gh", arial));
     std::unique_ptr<TGPFont> f(CreateGPFont(&g, missing));
     EXPECT_EQ(f->lastStatus(), gdip::Ok);
+}
+
+// A bold word and the colon after it stand as close as in one run: a run is
+// measured by its letters, not with the leading a measure adds on both sides
+// (the player card read "Idade :28").
+TEST(MarkupDraw, GdipRunsFollowEachOtherWithoutAGap) {
+    // The widest blank column run between the first and the last ink.
+    auto vao = [](const char* markup, int tamanho) {
+        QImage img = white(200, 30);
+        {
+            QPainter p(&img);
+            TGPGraphics g(&p);
+            markup::Params par;
+            par.rect = {0, 0, 200, 30};
+            markup::Result r;
+            MarkupDrawGDIP(&g, tahoma(tamanho), markup, par, nullptr, nullptr, r);
+        }
+        int primeiro = -1, ultimo = -1;
+        for (int x = 0; x < img.width(); ++x)
+            if (ink(img, x, x + 1, 0, img.height())) {
+                if (primeiro < 0) primeiro = x;
+                ultimo = x;
+            }
+        int maior = 0, atual = 0;
+        for (int x = primeiro; x <= ultimo; ++x) {
+            atual = ink(img, x, x + 1, 0, img.height()) ? 0 : atual + 1;
+            maior = std::max(maior, atual);
+        }
+        return maior;
+    };
+    for (int tamanho : {8, 10, 12}) {
+        SCOPED_TRACE(tamanho);
+        EXPECT_LE(vao("<B>Idade</B>:28", tamanho), vao("<B>Idade:28</B>", tamanho) + 1);
+    }
 }
 
 // On a canvas a lone "&" is a character, never a prefix that hides itself
