@@ -125,10 +125,12 @@ void TForm62::respondemulta(bool multar) {
 void TForm62::btsimClick() { respondemulta(true); }
 void TForm62::btnaoClick() { respondemulta(false); }
 
-void TForm62::GradButton1Click() {
+void TForm62::GradButton1Click() { closeForm(); }
+
+// However it closes ("X" or Esc), the main screen counts the unread again.
+void TForm62::formClose(CloseAction&) {
     if (TForm13* t = TForm13::atual())
         t->label32->setHTMLText(qs(textonaolidas(naolidas(w_, w_.geral.timeatual))));
-    closeForm();
 }
 
 }  // namespace vz

@@ -121,11 +121,15 @@ TEST_F(Caixa, AnOpenFineQuestionWaitsForTheNextVisit) {
             ASSERT_TRUE(c);
             testkit::clickRow(c->grid, 0);
             EXPECT_TRUE(c->pmulta->isVisible()) << "visit " << visita;
-            // Esc closes it without an answer; the label is left alone.
+            // Esc closes it without an answer, and leaves as "X" does: the
+            // main screen counts the unread again.
             testkit::key(c, Qt::Key_Escape);
         });
+        t->label32->setHTMLText(QString("antes"));
         testkit::click(t->imgj);
         EXPECT_TRUE(w.mensagens[size_t(m)].multapendente);
+        EXPECT_EQ(t->label32->GetMarkupText(),
+                  QString::fromUtf8("<shad>1 notícia não lida</shad>"));
     }
     delete t;
 }
