@@ -318,7 +318,7 @@ void TForm88::posicionacamisa(int k, int codigo, int banco) {
     }
 }
 
-void TForm88::mostratime(int lado) {
+void TForm88::mostratime(int lado, bool novo) {
     World& w = mundo();
     const int linha = linhadolado(w, jogo_, lado);
     const int time = timedolado(w, jogo_, lado);
@@ -352,12 +352,16 @@ void TForm88::mostratime(int lado) {
         for (int b = 1; b <= 7; ++b) {
             const int p = e.reservas[b - 1];
             if (p <= 0 || !w.jogadorValido(p)) continue;
+            if (novo || lugarbanco_[b] == 0)
+                lugarbanco_[b] = ++n;
+            else
+                n = std::max(n, lugarbanco_[b]);
             const int k = 11 + b;
             const LegendaCamisa l = infocamisa(w, k, p, 0, larguraarial8);
             labescal[size_t(k)]->setHTMLText(qs(l.markup));
             labescal[size_t(k)]->setToolTip(qs(l.dica));
             camisa[size_t(k)]->setPicture(reserva);
-            posicionacamisa(k, 0, ++n);
+            posicionacamisa(k, 0, lugarbanco_[b]);
             camisa[size_t(k)]->show();
             labescal[size_t(k)]->show();
         }
@@ -405,7 +409,7 @@ void TForm88::soltacamisa(int origem, int destino) {
     case TrocaAoVivo::trocados: break;
     default: return;
     }
-    mostratime(lado_);
+    mostratime(lado_, false);
 }
 
 void TForm88::soltanocampo(int k, int x, int y) {
@@ -413,7 +417,7 @@ void TForm88::soltanocampo(int k, int x, int y) {
     // are tested as the core does.
     moveaovivo(mundo(), jogo_, lado_, k, mulDiv(x, scaleDen(), scaleNum()),
                mulDiv(y, scaleDen(), scaleNum()));
-    mostratime(lado_);
+    mostratime(lado_, false);
 }
 
 void TForm88::Image4Click() { avisopartida(this, stats_.toStdString(), false); }

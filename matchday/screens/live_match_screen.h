@@ -64,7 +64,11 @@ public:
     TGradButton* Button1 = nullptr;
 
     // --- what the screen does ----------------------------------------
-    void mostratime(int lado);
+    // The side's eleven and bench. Shown afresh (opening, a side switched),
+    // the bench stands one under another; after a change on the side shown
+    // each bench shirt keeps its place, and a substitute who came on leaves
+    // his place empty.
+    void mostratime(int lado, bool novo = true);
     void mostralances();
     // A shirt dropped on another (shirts 1..18), a starter's shirt dropped
     // on the pitch overlay at (x, y) of the overlay.
@@ -82,6 +86,7 @@ private:
     int jogo_, lado_;
     VisaoRodada* visao_;
     QString stats_;
+    int lugarbanco_[8] = {};      // each bench place's row on the bench as last laid out
     bool mostrando_ = false;      // the tactic lists are being set from the record
     std::vector<lance_> testes_;  // the developer's test events, shown only
 };

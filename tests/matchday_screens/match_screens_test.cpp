@@ -617,9 +617,13 @@ TEST_F(TelasPartida, TheFourthSubstitutionShowsTheMessage) {
         testkit::moveTo(v->camisa[size_t(para)], centro);
         testkit::release(v->camisa[size_t(para)], centro);
     };
+    const int topo13 = v->camisa[13]->y(), topo14 = v->camisa[14]->y();
     arrasta(12, 5);
     EXPECT_EQ(e.titulares[4], reserva);
     EXPECT_TRUE(v->camisa[12]->isHidden());
+    // The substitute's place stays empty: the bench does not close up.
+    EXPECT_EQ(v->camisa[13]->y(), topo13);
+    EXPECT_EQ(v->camisa[14]->y(), topo14);
     EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 2);
     w.jogosrodada[1].substituicoes[0] = 0;
     const int titular = e.titulares[5];
