@@ -19,6 +19,10 @@ namespace vz {
 
 namespace {
 
+// A run the form cannot make is refused by the game's message box, with its
+// warning sign, as every screen refuses.
+void recusa(const QString& texto) { messageBox(texto, QString(), MB_OK | MB_ICONWARNING); }
+
 constexpr int kLargura = 900, kAltura = 660;
 constexpr int kTopoSaida = 130;
 
@@ -129,9 +133,9 @@ bool Tform89::linhas(int& linha1, int& linha2) {
     linha1 = combo1->itemIndex();
     linha2 = combo2->itemIndex();
     if (linhasteste(*copia_, linha1, linha2)) return true;
-    showMessage(QString::fromUtf8(copia_->escalacoes.size() < 2
-                                      ? "Não há duas escalações do dia para o teste."
-                                      : "Escolha duas escalações diferentes."));
+    recusa(QString::fromUtf8(copia_->escalacoes.size() < 2
+                                 ? "Não há duas escalações do dia para o teste."
+                                 : "Escolha duas escalações diferentes."));
     return false;
 }
 
@@ -146,7 +150,7 @@ void Tform89::ButtonClick(int n) {
     switch (n) {
     case 1:
         if (!linhasteste(w, 0, 1)) {
-            showMessage(QString::fromUtf8("Não há duas escalações do dia para o teste."));
+            recusa(QString::fromUtf8("Não há duas escalações do dia para o teste."));
             return;
         }
         mostra(MarkupLabel2, caixa2, testeresolucao(w));
@@ -190,8 +194,7 @@ void Tform89::ButtonClick(int n) {
         if (!linhas(l1, l2)) return;
         const int t1 = timedogoleiro(w, l1), t2 = timedogoleiro(w, l2);
         if (!w.timeValido(t1) || !w.timeValido(t2) || t1 == t2) {
-            showMessage(
-                QString::fromUtf8("As escalações não têm dois goleiros de times diferentes."));
+            recusa(QString::fromUtf8("As escalações não têm dois goleiros de times diferentes."));
             return;
         }
         preparajogoteste(w, t1, t2, -1, -1);

@@ -1010,6 +1010,8 @@ TEST_F(TelasPartida, TheEngineTestFormRefusesRowsThatDoNotExist) {
         testkit::messageBoxes().clear();
         testkit::click(t->Button[n]);
         ASSERT_EQ(testkit::messageBoxes().size(), 1u);
+        // The game's message box with its warning sign, as the screens refuse.
+        EXPECT_EQ(testkit::messageBoxes().back().flags & 0xF0u, unsigned(MB_ICONWARNING));
     }
     EXPECT_TRUE(testkit::modalsShown().empty());
     testkit::click(t->Button[5]);  // nothing kept: nothing put back
