@@ -544,6 +544,15 @@ bool estatisticasindexadas(const World& w) {
                                           temporada);
 }
 
+int32_t premioartilheiro(int tipo) {
+    switch (tipo) {
+    case 1: return 1500000;
+    case 2: return 1000000;
+    case 3: return 500000;
+    default: return 0;
+    }
+}
+
 void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int variante) {
     const int campeonato = indicecompeticao(w, tipo, pais, divisao, estado, variante);
     // A competition missing from the list has no goals of its own (index 0
@@ -570,13 +579,7 @@ void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int
     addartilheiro(w, campeonato, time, jogador, melhor.v[1]);
     if (!w.timeValido(time)) return;
 
-    int premio = 0;
-    if (tipo == 1)
-        premio = 1500000;
-    else if (tipo == 2)
-        premio = 1000000;
-    else if (tipo == 3)
-        premio = 500000;
+    const int32_t premio = premioartilheiro(tipo);
     if (premio == 0) return;
     w.times[static_cast<size_t>(time)].caixa += paraMoeda(premio);
     if (time < static_cast<int>(w.financas.size()))

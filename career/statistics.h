@@ -38,6 +38,10 @@ void addestattecnico(World& w, int tecnico, int time, int valor, std::string_vie
 // club paid: league 1 500 000 (and the player becomes an idol), national
 // cup 1 000 000, state championship 500 000. No goal, no top scorer.
 void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int variante);
+// The top scorer's prize his club is paid, by competition kind: 1 500 000
+// for a league division, 1 000 000 for a national cup, 500 000 for a state
+// championship, nothing for the others.
+int32_t premioartilheiro(int tipo);
 
 // Whether the indexes of the season statistics and of the season rows of the
 // history, brought up to date, find the first row of every key of their

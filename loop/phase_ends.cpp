@@ -82,11 +82,8 @@ void titulosliga(World& w, const pais_& pais, int d, const std::vector<timesort_
         addtitulo(w, 1, t, pais.pais, d, -1, -1, lugar);
         addcampeao(w, 1, t, tecnicodotime(w, t), d, lugar, pais.pais);
     }
-    if (campeao >= 0) {
-        const int64_t premio = (d == 1 && w.geral.formato == 2) ? 7000000 : kPremioLiga[d][0];
-        premia(w, campeao, premio);
-    }
-    if (vice >= 0) premia(w, vice, kPremioLiga[d][1]);
+    if (campeao >= 0) premia(w, campeao, premioliga(w, d, 1));
+    if (vice >= 0) premia(w, vice, premioliga(w, d, 2));
 
     const int tec = tecnicodotime(w, campeao);
     if (tecnico_* m = tecnico(w, tec)) {
@@ -108,6 +105,13 @@ void titulosliga(World& w, const pais_& pais, int d, const std::vector<timesort_
 }
 
 }  // namespace
+
+int64_t premioliga(const World& w, int divisao, int colocacao) {
+    if (divisao < 1 || divisao > 4) return 0;
+    // Divisions of twenty clubs pay their champion more.
+    if (divisao == 1 && colocacao == 1 && w.geral.formato == 2) return 7000000;
+    return kPremioLiga[divisao][colocacao == 1 ? 0 : 1];
+}
 
 void fimcampeonato(World& w) {
     const int n = w.geral.formato == 2 ? 20 : 10;

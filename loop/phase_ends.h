@@ -46,6 +46,9 @@ void reacaodiretoria(World& w, int tipo);
 // prizes, managers' titles and points, placement points, placings and top
 // scorers; then the boards.
 void fimcampeonato(World& w);
+// The prize fimcampeonato pays a division's champion (colocacao 1) or
+// runner-up (2); 0 outside divisions 1 to 4.
+int64_t premioliga(const World& w, int divisao, int colocacao);
 // Continental groups after a day of kind 4 or 6: tables while the groups are
 // played; on the day they end, qualifiers into the round of 16 and the
 // eliminated clubs out.

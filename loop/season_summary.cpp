@@ -5,8 +5,10 @@
 #include "career/archives.h"
 #include "career/firings.h"
 #include "career/job_offers.h"
+#include "career/statistics.h"
 #include "club/loans.h"
 #include "loop/internal.h"
+#include "loop/phase_ends.h"
 #include "loop/rollover.h"
 #include "matchday/matchday.h"
 #include "season/calendar.h"
@@ -106,13 +108,11 @@ int64_t premiointernacional(const World& w, int tipo, int campeao, int time, int
 
 }  // namespace
 
+// The texts say what fimcampeonato and premiaartilheiro pay: their own
+// amounts, read from them.
 std::string premiodivisao(const World& w, int divisao, int colocacao) {
-    static constexpr int64_t premios[5][2] = {
-        {0, 0}, {5000000, 3500000}, {2500000, 2000000}, {1500000, 1000000}, {750000, 500000}};
-    if (divisao < 1 || divisao > 4) return std::string();
-    int64_t v = premios[divisao][colocacao == 1 ? 0 : 1];
-    if (divisao == 1 && colocacao == 1 && w.geral.formato == 2) v = 7000000;
-    return textopremio(v);
+    const int64_t v = premioliga(w, divisao, colocacao);
+    return v > 0 ? textopremio(v) : std::string();
 }
 
 ResumoTemporada criaresumotemporada(World& w) {
@@ -145,7 +145,7 @@ std::vector<LinhaResumo> campeoesnacionais(const World& w, int linhapais, int te
             const int m = tecnicocampeao(w, p.pais, lugar, temporada, 1, d);
             v.push_back(colocado(w, lugar, t, m, " ($" + premiodivisao(w, d, lugar) + ")"));
         }
-        artilheiro(w, v, indicecompeticao(w, 1, p.pais, d, -1, -1), temporada, 1500000);
+        artilheiro(w, v, indicecompeticao(w, 1, p.pais, d, -1, -1), temporada, premioartilheiro(1));
     }
     if (w.geral.copanacional) {
         v.push_back({0, -1, "Copa " + nomepaisartigo(p.pais)});
@@ -155,7 +155,7 @@ std::vector<LinhaResumo> campeoesnacionais(const World& w, int linhapais, int te
             v.push_back(colocado(w, lugar, t ? t->time : -1, t ? t->tecnico : -1,
                                  lugar == 1 ? "($4 milhões)" : "($2 milhões)"));
         }
-        artilheiro(w, v, copa, temporada, 1000000);
+        artilheiro(w, v, copa, temporada, premioartilheiro(2));
     }
     return v;
 }

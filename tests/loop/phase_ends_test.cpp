@@ -2,8 +2,13 @@
 // and World Cup groups, the state phases.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "fixture.h"
 #include "loop/phase_ends.h"
+#include "loop/season_summary.h"
 #include "season/fixtures.h"
 
 namespace vzplay {
@@ -105,6 +110,48 @@ TEST(FimCampeonato, LowerDivisionsPayTheirOwnPrizesAndTitles) {
     EXPECT_EQ(w.tecnicos[10].conquistasdiv2, 1);
     // Only the first division's clubs earn placement points.
     EXPECT_EQ(w.times[10].pontoscolocacao[1], 0);
+}
+
+// The season summary's prize texts are the money the league's end moved:
+// each club's texts (champion, runner-up, its top scorer) add up to what it
+// was paid, in both formats, and a club paid nothing has no prize text.
+TEST(FimCampeonato, TheSummarysPrizeTextsAreTheMoneyPaid) {
+    // "$7 milhões", "$1.5 milhão", "$750 mil" in whole units.
+    auto valor = [](const std::string& t) -> int64_t {
+        const size_t d = t.rfind('$');
+        if (d == std::string::npos) return 0;
+        const double n = std::stod(t.substr(d + 1));
+        return static_cast<int64_t>(
+            n * (t.find(" mil", d) != std::string::npos && t.find(" milh", d) == std::string::npos
+                     ? 1000
+                     : 1000000) +
+            0.5);
+    };
+    for (int formato : {2, 4}) {
+        World w;
+        mundo(w, 20, 1, {}, 2);
+        w.geral.formato = formato;
+        w.campeonatos = {{0, -1, -1}, {1, 29, 1}, {1, 29, 2}};
+        for (int t = 0; t < 20; ++t) ficha(w, t, 1, 100 - 3 * (t % 10), 30, 0, 50, 20);
+        // Top scorers: of a mid-table club in the first division, of the
+        // second division's champion.
+        w.estatgols.push_back({elenco(w, 5)[14], 21, 1, 5});
+        w.estatgols.push_back({elenco(w, 10)[14], 17, 2, 10});
+        w.ligaencerrada = 1;
+        std::vector<int64_t> antes;
+        for (const time_& c : w.times) antes.push_back(c.caixa);
+        fimcampeonato(w);
+        std::map<int, int64_t> textos;
+        for (const LinhaResumo& l : campeoesnacionais(w, 0, w.geral.temporada))
+            if (l.time >= 0) textos[l.time] += valor(l.texto);
+        for (int t = 0; t < 20; ++t) {
+            const int64_t pago =
+                w.times[static_cast<size_t>(t)].caixa - antes[static_cast<size_t>(t)];
+            EXPECT_EQ(paraMoeda(textos[t]), pago) << "club " << t << ", format " << formato;
+        }
+        EXPECT_EQ(textos[5], 1500000);
+        EXPECT_EQ(textos[10], 2500000 + 1500000);
+    }
 }
 
 // 64 clubs in the two blocks of the first continental cup (club 8g + k is
