@@ -18,16 +18,15 @@ std::function<Form*(TForm1&)> TForm1::criaEditor;
 const char* const TForm1::enderecoSite = "https://varzelan.example.org";
 
 namespace {
-// Normal and hover pictures of the three buttons, and where they stand. The
-// three stand in one column whose right edge is the window's (527 - 180):
-// at the lefts 354, 349 and 348 the new-game picture was cut by the window's
-// edge and stood out of line with the other two.
+// Normal and hover pictures of the three buttons, and where they stand: one
+// column on the title picture's dark stand (327 to 511), whose frame keeps a
+// margin from the window's right edge.
 struct BotaoMenu {
     const char* normal;
     const char* hover;
     int left, top;
 };
-constexpr int kEsquerdaBotoes = 347;
+constexpr int kEsquerdaBotoes = 329;  // the pictures' faces 6 pixels inside the stand
 // The title picture is 529 pixels wide, the window 527: a picture control as
 // wide as the window, drawing the picture from its left edge, shows the same
 // pixels as a 529-wide centred one cut by the window's edge, with the same

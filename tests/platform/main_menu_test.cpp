@@ -179,7 +179,7 @@ TEST_F(MainMenuTest, ScreenshotShowsTheTitleAndThreeButtons) {
             const char* normal;
             const char* hover;
         } buttons[] = {
-            {{347, 110}, "bt1", "bt5"}, {{347, 204}, "bt2", "bt6"}, {{347, 156}, "bt3", "bt7"}};
+            {{329, 110}, "bt1", "bt5"}, {{329, 204}, "bt2", "bt6"}, {{329, 156}, "bt3", "bt7"}};
         for (int i = 0; i < 3; ++i)
             p.drawPixmap(buttons[i].at, resources::pixmap(i + 1 == hovered ? buttons[i].hover
                                                                            : buttons[i].normal));
@@ -189,15 +189,16 @@ TEST_F(MainMenuTest, ScreenshotShowsTheTitleAndThreeButtons) {
     EXPECT_TRUE(sameRegion(shot, QPoint(0, 0), want, want.rect()));
     // The button pictures really differ from the bare title where they stand.
     QImage bare = resources::pixmap("tinicio").toImage();
-    EXPECT_FALSE(sameRegion(shot, QPoint(347, 110), bare, QRect(347, 110, 170, 50)));
+    EXPECT_FALSE(sameRegion(shot, QPoint(329, 110), bare, QRect(329, 110, 170, 50)));
     // The three buttons stand in one column, their whole pictures inside the
-    // window.
+    // window with a margin to its right edge (the stand's frame shows whole).
     for (int tag = 1; tag <= 3; ++tag) {
         const Image* b = menu->botao(tag);
         const QRect onde(b->pos(), b->picture().size());
         EXPECT_EQ(b->x(), menu->botao(1)->x()) << tag;
         EXPECT_TRUE(menu->rect().contains(onde)) << tag;
         EXPECT_TRUE(menu->rect().contains(b->geometry())) << tag;
+        EXPECT_LE(onde.right(), menu->width() - 16) << tag;
     }
     // The hover picture of the hovered button.
     mouseMove(menu->botao(2), 10, 10);

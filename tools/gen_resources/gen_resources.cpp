@@ -163,7 +163,9 @@ QImage title() {
     // The dark stand behind the menu buttons.
     p.setPen(QPen(QColor(120, 200, 120, 160), 1));
     p.setBrush(QColor(0, 0, 0, 235));
-    p.drawRoundedRect(QRectF(341, 100, 184, 166), 14, 14);  // inside the 527-wide window
+    // Inside the 527-wide window with a margin as wide as the pitch's on the
+    // left, so its frame stands whole.
+    p.drawRoundedRect(QRectF(327, 100, 184, 166), 14, 14);
     // A ball.
     QRadialGradient ball(QPointF(96, 92), 26, QPointF(88, 84));
     ball.setColorAt(0, Qt::white);
