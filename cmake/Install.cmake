@@ -8,6 +8,9 @@ foreach(folder teams img sons)
   install(DIRECTORY ${VZ_BIN_DIR}/${folder} DESTINATION ${CMAKE_INSTALL_DATADIR}/varzelan
     PATTERN .worldgen-files EXCLUDE)
 endforeach()
+# The player's manual, where the board's welcome mail says it is.
+install(FILES ${VZ_BIN_DIR}/manual.doc ${VZ_BIN_DIR}/manual.html
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/varzelan)
 install(FILES ${PROJECT_SOURCE_DIR}/game/${VZ_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/game/${VZ_APP_ID}.metainfo.xml

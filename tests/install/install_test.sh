@@ -21,6 +21,9 @@ for f in bin/varzelan bin/varzelan-lab; do [ -x "$p/$f" ] || fail "$f missing"; 
 for f in img/f01.jpg sons/gol1.wav teams/escudos/nullescudo.gif; do
   [ -s "$p/share/varzelan/$f" ] || fail "share/varzelan/$f missing"
 done
+# The player's manual, where the board's welcome mail sends the player.
+head -c 6 "$p/share/varzelan/manual.doc" | grep -q '^{\\rtf1' || fail "manual.doc is not an office document"
+grep -q '<h1>Manual do Varzelan</h1>' "$p/share/varzelan/manual.html" || fail "manual.html missing"
 [ ! -e "$p/share/varzelan/teams/.worldgen-files" ] || fail "the generator's list was installed"
 for n in 16 22 24 32 48 64 128 256 512; do
   [ -s "$p/share/icons/hicolor/${n}x${n}/apps/$id.png" ] || fail "icon ${n}x${n} missing"
