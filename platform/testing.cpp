@@ -20,6 +20,7 @@ std::function<bool(Form&)> g_handler;
 std::vector<QString> g_modalsShown;
 std::deque<int> g_boxAnswers;
 bool g_realBoxes = false;
+std::function<int(const testkit::Box&)> g_boxChooser;
 std::vector<Box> g_boxes;
 std::vector<QString> g_escaped, g_steps;
 std::deque<TColor> g_colors;
@@ -38,6 +39,7 @@ void reset() {
     g_modalsShown.clear();
     g_boxAnswers.clear();
     g_realBoxes = false;
+    g_boxChooser = nullptr;
     g_boxes.clear();
     g_escaped.clear();
     g_steps.clear();
@@ -85,6 +87,9 @@ std::vector<QString>& modalsShown() { return g_modalsShown; }
 
 void answerMessageBox(int result) { g_boxAnswers.push_back(result); }
 void showRealMessageBoxes(bool on) { g_realBoxes = on; }
+void chooseMessageBoxAnswers(std::function<int(const Box&)> chooser) {
+    g_boxChooser = std::move(chooser);
+}
 bool realMessageBoxes() { return g_realBoxes; }
 
 int nextMessageBoxAnswer(unsigned flags) {
@@ -93,6 +98,7 @@ int nextMessageBoxAnswer(unsigned flags) {
         g_boxAnswers.pop_front();
         return r;
     }
+    if (g_boxChooser && !g_boxes.empty()) return g_boxChooser(g_boxes.back());
     switch (flags & 0xF) {
     case MB_ABORTRETRYIGNORE: return mrAbort;
     case MB_YESNOCANCEL:

@@ -52,6 +52,10 @@ void answerMessageBox(int result);
 void showRealMessageBoxes(bool on);
 bool realMessageBoxes();
 int nextMessageBoxAnswer(unsigned flags);
+// Chooses the answer of a message box that has no queued answer (one of the
+// results its buttons give, by its flags), until cleared by an empty
+// function or reset(); without it, the first button.
+void chooseMessageBoxAnswers(std::function<int(const Box&)> chooser);
 std::vector<Box>& messageBoxes();
 
 // Errors that reached Qt's event dispatch past every handler's edge (each is
