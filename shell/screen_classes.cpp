@@ -1,5 +1,8 @@
 #include "shell/screen_classes.h"
 
+#include <cstdint>
+#include <numeric>
+
 #include "shell/name_tables.h"
 
 namespace vz {
@@ -38,10 +41,27 @@ bool telawide(int l, int a) {
 }
 
 Escala escalatela(int l, int a) {
-    if (l != larguraprojeto && tela43(l, a)) return {l, larguraprojeto};
-    if (telawide(l, a)) return {133, 100};
-    if (telagrande(l, a)) return {150, 100};
-    return {1, 1};
+    Escala e{0, 0};
+    if (l != larguraprojeto && tela43(l, a))
+        e = {l, larguraprojeto};
+    else if (telawide(l, a))
+        e = {133, 100};
+    else if (telagrande(l, a))
+        e = {150, 100};
+    // The form at the factor, rounded as the forms' scaling rounds (halves
+    // up: every size here is positive).
+    auto escalado = [](int v, const Escala& f) {
+        return int((int64_t(v) * f.numerador * 2 + f.denominador) / (int64_t(f.denominador) * 2));
+    };
+    if (e.denominador > 0 && escalado(larguraprojeto, e) <= l && escalado(alturaprojeto, e) <= a)
+        return e;
+    if (l <= 0 || a <= 0) return {1, 1};
+    // The largest factor that fits: the narrower of the two ratios, in its
+    // lowest terms.
+    e = int64_t(l) * alturaprojeto <= int64_t(a) * larguraprojeto ? Escala{l, larguraprojeto}
+                                                                  : Escala{a, alturaprojeto};
+    const int g = std::gcd(e.numerador, e.denominador);
+    return {e.numerador / g, e.denominador / g};
 }
 
 }  // namespace vz

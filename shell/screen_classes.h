@@ -14,14 +14,20 @@ bool telawide(int largura, int altura);
 // No screen counts as large.
 inline bool telagrande(int, int) { return false; }
 
-// The factor numerador / denominador by which a form laid out for a width of
-// 800 is scaled: W / 800 on a listed 4:3 or 5:4 screen whose width is not
-// 800, 133 / 100 on a listed wide screen, otherwise 1 / 1.
+// The factor numerador / denominador by which a full-screen form, laid out
+// as 800 x 600, is scaled: W / 800 on a listed 4:3 or 5:4 screen whose width
+// is not 800, 133 / 100 on a listed wide screen. Any other screen, and a
+// listed one the form would not fit at its factor (the wide screens 768
+// pixels high: 133 / 100 makes the form 798 high), scales by the largest
+// factor at which the form fits the screen's width and height, so that it
+// fills one of them (1920 x 1080 by 1080 / 600, 1366 x 768 by 768 / 600).
 struct Escala {
     int numerador;
     int denominador;
 };
 Escala escalatela(int largura, int altura);
+// The design's height, with larguraprojeto its width.
+inline constexpr int alturaprojeto = 600;
 
 // Position that centres a form on the screen along one axis:
 // (screen - form) / 2, halves rounded towards zero.

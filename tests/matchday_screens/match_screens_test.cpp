@@ -348,6 +348,43 @@ TEST_F(TelasPartida, TheSquadListShowsEveryColumnWhole) {
     screen::setTestMetrics(1024, 768, 96);
 }
 
+// The screens players have today, and the listed wide screen 768 pixels
+// high that the listed factor overflowed: the main screen, the lineup and
+// the round screen fill the screen's height or width, lie inside it, and
+// pass the check of a screen as a person sees it.
+TEST_F(TelasPartida, TheRoadsScreensFillTheScreensPlayersHave) {
+    const QSize telas[] = {{1920, 1080}, {2560, 1440}, {3840, 2160}, {1366, 768}, {1280, 720}};
+    for (const QSize& tela : telas) {
+        SCOPED_TRACE(testing::Message() << tela.width() << "x" << tela.height());
+        screen::setTestMetrics(tela.width(), tela.height(), 96);
+        auto confere = [&](Form* f, const char* nome) {
+            ASSERT_NE(f, nullptr) << nome;
+            processMessages();
+            const QSize s = f->size();
+            EXPECT_LE(s.width(), tela.width()) << nome;
+            EXPECT_LE(s.height(), tela.height()) << nome;
+            EXPECT_TRUE(s.width() == tela.width() || s.height() == tela.height())
+                << nome << " " << s.width() << "x" << s.height();
+            for (const QString& p : testkit::layoutProblems(f))
+                ADD_FAILURE() << nome << ": " << p.toStdString();
+        };
+        ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
+        confere(abreprincipal(), "main screen");
+        delete TForm13::atual();
+        auto* e = new TForm87();
+        e->show();
+        confere(e, "lineup");
+        e->closeForm();
+        auto* r = new TForm46();
+        r->show();
+        testkit::fireTimer(*r->ralt1);
+        confere(r, "round");
+        r->closeForm();
+        flushDeletes();
+    }
+    screen::setTestMetrics(1024, 768, 96);
+}
+
 TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
     mundopequeno({1});
     auto* r = new TForm46();

@@ -148,9 +148,9 @@ TEST_F(FormTest, DesignSpaceScaleByScreen) {
     struct Case {
         int w, h, m, d;
     } cases[] = {
-        {800, 600, 1, 1},        {640, 480, 640, 800},  {1024, 768, 1024, 800},
-        {1280, 1024, 1280, 800}, {1366, 768, 133, 100}, {1920, 1200, 133, 100},
-        {1920, 1080, 1, 1},      {1280, 720, 1, 1},
+        {800, 600, 1, 1},        {640, 480, 640, 800}, {1024, 768, 1024, 800},
+        {1280, 1024, 1280, 800}, {1366, 768, 32, 25},  {1920, 1200, 133, 100},
+        {1920, 1080, 9, 5},      {1280, 720, 6, 5},
     };
     for (auto c : cases) {
         Scale s = designScale(c.w, c.h);
@@ -178,11 +178,12 @@ TEST_F(FormTest, ScalingMovesResizesAndGrowsFonts) {
     EXPECT_EQ(fontPoints(l->font()), 10);  // 10.24
     EXPECT_EQ(l->font().pixelSize(), 13);  // 10 pt at 96 dpi
 
+    // A screen no list names: the largest factor that fits, 1080 / 600.
     screen::setTestMetrics(1920, 1080);
     Form g;
     g.setClientSize(800, 600);
     g.scaleToScreen();
-    EXPECT_EQ(g.size(), QSize(800, 600));
+    EXPECT_EQ(g.size(), QSize(1440, 1080));
 }
 
 namespace {

@@ -182,14 +182,34 @@ TEST(ScreenClasses, ResolutionClassesAndScaling) {
     EXPECT_TRUE(telawide(1366, 768));
     EXPECT_FALSE(telawide(1920, 1080));
     EXPECT_FALSE(telagrande(3840, 2160));
+    // The listed screens keep their factors; any other screen, and a listed
+    // one the form would overflow, takes the largest factor that fits.
     const struct {
         int l, a, num, den;
-    } casos[] = {{800, 600, 1, 1},      {1024, 768, 1024, 800}, {1280, 1024, 1280, 800},
-                 {1366, 768, 133, 100}, {1920, 1080, 1, 1},     {640, 480, 640, 800}};
+    } casos[] = {
+        {800, 600, 1, 1},     {1024, 768, 1024, 800}, {1280, 1024, 1280, 800},
+        {640, 480, 640, 800}, {1280, 800, 133, 100},  {1920, 1200, 133, 100},
+        {1366, 768, 32, 25},  {1360, 768, 32, 25},    {1280, 768, 32, 25},
+        {1920, 1080, 9, 5},   {2560, 1440, 12, 5},    {3840, 2160, 18, 5},
+        {1280, 720, 6, 5},    {2560, 1080, 9, 5},     {1080, 1920, 27, 20},
+        {1024, 600, 1, 1},    {0, 0, 1, 1},
+    };
     for (const auto& c : casos) {
         const Escala e = escalatela(c.l, c.a);
-        EXPECT_EQ(e.numerador, c.num) << c.l;
-        EXPECT_EQ(e.denominador, c.den) << c.l;
+        EXPECT_EQ(e.numerador, c.num) << c.l << "x" << c.a;
+        EXPECT_EQ(e.denominador, c.den) << c.l << "x" << c.a;
+    }
+    // The 800 x 600 form fits every screen of the table at its factor, and
+    // fills the width or the height of those no list names.
+    for (const auto& c : casos) {
+        if (c.l <= 0) continue;
+        const int64_t w = (int64_t(800) * c.num * 2 + c.den) / (int64_t(c.den) * 2);
+        const int64_t h = (int64_t(600) * c.num * 2 + c.den) / (int64_t(c.den) * 2);
+        EXPECT_LE(w, c.l) << c.l << "x" << c.a;
+        EXPECT_LE(h, c.a) << c.l << "x" << c.a;
+        if (!tela43(c.l, c.a) && !telawide(c.l, c.a)) {
+            EXPECT_TRUE(w == c.l || h == c.a) << c.l << "x" << c.a;
+        }
     }
     EXPECT_EQ(centraliza(1024, 527), 248);
     EXPECT_EQ(centraliza(100, 201), -50);  // towards zero
