@@ -423,6 +423,10 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     atual.indicehistoricotecnicos = {};
     atual.emjogo = {};
     atual.indicepartidas = {};
+    // The day's lineups are not saved: the match marks they left on their
+    // players (a save taken between two humans' turns holds the first one's)
+    // go with them, so the loaded day starts clean.
+    for (jogador_& j : atual.jogadores) j.emcampo = j.auxjogo = 0;
 
     if (ganchos.iniciacalendario) ganchos.iniciacalendario(atual);
     if (ganchos.listaavenda) ganchos.listaavenda(atual);

@@ -128,7 +128,8 @@ std::string valorforadafaixa(const World& w);
 
 // `carregajogo`: loads the saved career `pasta`/`nome` into `atual`. On
 // success the saved tables of `atual` are replaced as a whole, the day's
-// working tables emptied, `nomesave` set to `nome` (the career goes on saving
+// working tables emptied with the players' match marks (emcampo, auxjogo),
+// `nomesave` set to `nome` (the career goes on saving
 // under the name it was loaded from), `contadorsalvar` := 0, `telainicial` := 1,
 // then the hooks rebuild the calendar and the list of players for sale. On
 // refusal `atual` is untouched and the result carries the game's message:

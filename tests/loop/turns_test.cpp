@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "matchday/rules/lineup_rules.h"
+#include "shell/save_file.h"
+#include "tests/support/scratch.h"
 
 namespace vzplay {
 namespace {
@@ -242,6 +245,46 @@ TEST(Vez, ALoadThatOpensNoMainScreenClearsTheFlag) {
     w.geral.tipo = 1;
     w.geral.salvarauto = 2;
     EXPECT_TRUE(criatelaprincipal(w).salvar);
+}
+
+// A save taken between two humans' turns: the first human's lineup has put
+// its marks on his players, but the day's lineups are not saved. The loaded
+// day starts without them, whatever the players held.
+TEST(Vez, ALoadBetweenTwoHumansTurnsStartsWithoutTheDaysMatchMarks) {
+    World w;
+    mundo(w, 20, 1, {0, 1});  // a club table as large as the loader asks
+    for (const int p : elenco(w, 0)) w.jogadores[p].contratoate = w.calendario[20].data + 300;
+    ASSERT_EQ(criatelaprincipal(w).humano, 1);
+    EscalacaoTela e = abreescalacao(w, 0, false);
+    escolheformacao(w, e, 4, nullptr);
+    ASSERT_TRUE(confirmaescalacao(w, e));
+    jogar(w);
+    ASSERT_EQ(proximotecnico(w).humano, 2);
+    const int outro = elenco(w, 1)[3];
+    w.jogadores[outro].auxjogo = 2;  // a match counter left over
+    int marcados = 0;
+    for (const jogador_& j : w.jogadores) marcados += j.emcampo != 0;
+    ASSERT_EQ(marcados, 11);
+
+    vzt::Pasta pasta;
+    ASSERT_EQ(valorforadafaixa(w), "");
+    w.geral.versao = kVersaoFormato;
+    w.geral.nomesave.set("vez.s11");
+    ASSERT_EQ(salvajogo(w, pasta.caminho).resultado, Salvou::salvo);
+    const std::vector<uint8_t> salvo = vzt::bytesde(pasta / "vez.s11");
+    World c;
+    ASSERT_EQ(carregajogo(c, pasta.caminho, "vez.s11").resultado, Carregou::carregado);
+    EXPECT_TRUE(c.escalacoes.empty());
+    EXPECT_EQ(c.geral.timeatual, 1);
+    std::vector<int> comemcampo, comcontador;
+    for (size_t p = 0; p < c.jogadores.size(); ++p) {
+        if (c.jogadores[p].emcampo) comemcampo.push_back(int(p));
+        if (c.jogadores[p].auxjogo) comcontador.push_back(int(p));
+    }
+    EXPECT_EQ(comemcampo, std::vector<int>{});
+    EXPECT_EQ(comcontador, std::vector<int>{});
+    // The file itself is as it was written.
+    EXPECT_EQ(vzt::bytesde(pasta / "vez.s11"), salvo);
 }
 
 TEST(Vez, TheAuctionFactorTakesItsThreeValues) {
