@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -131,6 +132,22 @@ F* visivel() {
 
 bool aberta(const QPointer<Form>& f) { return f && f->isVisible() && f->modalResult() == mrNone; }
 
+// Every screen opened, counted by its kind once each time it shows (a round
+// screen looked at tick after tick, or a main screen shown again for the next
+// human, counts once per showing).
+class ContaTelas : public QObject {
+public:
+    explicit ContaTelas(std::map<QString, long>& n) : n_(n) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* f = qobject_cast<Form*>(o); f && f->isWindow()) ++n_[classe(*f)];
+        return false;
+    }
+
+private:
+    std::map<QString, long>& n_;
+};
+
 class Autoplay {
 public:
     explicit Autoplay(const OpcoesAutoplay& o) : o_(o) {
@@ -194,7 +211,6 @@ private:
     int salvos_ = 0, carregados_ = 0, demissoes_ = 0;
     std::string achado_;      // the first finding inside a dialog
     bool renovando_ = false;  // the contract dialogs renew for two years
-    int conferido_ = -1;      // the day whose invariants were checked
     bool passeio_ = false;    // on a side road: its screens are the person's
     QString acarregar_;       // the saved career the load screen loads
 };
@@ -272,11 +288,6 @@ void Autoplay::arrasta(QWidget* de, QPoint a, QWidget* para, QPoint b, const QSt
 // The first view of every screen is checked as a person sees it.
 void Autoplay::olha(QWidget* f) {
     const QString c = classe(*f);
-    // Counted once per screen opened (a round screen is looked at tick after tick).
-    if (!f->property("vz_autoplay_visto").toBool()) {
-        f->setProperty("vz_autoplay_visto", true);
-        ++portela_[c];
-    }
     if (!olhadas_.insert(c).second) return;
     processMessages();
     testkit::checkScreen(f);
@@ -414,7 +425,6 @@ void Autoplay::salvaecarrega(TForm13& p) {
         throw Achado("F2 saved nothing");
     ++salvos_;
     if (!chance(2)) return;
-    conferido_ = mundo().geral.temporada * 1000 + mundo().geral.dia;
     // Back to the menu, as a new run of the program shows it, and the
     // career loaded back.
     anota("leave to the menu");
@@ -523,14 +533,8 @@ void Autoplay::principal(TForm13& p) {
     if (p.Timer1->enabled()) testkit::fireTimer(*p.Timer1);  // the pre-round events
     confere("pre-round events");
     if (!segue()) return;  // a dismissal or a job taken moved on
-    // Once a day, at its first main screen: before any lineup of the day (a
-    // load in the middle of the humans' turns drops the lineups made, not
-    // the rows' marks, until the day's close).
-    const int hoje = mundo().geral.temporada * 1000 + mundo().geral.dia;
-    if (hoje != conferido_) {
-        conferido_ = hoje;
-        invariantes("main screen");
-    }
+    // At every human's turn, a loaded career's first one too.
+    invariantes("main screen");
     for (int k = 0; chance(o_.telas) && k < 3 && segue(); ++k) passeio(*g);
     if (!segue()) return;
     if (chance(o_.salvar)) {
@@ -951,6 +955,8 @@ bool Autoplay::dialogo(Form& f) {
 }
 
 int Autoplay::run() {
+    ContaTelas contador(portela_);
+    qApp->installEventFilter(&contador);
     testkit::handleModals([this](Form& f) { return dialogo(f); });
     testkit::chooseMessageBoxAnswers([this](const testkit::Box& b) { return caixa(b); });
     try {
