@@ -592,6 +592,82 @@ TEST_F(TelasPartida, APlayerSentOffOpensTheLiveScreenAndTheClockResumesOnce) {
     EXPECT_TRUE(visto);
 }
 
+// A human club's penalty on the fastest clock (F6): "Bater" pressed in the
+// dialog, then the narration told by the dialog's own timers as time passes
+// (the opening line, the run-up two seconds on, the outcome two more on),
+// the round's clock stopped and the match's minute standing until the
+// dialog has closed; then the clock goes on, once.
+TEST_F(TelasPartida, TheHumansPenaltyAtTheFastestClockTellsEveryLineWithTheClockStopped) {
+    bool visto = false;
+    for (uint32_t semente = 1; semente <= 40 && !visto; ++semente) {
+        World w;
+        vzrodada::criamundo(w, 40, 1, semente);
+        for (time_& t : w.times) t.humano = 1;
+        w.paises[0].comhumano = 1;
+        w.geral.intervalo = 0;
+        std::vector<std::pair<int, int>> pares;
+        for (int t = 0; t < 40; t += 2) pares.push_back({t, t + 1});
+        vzrodada::jogoshoje(w, 1, 0, pares);
+        vzrodada::escalatodos(w);
+        mundo() = std::move(w);
+        auto* r = new TelaContada();
+        r->show();
+        testkit::key(r, Qt::Key_F6);
+        ASSERT_EQ(r->ralt1->interval(), 50);
+        int tique = -1, batedor = 0;
+        std::vector<std::pair<long long, QString>> linhas;  // (ms after "Bater", line)
+        testkit::handleModals([&](Form& f) {
+            auto* t = qobject_cast<TForm34*>(&f);
+            if (!t || visto) return false;  // other questions: the computer's answer
+            if (t->bt1->isVisible()) {
+                tique = mundo().rodadaatual.tickrodada;
+                EXPECT_FALSE(r->ralt1->enabled());
+                testkit::clickRow(t->ListView1, 0);
+                batedor = t->ListView1->GetCellTextByVariant("id", 0).toInt();
+                testkit::click(t->bt1);
+                EXPECT_FALSE(t->bt1->isVisible());
+                return true;
+            }
+            // The narration: a tenth of a second at a time.
+            visto = true;
+            QPointer<TForm34> g(t);
+            const long long inicio = testkit::fixedTicks();
+            linhas.push_back({0, t->linha()});
+            for (int k = 0; k < 200 && g && g->modalResult() == mrNone; ++k) {
+                testkit::advance(100);
+                EXPECT_FALSE(r->ralt1->enabled()) << testkit::fixedTicks() - inicio;
+                EXPECT_EQ(mundo().rodadaatual.tickrodada, tique);
+                if (g && g->linha() != linhas.back().second)
+                    linhas.push_back({testkit::fixedTicks() - inicio, g->linha()});
+            }
+            EXPECT_TRUE(!g || g->modalResult() == mrOk);
+            return true;
+        });
+        for (int k = 0; k < 189 && !visto; ++k) {
+            const int antes = r->armados;
+            testkit::fireTimer(*r->ralt1);
+            if (visto) {
+                // The tick that held the penalty ends by starting the clock once.
+                EXPECT_EQ(r->armados, antes + 1);
+                EXPECT_TRUE(r->ralt1->enabled());
+                EXPECT_EQ(r->ralt1->interval(), 50);
+            }
+        }
+        testkit::handleModals(nullptr);
+        if (visto) {
+            ASSERT_EQ(linhas.size(), 3u) << "seed " << semente;
+            const QString nome = qs(mundo().jogadores[size_t(batedor)].nome.utf8());
+            EXPECT_TRUE(linhas[0].second.startsWith(nome)) << linhas[0].second.toStdString();
+            EXPECT_EQ(linhas[1].first, 2000);
+            EXPECT_EQ(linhas[2].first, 4000);
+            EXPECT_NE(linhas[1].second, linhas[2].second);
+        }
+        r->closeForm();
+        flushDeletes();
+    }
+    EXPECT_TRUE(visto);
+}
+
 // Every label of a match's row (venue, clubs, score, the "X", the event,
 // the attendance) opens that match live: the screen shows the row's clubs.
 TEST_F(TelasPartida, EveryLabelOfARowOpensItsMatch) {
