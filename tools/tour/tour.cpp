@@ -12,9 +12,10 @@
 //   time and full time with the live match and every dialog a match opens,
 //   the day's report), or with --season day after day (expired contracts
 //   renewed through the contract dialog) to the season summary and the next
-//   season's first main screen, saving through the name dialog, back to the main menu,
-//   the team editor (its loading screen, main screen and dialogs), "Carregar
-//   Jogo", the load screen, loading, and the main screen again.
+//   season's first main screen (and on into that season until the
+//   continental cups' knockout bracket, when the first season had none), saving through the name
+//   dialog, back to the main menu, the team editor (its loading screen, main screen and dialogs),
+//   "Carregar Jogo", the load screen, loading, and the main screen again.
 //
 // It is a test program, not the game: timers, message boxes and dialogs are
 // the test kit's, saves and settings go to a temporary folder, and the screen
@@ -301,6 +302,7 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     TourPartida partida;
     int renovados = 0;
     bool chavecontinental = false;
+    bool novatemporada = false;  // the season summary has been passed
     partida.foto = [&](Form* f, const char* forma, const char* oque) { t.foto(f, forma, oque); };
     for (int d = 1; temporada || d <= dias; ++d) {
         const std::string nome = "play day " + std::to_string(d);
@@ -330,8 +332,15 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
             if (!nova) throw Falha("the next season's main screen");
             principal = nova;
             testkit::fireTimer(*principal->Timer1);
+            if (novatemporada)
+                throw Falha("a second season summary before the continental bracket");
+            novatemporada = true;
             t.foto(principal, "TForm13", "main-newseason");
-            break;
+            // The continental cups reach their knockouts in the second
+            // season: its days go on until their bracket is pictured.
+            if (chavecontinental || !mundo().geral.continentalon) break;
+            std::printf("season 1: days %d\n", diasjogados());
+            continue;
         }
         principal = qobject_cast<TForm13*>(proxima);
         if (!principal) throw Falha(nome + ": no main screen after the day");
@@ -359,8 +368,9 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
                                 QString::fromUtf8("2ª fase - Competições internacionais"));
                 if (!vista) throw Falha("no continental bracket");
             });
+            if (novatemporada) break;
         }
-        if (temporada && d > 400) throw Falha("no season summary after 400 days");
+        if (temporada && d > 800) throw Falha("no continental bracket after 800 days");
     }
     if (temporada) std::printf("days %d\ncontracts %d\n", diasjogados(), renovados);
 
