@@ -9,7 +9,8 @@
 # Every career's log, figures and, on a finding, pictures of the screens go
 # to OUT (default /tmp/autoplay-campaign); the totals are printed at the end.
 # Usage: tools/autoplay-campaign.sh [SEASONS [SEED]]
-# Environment: VZ_ASAN_BUILD_DIR, JOBS, OUT, VZ_AUTOPLAY (another build's program).
+# Environment: VZ_ASAN_BUILD_DIR, JOBS, OUT, VZ_AUTOPLAY (another build's program),
+# ONLY (the names of the configurations to play, space-separated; all when empty).
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VZ_ASAN_BUILD_DIR:-$root/build-asan}
@@ -40,6 +41,21 @@ configs=(
   "h1-all|--humans 1 --format 2 --countries all"
   "h2-f4|--humans 2 --format 4"
 )
+# Each configuration keeps its seed (SEED + its place in the list) when
+# ONLY plays some of them.
+seeds=()
+chosen=()
+i=0
+for c in "${configs[@]}"; do
+  case " ${ONLY:-${c%%|*}} " in *" ${c%%|*} "*)
+    chosen+=("$c")
+    seeds+=($((seed + i)))
+    ;;
+  esac
+  i=$((i + 1))
+done
+[ ${#chosen[@]} -gt 0 ] || { echo "autoplay-campaign: no configuration named $ONLY" >&2; exit 2; }
+configs=("${chosen[@]}")
 mkdir -p "$out"
 run_one() {
   local name=$1 opts=$2 s=$3
@@ -54,7 +70,7 @@ i=0
 for c in "${configs[@]}"; do
   name=${c%%|*}
   opts=${c#*|}
-  run_one "$name" "$opts" $((seed + i)) &
+  run_one "$name" "$opts" "${seeds[$i]}" &
   i=$((i + 1))
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
 done
