@@ -13,15 +13,26 @@ install(FILES ${VZ_BIN_DIR}/manual.doc ${VZ_BIN_DIR}/manual.html
   DESTINATION ${CMAKE_INSTALL_DATADIR}/varzelan)
 install(FILES ${PROJECT_SOURCE_DIR}/game/${VZ_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/game/${VZ_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The metadata with its release list, from the release notes.
+set(VZ_METAINFO ${CMAKE_BINARY_DIR}/package/${VZ_APP_ID}.metainfo.xml)
+add_custom_command(OUTPUT ${VZ_METAINFO}
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/package_docs.py metainfo
+    ${PROJECT_SOURCE_DIR}/docs/releases.md ${PROJECT_SOURCE_DIR}/game/${VZ_APP_ID}.metainfo.xml
+    ${VZ_METAINFO} ${VZ_VERSION} ${VZ_VERSION_DATE}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/package_docs.py ${PROJECT_SOURCE_DIR}/docs/releases.md
+    ${PROJECT_SOURCE_DIR}/game/${VZ_APP_ID}.metainfo.xml ${VZ_GENERATED_DIR}/varzelan_version.h
+  VERBATIM)
+add_custom_target(vz_package_docs ALL DEPENDS ${VZ_METAINFO})
+install(FILES ${VZ_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME varzelan)
 set(CPACK_PACKAGE_VENDOR Varzelan)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${VZ_VERSION})
+set(CPACK_DEBIAN_PACKAGE_VERSION ${VZ_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "football club-management game")
 set(CPACK_PACKAGE_DESCRIPTION
   "One to six managers run football clubs season after season in a world of\nclubs and national teams; every text of the game is in Brazilian Portuguese.")

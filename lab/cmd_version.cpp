@@ -1,10 +1,11 @@
 #include <cstdio>
 
 #include "lab/lab_command.h"
+#include "varzelan_version.h"
 
 namespace {
 int runVersion(const std::vector<std::string>&) {
-    std::printf("varzelan-lab 0.1\n");
+    std::printf("varzelan-lab %s\n", VZ_VERSION);
     return 0;
 }
 }  // namespace

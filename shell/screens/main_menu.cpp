@@ -9,6 +9,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/som.h"
 #include "shell/start_tables.h"
+#include "varzelan_version.h"
 
 namespace vz {
 
@@ -251,6 +252,10 @@ TForm45::TForm45(QWidget* owner) : Form(owner, FormOptions{}) {
     visite->setFont(makeFont("Tahoma", 10, true));
     visite->setFontColor(clWhite);
     visite->move(24, 150);
+    labversao = new Label(this, QString::fromUtf8("Versão ") + QString::fromLatin1(VZ_VERSION));
+    labversao->setFont(makeFont("Tahoma", 8));
+    labversao->setFontColor(clWhite);
+    labversao->move(24, 203);
     btfechar = new Button(this, "Fechar");
     btfechar->setBounds(470, 196, 80, 27);
     btfechar->onClick = [this] { closeForm(); };

@@ -69,6 +69,7 @@ public:
     explicit TForm45(QWidget* owner = nullptr);
     Label* labsite = nullptr;
     Label* labcontato = nullptr;
+    Label* labversao = nullptr;  // the program's version, under the texts
     Button* btfechar = nullptr;
 };
 

@@ -16,6 +16,7 @@
 #include "shell/world.h"
 #include "tests/support/paths.h"
 #include "tests/support/platform_test.h"
+#include "varzelan_version.h"
 
 using namespace vz;
 
@@ -152,6 +153,10 @@ TEST_F(MainMenuTest, AboutBoxOpensTheSiteAndClosesOnEsc) {
         auto& a = static_cast<TForm45&>(f);
         EXPECT_EQ(a.size(), QSize(572, 237));
         EXPECT_EQ(a.pos(), QPoint((1024 - 572) / 2, (768 - 237) / 2));
+        // The version the package and varzelan-lab give, whole, beside "Fechar".
+        EXPECT_EQ(a.labversao->text(), QString::fromUtf8("Versão " VZ_VERSION));
+        EXPECT_TRUE(a.labversao->isVisible());
+        EXPECT_LT(a.labversao->geometry().right(), a.btfechar->geometry().left());
         click(a.labcontato, 2, 2);
         testkit::key(&a, Qt::Key_Escape);
     });
