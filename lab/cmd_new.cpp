@@ -136,12 +136,28 @@ int marcapaises(std::vector<vz::PaisOferecido>& lista, const Argumentos& a) {
     return -1;
 }
 
+// Whether the folder holds a club file.
+bool temclubes(const std::string& pasta) {
+    std::error_code erro;
+    for (const auto& e : std::filesystem::directory_iterator(pasta, erro))
+        if (e.path().extension() == ".t11") return true;
+    return false;
+}
+
 int runNew(const std::vector<std::string>& args) {
     Argumentos a;
     const std::string erro = leargumentos(args, a);
     if (!erro.empty()) return falha(erro + "\nusage: varzelan-lab " + kUso);
     if (!std::filesystem::is_directory(a.dados))
         return falha("the data folder \"" + a.dados + "\" does not exist");
+    if (!temclubes(a.dados)) {
+        // The usual slip: the data root (share/varzelan, build/bin) in place
+        // of its teams/ folder.
+        const std::filesystem::path teams = std::filesystem::path(a.dados) / "teams";
+        return falha(
+            "--data wants the folder of the club files (*.t11); \"" + a.dados + "\" holds none" +
+            (temclubes(teams.string()) ? ": did you mean --data " + teams.string() + "?" : ""));
+    }
 
     const auto inicio = std::chrono::steady_clock::now();
     auto w = std::make_unique<vz::World>();

@@ -47,7 +47,13 @@ void usage(std::FILE* saida) {
 
 int main(int argc, char** argv) {
     vz::preparamemoria(size_t{64} << 20);  // a new career's tables and a season's growth
-    if (argc < 2 || pedeajuda(argv[1])) {
+    // No command is a mistake, as in other command-line programs: the usage,
+    // on standard error, and the status of a usage error.
+    if (argc < 2) {
+        usage(stderr);
+        return 2;
+    }
+    if (pedeajuda(argv[1])) {
         usage(stdout);
         return 0;
     }

@@ -1,17 +1,19 @@
 // varzelan-lab's usage: asked for, it goes to standard output with status 0;
-// a mistake gets it on standard error with a failing status.
+// a mistake (no command, an unknown one) gets it on standard error with a
+// failing status.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "tests/support/lab.h"
+#include "varzelan_version.h"
 
 namespace {
 
 using vzt::lab;
 
 TEST(LabUsage, AskedForItIsPrintedOnStandardOutput) {
-    for (const char* a : {"", "help", "--help", "-h"}) {
+    for (const char* a : {"help", "--help", "-h"}) {
         const vzt::SaidaLab s = lab(a);
         EXPECT_EQ(s.status, 0) << a;
         EXPECT_EQ(s.saida.rfind("usage: varzelan-lab COMMAND", 0), 0u) << a;
@@ -37,6 +39,20 @@ TEST(LabUsage, EachCommandExplainsItselfWithHelp) {
     const vzt::SaidaLab v = lab("version --help");
     EXPECT_EQ(v.status, 0);
     EXPECT_EQ(v.saida, "usage: varzelan-lab version\n");
+}
+
+TEST(LabUsage, NoCommandIsAUsageError) {
+    const vzt::SaidaLab s = lab("");
+    EXPECT_EQ(s.status, 2);
+    EXPECT_TRUE(s.saida.empty());
+    EXPECT_EQ(s.erro.rfind("usage: varzelan-lab COMMAND", 0), 0u);
+    EXPECT_NE(s.erro.find("\n  version\n"), std::string::npos);
+}
+
+TEST(LabUsage, VersionIsTheProjectsVersion) {
+    const vzt::SaidaLab s = lab("version");
+    EXPECT_EQ(s.status, 0);
+    EXPECT_EQ(s.saida, "varzelan-lab " VZ_VERSION "\n");
 }
 
 TEST(LabUsage, AnUnknownCommandFailsWithTheUsageOnStandardError) {

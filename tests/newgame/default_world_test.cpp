@@ -238,5 +238,22 @@ TEST(LabNew, BadArgumentsWriteNothing) {
     }
 }
 
+TEST(LabNew, TheDataRootInPlaceOfItsTeamsFolderIsNamed) {
+    const auto saida = std::filesystem::temp_directory_path() /
+                       ("vz_lab_new_raiz_" + std::to_string(::getpid()) + ".s11");
+    const std::string raiz = VZ_BIN_DIR;
+    const vzt::SaidaLab s = labnew("--data " + raiz + " --out " + saida.string());
+    EXPECT_EQ(s.status, 2);
+    EXPECT_NE(s.erro.find("--data wants the folder of the club files (*.t11)"), std::string::npos)
+        << s.erro;
+    EXPECT_NE(s.erro.find("did you mean --data " + raiz + "/teams?"), std::string::npos) << s.erro;
+    EXPECT_FALSE(std::filesystem::exists(saida));
+    // A folder with no club files and no teams/ beside them gets no guess.
+    const vzt::SaidaLab escudos =
+        labnew("--data " + raiz + "/teams/escudos --out " + saida.string());
+    EXPECT_EQ(escudos.status, 2);
+    EXPECT_NE(escudos.erro.find("holds none\n"), std::string::npos) << escudos.erro;
+}
+
 }  // namespace
 }  // namespace vz
