@@ -13,6 +13,7 @@ vz::World carreiragrande() {
     vz::World w;
     w.geral.versao = vz::kVersaoFormato;
     w.geral.timeatual = 0;
+    w.geral.numtimes = 600;
     w.jogadores.resize(16000);
     w.times.resize(600);
     w.tecnicos.resize(606);
@@ -43,6 +44,7 @@ void BM_LeJogo(benchmark::State& st) {
     for (auto _ : st) {
         vz::World w;
         bool ok = vz::lejogo(b, w);
+        if (!ok) st.SkipWithError("the career is refused");
         benchmark::DoNotOptimize(ok);
     }
     st.SetBytesProcessed(static_cast<int64_t>(st.iterations() * b.size()));

@@ -10,6 +10,7 @@
 #include "career/archives.h"
 #include "matchday/matchday.h"
 #include "news/news.h"
+#include "shell/finance_sums.h"
 #include "shell/lookups.h"
 #include "shell/players_in_play.h"
 #include "shell/sorting.h"
@@ -583,7 +584,7 @@ void premiaartilheiro(World& w, int tipo, int pais, int divisao, int estado, int
     if (premio == 0) return;
     w.times[static_cast<size_t>(time)].caixa += paraMoeda(premio);
     if (time < static_cast<int>(w.financas.size()))
-        w.financas[static_cast<size_t>(time)].premios += premio;
+        somalimitada(w.financas[static_cast<size_t>(time)].premios, premio);
     if (tipo == 1 && w.jogadorValido(jogador)) w.jogadores[static_cast<size_t>(jogador)].idolo = 1;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "shell/decisions.h"
+#include "shell/finance_sums.h"
 #include "shell/rounding.h"
 #include "shell/world.h"
 
@@ -13,11 +14,9 @@ namespace vz::economia_interno {
 // A moeda amount in whole money units, rounded half to even.
 inline int64_t unidades(moeda m) { return divarredonda(m, kMoedaEscala); }
 
-// Adds to a saved 32-bit finance field; the field keeps its width (a sum
-// beyond it wraps as the saved record would).
-inline void soma32(int32_t& campo, int64_t valor) {
-    campo = static_cast<int32_t>(static_cast<int64_t>(campo) + valor);
-}
+// Adds to a saved 32-bit finance field; the sum stops at the field's ends
+// (somalimitada) instead of wrapping round to the other sign.
+inline void soma32(int32_t& campo, int64_t valor) { somalimitada(campo, valor); }
 
 // The date of the current calendar day (0 outside the calendar).
 inline double hoje(const World& w) {

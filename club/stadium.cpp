@@ -6,6 +6,7 @@
 #include "club/internal.h"
 #include "shell/dates.h"
 #include "shell/money_text.h"
+#include "shell/save_checks.h"
 
 namespace vz {
 
@@ -152,6 +153,17 @@ ResultadoObra iniciaobra(World& w, int time, const orcamentoobra_& orcamento) {
     return r;
 }
 
+namespace {
+
+// A sector's seats once a works adds its own: never past the most a saved
+// career may hold (kAssentosMaximos, far beyond what the engineers build).
+int32_t comobra(int32_t capacidade, int32_t assentos) {
+    return static_cast<int32_t>(
+        std::min<int64_t>(int64_t{capacidade} + assentos, kAssentosMaximos));
+}
+
+}  // namespace
+
 bool concluiobras(World& w, int time) {
     if (!w.timeValido(time)) return false;
     const double agora = hoje(w);
@@ -160,7 +172,8 @@ bool concluiobras(World& w, int time) {
         o.pendente = 0;
         time_& c = w.times[static_cast<size_t>(time)];
         for (int s = 1; s <= 4; ++s)
-            if (o.assentos[s - 1] > 0) c.capacidade[s] += o.assentos[s - 1];
+            if (o.assentos[s - 1] > 0)
+                c.capacidade[s] = comobra(c.capacidade[s], o.assentos[s - 1]);
         return true;
     }
     return false;
@@ -174,7 +187,8 @@ int concluiobrasdodia(World& w) {
         o.pendente = 0;
         time_& c = w.times[static_cast<size_t>(o.time)];
         for (int s = 1; s <= 4; ++s)
-            if (o.assentos[s - 1] > 0) c.capacidade[s] += o.assentos[s - 1];
+            if (o.assentos[s - 1] > 0)
+                c.capacidade[s] = comobra(c.capacidade[s], o.assentos[s - 1]);
         ++feitas;
     }
     return feitas;

@@ -3,6 +3,7 @@
 #include "club/internal.h"
 #include "matchday/matchday.h"
 #include "shell/dates.h"
+#include "shell/finance_sums.h"
 #include "shell/lookups.h"
 #include "shell/players_in_play.h"
 #include "shell/rounding.h"
@@ -147,7 +148,7 @@ void somasalarios(World& w, int time) {
         const bool dele = t == time || (!clubeemjogo(w, t) && clubefolha(w, p) == time);
         if (dele) folha += unidades(w.jogadores[static_cast<size_t>(p)].salario);
     }
-    f->folha = static_cast<int32_t>(folha);
+    f->folha = limita32(folha);
 }
 
 void somasalarios(World& w) {
@@ -158,8 +159,7 @@ void somasalarios(World& w) {
             folhas[static_cast<size_t>(t)] += unidades(w.jogadores[static_cast<size_t>(p)].salario);
     }
     for (int t = 0; t < static_cast<int>(folhas.size()); ++t)
-        if (financa_* f = financa(w, t))
-            f->folha = static_cast<int32_t>(folhas[static_cast<size_t>(t)]);
+        if (financa_* f = financa(w, t)) f->folha = limita32(folhas[static_cast<size_t>(t)]);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "career/statistics.h"
 #include "loop/internal.h"
 #include "season/fixtures.h"
+#include "shell/finance_sums.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
 
@@ -19,7 +20,7 @@ void jogo_interno::premia(World& w, int time, int64_t valor) {
     if (!c) return;
     c->caixa += paraMoeda(valor);
     if (time < static_cast<int>(w.financas.size()))
-        w.financas[static_cast<size_t>(time)].premios += static_cast<int32_t>(valor);
+        somalimitada(w.financas[static_cast<size_t>(time)].premios, valor);
     if (c->humano) decisoes(w).caixaalterado(w, time);
 }
 

@@ -14,6 +14,7 @@
 #include "season/national_cup.h"
 #include "season/placement.h"
 #include "season/tournaments.h"
+#include "shell/finance_sums.h"
 #include "shell/players_in_play.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
@@ -267,8 +268,7 @@ void premiostemporada(World& w) {
             static constexpr int64_t patrocinio[5] = {0, 3000000, 1500000, 1000000, 800000};
             c.caixa += paraMoeda(patrocinio[d]);
             if (t < static_cast<int>(w.financas.size()))
-                w.financas[static_cast<size_t>(t)].patrocinio +=
-                    static_cast<int32_t>(patrocinio[d]);
+                somalimitada(w.financas[static_cast<size_t>(t)].patrocinio, patrocinio[d]);
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "round/round_driver.h"
 #include "season/fixtures.h"
 #include "season/queries.h"
+#include "shell/finance_sums.h"
 #include "shell/lookups.h"
 #include "shell/world.h"
 
@@ -25,7 +26,7 @@ void premia(World& w, int time, int64_t valor, bool nacontabilidade) {
     if (!w.timeValido(time)) return;
     w.times[time].caixa += paraMoeda(valor);
     if (nacontabilidade && time < static_cast<int>(w.financas.size()))
-        w.financas[time].premios += static_cast<int32_t>(valor);
+        somalimitada(w.financas[time].premios, valor);
 }
 
 void pontoscolocacao(World& w, int time, int tipo, int pontos) {

@@ -14,6 +14,7 @@
 #include "round/round_driver.h"
 #include "season/fixtures.h"
 #include "shell/dates.h"
+#include "shell/finance_sums.h"
 #include "shell/lookups.h"
 #include "shell/players_in_play.h"
 #include "shell/world.h"
@@ -49,7 +50,7 @@ void pagasalarios(World& w, int time) {
         w.times[time].caixa -= paraMoeda(f->folha);
     else
         w.times[time].caixa += paraMoeda(f->folha);
-    f->salarios += f->folha;
+    somalimitada(f->salarios, f->folha);
 }
 
 void cobrajuros(World& w, int time) {
@@ -64,7 +65,7 @@ void recebe(World& w, int time, int64_t valor) {
     financa_* f = financa(w, time);
     if (!w.timeValido(time)) return;
     creditacaixa(w, time, valor);
-    if (f) f->ingressos += static_cast<int32_t>(valor);
+    if (f) somalimitada(f->ingressos, valor);
 }
 
 int pontosdivisao(int divisao, std::initializer_list<int> tabela) {
@@ -515,7 +516,7 @@ void fimrodada(World& w, VisaoRodada& v) {
                 financa_* f = financa(w, t);
                 if (!f) continue;
                 w.times[t].caixa -= paraMoeda(f->folha);
-                f->salarios += f->folha;
+                somalimitada(f->salarios, f->folha);
             }
         }
         if (tipo == 2) {

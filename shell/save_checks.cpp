@@ -1,11 +1,24 @@
-// The ranges a loaded career must keep: every counter, index and amount that
-// the game moves on, counts with or looks up by, within the values the game
-// itself gives it. A file outside them was not written by the game (or was
-// damaged since) and is refused whole, so no arithmetic on a value read from
-// a file can overflow.
+// The ranges a loaded career must keep: every field of every saved record,
+// within the values the game itself gives it. A file outside them was not
+// written by the game (or was damaged since) and is refused whole, so no
+// arithmetic of play on a value read from a file can overflow, and no index
+// read from a file points past its table.
+//
+// Each record is described once below, field by field in the order of its
+// bytes. A range is what the field means in its record: an index into
+// another table (a club row is -1 .. the clubs - 1), a count (what the
+// longest career could gather, far below where adding to it could
+// overflow), an amount of money, a date, a code of a list, a flag.
+#include "shell/save_checks.h"
+
 #include <algorithm>
-#include <cstdint>
-#include <string>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 #include "shell/save_file.h"
 #include "shell/world.h"
@@ -14,128 +27,1174 @@ namespace vz {
 
 namespace {
 
-// Counters that only grow (points, goals, matches, prestige): a thousand
-// times what the longest career could gather, far below where adding to
-// them, or summing them over the kinds, could overflow.
-constexpr int64_t kContagemMaxima = 100'000'000;
-// Seats of a stadium sector: ten times the largest the engineers can build.
-constexpr int64_t kAssentosMaximos = 1'250'000;
-// Money (moeda, ten-thousandths): a thousand billion units either way,
-// far beyond any club's cash or any player's price, and far below where a
-// sum or a percentage of it could overflow.
-constexpr int64_t kMoedaMaxima = 1'000'000'000'000LL * 10'000;
+// --- the ranges' numbers -------------------------------------------------
 
-// Notes the first value outside its range. A value in range (every value of
-// a file the game wrote) costs one comparison in place; only a value outside
-// goes to the note.
-struct Faixas {
-    std::string primeiro;
+constexpr int64_t kUltimoPais = 202;    // country ids 0..202 (202: custom championship)
+constexpr int64_t kUltimoEstado = 26;   // Brazilian states 0..26
+constexpr int64_t kUltimoTipo = 10;     // competition kinds 0..10
+constexpr int64_t kUltimoArbitro = 42;  // referees 1..42 (0: none chosen yet)
+// Goals of one match (or of its shoot-out), and the events of one match:
+// far more than 190 ticks can hold.
+constexpr int64_t kGolsMaximos = 1'000;
+// Rounds, phases, legs, group slots, suspensions and other small counts of
+// a season: far more than any season plays.
+constexpr int64_t kRodadaMaxima = 1'000;
+// A match's crowd fills at most the four sectors of a stadium.
+constexpr int64_t kPublicoMaximo = 4 * int64_t{kAssentosMaximos};
+// Dates, in days since 30 December 1899: none is before that day, and the
+// last season (the year 9999) and the contracts that run past it end
+// before the year 10100.
+constexpr int64_t kDataMaxima = 3'000'000;
+// Whole money units as the game's 32-bit integers hold them (offers, bids,
+// finance lines, gates, log entries); a finance line may be a loss.
+constexpr int64_t kDinheiroMaximo = INT32_MAX;
+// A player's money (wage, value, asking price): what a 32-bit offer can pay.
+constexpr int64_t kMoedaJogador = kDinheiroMaximo * kMoedaEscala;
+// A club's cash: a thousand billion units either way, far beyond any club's
+// and far below where a sum or a percentage of it could overflow.
+constexpr int64_t kMoedaCaixa = 1'000'000'000'000LL * kMoedaEscala;
+// The strength growth accumulator (only its fractions matter, but a player
+// held at the bottom of the scale keeps gathering).
+constexpr int64_t kEvolucaoMaxima = 1'000'000'000;
+// A title held by a national team without a manager names 50 000 plus the
+// team's row, as its club row's `estado` keeps it (within -1 .. 255).
+constexpr int64_t kTituloSelecao = 50'000;
 
-    bool entre(const char* nome, int64_t v, int64_t minimo, int64_t maximo) {
-        if (v >= minimo && v <= maximo) [[likely]]
-            return true;
-        return fora(nome, v);
-    }
+// A fixed bound, and bounds counted from a table's rows.
+constexpr Limite fixo(int64_t v) { return {v, BaseLimite::fixo}; }
+constexpr Limite linhas(BaseLimite b, int64_t v) { return {v, b}; }
+constexpr Limite kUltimoJogador = linhas(BaseLimite::jogadores, -1);
+constexpr Limite kUltimoClube = linhas(BaseLimite::times, -1);
+constexpr Limite kUltimoTecnico = linhas(BaseLimite::tecnicos, -1);
+constexpr Limite kUltimaSelecao = linhas(BaseLimite::selecoes, -1);
+constexpr Limite kUltimoCampeonato = linhas(BaseLimite::campeonatos, -1);
+constexpr Limite kUltimaSumula = linhas(BaseLimite::sumulas, -1);
 
-    [[gnu::noinline, gnu::cold]] bool fora(const char* nome, int64_t v) {
-        if (primeiro.empty()) primeiro = std::string(nome) + " " + std::to_string(v);
-        return false;
-    }
+// --- the description of a field from its declaration ---------------------
+
+template <class T>
+struct Natureza {
+    static constexpr TipoCampo tipo = std::is_same_v<T, uint8_t>   ? TipoCampo::byte
+                                      : std::is_same_v<T, int32_t> ? TipoCampo::int32
+                                      : std::is_same_v<T, int64_t> ? TipoCampo::moeda
+                                      : std::is_same_v<T, double>  ? TipoCampo::data
+                                      : std::is_same_v<T, float>   ? TipoCampo::real
+                                                                   : TipoCampo::texto;
+    static constexpr uint32_t elementos = 1;
+};
+template <class T, size_t N>
+struct Natureza<T[N]> {
+    static constexpr TipoCampo tipo = Natureza<T>::tipo;
+    static constexpr uint32_t elementos = N * Natureza<T>::elementos;
+};
+template <class T, int A, int B>
+struct Natureza<IndexedArray<T, A, B>> {
+    static constexpr TipoCampo tipo = Natureza<T>::tipo;
+    static constexpr uint32_t elementos = (B - A + 1) * Natureza<T>::elementos;
+};
+template <int N>
+struct Natureza<FixedString<N>> {
+    static constexpr TipoCampo tipo = TipoCampo::texto;
+    static constexpr uint32_t elementos = 1;
 };
 
-}  // namespace
+template <class T>
+constexpr CampoSalvo campo(const char* nome, size_t deslocamento, Limite minimo, Limite maximo) {
+    using N = Natureza<std::remove_cv_t<T>>;
+    CampoSalvo c{};
+    c.nome = nome;
+    c.deslocamento = static_cast<uint32_t>(deslocamento);
+    c.bytes = static_cast<uint32_t>(sizeof(T));
+    c.tipo = N::tipo;
+    c.elementos = N::elementos;
+    c.minimo = minimo;
+    c.maximo = maximo;
+    return c;
+}
+template <class T>
+constexpr CampoSalvo campo2(const char* nome, size_t deslocamento, Limite minimo, Limite maximo,
+                            Limite outrominimo, Limite outromaximo) {
+    CampoSalvo c = campo<T>(nome, deslocamento, minimo, maximo);
+    c.temoutra = true;
+    c.outrominimo = outrominimo;
+    c.outromaximo = outromaximo;
+    return c;
+}
+template <class T>
+constexpr CampoSalvo semfaixa(const char* nome, size_t deslocamento, TipoCampo tipo) {
+    CampoSalvo c = campo<T>(nome, deslocamento, fixo(0), fixo(0));
+    c.tipo = tipo;
+    c.elementos = 1;
+    return c;
+}
 
-std::string valorforadafaixa(const World& w) {
-    Faixas f;
-    const geral_& g = w.geral;
-    const int64_t numtimes = static_cast<int64_t>(w.times.size());
+// Within a description, VZ_REG is the record described.
+#define VZ_FAIXA(c, lo, hi) campo<decltype(VZ_REG::c)>(#c, offsetof(VZ_REG, c), lo, hi)
+#define VZ_FAIXA2(c, lo, hi, lo2, hi2) \
+    campo2<decltype(VZ_REG::c)>(#c, offsetof(VZ_REG, c), lo, hi, lo2, hi2)
+// A flag (or a byte nothing computes with): any value.
+#define VZ_FLAG(c) VZ_FAIXA(c, fixo(0), fixo(255))
+#define VZ_TEXTO(c) semfaixa<decltype(VZ_REG::c)>(#c, offsetof(VZ_REG, c), TipoCampo::texto)
+#define VZ_RESERVADO(c) semfaixa<decltype(VZ_REG::c)>(#c, offsetof(VZ_REG, c), TipoCampo::reservado)
 
-    // The counters of the main record that every screen uses as indices must
-    // fit the tables: a game never saves them otherwise. The season gives the
-    // calendar its year, 2010 + temporada: a year past 9999 is no date, and no
-    // career gets there. A kind of -1 is a season that is over, saved after
-    // its last day: the summary comes next.
-    f.entre("numtimes", g.numtimes, 0, numtimes);
-    f.entre("numextras", g.numextras, 0, numtimes);
-    f.entre("numtimes + numextras", int64_t{g.numtimes} + g.numextras, 0, numtimes);
-    f.entre("dia", g.dia, 1, 366);
-    f.entre("tipo", g.tipo, -1, 10);
-    f.entre("numhumanos", g.numhumanos, 0, 6);
-    f.entre("temporada", g.temporada, 0, kTemporadaMaxima);
+// --- the records -----------------------------------------------------------
 
+#define VZ_REG geral_
+constexpr CampoSalvo kGeral[] = {
+    VZ_RESERVADO(reservado0),
+    VZ_FAIXA(versao, fixo(kVersaoFormato), fixo(kVersaoFormato)),
+    VZ_FAIXA(timeatual, fixo(-1), kUltimoClube),
+    VZ_RESERVADO(reservado12),
+    VZ_FAIXA(tecnicoatual, fixo(-1), kUltimoTecnico),
+    VZ_FAIXA(tecnicoshumanos, fixo(-1), kUltimoTecnico),
+    // The counts of clubs in play fit the club table (and so does their
+    // sum: the table's own check).
+    VZ_FAIXA(numtimes, fixo(0), linhas(BaseLimite::times, 0)),
+    VZ_FAIXA(numextras, fixo(0), linhas(BaseLimite::times, 0)),
+    VZ_RESERVADO(reservado52),
+    VZ_RESERVADO(reservado56),
     // Where the season stands: rounds, turns, phases and legs move on one at
-    // a time from 1 and start again every season.
-    f.entre("rodada", g.rodada, 0, 20);
-    f.entre("turno", g.turno, 0, 2);
-    f.entre("fasecopa", g.fasecopa, 0, 6);
-    f.entre("rodadacopa", g.rodadacopa, 0, 6);
-    f.entre("jogocopa", g.jogocopa, 0, 2);
-    f.entre("faseestadual", g.faseestadual, 0, 8);
-    f.entre("turnoestadual", g.turnoestadual, 0, 2);
-    f.entre("fasemundial", g.fasemundial, 0, 6);
-    f.entre("fasetorneio", g.fasetorneio, 0, 8);
-    f.entre("rodadatorneio", g.rodadatorneio, 0, 6);
-    f.entre("sede", g.sede, 0, 11);
-    f.entre("numselhumanas", g.numselhumanas, 0, 6);
-    for (const int32_t* c : {g.cont1, g.cont2}) {
-        f.entre("cont bloco", c[0], 0, 2);
-        f.entre("cont rodada", c[1], 0, 8);
-        f.entre("cont jogo", c[2], 0, 2);
-    }
+    // a time from 1 and start again every season (20 rounds a turn, 2 turns,
+    // 8 phases at most); a file whose day went back plays on past their last.
+    VZ_FAIXA(rodada, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(turno, fixo(0), fixo(kRodadaMaxima)),
+    VZ_RESERVADO(reservado68),
+    // A kind of -1 is a season that is over, saved after its last day: the
+    // summary comes next.
+    VZ_FAIXA(tipo, fixo(-1), fixo(kUltimoTipo)),
+    VZ_TEXTO(nomesave),
+    VZ_RESERVADO(reservado175),
+    // The season gives the calendar its year, 2010 + temporada: a year past
+    // 9999 is no date, and no career gets there.
+    VZ_FAIXA(temporada, fixo(0), fixo(kTemporadaMaxima)),
+    VZ_FAIXA(paisinicial, fixo(0), fixo(kUltimoPais)),
+    // The round clock's intervals, in milliseconds.
+    VZ_FAIXA(velocidade, fixo(0), fixo(10'000)),
+    VZ_FAIXA(velocidade2, fixo(0), fixo(10'000)),
+    // The options' list items (-1: none chosen, as the settings file may say).
+    VZ_FAIXA(salvarauto, fixo(-1), fixo(3)),
+    VZ_FLAG(vertrocatecnicos),
+    VZ_FLAG(intervalo),
+    VZ_FLAG(verpenalty),
+    VZ_FLAG(coresnalista),
+    VZ_FLAG(som),
+    VZ_FLAG(negrito),
+    VZ_FLAG(manterescalacao),
+    VZ_RESERVADO(reservado203),
+    VZ_FAIXA(emails, fixo(0), fixo(3)),
+    VZ_FAIXA(cores, fixo(0), fixo(kCorMaxima)),
+    VZ_RESERVADO(reservado228),
+    VZ_FAIXA(ver, fixo(0), fixo(1)),
+    VZ_FLAG(renovaauto),
+    VZ_FLAG(copanacional),
+    VZ_RESERVADO(reservado250),
+    VZ_FAIXA(fasecopa, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(rodadacopa, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(jogocopa, fixo(0), fixo(kRodadaMaxima)),
+    VZ_TEXTO(nomecopa),
+    VZ_RESERVADO(reservado295),
+    VZ_FAIXA(numhumanos, fixo(0), fixo(6)),
+    VZ_FAIXA(humanos, fixo(-1), kUltimoClube),
+    // The league format, 2 or 4: the game only compares it (a career built
+    // by hand may hold 0, and plays as one of neither).
+    VZ_FAIXA(formato, fixo(0), fixo(4)),
+    VZ_FAIXA(dia, fixo(1), fixo(366)),
+    VZ_FLAG(estaduaison),
+    VZ_FLAG(continentalon),
+    VZ_FLAG(continental2on),
+    VZ_RESERVADO(reservado335),
+    VZ_FLAG(copadomundoon),
+    VZ_FLAG(eurocopaon),
+    VZ_FLAG(copaamericaon),
+    VZ_RESERVADO(reservado342),
+    // The state phase: 6 and 7 the final legs, 8 finished.
+    VZ_FAIXA(turnoestadual, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(faseestadual, fixo(0), fixo(kRodadaMaxima)),
+    VZ_RESERVADO(reservado352),
+    // The continental cups: group turn, round, leg.
+    VZ_FAIXA(cont1, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(cont2, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(fasemundial, fixo(0), fixo(kRodadaMaxima)),
+    campo<decltype(estrangeiros_::clubes)>(
+        "estrangeiros.clubes", offsetof(geral_, estrangeiros) + offsetof(estrangeiros_, clubes),
+        fixo(-1), kUltimoClube),
+    campo<decltype(estrangeiros_::quantidade)>(
+        "estrangeiros.quantidade",
+        offsetof(geral_, estrangeiros) + offsetof(estrangeiros_, quantidade), fixo(0),
+        fixo(estrangeiros_::kPorLinha)),
+    VZ_FAIXA(gruposcont, fixo(-1), kUltimoClube),
+    VZ_RESERVADO(reservado4676),
+    VZ_FAIXA(gruposselecoes, fixo(-1), kUltimoClube),
+    VZ_RESERVADO(reservado4820),
+    VZ_FAIXA(numselhumanas, fixo(0), fixo(6)),
+    VZ_FAIXA(selatual, fixo(-1), kUltimoClube),
+    VZ_FAIXA(selhumanas, fixo(-1), kUltimoClube),
+    VZ_FAIXA(fasetorneio, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(rodadatorneio, fixo(0), fixo(kRodadaMaxima)),
     // One edition of each national-team tournament at most every season.
-    for (int32_t e : g.edicoes) f.entre("edicoes", e, 0, kTemporadaMaxima);
+    VZ_FAIXA(edicoes, fixo(0), fixo(kTemporadaMaxima)),
+    VZ_FLAG(torneioencerrado),
+    VZ_RESERVADO(reservado5065),
+    VZ_FAIXA(sede, fixo(0), fixo(11)),
+    VZ_FAIXA(potes, fixo(-1), kUltimoClube),
+    VZ_FLAG(rapido),
+    VZ_TEXTO(nometecnico),
+    VZ_TEXTO(nometime),
+    VZ_RESERVADO(reservado5253),
+    VZ_FAIXA(convocacaofeita, fixo(0), fixo(1)),
+    VZ_FAIXA(reavaliacaofeita, fixo(0), fixo(1)),
+    VZ_FLAG(convocacaovista),
+    VZ_FLAG(sorteioreal),
+    VZ_RESERVADO(reservado5266),
+    VZ_FAIXA(arbitrosjogo, fixo(0), fixo(kUltimoArbitro)),
+    VZ_RESERVADO(reservado5316),
+    VZ_FLAG(regional),
+    VZ_RESERVADO(reservado5349),
+};
+#undef VZ_REG
 
-    // Ticket prices: the game keeps a club's between 0 and 100.
-    for (int classe = 0; classe <= 4; ++classe)
-        for (int setor = 1; setor <= 4; ++setor)
-            f.entre("precoingresso", w.precoingresso[classe][setor], 0, 100);
+#define VZ_REG jogador_
+constexpr CampoSalvo kJogador[] = {
+    VZ_TEXTO(nome),
+    VZ_FLAG(idolo),
+    VZ_RESERVADO(reservado22),
+    // The age a club file gives (the game keeps the players of a club
+    // between 16 and 70).
+    VZ_FAIXA(idade, fixo(0), fixo(kIdadeMaxima)),
+    VZ_FAIXA(nacionalidade, fixo(0), fixo(kUltimoPais)),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(posicao, fixo(0), fixo(4)),
+    VZ_FAIXA(forca, fixo(0), fixo(100)),
+    VZ_FAIXA(lado, fixo(0), fixo(1)),
+    VZ_FAIXA(extra, fixo(0), fixo(255)),
+    VZ_RESERVADO(reservado52),
+    VZ_FAIXA(salario, fixo(0), fixo(kMoedaJogador)),
+    VZ_FAIXA(passe, fixo(0), fixo(kMoedaJogador)),
+    VZ_FAIXA(precovenda, fixo(0), fixo(kMoedaJogador)),
+    VZ_FAIXA(titular, fixo(0), fixo(kTitularMaximo)),
+    VZ_FAIXA(camisa, fixo(0), fixo(28)),
+    VZ_FAIXA(funcao, fixo(0), fixo(4)),
+    VZ_FAIXA(caract1, fixo(0), fixo(13)),
+    VZ_FAIXA(caract2, fixo(0), fixo(13)),
+    VZ_RESERVADO(reservado100),
+    VZ_FAIXA(contundidoate, fixo(0), fixo(kDataMaxima)),
+    VZ_FAIXA(contratoate, fixo(0), fixo(kDataMaxima)),
+    VZ_FAIXA(energia, fixo(0), fixo(100)),
+    VZ_FLAG(jogou),
+    VZ_FLAG(avenda),
+    VZ_RESERVADO(reservado126),
+    VZ_FAIXA(evolucao, fixo(-kEvolucaoMaxima), fixo(kEvolucaoMaxima)),
+    VZ_RESERVADO(reservado132),
+    VZ_FLAG(recemchegado),
+    VZ_FLAG(emcampo),
+    VZ_RESERVADO(reservado135),
+    VZ_FAIXA(auxjogo, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(amarelos, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(suspensoes, fixo(0), fixo(kRodadaMaxima)),
+    // Row 0 holds no player, and a morale of 0.
+    VZ_FAIXA(moral, fixo(0), fixo(3)),
+    VZ_FAIXA(moralaux, fixo(0), fixo(1)),
+    VZ_FLAG(moralflag),
+    VZ_RESERVADO(reservado237),
+    VZ_FAIXA(renovacao, fixo(0), fixo(1)),
+    VZ_FLAG(renovou),
+    VZ_FLAG(cansado),
+    VZ_RESERVADO(reservado246),
+    VZ_FAIXA(moraltempo, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(avisocontrato, fixo(0), fixo(2)),
+    VZ_FAIXA(emprestado, fixo(0), fixo(2)),
+    VZ_FAIXA(carreiragols, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(carreiracartoes, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(carreirajogos, fixo(0), fixo(kContagemMaxima)),
+    VZ_FLAG(negociado),
+    VZ_RESERVADO(reservado273),
+    VZ_FAIXA(negociadoaux, fixo(0), fixo(1)),
+};
+#undef VZ_REG
 
+#define VZ_REG time_
+constexpr CampoSalvo kTime[] = {
+    VZ_TEXTO(nome),
+    VZ_TEXTO(imagem),
+    VZ_FLAG(humano),
+    VZ_RESERVADO(reservado58),
+    VZ_FAIXA(pais, fixo(0), fixo(kUltimoPais)),
     // A club's state: the byte of its club file (a Brazilian state 0..26,
     // 255 elsewhere; -1 none); a national team's row keeps there the row of
     // its national team.
-    const int64_t ultimoestado = std::max<int64_t>(255, static_cast<int64_t>(w.selecoes.size()));
-    for (const time_& t : w.times) {
-        f.entre("estado", t.estado, -1, ultimoestado);
-        f.entre("divisao", t.divisao, 0, 5);
-        f.entre("nivel", t.nivel, 0, 25);
-        f.entre("reputacao", t.reputacao, 0, 5);
-        f.entre("confianca", t.confianca, 0, 100);
-        f.entre("torcida", t.torcida, 0, 100);
-        f.entre("caixa", t.caixa, -kMoedaMaxima, kMoedaMaxima);
-        for (int setor = 1; setor <= 4; ++setor) {
-            f.entre("ingresso", t.ingresso[setor], 0, 100);
-            f.entre("capacidade", t.capacidade[setor], 0, kAssentosMaximos);
+    VZ_FAIXA2(estado, fixo(-1), fixo(255), fixo(0), kUltimaSelecao),
+    VZ_FAIXA(tecnico, fixo(-1), kUltimoTecnico),
+    VZ_FAIXA(caixa, fixo(-kMoedaCaixa), fixo(kMoedaCaixa)),
+    VZ_FAIXA(confianca, fixo(0), fixo(100)),
+    VZ_FAIXA(torcida, fixo(0), fixo(100)),
+    VZ_FAIXA(reputacao, fixo(0), fixo(5)),
+    VZ_FAIXA(posgrupo, fixo(0), fixo(4)),
+    // Today's lineup row: one a club that plays.
+    VZ_FAIXA(escalacao, fixo(-1), linhas(BaseLimite::times, 0)),
+    // Counts of the club's players.
+    VZ_FAIXA(numjogadores, fixo(0), linhas(BaseLimite::jogadores, 0)),
+    VZ_FAIXA(porposicao, fixo(0), linhas(BaseLimite::jogadores, 0)),
+    VZ_FAIXA(divisao, fixo(0), fixo(5)),
+    VZ_FAIXA(divestadual, fixo(0), fixo(5)),
+    VZ_FAIXA(grupocont1, fixo(0), fixo(8)),
+    VZ_FAIXA(grupocont2, fixo(0), fixo(8)),
+    VZ_FAIXA(grupo, fixo(0), fixo(8)),
+    VZ_FAIXA(nivel, fixo(0), fixo(kNivelMaximo)),
+    VZ_RESERVADO(reservado148),
+    VZ_FAIXA(disponiveis, fixo(0), linhas(BaseLimite::jogadores, 0)),
+    VZ_FAIXA(capitao, fixo(-1), kUltimoJogador),
+    VZ_FAIXA(batedor, fixo(-1), kUltimoJogador),
+    VZ_FAIXA(cores, fixo(0), fixo(kCorMaxima)),
+    // The season's tables only grow until the season's end; a league's
+    // points lose 5 at each death of a player of the club.
+    VZ_FAIXA(pontos, fixo(-kContagemMaxima), fixo(kContagemMaxima)),
+    VZ_FAIXA(disputados, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(vitorias, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(derrotas, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(golspro, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(golscontra, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(classificacao, fixo(0), linhas(BaseLimite::times, 0)),
+    VZ_FAIXA(ultimoresultado, fixo(0), fixo(2)),
+    VZ_TEXTO(estadio),
+    VZ_RESERVADO(reservado487),
+    // Ticket prices: the game keeps a club's between 0 and 100.
+    VZ_FAIXA(ingresso, fixo(0), fixo(100)),
+    VZ_FAIXA(capacidade, fixo(0), fixo(kAssentosMaximos)),
+    VZ_FLAG(nacopa),
+    VZ_FLAG(natorneio),
+    VZ_FLAG(noestadual),
+    VZ_FLAG(nacont1),
+    VZ_FLAG(nacont2),
+    VZ_FLAG(nomundial),
+    VZ_RESERVADO(reservado530),
+    VZ_FAIXA(estilo, fixo(0), fixo(2)),
+    VZ_FAIXA(marcacao, fixo(0), fixo(2)),
+    VZ_FAIXA(ataque, fixo(0), fixo(1)),
+    VZ_FAIXA(moral, fixo(0), fixo(3)),
+    VZ_FAIXA(moralpontos, fixo(-kContagemMaxima), fixo(kContagemMaxima)),
+    // The all-time figures (and, in the friendlies' place, the morale event
+    // and the state titles) only grow.
+    VZ_FAIXA(historico, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(pontoscolocacao, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(prestigio, fixo(0), fixo(kContagemMaxima)),
+    VZ_RESERVADO(reservado732),
+};
+#undef VZ_REG
+
+#define VZ_REG selecao_
+constexpr CampoSalvo kSelecao[] = {
+    VZ_FAIXA(pais, fixo(0), fixo(kUltimoPais)),
+    VZ_FAIXA(continente, fixo(0), fixo(5)),
+    VZ_TEXTO(tecnico),
+    VZ_RESERVADO(reservado39),
+    VZ_FAIXA(nivel, fixo(0), fixo(kNivelMaximo)),
+    VZ_FAIXA(time, fixo(0), kUltimoClube),
+};
+#undef VZ_REG
+
+#define VZ_REG tecnico_
+constexpr CampoSalvo kTecnico[] = {
+    VZ_TEXTO(nome),
+    VZ_RESERVADO(reservado26),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(timeanterior, fixo(-1), kUltimoClube),
+    // A club's division (0: the country's lowest).
+    VZ_FAIXA(divisaooferta, fixo(0), fixo(5)),
+    VZ_FAIXA(pontos, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(pontosint, fixo(0), fixo(kContagemMaxima)),
+    VZ_FLAG(novo),
+    VZ_FLAG(humano),
+    VZ_FLAG(afastado),
+    VZ_RESERVADO(reservado51),
+    VZ_FAIXA(carencia, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FLAG(naselecao),
+    VZ_RESERVADO(reservado57),
+    VZ_FAIXA(pais, fixo(-1), fixo(kUltimoPais)),
+    VZ_FLAG(empregado),
+    VZ_RESERVADO(reservado65),
+    VZ_FAIXA(conquistas, fixo(0), fixo(kContagemMaxima)),
+    VZ_RESERVADO(reservado96),
+    VZ_FAIXA(conquistasdiv2, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(conquistasdiv3, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(conquistasdiv4, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(reservado, fixo(0), fixo(0)),
+    VZ_RESERVADO(reservado124),
+};
+#undef VZ_REG
+
+// A row of reference ticket prices: sectors 1..4.
+using LinhaPrecos = IndexedArray<int32_t, 1, 4>;
+#define VZ_REG LinhaPrecos
+constexpr CampoSalvo kPrecos[] = {
+    VZ_FAIXA(items, fixo(0), fixo(100)),
+};
+#undef VZ_REG
+
+#define VZ_REG financa_
+// The season's accounts in whole units (a line may be a loss); every sum
+// into them stays within the game's 32-bit integers.
+constexpr CampoSalvo kFinanca[] = {
+    VZ_FAIXA(reservado1, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(folha, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(salarios, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(reservado2, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(ingressos, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(estadio, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(vendas, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(compras, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(divida, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(premios, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(juros, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(patrocinio, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(diversos, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(multas, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+};
+#undef VZ_REG
+
+#define VZ_REG resultado_
+constexpr CampoSalvo kResultado[] = {
+    VZ_FAIXA(time1, fixo(-1), kUltimoClube),
+    VZ_FAIXA(time2, fixo(-1), kUltimoClube),
+    VZ_FAIXA(gols1, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(gols2, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(temporada, fixo(0), fixo(kTemporadaMaxima)),
+    VZ_FAIXA(tipo, fixo(0), fixo(kUltimoTipo)),
+};
+#undef VZ_REG
+
+#define VZ_REG chave_
+constexpr CampoSalvo kChave[] = {
+    VZ_FAIXA(time1, fixo(-1), kUltimoClube),
+    VZ_FAIXA(time2, fixo(-1), kUltimoClube),
+    VZ_FAIXA(gols1, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(gols2, fixo(0), fixo(kGolsMaximos)),
+    VZ_RESERVADO(reservado1),
+    VZ_FAIXA(vencedor, fixo(-1), kUltimoClube),
+    VZ_TEXTO(resultado),
+    VZ_RESERVADO(reservado2),
+};
+#undef VZ_REG
+
+#define VZ_REG estadual_
+constexpr CampoSalvo kEstadual[] = {
+    VZ_FAIXA(grupos, fixo(-1), kUltimoClube),
+    VZ_FAIXA(numgrupos, fixo(0), fixo(5)),
+    VZ_FAIXA(golsfinal, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(finalistas, fixo(-1), kUltimoClube),
+    VZ_FLAG(comhumano),
+    VZ_FLAG(ativo),
+    VZ_FLAG(encerrado),
+    VZ_RESERVADO(reservado),
+};
+#undef VZ_REG
+
+#define VZ_REG sumula_
+constexpr CampoSalvo kSumula[] = {
+    VZ_FAIXA(time1, fixo(-1), kUltimoClube),
+    VZ_FAIXA(time2, fixo(-1), kUltimoClube),
+    VZ_FAIXA(gols1, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(gols2, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(renda, fixo(0), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(publico, fixo(0), fixo(kPublicoMaximo)),
+    VZ_FAIXA(setores, fixo(0), fixo(kPublicoMaximo)),
+    VZ_RESERVADO(zero1),
+    VZ_FAIXA(tipo, fixo(0), fixo(kUltimoTipo)),
+    VZ_FAIXA(rodada, fixo(-1), fixo(kRodadaMaxima)),
+    VZ_FAIXA(turno, fixo(-1), fixo(kRodadaMaxima)),
+    VZ_FAIXA(grupo, fixo(-1), fixo(kRodadaMaxima)),
+    VZ_FAIXA(data, fixo(0), fixo(kDataMaxima)),
+    VZ_FLAG(penaltis),
+    VZ_RESERVADO(zero2),
+    VZ_FAIXA(golspenaltis, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(jogadores1, fixo(-1), kUltimoJogador),
+    VZ_FAIXA(jogadores2, fixo(-1), kUltimoJogador),
+    VZ_RESERVADO(zero3),
+    VZ_FAIXA(posicoes1, fixo(0), fixo(25)),
+    VZ_FAIXA(posicoes2, fixo(0), fixo(25)),
+    VZ_RESERVADO(zero4),
+    VZ_FAIXA(estatisticas1, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(estatisticas2, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(estilos, fixo(0), fixo(2)),
+    VZ_FAIXA(ataques, fixo(0), fixo(1)),
+    VZ_FAIXA(marcacoes, fixo(0), fixo(2)),
+    VZ_RESERVADO(zero5),
+};
+#undef VZ_REG
+
+#define VZ_REG convocado_
+constexpr CampoSalvo kConvocado[] = {
+    VZ_FAIXA(jogador, fixo(1), kUltimoJogador),
+    VZ_FAIXA(timeorigem, fixo(-1), kUltimoClube),
+};
+#undef VZ_REG
+
+#define VZ_REG mensagem_
+constexpr CampoSalvo kMensagem[] = {
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_RESERVADO(zero1),
+    VZ_FAIXA(data, fixo(0), fixo(kDataMaxima)),
+    VZ_FAIXA(texto, fixo(0), fixo(74)),
+    VZ_FAIXA(remetente, fixo(0), fixo(5)),
+    VZ_FAIXA(assunto, fixo(0), fixo(19)),
+    VZ_FAIXA(jogador, fixo(-1), kUltimoJogador),
+    // A second player, or a club.
+    VZ_FAIXA2(jogador2, fixo(-1), kUltimoJogador, fixo(-1), kUltimoClube),
+    VZ_FAIXA(valor, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_FLAG(lida),
+    VZ_FLAG(multapendente),
+    VZ_RESERVADO(zero2),
+};
+#undef VZ_REG
+
+#define VZ_REG amistoso_
+constexpr CampoSalvo kAmistoso[] = {
+    VZ_FAIXA(time1, fixo(-1), kUltimoClube),
+    VZ_FAIXA(time2, fixo(-1), kUltimoClube),
+    VZ_FLAG(feito),
+    VZ_RESERVADO(zero),
+    VZ_FAIXA(data, fixo(0), fixo(kDataMaxima)),
+};
+#undef VZ_REG
+
+#define VZ_REG pais_
+constexpr CampoSalvo kPais[] = {
+    VZ_FAIXA(divisoes, fixo(-1), kUltimoClube),
+    VZ_FAIXA(pais, fixo(0), fixo(kUltimoPais)),
+    VZ_FAIXA(numdivisoes, fixo(0), fixo(4)),
+    VZ_FAIXA(timesdopais, fixo(0), linhas(BaseLimite::times, 0)),
+    VZ_FLAG(comhumano),
+    VZ_RESERVADO(reservado1),
+    VZ_FAIXA(classificacaofinal, fixo(-1), kUltimoClube),
+    VZ_FLAG(mostrarjogos),
+    VZ_RESERVADO(reservado2),
+};
+#undef VZ_REG
+
+#define VZ_REG partida_
+constexpr CampoSalvo kPartida[] = {
+    VZ_FAIXA(time1, fixo(-1), kUltimoClube),
+    VZ_FAIXA(time2, fixo(-1), kUltimoClube),
+    VZ_FAIXA(gols1, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(gols2, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(golspenaltis, fixo(0), fixo(kGolsMaximos)),
+    VZ_FAIXA(tipo, fixo(0), fixo(kUltimoTipo)),
+    VZ_FAIXA(rodada, fixo(-1), fixo(kRodadaMaxima)),
+    VZ_FAIXA(turno, fixo(-1), fixo(kRodadaMaxima)),
+    VZ_FAIXA(numconfronto, fixo(-1), fixo(kRodadaMaxima)),
+    VZ_RESERVADO(reservado1),
+    VZ_FLAG(jogado),
+    VZ_RESERVADO(reservado2),
+    VZ_FAIXA(data, fixo(0), fixo(kDataMaxima)),
+    VZ_FAIXA(lote, fixo(-1), fixo(kRodadaMaxima)),
+    VZ_FAIXA(renda, fixo(0), fixo(kDinheiroMaximo)),
+    VZ_FAIXA(publico, fixo(0), fixo(kPublicoMaximo)),
+    VZ_RESERVADO(reservado3),
+};
+#undef VZ_REG
+
+#define VZ_REG lance_
+constexpr CampoSalvo kLance[] = {
+    VZ_FAIXA(tipo, fixo(0), fixo(kRodadaMaxima)), VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(jogador, fixo(-1), kUltimoJogador),  VZ_FAIXA(detalhe, fixo(-1), kUltimoJogador),
+    VZ_FAIXA(tick, fixo(0), fixo(kRodadaMaxima)), VZ_FAIXA(jogo, fixo(-1), kUltimaSumula),
+};
+#undef VZ_REG
+
+#define VZ_REG titulo_
+constexpr CampoSalvo kTitulo[] = {
+    VZ_FAIXA(temporada, fixo(0), fixo(kTemporadaMaxima)),
+    // An entry of the competition list, 0 when none was found.
+    VZ_FAIXA2(campeonato, fixo(0), kUltimoCampeonato, fixo(0), fixo(0)),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(colocacao, fixo(0), fixo(kRodadaMaxima)),
+    // A manager, or a national team that has none.
+    VZ_FAIXA2(tecnico, fixo(-1), kUltimoTecnico, fixo(kTituloSelecao - 1),
+              fixo(kTituloSelecao + 255)),
+};
+#undef VZ_REG
+
+#define VZ_REG campeao_
+constexpr CampoSalvo kCampeao[] = {
+    VZ_FAIXA(temporada, fixo(0), fixo(kTemporadaMaxima)),
+    VZ_FAIXA(tipo, fixo(0), fixo(kUltimoTipo)),
+    // A club row, or a country for the national-team tournaments.
+    VZ_FAIXA2(time, fixo(-1), kUltimoClube, fixo(0), fixo(kUltimoPais)),
+    VZ_FAIXA2(tecnico, fixo(-1), kUltimoTecnico, fixo(kTituloSelecao - 1),
+              fixo(kTituloSelecao + 255)),
+    VZ_FAIXA(divisao, fixo(-1), fixo(kRodadaMaxima)),
+    VZ_FAIXA(colocacao, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(pais, fixo(-1), fixo(kUltimoPais)),
+};
+#undef VZ_REG
+
+#define VZ_REG artilheiro_
+constexpr CampoSalvo kArtilheiro[] = {
+    VZ_FAIXA(temporada, fixo(0), fixo(kTemporadaMaxima)),
+    // An entry of the competition list, 0 when none was found.
+    VZ_FAIXA2(campeonato, fixo(0), kUltimoCampeonato, fixo(0), fixo(0)),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(jogador, fixo(-1), kUltimoJogador),
+    VZ_FAIXA(reservado1, fixo(0), fixo(0)),
+    VZ_FAIXA(gols, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(reservado2, fixo(0), fixo(0)),
+};
+#undef VZ_REG
+
+#define VZ_REG colocacao_
+constexpr CampoSalvo kColocacao[] = {
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(temporada, fixo(0), fixo(kTemporadaMaxima)),
+    VZ_FAIXA(tipo, fixo(0), fixo(kUltimoTipo)),
+    VZ_FAIXA(colocacao, fixo(-1), fixo(kRodadaMaxima)),
+    VZ_FAIXA(divisao, fixo(-1), fixo(kRodadaMaxima)),
+};
+#undef VZ_REG
+
+#define VZ_REG colocacaoestadual_
+constexpr CampoSalvo kColocacaoEstadual[] = {
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(estado, fixo(0), fixo(kUltimoEstado)),
+    VZ_FAIXA(posicao, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(grupo, fixo(0), fixo(5)),
+    VZ_FAIXA(pontos, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(golspro, fixo(0), fixo(kContagemMaxima)),
+    VZ_FLAG(humano),
+    VZ_RESERVADO(reservado),
+};
+#undef VZ_REG
+
+#define VZ_REG transferencia_
+constexpr CampoSalvo kTransferencia[] = {
+    VZ_FAIXA(jogador, fixo(-1), kUltimoJogador),
+    VZ_RESERVADO(zero1),
+    VZ_FAIXA(data, fixo(0), fixo(kDataMaxima)),
+    VZ_FAIXA(de, fixo(-1), kUltimoClube),
+    VZ_FAIXA(para, fixo(-1), kUltimoClube),
+    VZ_FAIXA(valor, fixo(0), fixo(kDinheiroMaximo)),
+    VZ_RESERVADO(zero2),
+};
+#undef VZ_REG
+
+#define VZ_REG trocatecnico_
+constexpr CampoSalvo kTrocaTecnico[] = {
+    VZ_FAIXA(tecnico, fixo(-1), kUltimoTecnico),
+    VZ_FAIXA(temporada, fixo(0), fixo(kTemporadaMaxima)),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+};
+#undef VZ_REG
+
+#define VZ_REG obra_
+constexpr CampoSalvo kObra[] = {
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_RESERVADO(zero1),
+    VZ_FAIXA(fim, fixo(0), fixo(kDataMaxima)),
+    VZ_FAIXA(assentos, fixo(0), fixo(kAssentosMaximos)),
+    VZ_FLAG(pendente),
+    VZ_RESERVADO(zero2),
+};
+#undef VZ_REG
+
+#define VZ_REG emprestimo_
+constexpr CampoSalvo kEmprestimo[] = {
+    VZ_FAIXA(jogador, fixo(-1), kUltimoJogador),
+    VZ_RESERVADO(zero1),
+    VZ_FAIXA(fim, fixo(0), fixo(kDataMaxima)),
+    VZ_FAIXA(dono, fixo(-1), kUltimoClube),
+    VZ_RESERVADO(zero2),
+};
+#undef VZ_REG
+
+#define VZ_REG atuacao_
+constexpr CampoSalvo kAtuacao[] = {
+    VZ_FAIXA(sumula, fixo(-1), kUltimaSumula),
+    VZ_FAIXA(jogador, fixo(-1), kUltimoJogador),
+    VZ_FAIXA(posicao, fixo(0), fixo(25)),
+    VZ_FAIXA(nota, fixo(0), fixo(10)),
+    VZ_FLAG(emcampo),
+    VZ_RESERVADO(reservado),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(grau, fixo(0), fixo(3)),
+    VZ_FAIXA(contusoes, fixo(0), fixo(kGolsMaximos)),
+};
+#undef VZ_REG
+
+#define VZ_REG atuacaoreserva_
+constexpr CampoSalvo kAtuacaoReserva[] = {
+    VZ_FAIXA(saiu, fixo(-1), kUltimoJogador),
+    VZ_FAIXA(entrou, fixo(-1), kUltimoJogador),
+    VZ_FAIXA(tick, fixo(0), fixo(kRodadaMaxima)),
+    VZ_FAIXA(nota, fixo(0), fixo(10)),
+    VZ_FAIXA(sumula, fixo(-1), kUltimaSumula),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(grau, fixo(0), fixo(3)),
+    VZ_FAIXA(contusoes, fixo(0), fixo(kGolsMaximos)),
+};
+#undef VZ_REG
+
+#define VZ_REG temporadajogador_
+constexpr CampoSalvo kTemporadaJogador[] = {
+    VZ_FAIXA(jogador, fixo(-1), kUltimoJogador),
+    VZ_FAIXA(gols, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(amarelos, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(vermelhos, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(jogos, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(contusoes, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(temporada, fixo(0), fixo(kTemporadaMaxima)),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+};
+#undef VZ_REG
+
+#define VZ_REG temporadatecnico_
+constexpr CampoSalvo kTemporadaTecnico[] = {
+    VZ_FAIXA(tecnico, fixo(-1), kUltimoTecnico),
+    VZ_FAIXA(jogos, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(vitorias, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(derrotas, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(pontos, fixo(-kContagemMaxima), fixo(kContagemMaxima)),
+    VZ_FAIXA(titulos, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(temporada, fixo(0), fixo(kTemporadaMaxima)),
+};
+#undef VZ_REG
+
+#define VZ_REG estatistica_
+constexpr CampoSalvo kEstatistica[] = {
+    VZ_FAIXA(jogador, fixo(-1), kUltimoJogador),
+    VZ_FAIXA(total, fixo(0), fixo(kContagemMaxima)),
+    VZ_FAIXA2(campeonato, fixo(-1), kUltimoCampeonato, fixo(0), fixo(0)),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+};
+#undef VZ_REG
+
+#define VZ_REG campeonato_
+// `pais`: a country (kinds 1, 2), a state (kind 3), else -1; `divisao`: a
+// division, a state level or a continent, else -1.
+constexpr CampoSalvo kCampeonato[] = {
+    VZ_FAIXA(tipo, fixo(0), fixo(kUltimoTipo)),
+    VZ_FAIXA(pais, fixo(-1), fixo(kUltimoPais)),
+    VZ_FAIXA(divisao, fixo(-1), fixo(kRodadaMaxima)),
+};
+#undef VZ_REG
+
+#define VZ_REG escalacaoguardada_
+constexpr CampoSalvo kEscalacaoGuardada[] = {
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+    VZ_FAIXA(codigosvaga, fixo(0), fixo(25)),
+    // A player, or an empty slot (0 or less).
+    VZ_FAIXA(jogadoresvaga, fixo(-1), kUltimoJogador),
+};
+#undef VZ_REG
+
+#define VZ_REG convite_
+constexpr CampoSalvo kConvite[] = {
+    VZ_FAIXA(tecnico, fixo(-1), kUltimoTecnico),
+    VZ_FAIXA(time, fixo(-1), kUltimoClube),
+};
+#undef VZ_REG
+
+#undef VZ_FAIXA
+#undef VZ_FAIXA2
+#undef VZ_FLAG
+#undef VZ_TEXTO
+#undef VZ_RESERVADO
+
+// --- checking a table --------------------------------------------------------
+
+// The bounds of a field resolved for one world.
+// A range as the row loop compares it: an integer is within when its
+// distance from the range's start, taken as an unsigned number of the
+// value's width, is at most the range's span (one comparison, no branch;
+// the loop over an array's elements is vectorised); a date or a real is
+// compared as a double (NaN is within no range). An empty range holds
+// nothing.
+struct Intervalo {
+    uint64_t inicio = 0, extensao = 0;
+    bool cheio = false;
+    double dminimo = 1, dmaximo = 0;
+};
+struct Faixa {
+    Intervalo principal, outra;
+};
+
+// The range [minimo, maximo] for values of kind `tipo`.
+Intervalo intervalo(TipoCampo tipo, int64_t minimo, int64_t maximo) {
+    Intervalo r;
+    r.dminimo = static_cast<double>(minimo);
+    r.dmaximo = static_cast<double>(maximo);
+    // What a value of the kind can hold of the range.
+    int64_t menor = INT64_MIN, maior = INT64_MAX;
+    if (tipo == TipoCampo::byte) menor = 0, maior = 255;
+    if (tipo == TipoCampo::int32) menor = INT32_MIN, maior = INT32_MAX;
+    minimo = std::max(minimo, menor);
+    maximo = std::min(maximo, maior);
+    r.cheio = minimo <= maximo;
+    if (r.cheio) {
+        r.inicio = static_cast<uint64_t>(minimo);
+        r.extensao = static_cast<uint64_t>(maximo) - static_cast<uint64_t>(minimo);
+    }
+    return r;
+}
+
+struct Tamanhos {
+    int64_t jogadores, times, tecnicos, selecoes, campeonatos, sumulas;
+    explicit Tamanhos(const World& w)
+        : jogadores(static_cast<int64_t>(w.jogadores.size())),
+          times(static_cast<int64_t>(w.times.size())),
+          tecnicos(static_cast<int64_t>(w.tecnicos.size())),
+          selecoes(static_cast<int64_t>(w.selecoes.size())),
+          campeonatos(static_cast<int64_t>(w.campeonatos.size())),
+          sumulas(static_cast<int64_t>(w.sumulas.size())) {}
+    int64_t valor(Limite l) const {
+        switch (l.base) {
+        case BaseLimite::fixo: return l.valor;
+        case BaseLimite::jogadores: return l.valor + jogadores;
+        case BaseLimite::times: return l.valor + times;
+        case BaseLimite::tecnicos: return l.valor + tecnicos;
+        case BaseLimite::selecoes: return l.valor + selecoes;
+        case BaseLimite::campeonatos: return l.valor + campeonatos;
+        case BaseLimite::sumulas: return l.valor + sumulas;
         }
-        // The season's tables and the club's all-time figures only grow.
-        for (int k = 0; k < 10; ++k) {
-            f.entre("pontos", t.pontos[k], 0, kContagemMaxima);
-            f.entre("disputados", t.disputados[k], 0, kContagemMaxima);
-            f.entre("vitorias", t.vitorias[k], 0, kContagemMaxima);
-            f.entre("derrotas", t.derrotas[k], 0, kContagemMaxima);
-            f.entre("golspro", t.golspro[k], 0, kContagemMaxima);
-            f.entre("golscontra", t.golscontra[k], 0, kContagemMaxima);
+        return l.valor;
+    }
+};
+
+constexpr bool semverificacao(const CampoSalvo& c) {
+    if (c.tipo == TipoCampo::texto || c.tipo == TipoCampo::reservado) return true;
+    return c.tipo == TipoCampo::byte && !c.temoutra && c.minimo.base == BaseLimite::fixo &&
+           c.maximo.base == BaseLimite::fixo && c.minimo.valor <= 0 && c.maximo.valor >= 255;
+}
+
+constexpr size_t largura(TipoCampo t) {
+    switch (t) {
+    case TipoCampo::byte: return 1;
+    case TipoCampo::int32:
+    case TipoCampo::real: return 4;
+    case TipoCampo::moeda:
+    case TipoCampo::data: return 8;
+    default: return 0;
+    }
+}
+
+// One element's value within a range.
+template <TipoCampo T>
+inline bool elementodentro(const uint8_t* p, const Intervalo& i) {
+    if constexpr (T == TipoCampo::byte) {
+        return (static_cast<uint32_t>(*p) - static_cast<uint32_t>(i.inicio) <=
+                static_cast<uint32_t>(i.extensao)) &
+               i.cheio;
+    } else if constexpr (T == TipoCampo::int32) {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return (static_cast<uint32_t>(v) - static_cast<uint32_t>(i.inicio) <=
+                static_cast<uint32_t>(i.extensao)) &
+               i.cheio;
+    } else if constexpr (T == TipoCampo::moeda) {
+        int64_t v;
+        std::memcpy(&v, p, 8);
+        return (static_cast<uint64_t>(v) - i.inicio <= i.extensao) & i.cheio;
+    } else if constexpr (T == TipoCampo::data) {
+        double v;
+        std::memcpy(&v, p, 8);
+        return (v >= i.dminimo) & (v <= i.dmaximo);
+    } else {
+        float v;
+        std::memcpy(&v, p, 4);
+        return (static_cast<double>(v) >= i.dminimo) & (static_cast<double>(v) <= i.dmaximo);
+    }
+}
+
+template <const auto& kCampos, size_t I>
+inline bool campodentro(const uint8_t* linha, const Faixa* faixas) {
+    constexpr CampoSalvo c = kCampos[I];
+    if constexpr (semverificacao(c)) {
+        return true;
+    } else {
+        const Faixa& f = faixas[I];
+        bool ok = true;
+        for (uint32_t e = 0; e < c.elementos; ++e) {
+            const uint8_t* p = linha + c.deslocamento + e * largura(c.tipo);
+            bool dentro = elementodentro<c.tipo>(p, f.principal);
+            if constexpr (c.temoutra) dentro |= elementodentro<c.tipo>(p, f.outra);
+            ok &= dentro;
         }
-        for (const auto& h : t.historico)
-            for (int32_t v : h) f.entre("historico", v, 0, kContagemMaxima);
-        f.entre("prestigio", t.prestigio, 0, kContagemMaxima);
+        return ok;
+    }
+}
+
+template <const auto& kCampos, size_t... I>
+inline bool linhadentro(const uint8_t* linha, const Faixa* faixas, std::index_sequence<I...>) {
+    bool ok = true;
+    ((ok &= campodentro<kCampos, I>(linha, faixas)), ...);
+    return ok;
+}
+
+// The value of element `e` of a field, as text.
+std::string textovalor(const CampoSalvo& c, const uint8_t* p) {
+    switch (c.tipo) {
+    case TipoCampo::byte: return std::to_string(*p);
+    case TipoCampo::int32: {
+        int32_t v;
+        std::memcpy(&v, p, 4);
+        return std::to_string(v);
+    }
+    case TipoCampo::moeda: {
+        int64_t v;
+        std::memcpy(&v, p, 8);
+        return std::to_string(v);
+    }
+    case TipoCampo::data: {
+        double v;
+        std::memcpy(&v, p, 8);
+        return std::to_string(v);
+    }
+    case TipoCampo::real: {
+        float v;
+        std::memcpy(&v, p, 4);
+        return std::to_string(v);
+    }
+    default: return {};
+    }
+}
+
+bool elementodentro(const CampoSalvo& c, const uint8_t* p, const Faixa& f) {
+    auto dentro = [&](const Intervalo& i) {
+        switch (c.tipo) {
+        case TipoCampo::byte: return elementodentro<TipoCampo::byte>(p, i);
+        case TipoCampo::int32: return elementodentro<TipoCampo::int32>(p, i);
+        case TipoCampo::moeda: return elementodentro<TipoCampo::moeda>(p, i);
+        case TipoCampo::data: return elementodentro<TipoCampo::data>(p, i);
+        case TipoCampo::real: return elementodentro<TipoCampo::real>(p, i);
+        default: return true;
+        }
+    };
+    return dentro(f.principal) || (c.temoutra && dentro(f.outra));
+}
+
+// The rows of a table, each within the ranges of its fields: one pass over
+// the rows, each row's fields compared in place. Only a row that fails is
+// looked at again, to name its first value outside.
+template <const auto& kCampos>
+std::string conferetabela(const char* tabela, const uint8_t* dados, size_t linhas, size_t tamanho,
+                          const Tamanhos& t) {
+    constexpr size_t n = std::size(kCampos);
+    std::array<Faixa, n> faixas;
+    for (size_t i = 0; i < n; ++i) {
+        const CampoSalvo& c = kCampos[i];
+        faixas[i] = {intervalo(c.tipo, t.valor(c.minimo), t.valor(c.maximo)),
+                     intervalo(c.tipo, t.valor(c.outrominimo), t.valor(c.outromaximo))};
+    }
+    for (size_t r = 0; r < linhas; ++r) {
+        const uint8_t* linha = dados + r * tamanho;
+        if (linhadentro<kCampos>(linha, faixas.data(), std::make_index_sequence<n>{})) [[likely]]
+            continue;
+        for (size_t i = 0; i < n; ++i) {
+            const CampoSalvo& c = kCampos[i];
+            if (semverificacao(c)) continue;
+            for (uint32_t e = 0; e < c.elementos; ++e) {
+                const uint8_t* p = linha + c.deslocamento + e * largura(c.tipo);
+                if (elementodentro(c, p, faixas[i])) continue;
+                std::string s = std::string(tabela) + "[" + std::to_string(r) + "]." + c.nome;
+                if (c.elementos > 1) s += "[" + std::to_string(e) + "]";
+                return s + " " + textovalor(c, p);
+            }
+        }
+    }
+    return {};
+}
+
+// --- the tables --------------------------------------------------------------
+
+struct Tabela {
+    TabelaSalva descricao;
+    BytesDaTabela (*bytes)(World&);
+    std::string (*confere)(const World&, const Tamanhos&);
+};
+
+template <class T>
+BytesDaTabela bytesde(std::vector<T>& v) {
+    return {reinterpret_cast<uint8_t*>(v.data()), v.size()};
+}
+template <class T>
+BytesDaTabela bytesfixos(T& t, size_t linhas) {
+    return {reinterpret_cast<uint8_t*>(&t), linhas};
+}
+
+// The main record's rules beyond the ranges of its fields.
+std::string conferegeral(const World& w, const Tamanhos& t) {
+    std::string s = conferetabela<kGeral>("geral", reinterpret_cast<const uint8_t*>(&w.geral), 1,
+                                          sizeof(geral_), t);
+    if (!s.empty()) return s;
+    if (int64_t{w.geral.numtimes} + w.geral.numextras > t.times)
+        return "geral.numtimes + numextras " +
+               std::to_string(int64_t{w.geral.numtimes} + w.geral.numextras);
+    return {};
+}
+
+#define VZ_VAR(t, reg, campos)                                                                 \
+    Tabela {                                                                                   \
+        {#t, sizeof(reg), campos}, [](World& w) { return bytesde(w.t); },                      \
+            [](const World& w, const Tamanhos& x) {                                            \
+                return conferetabela<campos>(#t, reinterpret_cast<const uint8_t*>(w.t.data()), \
+                                             w.t.size(), sizeof(reg), x);                      \
+            }                                                                                  \
+    }
+#define VZ_FIXA(t, reg, n, campos)                                                          \
+    Tabela {                                                                                \
+        {#t, sizeof(reg), campos, n}, [](World& w) { return bytesfixos(w.t, n); },          \
+            [](const World& w, const Tamanhos& x) {                                         \
+                return conferetabela<campos>(#t, reinterpret_cast<const uint8_t*>(&w.t), n, \
+                                             sizeof(reg), x);                               \
+            }                                                                               \
     }
 
-    // Players (row 0 holds none): strength and energy within their scales,
-    // the career counters only grow, money within the game's reach.
-    for (size_t i = 1; i < w.jogadores.size(); ++i) {
-        const jogador_& j = w.jogadores[i];
-        f.entre("forca", j.forca, 0, 100);
-        f.entre("energia", j.energia, 0, 100);
-        f.entre("carreiragols", j.carreiragols, 0, kContagemMaxima);
-        f.entre("carreiracartoes", j.carreiracartoes, 0, kContagemMaxima);
-        f.entre("carreirajogos", j.carreirajogos, 0, kContagemMaxima);
-        f.entre("salario", j.salario, -kMoedaMaxima, kMoedaMaxima);
-        f.entre("passe", j.passe, -kMoedaMaxima, kMoedaMaxima);
-        f.entre("precovenda", j.precovenda, -kMoedaMaxima, kMoedaMaxima);
+static_assert(sizeof(World::precoingresso) == 5 * sizeof(LinhaPrecos));
+static_assert(sizeof(World::chavesselecoes) == 16 * sizeof(chave_));
+static_assert(sizeof(World::chavesmundial) == 6 * sizeof(chave_));
+static_assert(sizeof(World::estaduais) == 27 * sizeof(estadual_));
+
+// The main record, then the tables in the order of the save file.
+const Tabela kTabelas[] = {
+    Tabela{{"geral", sizeof(geral_), kGeral, 1},
+           [](World& w) { return bytesfixos(w.geral, 1); },
+           conferegeral},
+    VZ_VAR(jogadores, jogador_, kJogador),
+    VZ_VAR(times, time_, kTime),
+    VZ_VAR(selecoes, selecao_, kSelecao),
+    VZ_VAR(tecnicos, tecnico_, kTecnico),
+    VZ_FIXA(precoingresso, LinhaPrecos, 5, kPrecos),
+    VZ_VAR(financas, financa_, kFinanca),
+    VZ_VAR(resultados, resultado_, kResultado),
+    VZ_FIXA(chavesselecoes, chave_, 16, kChave),
+    VZ_FIXA(chavesmundial, chave_, 6, kChave),
+    VZ_FIXA(estaduais, estadual_, 27, kEstadual),
+    VZ_VAR(sumulas, sumula_, kSumula),
+    VZ_VAR(convocados, convocado_, kConvocado),
+    VZ_VAR(mensagens, mensagem_, kMensagem),
+    VZ_VAR(amistosos, amistoso_, kAmistoso),
+    VZ_VAR(paises, pais_, kPais),
+    VZ_VAR(partidas, partida_, kPartida),
+    VZ_VAR(lances, lance_, kLance),
+    VZ_VAR(titulos, titulo_, kTitulo),
+    VZ_VAR(campeoes, campeao_, kCampeao),
+    VZ_VAR(artilheiros, artilheiro_, kArtilheiro),
+    VZ_VAR(colocacoes, colocacao_, kColocacao),
+    VZ_VAR(historicotransferencias, transferencia_, kTransferencia),
+    VZ_VAR(trocastecnicos, trocatecnico_, kTrocaTecnico),
+    VZ_VAR(obras, obra_, kObra),
+    VZ_VAR(emprestimos, emprestimo_, kEmprestimo),
+    VZ_VAR(colocacoesestaduais, colocacaoestadual_, kColocacaoEstadual),
+    VZ_VAR(atuacoes, atuacao_, kAtuacao),
+    VZ_VAR(atuacoesreservas, atuacaoreserva_, kAtuacaoReserva),
+    VZ_VAR(historicojogadores, temporadajogador_, kTemporadaJogador),
+    VZ_VAR(estatgols, estatistica_, kEstatistica),
+    VZ_VAR(estatjogos, estatistica_, kEstatistica),
+    VZ_VAR(campeonatos, campeonato_, kCampeonato),
+    VZ_VAR(historicotecnicos, temporadatecnico_, kTemporadaTecnico),
+    VZ_VAR(escalacoesguardadas, escalacaoguardada_, kEscalacaoGuardada),
+    VZ_VAR(convites, convite_, kConvite),
+};
+#undef VZ_VAR
+#undef VZ_FIXA
+
+constexpr size_t kNumTabelas = std::size(kTabelas);
+
+const std::array<TabelaSalva, kNumTabelas>& descricoes() {
+    static const std::array<TabelaSalva, kNumTabelas> d = [] {
+        std::array<TabelaSalva, kNumTabelas> r{};
+        for (size_t k = 0; k < kNumTabelas; ++k) r[k] = kTabelas[k].descricao;
+        return r;
+    }();
+    return d;
+}
+
+}  // namespace
+
+std::span<const TabelaSalva> tabelassalvas() { return descricoes(); }
+
+BytesDaTabela bytesdatabela(World& w, size_t k) {
+    return k < kNumTabelas ? kTabelas[k].bytes(w) : BytesDaTabela{};
+}
+
+int64_t valordolimite(Limite l, const World& w) { return Tamanhos(w).valor(l); }
+
+std::string foradafaixa(const World& w, size_t k) {
+    return k < kNumTabelas ? kTabelas[k].confere(w, Tamanhos(w)) : std::string();
+}
+
+std::string valorforadafaixa(const World& w) {
+    const Tamanhos t(w);
+    for (const Tabela& tabela : kTabelas) {
+        std::string s = tabela.confere(w, t);
+        if (!s.empty()) return s;
     }
-    return f.primeiro;
+    return {};
 }
 
 bool valoresvalidos(const World& w) { return valorforadafaixa(w).empty(); }
+
+// --- the most rows a table may hold -------------------------------------------
+
+size_t maximodelinhas(std::string_view tabela, const World& w) {
+    const geral_& g = w.geral;
+    // The seasons played so far, and the club rows: the clubs of the played
+    // leagues (at most 40 a country), the foreign and extra clubs, one row
+    // per national team.
+    const uint64_t temporadas =
+        static_cast<uint64_t>(std::clamp(g.temporada, 0, kTemporadaMaxima)) + 1;
+    const uint64_t clubes =
+        w.times.empty()
+            ? static_cast<uint64_t>(std::clamp<int64_t>(g.numtimes, 0, 40 * (kUltimoPais + 1))) +
+                  static_cast<uint64_t>(std::clamp<int64_t>(g.numextras, 0, 64 * 20)) +
+                  static_cast<uint64_t>(kUltimoPais + 1)
+            : w.times.size();
+    // A club's squad (28 at most, a national team's), a season's matches of
+    // a club (far fewer than 256: every competition, friendlies included),
+    // the events of a match (far fewer than 1024 in 190 ticks).
+    constexpr uint64_t kElenco = 32, kJogosPorClube = 256, kLancesPorJogo = 1024;
+    const uint64_t sumulas = w.sumulas.size() + 64;
+    struct Maximo {
+        std::string_view tabela;
+        uint64_t linhas;
+    };
+    const Maximo maximos[] = {
+        // Every squad of a new world, and the youngsters and national-team
+        // squads of every season since.
+        {"jogadores", 1 + kElenco * clubes * (temporadas + 1)},
+        {"times", clubes},
+        {"selecoes", kUltimoPais + 1},
+        // A manager per club, the humans', and the free managers hired since.
+        {"tecnicos", clubes * (temporadas + 1) + 64},
+        {"financas", clubes},
+        {"resultados", kJogosPorClube * clubes * temporadas},
+        {"sumulas", kJogosPorClube * clubes},
+        {"convocados", w.jogadores.size()},
+        {"mensagens", 32768 * temporadas},
+        {"amistosos", kJogosPorClube * clubes},
+        {"paises", kUltimoPais + 1},
+        {"partidas", kJogosPorClube * clubes},
+        {"lances", kLancesPorJogo * sumulas},
+        {"titulos", 64 * clubes * temporadas},
+        {"campeoes", 64 * clubes * temporadas},
+        {"artilheiros", 64 * clubes * temporadas},
+        {"colocacoes", 64 * clubes * temporadas},
+        {"historicotransferencias", kJogosPorClube * clubes * temporadas},
+        {"trocastecnicos", 64 * clubes * temporadas},
+        {"obras", 64 * clubes * temporadas},
+        {"emprestimos", kJogosPorClube * clubes * temporadas},
+        {"colocacoesestaduais", 64 * clubes * temporadas},
+        {"atuacoes", 2 * kElenco * sumulas},
+        {"atuacoesreservas", kElenco * sumulas},
+        {"historicojogadores", kJogosPorClube * clubes * temporadas},
+        {"estatgols", kElenco * w.jogadores.size()},
+        {"estatjogos", kElenco * w.jogadores.size()},
+        {"campeonatos", 8192},
+        {"historicotecnicos", 64 * clubes * temporadas},
+        {"escalacoesguardadas", clubes},
+        {"convites", w.tecnicos.size()},
+    };
+    for (const Maximo& m : maximos)
+        if (m.tabela == tabela) return static_cast<size_t>(m.linhas);
+    return SIZE_MAX;
+}
 
 }  // namespace vz

@@ -4,12 +4,15 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 
 #include "shell/disk.h"
 #include "shell/memory.h"
+#include "shell/save_checks.h"
 #include "shell/world.h"
 
 #if defined(__linux__)
@@ -121,9 +124,11 @@ private:
 
 // Reads the blocks while the file holds them; the first shortfall, or a count
 // that cannot be right, marks the file refused and stops all reading. A
-// table is made only as large as the bytes still in the file can fill, so
-// what a file declares never takes more memory than the file itself.
-// `Fonte` gives `le(destino, n)`, exactly n bytes or false.
+// table is made only as large as the bytes still in the file can fill, and
+// as the tables read before it allow (`maximo`), so what a file declares
+// never takes more memory than the file itself, nor more than a career of
+// its clubs and seasons could fill. `Fonte` gives `le(destino, n)`, exactly
+// n bytes or false.
 template <class Fonte>
 struct Leitor {
     Fonte& fonte;
@@ -140,10 +145,11 @@ struct Leitor {
     // table is not moved when it grows; none for a table the file holds no
     // rows of when `vaziasemfolga` (its room is made later).
     template <class T>
-    void var(std::vector<T>& v, size_t folga = 0, bool vaziasemfolga = false) {
+    void var(std::vector<T>& v, size_t maximo, size_t folga = 0, bool vaziasemfolga = false) {
         int32_t n = 0;
         if (!int32(n)) return;
-        if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta) {
+        if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta ||
+            static_cast<uint64_t>(n) > maximo) {
             ok = false;
             return;
         }
@@ -350,11 +356,12 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     l.int32(cabecalho);
     l.bytes(&w.geral, sizeof(geral_));
     if (!l.ok || w.geral.versao != kVersaoFormato) return false;
-    l.var(w.jogadores, kFolgaJogadores);
-    l.var(w.times);
+    l.var(w.jogadores, maximodelinhas("jogadores", w), kFolgaJogadores);
+    l.var(w.times, maximodelinhas("times", w));
     if (!l.ok || w.times.size() < 20 || w.jogadores.size() < 200) return false;
     const size_t jogos = std::min<size_t>(16 * w.times.size(), size_t{1} << 16);
-#define VZ_V(t) l.var(w.t, folgadatabela(#t, jogos), daspartidasdatemporada(#t));
+#define VZ_V(t) \
+    l.var(w.t, maximodelinhas(#t, w), folgadatabela(#t, jogos), daspartidasdatemporada(#t));
 #define VZ_F(t, n) l.fixo(w.t, n);
     VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
 #undef VZ_V
@@ -364,14 +371,29 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     return true;
 }
 
+// A file whose tables the memory cannot hold is refused like any other: the
+// world being read is dropped, the career in play never touched.
+template <class Fonte>
+bool lejogoseguro(Fonte& fonte, uint64_t tamanho, World& w) {
+    try {
+        return lejogode(fonte, tamanho, w);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 bool lejogo(const std::vector<uint8_t>& dados, World& w) {
     Memoria m{dados.data()};
-    return lejogode(m, dados.size(), w);
+    return lejogoseguro(m, dados.size(), w);
 }
 
-bool lejogo(disk::Leitura& arquivo, World& w) { return lejogode(arquivo, arquivo.tamanho(), w); }
+bool lejogo(disk::Leitura& arquivo, World& w) {
+    return lejogoseguro(arquivo, arquivo.tamanho(), w);
+}
 
 ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::string& nome,
                            const GanchosCarga& ganchos) {
@@ -387,8 +409,10 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
         r.mensagem = kMsgErroCarregar;
         return r;
     }
-    // Room for the tables the file holds and for their growth in play.
-    preparamemoria(2 * static_cast<size_t>(arquivo.tamanho()) + (size_t{32} << 20));
+    // Room for the tables the file holds and for their growth in play (a
+    // file's size says what it may hold, not what it holds: a sparse file
+    // of any size reads as zeros).
+    preparamemoria(2 * std::min<size_t>(arquivo.tamanho(), size_t{512} << 20) + (size_t{32} << 20));
     World novo;
     if (!lejogo(arquivo, novo)) {
         r.resultado = Carregou::invalido;

@@ -99,31 +99,26 @@ struct ResultadoCarga {
 // Reads a save image into `destino`, which should be a fresh World. False when
 // the file is refused: shorter than the int32 and the main record, a version
 // other than 11, fewer than 20 clubs or 200 player rows, or any block whose
-// count is negative or claims more records than the rest of the file holds;
-// or when a value is outside its range (valoresvalidos). The fixed blocks
-// (ticket prices, national-team and club world cup slots, state
-// championships) ignore their stored count and read their own number of
-// rows. Bytes after the last block are ignored. There is no limit on the
-// size: a table takes only as many rows as the file holds bytes for.
+// count is negative, claims more records than the rest of the file holds or
+// more than the tables before it allow (`maximodelinhas`); when a value is
+// outside its range (valoresvalidos); or when the memory cannot hold its
+// tables. The fixed blocks (ticket prices, national-team and club world cup
+// slots, state championships) ignore their stored count and read their own
+// number of rows. Bytes after the last block are ignored. There is no fixed
+// limit on the size: a table takes only as many rows as the file holds
+// bytes for, and as a career of its clubs and seasons could fill.
 bool lejogo(const std::vector<uint8_t>& dados, World& destino);
 // The same, read from a file opened for it: only the bytes the blocks
 // declare are read, each block straight into its table.
 bool lejogo(disk::Leitura& arquivo, World& destino);
 
-// True when every counter, index and amount of a loaded career that the game
-// moves on, counts with or looks up by is within the range the game gives
-// it: the counts of clubs in play within the club table, the calendar day
-// 1..366, the competition kind -1..10, up to 6 humans, a season index
-// 0..kTemporadaMaxima (the calendar's year is 2010 + the index); the league
-// round, turn, cup, state, continental, club world cup and tournament phases,
-// the tournament host and the editions; ticket prices 0..100; a club's state,
-// division, level, reputation, board confidence, fans, seats, cash, table
-// counters and all-time figures; a player's strength, energy, career counters
-// and money (shell/save_checks.cpp gives each range). A file whose values are
+// True when every value of every saved table is within the range the game
+// gives it (shell/save_checks.h describes each field and its range): a file
 // outside them is refused, so no arithmetic on a value read from a file can
-// overflow.
+// overflow and no index read from a file points past its table.
 bool valoresvalidos(const World& w);
-// The first value outside its range, as "name value"; empty when none.
+// The first value outside its range, as "table[row].field value"; empty
+// when none.
 std::string valorforadafaixa(const World& w);
 
 // `carregajogo`: loads the saved career `pasta`/`nome` into `atual`. On

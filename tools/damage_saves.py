@@ -21,10 +21,10 @@ The copies, named after their damage:
             int64 extremes; dates and the growth accumulator to NaN and huge
             values; a string's length byte to 255
 
-The layouts come from the record headers (shell/*.h): every field has a
-static_assert of its offset there, every record one of its size, and
-shell/world.h names the record type of each table. The block order is the
-save file's (shell/save_file.cpp).
+The layouts come from `varzelan-lab fields`, the loader's own description of
+every saved record, field by field (shell/save_checks.cpp); without a lab,
+from the record headers (shell/*.h: the fields whose offsets a static_assert
+pins, shell/world.h naming each table's record), which leave some out.
 """
 import argparse
 import concurrent.futures
@@ -101,6 +101,29 @@ def read_headers():
     return records
 
 
+def lab_layout(lab):
+    """(records, types, blocks, fixed) from `LAB fields`: the loader's own
+    description of every saved record (the main record first, then the
+    blocks in file order), so that no field is left out."""
+    out = subprocess.run([lab, "fields"], capture_output=True, text=True, check=True).stdout
+    kinds = {"int32": "int32", "money": "money", "date": "date", "float": "float", "byte": "byte",
+             "text": "text"}
+    records, types, blocks, fixed = {}, {}, [], {}
+    for line in out.splitlines():
+        w = line.split()
+        if w[0] == "table":
+            name, size, rows = w[1], int(w[2]), int(w[3])
+            records[name] = (size, [])
+            types[name] = name
+            if name != "geral":
+                blocks.append(name)
+                if rows:
+                    fixed[name] = rows
+        elif w[0] == "field" and w[5] in kinds:
+            records[w[1]][1].append((w[2], int(w[3]), int(w[4]), kinds[w[5]]))
+    return records, types, blocks, fixed
+
+
 def table_types():
     text = open(os.path.join(ROOT, "shell", "world.h"), encoding="utf-8").read()
     types = {m.group(2): m.group(1) for m in re.finditer(r"std::vector<(\w+)> (\w+);", text)}
@@ -134,7 +157,7 @@ def layout(data, records, types):
     pos = 4 + 5352
     out = []
     for b in BLOCKS:
-        size = 16 if b == "precoingresso" else records[types[b]][0]
+        size = 16 if b == "precoingresso" and types[b] == "precoingresso_" else records[types[b]][0]
         (count,) = struct.unpack_from("<i", data, pos)
         rows = FIXED.get(b, count)
         out.append((b, pos, pos + 4, rows, size))
@@ -207,10 +230,17 @@ def main():
     ap.add_argument("--jobs", type=int, default=2)
     ap.add_argument("--timeout", type=int, default=600)
     ap.add_argument("--match", default="", help="only the copies whose name matches this regex")
+    ap.add_argument("--lab", help="varzelan-lab, whose `fields` describes the records "
+                    "(the lab of --play by default; without one, the record headers)")
     args = ap.parse_args()
     rng = random.Random(args.seed)
-    records = read_headers()
-    types = table_types()
+    lab = args.lab or (args.play[0] if args.play else None)
+    global BLOCKS, FIXED
+    if lab:
+        records, types, BLOCKS, FIXED = lab_layout(lab)
+    else:
+        records = read_headers()
+        types = table_types()
     base = open(args.save, "rb").read()
     blocks = layout(base, records, types)
     # Each copy is kept as the way to make it from the save: a cut, or bytes
@@ -295,7 +325,7 @@ def main():
                     emit("field-%s-%s%s-%s" % (prefix, field, suffix, tag),
                          put(start + off + e * elem, b))
 
-    damage_fields("geral", "geral_", 4)
+    damage_fields("geral", types.get("geral", "geral_"), 4)
     for (b, count_at, rows_at, rows, size) in blocks:
         rec = types[b]
         if rec == "precoingresso_":

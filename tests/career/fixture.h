@@ -16,6 +16,7 @@ inline std::unique_ptr<vz::World> mundo(int temporada = 1, int formato = 2) {
     w->geral.dia = 10;
     w->calendario[10].data = vz::codificadata(2011, 3, 1);
     w->jogadores.resize(1);
+    w->geral.tecnicoatual = -1;  // no manager yet
     for (int k = 1; k <= 6; ++k) {
         w->geral.humanos[k] = -1;
         w->geral.tecnicoshumanos[k] = -1;

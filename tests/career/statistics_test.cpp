@@ -112,6 +112,7 @@ TEST(EstatJogador, ALoadedCareerIsCountedInItsOwnRows) {
     w->geral.versao = vz::kVersaoFormato;
     for (int k = 0; k < 20; ++k) novotime(*w, "Clube " + std::to_string(k));
     for (int k = 0; k < 200; ++k) novojogador(*w, "Jogador " + std::to_string(k), k % 20);
+    w->campeonatos.resize(6);  // competition 5 is an entry of the list
     const int j1 = 1, j2 = 2, j3 = 3;
     const int a = w->jogadores[j1].time;
     vz::addestatjogador(*w, j1, a, 5, "j");

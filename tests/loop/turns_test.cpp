@@ -267,8 +267,8 @@ TEST(Vez, ALoadBetweenTwoHumansTurnsStartsWithoutTheDaysMatchMarks) {
     ASSERT_EQ(marcados, 11);
 
     vzt::Pasta pasta;
-    ASSERT_EQ(valorforadafaixa(w), "");
     w.geral.versao = kVersaoFormato;
+    ASSERT_EQ(valorforadafaixa(w), "");
     w.geral.nomesave.set("vez.s11");
     ASSERT_EQ(salvajogo(w, pasta.caminho).resultado, Salvou::salvo);
     const std::vector<uint8_t> salvo = vzt::bytesde(pasta / "vez.s11");

@@ -342,6 +342,8 @@ TEST(EscalacaoGuardada, SurvivesASaveAndALoad) {
     std::vector<int> forcas(20, 60);
     criamundoteste(w, forcas, 5);
     w.geral.versao = kVersaoFormato;
+    w.geral.tecnicoatual = -1;  // a world of no managers
+    for (int k = 1; k <= 6; ++k) w.geral.tecnicoshumanos[k] = -1;
     w.geral.dia = 30;
     w.geral.temporada = 1;
     w.geral.tipo = 1;

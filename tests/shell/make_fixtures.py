@@ -140,7 +140,12 @@ BLOCKS = [  # name, record size, fixed row count (None: variable)
 
 
 def pattern(size, seed):
-    return bytes((seed * 31 + i * 7) & 0xFF for i in range(size))
+    """Rows of the other tables: every 32-bit word 0 or 1 by the seed and its
+    place (a value every field of a career may hold: an index of the first
+    rows, a count, a flag, a code; a double of such words is a tiny positive
+    date), so that the loader's range checks pass and the blocks' layout
+    still shows in the bytes."""
+    return bytes(((seed + i // 4) % 2) if i % 4 == 0 else 0 for i in range(size))
 
 
 def geral(args):
@@ -188,7 +193,7 @@ def manager(k):
 def make_save(args):
     rows = {name: 0 for name, _, fixed in BLOCKS if fixed is None}
     rows.update(jogadores=args.jogadores, times=args.times, tecnicos=args.times, financas=args.times,
-                selecoes=1, resultados=3, mensagens=2, convites=1, sumulas=1, lances=4, campeonatos=5,
+                selecoes=1, resultados=3, mensagens=2, convites=1, sumulas=2, lances=4, campeonatos=5,
                 escalacoesguardadas=1, obras=1, paises=1, partidas=2)
     out = bytearray(struct.pack("<i", 1) + geral(args))
     counts = dict(kv.split("=") for kv in args.conta)

@@ -2,10 +2,14 @@
 // identical round trips, every refusal of a load (which never touches the
 // game in memory), and saving through a temporary file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -217,7 +221,7 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
         {"semcontagem.s11", "--trunca 5356"},
         {"meiobloco.s11", "--trunca 20000"},
         {"fixo.s11", "--trunca 75000"},
-        {"ultimo.s11", "--trunca 87079"},
+        {"ultimo.s11", "--trunca 87679"},
     };
     World atual = carreira();
     const std::vector<uint8_t> antes = gravajogo(atual);
@@ -230,10 +234,10 @@ TEST(ArquivoSave, EveryRefusalLeavesTheGameUntouched) {
         EXPECT_EQ(r.mensagem, "Este arquivo não é válido ou está corrompido") << c.nome;
         EXPECT_EQ(gravajogo(atual), antes) << c.nome;
     }
-    // The complete file is 87080 bytes and loads, and so do one of the last
+    // The complete file is 87680 bytes and loads, and so do one of the last
     // season whose year is a date (9999) and one saved after the last day of
     // its season (kind -1: the season summary comes next).
-    EXPECT_EQ(vzt::bytesde(p / "inteiro.s11").size(), 87080u);
+    EXPECT_EQ(vzt::bytesde(p / "inteiro.s11").size(), 87680u);
     World outro;
     EXPECT_EQ(carregajogo(outro, p.caminho, "inteiro.s11").resultado, Carregou::carregado);
     vzt::fixtures({"save '" + p / "ano9999.s11" + "' --temporada 7989",
@@ -277,21 +281,21 @@ TEST(ArquivoSave, ValuesOutsideTheirRangesAreRefused) {
         int32_t minimo, maximo;
     };
     const Caso casos[] = {
-        {"rodada", [](World& w) -> int32_t& { return w.geral.rodada; }, 0, 20},
-        {"turno", [](World& w) -> int32_t& { return w.geral.turno; }, 0, 2},
-        {"fasecopa", [](World& w) -> int32_t& { return w.geral.fasecopa; }, 0, 6},
-        {"rodadacopa", [](World& w) -> int32_t& { return w.geral.rodadacopa; }, 0, 6},
-        {"jogocopa", [](World& w) -> int32_t& { return w.geral.jogocopa; }, 0, 2},
-        {"faseestadual", [](World& w) -> int32_t& { return w.geral.faseestadual; }, 0, 8},
-        {"turnoestadual", [](World& w) -> int32_t& { return w.geral.turnoestadual; }, 0, 2},
-        {"fasemundial", [](World& w) -> int32_t& { return w.geral.fasemundial; }, 0, 6},
-        {"fasetorneio", [](World& w) -> int32_t& { return w.geral.fasetorneio; }, 0, 8},
-        {"rodadatorneio", [](World& w) -> int32_t& { return w.geral.rodadatorneio; }, 0, 6},
+        {"rodada", [](World& w) -> int32_t& { return w.geral.rodada; }, 0, 1000},
+        {"turno", [](World& w) -> int32_t& { return w.geral.turno; }, 0, 1000},
+        {"fasecopa", [](World& w) -> int32_t& { return w.geral.fasecopa; }, 0, 1000},
+        {"rodadacopa", [](World& w) -> int32_t& { return w.geral.rodadacopa; }, 0, 1000},
+        {"jogocopa", [](World& w) -> int32_t& { return w.geral.jogocopa; }, 0, 1000},
+        {"faseestadual", [](World& w) -> int32_t& { return w.geral.faseestadual; }, 0, 1000},
+        {"turnoestadual", [](World& w) -> int32_t& { return w.geral.turnoestadual; }, 0, 1000},
+        {"fasemundial", [](World& w) -> int32_t& { return w.geral.fasemundial; }, 0, 1000},
+        {"fasetorneio", [](World& w) -> int32_t& { return w.geral.fasetorneio; }, 0, 1000},
+        {"rodadatorneio", [](World& w) -> int32_t& { return w.geral.rodadatorneio; }, 0, 1000},
         {"sede", [](World& w) -> int32_t& { return w.geral.sede; }, 0, 11},
         {"numselhumanas", [](World& w) -> int32_t& { return w.geral.numselhumanas; }, 0, 6},
-        {"cont1 bloco", [](World& w) -> int32_t& { return w.geral.cont1[0]; }, 0, 2},
-        {"cont1 rodada", [](World& w) -> int32_t& { return w.geral.cont1[1]; }, 0, 8},
-        {"cont2 jogo", [](World& w) -> int32_t& { return w.geral.cont2[2]; }, 0, 2},
+        {"cont1 bloco", [](World& w) -> int32_t& { return w.geral.cont1[0]; }, 0, 1000},
+        {"cont1 rodada", [](World& w) -> int32_t& { return w.geral.cont1[1]; }, 0, 1000},
+        {"cont2 jogo", [](World& w) -> int32_t& { return w.geral.cont2[2]; }, 0, 1000},
         {"edicoes", [](World& w) -> int32_t& { return w.geral.edicoes[2]; }, 0, kTemporadaMaxima},
         {"precoingresso", [](World& w) -> int32_t& { return w.precoingresso[2][3]; }, 0, 100},
         {"estado", [](World& w) -> int32_t& { return w.times[7].estado; }, -1, 255},
@@ -302,7 +306,8 @@ TEST(ArquivoSave, ValuesOutsideTheirRangesAreRefused) {
         {"reputacao", [](World& w) -> int32_t& { return w.times[3].reputacao; }, 0, 5},
         {"confianca", [](World& w) -> int32_t& { return w.times[3].confianca; }, 0, 100},
         {"torcida", [](World& w) -> int32_t& { return w.times[12].torcida; }, 0, 100},
-        {"pontos", [](World& w) -> int32_t& { return w.times[4].pontos[1]; }, 0, 100000000},
+        {"pontos", [](World& w) -> int32_t& { return w.times[4].pontos[1]; }, -100000000,
+         100000000},
         {"golscontra", [](World& w) -> int32_t& { return w.times[4].golscontra[9]; }, 0, 100000000},
         {"historico", [](World& w) -> int32_t& { return w.times[4].historico[3][2]; }, 0,
          100000000},
@@ -329,25 +334,32 @@ TEST(ArquivoSave, ValuesOutsideTheirRangesAreRefused) {
             EXPECT_NE(valorforadafaixa(w), "") << v;
         }
     }
-    // Money: a thousand billion units either way.
-    const int64_t teto = paraMoeda(1'000'000'000'000LL);
-    const std::pair<const char*, std::function<moeda&(World&)>> dinheiro[] = {
-        {"caixa", [](World& w) -> moeda& { return w.times[3].caixa; }},
-        {"salario", [](World& w) -> moeda& { return w.jogadores[9].salario; }},
-        {"passe", [](World& w) -> moeda& { return w.jogadores[9].passe; }},
-        {"precovenda", [](World& w) -> moeda& { return w.jogadores[9].precovenda; }},
+    // Money: a club's cash a thousand billion units either way; a player's
+    // wage, value and asking price what a 32-bit offer can pay.
+    const struct {
+        const char* campo;
+        std::function<moeda&(World&)> valor;
+        moeda minimo, maximo;
+    } dinheiro[] = {
+        {"caixa", [](World& w) -> moeda& { return w.times[3].caixa; },
+         -paraMoeda(1'000'000'000'000LL), paraMoeda(1'000'000'000'000LL)},
+        {"salario", [](World& w) -> moeda& { return w.jogadores[9].salario; }, 0,
+         paraMoeda(INT32_MAX)},
+        {"passe", [](World& w) -> moeda& { return w.jogadores[9].passe; }, 0, paraMoeda(INT32_MAX)},
+        {"precovenda", [](World& w) -> moeda& { return w.jogadores[9].precovenda; }, 0,
+         paraMoeda(INT32_MAX)},
     };
-    for (const auto& [campo, valor] : dinheiro) {
-        SCOPED_TRACE(campo);
-        for (moeda v : {-teto, teto}) {
+    for (const auto& d : dinheiro) {
+        SCOPED_TRACE(d.campo);
+        for (moeda v : {d.minimo, d.maximo}) {
             World w = carreira();
-            valor(w) = v;
+            d.valor(w) = v;
             World lido;
             EXPECT_TRUE(lejogo(gravajogo(w), lido)) << v;
         }
-        for (moeda v : {-teto - 1, teto + 1, INT64_MIN, INT64_MAX}) {
+        for (moeda v : {d.minimo - 1, d.maximo + 1, INT64_MIN, INT64_MAX}) {
             World w = carreira();
-            valor(w) = v;
+            d.valor(w) = v;
             World lido;
             EXPECT_FALSE(lejogo(gravajogo(w), lido)) << v;
         }
@@ -391,22 +403,23 @@ TEST(ArquivoSave, OnlyARegularFileOfASaveSizeIsRead) {
 // A long career's save (about 0.9 MB more every season) grows past any fixed
 // limit; the loader reads what the blocks declare, so the game reads back
 // every save it writes. Here a save of 276 MB, past the 256 MiB a fixed limit
-// once allowed, loads back whole: a career whose events block holds 11.5
-// million rows, the file written with those rows as a hole (read as zeros)
-// but for the last one.
+// once allowed, loads back whole: a career of three thousand seasons whose
+// results archive holds 11.5 million rows, the file written with those rows
+// as a hole (read as zeros) but for the last one.
 TEST(ArquivoSave, ASaveOfAnySizeLoadsBack) {
-    constexpr int32_t kLances = 11'500'000;
+    constexpr int32_t kResultados = 11'500'000;
     World w = carreira();
-    w.lances.resize(1);
-    w.lances[0].tick = 77;
-    w.lances[0].jogo = 12345;
+    w.geral.temporada = 3000;
+    w.resultados.assign(1, resultado_{});
+    w.resultados[0].gols1 = 7;
+    w.resultados[0].temporada = 2999;
     const std::vector<uint8_t> um = gravajogo(w);
-    w.lances.resize(2);
+    w.resultados.resize(2);
     const std::vector<uint8_t> dois = gravajogo(w);
-    // Where the events' count lies: the first byte where the two differ.
+    // Where the results' count lies: the first byte where the two differ.
     const size_t conta =
         static_cast<size_t>(std::mismatch(um.begin(), um.end(), dois.begin()).first - um.begin());
-    ASSERT_LT(conta + 4 + sizeof(lance_), um.size());
+    ASSERT_LT(conta + 4 + sizeof(resultado_), um.size());
 
     Pasta p;
     const std::string caminho = p / "longa.s11";
@@ -414,21 +427,96 @@ TEST(ArquivoSave, ASaveOfAnySizeLoadsBack) {
         std::FILE* f = std::fopen(caminho.c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fwrite(um.data(), 1, conta, f);
-        std::fwrite(&kLances, 4, 1, f);
-        std::fseek(f, static_cast<long>((int64_t{kLances} - 1) * sizeof(lance_)), SEEK_CUR);
+        std::fwrite(&kResultados, 4, 1, f);
+        std::fseek(f, static_cast<long>((int64_t{kResultados} - 1) * sizeof(resultado_)), SEEK_CUR);
         std::fwrite(um.data() + conta + 4, 1, um.size() - conta - 4, f);
         std::fclose(f);
     }
     EXPECT_GT(std::filesystem::file_size(caminho), uintmax_t{256} << 20);
     World lido;
     ASSERT_EQ(carregajogo(lido, p.caminho, "longa.s11").resultado, Carregou::carregado);
-    ASSERT_EQ(lido.lances.size(), static_cast<size_t>(kLances));
-    EXPECT_EQ(lido.lances[0].tick, 0);
-    EXPECT_EQ(lido.lances.back().tick, 77);
-    EXPECT_EQ(lido.lances.back().jogo, 12345);
+    ASSERT_EQ(lido.resultados.size(), static_cast<size_t>(kResultados));
+    EXPECT_EQ(lido.resultados[0].gols1, 0);
+    EXPECT_EQ(lido.resultados.back().gols1, 7);
+    EXPECT_EQ(lido.resultados.back().temporada, 2999);
     EXPECT_EQ(lido.mensagens.size(), 1u);
     ASSERT_EQ(lido.convites.size(), 1u);  // the last block, after the large one
     EXPECT_EQ(lido.convites[0].tecnico, 4);
+}
+
+// The bytes of a save whose block `tabela` declares `linhas` rows, each as a
+// hole (read as zeros), the rest of the career after them as it was: a file
+// as large as it says, that takes no room on the disk.
+std::string saveesparso(const Pasta& p, const World& w, const std::string& tabela, int32_t linhas,
+                        size_t tamanholinha) {
+    World com1 = w, com2 = w;
+    auto poe = [&](World& x, size_t n) {
+        if (tabela == "convocados") x.convocados.assign(n, convocado_{1, 0});
+        if (tabela == "resultados") x.resultados.assign(n, resultado_{});
+    };
+    poe(com1, 1);
+    poe(com2, 2);
+    const std::vector<uint8_t> um = gravajogo(com1), dois = gravajogo(com2);
+    const size_t conta =
+        static_cast<size_t>(std::mismatch(um.begin(), um.end(), dois.begin()).first - um.begin());
+    const std::string caminho = p / (tabela + ".s11");
+    std::FILE* f = std::fopen(caminho.c_str(), "wb");
+    std::fwrite(um.data(), 1, conta, f);
+    std::fwrite(&linhas, 4, 1, f);
+    std::fseek(f, static_cast<long>(int64_t{linhas} * static_cast<int64_t>(tamanholinha)),
+               SEEK_CUR);
+    std::fwrite(um.data() + conta + 4 + tamanholinha, 1, um.size() - conta - 4 - tamanholinha, f);
+    std::fclose(f);
+    return caminho;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VZ_SANITIZADO 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VZ_SANITIZADO 1
+#endif
+#endif
+
+// A count is bounded by what the file holds and by the tables before it: a
+// 2 GB file of holes (a few kilobytes on the disk) that declares 268 million
+// called-up players, in a career of 200 player rows, is refused at the
+// count, before anything is made for them. And a file whose tables the
+// memory cannot hold (a results archive within its bounds, 276 MB, read by
+// the lab under a limit of 192 MiB) is refused like any other, with the
+// game's message and status.
+TEST(ArquivoSave, CountsAreBoundedAndMemoryThatRunsOutRefusesTheFile) {
+#ifdef VZ_SANITIZADO
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit a test sets";
+#else
+    const std::string lab = std::string(VZ_BIN_DIR) + "/varzelan-lab";
+    if (!std::filesystem::exists(lab)) GTEST_SKIP() << "varzelan-lab not built";
+    Pasta p;
+    World w = carreira();
+    saveesparso(p, w, "convocados", 268'000'000, sizeof(convocado_));
+    w.geral.temporada = 3000;
+    saveesparso(p, w, "resultados", 11'500'000, sizeof(resultado_));
+    vzt::LimiteDeTempo limite(60);
+    for (const char* nome : {"convocados.s11", "resultados.s11"}) {
+        SCOPED_TRACE(nome);
+        const int st =
+            std::system(("ulimit -v " + std::to_string(192 * 1024) + "; '" + lab + "' resave '" +
+                         (p / nome) + "' '" + (p / "x.s11") + "' 2>'" + (p / "erro.txt") + "'")
+                            .c_str());
+        const auto erro = vzt::bytesde(p / "erro.txt");
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << st;
+        EXPECT_EQ(std::string(erro.begin(), erro.end()), std::string(kMsgArquivoInvalido) + "\n");
+        EXPECT_FALSE(std::filesystem::exists(p / "x.s11"));
+    }
+    // In place, and without the limit, the called-up players are refused
+    // (leaving the career in play as it was) and the results archive loads.
+    World atual = carreira();
+    const std::vector<uint8_t> antes = gravajogo(atual);
+    EXPECT_EQ(carregajogo(atual, p.caminho, "convocados.s11").resultado, Carregou::invalido);
+    EXPECT_EQ(gravajogo(atual), antes);
+    EXPECT_EQ(carregajogo(atual, p.caminho, "resultados.s11").resultado, Carregou::carregado);
+    EXPECT_EQ(atual.resultados.size(), 11'500'000u);
+#endif
 }
 
 TEST(ArquivoSave, LoadReplacesTheCareerAndEmptiesTheDayTables) {

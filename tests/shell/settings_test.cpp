@@ -63,9 +63,11 @@ TEST(ArquivoIni, EachKeyConvertsAndFallsBackOnItsOwn) {
         {"opvelocidade=0\nopnhvelocidade=6\n", 3000, 5, 0, true, false, true, false},
         {"opvelocidade=5\nopnhvelocidade=5\n", 100, 50, 0, true, false, true, false},
         {"opvelocidade=6\nopnhvelocidade=0\n", 50, 3000, 0, true, false, true, false},
-        // Autosave: above 3 becomes 0, a negative value stays.
+        // Autosave: above 3 becomes 0, -1 (no item) stays, and a value below
+        // it cannot be read (a career keeps -1..3).
         {"opsalvar=7\n", 800, 600, 0, true, false, true, false},
         {"opsalvar=-1\n", 800, 600, -1, true, false, true, false},
+        {"opsalvar=-2147483648\n", 800, 600, 0, true, false, true, false},
         {"opsalvar=3\n", 800, 600, 3, true, false, true, false},
         // "on when not 0" against "on when 1".
         {"opintervalo=2\nop_verpenalty=2\nopsom=0\nopcornalista=2\n", 800, 600, 0, true, false,
@@ -114,6 +116,27 @@ TEST(ArquivoIni, TheFiveColoursAreOneGroup) {
     // A colour text that is not one.
     escreve(ini, "[opcoes]\ncor0=1\ncor1=2\ncor2=3\ncor3=azul\ncor4=4\n");
     for (int c : lerarquivoopcoes(ini).cores) EXPECT_EQ(c, 255);
+}
+
+// The options go into a career, which keeps each within its range: a list
+// item past the list, or a colour that is no RGB value, cannot be read and
+// takes the key's default.
+TEST(ArquivoIni, AValueOutsideItsRangeCannotBeRead) {
+    Pasta p;
+    const std::string ini = p / "varzelan.ini";
+    escreve(ini,
+            "[opcoes]\nopemails=4\nopver41=2\nopver42=-1\nopver61=1\ncor0=1\ncor1=2\n"
+            "cor2=$FF000000\ncor3=4\ncor4=5\n");
+    Opcoes o = lerarquivoopcoes(ini);
+    EXPECT_EQ(o.emails, 0);
+    EXPECT_EQ(o.ver[0], 0);
+    EXPECT_EQ(o.ver[1], 0);
+    EXPECT_EQ(o.ver[2], 1);
+    for (int c : o.cores) EXPECT_EQ(c, 255);
+    escreve(ini, "[opcoes]\nopemails=3\ncor0=1\ncor1=2\ncor2=$00FFFFFF\ncor3=4\ncor4=5\n");
+    o = lerarquivoopcoes(ini);
+    EXPECT_EQ(o.emails, 3);
+    EXPECT_EQ(o.cores[2], 0xFFFFFF);
 }
 
 TEST(ArquivoIni, ColourTexts) {

@@ -1,0 +1,118 @@
+#pragma once
+// The range of every value a saved career holds, table by table: what a
+// load checks before the career replaces the one in play, so that no value
+// read from a file (an index, a count, an amount of money, a date, a code)
+// is outside what the game itself gives it, and no arithmetic of play on it
+// can overflow or index past a table. Each saved record is described once,
+// field by field in the order of its bytes (reserved ranges and texts
+// included, so that a field added to a record and left out here is seen by
+// the tests); the load checks a table with one loop over its rows.
+//
+// The largest number of rows a table can hold is bounded too: by the bytes
+// left in the file, and by the tables read before it (players by the clubs
+// and seasons, events by the match reports, ...).
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vz {
+
+struct World;
+struct geral_;
+
+// Ranges the data files' readers share with the saved players and clubs: a
+// club or national-team file holding a value outside them is skipped.
+inline constexpr int32_t kIdadeMaxima = 255;     // a player's age (a club file's byte)
+inline constexpr int32_t kNivelMaximo = 25;      // a club's or national team's level
+inline constexpr int32_t kCorMaxima = 0xFFFFFF;  // a Windows RGB colour (00BBGGRR)
+inline constexpr int32_t kTitularMaximo = 2;     // squad status: 0 none, 1 starter, 2 bench
+
+// Counters that only grow (points, goals, games, titles, prestige): a
+// thousand times what the longest career could gather, far below where
+// adding to them, or summing them over the kinds, could overflow. Play may
+// take a counter of a career loaded at its most past it.
+inline constexpr int32_t kContagemMaxima = 100'000'000;
+// Seats of a stadium sector: ten times the most the engineers build; the
+// works that a career loaded at it completes add nothing more.
+inline constexpr int32_t kAssentosMaximos = 1'250'000;
+
+// What one field of a saved record holds.
+enum class TipoCampo : uint8_t {
+    byte,       // uint8_t: a flag (any value) or a small code
+    int32,      // int32_t
+    moeda,      // int64_t money (ten-thousandths)
+    data,       // double: days since 30 December 1899
+    real,       // float
+    texto,      // a FixedString: no range (its length is clamped when read)
+    reservado,  // bytes nothing reads: kept as they are
+};
+
+// What a bound of a range counts from: a fixed number, or the rows of a
+// table plus that number (a club row is at most `times` - 1).
+enum class BaseLimite : uint8_t {
+    fixo,
+    jogadores,
+    times,
+    tecnicos,
+    selecoes,
+    campeonatos,
+    sumulas,
+};
+struct Limite {
+    int64_t valor = 0;
+    BaseLimite base = BaseLimite::fixo;
+};
+
+// One field of a record: `elementos` values of one kind (an array is one
+// field), each within [minimo, maximo] or, when the field has a second
+// range, within [outrominimo, outromaximo].
+struct CampoSalvo {
+    const char* nome;
+    uint32_t deslocamento;  // offset in the record
+    uint32_t bytes;         // the whole field
+    TipoCampo tipo;
+    uint32_t elementos;
+    Limite minimo, maximo;
+    bool temoutra = false;
+    Limite outrominimo, outromaximo;
+};
+
+// A saved table: the main record (one row, no count before it), then every
+// table of the file in file order, each a count and its rows.
+struct TabelaSalva {
+    const char* nome;
+    size_t tamanho;  // bytes of a row
+    std::span<const CampoSalvo> campos;
+    // A fixed block's own number of rows (its stored count is ignored); 0 for
+    // a block of as many rows as its count says.
+    size_t linhasfixas = 0;
+};
+std::span<const TabelaSalva> tabelassalvas();
+
+// The rows of table `k` of tabelassalvas() in `w`, as bytes (row 0 of
+// `jogadores` included: it holds no player but is read as a row).
+struct BytesDaTabela {
+    uint8_t* dados = nullptr;
+    size_t linhas = 0;
+};
+BytesDaTabela bytesdatabela(World& w, size_t k);
+
+// A bound as `w` counts it (a table's rows plus the bound's number).
+int64_t valordolimite(Limite l, const World& w);
+
+// The first value of table `k` outside its range, as "table[row].field
+// value"; empty when every value is within. Ranges counted from a table use
+// the table's rows in `w`.
+std::string foradafaixa(const World& w, size_t k);
+
+// The most rows the table named `tabela` may hold in a career whose main
+// record and the tables before it in the file are those of `w` (a table the
+// game fills a row at most per club, player or match of a season, for as
+// many seasons as the main record says). Counts with no bound (the main
+// record's values are clamped to their ranges here: the record itself is
+// checked with everything else).
+size_t maximodelinhas(std::string_view tabela, const World& w);
+
+}  // namespace vz
