@@ -6,6 +6,7 @@
 
 #include "shell/disk.h"
 #include "shell/lookups.h"
+#include "shell/save_checks.h"
 
 namespace vz {
 
@@ -29,6 +30,18 @@ void limitatexto(FixedString<N>& campo) {
 }
 
 void esvaziaslot(FixedString<35>& nome) { nome.len = 0; }
+
+// A value of a data file that becomes part of a career, within the range a
+// saved career keeps it in: outside it, the file is refused and `motivo`
+// says which value it was.
+bool nafaixa(const char* oque, int64_t v, int64_t minimo, int64_t maximo, std::string* motivo,
+             const std::string& de = {}) {
+    if (v >= minimo && v <= maximo) return true;
+    if (motivo)
+        *motivo = oque + (" " + std::to_string(v)) + de + " fora da faixa " +
+                  std::to_string(minimo) + ".." + std::to_string(maximo);
+    return false;
+}
 
 void poeint32(std::vector<uint8_t>& v, int32_t x) {
     uint8_t b[4];
@@ -118,6 +131,9 @@ bool normalizaclube(ArquivoClube& clube, std::string* motivo) {
         if (motivo) *motivo = "país " + std::to_string(t.pais) + " inexistente";
         return false;
     }
+    if (!nafaixa("cor", t.cor1, 0, kCorMaxima, motivo) ||
+        !nafaixa("cor", t.cor2, 0, kCorMaxima, motivo))
+        return false;
     limitatexto(t.nomecurto);
     limitatexto(t.nome);
     limitatexto(t.estadio);
@@ -154,12 +170,22 @@ bool normalizaselecao(arqselecao_& s, std::string* motivo) {
     // play the South American cups.
     s.continente = s.pais == 131 ? 4 : continentepais(s.pais);
     if (s.reputacao > 5) s.reputacao = 5;
+    // What becomes part of a career keeps the ranges of a saved one.
+    if (!nafaixa("nível", s.nivel, 0, kNivelMaximo, motivo) ||
+        !nafaixa("cor", s.cor1, 0, kCorMaxima, motivo) ||
+        !nafaixa("cor", s.cor2, 0, kCorMaxima, motivo))
+        return false;
     for (int k = 0; k < kSlotsSelecao; ++k) {
         limitatexto(s.nomes[k]);
         if (s.posicao[k] < 0 || s.posicao[k] > 4) esvaziaslot(s.nomes[k]);
         if (s.caract1[k] < 0 || s.caract1[k] > 13) s.caract1[k] = 0;
         if (s.caract2[k] < 0 || s.caract2[k] > 13) s.caract2[k] = 0;
         if (s.lado[k] > 1) s.lado[k] = 0;
+        if (nomevazio(s.nomes[k])) continue;
+        const std::string jogador = " do jogador " + std::to_string(k + 1);
+        if (!nafaixa("idade", s.idade[k], 0, kIdadeMaxima, motivo, jogador) ||
+            !nafaixa("situação", s.titular[k], 0, kTitularMaximo, motivo, jogador))
+            return false;
     }
     return true;
 }

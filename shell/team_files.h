@@ -158,7 +158,8 @@ Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino);
 
 // The game's reading rules, applied in place, plus the checks of every value
 // that indexes a table. Returns false (and why) when the record must be
-// refused: a country id outside 0..202. Otherwise: string lengths cut to
+// refused: a country id outside 0..202, or a colour that is no RGB value
+// (0..0xFFFFFF, the range of a saved club's). Otherwise: string lengths cut to
 // their capacity; a state outside 0..26 becomes 255 (none); reputation kept
 // within 0..5; in the squad, a characteristic above 13 reads as 0, a side
 // other than 0 or 1 as 0, `titular` as 0 or 1, a nationality outside 0..202
@@ -170,7 +171,8 @@ bool normalizaclube(ArquivoClube& clube, std::string* motivo = nullptr);
 // continent is recomputed (131, Mexico, gets 4; every other country its
 // `continentepais`); string lengths cut; reputation kept within 0..5; a slot with a position
 // outside 0..4 is emptied; characteristics outside 0..13 and sides other than 0 or 1 read as 0
-// (valid values are taken as stored).
+// (valid values are taken as stored). A level, a colour, or a player's age or squad status
+// outside the range a saved career keeps it in (shell/save_checks.h) refuses the record.
 bool normalizaselecao(arqselecao_& selecao, std::string* motivo = nullptr);
 
 // A club counts for its country in the new-game scan: valid and format 11.

@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "shell/team_files.h"
 #include "tests/support/file_fixtures.h"
@@ -204,6 +206,89 @@ TEST(ArquivosDeTime, NationalTeamContinentIsRecomputed) {
     std::string motivo;
     EXPECT_FALSE(normalizaselecao(s, &motivo));
     EXPECT_FALSE(motivo.empty());
+}
+
+// A value of a data file that becomes part of a career keeps the range a
+// saved career holds it in: a national team's level, colours and players'
+// ages and squad status, a club's colours. One value outside refuses the
+// file, naming the value (the scan then skips the file, naming it); every
+// value at the ends of its range is read. An empty slot's values are never
+// read.
+TEST(ArquivosDeTime, ValuesOutsideTheCareersRangesRefuseTheFile) {
+    auto selecao = [] {
+        arqselecao_ s{};
+        s.pais = 29;
+        s.nivel = 20;
+        for (int k = 0; k < 2; ++k) {
+            s.nomes[k].setUtf8("Jogador " + std::to_string(k));
+            s.idade[k] = 25;
+            s.posicao[k] = k == 0 ? 0 : 3;
+        }
+        s.idade[5] = INT32_MIN;  // an empty slot
+        s.titular[5] = -7;
+        return s;
+    };
+    const struct {
+        const char* oque;
+        std::function<void(arqselecao_&)> muda;
+        bool lido;
+    } casos[] = {
+        {"idade", [](arqselecao_& s) { s.idade[1] = INT32_MIN; }, false},
+        {"idade", [](arqselecao_& s) { s.idade[1] = -1; }, false},
+        {"idade", [](arqselecao_& s) { s.idade[0] = 256; }, false},
+        {"idade", [](arqselecao_& s) { s.idade[0] = 0, s.idade[1] = 255; }, true},
+        {"situação", [](arqselecao_& s) { s.titular[1] = 3; }, false},
+        {"situação", [](arqselecao_& s) { s.titular[1] = -1; }, false},
+        {"situação", [](arqselecao_& s) { s.titular[0] = 0, s.titular[1] = 2; }, true},
+        {"nível", [](arqselecao_& s) { s.nivel = 26; }, false},
+        {"nível", [](arqselecao_& s) { s.nivel = INT32_MIN; }, false},
+        {"nível", [](arqselecao_& s) { s.nivel = 0; }, true},
+        {"nível", [](arqselecao_& s) { s.nivel = 25; }, true},
+        {"cor", [](arqselecao_& s) { s.cor1 = 0x1000000; }, false},
+        {"cor", [](arqselecao_& s) { s.cor2 = -1; }, false},
+        {"cor", [](arqselecao_& s) { s.cor1 = 0, s.cor2 = 0xFFFFFF; }, true},
+    };
+    for (const auto& c : casos) {
+        arqselecao_ s = selecao();
+        c.muda(s);
+        std::string motivo;
+        EXPECT_EQ(normalizaselecao(s, &motivo), c.lido) << motivo;
+        if (!c.lido) {
+            EXPECT_EQ(motivo.rfind(c.oque, 0), 0u) << motivo;
+        }
+    }
+    for (int32_t cor : {-1, 0x1000000}) {
+        ArquivoClube c = clube(1, 11);
+        c.cabecalho.cor2 = cor;
+        std::string motivo;
+        EXPECT_FALSE(normalizaclube(c, &motivo));
+        EXPECT_EQ(motivo, "cor " + std::to_string(cor) + " fora da faixa 0..16777215");
+    }
+
+    // The scan skips the file, naming it, and reads the others.
+    Pasta p;
+    const std::string pasta = p / "selecoes";
+    std::filesystem::create_directories(pasta);
+    arqselecao_ boa = selecao(), ruim = selecao();
+    boa.marca = ruim.marca = kMarcaFormato;
+    ruim.pais = 11;
+    ruim.idade[1] = INT32_MIN;
+    auto grava = [&](const std::string& nome, const arqselecao_& s) {
+        std::vector<uint8_t> b(4 + sizeof s);
+        b[0] = 1;
+        std::memcpy(b.data() + 4, &s, sizeof s);
+        vzt::gravabytes(pasta + "/" + nome, b);
+    };
+    grava("29.s11", boa);
+    grava("11.s11", ruim);
+    std::vector<std::string> avisos;
+    const auto lidas = varreselecoes(pasta, avisos);
+    ASSERT_EQ(lidas.size(), 1u);
+    EXPECT_EQ(lidas[0].pais, 29);
+    ASSERT_EQ(avisos.size(), 1u);
+    EXPECT_EQ(avisos[0],
+              "O arquivo de seleção 11.s11 foi ignorado: idade -2147483648 do jogador 2 fora da "
+              "faixa 0..255.");
 }
 
 TEST(ArquivosDeTime, ClubWriterValidityRules) {
