@@ -175,32 +175,63 @@ int limpatemporarios(const std::string& pasta) {
 }
 
 bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, bool criapasta,
-                 std::string* erro) {
+                 std::string* erro, Falha* falha) {
     const Trecho todo{dados, tamanho};
-    return gravasegurotrechos(caminho, std::span<const Trecho>(&todo, 1), criapasta, erro);
+    return gravasegurotrechos(caminho, std::span<const Trecho>(&todo, 1), criapasta, erro, falha);
 }
 
+namespace {
+
+// The kind of failure an error of the system means.
+Falha falhadoerro(int e) {
+    switch (e) {
+    case ENOENT:
+    case ENOTDIR: return Falha::pastaausente;
+    case EACCES:
+    case EPERM: return Falha::sempermissao;
+    case EROFS: return Falha::discoleitura;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return Falha::discocheio;
+    case EISDIR: return Falha::naoregular;
+    default: return Falha::outra;
+    }
+}
+
+}  // namespace
+
 bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trechos, bool criapasta,
-                        std::string* erro) {
-    auto falha = [&](const std::string& msg) {
+                        std::string* erro, Falha* tipofalha) {
+    auto falha = [&](const std::string& msg, Falha f) {
         if (erro) *erro = msg;
+        if (tipofalha) *tipofalha = f;
         return false;
     };
-    // A link is followed: its target is what gets replaced.
+    if (tipofalha) *tipofalha = Falha::nenhuma;
+    // A link is followed: its target is what gets replaced. A link to
+    // nothing is no file to replace.
     fs::path destino(caminho);
     {
         std::error_code ec;
         if (fs::is_symlink(destino, ec)) {
-            fs::path alvo = fs::weakly_canonical(destino, ec);
-            if (!ec) destino = alvo;
+            struct stat alvo;
+            if (::stat(destino.c_str(), &alvo) != 0)
+                return falha(caminho + " é um atalho para algo que não existe: nada foi gravado",
+                             Falha::naoregular);
+            fs::path canonico = fs::weakly_canonical(destino, ec);
+            if (!ec) destino = canonico;
         }
     }
     fs::path pasta = destino.parent_path();
     if (criapasta && !pasta.empty()) {
         std::error_code ec;
         fs::create_directories(pasta, ec);
-        if (ec)
-            return falha("não foi possível criar a pasta " + pasta.string() + ": " + ec.message());
+        if (ec) {
+            // A file standing where the folder should be reads as "exists".
+            const Falha f = ec.value() == EEXIST ? Falha::pastaausente : falhadoerro(ec.value());
+            return falha("não foi possível criar a pasta " + pasta.string() + ": " + ec.message(),
+                         f == Falha::outra ? Falha::pastaausente : f);
+        }
     }
     // What is there now: only a regular file the user may write is replaced.
     // A device, a pipe or a folder is never replaced by a file, and a file
@@ -209,10 +240,14 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
     const bool existia = ::stat(destino.c_str(), &antigo) == 0;
     if (existia && !S_ISREG(antigo.st_mode))
         return falha(caminho +
-                     " não é um arquivo comum (uma pasta, um dispositivo ou um "
-                     "canal): nada foi gravado");
-    if (existia && ((antigo.st_mode & 0222) == 0 || ::access(destino.c_str(), W_OK) != 0))
-        return falha(caminho + " é somente leitura: nada foi gravado");
+                         " não é um arquivo comum (uma pasta, um dispositivo ou um "
+                         "canal): nada foi gravado",
+                     Falha::naoregular);
+    if (existia && (antigo.st_mode & 0222) == 0)
+        return falha(caminho + " é somente leitura: nada foi gravado", Falha::somenteleitura);
+    if (existia && ::access(destino.c_str(), W_OK) != 0)
+        return falha(caminho + " é somente leitura: nada foi gravado",
+                     errno == EROFS ? Falha::discoleitura : Falha::somenteleitura);
 
     // What writers that died half-way left in this folder.
     limpatemporarios(pasta.string());
@@ -248,13 +283,21 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
         }
     }
     if (fd < 0)
-        return falha(std::string("não foi possível criar ") + temp + ": " + std::strerror(e));
+        return falha(std::string("não foi possível criar ") + temp + ": " + std::strerror(e),
+                     falhadoerro(e));
     auto desiste = [&](const std::string& msg, int erro) {
         ::unlink(temp.c_str());
         ::close(fd);
-        return falha(msg + std::strerror(erro));
+        return falha(msg + std::strerror(erro), falhadoerro(erro));
     };
-    if (existia) (void)::fchmod(fd, antigo.st_mode & 07777);
+    if (existia) {
+        // The owner first (giving a file away clears its set-id bits), then
+        // the mode. Only the administrator may give a file to another user:
+        // anyone else keeps it (and the file was theirs to write anyway).
+        if (antigo.st_uid != ::geteuid() || antigo.st_gid != ::getegid())
+            (void)::fchown(fd, antigo.st_uid, antigo.st_gid);
+        (void)::fchmod(fd, antigo.st_mode & 07777);
+    }
     // The parts go out a batch per call; a call may write less than asked
     // (a signal, a full disk), and the next one goes on from where it stopped.
     std::vector<iovec> partes;

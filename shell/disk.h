@@ -56,18 +56,33 @@ private:
     uint64_t tamanho_ = 0;
 };
 
+// Why a write failed, in the terms a user can act on.
+enum class Falha {
+    nenhuma,
+    pastaausente,    // the folder is missing and cannot be made (or is no folder)
+    sempermissao,    // the folder may not be written by this user
+    somenteleitura,  // the file is read-only
+    discoleitura,    // the disk (the file system) is read-only
+    naoregular,      // a folder, a device, a pipe or a broken link stands at the name
+    discocheio,      // no room on the disk for the file (full, a quota, a size limit)
+    outra,           // anything else the system reports
+};
+
 // Writes the bytes to a temporary file in the same folder and renames it over
 // `caminho`, so the old file survives any failure. The temporary name is
 // short and of fixed length, so any valid name can be written. A file that
-// is replaced keeps its permissions; a symbolic link is followed and its
-// target replaced. Only a regular file is replaced, and only one that can be
-// written: a target that is a folder, a device or a pipe, or a read-only
-// file, is refused and left as it was. Before writing, the temporary files
-// that writers which died half-way left in that folder are removed
-// (`limpatemporarios`). Creates the folder when `criapasta` is set and it is
-// missing. False (and `erro` filled) on failure.
+// is replaced keeps its permissions and, where the writer may give it (the
+// administrator writing over a user's file), its owner; a symbolic link is
+// followed and its target replaced, but a link to nothing is refused like
+// the other names that are no regular file. Only a regular file is
+// replaced, and only one that can be written: a target that is a folder, a
+// device or a pipe, or a read-only file, is refused and left as it was.
+// Before writing, the temporary files that writers which died half-way left
+// in that folder are removed (`limpatemporarios`). Creates the folder when
+// `criapasta` is set and it is missing. False on failure, with the system's
+// words in `erro` and the kind of failure in `falha`.
 bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho,
-                 bool criapasta = false, std::string* erro = nullptr);
+                 bool criapasta = false, std::string* erro = nullptr, Falha* falha = nullptr);
 
 // One part of a file written by parts: `tamanho` bytes at `dados`.
 struct Trecho {
@@ -77,11 +92,13 @@ struct Trecho {
 // gravaseguro for a file made of parts written in order straight from where
 // they lie: a large file made of tables needs no copy of itself in memory.
 bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trechos,
-                        bool criapasta = false, std::string* erro = nullptr);
+                        bool criapasta = false, std::string* erro = nullptr,
+                        Falha* falha = nullptr);
 
 // Removes from `pasta` the temporary files of gravaseguro whose writer is gone
 // (killed half-way, stopped by a file-size limit); a writer still at work
-// keeps its file. Returns how many were removed.
+// keeps its file. Returns how many were removed. A folder that cannot be
+// read removes none.
 int limpatemporarios(const std::string& pasta);
 
 // Regular files of `pasta` whose name ends with `extensao` (".t11"), the

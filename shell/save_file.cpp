@@ -298,6 +298,24 @@ bool salvajogoem(World& w, const std::string& caminho, std::string* erro) {
     return disk::gravasegurotrechos(caminho, partes.trechos(), false, erro);
 }
 
+std::string motivoerrosalvar(disk::Falha f) {
+    switch (f) {
+    case disk::Falha::pastaausente:
+        return "A pasta dos jogos salvos não existe e não pôde ser criada.";
+    case disk::Falha::sempermissao:
+        return "Você não tem permissão para gravar na pasta dos jogos salvos.";
+    case disk::Falha::somenteleitura: return "O arquivo salvo é somente leitura.";
+    case disk::Falha::discoleitura: return "O disco é somente leitura.";
+    case disk::Falha::naoregular:
+        return "Com esse nome já existe algo que não é um arquivo comum (uma pasta, um "
+               "dispositivo ou um atalho para algo que não existe).";
+    case disk::Falha::discocheio: return "Não há espaço no disco para o arquivo.";
+    case disk::Falha::nenhuma:
+    case disk::Falha::outra: break;
+    }
+    return "O sistema não conseguiu gravar o arquivo.";
+}
+
 ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
     ResultadoSalvar r;
     if (w.geral.nomesave.empty()) {
@@ -307,15 +325,17 @@ ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
     std::string nome = nomearquivo(w.geral.nomesave);
     if (!disk::nomeseguro(nome)) {
         r.resultado = Salvou::erro;
-        r.mensagem = kMsgErroSalvar;
+        r.mensagem = std::string(kMsgErroSalvar) + "\nO nome do arquivo não é válido.";
         r.detalhe = "nome de arquivo inválido: " + nome;
         return r;
     }
     nomesdosave(w);
     const PartesDoSave partes(w);
-    if (!disk::gravasegurotrechos(disk::junta(pasta, nome), partes.trechos(), true, &r.detalhe)) {
+    disk::Falha falha = disk::Falha::nenhuma;
+    if (!disk::gravasegurotrechos(disk::junta(pasta, nome), partes.trechos(), true, &r.detalhe,
+                                  &falha)) {
         r.resultado = Salvou::erro;
-        r.mensagem = kMsgErroSalvar;
+        r.mensagem = std::string(kMsgErroSalvar) + "\n" + motivoerrosalvar(falha);
         return r;
     }
     r.resultado = Salvou::salvo;

@@ -18,7 +18,8 @@
 
 namespace vz::disk {
 class Leitura;
-}
+enum class Falha;
+}  // namespace vz::disk
 
 namespace vz {
 
@@ -47,21 +48,28 @@ void definepastasav(std::string caminho);
 // its field as it was.
 void nomesdosave(World& w);
 
+// The reason a save failed, in plain words: the second line of its message
+// (the folder missing, no permission, a read-only file or disk, a name that
+// is no regular file, a full disk, or any other failure of the system).
+std::string motivoerrosalvar(disk::Falha f);
+
 // The bytes of the save file of the career (blocks in order, no names filled).
 std::vector<uint8_t> gravajogo(const World& w);
 
 enum class Salvou { salvo, semnome, erro };
 struct ResultadoSalvar {
     Salvou resultado = Salvou::erro;
-    std::string mensagem;  // the error box's text when resultado == erro
-    std::string detalhe;   // the system's reason, for logs
+    // The error box's text when resultado == erro: kMsgErroSalvar, then on a
+    // line of its own the reason in plain words (motivoerrosalvar).
+    std::string mensagem;
+    std::string detalhe;  // the system's reason, for logs
 };
 // `salvajogo` without its dialogs: with `nomesave` empty it returns semnome and
 // writes nothing (the caller asks for a name, then calls again). Otherwise it
 // fills the preview names and writes `pasta`/`nomesave`, creating the folder
 // when missing. A name with a separator or a control character, or "." or
 // "..", is refused before it reaches a path, with the same message as any other
-// failure to create the file.
+// failure to create the file and the reason that the name is not valid.
 ResultadoSalvar salvajogo(World& w, const std::string& pasta = pastasav());
 // The same, into an explicit file (the lab): fills the preview names and
 // writes `caminho` through a temporary file. False and `erro` on failure.

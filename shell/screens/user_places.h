@@ -12,7 +12,10 @@ namespace vz {
 // core's settings file and save folder follow them. With each user's places
 // the user's folders are made and the settings file and saves an older
 // version left beside the program move into them; the lines returned say
-// what moved (empty when nothing did).
+// what moved (empty when nothing did). The temporary files that writers
+// killed half-way left in the folders the game writes (saves, settings, the
+// user's clubs and national teams) are removed; a writer still at work
+// keeps its own.
 QStringList usalugares(const Places& p);
 
 // The data folders the game reads, the shipped one and the user's (the

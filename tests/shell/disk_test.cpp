@@ -148,6 +148,9 @@ TEST(Disco, OnlyAWritableRegularFileIsReplaced) {
              return ::mknod(c.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
          }},
         {"a folder", [](const std::string& c) { return ::mkdir(c.c_str(), 0755) == 0; }},
+        // A link to nothing: what it names is not made, the link stays.
+        {"a link to nothing",
+         [](const std::string& c) { return ::symlink((c + ".nada").c_str(), c.c_str()) == 0; }},
         {"a read-only file",
          [](const std::string& c) {
              vzt::gravabytes(c, {1, 2, 3});
@@ -169,6 +172,7 @@ TEST(Disco, OnlyAWritableRegularFileIsReplaced) {
         EXPECT_FALSE(disk::gravaseguro(alvo, "novo", 4, false, &erro));
         EXPECT_NE(erro.find("alvo.s11"), std::string::npos) << erro;
         EXPECT_EQ(fs::status(alvo).type(), antes.type());
+        EXPECT_EQ(fs::is_symlink(alvo), std::string(c.nome).find("link") != std::string::npos);
         EXPECT_EQ(fs::status(alvo).permissions(), antes.permissions());
         if (fs::is_regular_file(alvo)) {
             EXPECT_EQ(vzt::bytesde(alvo).size(), 3u);
@@ -183,8 +187,26 @@ TEST(Disco, OnlyAWritableRegularFileIsReplaced) {
     ::chmod((p / "fixo.s11").c_str(), 0444);
     const ResultadoSalvar r = salvajogo(w, p.caminho);
     EXPECT_EQ(r.resultado, Salvou::erro);
-    EXPECT_EQ(r.mensagem, kMsgErroSalvar);
+    EXPECT_EQ(r.mensagem, std::string(kMsgErroSalvar) + "\nO arquivo salvo é somente leitura.");
     EXPECT_EQ(vzt::bytesde(p / "fixo.s11"), std::vector<uint8_t>{9});
+}
+
+// A file replaced by the administrator stays its owner's, with its mode: the
+// user's next save over it is not refused.
+TEST(Disco, AReplacedFileKeepsItsOwnerAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator writes over another's file";
+    Pasta p;
+    const std::string arquivo = p / "dela.s11";
+    vzt::gravabytes(arquivo, {1});
+    ASSERT_EQ(::chown(arquivo.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(arquivo.c_str(), 0640), 0);
+    ASSERT_TRUE(disk::gravaseguro(arquivo, "novo", 4));
+    struct stat st;
+    ASSERT_EQ(::stat(arquivo.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(vzt::bytesde(arquivo).size(), 4u);
 }
 
 // A writer killed half-way (here stopped by a file-size limit) leaves its

@@ -549,7 +549,7 @@ TEST(ArquivoSave, SavingNeedsANameAndASafeOne) {
         EXPECT_EQ(r.resultado, Salvou::erro) << nome;
         EXPECT_EQ(r.mensagem,
                   "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a "
-                  "pasta sav");
+                  "pasta sav\nO nome do arquivo não é válido.");
     }
     EXPECT_FALSE(std::filesystem::exists(p / "fora.s11"));
     EXPECT_FALSE(std::filesystem::exists(p / "sav"));
@@ -578,6 +578,92 @@ TEST(ArquivoSave, AFailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(salvajogo(w, p / "sav2").resultado, Salvou::erro);
     EXPECT_TRUE(std::filesystem::is_directory(p / "sav2/c.s11/dentro"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p / "sav2"), {}), 1);
+}
+
+// A failed save keeps the game's message and says why on a line of its own:
+// a read-only file, a folder that cannot be made, a name that is no regular
+// file (a folder, a link to nothing), a folder the user may not write, no
+// room on the disk (here a limit on the size of files).
+TEST(ArquivoSave, ASaveFailureSaysWhy) {
+    const std::string erro = std::string(kMsgErroSalvar) + "\n";
+    struct Caso {
+        const char* nome;
+        std::function<std::string(const Pasta&)> prepara;  // the folder to save into
+        std::string motivo;
+    } casos[] = {
+        {"a read-only file",
+         [](const Pasta& p) {
+             vzt::gravabytes(p / "c.s11", {9});
+             ::chmod((p / "c.s11").c_str(), 0444);
+             return p.caminho;
+         },
+         "O arquivo salvo é somente leitura."},
+        {"a file where the folder should be",
+         [](const Pasta& p) {
+             vzt::gravabytes(p / "ocupado", {1});
+             return p / "ocupado/sav";
+         },
+         "A pasta dos jogos salvos não existe e não pôde ser criada."},
+        {"a folder of the save's name",
+         [](const Pasta& p) {
+             std::filesystem::create_directory(p / "c.s11");
+             return p.caminho;
+         },
+         "Com esse nome já existe algo que não é um arquivo comum (uma pasta, um dispositivo ou "
+         "um atalho para algo que não existe)."},
+        {"a link to nothing",
+         [](const Pasta& p) {
+             std::filesystem::create_symlink(p / "nada.s11", p / "c.s11");
+             return p.caminho;
+         },
+         "Com esse nome já existe algo que não é um arquivo comum (uma pasta, um dispositivo ou "
+         "um atalho para algo que não existe)."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pasta p;
+        World w = carreira();
+        w.geral.nomesave.setUtf8("c.s11");
+        const ResultadoSalvar r = salvajogo(w, c.prepara(p));
+        EXPECT_EQ(r.resultado, Salvou::erro);
+        EXPECT_EQ(r.mensagem, erro + c.motivo);
+    }
+    // A folder the user may not write: as an ordinary user.
+    {
+        Pasta p;
+        std::filesystem::create_directory(p / "sav");
+        const std::string sav = p / "sav";
+        ASSERT_TRUE(vzt::comousuariocomum(p.caminho, [&] {
+            ::chmod(sav.c_str(), 0555);
+            World w = carreira();
+            w.geral.nomesave.setUtf8("c.s11");
+            const ResultadoSalvar r = salvajogo(w, sav);
+            const std::string esperado =
+                erro + "Você não tem permissão para gravar na pasta dos jogos salvos.";
+            if (r.mensagem != esperado) {
+                ADD_FAILURE() << r.mensagem;
+                if (::geteuid() != 0) ::_exit(1);
+            }
+        }));
+    }
+    // No room on the disk for the file: a child that may write no file
+    // larger than 4 KiB.
+    Pasta p;
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit lim{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+        World w = carreira();
+        w.geral.nomesave.setUtf8("c.s11");
+        const ResultadoSalvar r = salvajogo(w, p.caminho);
+        std::_Exit(r.mensagem == erro + "Não há espaço no disco para o arquivo." ? 0 : 1);
+    }
+    int estado = 0;
+    ::waitpid(filho, &estado, 0);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    EXPECT_FALSE(std::filesystem::exists(p / "c.s11"));
 }
 
 TEST(ArquivoSave, PreviewAndList) {

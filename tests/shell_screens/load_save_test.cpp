@@ -1,8 +1,14 @@
 // Saving through the name dialog (the overwrite question, the error box) and
 // the load screen (list, preview, refusal, delete, loading).
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QPointer>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
@@ -16,6 +22,8 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
+#include "shell/screens/user_places.h"
+#include "shell/settings.h"
 #include "shell/world.h"
 #include "tests/support/scratch.h"
 
@@ -71,7 +79,9 @@ TEST_F(SaveLoad, TheNameDialogAsksOnlyBeforeOverwritingAnotherFile) {
     definepastasav(pastasav() + "/velho.s11/sav");
     EXPECT_FALSE(salvajogonatela());
     ASSERT_FALSE(testkit::messageBoxes().empty());
-    EXPECT_EQ(testkit::messageBoxes().back().text.toStdString(), kMsgErroSalvar);
+    EXPECT_EQ(testkit::messageBoxes().back().text.toStdString(),
+              std::string(kMsgErroSalvar) +
+                  "\nA pasta dos jogos salvos não existe e não pôde ser criada.");
     EXPECT_EQ(mundo().geral.nomesave.str(), "velho.s11");
 }
 
@@ -141,6 +151,46 @@ TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
     EXPECT_EQ(mundo().geral.nomesave.str(), "a.s11");
     ASSERT_NE(TForm13::atual(), nullptr);
     delete TForm13::atual();
+}
+
+// A write killed half-way (a save, the settings, a club of the editor)
+// leaves its temporary file behind. When the game starts it removes those
+// of writers that are gone from every folder it writes into; a writer still
+// at work keeps its own, and other files stay.
+TEST(Lugares, TheStartRemovesWhatWritersKilledHalfWayLeft) {
+    vzt::Pasta p;
+    Places l;
+    l.program = QString::fromStdString(p / "bin");
+    l.data = l.program;
+    l.settings = QString::fromStdString(p / "config/varzelan.ini");
+    l.saves = QString::fromStdString(p / "dados/sav");
+    l.userData = QString::fromStdString(p / "dados");
+    l.userTeams = QString::fromStdString(p / "dados/teams");
+    l.surplusList = QString::fromStdString(p / "cache/transfers_sobra.txt");
+    l.portable = false;
+    const std::vector<std::string> pastas = {p / "dados/sav", p / "config", p / "dados/teams",
+                                             p / "dados/teams/selecoes"};
+    for (const std::string& pasta : pastas) {
+        fs::create_directories(pasta);
+        gravabytes(pasta + "/.vz00000001deadbeef.tmp", {1});  // its writer is gone
+        gravabytes(pasta + "/outro.tmp", {1});
+    }
+    // A writer at work: this process holds the lock of its file.
+    const std::string vivo = p / "dados/sav/.vz00000002cafecafe.tmp";
+    const int fd = ::open(vivo.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+
+    usalugares(l);
+    for (const std::string& pasta : pastas) {
+        EXPECT_FALSE(fs::exists(pasta + "/.vz00000001deadbeef.tmp")) << pasta;
+        EXPECT_TRUE(fs::exists(pasta + "/outro.tmp")) << pasta;
+    }
+    EXPECT_TRUE(fs::exists(vivo));
+    ::close(fd);
+    resetPlaces();
+    definepastasav("");
+    definearquivoini("");
 }
 
 }  // namespace vz::telas
