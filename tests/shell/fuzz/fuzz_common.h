@@ -2,11 +2,14 @@
 // own for the readers that take a path, and a stop that a sanitizer and the
 // fuzzer both report when a rule of the readers does not hold.
 #pragma once
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,10 +20,30 @@
 
 namespace vzfuzz {
 
-// A folder for this process, removed when it ends.
+// The folders of processes that are gone: "vz-fuzz-<pid>-XXXXXX" whose
+// process no longer runs. A process that crashed (a finding stops the
+// fuzzer) never removes its own; the next one does.
+inline void limpapastasorfas(const std::filesystem::path& temp) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(temp, ec)) {
+        const std::string nome = e.path().filename().string();
+        if (nome.rfind("vz-fuzz-", 0) != 0) continue;
+        const long pid = std::strtol(nome.c_str() + 8, nullptr, 10);
+        if (pid <= 0 || pid == ::getpid()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code ec2;
+        std::filesystem::remove_all(e.path(), ec2);
+    }
+}
+
+// A folder for this process, removed when it ends (and by the next process,
+// should this one crash).
 inline const std::string& pasta() {
     static const std::string p = [] {
-        std::string modelo = (std::filesystem::temp_directory_path() / "vz-fuzz-XXXXXX").string();
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        limpapastasorfas(temp);
+        std::string modelo =
+            (temp / ("vz-fuzz-" + std::to_string(::getpid()) + "-XXXXXX")).string();
         if (!::mkdtemp(modelo.data())) std::abort();
         static std::string apagar;
         apagar = modelo;

@@ -6,7 +6,9 @@
 // loaded as the game loads it and played for a few days with the computer's
 // answers: every value the day's arithmetic takes from the file must be
 // within its range.
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "season/calendar.h"
 #include "shell/save_file.h"
@@ -27,11 +29,12 @@ namespace {
 constexpr int kDiasJogados = 3;
 
 void joga(const uint8_t* data, size_t size) {
-    vzfuzz::grava("carreira.s11", data, size);
+    const std::string arquivo = vzfuzz::grava("carreira.s11", data, size);
     auto w = std::make_unique<World>();
     const GanchosCarga ganchos{iniciacalendario, listaavenda};
-    VZ_FUZZ_CHECK(carregajogo(*w, vzfuzz::pasta(), "carreira.s11", ganchos).resultado ==
-                  Carregou::carregado);
+    const Carregou r = carregajogo(*w, vzfuzz::pasta(), "carreira.s11", ganchos).resultado;
+    std::remove(arquivo.c_str());  // nothing left behind should the play crash
+    VZ_FUZZ_CHECK(r == Carregou::carregado);
     instalaservicos(*w);
     DecisoesCarreira decisoes;
     ProximaTela proxima = telainicialcarga(*w);
