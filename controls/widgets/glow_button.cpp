@@ -399,7 +399,7 @@ void TVzCustomGlowButton::mousePressEvent(QMouseEvent* e) {
         repeatTimer_->setEnabled(true);
     }
     pressed_ = held_ = true;
-    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
+    if (TabStop()) setFocus(Qt::MouseFocusReason);
     ensureFadeTimer();
     fadeDelta_ = kFadeStep;
     fadeKind_ = fkPress;
@@ -671,7 +671,7 @@ void TVzGlowButton::Assign(const TVzGlowButton& s) {
     Transparent = s.Transparent;
     setTrimming(s.Trimming());
     setWordWrap(s.WordWrap());
-    setFocusPolicy(s.focusPolicy());
+    setTabStop(s.TabStop());
     if (parentWidget()) setVisible(!s.isHidden());
 }
 

@@ -116,6 +116,9 @@ public:
     void setShowDisabled(bool on);
     TButtonPosition Position() const { return position_; }
     void setPosition(TButtonPosition p);
+    // Tab reaches the button, and a press gives it the focus; off by default.
+    bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
+    void setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
     TFocusType FocusType = ftBorder;
     bool Transparent = false;
     bool Cancel = false;

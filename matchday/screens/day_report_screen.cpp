@@ -117,6 +117,7 @@ TForm67::TForm67(QWidget* owner) : Form(owner) {
     bt2->onClick = [this] { bt2Click(); };
     bt3 = criabotaobrilho(this, "bt3", "Continuar >>", 612, 560, 180, 34);
     bt3->onClick = [this] { bt3Click(); };
+    bt3->Default = true;  // Enter presses it
     Timer1 = new Timer(this, kRapido);
     Timer1->setEnabled(false);
     Timer1->onTimer = [this] {

@@ -278,6 +278,7 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     };
     bt_irprojogo->onClick = [this] { bt_irprojogoClick(); };
     bt_voltar->onClick = [this] { bt_voltarClick(); };
+    bt_irprojogo->Default = true;  // Enter plays, unless another button holds the focus
     // The developer's buttons, hidden (layout: ours, beside "Salvar
     // escalação"). Ctrl+Shift+F12 shows them and opens the engine test form.
     for (size_t n = 0; n < Button.size(); ++n) {

@@ -211,6 +211,7 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
     lb_jogo1 = marcado(this, "lb_jogo1", kColuna, 546, 150, 52, 8);
     bt_irprojogo = criabotaobrilho(this, "bt_irprojogo", "Voltar ao jogo >>", 612, 552, 180, 38);
     bt_irprojogo->onClick = [this] { closeForm(); };
+    bt_irprojogo->Default = true;  // Enter presses it
     // layout: ours, at the end of the statistics' row.
     Button1 = criabotao(this, "Button1", "Button1", kColuna + kLarguraColuna - 64, 282, 64, 20);
     Button1->hide();

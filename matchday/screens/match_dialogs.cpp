@@ -164,6 +164,7 @@ TForm53::TForm53(QWidget* owner, const PedidoContusao& pedido) : Form(owner), pe
     }
     const bool vazia = ListView1->GetRowCount() == 0;
     bt1 = criabotaobrilho(this, "bt1", vazia ? "Fechar" : "Substituir", 130, 278, 160, 36);
+    bt1->Default = true;  // Enter presses it
     // Nobody to choose: the button closes (the side plays on without
     // substitutions); otherwise a row must be chosen first.
     bt1->setEnabled(vazia);

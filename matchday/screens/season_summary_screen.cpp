@@ -167,6 +167,7 @@ TForm26::TForm26(QWidget* owner, bool novatemporada) : Form(owner) {
     gridi = grade("gridi", "gximg1i", "gximg2i", "gxinfo1i", 416);
     bt3 = criabotaobrilho(this, "bt3", "Continuar >>", 576, 530, 180, 38);
     bt3->onClick = [this] { bt3Click(); };
+    bt3->Default = true;  // Enter presses it
     Timer1 = new Timer(this, kRapido);
     Timer1->setEnabled(false);
     Timer1->onTimer = [this] {

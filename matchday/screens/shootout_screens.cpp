@@ -99,6 +99,7 @@ TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
     btp = criabotaobrilho(this, "btp", QString::fromUtf8("Próximo >>"), 588, 500, 160, 40);
     btp->setEnabled(l1->GetRowCount() == 0);
     btp->onClick = [this] { btpClick(); };
+    btp->Default = true;  // Enter presses it
     scaleToScreen();
     esticacolunas(l1, {"jogador"});
     esticacolunas(l2, {"jogador"});

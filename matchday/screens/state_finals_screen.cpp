@@ -65,6 +65,7 @@ TForm66::TForm66(QWidget* owner, const RelatorioEstaduais& relatorio) : Form(own
     }
     xibutton2 = criabotaobrilho(this, "xibutton2", "Continuar >>", 576, 524, 180, 38);
     xibutton2->onClick = [this] { GradButton2Click(); };
+    xibutton2->Default = true;  // Enter presses it
     Timer1 = new Timer(this, kRapido);
     Timer1->setEnabled(mundo().geral.rapido != 0);
     Timer1->onTimer = [this] {

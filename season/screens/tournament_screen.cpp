@@ -182,6 +182,7 @@ TForm75::TForm75(QWidget* owner) : Form(owner), w_(mundo()) {
 
     btjogar = criabotaobrilho(this, "btjogar", kTextos[0], 600, 206, 180, 40);
     btjogar->onClick = [this] { btjogarClick(); };
+    btjogar->Default = true;  // Enter presses it
 
     menuopcoes = new PopupMenu(this);
     menuopcoes->addItem(QString::fromUtf8("Salvar jogo\tF2"), [this] {

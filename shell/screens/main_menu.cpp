@@ -1,10 +1,12 @@
 #include "shell/screens/main_menu.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include "platform/app.h"
 #include "platform/graphics.h"
+#include "platform/handler.h"
 #include "platform/services.h"
 #include "shell/screens/program.h"
 #include "shell/screens/som.h"
@@ -36,6 +38,38 @@ constexpr int kLarguraMenu = 527;
 const BotaoMenu kBotoes[3] = {{"bt1", "bt5", kEsquerdaBotoes, 110},
                               {"bt2", "bt6", kEsquerdaBotoes, 204},
                               {"bt3", "bt7", kEsquerdaBotoes, 156}};
+// A picture button the keyboard reaches: Tab gives it the focus, which
+// shows its hover picture as the mouse does, and Enter or Space presses it.
+class BotaoMenuTeclado : public Image {
+public:
+    BotaoMenuTeclado(TForm1* menu, int tag) : Image(menu), menu_(menu), tag_(tag) {
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        Image::focusInEvent(e);
+        menu_->realca(tag_);
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        Image::focusOutEvent(e);
+        menu_->realca(0);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const int k = e->key();
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) &&
+            (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            e->accept();
+            if (!e->isAutoRepeat()) guardHandler([&] { menu_->botaoclick(tag_); });
+            return;
+        }
+        Image::keyPressEvent(e);
+    }
+
+private:
+    TForm1* menu_;
+    int tag_;
+};
 }  // namespace
 
 void abresite() { openUrl(TForm1::enderecoSite); }
@@ -62,7 +96,7 @@ TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
     };
 
     for (int i = 0; i < 3; ++i) {
-        auto* b = new Image(this);
+        auto* b = new BotaoMenuTeclado(this, i + 1);
         b->setObjectName(QString("botao%1").arg(i + 1));
         b->setBounds(kBotoes[i].left, kBotoes[i].top, 180, 50);
         b->center = true;
@@ -73,6 +107,9 @@ TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
         b->onMouseMove = [this, i](Qt::KeyboardModifiers, int, int) { botaomousemove(i + 1); };
         botoes_[i] = b;
     }
+    // Tab goes down the column as it stands: new game, editor, load.
+    setTabOrder(botoes_[0], botoes_[2]);
+    setTabOrder(botoes_[2], botoes_[1]);
 
     // Made last, "carregando..." shows over the title when it is made visible.
     Label2 = new Label(this, "carregando...");
@@ -132,6 +169,14 @@ void TForm1::botaomousemove(int tag) {
             hoverBotao_[i] = false;
         }
     hoverGlobal_ = true;
+}
+
+void TForm1::realca(int tag) {
+    for (int i = 0; i < 3; ++i) {
+        botoes_[i]->setHover(i == tag - 1);
+        hoverBotao_[i] = i == tag - 1;
+    }
+    hoverGlobal_ = tag != 0;
 }
 
 void TForm1::Image2MouseMove(int x, int y) {

@@ -28,6 +28,9 @@ public:
 
     void botaoclick(int tag);
     void botaomousemove(int tag);
+    // Shows button tag (1 to 3) as the one in hand, the others as they
+    // stand; 0 shows none (the keyboard's focus, shown as the mouse's hover).
+    void realca(int tag);
     void Image2MouseMove(int x, int y);
     void Image2MouseDown(int x, int y);
 

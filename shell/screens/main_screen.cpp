@@ -312,6 +312,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     lb_infonext->setVAlignment(tvaCenter);
     btjogar = criabotaobrilho(this, "btjogar", "Escalar Time", 590, topojogar, 188, 32);
     btjogar->onClick = [this] { btjogarClick(); };
+    btjogar->Default = true;  // Enter plays, unless another button holds the focus
     Image13 = figurapainel(this, "Image13", 600, 73, 16, 16, icone(Icone::confrontos));
     Image13->stretch = Image13->proportional = true;
     Image13->setToolTip(QString::fromUtf8("Histórico confrontos"));
@@ -1088,6 +1089,23 @@ void TForm13::abretransferencias(int modo) {
     abreregistrada(this, "TForm58");
 }
 
+void TForm13::abremenu(PopupMenu* menu, int icone, bool teclado) {
+    // A menu drops under the toolbar from its icon's left edge: the bar's
+    // picture stretches with the screen, so the place is taken from the bar
+    // as it is drawn, wherever the screen sits.
+    const int x = kIcones[icone].px0 * nova_barra->width() / 800;
+    menu->popup(nova_barra->mapToGlobal(QPoint(x, nova_barra->height())));
+    // Opened by a key, the first item is in hand.
+    if (teclado) {
+        const QList<QAction*> itens = menu->actions();
+        for (QAction* a : itens)
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+                menu->setActiveAction(a);
+                break;
+            }
+    }
+}
+
 void TForm13::barraclick(int x, int y) {
     for (int i = 0; i < 11; ++i) {
         const Icone_& c = kIcones[i];
@@ -1095,11 +1113,7 @@ void TForm13::barraclick(int x, int y) {
         PopupMenu* menus[11] = {menujogo, menujogos,    menufinancas, nullptr, nullptr,     nullptr,
                                 nullptr,  menutecnicos, nullptr,      nullptr, menurankings};
         if (menus[i]) {
-            // A menu drops under the toolbar from its icon's left edge: the
-            // bar's picture stretches with the screen, so the place is taken
-            // from the bar as it is drawn, wherever the screen sits.
-            const int x = c.px0 * nova_barra->width() / 800;
-            menus[i]->popup(nova_barra->mapToGlobal(QPoint(x, nova_barra->height())));
+            abremenu(menus[i], i);
         } else if (i == kIconeTimes) {
             abrenavegador(mundo().geral.timeatual);
         } else if (c.tela) {
@@ -1142,6 +1156,13 @@ void TForm13::teclas(int& key, Qt::KeyboardModifiers mods) {
             return;
         case Qt::Key_F9:
             if (abreregistrada(this, "TForm81")) key = 0;
+            return;
+        case Qt::Key_F10:
+        case Qt::Key_Menu:
+            // The keyboard's way into the toolbar: the game menu under its
+            // icon, its items chosen by the arrows and Enter.
+            abremenu(menujogo, 0, true);
+            key = 0;
             return;
         default: return;  // every key of the screen is handled above
         }

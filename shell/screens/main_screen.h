@@ -114,6 +114,9 @@ public:
     // nothing changes.
     void Sedemitir1Click();
     void barraclick(int x, int y);
+    // Drops the menu of toolbar icon `icone` (0 to 10) under it; opened by a
+    // key (F10 opens the game menu), its first item is in hand.
+    void abremenu(PopupMenu* menu, int icone, bool teclado = false);
     // The club browser on club `time`; false when it is not built.
     bool abrenavegador(int time);
     // The transfer log: 1 every club's transfers, 2 the managers' moves.

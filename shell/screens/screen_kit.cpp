@@ -295,6 +295,8 @@ TVzGlowButton* criabotaobrilho(QWidget* parent, const QString& nome, const QStri
     b->setFontColor(clWhite);
     b->setFont(makeFont("Tahoma", 10, true));
     b->setBounds(x, y, w, h);
+    // Tab reaches every button of the game's screens.
+    b->setTabStop(true);
     return b;
 }
 

@@ -1,6 +1,7 @@
 // The glow button: its appearance's derived colours, arithmetic and presets;
 // the face drawing's halves and measuring; the fades under the test clock;
 // clicks, keys, groups and toggles.
+#include <QPainter>
 #include <QTest>
 
 #include "controls/canvas/blend.h"
@@ -348,6 +349,50 @@ TEST_F(GlowButtonTest, EnterGoesToTheFocusedGlowButtonElseToTheDefault) {
     EXPECT_EQ(otherClicks, 2);
     QTest::keyRelease(other, Qt::Key_Space);
     EXPECT_EQ(other->state(), 0);
+}
+
+// TabStop: off on a new button (Tab passes it by); on, Tab gives it the
+// focus, the face shows the focus frame, Enter and Space click it, and a
+// press of the mouse gives it the focus too.
+TEST_F(GlowButtonTest, TabStopTakesTheFocusByTabAndShowsIt) {
+    Form f;
+    f.setClientSize(400, 60);
+    auto* edit = new Edit(&f);
+    edit->setGeometry(0, 0, 100, 20);
+    auto* passed = new TVzGlowButton(&f);
+    passed->setGeometry(110, 0, 100, 41);
+    auto* stop = new TVzGlowButton(&f);
+    stop->setGeometry(220, 0, 100, 41);
+    EXPECT_FALSE(stop->TabStop());
+    stop->setTabStop(true);
+    int clicks = 0;
+    stop->onClick = [&] { ++clicks; };
+    f.show();
+    QApplication::setActiveWindow(&f);
+    edit->setFocus();
+    auto faceAt = [](TVzGlowButton* b, int x, int y) {
+        QImage img(b->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        b->paintFace(p);
+        p.end();
+        return fromQColor(img.pixelColor(x, y));
+    };
+    const TColor before = faceAt(stop, 50, 1);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(stop->hasFocus());
+    EXPECT_FALSE(passed->hasFocus());
+    // The frame inside the border: light blue along the top edge.
+    EXPECT_EQ(faceAt(stop, 50, 1), TColor(14986633));
+    EXPECT_NE(before, TColor(14986633));
+    QTest::keyClick(stop, Qt::Key_Return);
+    QTest::keyClick(stop, Qt::Key_Space);
+    EXPECT_EQ(clicks, 2);
+    edit->setFocus();
+    EXPECT_EQ(faceAt(stop, 50, 1), before);
+    QTest::mouseClick(stop, Qt::LeftButton, Qt::NoModifier, QPoint(50, 20));
+    EXPECT_TRUE(stop->hasFocus());
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(GlowButtonTest, DisabledLookFontAndVersion) {
