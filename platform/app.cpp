@@ -85,10 +85,10 @@ void handler_detail::report(const std::string& text, bool later) noexcept {
 }
 
 Application::Application(int& argc, char** argv, const QString& title) : title_(title) {
-    // Pixels are pixels: the forms are laid out in screen pixels and the fonts
-    // are pinned to 96 dpi, so no scaling of our own or of Qt's may intervene.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_SCALE_FACTOR", "1");
+    // The forms are laid out in the screen's logical pixels and their fonts
+    // pinned in pixels of that space: the user's scale factor (QT_SCALE_FACTOR,
+    // QT_SCREEN_SCALE_FACTORS, the desktop's own) shows the game as a screen
+    // of the scaled size would, drawn with the screen's pixels.
     app_ = std::make_unique<GameQApplication>(argc, argv);
     g_app = this;
     QApplication::setApplicationName(title);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/app.h"
+#include "platform/face_buffer.h"
 #include "platform/handler.h"
 #include "platform/services.h"
 
@@ -817,7 +818,7 @@ void TVzCustomGlowButton::paintEvent(QPaintEvent*) {
         bool& f;
         ~Clear() { f = false; }
     } clear{painting_};
-    QImage img(size(), QImage::Format_ARGB32_Premultiplied);
+    QImage img = faceBuffer(this, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
         QPainter p(&img);

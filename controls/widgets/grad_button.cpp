@@ -6,6 +6,7 @@
 #include "controls/canvas/blend.h"
 #include "controls/canvas/draw.h"
 #include "platform/canvas.h"
+#include "platform/face_buffer.h"
 
 namespace vz {
 
@@ -258,7 +259,7 @@ GradButtonFace TGradButton::faceFor(TVisualState s, bool enabled, bool focused) 
 }
 
 void TGradButton::paintEvent(QPaintEvent*) {
-    QImage img(size(), QImage::Format_ARGB32_Premultiplied);
+    QImage img = faceBuffer(this, QImage::Format_ARGB32_Premultiplied);
     {
         Canvas c(&img);
         DrawGradButton(c, size(), face());

@@ -9,6 +9,7 @@
 #include "controls/canvas/blend.h"
 #include "controls/canvas/draw.h"
 #include "platform/app.h"
+#include "platform/face_buffer.h"
 #include "platform/form.h"
 #include "platform/handler.h"
 #include "platform/services.h"
@@ -253,7 +254,7 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
     QImage buffer;
     std::unique_ptr<Canvas> own;
     if (!transparent_) {
-        buffer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        buffer = faceBuffer(this, QImage::Format_ARGB32_Premultiplied);
         own = std::make_unique<Canvas>(&buffer);
     } else {
         own = std::make_unique<Canvas>(&painter);
