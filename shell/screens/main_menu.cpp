@@ -49,7 +49,9 @@ public:
 protected:
     void focusInEvent(QFocusEvent* e) override {
         Image::focusInEvent(e);
-        menu_->realca(tag_);
+        // The window's activation leaves a button under the mouse lit.
+        if (e->reason() != Qt::ActiveWindowFocusReason || !menu_->hoverGlobal())
+            menu_->realca(tag_);
     }
     void focusOutEvent(QFocusEvent* e) override {
         Image::focusOutEvent(e);

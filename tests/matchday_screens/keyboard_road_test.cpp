@@ -111,7 +111,8 @@ TEST_F(KeyboardRoad, NewGameADaySaveAndQuitByKeysAlone) {
             // "4-4-2" (a formation of every starter's shirt) by the arrows.
             EXPECT_TRUE(tabate(e->combtat));
             for (int i = 0; i < 12 && e->combtat->currentIndex() != 3; ++i)
-                testkit::key(e->combtat, e->combtat->currentIndex() < 3 ? Qt::Key_Down : Qt::Key_Up);
+                testkit::key(e->combtat,
+                             e->combtat->currentIndex() < 3 ? Qt::Key_Down : Qt::Key_Up);
             testkit::key(e->combtat, Qt::Key_Return);
             if (e->modalResult() == mrNone) {
                 ADD_FAILURE() << "the lineup stays after Enter";
