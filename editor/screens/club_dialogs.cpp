@@ -453,6 +453,8 @@ void Tform43::BitBtn1Click() {
                 erro("Não foi possível abrir a figura " + escudoescolhido);
                 return;
             }
+            // The screens read the chosen picture again.
+            esquecefigura(QString::fromStdString(c));
             if (principal_ &&
                 principal_->mostra(escolheescudo(ed, ed.timeeditado, escudoescolhido)))
                 principal_->listtime(ed.timeeditado);

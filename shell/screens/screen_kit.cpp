@@ -1,5 +1,6 @@
 #include "shell/screens/screen_kit.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
 #include <map>
@@ -57,16 +58,53 @@ const ImageList& marcas() {
     return lista;
 }
 
+namespace {
+
+long leituras = 0;
+
+struct FiguraGuardada {
+    QPixmap figura;
+    QDateTime data;
+    qint64 tamanho = 0;
+};
+
+// By absolute path. Never destroyed: pixmaps must not outlive the
+// application, and static destructors run after it.
+std::map<QString, FiguraGuardada>& figurasguardadas() {
+    static auto* m = new std::map<QString, FiguraGuardada>;
+    return *m;
+}
+
+}  // namespace
+
+long leiturasdefigura() { return leituras; }
+
+void esquecefigura(const QString& caminho) {
+    const QFileInfo info(QFileInfo(caminho).isAbsolute() ? caminho : dataPath(caminho));
+    figurasguardadas().erase(info.absoluteFilePath());
+}
+
 QPixmap carregafigura(const std::string& relativo) {
     if (relativo.empty()) return {};
-    const QString caminho = dataPath(qs(relativo));
-    if (!QFileInfo(caminho).isFile()) return {};
+    const QFileInfo info(dataPath(qs(relativo)));
+    if (!info.isFile()) return {};
+    const QString chave = info.absoluteFilePath();
+    const QDateTime data = info.lastModified();
+    const qint64 tamanho = info.size();
+    auto& guardadas = figurasguardadas();
+    if (auto it = guardadas.find(chave);
+        it != guardadas.end() && it->second.data == data && it->second.tamanho == tamanho)
+        return it->second.figura;
+    ++leituras;
+    QPixmap figura;
     try {
-        std::unique_ptr<Graphic> g = pictures::loadFile(caminho);
-        return g ? toPixmap(*g) : QPixmap();
+        std::unique_ptr<Graphic> g = pictures::loadFile(chave);
+        if (g) figura = toPixmap(*g);
     } catch (const PictureError&) {
-        return {};  // an unreadable picture only leaves its place empty
+        // an unreadable picture only leaves its place empty
     }
+    guardadas[chave] = FiguraGuardada{figura, data, tamanho};
+    return figura;
 }
 
 const QPixmap& figurafixa(const QString& relativo) {

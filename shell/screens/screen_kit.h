@@ -35,8 +35,16 @@ const ImageList& marcas();
 
 // A picture beside the program (path relative to its folder, '/' or '\'),
 // through the registered picture classes; a null pixmap when the file is
-// missing or cannot be read.
+// missing or cannot be read. Each file is read and decoded once per run: the
+// screens share the decoded picture, read again only when the file's size or
+// time changed or esquecefigura dropped it.
 QPixmap carregafigura(const std::string& relativo);
+// Drops the kept picture of a file (a path beside the program or absolute),
+// so the next carregafigura reads it again; the team editor calls it for the
+// picture it gives a club.
+void esquecefigura(const QString& caminho);
+// How many picture files carregafigura has read from disk in this run.
+long leiturasdefigura();
 // The same, kept after the first read (background pictures).
 const QPixmap& figurafixa(const QString& relativo);
 // Draws the picture again and again from the top-left corner until the area
