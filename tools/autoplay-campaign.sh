@@ -20,10 +20,9 @@ jobs=${JOBS:-3}
 out=${OUT:-/tmp/autoplay-campaign}
 prog=${VZ_AUTOPLAY:-$build/bin/varzelan-autoplay}
 if [ -z "${VZ_AUTOPLAY:-}" ]; then
-  san="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san" \
-    -DCMAKE_EXE_LINKER_FLAGS="$san" -DCMAKE_SHARED_LINKER_FLAGS="$san" >/dev/null || exit 2
+  # shellcheck source=tools/asan-configure.sh
+  . "$root/tools/asan-configure.sh"
+  configure_asan "$root" "$build" || exit 2
   cmake --build "$build" -j "$jobs" --target varzelan-autoplay >/dev/null || exit 2
 fi
 [ -x "$prog" ] || { echo "autoplay-campaign: no $prog" >&2; exit 2; }

@@ -15,10 +15,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${VZ_ASAN_BUILD_DIR:-$root/build-asan}
 jobs=${VZ_JOBS:-$(nproc)}
 "$root/tools/install-deps.sh"
-san="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san" \
-  -DCMAKE_EXE_LINKER_FLAGS="$san" -DCMAKE_SHARED_LINKER_FLAGS="$san" >/dev/null
+# shellcheck source=tools/asan-configure.sh
+. "$root/tools/asan-configure.sh"
+configure_asan "$root" "$build"
 # The build runs the world generator, itself built with the sanitizers.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

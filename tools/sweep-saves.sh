@@ -20,11 +20,10 @@ days=${1:-20}
 out=${2:-$build/sweep}
 jobs=${VZ_JOBS:-2}
 timeout=${VZ_SWEEP_TIMEOUT:-1800}
-san="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+# shellcheck source=tools/asan-configure.sh
+. "$root/tools/asan-configure.sh"
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_FLAGS="$san" -DCMAKE_CXX_FLAGS="$san" \
-    -DCMAKE_EXE_LINKER_FLAGS="$san" -DCMAKE_SHARED_LINKER_FLAGS="$san" >/dev/null
+  configure_asan "$root" "$build"
 fi
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
