@@ -1,9 +1,11 @@
 # What `cmake --install` puts where, by the desktop's conventions: the game
-# and the lab in bin/, everything the game reads in share/varzelan/ (found
-# from bin/ through ../share/varzelan), the menu entry, the icon in each size
-# of the icon theme and the AppStream metadata. tools/package.sh makes a
+# and the lab in games/, where Debian puts games, everything the game reads in
+# share/varzelan/ (found from games/ through ../share/varzelan), the menu
+# entry, the icon in each size of the icon theme, the AppStream metadata, the
+# man pages, the changelog and the copyright file. tools/package.sh makes a
 # Debian package of it with CPack.
-install(TARGETS varzelan varzelan-lab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+set(VZ_INSTALL_GAMESDIR games)
+install(TARGETS varzelan varzelan-lab RUNTIME DESTINATION ${VZ_INSTALL_GAMESDIR})
 foreach(folder teams img sons)
   install(DIRECTORY ${VZ_BIN_DIR}/${folder} DESTINATION ${CMAKE_INSTALL_DATADIR}/varzelan
     PATTERN .worldgen-files EXCLUDE)
@@ -22,8 +24,45 @@ add_custom_command(OUTPUT ${VZ_METAINFO}
   DEPENDS ${PROJECT_SOURCE_DIR}/tools/package_docs.py ${PROJECT_SOURCE_DIR}/docs/releases.md
     ${PROJECT_SOURCE_DIR}/game/${VZ_APP_ID}.metainfo.xml ${VZ_GENERATED_DIR}/varzelan_version.h
   VERBATIM)
-add_custom_target(vz_package_docs ALL DEPENDS ${VZ_METAINFO})
 install(FILES ${VZ_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The package's maintainer, in the package and its changelog.
+set(VZ_MAINTAINER "Varzelan <contato@varzelan.example.org>")
+# The changelog, as Debian keeps a package's: made from the release notes,
+# gzip'd.
+set(VZ_CHANGELOG ${CMAKE_BINARY_DIR}/package/changelog.Debian.gz)
+add_custom_command(OUTPUT ${VZ_CHANGELOG}
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/package_docs.py changelog
+    ${PROJECT_SOURCE_DIR}/docs/releases.md ${VZ_CHANGELOG} ${VZ_VERSION} ${VZ_VERSION}-1
+    ${VZ_VERSION_RFC2822} ${VZ_MAINTAINER}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/package_docs.py ${PROJECT_SOURCE_DIR}/docs/releases.md
+    ${VZ_GENERATED_DIR}/varzelan_version.h
+  VERBATIM)
+# The man pages, section 6 (games); varzelan-lab's lists the commands as the
+# program's own --help gives them.
+set(VZ_MAN_GAME ${CMAKE_BINARY_DIR}/package/varzelan.6.gz)
+set(VZ_MAN_LAB ${CMAKE_BINARY_DIR}/package/varzelan-lab.6.gz)
+add_custom_command(OUTPUT ${VZ_MAN_GAME}
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/package_docs.py manpage
+    ${PROJECT_SOURCE_DIR}/debian/varzelan.6.in ${VZ_MAN_GAME} ${VZ_VERSION} ${VZ_VERSION_DATE}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/package_docs.py ${PROJECT_SOURCE_DIR}/debian/varzelan.6.in
+    ${VZ_GENERATED_DIR}/varzelan_version.h
+  VERBATIM)
+add_custom_command(OUTPUT ${VZ_MAN_LAB}
+  COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/package_docs.py manpage
+    ${PROJECT_SOURCE_DIR}/debian/varzelan-lab.6.in ${VZ_MAN_LAB} ${VZ_VERSION} ${VZ_VERSION_DATE}
+    $<TARGET_FILE:varzelan-lab>
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/package_docs.py ${PROJECT_SOURCE_DIR}/debian/varzelan-lab.6.in
+    varzelan-lab
+  VERBATIM)
+add_custom_target(vz_package_docs ALL
+  DEPENDS ${VZ_METAINFO} ${VZ_CHANGELOG} ${VZ_MAN_GAME} ${VZ_MAN_LAB})
+install(FILES ${VZ_MAN_GAME} ${VZ_MAN_LAB} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${VZ_CHANGELOG} ${PROJECT_SOURCE_DIR}/debian/copyright
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varzelan)
+# The tags lintian reports that stand for a reason, with the reason.
+install(FILES ${PROJECT_SOURCE_DIR}/debian/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME varzelan)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The Debian package.
@@ -38,12 +77,24 @@ set(CPACK_PACKAGE_DESCRIPTION
   "One to six managers run football clubs season after season in a world of\nclubs and national teams; every text of the game is in Brazilian Portuguese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Varzelan <varzelan@localhost>")
+# Files and folders owned by root, whatever the user who built them.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VZ_MAINTAINER})
+# Debian's place for games, /usr/games, holds the programs.
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The libraries come from dpkg-shlibdeps; the fonts the game loads and Qt's
-# desktop plugins are read at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries come from dpkg-shlibdeps (tools/package.sh). What the
+# programs read at run time is named here: the fonts the screens ask for by
+# name (platform/app.cpp, loadFonts): Tahoma by Wine's face of its metrics
+# (fonts-wine), Arial, Arial Narrow, Times New Roman and Courier New by the
+# Liberation faces (fonts-liberation; fonts-liberation2 has no narrow face),
+# Arial Black's and Verdana's stand-ins and the fallback by DejaVu
+# (fonts-dejavu-core). Qt's X11 platform plugin and its JPEG and GIF readers
+# come with libqt6gui6, and the sound effects' player with libqt6multimedia6,
+# both among the libraries. Sound needs a server to play on: recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackOptions.cmake)
 include(CPack)

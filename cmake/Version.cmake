@@ -9,10 +9,11 @@
 #
 # The version is written into varzelan_version.h (VZ_VERSION, VZ_VERSION_DATE:
 # the commit's date, YYYY-MM-DD) for the programs that show it; the header
-# changes only when the version does.
+# changes only when the version does. VZ_VERSION_RFC2822 is the commit's date
+# as the package's changelog writes it.
 set(VZ_VERSION ${PROJECT_VERSION})
 string(TIMESTAMP VZ_VERSION_DATE "%Y-%m-%d" UTC)
-set(VZ_VERSION_RFC2822 "")
+string(TIMESTAMP VZ_VERSION_RFC2822 "%a, %d %b %Y %H:%M:%S +0000" UTC)
 find_package(Git QUIET)
 if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
   macro(_vz_git out)

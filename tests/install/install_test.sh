@@ -17,7 +17,7 @@ cmake --install "$build" --prefix "$tmp/first" >/dev/null
 mv "$tmp/first" "$tmp/usr"
 p=$tmp/usr
 
-for f in bin/varzelan bin/varzelan-lab; do [ -x "$p/$f" ] || fail "$f missing"; done
+for f in games/varzelan games/varzelan-lab; do [ -x "$p/$f" ] || fail "$f missing"; done
 for f in img/f01.jpg sons/gol1.wav teams/escudos/nullescudo.gif; do
   [ -s "$p/share/varzelan/$f" ] || fail "share/varzelan/$f missing"
 done
@@ -31,6 +31,13 @@ done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$p/share/applications/$id.desktop" || fail "desktop entry refused"
 fi
+# The man pages, the changelog and the copyright file, as Debian keeps them.
+for f in man/man6/varzelan.6.gz man/man6/varzelan-lab.6.gz doc/varzelan/changelog.Debian.gz \
+  doc/varzelan/copyright; do
+  [ -s "$p/share/$f" ] || fail "share/$f missing"
+done
+zcat "$p/share/man/man6/varzelan-lab.6.gz" | grep -q '^\.B resave IN OUT' ||
+  fail "varzelan-lab(6) does not list the commands"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net --strict "$p/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "metadata refused"
@@ -38,7 +45,7 @@ fi
 
 clubs=$(ls "$p/share/varzelan/teams" | grep -c '\.t11$' || true)
 [ "$clubs" -ge 42 ] || fail "only $clubs club files installed"
-(cd "$tmp" && "$p/bin/varzelan-lab" new --data "$p/share/varzelan/teams" --out "$tmp/career.s11" \
+(cd "$tmp" && "$p/games/varzelan-lab" new --data "$p/share/varzelan/teams" --out "$tmp/career.s11" \
   >"$tmp/lab.txt") || fail "the installed lab could not build a career"
 grep -q '^clubs ' "$tmp/lab.txt" || fail "the lab printed no clubs"
 
@@ -52,7 +59,7 @@ if command -v strace >/dev/null && strace -o /dev/null true 2>/dev/null; then
   trace=(strace -f -e trace=openat -o "$tmp/opened.txt")
 fi
 rc=0
-(cd / && "${trace[@]}" timeout 10 "$p/bin/varzelan") >"$tmp/game.txt" 2>&1 || rc=$?
+(cd / && "${trace[@]}" timeout 10 "$p/games/varzelan") >"$tmp/game.txt" 2>&1 || rc=$?
 [ "$rc" -eq 124 ] || { cat "$tmp/game.txt" >&2; fail "the game ended by itself (status $rc)"; }
 for d in .config/varzelan .local/share/varzelan/sav .local/share/varzelan/teams .cache/varzelan; do
   [ -d "$HOME/$d" ] || fail "the game did not make ~/$d"
