@@ -292,7 +292,10 @@ void novatemporada(World& w) {
     for (size_t l = 0; l < w.paises.size(); ++l) sobedesce(w, static_cast<int>(l));
     g.rodadacopa = 1;
 
+    // The archived reports go, and their events with them: an event names
+    // its report by index.
     w.sumulas.clear();
+    w.lances.clear();
     w.estatgols.clear();
     w.estatjogos.clear();
     w.atuacoes.clear();
