@@ -4,7 +4,6 @@
 # entry, the icon in each size of the icon theme, the AppStream metadata, the
 # man pages, the changelog and the copyright file. tools/package.sh makes a
 # Debian package of it with CPack.
-set(VZ_INSTALL_GAMESDIR games)
 install(TARGETS varzelan varzelan-lab RUNTIME DESTINATION ${VZ_INSTALL_GAMESDIR})
 foreach(folder teams img sons)
   install(DIRECTORY ${VZ_BIN_DIR}/${folder} DESTINATION ${CMAKE_INSTALL_DATADIR}/varzelan

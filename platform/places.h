@@ -40,7 +40,7 @@ QString dataHome(const Environment& env);
 QString cacheHome(const Environment& env);
 
 // The data folder of a program in `programDir`: the installed one
-// (<prefix>/share/varzelan beside <prefix>/bin) when it holds teams/, else
+// (<prefix>/share/varzelan beside <prefix>/games) when it holds teams/, else
 // the program's folder itself, as a build leaves it.
 QString dataDirFor(const QString& programDir);
 
