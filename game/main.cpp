@@ -1,6 +1,7 @@
 // The program: the places of its files, the title, the main menu as the main
 // form, the event loop.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include "career/screens/career_screens.h"
@@ -21,6 +22,9 @@
 int main(int argc, char** argv) {
     vz::preparamemoria(size_t{64} << 20);  // a new career's tables and a season's growth
     vz::Application app(argc, argv, "Varzelan 2011");
+    // The menu entry the desktop shows the window under (Wayland's app id; on
+    // X11 the entry's StartupWMClass names the window's class, the title).
+    QGuiApplication::setDesktopFileName("org.varzelan.Varzelan");
     // Each user's own folders, unless a checkout asks to keep everything in
     // the program's folder.
     const vz::Environment env = vz::processEnvironment();

@@ -68,4 +68,35 @@ if [ ${#trace[@]} -gt 0 ]; then
   grep -q "\"$p/share/varzelan/img/f01.jpg\".* = [0-9]" "$tmp/opened.txt" ||
     fail "the game did not read its background picture from share/varzelan"
 fi
+
+# The desktop groups the game's window under its menu entry when the entry's
+# StartupWMClass is the window's class: the installed game on a display of
+# its own, its window's WM_CLASS read as a desktop reads it.
+if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwininfo >/dev/null; then
+  wanted=$(sed -n 's/^StartupWMClass=//p' "$p/share/applications/$id.desktop")
+  [ -n "$wanted" ] || fail "the menu entry names no StartupWMClass"
+  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$tmp/display" 2>/dev/null &
+  xvfb=$!
+  trap 'kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
+  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+  export DISPLAY=:$(head -n 1 "$tmp/display")
+  (cd / && QT_QPA_PLATFORM=xcb exec timeout 20 "$p/games/varzelan") >"$tmp/game-x.txt" 2>&1 &
+  game=$!
+  class=""
+  for _ in $(seq 100); do
+    for w in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+      class=$(xprop -id "$w" WM_CLASS 2>/dev/null |
+        sed -n 's/^WM_CLASS(STRING) = "varzelan", "\(.*\)"$/\1/p')
+      [ -n "$class" ] && break 2
+    done
+    sleep 0.1
+  done
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  [ -n "$class" ] || { cat "$tmp/game-x.txt" >&2; fail "the game showed no window on $DISPLAY"; }
+  [ "$class" = "$wanted" ] ||
+    fail "the window's class is \"$class\", the menu entry's StartupWMClass \"$wanted\""
+else
+  echo "install_test: the window's class not checked (no Xvfb, xprop or xwininfo)"
+fi
 echo "install_test: passed"
