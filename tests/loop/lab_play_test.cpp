@@ -83,6 +83,45 @@ TEST(LabPlay, BadArgumentsAndRefusedFiles) {
     fs::remove_all(pasta);
 }
 
+// varzelan-lab saveload: the timed save writes what a plain load and save
+// (resave) writes, byte for byte, however many times it loads; a refused
+// file is refused as play refuses it and leaves nothing behind.
+TEST(LabPlay, SaveLoadTimesTheGamesOwnLoadAndSave) {
+    const fs::path pasta =
+        fs::temp_directory_path() / ("vz_lab_saveload_" + std::to_string(::getpid()));
+    fs::create_directories(pasta);
+    const std::string novo = (pasta / "novo.s11").string();
+    ASSERT_EQ(lab("new --data " + vzt::kTeams + " --out " + novo + " --humans 1 --states --seed 3")
+                  .status,
+              0);
+    const std::string jogado = (pasta / "jogado.s11").string();
+    ASSERT_EQ(lab("play " + novo + " --days 5 --out " + jogado).status, 0);
+    const std::string resalvo = (pasta / "resalvo.s11").string();
+    ASSERT_EQ(lab("resave " + jogado + " " + resalvo).status, 0);
+    const std::string medido = (pasta / "medido.s11").string();
+    const vzt::SaidaLab s = lab("saveload " + jogado + " --repeat 2 --out " + medido);
+    ASSERT_EQ(s.status, 0) << s.erro;
+    const auto k = chaves(s.saida);
+    for (const char* c : {"bytes", "load_seconds", "load_cpu_seconds", "save_seconds",
+                          "save_cpu_seconds", "warm_load_seconds", "warm_save_seconds"})
+        EXPECT_EQ(k.count(c), 1u) << c;
+    EXPECT_EQ(k.at("bytes"), std::to_string(fs::file_size(jogado)));
+    EXPECT_EQ(bytesde(medido), bytesde(resalvo));
+    // Without --out the file it wrote is removed: the folder holds what it held.
+    ASSERT_EQ(lab("saveload " + jogado).status, 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(pasta), fs::directory_iterator()), 4);
+    {
+        std::ofstream f(pasta / "lixo.s11", std::ios::binary);
+        f << "not a career";
+    }
+    const vzt::SaidaLab r = lab("saveload " + (pasta / "lixo.s11").string());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.erro.find(kMsgArquivoInvalido), std::string::npos);
+    EXPECT_EQ(lab("saveload").status, 1);
+    EXPECT_EQ(lab("saveload " + jogado + " --repeat 0").status, 1);
+    fs::remove_all(pasta);
+}
+
 // varzelan-lab flows: a season of the default world (divisions of 20, no
 // state championships) with its money. Every club of a division pays its
 // weekly wage bill once on each league day that is a Sunday: 33 of the
