@@ -817,7 +817,7 @@ struct Faixa {
 };
 
 // The range [minimo, maximo] for values of kind `tipo`.
-Intervalo intervalo(TipoCampo tipo, int64_t minimo, int64_t maximo) {
+constexpr Intervalo intervalo(TipoCampo tipo, int64_t minimo, int64_t maximo) {
     Intervalo r;
     r.dminimo = static_cast<double>(minimo);
     r.dmaximo = static_cast<double>(maximo);
@@ -903,13 +903,27 @@ inline bool elementodentro(const uint8_t* p, const Intervalo& i) {
     }
 }
 
+// A field whose bounds count from no table: its ranges are the same for
+// every world, known when the program is built.
+constexpr bool faixafixa(const CampoSalvo& c) {
+    return c.minimo.base == BaseLimite::fixo && c.maximo.base == BaseLimite::fixo &&
+           c.outrominimo.base == BaseLimite::fixo && c.outromaximo.base == BaseLimite::fixo;
+}
+template <const auto& kCampos, size_t I>
+inline constexpr Faixa kFaixaFixa{
+    intervalo(kCampos[I].tipo, kCampos[I].minimo.valor, kCampos[I].maximo.valor),
+    intervalo(kCampos[I].tipo, kCampos[I].outrominimo.valor, kCampos[I].outromaximo.valor)};
+
+// The row loop compares a field of fixed ranges with constants written into
+// the code, and reads the ranges of this world only for the fields that
+// count from a table.
 template <const auto& kCampos, size_t I>
 inline bool campodentro(const uint8_t* linha, const Faixa* faixas) {
     constexpr CampoSalvo c = kCampos[I];
     if constexpr (semverificacao(c)) {
         return true;
     } else {
-        const Faixa& f = faixas[I];
+        const Faixa& f = faixafixa(c) ? kFaixaFixa<kCampos, I> : faixas[I];
         bool ok = true;
         for (uint32_t e = 0; e < c.elementos; ++e) {
             const uint8_t* p = linha + c.deslocamento + e * largura(c.tipo);
