@@ -40,6 +40,28 @@ bool possui(const QWidget* dono, const QWidget* w) {
     return false;
 }
 
+// The full-screen forms: scaled to the screen (scaleToScreen), shown in the
+// full-screen state that every window manager and compositor honours, their
+// design area (the stage) centred on the screen with black bands where the
+// screen's shape is not the design's. The controls live on the stage, so
+// they keep the design's coordinates.
+constexpr const char* kTelaCheia = "vzTelaCheia";
+constexpr const char* kPalco = "vzPalco";
+
+QWidget* palcode(const QWidget* f) {
+    return f->findChild<QWidget*>(kPalco, Qt::FindDirectChildrenOnly);
+}
+
+// Moves a control made on the form itself onto its stage, as it stands.
+void aopalco(QWidget* palco, QWidget* w) {
+    if (!w || w == palco || w->isWindow() || w->parentWidget() != palco->parentWidget()) return;
+    const bool visivel = w->isVisible();
+    const QRect g = w->geometry();
+    w->setParent(palco);
+    w->setGeometry(g);
+    if (visivel) w->show();
+}
+
 void liberapendentes() {
     std::erase_if(g_aliberar, [](const std::pair<QPointer<Form>, size_t>& p) {
         if (p.second < g_modais.size()) return false;
@@ -51,7 +73,9 @@ void liberapendentes() {
 
 Form::Form(QWidget* owner, FormOptions opts)
     : QWidget(owner, Qt::Window), owner_(owner), opts_(opts) {
-    Qt::WindowFlags f = Qt::Window;
+    // A form with an owner is its dialog: transient for it, so window
+    // managers and compositors keep it over the owner and centre it there.
+    Qt::WindowFlags f = owner ? Qt::Dialog : Qt::Window;
     if (opts.toolWindow) f = Qt::Tool;
     if (opts.borderless) f |= Qt::FramelessWindowHint;
     if (opts.stayOnTop) f |= Qt::WindowStaysOnTopHint;
@@ -68,6 +92,13 @@ Form::~Form() {
 void Form::setClientSize(int w, int h) { resize(w, h); }
 
 void Form::showForm() {
+    if (property(kTelaCheia).toBool()) {
+        // The whole screen, asked of the window manager or the compositor;
+        // offscreen (the tests) there is nobody to ask.
+        resize(screen::width(), screen::height());
+        if (QGuiApplication::platformName() != "offscreen")
+            setWindowState(windowState() | Qt::WindowFullScreen);
+    }
     show();
     if (QGuiApplication::platformName() != "offscreen") raise();
     activateWindow();
@@ -120,9 +151,14 @@ void Form::finishClose() {
         return;
     }
     closingByCode_ = true;
+    const bool ativa = isActiveWindow();
     hide();
     setWindowModality(Qt::NonModal);
     closingByCode_ = false;
+    // The keyboard goes back to the window below at once, not when the
+    // window manager or the compositor gets round to it.
+    if (QWidget* o = owner_ ? owner_->window() : nullptr; ativa && o && o->isVisible())
+        o->activateWindow();
     if (action != CloseAction::Free) return;
     for (size_t i = 0; i < g_modais.size(); ++i)
         if (g_modais[i] && g_modais[i] != this && possui(this, g_modais[i])) {
@@ -199,15 +235,37 @@ void Form::scaleBy(int m, int d) {
 void Form::scaleToScreen() {
     Scale s = designScale(screen::width(), screen::height());
     scaleBy(s.m, s.d);
+    setProperty(kTelaCheia, true);
+    // A window, not a dialog: a full-screen form stands on its own.
+    if (windowType() == Qt::Dialog)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Window);
+    const QSize tela(screen::width(), screen::height());
+    if (palcode(this) || size() == tela || width() > tela.width() || height() > tela.height())
+        return;
+    auto* palco = new QWidget(this);
+    palco->setObjectName(kPalco);
+    palco->setMouseTracking(true);
+    palco->setGeometry((tela.width() - width()) / 2, (tela.height() - height()) / 2, width(),
+                       height());
+    for (QObject* o : children())
+        if (auto* w = qobject_cast<QWidget*>(o)) aopalco(palco, w);
+    resize(tela);
 }
 
 void Form::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), toQColor(color_));
+    // A form on a stage: black bands around it, the form drawn in it.
+    if (const QWidget* palco = palcode(this)) {
+        p.fillRect(rect(), Qt::black);
+        p.translate(palco->pos());
+        p.setClipRect(QRect(QPoint(0, 0), palco->size()));
+    }
+    const QSize area = palcode(this) ? palcode(this)->size() : size();
+    p.fillRect(QRect(QPoint(0, 0), area), toQColor(color_));
     const QPixmap& bg = fundotela();
     if (tileBackground && !bg.isNull())
-        for (int y = 0; y < height(); y += bg.height())
-            for (int x = 0; x < width(); x += bg.width()) p.drawPixmap(x, y, bg);
+        for (int y = 0; y < area.height(); y += bg.height())
+            for (int x = 0; x < area.width(); x += bg.width()) p.drawPixmap(x, y, bg);
     // A paint handler's error is shown once the painting is over.
     guardHandler([&] { formPaint(p); }, true);
     if (onPaint) guardHandler([&] { onPaint(p); }, true);
@@ -231,6 +289,15 @@ void Form::showEvent(QShowEvent* e) {
 }
 
 bool Form::event(QEvent* e) {
+    // A control made on the form once it stands on a stage joins the stage
+    // (once its maker has placed it, in the design's coordinates).
+    if (e->type() == QEvent::ChildAdded && palcode(this)) {
+        QPointer<QWidget> w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child());
+        if (w)
+            QTimer::singleShot(0, this, [this, w] {
+                if (QWidget* palco = palcode(this); palco && w) aopalco(palco, w);
+            });
+    }
     if (e->type() == QEvent::WindowActivate) {
         guardHandler([&] { formActivate(); });
         callHandler(onActivate);

@@ -281,7 +281,7 @@ void TForm67::ajustapaineis() {
     //   first;
     // - the goals keep the room of eight goals, more when a match had more,
     //   the list giving way.
-    const auto px = [this](int design) { return std::max(1, design * height() / 600); };
+    const auto px = [this](int design) { return std::max(1, design * scaled(600) / 600); };
     const int margem = px(4), espaco = px(2);
     const auto precisa = [&](smooth::TVzSmoothPanel* p, int minimo) {
         return std::max(px(minimo), p->Caption().HTMLTop() + p->markupHeight() + margem);

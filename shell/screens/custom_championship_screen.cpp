@@ -99,7 +99,9 @@ TForm39::TForm39(QWidget* owner, NovoJogoPtr novo) : Form(owner), novo_(std::mov
     scaleToScreen();
     esticacoluna(list1, "pais");
     // The panel is centred across the screen.
-    onShow = [this] { Panel1->move((width() - Panel1->width()) / 2, Panel1->y()); };
+    onShow = [this] {
+        Panel1->move((Panel1->parentWidget()->width() - Panel1->width()) / 2, Panel1->y());
+    };
 }
 
 void TForm39::mostracontagem() {

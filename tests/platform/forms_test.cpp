@@ -2,10 +2,12 @@
 // drag and drop within a form.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -161,6 +163,79 @@ TEST_F(FormTest, DesignSpaceScaleByScreen) {
     EXPECT_EQ(mulDiv(10, 1024, 800), 13);  // 12.8
 }
 
+// A full-screen form on a screen of another shape than the design's: the
+// window takes the whole screen, its controls stand on the design area
+// centred in it (a control made later joins them), and the bands beside it
+// are black. At the design's own shape nothing moves.
+TEST_F(FormTest, AFullScreenFormCentresItsDesignAreaWithBlackBands) {
+    struct Caso {
+        int w, h;
+        QPoint canto;  // the design area's corner on the screen
+        QSize area;
+    } casos[] = {
+        {1920, 1080, {240, 0}, {1440, 1080}},
+        {1280, 1024, {0, 32}, {1280, 960}},
+        {1024, 768, {0, 0}, {1024, 768}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        screen::setTestMetrics(c.w, c.h);
+        Form f;
+        f.setColor(clGreen);
+        f.setClientSize(800, 600);
+        auto* p = new Panel(&f);
+        p->setBounds(10, 20, 100, 50);
+        f.scaleToScreen();
+        auto* depois = new Panel(&f);
+        depois->setBounds(f.scaled(400), f.scaled(300), 20, 20);
+        f.showForm();
+        processMessages();
+        EXPECT_EQ(f.size(), QSize(c.w, c.h));
+        EXPECT_EQ(f.pos(), QPoint(0, 0));
+        EXPECT_EQ(p->mapTo(&f, QPoint(0, 0)), c.canto + QPoint(f.scaled(10), f.scaled(20)));
+        EXPECT_EQ(depois->mapTo(&f, QPoint(0, 0)), c.canto + QPoint(f.scaled(400), f.scaled(300)));
+        EXPECT_EQ(QRect(p->parentWidget()->mapTo(&f, QPoint(0, 0)), p->parentWidget()->size()),
+                  QRect(c.canto, c.area));
+        const QImage img = testkit::grab(&f);
+        EXPECT_EQ(fromQColor(img.pixelColor(c.canto.x() + 2, c.canto.y() + c.area.height() - 2)),
+                  clGreen);
+        if (c.canto != QPoint(0, 0)) {
+            EXPECT_EQ(fromQColor(img.pixelColor(c.canto.x() / 2, c.h - 1 - c.canto.y() / 2)),
+                      clBlack);
+        }
+        f.closeForm();
+    }
+}
+
+// A dialog is transient for the window that opened it (so the window manager
+// or the compositor keeps it there), and once closed the keyboard is back on
+// that window at once.
+TEST_F(FormTest, ADialogIsTransientForItsOwnerWhichTakesTheKeysBack) {
+    Form dono;
+    dono.setClientSize(400, 300);
+    dono.showForm();
+    processMessages();
+    QPointer<Form> d = new Form(&dono);
+    d->setClientSize(100, 80);
+    bool transiente = false, ativo = false;
+    testkit::expectModal([&](Form& f) {
+        transiente = f.windowHandle() && f.windowHandle()->transientParent() == dono.windowHandle();
+        EXPECT_EQ(f.windowType(), Qt::Dialog);
+        for (QDeadlineTimer t(2000); !ativo && !t.hasExpired();
+             ativo = QApplication::activeWindow() == &f)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        f.setModalResult(mrOk);
+    });
+    EXPECT_EQ(d->showModal(), mrOk);
+    EXPECT_TRUE(transiente);
+    EXPECT_TRUE(ativo);
+    bool devolvido = false;
+    for (QDeadlineTimer t(2000); !devolvido && !t.hasExpired();
+         devolvido = QApplication::activeWindow() == &dono)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(devolvido);
+}
+
 TEST_F(FormTest, ScalingMovesResizesAndGrowsFonts) {
     screen::setTestMetrics(1024, 768);
     Form f;
@@ -183,7 +258,8 @@ TEST_F(FormTest, ScalingMovesResizesAndGrowsFonts) {
     Form g;
     g.setClientSize(800, 600);
     g.scaleToScreen();
-    EXPECT_EQ(g.size(), QSize(1440, 1080));
+    EXPECT_EQ(g.scaled(600), 1080);
+    EXPECT_EQ(g.size(), QSize(1920, 1080));  // the screen, the design area on a stage
 }
 
 namespace {
