@@ -385,6 +385,38 @@ TEST_F(TelasPartida, TheRoadsScreensFillTheScreensPlayersHave) {
     screen::setTestMetrics(1024, 768, 96);
 }
 
+// The squad grid of the main screen reads as the rest of the screen on a
+// large screen: its letters, rows and header grow with the form beyond a
+// screen 1024 wide, and stay as designed at 1024x768, the screen still
+// passing the check of a screen as a person sees it.
+TEST_F(TelasPartida, TheSquadGridGrowsWithTheScreenBeyond1024Wide) {
+    struct Caso {
+        int w, h, pontos, linha, cabecalho;
+    } casos[] = {
+        {1024, 768, 8, 20, 16},
+        {1920, 1080, 11, 28, 23},  // 45/32 of the sizes at 1024x768
+        {2560, 1440, 15, 38, 30},  // 15/8
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        screen::setTestMetrics(c.w, c.h, 96);
+        ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
+        TForm13* f = abreprincipal();
+        ASSERT_NE(f, nullptr);
+        processMessages();
+        TGxGrid* g = f->gridview1;
+        EXPECT_EQ(fontPoints(g->GridFont().font), c.pontos);
+        EXPECT_EQ(g->RowSize(), c.linha);
+        EXPECT_EQ(g->HeaderSize(), c.cabecalho);
+        ASSERT_GT(g->GetRowCount(), 0);
+        EXPECT_EQ(g->GetRowHeight(0), c.linha);
+        for (const QString& p : testkit::layoutProblems(f)) ADD_FAILURE() << p.toStdString();
+        delete TForm13::atual();
+        flushDeletes();
+    }
+    screen::setTestMetrics(1024, 768, 96);
+}
+
 TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
     mundopequeno({1});
     auto* r = new TForm46();
