@@ -45,7 +45,8 @@ int messageBox(const QString& text, const QString& caption, unsigned flags) {
     // held by a guard, never on the stack.
     QWidget* dono = QApplication::activeModalWidget();
     if (!dono) dono = QApplication::activeWindow();
-    QPointer<QMessageBox> box = new QMessageBox(dono ? dono->window() : nullptr);
+    const QPointer<QWidget> devolve = dono ? dono->window() : nullptr;
+    QPointer<QMessageBox> box = new QMessageBox(devolve);
     bool noTopo = false;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != box && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint))
@@ -90,6 +91,9 @@ int messageBox(const QString& text, const QString& caption, unsigned flags) {
         b->activateWindow();
     });
     box->exec();
+    // The keyboard goes back to the window that raised the box at once, not
+    // when the window manager gets round to it.
+    if (devolve && devolve->isVisible()) devolve->activateWindow();
     const int semresposta = (flags & 0xF) == MB_OK ? mrOk : mrCancel;
     if (!box) return semresposta;
     int r = semresposta;

@@ -237,6 +237,35 @@ TEST_F(FormTest, ADialogIsTransientForItsOwnerWhichTakesTheKeysBack) {
     EXPECT_TRUE(devolvido);
 }
 
+// A message box gives the keyboard back to the window that raised it as it
+// closes, as a dialog does.
+TEST_F(FormTest, AMessageBoxGivesTheKeysBackToTheWindowThatRaisedIt) {
+    Form dono;
+    dono.setClientSize(400, 300);
+    dono.showForm();
+    QApplication::setActiveWindow(&dono);
+    processMessages();
+    testkit::showRealMessageBoxes(true);
+    bool ativa = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        for (QDeadlineTimer t(2000); !ativa && !t.hasExpired();
+             ativa = QApplication::activeWindow() == box)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::postEvent(
+            box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+    });
+    EXPECT_EQ(messageBox("Deseja salvar?", "", MB_YESNO), mrYes);
+    testkit::showRealMessageBoxes(false);
+    EXPECT_TRUE(ativa);
+    bool devolvido = false;
+    for (QDeadlineTimer t(2000); !devolvido && !t.hasExpired();
+         devolvido = QApplication::activeWindow() == &dono)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(devolvido);
+}
+
 namespace {
 // A control whose content has a reading size of its own: it records the
 // factors its content was scaled by.
