@@ -23,6 +23,15 @@ void key(QWidget* w, int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
     QKeyEvent e(QEvent::KeyPress, k, m);
     QCoreApplication::sendEvent(w, &e);
 }
+
+// Whether the window becomes the active one within two seconds (a window
+// manager hands the keyboard over in its own time).
+bool ficaativa(const QWidget* w) {
+    for (QDeadlineTimer t(2000); !t.hasExpired();
+         QCoreApplication::processEvents(QEventLoop::AllEvents, 10))
+        if (QApplication::activeWindow() == w) return true;
+    return false;
+}
 }  // namespace
 
 using FormTest = PlatformTest;
@@ -222,19 +231,13 @@ TEST_F(FormTest, ADialogIsTransientForItsOwnerWhichTakesTheKeysBack) {
     testkit::expectModal([&](Form& f) {
         transiente = f.windowHandle() && f.windowHandle()->transientParent() == dono.windowHandle();
         EXPECT_EQ(f.windowType(), Qt::Dialog);
-        for (QDeadlineTimer t(2000); !ativo && !t.hasExpired();
-             ativo = QApplication::activeWindow() == &f)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ativo = ficaativa(&f);
         f.setModalResult(mrOk);
     });
     EXPECT_EQ(d->showModal(), mrOk);
     EXPECT_TRUE(transiente);
     EXPECT_TRUE(ativo);
-    bool devolvido = false;
-    for (QDeadlineTimer t(2000); !devolvido && !t.hasExpired();
-         devolvido = QApplication::activeWindow() == &dono)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(devolvido);
+    EXPECT_TRUE(ficaativa(&dono));
 }
 
 // A message box gives the keyboard back to the window that raised it as it
@@ -250,20 +253,14 @@ TEST_F(FormTest, AMessageBoxGivesTheKeysBackToTheWindowThatRaisedIt) {
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
-        for (QDeadlineTimer t(2000); !ativa && !t.hasExpired();
-             ativa = QApplication::activeWindow() == box)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        ativa = ficaativa(box);
         QCoreApplication::postEvent(
             box, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
     });
     EXPECT_EQ(messageBox("Deseja salvar?", "", MB_YESNO), mrYes);
     testkit::showRealMessageBoxes(false);
     EXPECT_TRUE(ativa);
-    bool devolvido = false;
-    for (QDeadlineTimer t(2000); !devolvido && !t.hasExpired();
-         devolvido = QApplication::activeWindow() == &dono)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(devolvido);
+    EXPECT_TRUE(ficaativa(&dono));
 }
 
 namespace {
