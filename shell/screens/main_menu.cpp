@@ -45,21 +45,24 @@ public:
     BotaoMenuTeclado(TForm1* menu, int tag) : Image(menu), menu_(menu), tag_(tag) {
         setFocusPolicy(Qt::TabFocus);
     }
+    // The menu is going: its own part is gone before its widgets, and the
+    // focus leaving a button as the window closes must not call into it.
+    void solta() { menu_ = nullptr; }
 
 protected:
     void focusInEvent(QFocusEvent* e) override {
         Image::focusInEvent(e);
         // The window's activation leaves a button under the mouse lit.
-        if (e->reason() != Qt::ActiveWindowFocusReason || !menu_->hoverGlobal())
+        if (menu_ && (e->reason() != Qt::ActiveWindowFocusReason || !menu_->hoverGlobal()))
             menu_->realca(tag_);
     }
     void focusOutEvent(QFocusEvent* e) override {
         Image::focusOutEvent(e);
-        menu_->realca(0);
+        if (menu_) menu_->realca(0);
     }
     void keyPressEvent(QKeyEvent* e) override {
         const int k = e->key();
-        if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) &&
+        if (menu_ && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) &&
             (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             e->accept();
             if (!e->isAutoRepeat()) guardHandler([&] { menu_->botaoclick(tag_); });
@@ -75,6 +78,11 @@ private:
 }  // namespace
 
 void abresite() { openUrl(TForm1::enderecoSite); }
+
+TForm1::~TForm1() {
+    for (Image* b : botoes_)
+        if (b) static_cast<BotaoMenuTeclado*>(b)->solta();
+}
 
 TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
     setObjectName("Form1");

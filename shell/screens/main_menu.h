@@ -13,6 +13,7 @@ class TForm1 : public Form {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
+    ~TForm1() override;
 
     // The screens the buttons open; each is set by the screen's own code once
     // it exists (until then its button does nothing). The new-game screen is
