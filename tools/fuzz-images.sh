@@ -35,6 +35,6 @@ for t in png gif; do
     status=1
     echo "fuzz_$t found a problem: see $build/fuzz_$t.log and $findings/"
   fi
-  grep -E '^stat::number_of_executed_runs|^stat::peak_rss_mb|#[0-9]+.*DONE' "$build/fuzz_$t.log" || true
+  grep -E '^stat::number_of_executed_units|^stat::peak_rss_mb|#[0-9]+.*DONE' "$build/fuzz_$t.log" || true
 done
 exit $status
