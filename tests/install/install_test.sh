@@ -80,6 +80,12 @@ if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwini
   trap 'kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
   for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
   export DISPLAY=:$(head -n 1 "$tmp/display")
+  # Under the sanitizers: the X keyboard library duplicates names of a known
+  # length that carry no terminating zero (strndup), which strict string
+  # checks take for an overflow; that check stays on for our own code.
+  if [ -n "${ASAN_OPTIONS:-}" ]; then
+    export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
+  fi
   (cd / && QT_QPA_PLATFORM=xcb exec timeout 20 "$p/games/varzelan") >"$tmp/game-x.txt" 2>&1 &
   game=$!
   class=""
