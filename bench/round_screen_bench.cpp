@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "bench/league_day.h"
 #include "loop/career_driver.h"
 #include "loop/main_screen_rules.h"
 #include "matchday/matchday.h"
@@ -56,33 +57,9 @@ Ambiente& ambiente() {
     definearquivoini(a.pasta.filePath("varzelan.ini").toStdString());
     definepastasav(a.pasta.filePath("sav").toStdString());
 
-    NovoJogoPtr n = novojogopadrao(2);
-    n->w->rng.randseed = 1;
-    iniciaescolha(*n->w, n->e);
-    // The first club of a country with four divisions of 20.
-    int clube = -1;
-    for (int32_t t : n->e.listas[1]) {
-        const time_& c = n->w->times[static_cast<size_t>(t)];
-        for (const pais_& p : n->w->paises)
-            if (p.pais == c.pais && p.numdivisoes == 4 && clube < 0) clube = t;
-    }
-    if (clube < 0) clube = n->e.listas[1].at(0);
-    if (escolhetime(*n->w, n->e, clube, "Técnico 1") != ResultadoEscolha::construir ||
-        !criamundo(*n->w, n->c, n->e, vz::arquivoini()).ok) {
-        std::fprintf(stderr, "round_screen_bench: no career\n");
-        std::exit(1);
-    }
-    World& w = *n->w;
-    instalaservicos(w);
-    // Day after day, headless, to a league day of the human's club.
     DecisoesCarreira decisoes;
-    ProximaTela proxima = telainicialcarga(w);
-    OpcoesCarreira um;
-    um.dias = 1;
-    for (int d = 0; d < 200; ++d) {
-        if (proxima.tela == Tela::principal && w.geral.tipo == 1) break;
-        jogacarreira(w, decisoes, proxima, um);
-    }
+    NovoJogoPtr n = carreiradiadeliga("round_screen_bench", decisoes);
+    World& w = *n->w;
     VezPrincipal v = criatelaprincipal(w);
     while (!v.rodada) {
         eventosrodada(w);
