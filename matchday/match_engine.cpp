@@ -658,22 +658,6 @@ int lancepartida(World& w, int jogo) { return lancepartidai(w, jogo); }
 
 namespace {
 
-// The zone's chances of the open play, side by side (the engine's tables).
-struct ChancesZona {
-    int32_t falta, desarme, faltadesarme, chute, erropasse;
-};
-struct TabelaZonas {
-    ChancesZona z[13];
-};
-TabelaZonas montazonas() {
-    TabelaZonas t{};
-    for (int z = 0; z <= 12; ++z)
-        t.z[z] = {chancefalta[z], chancedesarme[z], chancefaltadesarme[z], chancechute[z],
-                  chanceerropasse[z]};
-    return t;
-}
-const TabelaZonas kZonas = montazonas();
-
 // The World's generator with its seed in a register for a stretch of draws
 // that nothing else makes (the same draws, in the same order); the seed goes
 // back before anything else draws.
@@ -683,6 +667,11 @@ struct SementeLocal {
     [[gnu::always_inline]] int32_t operator()(uint32_t n) {
         s = s * 134775813u + 1u;
         return static_cast<int32_t>((static_cast<uint64_t>(s) * n) >> 32);
+    }
+    // The seed of the next draw (the draw made from it, whatever its range).
+    [[gnu::always_inline]] uint32_t proxima() {
+        s = s * 134775813u + 1u;
+        return s;
     }
 };
 
@@ -738,6 +727,87 @@ bool superaajuste(int base, int b, int c, int decimos, int sorteio) {
 
 namespace {
 
+// The seed below which a draw of Random(n) made from it falls below a: the
+// draw (s x n) >> 32 is below the whole number a exactly when s x n is below
+// a x 2^32, i.e. when s is below a x 2^32 / n rounded up.
+constexpr uint64_t limitesemente(int64_t a, uint32_t n) {
+    if (a <= 0) return 0;
+    if (a >= n) return uint64_t{1} << 32;
+    return ((static_cast<uint64_t>(a) << 32) + n - 1) / n;
+}
+
+// The zone's chances of the open play that a draw of Random(100) is only
+// compared with, as limits of the draw's seed (see limitesemente), side by
+// side (the engine's tables).
+struct ChancesZona {
+    uint64_t falta, faltadesarme, chute;
+};
+struct TabelaZonas {
+    ChancesZona z[13];
+};
+TabelaZonas montazonas() {
+    TabelaZonas t{};
+    for (int z = 0; z <= 12; ++z)
+        t.z[z] = {limitesemente(chancefalta[z], 100), limitesemente(chancefaltadesarme[z], 100),
+                  limitesemente(chancechute[z], 100)};
+    return t;
+}
+const TabelaZonas kZonas = montazonas();
+
+// An open-play duel against a draw of Random(n), as limits of the draw's
+// seed: superaajuste (base, b, c, draw) holds exactly when the seed is below
+// the limit of the difference c - b. The adjusted chance depends on the
+// difference alone, and the common differences are in the table; the others
+// take superaajuste itself. A row per zone (the tackle and the pass: the
+// zone's base, draws of a hundred), or per range of the goalkeeping value
+// (the shot saved: base 92, the draw's range by the goalkeeper).
+template <int kDecimos, int kLinhas>
+struct LimitesDuelo {
+    static constexpr int kJanela = 256;     // differences -kJanela .. kJanela - 1
+    uint64_t limite[kLinhas][2 * kJanela];  // [row][c - b + kJanela]
+    int32_t base[kLinhas];
+    uint32_t n[kLinhas];
+
+    LimitesDuelo(const int (&bases)[kLinhas], const int (&sorteios)[kLinhas]) {
+        for (int k = 0; k < kLinhas; ++k) {
+            base[k] = bases[k];
+            n[k] = static_cast<uint32_t>(sorteios[k]);
+            for (int d = -kJanela; d < kJanela; ++d)
+                limite[k][d + kJanela] =
+                    limitesemente(ajustadecimos<kDecimos>(base[k], 0, d), n[k]);
+        }
+    }
+    // Whether the duel of row k beats the draw made from seed s.
+    [[gnu::always_inline]] bool vence(int k, int b, int c, uint32_t s) const {
+        const uint64_t i = static_cast<uint64_t>(static_cast<int64_t>(c) - b + kJanela);
+        if (i < 2 * kJanela) [[likely]]
+            return s < limite[k][i];
+        return superaajuste<kDecimos>(base[k], b, c, sorteiode(s, n[k]));
+    }
+};
+
+constexpr int kCem[13] = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
+const LimitesDuelo<3, 13> kDuelosDesarme(chancedesarme, kCem);
+const LimitesDuelo<5, 13> kDuelosPasse(chanceerropasse, kCem);
+constexpr int kBaseDefesa[3] = {92, 92, 92};
+constexpr int kSorteiosDefesa[3] = {108, 105, 98};
+const LimitesDuelo<2, 3> kDuelosDefesa(kBaseDefesa, kSorteiosDefesa);
+
+// The row of kDuelosDefesa by the goalkeeping value.
+[[gnu::always_inline]] inline int faixadefesa(int g) { return g <= 5 ? 0 : g <= 9 ? 1 : 2; }
+
+}  // namespace
+
+bool duelonasemente(int zona, int b, int c, int decimos, uint32_t semente) {
+    if (decimos == 2) return kDuelosDefesa.vence(faixadefesa(c), b, c, semente);
+    if (zona < 0 || zona > 12) return false;
+    if (decimos == 3) return kDuelosDesarme.vence(zona, b, c, semente);
+    if (decimos == 5) return kDuelosPasse.vence(zona, b, c, semente);
+    return false;
+}
+
+namespace {
+
 // The open play of resolveacao for a step whose two lineups are rows of the
 // table and whose side in possession is 1 or 2, its draws taken from `r`.
 [[gnu::always_inline]] inline acao_ jogadaaberta(SementeLocal& r, int zona, int lado, int estado,
@@ -759,14 +829,13 @@ namespace {
         }
         return {zona, outro, 10};
     }
-    if (r(100) < c.falta && f > 0) return {zona, lado, 5};
-    if (estado != 8 && !(e > 0 && f == 0) && superaajuste<3>(c.desarme, e, f, r(100))) {
-        if (r(100) < c.faltadesarme) return {zona, lado, 5};
+    if (r.proxima() < c.falta && f > 0) return {zona, lado, 5};
+    if (estado != 8 && !(e > 0 && f == 0) && kDuelosDesarme.vence(z, e, f, r.proxima())) {
+        if (r.proxima() < c.faltadesarme) return {zona, lado, 5};
         return {zona, outro, 1};
     }
-    if (r(100) < c.chute) {
-        const uint32_t n = g <= 5 ? 108 : g <= 9 ? 105 : 98;
-        if (superaajuste<2>(92, e, g, r(n))) {
+    if (r.proxima() < c.chute) {
+        if (kDuelosDefesa.vence(faixadefesa(g), e, g, r.proxima())) {
             if (r(100) > 50) return {zonatirometa(outro), outro, 3};
             if (r(100) <= 50) return {lado == 1 ? 12 : 3, lado, 7};
             return {lado == 1 ? 10 : 1, lado, 7};
@@ -776,7 +845,7 @@ namespace {
     // A pass, lost or made: its duel's draw and the target's are taken
     // together and the outcome picked by the duel.
     const uint32_t s1 = adiante(r.s);
-    const bool errou = superaajuste<5>(c.erropasse, e, f, sorteiode(s1, 100));
+    const bool errou = kDuelosPasse.vence(z, e, f, s1);
     r.s = s1;
     const int destino = destinopasse(r, z, lado, dele.zonasdefesa);
     r.s = escolhe(errou, s1, r.s);

@@ -151,6 +151,13 @@ int ajustadiferencaestendida(int base, int b, int c, int decimos);
 // Whether a duel's chance beats a draw: ajustadiferenca (base, b, c, decimos)
 // >= sorteio + 1, as the engine's steps test it.
 bool superaajuste(int base, int b, int c, int decimos, int sorteio);
+// The same test of an open-play duel of the engine's tables against the
+// draw made from the generator's seed `semente`, as the engine's batch steps
+// make it (one comparison of the seed): in zone `zona` (1 .. 12) a tackle
+// (decimos 3) or a pass (5) against Random(100); a shot saved (decimos 2:
+// base 92, c the goalkeeping value) against the draw of its range (108, 105
+// or 98 by the goalkeeper).
+bool duelonasemente(int zona, int b, int c, int decimos, uint32_t semente);
 
 struct cartao_ {
     int jogador, tipo;

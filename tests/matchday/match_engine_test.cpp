@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "matchday/test_world.h"
 #include "shell/decisions.h"
@@ -345,6 +346,41 @@ TEST(Duelos, TheDuelsTestIsTheAdjustedChanceAgainstTheDraw) {
                                      {50, 0, 20000, 3, 6050, false}})
         EXPECT_EQ(superaajuste(k.base, k.b, k.c, k.decimos, k.sorteio), k.supera)
             << k.base << " " << k.b << " " << k.c << " " << k.decimos << " " << k.sorteio;
+}
+
+// The batch steps test a duel by one comparison of the draw's seed: the
+// same answer as the adjusted chance against the draw made from that seed,
+// for the seeds at each edge between two draws, in every zone, over the
+// differences the tables hold, past them and far past them.
+TEST(Duelos, TheSeedTestIsTheDuelAgainstItsDraw) {
+    long diferentes = 0, casos = 0;
+    auto confere = [&](int zona, int b, int c, int decimos, int base, uint32_t n) {
+        for (uint32_t x = 0; x <= n; ++x) {
+            const int64_t borda = static_cast<int64_t>((uint64_t{x} << 32) / n);
+            for (int64_t k = -1; k <= 1; ++k) {
+                if (borda + k < 0 || borda + k > 0xFFFFFFFF) continue;
+                const uint32_t s = static_cast<uint32_t>(borda + k);
+                const int sorteio = static_cast<int>((uint64_t{s} * n) >> 32);
+                ++casos;
+                if (duelonasemente(zona, b, c, decimos, s) !=
+                    superaajuste(base, b, c, decimos, sorteio))
+                    ++diferentes;
+            }
+        }
+    };
+    std::vector<int> diferencas;
+    for (int d = -300; d <= 300; ++d) diferencas.push_back(d);
+    for (const int d : {-8300, -8195, -1005, -995, 995, 1005, 8185, 8300}) diferencas.push_back(d);
+    for (int zona = 1; zona <= 12; ++zona)
+        for (const int d : diferencas) {
+            const int b = d < 0 ? 300 - d : 300, c = d < 0 ? 300 : 300 + d;
+            confere(zona, b, c, 3, chancedesarme[zona], 100);
+            confere(zona, b, c, 5, chanceerropasse[zona], 100);
+        }
+    for (const int g : {0, 1, 5, 6, 9, 10, 60, 400})
+        for (const int d : diferencas)
+            confere(0, g - d, g, 2, 92, g <= 5 ? 108 : g <= 9 ? 105 : 98);
+    EXPECT_EQ(diferentes, 0) << "of " << casos;
 }
 
 TEST(Posse, NeverDividesByZero) {
