@@ -3,6 +3,7 @@
 // the clock. Also the choice of the player of an event by pitch zone and the
 // registration of an event.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "matchday/batch_marks.h"
@@ -125,13 +126,15 @@ void predefineplacar(World& w, int jogo) {
     const bool matamata = k == 2 || k == 4 || k == 6 || k == 10;
     const resultado_rapido_ r = resultadorapido(w, a, neutro, matamata);
 
-    // Distinct ticks, the home side's goals first.
-    std::vector<int> ticks;
-    const int total = r.gols1 + r.gols2;
-    while (static_cast<int>(ticks.size()) < total) {
+    // Distinct ticks, the home side's goals first (a result has a few goals,
+    // far fewer than the 190 ticks).
+    std::array<int, 190> ticks;
+    const int total = std::clamp(r.gols1 + r.gols2, 0, static_cast<int>(ticks.size()));
+    for (int n = 0; n < total; ++n) {
         int t = w.rng.Random(190) + 1;
-        while (std::find(ticks.begin(), ticks.end(), t) != ticks.end()) t = w.rng.Random(190) + 1;
-        ticks.push_back(t);
+        while (std::find(ticks.begin(), ticks.begin() + n, t) != ticks.begin() + n)
+            t = w.rng.Random(190) + 1;
+        ticks[static_cast<size_t>(n)] = t;
     }
     for (int i = 0; i < total; ++i)
         w.rodadaatual.golsagendados.push_back({jogo, i < r.gols1 ? 1 : 2, ticks[i]});

@@ -11,6 +11,7 @@
 #include "round/round_driver.h"
 #include "season/fixtures.h"
 #include "season/queries.h"
+#include "shell/cp1252_into.h"
 #include "shell/lookups.h"
 #include "shell/name_tables.h"
 #include "shell/start_tables.h"
@@ -119,11 +120,13 @@ void marcajogohumano(World& w, int jogo) {
 
 void completajogos(World& w, int tipo) {
     auto& r = w.rodadaatual;
+    std::string estadio;  // one text's room for every slot's venue
     for (int j = 1; j <= r.numjogos; ++j) {
         jogos& s = w.jogosrodada[j];
         if (!w.timeValido(s.time1) || !w.timeValido(s.time2)) continue;
         const time_& casa = w.times[s.time1];
-        defineestadio(w, j, casa.estadio.utf8());
+        cp1252ToUtf8(casa.estadio.bytes(), estadio);
+        defineestadio(w, j, estadio);
         s.flags[0] = s.flags[1] = 0;
         publico_ p{};
         switch (tipo) {

@@ -1,6 +1,9 @@
 #include "shell/cp1252.h"
+#include "shell/cp1252_into.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace vz {
 
@@ -13,24 +16,6 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
 };
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
 
 int byteForCodePoint(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
@@ -46,10 +31,47 @@ char32_t cp1252CodePoint(unsigned char byte) {
     return byte;
 }
 
+namespace {
+
+// The UTF-8 form of each byte: its one to three bytes, lowest first, and
+// their count in the top byte.
+constexpr std::array<uint32_t, 256> kUtf8 = [] {
+    std::array<uint32_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const char32_t cp = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : static_cast<char32_t>(b);
+        if (cp < 0x80)
+            t[b] = 1u << 24 | cp;
+        else if (cp < 0x800)
+            t[b] = 2u << 24 | (0x80 | (cp & 0x3F)) << 8 | (0xC0 | (cp >> 6));
+        else
+            t[b] = 3u << 24 | (0x80 | (cp & 0x3F)) << 16 | (0x80 | ((cp >> 6) & 0x3F)) << 8 |
+                   (0xE0 | (cp >> 12));
+    }
+    return t;
+}();
+
+}  // namespace
+
+void cp1252ToUtf8(std::string_view cp1252, std::string& utf8) {
+    size_t tamanho = 0;
+    for (const char c : cp1252) tamanho += kUtf8[static_cast<unsigned char>(c)] >> 24;
+    // Room for three more bytes: each character is written as three, and
+    // the next one starts where its own bytes end.
+    utf8.resize(tamanho + 3);
+    char* d = utf8.data();
+    for (const char c : cp1252) {
+        const uint32_t u = kUtf8[static_cast<unsigned char>(c)];
+        const char bytes[3] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+                               static_cast<char>((u >> 16) & 0xFF)};
+        std::memcpy(d, bytes, 3);
+        d += u >> 24;
+    }
+    utf8.resize(tamanho);
+}
+
 std::string cp1252ToUtf8(std::string_view cp1252) {
     std::string out;
-    out.reserve(cp1252.size() * 2);
-    for (char c : cp1252) appendUtf8(out, cp1252CodePoint(static_cast<unsigned char>(c)));
+    cp1252ToUtf8(cp1252, out);
     return out;
 }
 

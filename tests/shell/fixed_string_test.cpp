@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/cp1252.h"
+#include "shell/cp1252_into.h"
 #include "shell/fixed_string.h"
 
 using namespace vz;
@@ -50,9 +51,13 @@ TEST(Cp1252, KnownCharacters) {
         {"\xE7\xE3o", "ção"}, {"\xC9", "É"},  {"\xAA", "ª"},        {"\xFF", "ÿ"},
         {"\x81", "\xC2\x81"}, {"abc", "abc"},
     };
+    // One string written again and again, as a loop over many texts does.
+    std::string reusada = "a longer text left from the one before";
     for (const auto& c : cases) {
         EXPECT_EQ(cp1252ToUtf8(c.cp1252), c.utf8) << c.utf8;
         EXPECT_EQ(utf8ToCp1252(c.utf8), c.cp1252) << c.utf8;
+        cp1252ToUtf8(c.cp1252, reusada);
+        EXPECT_EQ(reusada, c.utf8) << c.utf8;
     }
 }
 
