@@ -238,7 +238,7 @@ constexpr auto kGanhoEnergia = [] {
 // drawn instead. `jogou` stays set until the day closes (fecharodada): the
 // players' growth after the day's last batch gives a bonus to those who
 // played.
-int energiarecuperada(const jogador_& j, bool computador) {
+[[gnu::always_inline]] inline int energiarecuperada(const jogador_& j, bool computador) {
     const auto idade = static_cast<size_t>(std::clamp(j.idade, 0, kIdadesGanho - 1));
     const size_t linha = j.jogou ? (j.posicao == 0 ? 1 : 2) : 0;
     int energia = j.energia + kGanhoEnergia[linha][idade];

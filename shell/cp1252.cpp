@@ -1,6 +1,7 @@
 #include "shell/cp1252.h"
 #include "shell/cp1252_into.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -33,19 +34,26 @@ char32_t cp1252CodePoint(unsigned char byte) {
 
 namespace {
 
-// The UTF-8 form of each byte: its one to three bytes, lowest first, and
-// their count in the top byte.
-constexpr std::array<uint32_t, 256> kUtf8 = [] {
-    std::array<uint32_t, 256> t{};
+// The UTF-8 form of each byte: its one to three bytes, and their count in
+// the fourth.
+struct Utf8 {
+    char bytes[4];
+};
+constexpr std::array<Utf8, 256> kUtf8 = [] {
+    std::array<Utf8, 256> t{};
     for (int b = 0; b < 256; ++b) {
         const char32_t cp = b >= 0x80 && b <= 0x9F ? kHigh[b - 0x80] : static_cast<char32_t>(b);
-        if (cp < 0x80)
-            t[b] = 1u << 24 | cp;
-        else if (cp < 0x800)
-            t[b] = 2u << 24 | (0x80 | (cp & 0x3F)) << 8 | (0xC0 | (cp >> 6));
-        else
-            t[b] = 3u << 24 | (0x80 | (cp & 0x3F)) << 16 | (0x80 | ((cp >> 6) & 0x3F)) << 8 |
-                   (0xE0 | (cp >> 12));
+        Utf8& u = t[static_cast<size_t>(b)];
+        if (cp < 0x80) {
+            u = {{static_cast<char>(cp), 0, 0, 1}};
+        } else if (cp < 0x800) {
+            u = {
+                {static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0, 2}};
+        } else {
+            u = {{static_cast<char>(0xE0 | (cp >> 12)),
+                  static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                  static_cast<char>(0x80 | (cp & 0x3F)), 3}};
+        }
     }
     return t;
 }();
@@ -53,20 +61,21 @@ constexpr std::array<uint32_t, 256> kUtf8 = [] {
 }  // namespace
 
 void cp1252ToUtf8(std::string_view cp1252, std::string& utf8) {
-    size_t tamanho = 0;
-    for (const char c : cp1252) tamanho += kUtf8[static_cast<unsigned char>(c)] >> 24;
-    // Room for three more bytes: each character is written as three, and
-    // the next one starts where its own bytes end.
-    utf8.resize(tamanho + 3);
-    char* d = utf8.data();
-    for (const char c : cp1252) {
-        const uint32_t u = kUtf8[static_cast<unsigned char>(c)];
-        const char bytes[3] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-                               static_cast<char>((u >> 16) & 0xFF)};
-        std::memcpy(d, bytes, 3);
-        d += u >> 24;
+    utf8.clear();
+    // A stretch of the text at a time through a buffer: each character is
+    // written as four bytes, and the next one starts where its own end.
+    constexpr size_t kTrecho = 256;
+    char buffer[3 * kTrecho + 1];
+    for (size_t de = 0; de < cp1252.size(); de += kTrecho) {
+        const size_t ate = std::min(cp1252.size(), de + kTrecho);
+        char* d = buffer;
+        for (size_t i = de; i < ate; ++i) {
+            const Utf8& u = kUtf8[static_cast<unsigned char>(cp1252[i])];
+            std::memcpy(d, u.bytes, 4);
+            d += u.bytes[3];
+        }
+        utf8.append(buffer, d);
     }
-    utf8.resize(tamanho);
 }
 
 std::string cp1252ToUtf8(std::string_view cp1252) {
