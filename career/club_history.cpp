@@ -39,7 +39,7 @@ bool sulamericano(const World& w, int t) {
 }
 
 std::string adjetivoestado(int estado) {
-    return estado >= 0 && estado <= 26 ? std::string(adjetivosestados[static_cast<size_t>(estado)])
+    return estado >= 0 && estado <= kUltimoEstado ? std::string(adjetivosestados[static_cast<size_t>(estado)])
                                        : std::string();
 }
 
@@ -421,7 +421,7 @@ std::vector<Trofeu> trofeus(const World& w, int time) {
     const char* copa = "tr_copagen";
     int deslocacopa = 0;
     switch (c->pais) {
-    case 29:
+    case kPaisBrasil:
         nacional = "tr_nacbra";
         copa = "tr_copabra";
         deslocacopa = -5;

@@ -15,7 +15,6 @@ namespace vz {
 
 namespace {
 
-constexpr int kBrasil = 29;
 constexpr int kSemHumano = 5000;  // an empty human slot while the slots are sorted
 
 // Names of new managers (common names, no real person meant).
@@ -93,7 +92,7 @@ void assumetime(World& w, int time, int tec) {
         atualizahumanos(w);
         const int linha = indicepais(w, c.pais);
         if (linha >= 0) w.paises[static_cast<size_t>(linha)].comhumano = 1;
-        if (w.geral.estaduaison && c.pais == kBrasil && c.estado >= 0 && c.estado <= 26 &&
+        if (w.geral.estaduaison && c.pais == kPaisBrasil && c.estado >= 0 && c.estado <= kUltimoEstado &&
             w.estaduais[c.estado].ativo)
             w.estaduais[c.estado].comhumano = 1;
         renovaelenco(w, time);
@@ -143,7 +142,7 @@ void deixatime(World& w, int time, int tec) {
     const int linha = indicepais(w, c.pais);
     if (linha >= 0 && humanosnopais(w, c.pais) == 0)
         w.paises[static_cast<size_t>(linha)].comhumano = 0;
-    if (w.geral.estaduaison && c.pais == kBrasil && c.estado >= 0 && c.estado <= 26 &&
+    if (w.geral.estaduaison && c.pais == kPaisBrasil && c.estado >= 0 && c.estado <= kUltimoEstado &&
         humanosnoestado(w, c.estado) == 0)
         w.estaduais[c.estado].comhumano = 0;
 }

@@ -78,7 +78,7 @@ int timejoga(const World& w, int tipo, int time) {
     case 3:
         // The waiting row and the states whose championship is not played
         // this season also carry `noestadual`: only a played championship counts.
-        return c->noestadual && c->estado >= 0 && c->estado <= 26 && w.estaduais[c->estado].ativo
+        return c->noestadual && c->estado >= 0 && c->estado <= kUltimoEstado && w.estaduais[c->estado].ativo
                    ? 1
                    : 0;
     case 4: return c->nacont1 ? 1 : 0;
@@ -722,7 +722,7 @@ ProximoJogo proximojogo(const World& w, int time) {
         }
     }
 
-    const int slot = w.humanoatual + (c->pais == 29 ? 0 : 6);
+    const int slot = w.humanoatual + (c->pais == kPaisBrasil ? 0 : 6);
     if (slot >= 1 && slot <= 12 && g.arbitrosjogo[slot] > 0 && g.arbitrosjogo[slot] <= 42) {
         r.arbitro = g.arbitrosjogo[slot];
         r.dicaarbitro = "Árbitro: " + w.arbitros[r.arbitro].nome;

@@ -146,7 +146,7 @@ void sobedesce(World& w, int linhapais) {
             for (int s = 1; s <= 4; ++s) c->ingresso[s] = w.precoingresso[classe][s];
         }
 
-    if (pais == 29 && g.regional) {
+    if (pais == kPaisBrasil && g.regional) {
         for (int s = 0; s < 20; ++s) {
             if (time_* c = clube(w, p.divisoes[3][s])) c->divisao = 0;
             p.divisoes[3][s] = -1;

@@ -121,7 +121,7 @@ ResumoTemporada criaresumotemporada(World& w) {
     r.temporadaencerrada = g.temporada;
     r.mostrapaises = w.paises.size() > 1;
     const time_* c = clube(w, g.timeatual);
-    const int linha = indicepais(w, c ? c->pais : 29);
+    const int linha = indicepais(w, c ? c->pais : kPaisBrasil);
     r.linhapais = linha >= 0 ? linha : 0;
     g.selatual = 0;
     g.torneioencerrado = 0;
@@ -137,7 +137,7 @@ std::vector<LinhaResumo> campeoesnacionais(const World& w, int linhapais, int te
     // The regional division has just been dissolved by the rollover; its
     // results are still shown.
     const int divisoes =
-        (p.pais == 29 && w.geral.regional) ? 4 : std::clamp<int>(p.numdivisoes, 0, 4);
+        (p.pais == kPaisBrasil && w.geral.regional) ? 4 : std::clamp<int>(p.numdivisoes, 0, 4);
     for (int d = 1; d <= divisoes; ++d) {
         v.push_back({0, -1, std::to_string(d) + "ª Divisão"});
         for (int lugar = 1; lugar <= 2; ++lugar) {
@@ -209,8 +209,8 @@ ProximaTela iniciatemporada(World& w) {
         if (c.divisao != 0 || !c.humano) continue;
         // A Brazilian club in a played state championship may still reach
         // the regional division through it.
-        const bool estadual = c.pais == 29 && g.regional && g.estaduaison && c.divestadual != 0 &&
-                              c.estado >= 0 && c.estado <= 26 && w.estaduais[c.estado].ativo;
+        const bool estadual = c.pais == kPaisBrasil && g.regional && g.estaduaison && c.divestadual != 0 &&
+                              c.estado >= 0 && c.estado <= kUltimoEstado && w.estaduais[c.estado].ativo;
         if (!estadual) demitehumano(w, t, false);
     }
 

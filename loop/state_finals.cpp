@@ -56,7 +56,7 @@ RelatorioEstaduais campeoesestaduais(World& w) {
 
         addtitulo(w, 3, campeao, -1, -1, s, 1, 1);
         addtitulo(w, 3, vice, -1, -1, s, 1, 2);
-        addcampeao(w, 3, campeao, tec, s, 1, 29);
+        addcampeao(w, 3, campeao, tec, s, 1, kPaisBrasil);
         if (g.regional)
             for (colocacaoestadual_& c : w.colocacoesestaduais) {
                 if (c.time == campeao) c.posicao = 1;
@@ -102,7 +102,7 @@ RelatorioEstaduais campeoesestaduais(World& w) {
 }
 
 void divisaoregional(World& w) {
-    const int linha = indicepais(w, 29);
+    const int linha = indicepais(w, kPaisBrasil);
     if (linha < 0) return;
     std::vector<colocacaoestadual_> v = w.colocacoesestaduais;
     auto ordem = [](const colocacaoestadual_& a, const colocacaoestadual_& b) {

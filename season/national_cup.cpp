@@ -64,7 +64,7 @@ void sorteiacopanacional(World& w, int linhapais) {
             for (int k = 1; k <= tamanho; ++k)
                 if (lugar(d, k) >= 0 && !humano(w, lugar(d, k))) potes.poe(lugar(d, k));
     } else if (vinte) {
-        if (p.pais == 29 && w.geral.temporada >= 2) {
+        if (p.pais == kPaisBrasil && w.geral.temporada >= 2) {
             for (int d = 1; d <= 2; ++d)
                 for (int k = 1; k <= 20; ++k) {
                     const int32_t t = lugar(d, k);

@@ -45,7 +45,7 @@ bool humanonacopa(const World& w) {
 
 bool humanoestadual(const World& w) {
     return algumhumano(w, [&](const time_& c, int32_t) {
-        return c.noestadual && c.estado >= 0 && c.estado <= 26 && w.estaduais[c.estado].ativo;
+        return c.noestadual && c.estado >= 0 && c.estado <= kUltimoEstado && w.estaduais[c.estado].ativo;
     });
 }
 
@@ -173,7 +173,7 @@ void sorteiaarbitros(World& w) {
     });
     int slot = 1;
     for (const Linha& l : linhas)
-        if (slot <= 6 && w.arbitros[l.arbitro].origem == 29)
+        if (slot <= 6 && w.arbitros[l.arbitro].origem == kPaisBrasil)
             w.geral.arbitrosjogo[slot++] = l.arbitro;
     slot = 7;
     for (const Linha& l : linhas)

@@ -18,7 +18,7 @@ void sorteiaestaduais(World& w) {
             for (auto& slot : linha) slot = -1;
     }
     for (const time_& t : w.times)
-        if (t.pais == 29 && t.estado >= 0 && t.estado <= 26) ++contagem[t.estado];
+        if (t.pais == kPaisBrasil && t.estado >= 0 && t.estado <= kUltimoEstado) ++contagem[t.estado];
 
     struct Linha {
         int32_t time;
@@ -35,7 +35,7 @@ void sorteiaestaduais(World& w) {
         std::vector<Linha> lista;
         for (size_t t = 0; t < w.times.size(); ++t) {
             const time_& c = w.times[t];
-            if (c.pais == 29 && c.estado == s)
+            if (c.pais == kPaisBrasil && c.estado == s)
                 lista.push_back({static_cast<int32_t>(t), c.nivel, sorteio(w, 100)});
         }
         ordenalinhas(lista, [](const Linha& a, const Linha& b) {

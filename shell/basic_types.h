@@ -29,4 +29,11 @@ inline constexpr int kNumTiposCampeonato = 11;
 // "None" in every row-index field.
 inline constexpr int kNenhum = -1;
 
+// Brazil's country id (`pais`): its clubs play the state championships and
+// the regional fourth division, its referees are the domestic ones.
+inline constexpr int kPaisBrasil = 29;
+
+// The Brazilian states (`estado`), 0..26.
+inline constexpr int kUltimoEstado = 26;
+
 }  // namespace vz

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "shell/basic_types.h"
 #include "shell/indexed_array.h"
 
 namespace vz {
@@ -44,7 +45,6 @@ extern const std::array<Nome, 88> estadiosmundial;
 // ids never change (the order is not fully alphabetical).
 inline constexpr int kNumPaises = 203;
 inline constexpr int kPaisPersonalizado = 202;
-inline constexpr int kPaisBrasil = 29;
 extern const std::array<Nome, kNumPaises> nomespaises;
 
 // Labels filled at start-up: player types [posicao][0..5] (slot 5 empty),

@@ -30,7 +30,6 @@ namespace {
 // --- the ranges' numbers -------------------------------------------------
 
 constexpr int64_t kUltimoPais = 202;    // country ids 0..202 (202: custom championship)
-constexpr int64_t kUltimoEstado = 26;   // Brazilian states 0..26
 constexpr int64_t kUltimoTipo = 10;     // competition kinds 0..10
 constexpr int64_t kUltimoArbitro = 42;  // referees 1..42 (0: none chosen yet)
 // Goals of one match (or of its shoot-out), and the events of one match:

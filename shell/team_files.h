@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/basic_types.h"
 #include "shell/data_folders.h"
 #include "shell/fixed_string.h"
 
@@ -26,7 +27,6 @@ constexpr size_t kTamanhoArquivoSelecao = 1752;
 constexpr int kSlotsClube = 25;
 constexpr int kSlotsSelecao = 28;
 constexpr int kUltimoPais = 202;     // country ids 0..202 (202: custom championship)
-constexpr int kUltimoEstado = 26;    // Brazilian states 0..26
 constexpr uint8_t kSemEstado = 255;  // club header byte for "no state"
 
 // The name of an empty player slot: "nomeø" in Windows-1252.

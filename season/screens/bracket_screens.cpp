@@ -248,7 +248,7 @@ TForm35::TForm35(QWidget* owner) : TelaChave(owner, "Form35", 5) {
         combopais->hide();
     } else {
         preenchepaises(combopais, w_);
-        linhapais_ = std::max(indicepais(w_, 29), 0);
+        linhapais_ = std::max(indicepais(w_, kPaisBrasil), 0);
         combopais->setItemIndex(linhapais_);
     }
     mostrachave();

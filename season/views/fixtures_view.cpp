@@ -154,7 +154,7 @@ int sumuladalinha(const World& w, const LinhaJogo& l) {
 AberturaJogos aberturajogos(const World& w) {
     const geral_& g = w.geral;
     AberturaJogos a;
-    if (w.paises.size() >= 2) a.linhapais = std::max(indicepais(w, 29), 0);
+    if (w.paises.size() >= 2) a.linhapais = std::max(indicepais(w, kPaisBrasil), 0);
     const bool primeira = g.temporada == 1;
     a.estadual = g.estaduaison != 0;
     a.continental1 = g.continentalon && !primeira;

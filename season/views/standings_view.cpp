@@ -13,7 +13,6 @@ namespace vz {
 
 namespace {
 
-constexpr int kBrasil = 29;
 
 // Two rows share a place when they are level on every key of the order.
 bool empatados(const timesort_& a, const timesort_& b) {
@@ -49,7 +48,7 @@ std::vector<std::pair<int, int>> zonascontinentais(const World& w, int linhapais
     // outside its country's list, whose later places move up.
     bool campeao = false;
     if (sul) {
-        const int t = achacampeao(w, 4, kBrasil, w.geral.temporada);
+        const int t = achacampeao(w, 4, kPaisBrasil, w.geral.temporada);
         if (w.timeValido(t)) {
             campeao = true;
             r.emplace_back(t, kZonaContinental1);
@@ -99,7 +98,7 @@ int timespordivisao(const World& w) { return w.geral.formato == 4 ? 10 : 20; }
 
 int linhapaisinicial(const World& w) {
     const int t = w.geral.timeatual;
-    const int pais = w.timeValido(t) ? w.times[static_cast<size_t>(t)].pais : kBrasil;
+    const int pais = w.timeValido(t) ? w.times[static_cast<size_t>(t)].pais : kPaisBrasil;
     return std::max(indicepais(w, pais), 0);
 }
 
@@ -127,7 +126,7 @@ std::array<std::array<int, 20>, 4> coresnacionais(const World& w, int linhapais)
     const pais_* p = paisdalinha(w, linhapais);
     if (!p) return c;
     const int n = numdivisoes(*p);
-    const bool regionalbrasil = w.geral.regional && p->pais == kBrasil;
+    const bool regionalbrasil = w.geral.regional && p->pais == kPaisBrasil;
     if (!formato4) {
         // The lowest division sends its last two out of the league; Brazil's
         // third sends four to the regional fourth division.
@@ -197,7 +196,7 @@ TabelasNacionais tabelasnacionais(const World& w, int linhapais) {
     if (w.geral.formato != 4) {
         r.ver[0] = r.ver[1] = r.numdivisoes >= 3;
         r.ver[2] = r.numdivisoes >= 4;
-        const bool estadual = p->pais == kBrasil && w.geral.tipo == 3;
+        const bool estadual = p->pais == kPaisBrasil && w.geral.tipo == 3;
         // Brazil's regional fourth division is formed from the state
         // championships: while they are played it has no table yet.
         if (w.geral.regional && estadual && r.numdivisoes == 3) r.ver[2] = true;
@@ -217,7 +216,7 @@ int estadoinicialclassificacao(const World& w) {
     const int t = w.geral.timeatual;
     if (w.timeValido(t)) {
         const time_& c = w.times[static_cast<size_t>(t)];
-        if (c.pais == kBrasil && c.estado >= 0 && c.estado <= 26 && w.estaduais[c.estado].ativo)
+        if (c.pais == kPaisBrasil && c.estado >= 0 && c.estado <= kUltimoEstado && w.estaduais[c.estado].ativo)
             return c.estado;
     }
     const auto ativos = estadosativos(w);
