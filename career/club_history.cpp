@@ -39,8 +39,9 @@ bool sulamericano(const World& w, int t) {
 }
 
 std::string adjetivoestado(int estado) {
-    return estado >= 0 && estado <= kUltimoEstado ? std::string(adjetivosestados[static_cast<size_t>(estado)])
-                                       : std::string();
+    return estado >= 0 && estado <= kUltimoEstado
+               ? std::string(adjetivosestados[static_cast<size_t>(estado)])
+               : std::string();
 }
 
 // The names of the continental cups in the club record: by the club's

@@ -92,8 +92,8 @@ void assumetime(World& w, int time, int tec) {
         atualizahumanos(w);
         const int linha = indicepais(w, c.pais);
         if (linha >= 0) w.paises[static_cast<size_t>(linha)].comhumano = 1;
-        if (w.geral.estaduaison && c.pais == kPaisBrasil && c.estado >= 0 && c.estado <= kUltimoEstado &&
-            w.estaduais[c.estado].ativo)
+        if (w.geral.estaduaison && c.pais == kPaisBrasil && c.estado >= 0 &&
+            c.estado <= kUltimoEstado && w.estaduais[c.estado].ativo)
             w.estaduais[c.estado].comhumano = 1;
         renovaelenco(w, time);
     }
@@ -142,8 +142,8 @@ void deixatime(World& w, int time, int tec) {
     const int linha = indicepais(w, c.pais);
     if (linha >= 0 && humanosnopais(w, c.pais) == 0)
         w.paises[static_cast<size_t>(linha)].comhumano = 0;
-    if (w.geral.estaduaison && c.pais == kPaisBrasil && c.estado >= 0 && c.estado <= kUltimoEstado &&
-        humanosnoestado(w, c.estado) == 0)
+    if (w.geral.estaduaison && c.pais == kPaisBrasil && c.estado >= 0 &&
+        c.estado <= kUltimoEstado && humanosnoestado(w, c.estado) == 0)
         w.estaduais[c.estado].comhumano = 0;
 }
 

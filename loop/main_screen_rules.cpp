@@ -78,7 +78,8 @@ int timejoga(const World& w, int tipo, int time) {
     case 3:
         // The waiting row and the states whose championship is not played
         // this season also carry `noestadual`: only a played championship counts.
-        return c->noestadual && c->estado >= 0 && c->estado <= kUltimoEstado && w.estaduais[c->estado].ativo
+        return c->noestadual && c->estado >= 0 && c->estado <= kUltimoEstado &&
+                       w.estaduais[c->estado].ativo
                    ? 1
                    : 0;
     case 4: return c->nacont1 ? 1 : 0;

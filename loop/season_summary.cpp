@@ -209,8 +209,9 @@ ProximaTela iniciatemporada(World& w) {
         if (c.divisao != 0 || !c.humano) continue;
         // A Brazilian club in a played state championship may still reach
         // the regional division through it.
-        const bool estadual = c.pais == kPaisBrasil && g.regional && g.estaduaison && c.divestadual != 0 &&
-                              c.estado >= 0 && c.estado <= kUltimoEstado && w.estaduais[c.estado].ativo;
+        const bool estadual = c.pais == kPaisBrasil && g.regional && g.estaduaison &&
+                              c.divestadual != 0 && c.estado >= 0 && c.estado <= kUltimoEstado &&
+                              w.estaduais[c.estado].ativo;
         if (!estadual) demitehumano(w, t, false);
     }
 

@@ -45,7 +45,8 @@ bool humanonacopa(const World& w) {
 
 bool humanoestadual(const World& w) {
     return algumhumano(w, [&](const time_& c, int32_t) {
-        return c.noestadual && c.estado >= 0 && c.estado <= kUltimoEstado && w.estaduais[c.estado].ativo;
+        return c.noestadual && c.estado >= 0 && c.estado <= kUltimoEstado &&
+               w.estaduais[c.estado].ativo;
     });
 }
 

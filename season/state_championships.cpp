@@ -18,7 +18,8 @@ void sorteiaestaduais(World& w) {
             for (auto& slot : linha) slot = -1;
     }
     for (const time_& t : w.times)
-        if (t.pais == kPaisBrasil && t.estado >= 0 && t.estado <= kUltimoEstado) ++contagem[t.estado];
+        if (t.pais == kPaisBrasil && t.estado >= 0 && t.estado <= kUltimoEstado)
+            ++contagem[t.estado];
 
     struct Linha {
         int32_t time;

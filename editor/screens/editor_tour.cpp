@@ -35,8 +35,8 @@ int clubemostrado(TForm3& f) {
     const editor::Editor& ed = editoratual();
     for (int r = 0; r < f.gridtimes->GetRowCount(); ++r) {
         int id = f.gridtimes->GetCellTextByVariant("id", r).toInt();
-        if (ed.arqtimes[size_t(id)].pais == kPaisBrasil && editor::contajogadores(ed.arqelencos[id]) >= 20 &&
-            !editor::getcamisa(ed, id).empty())
+        if (ed.arqtimes[size_t(id)].pais == kPaisBrasil &&
+            editor::contajogadores(ed.arqelencos[id]) >= 20 && !editor::getcamisa(ed, id).empty())
             return r;
     }
     return 0;

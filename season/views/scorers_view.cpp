@@ -108,7 +108,8 @@ int estadoinicialartilharia(const World& w) {
     const int t = w.geral.timeatual;
     if (w.timeValido(t)) {
         const time_& c = w.times[static_cast<size_t>(t)];
-        if (c.pais == kPaisBrasil && c.estado >= 0 && c.estado <= kUltimoEstado && w.estaduais[c.estado].ativo)
+        if (c.pais == kPaisBrasil && c.estado >= 0 && c.estado <= kUltimoEstado &&
+            w.estaduais[c.estado].ativo)
             return c.estado;
     }
     for (int s : {25, 18})

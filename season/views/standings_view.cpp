@@ -13,7 +13,6 @@ namespace vz {
 
 namespace {
 
-
 // Two rows share a place when they are level on every key of the order.
 bool empatados(const timesort_& a, const timesort_& b) {
     return a.pontos == b.pontos && a.saldo == b.saldo && a.golspro == b.golspro &&
@@ -216,7 +215,8 @@ int estadoinicialclassificacao(const World& w) {
     const int t = w.geral.timeatual;
     if (w.timeValido(t)) {
         const time_& c = w.times[static_cast<size_t>(t)];
-        if (c.pais == kPaisBrasil && c.estado >= 0 && c.estado <= kUltimoEstado && w.estaduais[c.estado].ativo)
+        if (c.pais == kPaisBrasil && c.estado >= 0 && c.estado <= kUltimoEstado &&
+            w.estaduais[c.estado].ativo)
             return c.estado;
     }
     const auto ativos = estadosativos(w);
