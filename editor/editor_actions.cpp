@@ -1,10 +1,10 @@
 #include "editor/editor_actions.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <tuple>
 
+#include "shell/case_compare.h"
 #include "shell/cp1252.h"
 #include "shell/disk.h"
 #include "shell/name_tables.h"
@@ -34,15 +34,6 @@ constexpr int kCapEstadio = 30;
 constexpr int kCapChave = 25;
 constexpr int kCapTecnicoSelecao = 30;
 constexpr int kCapSimbolo = 30;
-
-bool igualsemcaixa(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 bool slotvalido(Elenco e, int slot) { return slot >= 1 && slot <= slotsde(e); }
 

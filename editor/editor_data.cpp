@@ -1,10 +1,10 @@
 #include "editor/editor_data.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
+#include "shell/case_compare.h"
 #include "shell/cp1252.h"
 #include "shell/disk.h"
 
@@ -20,26 +20,6 @@ constexpr std::string_view kGravacaoFalhou = "Não foi possível gravar o arquiv
 
 constexpr std::string_view kExtensaoClube = ".t11";
 constexpr const char* kFigurasEscudo[] = {".png", ".gif", ".bmp"};
-
-bool igualsemcaixa(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-// The loader's key: the file's name with every ".t11" (any case) removed.
-std::string semextensao(std::string nome) {
-    for (size_t i = 0; i + 4 <= nome.size();) {
-        if (igualsemcaixa(std::string_view(nome).substr(i, 4), kExtensaoClube))
-            nome.erase(i, 4);
-        else
-            ++i;
-    }
-    return nome;
-}
 
 // The file `nome` (on disk) is the file of the key `chave`: key + ".t11",
 // the extension in any case.

@@ -1,10 +1,10 @@
 #include "shell/settings.h"
 
-#include <cctype>
 #include <cstdio>
 #include <mutex>
 #include <vector>
 
+#include "shell/case_compare.h"
 #include "shell/disk.h"
 #include "shell/main_record.h"
 #include "shell/save_checks.h"
@@ -21,15 +21,6 @@ std::string_view apara(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
         s.remove_suffix(1);
     return s;
-}
-
-bool iguais(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 // The settings file is a few hundred bytes; a larger one than this is not
@@ -105,12 +96,12 @@ void lerini(const std::string& arquivo, std::string_view secao, std::string_view
     for (const std::string& linha : linhasdoarquivo(arquivo)) {
         if (auto s = secaodalinha(linha)) {
             if (dentro) return;  // the first section of that name holds the keys
-            dentro = iguais(*s, secao);
+            dentro = igualsemcaixa(*s, secao);
             continue;
         }
         if (!dentro) continue;
         std::string_view k, v;
-        if (!chavedalinha(linha, k, v) || !iguais(k, chave)) continue;
+        if (!chavedalinha(linha, k, v) || !igualsemcaixa(k, chave)) continue;
         // Quotes around the whole value are not part of it.
         if (v.size() >= 2 &&
             ((v.front() == '"' && v.back() == '"') || (v.front() == '\'' && v.back() == '\'')))
@@ -146,7 +137,7 @@ void gravarini(const std::string& arquivo, std::string_view secao, std::string_v
         auto s = secaodalinha(linhas[i]);
         if (!s) continue;
         if (inicio == linhas.size()) {
-            if (iguais(*s, secao)) inicio = i;
+            if (igualsemcaixa(*s, secao)) inicio = i;
         } else {
             fim = i;
             break;
@@ -161,7 +152,7 @@ void gravarini(const std::string& arquivo, std::string_view secao, std::string_v
         size_t ultima = inicio;  // last non-blank line of the section
         for (size_t i = inicio + 1; i < fim; ++i) {
             std::string_view k, v;
-            if (chavedalinha(linhas[i], k, v) && iguais(k, apara(chave))) {
+            if (chavedalinha(linhas[i], k, v) && igualsemcaixa(k, apara(chave))) {
                 linhas[i] = nova;
                 trocou = true;
                 break;
@@ -239,7 +230,7 @@ const NomeCor kCores[] = {
 std::optional<int32_t> cortexto(std::string_view texto) {
     texto = apara(texto);
     for (const NomeCor& c : kCores)
-        if (iguais(texto, c.nome)) return c.valor;
+        if (igualsemcaixa(texto, c.nome)) return c.valor;
     return textointeiro(texto);
 }
 

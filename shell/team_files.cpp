@@ -1,9 +1,9 @@
 #include "shell/team_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 
+#include "shell/case_compare.h"
 #include "shell/disk.h"
 #include "shell/lookups.h"
 #include "shell/save_checks.h"
@@ -55,16 +55,8 @@ void poebytes(std::vector<uint8_t>& v, const T& r) {
     v.insert(v.end(), p, p + sizeof(T));
 }
 
-bool igualsemcaixa(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
+}  // namespace
 
-// Removes every ".t11" (in any case) from a file name.
 std::string semextensao(std::string nome) {
     for (size_t i = 0; i + 4 <= nome.size();) {
         if (igualsemcaixa(std::string_view(nome).substr(i, 4), ".t11"))
@@ -74,8 +66,6 @@ std::string semextensao(std::string nome) {
     }
     return nome;
 }
-
-}  // namespace
 
 bool nomevazio(const FixedString<35>& nome) {
     if (nome.length() == 0) return true;

@@ -188,6 +188,8 @@ inline bool selecaousavel(const arqselecao_& s) { return s.marca == kMarcaFormat
 std::vector<std::string> listaclubes(const PastasDados& pastateams);
 // Sorted names of the national-team files ("*.s11") of `pastaselecoes`.
 std::vector<std::string> listaselecoes(const PastasDados& pastaselecoes);
+// A club file's key: its name with every ".t11" (in any case) removed.
+std::string semextensao(std::string nome);
 
 struct ClubeEncontrado {
     std::string arquivo;  // the file's name with its extension, as on disk (UTF-8)

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "shell/case_compare.h"
 #include "shell/team_files.h"
 #include "tests/support/file_fixtures.h"
 
@@ -40,6 +41,27 @@ ArquivoClube clube(int goleiros, int linha, const char* chave = "teste") {
 }
 
 }  // namespace
+
+// A club's key is its file name without ".t11" in any case, wherever it
+// stands; names compare with ASCII letters in either case and every other
+// byte as it is.
+TEST(ArquivosDeTime, KeysAndNamesCompareLettersInAnyCase) {
+    const std::pair<const char*, const char*> chaves[] = {
+        {"alfa.t11", "alfa"}, {"BETA.T11", "BETA"}, {"gama.T11", "gama"},
+        {"a.t11b.t11", "ab"}, {"delta", "delta"},   {".t11", ""},
+        {"x.t1", "x.t1"},     {"x.t11.t11", "x"},   {"São.t11", "São"},
+    };
+    for (const auto& [nome, chave] : chaves) EXPECT_EQ(semextensao(nome), chave) << nome;
+
+    struct Caso {
+        const char *a, *b;
+        bool iguais;
+    };
+    for (const Caso& c :
+         {Caso{"Clube", "cLUBE", true}, Caso{"", "", true}, Caso{"clube", "clubes", false},
+          Caso{"a-1", "A-1", true}, Caso{"x@", "x`", false}, Caso{"SÃO", "são", false}})
+        EXPECT_EQ(igualsemcaixa(c.a, c.b), c.iguais) << c.a << " " << c.b;
+}
 
 TEST(ArquivosDeTime, FixturesReadExactlyWithTheGameRules) {
     Pasta p;
