@@ -4,6 +4,7 @@
 #include "career/managers.h"
 #include "club/values.h"
 #include "news/news.h"
+#include "shell/characteristics.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
@@ -349,11 +350,7 @@ std::vector<LinhaElencoProposta> elencoproposta(const World& w, int time) {
             l.energia = std::to_string(p.energia) + "%";
             l.salario = formatanumero(static_cast<int32_t>(unidadesMoeda(p.salario)));
             l.passe = formatanumero(static_cast<int32_t>(unidadesMoeda(p.passe)));
-            const auto abrev = [](int c) {
-                return c >= 0 && c < 14 ? std::string(caracteristicasabrev[static_cast<size_t>(c)])
-                                        : std::string();
-            };
-            l.caracteristica = abrev(p.caract1) + "/" + abrev(p.caract2);
+            l.caracteristica = siglascaracteristicas(p.caract1, p.caract2);
             l.idade = p.idade;
             linhas.push_back(std::move(l));
         }

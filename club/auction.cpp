@@ -2,6 +2,7 @@
 
 #include "club/internal.h"
 #include "club/transfers.h"
+#include "shell/characteristics.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
@@ -301,11 +302,8 @@ FichaLeilao fichaleilao(const World& w, const estadoleilao_& l) {
             : std::string();
     f.posicao = inicial + "(" + (j.lado ? "E" : "D") + ")";
     f.forca = "Força: " + std::to_string(j.forca);
-    auto nome = [](int k) {
-        return k >= 0 && k < 14 ? std::string(caracteristicas[static_cast<size_t>(k)])
-                                : std::string();
-    };
-    f.caracteristica = "Principal característica: " + nome(j.caract1) + "/" + nome(j.caract2);
+    f.caracteristica = "Principal característica: " + nomecaracteristica(j.caract1) + "/" +
+                       nomecaracteristica(j.caract2);
     f.idade = "Idade: " + std::to_string(j.idade);
     f.salario = "Salário: $" + formatanumero(static_cast<int32_t>(unidades(j.salario)));
     f.jogos = "Jogos: 0    Gols: 0";

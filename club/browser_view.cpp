@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "club/internal.h"
+#include "shell/characteristics.h"
 #include "shell/dates.h"
 #include "shell/lookups.h"
 #include "shell/markup_text.h"
@@ -31,17 +32,6 @@ std::string nomeclube(const World& w, int t) {
 std::string nomepais(int pais) {
     return pais >= 0 && pais < kNumPaises ? std::string(nomespaises[static_cast<size_t>(pais)])
                                           : std::string();
-}
-
-std::string caracteristica(int c) {
-    return c >= 0 && c < static_cast<int>(caracteristicas.size())
-               ? std::string(caracteristicas[static_cast<size_t>(c)])
-               : std::string();
-}
-std::string abreviacao(int c) {
-    return c >= 0 && c < static_cast<int>(caracteristicasabrev.size())
-               ? std::string(caracteristicasabrev[static_cast<size_t>(c)])
-               : std::string();
 }
 
 std::string letraposicao(int p) {
@@ -167,9 +157,9 @@ LinhaNavegador linhanavegador(const World& w, int jogador, int exibido) {
     r.salario = formatanumero(inteiro(j.salario));
     r.idade = j.idade;
     r.gols = j.carreiragols;
-    r.habilidade = j.caract1 == j.caract2 ? caracteristica(j.caract1)
-                                          : abreviacao(j.caract1) + "/" + abreviacao(j.caract2);
-    r.habilidadedica = caracteristica(j.caract1) + "/" + caracteristica(j.caract2);
+    TextoCaracteristicas car = caracteristicasnalista(j.caract1, j.caract2);
+    r.habilidade = std::move(car.texto);
+    r.habilidadedica = std::move(car.dica);
     r.status = iconenavegador(w, jogador);
     r.nacionalidade = j.nacionalidade;
     r.nomepais = nomepais(j.nacionalidade);
@@ -207,8 +197,7 @@ std::string fichajogador(const World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return {};
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     const std::string coluna = "<IND x=\"200\">";
-    std::string car = caracteristica(j.caract1);
-    if (j.caract2 != j.caract1) car += "/" + caracteristica(j.caract2);
+    const std::string car = nomescaracteristicas(j.caract1, j.caract2);
     return cabecalhojogador(w, jogador) + "<SHAD><B>Força:</B>" + std::to_string(j.forca) + coluna +
            "<B>Idade</B>:" + std::to_string(j.idade) + "<BR><BR><B>Valor Passe:</B>$" +
            formatanumero(inteiro(j.passe)) + coluna + "<B>Salário</B>:$" +

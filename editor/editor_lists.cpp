@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "shell/characteristics.h"
 #include "shell/name_tables.h"
 #include "shell/sorting.h"
 
@@ -103,12 +104,6 @@ std::vector<LinhaSelecao> linhasselecoes(const Editor& ed) {
 
 // --- squad list -------------------------------------------------------------
 
-std::string textocaract(int c1, int c2) {
-    if (c1 == c2) return nome(nomeSeguro(caracteristicas, c1));
-    return nome(nomeSeguro(caracteristicasabrev, c1)) + "/" +
-           nome(nomeSeguro(caracteristicasabrev, c2));
-}
-
 std::vector<LinhaJogador> listaelenco(const Editor& ed, Elenco e) {
     std::vector<LinhaJogador> linhas;
     if (!elencoexiste(ed, e)) return linhas;
@@ -125,7 +120,7 @@ std::vector<LinhaJogador> listaelenco(const Editor& ed, Elenco e) {
                 l.bandeira = paisexiste(e.indice) ? e.indice : -1;
                 l.paisnome = nomedopais(e.indice);
                 l.idade = s.idade[k];
-                l.carac = textocaract(s.caract1[k], s.caract2[k]);
+                l.carac = caracteristicasnalista(s.caract1[k], s.caract2[k]).texto;
                 l.lado = std::string(s.lado[k] != 0 ? kLadoEsquerdo : kLadoDireito);
             } else {
                 const arqelenco_& c = ed.arqelencos[e.indice];
@@ -136,7 +131,7 @@ std::vector<LinhaJogador> listaelenco(const Editor& ed, Elenco e) {
                 l.bandeira = paisexiste(c.nacionalidade[k]) ? c.nacionalidade[k] : -1;
                 l.paisnome = nomedopais(c.nacionalidade[k]);
                 l.idade = c.idade[k];
-                l.carac = textocaract(c.caract1[k], c.caract2[k]);
+                l.carac = caracteristicasnalista(c.caract1[k], c.caract2[k]).texto;
                 l.lado = std::string(c.lado[k] == 1 ? kLadoEsquerdo : kLadoDireito);
             }
             l.posicao = pos;

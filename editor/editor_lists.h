@@ -78,10 +78,6 @@ int contatitulares(const std::vector<LinhaJogador>& linhas);
 // "Total:" + n + " jogadores".
 std::string textototal(int jogadores);
 
-// The characteristic text of a squad row: the full name when both codes are
-// equal, else the two three-letter forms joined by "/".
-std::string textocaract(int caract1, int caract2);
-
 // The details panel of a club.
 struct PainelClube {
     std::string nomecurto, nome, reputacao, estadio, tecnico, nivel;

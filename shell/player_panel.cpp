@@ -1,5 +1,6 @@
 #include "shell/player_panel.h"
 
+#include "shell/characteristics.h"
 #include "shell/dates.h"
 #include "shell/markup_text.h"
 #include "shell/money_text.h"
@@ -30,11 +31,6 @@ int tipohoje(const World& w) {
 
 // Whole money units of a record's money, as the screens show them.
 int32_t inteiro(moeda m) { return static_cast<int32_t>(unidadesMoeda(m)); }
-
-std::string caracteristica(int c) {
-    return c >= 0 && c < int(caracteristicas.size()) ? std::string(caracteristicas[size_t(c)])
-                                                     : std::string();
-}
 
 }  // namespace
 
@@ -85,8 +81,7 @@ TextosJogador infojogador(const World& w, int jogador, const ListasTemporada& l,
     r.nome = "<B><SHAD>" + (j.camisa >= 1 ? std::to_string(j.camisa) + " - " : std::string()) +
              escapamarkup(j.nome.utf8()) + coluna + posicao + "</SHAD></B>";
 
-    std::string car = caracteristica(j.caract1);
-    if (j.caract2 != j.caract1) car += "/" + caracteristica(j.caract2);
+    const std::string car = nomescaracteristicas(j.caract1, j.caract2);
     const int t = tipohoje(w);
     r.detalhes = "<SHAD><B>Força:</B>" + std::to_string(j.forca) + coluna +
                  "<B>Idade</B>:" + std::to_string(j.idade) + "<BR>" + quebra +

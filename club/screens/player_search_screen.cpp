@@ -11,6 +11,7 @@
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "shell/characteristics.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
@@ -227,11 +228,6 @@ void TForm27::button2Click() {
         auto poe = [&](const char* coluna, const QString& v) {
             gfind->SetCellTextByVariant(coluna, r, v);
         };
-        auto car = [](int k, bool longo) {
-            if (k < 0 || k >= 14) return std::string();
-            return std::string(longo ? caracteristicas[size_t(k)]
-                                     : caracteristicasabrev[size_t(k)]);
-        };
         const int32_t passe = int32_t(divarredonda(j.passe, kMoedaEscala));
         poe("gxpais", QString::number(j.nacionalidade));
         if (j.nacionalidade >= 0 && j.nacionalidade < kNumPaises)
@@ -248,9 +244,9 @@ void TForm27::button2Click() {
         poe("gxidade", QString::number(j.idade));
         poe("gxsalario", qs(formatanumero(int32_t(divarredonda(j.salario, kMoedaEscala)))));
         poe("gxpasse", qs(formatanumero(passe)));
-        poe("gxhabilidade", qs(car(j.caract1, false) + "/" + car(j.caract2, false)));
+        poe("gxhabilidade", qs(siglascaracteristicas(j.caract1, j.caract2)));
         gfind->CellByVariant("gxhabilidade", r)
-            ->SetHint(car(j.caract1, true) + "/" + car(j.caract2, true));
+            ->SetHint(nomecaracteristica(j.caract1) + "/" + nomecaracteristica(j.caract2));
         poe("gxavenda", j.avenda ? "2" : "3");
         poe("gxid", QString::number(jn));
         poe("gxvalortmp", QString::number(passe));

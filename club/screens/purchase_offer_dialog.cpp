@@ -2,6 +2,7 @@
 
 #include "club/screens/question_kit.h"
 #include "controls/widgets/grad_button.h"
+#include "shell/characteristics.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
@@ -62,11 +63,8 @@ TForm68::TForm68(QWidget* owner, const PedidoCompraComputador& pedido)
         lbidade = texto("lbidade", kIdade + std::to_string(j->idade), 140, 180);
         lbpasse = texto("lbpasse", kPasse + formatadinheiro(inteiras(j->passe)), 260, 180);
         // A characteristic outside the table leaves its label empty.
-        auto caract = [](int k) {
-            return k >= 0 && k < 14 ? std::string(caracteristicas[size_t(k)]) : std::string();
-        };
-        lbcaract1 = texto("lbcaract1", caract(j->caract1), 36, 208, clSilver);
-        lbcaract2 = texto("lbcaract2", caract(j->caract2), 200, 208, clSilver);
+        lbcaract1 = texto("lbcaract1", nomecaracteristica(j->caract1), 36, 208, clSilver);
+        lbcaract2 = texto("lbcaract2", nomecaracteristica(j->caract2), 200, 208, clSilver);
     }
 
     const PePergunta pe = pepergunta(this, kLargura, kPergunta, 254, 282);

@@ -6,6 +6,7 @@
 
 #include "round/round_view.h"
 
+#include "shell/characteristics.h"
 #include "shell/markup_text.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
@@ -144,9 +145,7 @@ LegendaCamisa infocamisa(const World& w, int camisa, int jogador, int codigo,
     const bool banco = camisa >= 12;
     const std::string segunda =
         banco ? letra : std::string(codigo >= 1 && codigo <= 25 ? letrasposicao[codigo] : "");
-    const std::string caracteristicas = std::string(nomeSeguro(caracteristicasabrev, j.caract1)) +
-                                        "/" +
-                                        std::string(nomeSeguro(caracteristicasabrev, j.caract2));
+    const std::string caracteristicas = siglascaracteristicas(j.caract1, j.caract2);
     bool amarelo = false;
     if (!banco && codigo >= 1 && codigo <= 25)
         amarelo = j.posicao != requisitosposicao[codigo].posicao &&

@@ -12,6 +12,7 @@
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
 #include "platform/services.h"
+#include "shell/characteristics.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"
@@ -56,11 +57,6 @@ TVzComboBox* lista(QWidget* pai, const char* nome, const char* legenda, int x, i
                    FiltroLista itens) {
     return listafiltro(pai, nome, QString::fromUtf8(legenda), QRect(x, y + 5, 110, 18),
                        QPoint(x + 112, y), 150, itensfiltro(itens));
-}
-
-std::string caract(int k, bool longo) {
-    if (k < 0 || k >= 14) return {};
-    return std::string(longo ? caracteristicas[size_t(k)] : caracteristicasabrev[size_t(k)]);
 }
 
 QString letraposicao(int posicao) {
@@ -236,9 +232,9 @@ void TForm77::GradButton3Click() {
         poe("gxclube", w.timeValido(j.time) ? qs(w.times[size_t(j.time)].nome.utf8()) : QString());
         poe("gxforca", QString::number(j.forca));
         poe("gxidade", QString::number(j.idade));
-        poe("gxcarac", qs(caract(j.caract1, false) + "/" + caract(j.caract2, false)));
+        poe("gxcarac", qs(siglascaracteristicas(j.caract1, j.caract2)));
         gfind->CellByVariant("gxcarac", r)
-            ->SetHint(caract(j.caract1, true) + "/" + caract(j.caract2, true));
+            ->SetHint(nomecaracteristica(j.caract1) + "/" + nomecaracteristica(j.caract2));
         poe("gxid", QString::number(jn));
     }
     gfind->EndUpdate();

@@ -18,6 +18,7 @@
 #include "platform/graphics.h"
 #include "platform/places.h"
 #include "platform/services.h"
+#include "shell/characteristics.h"
 #include "shell/lookups.h"
 #include "shell/markup_text.h"
 #include "shell/money_text.h"
@@ -365,16 +366,9 @@ void TForm87::preencheelenco() {
         gridview1->SetCellTextByVariant("passe", r, qs(formatadinheirok(int32_t(valor / 10000))));
         gridview1->CellByVariant("passe", r)->SetHint(formatadinheiro(int32_t(valor / 10000)));
         gridview1->SetCellTextByVariant("passet", r, QString::number(valor / 10000));
-        const std::string c1(nomeSeguro(caracteristicasabrev, j.caract1)),
-            c2(nomeSeguro(caracteristicasabrev, j.caract2));
-        gridview1->SetCellTextByVariant("habilidades", r,
-                                        j.caract1 == j.caract2
-                                            ? qs(nomeSeguro(caracteristicas, j.caract1))
-                                            : qs(c1 + "/" + c2));
-        if (j.caract1 != j.caract2)
-            gridview1->CellByVariant("habilidades", r)
-                ->SetHint(std::string(nomeSeguro(caracteristicas, j.caract1)) + "/" +
-                          std::string(nomeSeguro(caracteristicas, j.caract2)));
+        const TextoCaracteristicas car = caracteristicasnalista(j.caract1, j.caract2);
+        gridview1->SetCellTextByVariant("habilidades", r, qs(car.texto));
+        if (j.caract1 != j.caract2) gridview1->CellByVariant("habilidades", r)->SetHint(car.dica);
         if (!e_.selecao)
             gridview1->SetCellTextByVariant("gols", r, QString::number(golsjogador(listas, p)));
         gridview1->SetCellTextByVariant("idade", r, QString::number(j.idade));

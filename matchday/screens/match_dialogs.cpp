@@ -9,6 +9,7 @@
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
 #include "platform/services.h"
+#include "shell/characteristics.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"
@@ -270,8 +271,7 @@ TForm34::TForm34(QWidget* owner, const PedidoPenalti& pedido) : NarradorPenalti(
         ListView1->SetCellTextByVariant("energia", r, QString::number(j.energia) + "%");
         ListView1->SetCellTextByVariant("id", r, QString::number(b));
         ListView1->SetCellTextByVariant("caract", r,
-                                        qs(nomeSeguro(caracteristicasabrev, j.caract1)) + "/" +
-                                            qs(nomeSeguro(caracteristicasabrev, j.caract2)));
+                                        qs(siglascaracteristicas(j.caract1, j.caract2)));
     }
     // The narration takes the button's place once the kick is taken: made
     // before the button and hidden until then, so it never covers it.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "fixture.h"
+#include "shell/characteristics.h"
 
 using namespace vz;
 using namespace vz::editor;
@@ -158,8 +159,8 @@ TEST(EditorRegras, CharacteristicListsFollowThePositionGroup) {
     ASSERT_EQ(segunda.size(), 10u);
     EXPECT_EQ(segunda[0], "0 - Armação");
     EXPECT_EQ(segunda[9], "9 - Velocidade");
-    EXPECT_EQ(textocaract(5, 5), "Cabeceio");
-    EXPECT_EQ(textocaract(6, 11), "Cru/Pas");
+    EXPECT_EQ(caracteristicasnalista(5, 5).texto, "Cabeceio");
+    EXPECT_EQ(caracteristicasnalista(6, 11).texto, "Cru/Pas");
 }
 
 TEST(EditorRegras, AddingAndEditingPlayers) {

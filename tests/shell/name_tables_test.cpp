@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "shell/characteristics.h"
 #include "shell/name_tables.h"
 #include "shell/start_tables.h"
 
@@ -71,4 +72,30 @@ TEST(StartTables, ReferenceTicketPricesByClassAndSector) {
     // sector 1 first, class 4 sector 4 last.
     static_assert(sizeof(kPrecoingresso) == sizeof(esperado));
     EXPECT_EQ(std::memcmp(&kPrecoingresso, esperado, sizeof(esperado)), 0);
+}
+
+// A player's characteristics as the lists and cards show them; a code from a
+// damaged record or file names nothing instead of reading past the table.
+TEST(NameTables, CharacteristicTextsOfAPlayer) {
+    struct Caso {
+        int c1, c2;
+        const char *lista, *dica, *siglas, *ficha;
+    };
+    for (const Caso& c : {
+             Caso{9, 13, "Fin/Vel", "Finalização/Velocidade", "Fin/Vel", "Finalização/Velocidade"},
+             Caso{8, 8, "Drible", "Drible/Drible", "Dri/Dri", "Drible"},
+             Caso{0, 3, "Col/Sai", "Colocação/Saída gol", "Col/Sai", "Colocação/Saída gol"},
+             Caso{14, 5, "/Cab", "/Cabeceio", "/Cab", "/Cabeceio"},
+             Caso{-1, -1, "", "/", "/", ""},
+         }) {
+        const TextoCaracteristicas t = caracteristicasnalista(c.c1, c.c2);
+        EXPECT_EQ(t.texto, c.lista) << c.c1 << " " << c.c2;
+        EXPECT_EQ(t.dica, c.dica) << c.c1 << " " << c.c2;
+        EXPECT_EQ(siglascaracteristicas(c.c1, c.c2), c.siglas) << c.c1 << " " << c.c2;
+        EXPECT_EQ(nomescaracteristicas(c.c1, c.c2), c.ficha) << c.c1 << " " << c.c2;
+    }
+    EXPECT_EQ(nomecaracteristica(13), "Velocidade");
+    EXPECT_EQ(siglacaracteristica(13), "Vel");
+    EXPECT_EQ(nomecaracteristica(14), "");
+    EXPECT_EQ(siglacaracteristica(-1), "");
 }
