@@ -26,6 +26,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/screens/user_places.h"
 #include "shell/world.h"
 
@@ -277,39 +278,14 @@ void TForm75::preencheelenco() {
         int status = kStatusNormal;
         if (w_.geral.manterescalacao) status = j.titular == 1 ? kStatusTitular : kStatusReserva;
         if (c.codigo != 0 && c.codigo != 12) status = kStatusFora;
-        poe("id", QString::number(jn));
+        poecolunaselenco(gridview1, r, w_, jn, c.codigo);
         poe("status", QString::number(status));
-        poe("posicaojog",
-            j.posicao >= 0 && j.posicao < 5
-                ? qs(std::string(posicoes[static_cast<size_t>(j.posicao)].substr(0, 1)))
-                : QString());
-        poe("condicao", QString::number(c.codigo));
-        poe("nome", qs(j.nome.utf8()));
         const int funcao = j.funcao;
         poe("funcaojog",
             j.posicao >= 0 && j.posicao < 5 && funcao >= 0 && funcao < 5
                 ? qs(std::string(
                       funcoes[static_cast<size_t>(j.posicao)][static_cast<size_t>(funcao)]))
                 : QString());
-        poe("forca", QString::number(j.forca));
-        poe("energia", QString::number(j.energia));
-        auto car = [](int k) {
-            return k >= 0 && k < 14 ? std::string(caracteristicasabrev[static_cast<size_t>(k)])
-                                    : std::string();
-        };
-        auto longo = [](int k) {
-            return k >= 0 && k < 14 ? std::string(caracteristicas[static_cast<size_t>(k)])
-                                    : std::string();
-        };
-        if (j.caract1 == j.caract2) {
-            poe("habilidades", qs(longo(j.caract1)));
-        } else {
-            poe("habilidades", qs(car(j.caract1) + "/" + car(j.caract2)));
-            gridview1->CellByVariant("habilidades", r)
-                ->SetHint(longo(j.caract1) + "/" + longo(j.caract2));
-        }
-        poe("idade", QString::number(j.idade));
-        poe("moral", QString::number(std::clamp(j.moral + 7, 0, 14)));
     }
     gridview1->EndUpdate();
     if (gridview1->GetRowCount() > 0) gridview1->SelectFirstRow(Qt::NoModifier);

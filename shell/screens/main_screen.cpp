@@ -41,6 +41,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/table_kit.h"
 #include "shell/screens/user_places.h"
 #include "shell/world.h"
 
@@ -740,34 +741,12 @@ void TForm13::atualizaelenco() {
             gridview1->SetCellTextByVariant(coluna, r, v);
         };
         const CondicaoJogador c = condicaojogador(w, jn);
-        poe("id", QString::number(jn));
+        poecolunaselenco(gridview1, r, w, jn, c.codigo);
         poe("status", QString::number(std::clamp(j.camisa, 0, 99)));
-        poe("posicaojog", j.posicao >= 0 && j.posicao < 5
-                              ? qs(std::string(posicoes[size_t(j.posicao)].substr(0, 1)))
-                              : QString());
-        poe("condicao", QString::number(c.codigo));
         poe("gxstatus", QString::number(c.status));
-        poe("nome", qs(j.nome.utf8()));
         poe("funcaojog", j.lado ? "E" : "D");
-        poe("forca", QString::number(j.forca));
-        poe("energia", QString::number(j.energia));
         mostrasalario(r, jn);
         poe("gols", QString::number(golsjogador(listas_, jn)));
-        auto car = [](int k) {
-            return k >= 0 && k < 14 ? std::string(caracteristicasabrev[size_t(k)]) : std::string();
-        };
-        auto longo = [](int k) {
-            return k >= 0 && k < 14 ? std::string(caracteristicas[size_t(k)]) : std::string();
-        };
-        if (j.caract1 == j.caract2) {
-            poe("habilidades", qs(longo(j.caract1)));
-        } else {
-            poe("habilidades", qs(car(j.caract1) + "/" + car(j.caract2)));
-            gridview1->CellByVariant("habilidades", r)
-                ->SetHint(longo(j.caract1) + "/" + longo(j.caract2));
-        }
-        poe("idade", QString::number(j.idade));
-        poe("moral", QString::number(std::clamp(j.moral + 7, 0, 14)));
         (void)hoje;
     }
     gridview1->EndUpdate();

@@ -1,7 +1,12 @@
 #include "shell/screens/table_kit.h"
 
+#include <algorithm>
+
 #include "controls/grid/grid.h"
+#include "shell/characteristics.h"
+#include "shell/name_tables.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/world.h"
 
 namespace vz {
 
@@ -32,6 +37,24 @@ int adicionalinha(TGxGrid* g, std::initializer_list<std::pair<const char*, QStri
     const int r = g->AddRow(1);
     for (const auto& [coluna, texto] : celulas) g->SetCellTextByVariant(coluna, r, texto);
     return r;
+}
+
+void poecolunaselenco(TGxGrid* g, int linha, const World& w, int jogador, int condicao) {
+    const jogador_& j = w.jogadores[size_t(jogador)];
+    auto poe = [&](const char* coluna, const QString& v) {
+        g->SetCellTextByVariant(coluna, linha, v);
+    };
+    poe("id", QString::number(jogador));
+    poe("posicaojog", qs(nomeSeguro(posicoes, j.posicao).substr(0, 1)));
+    poe("condicao", QString::number(condicao));
+    poe("nome", qs(j.nome.utf8()));
+    poe("forca", QString::number(j.forca));
+    poe("energia", QString::number(j.energia));
+    const TextoCaracteristicas car = caracteristicasnalista(j.caract1, j.caract2);
+    poe("habilidades", qs(car.texto));
+    if (j.caract1 != j.caract2) g->CellByVariant("habilidades", linha)->SetHint(car.dica);
+    poe("idade", QString::number(j.idade));
+    poe("moral", QString::number(std::clamp(j.moral + 7, 0, 14)));
 }
 
 }  // namespace vz
