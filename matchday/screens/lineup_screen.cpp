@@ -34,12 +34,10 @@ namespace vz {
 
 namespace {
 
-// layout: the pitch keeps the rules' points (pontoscampo, the bench at left
-// 390) inside Panel1; the column on the right is ours.
-constexpr int kLarguraCampo = 385, kAlturaCampo = 600, kLarguraPainel1 = 456;
+// layout: the pitch panel is the kit's (match_kit.h); the column on the
+// right is ours.
 constexpr int kColuna = 460, kLarguraColuna = 334;
-constexpr int kLadoCamisa = 55, kLarguraLegenda = 90, kLarguraLegendaBanco = 76;
-constexpr int kAlturaLegenda = 32;
+constexpr int kLarguraLegenda = 90;
 constexpr TColor kAmarelo = 0x00E6FF, kCinza = 0x808080;  // the screen's radial background
 
 const char* const kFormacoes[10] = {"5-4-1",       "5-3-2", "4-5-1",      "4-4-2", "4-4-2 Def.",
@@ -128,22 +126,10 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     Gradient1->setColorEnd(kCinza);
 
     // The pitch, its overlay, the shirts and their captions.
-    Panel1 = new Panel(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setBevel(Panel::None);
-    Panel1->setColor(rgb(18, 78, 30));
-    Panel1->setGeometry(0, 0, kLarguraPainel1, kAlturaCampo);
-    Image1 = new Image(Panel1);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(0, 0, kLarguraCampo, kAlturaCampo);
-    Image1->setPicture(resources::pixmap("campogrande"));
-    Image1->stretch = true;
-    Image3 = new Image(Panel1);
-    Image3->setObjectName("Image3");
-    Image3->setGeometry(0, 0, kLarguraCampo, kAlturaCampo);
-    Image3->setPicture(resources::pixmap("campoalpha"));
-    Image3->stretch = true;
-    Image3->hide();
+    const PainelCampo campo = criapainelcampo(this, rgb(18, 78, 30));
+    Panel1 = campo.painel;
+    Image1 = campo.campo;
+    Image3 = campo.sobreposicao;
     Image3->onDragOver = [](QWidget* s, int, int, DragState, bool& ok) {
         auto* sink = dynamic_cast<EventSink*>(s);
         ok = sink && sink->tag >= 2 && sink->tag <= 11;
@@ -151,20 +137,15 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     Image3->onDragDrop = [this](QWidget* s, int x, int y) {
         if (auto* sink = dynamic_cast<EventSink*>(s)) soltanocampo(sink->tag, x, y);
     };
+    criacamisas(campo, kLarguraLegenda, camisa, labescal);
     for (int k = 1; k <= 18; ++k) {
-        auto* c = new Image(Panel1);
-        c->setObjectName(QString("camisa%1").arg(k));
-        c->setGeometry(0, 0, kLadoCamisa, kLadoCamisa);
-        c->center = true;
-        c->tag = k;
-        c->dragAutomatic = true;
+        Image* c = camisa[size_t(k)];
         c->onStartDrag = [this, k] {
             if (k >= 2 && k <= 11) {
                 Image3->show();
                 Image3->stackUnder(camisa[1]);
             }
         };
-        c->onEndDrag = [this](QWidget*, int, int) { Image3->hide(); };
         // Every shirt takes every drop: a player of the list or another shirt.
         c->onDragOver = [](QWidget*, int, int, DragState, bool& ok) { ok = true; };
         c->onDragDrop = [this, k](QWidget* s, int, int) {
@@ -173,16 +154,7 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
             else if (auto* sink = dynamic_cast<EventSink*>(s))
                 soltacamisa(sink->tag, k);
         };
-        camisa[size_t(k)] = c;
-        auto* l = new TMarkupLabel(Panel1);
-        l->setObjectName(QString("labescal%1").arg(k));
-        l->setBounds(0, 0, kLarguraLegenda, kAlturaLegenda);
-        l->setTransparent(true);
-        l->setShadowColor(clBlack);
-        l->setShadowOffset(1);
-        l->setFont(CanvasFont{makeFont("Arial", 8, true), clWhite, 0});
-        l->setHTMLText("--");
-        labescal[size_t(k)] = l;
+        labescal[size_t(k)]->setHTMLText("--");
     }
 
     // The column: the status, the squad, the lists, the way out.
@@ -398,17 +370,11 @@ void TForm87::colocacamisa(int k) {
     TMarkupLabel* l = labescal[size_t(k)];
     if (k <= 11) {
         if (codigo < 1 || codigo > 25) return;
-        const ponto_ p = pontoscampo[codigo];
-        poe(c, p.x, p.y, kLadoCamisa, kLadoCamisa);
         // The goalkeeper's caption stays on the pitch.
-        poe(l, p.x - 18, std::min(p.y + (k == 1 ? 42 : 48), kAlturaCampo - kAlturaLegenda),
-            kLarguraLegenda, kAlturaLegenda);
+        poecamisacampo(*this, c, l, pontoscampo[codigo], 18, k == 1 ? 42 : 48, kLarguraLegenda);
     } else {
         // The bench captions stand centred under their shirts, beside the pitch.
-        const int top = pontosbanco[k - 11];
-        poe(c, kEsquerdaBanco, top, kLadoCamisa, kLadoCamisa);
-        poe(l, kEsquerdaBanco + kLadoCamisa / 2 - kLarguraLegendaBanco / 2, top + 42,
-            kLarguraLegendaBanco, kAlturaLegenda);
+        poecamisabanco(*this, c, l, pontosbanco[k - 11], 42);
     }
 }
 
@@ -451,22 +417,14 @@ void TForm87::soltacamisa(int origem, int destino) {
     if (trocacamisas(e_, origem, destino)) mostracamisas();
 }
 
-void TForm87::poe(QWidget* w, int x, int y, int largura, int altura) {
-    w->setGeometry(scaled(x), scaled(y), scaled(x + largura) - scaled(x),
-                   scaled(y + altura) - scaled(y));
-}
-
 void TForm87::soltanocampo(int vaga, int x, int y) {
     // The overlay's pixels back in the design space of the pitch points.
     x = mulDiv(x, scaleDen(), scaleNum());
     y = mulDiv(y, scaleDen(), scaleNum());
     const int c = movecamisa(e_, vaga, x, y);
     if (c <= 0) return;
-    const ponto_ p = pontoscampo[c];
-    poe(camisa[size_t(vaga)], p.x, p.y, kLadoCamisa, kLadoCamisa);
     TMarkupLabel* l = labescal[size_t(vaga)];
-    poe(l, p.x - 13, std::min(p.y + 48, kAlturaCampo - kAlturaLegenda), kLarguraLegenda,
-        kAlturaLegenda);
+    poecamisacampo(*this, camisa[size_t(vaga)], l, pontoscampo[c], 13, 48, kLarguraLegenda);
     const int jogador = e_.vagas[vaga].jogador;
     if (jogador > 0) {
         const LegendaCamisa lg = legendacamisa(mundo(), vaga, jogador, c, larguraarial8);

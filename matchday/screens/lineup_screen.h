@@ -74,8 +74,6 @@ private:
     void mostracamisas();
     void colocacamisa(int vaga);
     int jogadorselecionado() const;
-    // Places a control at design-space coordinates, at the form's scale.
-    void poe(QWidget* w, int x, int y, int largura, int altura);
     EscalacaoTela e_;
     std::vector<int> itens_;  // the player behind each item of the captain's and taker's lists
     bool montando_ = false;

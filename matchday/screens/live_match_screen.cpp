@@ -26,12 +26,9 @@ namespace vz {
 
 namespace {
 
-// layout: ours; the pitch keeps the rules' points (pontoscampo, the bench
-// at left 390) inside Panel1.
-constexpr int kLarguraCampo = 385, kAlturaCampo = 600, kLarguraPainel1 = 456;
+// layout: ours; the pitch panel is the kit's (match_kit.h).
 constexpr int kColuna = 462, kLarguraColuna = 330;
-constexpr int kLadoCamisa = 55, kLarguraLegenda = 80, kLarguraLegendaBanco = 76;
-constexpr int kAlturaLegenda = 32;
+constexpr int kLarguraLegenda = 80;
 constexpr int kDesvioOverlay = 5;
 // The column keeps room for the event list: its fifteen lines and the "..."
 // line stand in the panel at the usual screen sizes.
@@ -55,22 +52,10 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
     onKeyDown = [this](int& key, Qt::KeyboardModifiers m) { FormKeyDown(key, m); };
 
     // The pitch, its overlay, the shirts and their captions.
-    Panel1 = new Panel(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setBevel(Panel::None);
-    Panel1->setColor(rgb(14, 60, 20));
-    Panel1->setGeometry(0, 0, kLarguraPainel1, kAlturaCampo);
-    Image1 = new Image(Panel1);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(0, 0, kLarguraCampo, kAlturaCampo);
-    Image1->setPicture(resources::pixmap("campogrande"));
-    Image1->stretch = true;
-    Image3 = new Image(Panel1);
-    Image3->setObjectName("Image3");
-    Image3->setGeometry(0, kDesvioOverlay, kLarguraCampo, kAlturaCampo - kDesvioOverlay);
-    Image3->setPicture(resources::pixmap("campoalpha"));
-    Image3->stretch = true;
-    Image3->hide();
+    const PainelCampo campo = criapainelcampo(this, rgb(14, 60, 20), kDesvioOverlay);
+    Panel1 = campo.painel;
+    Image1 = campo.campo;
+    Image3 = campo.sobreposicao;
     Image3->onDragOver = [this](QWidget* s, int, int, DragState, bool& ok) {
         auto* sink = dynamic_cast<EventSink*>(s);
         ok = ladohumano(mundo(), jogo_, lado_) && sink && sink->tag >= 1 && sink->tag <= 10;
@@ -84,19 +69,14 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
     info1->setTransparent(false);
     info1->setColor(kPlacaTitulo);
     info1->setVAlignment(tvaCenter);
+    criacamisas(campo, kLarguraLegenda, camisa, labescal);
     for (int k = 1; k <= 18; ++k) {
-        auto* c = new Image(Panel1);
-        c->setObjectName(QString("camisa%1").arg(k));
-        c->setGeometry(0, 0, kLadoCamisa, kLadoCamisa);
-        c->center = true;
-        c->tag = k;
-        c->dragAutomatic = true;
+        Image* c = camisa[size_t(k)];
         c->dragCursor = k <= 10 ? 1 : k == 11 ? 2 : 3;
         c->onStartDrag = [this, k] {
             if (k <= 10 && ladohumano(mundo(), jogo_, lado_)) Image3->show();
             Image3->stackUnder(camisa[1]);
         };
-        c->onEndDrag = [this](QWidget*, int, int) { Image3->hide(); };
         c->onDragOver = [this](QWidget* s, int, int, DragState, bool& ok) {
             ok = ladohumano(mundo(), jogo_, lado_) && dynamic_cast<EventSink*>(s) &&
                  dynamic_cast<EventSink*>(s)->tag >= 1;
@@ -104,10 +84,6 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
         c->onDragDrop = [this, k](QWidget* s, int, int) {
             if (auto* sink = dynamic_cast<EventSink*>(s)) soltacamisa(sink->tag, k);
         };
-        camisa[size_t(k)] = c;
-        auto* l = marcado(Panel1, "", 0, 0, kLarguraLegenda, kAlturaLegenda, 8);
-        l->setObjectName(QString("labescal%1").arg(k));
-        labescal[size_t(k)] = l;
     }
 
     // The two clubs.
@@ -299,23 +275,13 @@ void TForm88::trocalado(int lado) {
 void TForm88::posicionacamisa(int k, int codigo, int banco) {
     Image* c = camisa[size_t(k)];
     TMarkupLabel* l = labescal[size_t(k)];
-    auto poe = [this](QWidget* w, int x, int y, int largura, int altura) {
-        w->setGeometry(scaled(x), scaled(y), scaled(x + largura) - scaled(x),
-                       scaled(y + altura) - scaled(y));
-    };
     if (k <= 11) {
         if (codigo < 1 || codigo > 25) return;
-        const ponto_ p = pontoscampo[codigo];
-        poe(c, p.x, p.y, kLadoCamisa, kLadoCamisa);
         // The goalkeeper's caption stays on the pitch.
-        poe(l, p.x - 13, std::min(p.y + 48, kAlturaCampo - kAlturaLegenda), kLarguraLegenda,
-            kAlturaLegenda);
+        poecamisacampo(*this, c, l, pontoscampo[codigo], 13, 48, kLarguraLegenda);
     } else {
         // The bench captions stand centred under their shirts, beside the pitch.
-        const int top = pontosbanco[std::clamp(banco, 1, 7)];
-        poe(c, kEsquerdaBanco, top, kLadoCamisa, kLadoCamisa);
-        poe(l, kEsquerdaBanco + kLadoCamisa / 2 - kLarguraLegendaBanco / 2, top + 43,
-            kLarguraLegendaBanco, kAlturaLegenda);
+        poecamisabanco(*this, c, l, pontosbanco[std::clamp(banco, 1, 7)], 43);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/grid/grid.h"
@@ -13,6 +14,7 @@
 #include "controls/widgets/markup_label.h"
 #include "matchday/matchday.h"
 #include "platform/app.h"
+#include "platform/form.h"
 #include "platform/graphics.h"
 #include "platform/testing.h"
 #include "shell/lookups.h"
@@ -176,6 +178,67 @@ const ImageList& iconesidolo() {
         return l;
     }();
     return lista;
+}
+
+PainelCampo criapainelcampo(QWidget* pai, TColor cor, int desvio) {
+    PainelCampo p;
+    p.painel = new Panel(pai);
+    p.painel->setObjectName("Panel1");
+    p.painel->setBevel(Panel::None);
+    p.painel->setColor(cor);
+    p.painel->setGeometry(0, 0, kLarguraPainelCampo, kAlturaCampo);
+    p.campo = new Image(p.painel);
+    p.campo->setObjectName("Image1");
+    p.campo->setGeometry(0, 0, kLarguraCampo, kAlturaCampo);
+    p.campo->setPicture(resources::pixmap("campogrande"));
+    p.campo->stretch = true;
+    p.sobreposicao = new Image(p.painel);
+    p.sobreposicao->setObjectName("Image3");
+    p.sobreposicao->setGeometry(0, desvio, kLarguraCampo, kAlturaCampo - desvio);
+    p.sobreposicao->setPicture(resources::pixmap("campoalpha"));
+    p.sobreposicao->stretch = true;
+    p.sobreposicao->hide();
+    return p;
+}
+
+void criacamisas(const PainelCampo& p, int larguralegenda, std::array<Image*, 19>& camisas,
+                 std::array<TMarkupLabel*, 19>& legendas) {
+    for (int k = 1; k <= 18; ++k) {
+        auto* c = new Image(p.painel);
+        c->setObjectName(QString("camisa%1").arg(k));
+        c->setGeometry(0, 0, kLadoCamisa, kLadoCamisa);
+        c->center = true;
+        c->tag = k;
+        c->dragAutomatic = true;
+        c->onEndDrag = [s = p.sobreposicao](QWidget*, int, int) { s->hide(); };
+        camisas[size_t(k)] = c;
+        auto* l = marcado(p.painel, "", 0, 0, larguralegenda, kAlturaLegenda, 8);
+        l->setObjectName(QString("labescal%1").arg(k));
+        legendas[size_t(k)] = l;
+    }
+}
+
+namespace {
+
+// A rectangle of the design at the form's scale.
+void poeescalado(const Form& f, QWidget* w, int x, int y, int largura, int altura) {
+    w->setGeometry(f.scaled(x), f.scaled(y), f.scaled(x + largura) - f.scaled(x),
+                   f.scaled(y + altura) - f.scaled(y));
+}
+
+}  // namespace
+
+void poecamisacampo(const Form& f, Image* camisa, TMarkupLabel* legenda, ponto_ p, int recuo,
+                    int descida, int larguralegenda) {
+    poeescalado(f, camisa, p.x, p.y, kLadoCamisa, kLadoCamisa);
+    poeescalado(f, legenda, p.x - recuo, std::min(p.y + descida, kAlturaCampo - kAlturaLegenda),
+                larguralegenda, kAlturaLegenda);
+}
+
+void poecamisabanco(const Form& f, Image* camisa, TMarkupLabel* legenda, int topo, int descida) {
+    poeescalado(f, camisa, kEsquerdaBanco, topo, kLadoCamisa, kLadoCamisa);
+    poeescalado(f, legenda, kEsquerdaBanco + kLadoCamisa / 2 - kLarguraLegendaBanco / 2,
+                topo + descida, kLarguraLegendaBanco, kAlturaLegenda);
 }
 
 void espera(int ms) {

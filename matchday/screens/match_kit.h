@@ -1,10 +1,12 @@
 // What the match-day screens share: the career's pictures (badges, shirts,
-// the event icons and the pitch), the width of a caption's text, the
-// screens' waits, and the opening of the match day's screens one from
-// another (the lineup, the round, the day's report, the season summary).
+// the event icons and the pitch), the pitch panel with its shirts, the width
+// of a caption's text, the screens' waits, and the opening of the match
+// day's screens one from another (the lineup, the round, the day's report,
+// the season summary).
 #pragma once
 #include <QPixmap>
 #include <QString>
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -39,6 +41,32 @@ QPixmap camisaclube(const World& w, int time);
 
 // The width of a text (UTF-8) in Arial 8, the shirts' caption font.
 int larguraarial8(std::string_view texto);
+
+// The pitch panel of the lineup and the live match, in the design's pixels:
+// the pitch keeps the rules' points (pontoscampo, the bench at left
+// kEsquerdaBanco) inside the panel.
+inline constexpr int kLarguraCampo = 385, kAlturaCampo = 600, kLarguraPainelCampo = 456;
+inline constexpr int kLadoCamisa = 55, kLarguraLegendaBanco = 76, kAlturaLegenda = 32;
+struct PainelCampo {
+    Panel* painel = nullptr;        // Panel1: the pitch and the bench
+    Image* campo = nullptr;         // Image1: the pitch
+    Image* sobreposicao = nullptr;  // Image3: shown while a starter's shirt is dragged
+};
+// The panel in `cor` at the form's top left with the pitch and the overlay
+// (hidden), whose top stands `desvio` pixels below the pitch's.
+PainelCampo criapainelcampo(QWidget* pai, TColor cor, int desvio = 0);
+// The shirts 1..18 on the panel (camisa<k>, tag k, dragged with the mouse;
+// the end of a drag hides the overlay), each followed by its caption
+// (labescal<k>, `larguralegenda` wide). The screen adds what a drag does.
+void criacamisas(const PainelCampo& p, int larguralegenda, std::array<Image*, 19>& camisas,
+                 std::array<TMarkupLabel*, 19>& legendas);
+// A shirt at point `p` of the pitch, its caption `recuo` pixels to the left
+// of it and `descida` below its top, but not below the pitch; on the form's
+// scale.
+void poecamisacampo(const Form& f, Image* camisa, TMarkupLabel* legenda, ponto_ p, int recuo,
+                    int descida, int larguralegenda);
+// A shirt on the bench at `topo`, its caption centred `descida` below its top.
+void poecamisabanco(const Form& f, Image* camisa, TMarkupLabel* legenda, int topo, int descida);
 
 // The game's message dialog (one "Ok" button, white bold text with a shadow
 // on green glass), modal; the text is markup.
