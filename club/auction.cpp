@@ -313,7 +313,7 @@ FichaLeilao fichaleilao(const World& w, const estadoleilao_& l) {
     f.nacionalidade = j.nacionalidade;
     if (j.nacionalidade >= 0 && j.nacionalidade < kNumPaises)
         f.pais = std::string(nomespaises[static_cast<size_t>(j.nacionalidade)]);
-    f.situacao = textosuspensao(j, tipo);
+    f.situacao = textosuspensao(j, tipo, LinhaSuspensao::leilao);
     if (f.situacao.empty() && j.contundidoate > hoje(w)) f.situacao = "Jogador contundido";
     f.precoinicial = "Preço inicial: " + formatadinheiro(l.precoinicial);
     return f;

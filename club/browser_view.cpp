@@ -181,7 +181,7 @@ std::string textostatusficha(const World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return {};
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     const int t = tipohoje(w);
-    if (std::string s = textosuspensao(j, t); !s.empty()) return s;
+    if (std::string s = textosuspensao(j, t, LinhaSuspensao::ficha); !s.empty()) return s;
     if (j.contundidoate > hoje(w)) return "Jogador contundido até " + datatexto(j.contundidoate);
     return {};
 }

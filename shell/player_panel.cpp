@@ -53,7 +53,7 @@ std::string textostatus(const World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return {};
     const jogador_& j = w.jogadores[size_t(jogador)];
     const int t = tipohoje(w);
-    if (std::string s = textosuspensao(j, t, true); !s.empty()) return s;
+    if (std::string s = textosuspensao(j, t, LinhaSuspensao::painel); !s.empty()) return s;
     if (j.contundidoate > hoje(w)) return "Contundido até " + datatexto(j.contundidoate);
     return {};
 }

@@ -4,12 +4,15 @@
 
 namespace vz {
 
-std::string textosuspensao(const jogador_& j, int tipo, bool motivo) {
+std::string textosuspensao(const jogador_& j, int tipo, LinhaSuspensao onde) {
     if (tipo < 0 || tipo >= kNumTiposCampeonato) return {};
-    if (j.amarelos[tipo] >= 3)
-        return motivo ? "Suspenso por 1 jogo: 3 cartões amarelos" : "Suspenso por 1 jogo";
-    if (j.suspensoes[tipo] >= 1)
-        return "Suspenso por " + std::to_string(j.suspensoes[tipo]) + " jogo(s)";
+    const int jogos = j.suspensoes[tipo];
+    const bool cartoes = j.amarelos[tipo] >= 3;
+    if (jogos >= 1 && (onde == LinhaSuspensao::leilao || !cartoes))
+        return "Suspenso por " + std::to_string(jogos) + " jogo(s)";
+    if (cartoes)
+        return onde == LinhaSuspensao::painel ? "Suspenso por 1 jogo: 3 cartões amarelos"
+                                              : "Suspenso por 1 jogo";
     return {};
 }
 

@@ -269,9 +269,9 @@ TEST(Leilao, TheMainScreensMargin) {
 
 }  // namespace
 
-// The lot's status line: a suspension reads with its spaces, three yellow
-// cards of the kind keep him out of one match (two do not), and an injury
-// shows only when he is not suspended.
+// The lot's status line: a suspension reads with its spaces and comes before
+// the yellow cards, three yellow cards of the kind keep him out of one match
+// (two do not), and an injury shows only when he is not suspended.
 TEST(Leilao, TheLotsStatusLine) {
     struct Caso {
         int suspensoes, amarelos;
@@ -281,7 +281,7 @@ TEST(Leilao, TheLotsStatusLine) {
     for (const Caso& c :
          {Caso{2, 0, false, "Suspenso por 2 jogo(s)"}, Caso{0, 3, true, "Suspenso por 1 jogo"},
           Caso{0, 2, false, ""}, Caso{1, 0, true, "Suspenso por 1 jogo(s)"},
-          Caso{0, 0, true, "Jogador contundido"}}) {
+          Caso{0, 0, true, "Jogador contundido"}, Caso{2, 3, false, "Suspenso por 2 jogo(s)"}}) {
         Leilao a;
         a.j(a.lote).time = a.humano1;  // the human's own lot
         a.acerta();

@@ -5,6 +5,7 @@
 #include "shell/dates.h"
 #include "shell/name_tables.h"
 #include "shell/player_panel.h"
+#include "shell/suspension_text.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -94,6 +95,35 @@ TEST(PlayerPanel, StatusAndContractLinesTakeTheFirstThatApplies) {
     World w = mundo();
     EXPECT_EQ(textostatus(w, 0), "");  // row 0 holds no player
     EXPECT_EQ(textocontrato(w, 99), "");
+}
+
+// The three places that tell a suspension: the panel gives the yellow cards'
+// reason, the card does not, and the auction's lot tells a suspension of n
+// matches before the cards.
+TEST(PlayerPanel, EachPlaceTellsASuspensionItsOwnWay) {
+    struct Caso {
+        int amarelos, suspensoes;
+        const char *painel, *ficha, *leilao;
+    };
+    for (const Caso& c : {
+             Caso{3, 0, "Suspenso por 1 jogo: 3 cartões amarelos", "Suspenso por 1 jogo",
+                  "Suspenso por 1 jogo"},
+             Caso{0, 2, "Suspenso por 2 jogo(s)", "Suspenso por 2 jogo(s)",
+                  "Suspenso por 2 jogo(s)"},
+             Caso{4, 2, "Suspenso por 1 jogo: 3 cartões amarelos", "Suspenso por 1 jogo",
+                  "Suspenso por 2 jogo(s)"},
+             Caso{2, 0, "", "", ""},
+         }) {
+        jogador_ j{};
+        j.amarelos[1] = c.amarelos;
+        j.suspensoes[1] = c.suspensoes;
+        EXPECT_EQ(textosuspensao(j, 1, LinhaSuspensao::painel), c.painel) << c.amarelos;
+        EXPECT_EQ(textosuspensao(j, 1, LinhaSuspensao::ficha), c.ficha) << c.amarelos;
+        EXPECT_EQ(textosuspensao(j, 1, LinhaSuspensao::leilao), c.leilao) << c.amarelos;
+        // Another competition kind's cards and suspensions say nothing.
+        EXPECT_EQ(textosuspensao(j, 2, LinhaSuspensao::leilao), "");
+        EXPECT_EQ(textosuspensao(j, kNumTiposCampeonato, LinhaSuspensao::painel), "");
+    }
 }
 
 TEST(PlayerPanel, TheMarkupEscapesTheNameAndFollowsTheScreenHeight) {
