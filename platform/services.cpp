@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -211,6 +212,13 @@ double now() {
 long long ticks() {
     if (testkit::active()) return testkit::fixedTicks();
     return started().elapsed();
+}
+void pause(int ms) {
+    processMessages();
+    if (testkit::active() || ms <= 0) return;
+    QEventLoop laco;
+    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
+    laco.exec();
 }
 }  // namespace clock
 

@@ -71,6 +71,10 @@ namespace clock {
 double now();
 // Milliseconds since start-up (monotonic).
 long long ticks();
+// A screen's pause: lets the windows repaint, then goes on handling events
+// for `ms` milliseconds. In test mode only the repaint: the clock does not
+// run by itself.
+void pause(int ms);
 }  // namespace clock
 
 // A timer of the user-interface thread. In test mode it never fires by

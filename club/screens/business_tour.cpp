@@ -1,5 +1,6 @@
 #include "club/screens/business_tour.h"
 
+#include <QPointer>
 #include <map>
 #include <set>
 #include <string>
@@ -17,6 +18,7 @@
 #include "controls/grid/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
+#include "matchday/screens/match_tour.h"
 #include "platform/app.h"
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
@@ -212,5 +214,23 @@ std::string tournegocios(TForm13& principal, const Foto& foto) {
         if (!vistos.count(c)) faltam += std::string(faltam.empty() ? "" : " ") + c;
     return faltam;
 }
+
+bool passaleilaodia() {
+    QPointer<TForm23> a = TForm23::atual();
+    if (!a || !a->isVisible()) return false;
+    for (int k = 0; k < 100 && a && a->isVisible(); ++k) {
+        if (a->leilao().fase == FaseLeilao::lances)
+            a->CHButton1->Click();  // an empty box: no bid
+        else if (a->Timer1->enabled())
+            testkit::fireTimer(*a->Timer1);
+        else if (a->Timer2->enabled())
+            testkit::fireTimer(*a->Timer2);
+        else
+            break;
+    }
+    return true;
+}
+
+void instalaleilaotour() { passaleilaotour() = passaleilaodia; }
 
 }  // namespace vz

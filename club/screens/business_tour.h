@@ -21,4 +21,11 @@ std::string tournegocios(
     TForm13& principal,
     const std::function<void(Form*, const char* forma, const char* oque)>& foto);
 
+// The day's auction screen, when it shows, passed as by a person who bids
+// nothing, until the day's main screen opens; false when no auction screen
+// shows.
+bool passaleilaodia();
+// Lets the match day's tour pass the day's auction (passaleilaotour).
+void instalaleilaotour();
+
 }  // namespace vz

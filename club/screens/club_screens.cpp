@@ -1,7 +1,5 @@
 #include "club/screens/club_screens.h"
 
-#include <QPointer>
-
 #include "club/auction.h"
 #include "club/contracts.h"
 #include "club/screens/auction_screen.h"
@@ -24,7 +22,6 @@
 #include "controls/widgets/grad_button.h"
 #include "loop/main_screen_rules.h"
 #include "platform/form_registry.h"
-#include "platform/testing.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
@@ -141,21 +138,6 @@ void instalatelasclube() {
         return new TForm84(o, p);
     });
     telaspartida().leilao = abreleilaododia;
-    telaspartida().passaleilao = [] {
-        QPointer<TForm23> a = TForm23::atual();
-        if (!a || !a->isVisible()) return false;
-        for (int k = 0; k < 100 && a && a->isVisible(); ++k) {
-            if (a->leilao().fase == FaseLeilao::lances)
-                a->CHButton1->Click();  // an empty box: no bid
-            else if (a->Timer1->enabled())
-                testkit::fireTimer(*a->Timer1);
-            else if (a->Timer2->enabled())
-                testkit::fireTimer(*a->Timer2);
-            else
-                break;
-        }
-        return true;
-    };
     telaspartida().amistosos = [](int time) {
         auto* f = new TForm81(nullptr, time, true);
         f->showModal();

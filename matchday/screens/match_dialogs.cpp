@@ -208,7 +208,7 @@ NarradorPenalti::NarradorPenalti(QWidget* owner, const QString& nome) : Form(own
         World& w = mundo();
         mostra(linhadesfecho(n_, nomejogador(w, n_.batedor), nomejogador(w, n_.goleiro)));
         if (humano_) tocasom(w, n_.gol ? "gol" : "goladv");
-        espera(humano_ ? kEsperaHumano : kEsperaComputador);
+        clock::pause(humano_ ? kEsperaHumano : kEsperaComputador);
         setModalResult(mrOk);
         closeForm();
     };

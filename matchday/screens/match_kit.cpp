@@ -1,10 +1,8 @@
 #include "matchday/screens/match_kit.h"
 
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -16,7 +14,6 @@
 #include "platform/app.h"
 #include "platform/form.h"
 #include "platform/graphics.h"
-#include "platform/testing.h"
 #include "shell/lookups.h"
 #include "shell/match_records.h"
 #include "shell/screens/label_kit.h"
@@ -239,14 +236,6 @@ void poecamisabanco(const Form& f, Image* camisa, TMarkupLabel* legenda, int top
     poeescalado(f, camisa, kEsquerdaBanco, topo, kLadoCamisa, kLadoCamisa);
     poeescalado(f, legenda, kEsquerdaBanco + kLadoCamisa / 2 - kLarguraLegendaBanco / 2,
                 topo + descida, kLarguraLegendaBanco, kAlturaLegenda);
-}
-
-void espera(int ms) {
-    processMessages();
-    if (testkit::active() || ms <= 0) return;
-    QEventLoop laco;
-    QTimer::singleShot(ms, &laco, &QEventLoop::quit);
-    laco.exec();
 }
 
 }  // namespace vz

@@ -1,8 +1,7 @@
 // What the match-day screens share: the career's pictures (badges, shirts,
 // the event icons and the pitch), the pitch panel with its shirts, the width
-// of a caption's text, the screens' waits, and the opening of the match
-// day's screens one from another (the lineup, the round, the day's report,
-// the season summary).
+// of a caption's text, and the opening of the match day's screens one from
+// another (the lineup, the round, the day's report, the season summary).
 #pragma once
 #include <QPixmap>
 #include <QString>
@@ -91,10 +90,6 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
 void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas);
 // The idol icon of the lists: image 0 none, image 1 the idol's star.
 const ImageList& iconesidolo();
-
-// Waits so many milliseconds letting the screens repaint. Under the test kit
-// the wait is only the repaint (its clock does not run by itself).
-void espera(int ms);
 
 // The screens of the match day and the season's end, each opened by the one
 // before it. Every function shows its screen and returns it. After the day's

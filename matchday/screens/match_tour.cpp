@@ -24,7 +24,6 @@
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
-#include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"
 
@@ -250,7 +249,7 @@ Form* segue(TourPartida& t, EstadoDia& dia, bool fotosrodada) {
             continue;
         }
         // The day's auction before the main screen: no bid.
-        if (telaspartida().passaleilao && telaspartida().passaleilao()) continue;
+        if (passaleilaotour() && passaleilaotour()()) continue;
         if (auto* p = visivel<TForm13>()) fim = p;
         if (auto* s = visivel<TForm26>()) fim = s;
         if (!fim) break;
@@ -260,6 +259,11 @@ Form* segue(TourPartida& t, EstadoDia& dia, bool fotosrodada) {
 }
 
 }  // namespace
+
+std::function<bool()>& passaleilaotour() {
+    static std::function<bool()> passa;
+    return passa;
+}
 
 Form* tourjoga(const std::function<void()>& joga, TourPartida& t) {
     EstadoDia dia;

@@ -30,6 +30,11 @@ struct TourPartida {
     std::string erro;
 };
 
+// How the tour passes the day's auction when its screen shows before the
+// main screen (the club screens stand above the match day's: their tour
+// sets it, club/screens/business_tour.h): true when it passed one.
+std::function<bool()>& passaleilaotour();
+
 // Plays the day from the main screen; returns the screen shown after the
 // day loop: the next main screen or the season summary (null when neither).
 Form* tourdia(TForm13& principal, TourPartida& t);

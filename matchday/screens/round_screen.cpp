@@ -523,7 +523,7 @@ void TForm46::som(World& w, std::string_view alias) { tocasom(w, qs(alias)); }
 
 void TForm46::pausa(World& w, int ms) {
     atualiza(w);
-    espera(ms);
+    clock::pause(ms);
 }
 
 void TForm46::ligarelogio(World&, int ms) {

@@ -27,10 +27,6 @@ struct TelasPartida {
     std::function<void()> resumo;
     std::function<void(int lotes, int jogador)> leilao;
     std::function<void(int time)> amistosos;
-    // For the tour: the day's auction screen, when it shows, is passed as by
-    // a person who bids nothing, until the day's main screen opens; false
-    // when no auction screen shows.
-    std::function<bool()> passaleilao;
 };
 TelasPartida& telaspartida();
 

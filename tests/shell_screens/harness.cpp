@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "career/screens/career_screens.h"
+#include "club/screens/business_tour.h"
 #include "club/screens/club_screens.h"
 #include "editor/screens/editor_screens.h"
 #include "matchday/screens/match_kit.h"
@@ -29,6 +30,7 @@ const auto* const kEnv =
         instalatelascompeticoes();
         instalatelaspartida();
         instalatelasclube();
+        instalaleilaotour();
         instalatelascarreira();
     }));
 }  // namespace

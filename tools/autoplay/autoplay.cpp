@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "career/screens/career_screens.h"
+#include "club/screens/business_tour.h"
 #include "club/screens/club_screens.h"
 #include "club/screens/contract_dialog.h"
 #include "controls/grid/grid.h"
@@ -630,7 +631,7 @@ void Autoplay::dia() {
             return;
         }
     }
-    if (telaspartida().passaleilao && telaspartida().passaleilao()) {
+    if (passaleilaodia()) {
         ++acoes_;
         confere("auction");
         return;

@@ -570,6 +570,7 @@ int main(int argc, char** argv) {
     instalatelas();
     instalatelaspartida();
     instalatelasclube();
+    instalaleilaotour();
     instalatelascarreira();
     instalaeditor();
     instalatelascompeticoes();
