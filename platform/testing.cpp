@@ -1,11 +1,13 @@
 #include "platform/testing.h"
 
+#include <QApplication>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <deque>
 
+#include "platform/app.h"
 #include "platform/codec_pictures.h"
 #include "platform/form.h"
 #include "platform/services.h"
@@ -32,6 +34,13 @@ double g_day = kStartDay;
 
 void setActive(bool on) { g_active = on; }
 bool active() { return g_active; }
+
+QWidget* shownWindow(const std::function<bool(QObject*)>& e) {
+    processMessages();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && e(w)) return w;
+    return nullptr;
+}
 
 void reset() {
     g_modals.clear();

@@ -5,6 +5,7 @@
 // that every control a person must reach is on top and every text fits.
 #pragma once
 #include <QImage>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -30,6 +31,15 @@ bool active();
 // Forgets scripts, records and timers' schedule; the clock goes back to its
 // fixed start; visual styles are in use again.
 void reset();
+
+// The first shown top-level window that `e` accepts once the pending events
+// are handled; null when none is.
+QWidget* shownWindow(const std::function<bool(QObject*)>& e);
+// The shown top-level window of class F (a form), null when none shows.
+template <class F>
+F* shown() {
+    return static_cast<F*>(shownWindow([](QObject* o) { return qobject_cast<F*>(o) != nullptr; }));
+}
 
 // Modal dialogs: each one shown runs the next script (which acts on the form:
 // clicks, sets a modal result ...); with no script left it is cancelled.

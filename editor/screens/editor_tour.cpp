@@ -11,23 +11,13 @@
 #include "platform/testing.h"
 #include "shell/screens/layout_check.h"
 #include "shell/screens/main_menu.h"
+#include "shell/screens/tour_kit.h"
 
 namespace vz {
 
 namespace {
 
-struct Fotos {
-    QString pasta;
-    int n;
-    void tira(QWidget* w, const char* forma, const char* oque) {
-        processMessages();
-        testkit::checkScreen(w);
-        const QString nome =
-            QString("%1-%2-%3.png").arg(n++, 2, 10, QChar('0')).arg(forma).arg(oque);
-        if (testkit::saveScreenshot(w, QDir(pasta).filePath(nome)))
-            std::printf("%s\n", qPrintable(nome));
-    }
-};
+using tour::Fotos;
 
 // A row of the club list with a Brazilian club that has players and a
 // shirt picture (the panel then shows every part), else the first.

@@ -35,10 +35,7 @@ constexpr int kLimiteTiques = 200000;  // a day is some thousands of ticks at mo
 
 template <class F>
 F* visivel() {
-    processMessages();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<F*>(w); f && f->isVisible()) return f;
-    return nullptr;
+    return testkit::shown<F>();
 }
 
 // The form's class without the namespace ("TForm88").

@@ -29,6 +29,7 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -39,26 +40,18 @@ namespace {
 // within them.
 constexpr int kLimiteDias = 90;
 
+// The pictures; one that cannot be saved ends the tour.
 struct Fotos {
-    QString pasta;
-    int n;
+    tour::Fotos fotos;
     void tira(QWidget* w, const char* forma, const char* oque) {
-        processMessages();
-        testkit::checkScreen(w);
-        const QString nome =
-            QString("%1-%2-%3.png").arg(n++, 2, 10, QChar('0')).arg(forma).arg(oque);
-        if (!testkit::saveScreenshot(w, QDir(pasta).filePath(nome)))
-            throw std::runtime_error("picture " + nome.toStdString());
-        std::printf("%s\n", qPrintable(nome));
+        if (!fotos.tira(w, forma, oque))
+            throw std::runtime_error("picture " + std::string(forma) + "-" + oque);
     }
 };
 
 template <class F>
 F* visivel() {
-    processMessages();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<F*>(w); f && f->isVisible()) return f;
-    return nullptr;
+    return testkit::shown<F>();
 }
 
 // Each screen's own close button, as a person closes it.
@@ -111,7 +104,7 @@ void icone(TForm13* principal, int x, int y) {
 
 int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
     QDir().mkpath(pasta);
-    Fotos fotos{pasta, primeiro};
+    Fotos fotos{{pasta, primeiro}};
 
     mostra(fotos, "standings", "TForm36", "standings",
            [&] { testkit::key(principal, Qt::Key_F5); });
@@ -219,7 +212,7 @@ int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
     if (pendente) (new Form())->showModal();
     if (TForm13* m = visivel<TForm13>()) principal = m;
     if (!visivel<TForm13>()) throw std::runtime_error("main screen after the tournament");
-    return fotos.n;
+    return fotos.fotos.n;
 }
 
 }  // namespace vz

@@ -34,10 +34,7 @@ namespace {
 
 template <class F>
 F* aberta() {
-    processMessages();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<F*>(w); f && f->isVisible()) return f;
-    return nullptr;
+    return testkit::shown<F>();
 }
 
 // Tab, as a person presses it, until the control holds the focus (false

@@ -63,10 +63,7 @@ namespace {
 
 template <class F>
 F* aberta() {
-    processMessages();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<F*>(w); f && f->isVisible()) return f;
-    return nullptr;
+    return testkit::shown<F>();
 }
 
 // Closes every screen left open.
