@@ -180,29 +180,11 @@ void Form::centreOnOwner() {
     move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
 }
 
-static void scaleChildren(QWidget* parent, int m, int d) {
-    for (QObject* o : parent->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow()) continue;
-        QRect g = w->geometry();
-        int l = mulDiv(g.left(), m, d), t = mulDiv(g.top(), m, d);
-        int r = mulDiv(g.left() + g.width(), m, d), b = mulDiv(g.top() + g.height(), m, d);
-        if (w->testAttribute(Qt::WA_SetFont)) {
-            QFont f = w->font();
-            setFontPoints(f, mulDiv(fontPoints(f), m, d));
-            w->setFont(f);
-        }
-        w->setGeometry(l, t, r - l, b - t);
-        // A label that sizes itself to its text does so again at the new
-        // font (the font's points round differently from the geometry).
-        if (auto* lb = dynamic_cast<Label*>(w); lb && lb->autoSize) lb->adjustSize();
-        if (auto* c = dynamic_cast<ScaledContent*>(w)) c->changeScale(m, d);
-        scaleChildren(w, m, d);
-    }
-}
+static void scaleChildren(QWidget* parent, int m, int d);
 
-void scaleControl(QWidget* w, int m, int d) {
-    if (!w || m == d) return;
+// A control's rectangle (its edges rounded each on its own), its own font,
+// its content, and then its children, by m/d.
+static void scaleWidget(QWidget* w, int m, int d) {
     QRect g = w->geometry();
     int l = mulDiv(g.left(), m, d), t = mulDiv(g.top(), m, d);
     int r = mulDiv(g.left() + g.width(), m, d), b = mulDiv(g.top() + g.height(), m, d);
@@ -212,9 +194,22 @@ void scaleControl(QWidget* w, int m, int d) {
         w->setFont(f);
     }
     w->setGeometry(l, t, r - l, b - t);
+    // A label that sizes itself to its text does so again at the new
+    // font (the font's points round differently from the geometry).
     if (auto* lb = dynamic_cast<Label*>(w); lb && lb->autoSize) lb->adjustSize();
     if (auto* c = dynamic_cast<ScaledContent*>(w)) c->changeScale(m, d);
     scaleChildren(w, m, d);
+}
+
+static void scaleChildren(QWidget* parent, int m, int d) {
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && !w->isWindow()) scaleWidget(w, m, d);
+    }
+}
+
+void scaleControl(QWidget* w, int m, int d) {
+    if (w && m != d) scaleWidget(w, m, d);
 }
 
 int Form::scaled(int v) const { return mulDiv(v, scaleNum_, scaleDen_); }
