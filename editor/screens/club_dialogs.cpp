@@ -1,10 +1,11 @@
 // The editor's dialogs on clubs and national teams: add club (TForm7), edit
 // club (TForm4), the badge picker (Tform43), the national-team dialog
 // (TForm73) and the move dialog (TForm79), with the country and state boxes
-// and the colour squares they share. Plain green forms; the layouts are ours
-// (the Parts give captions and roles), in each constructor.
+// and the colour squares they share. Plain green forms; the layouts are ours,
+// in each constructor.
 #include <QPointer>
 
+#include "editor/screens/dialog_kit.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/app.h"
 #include "shell/disk.h"
@@ -17,10 +18,6 @@ namespace vz {
 using namespace editor;
 
 namespace {
-
-const TColor kFundoDialogo = clGreen;
-const TColor kTextoDialogo = clWhite;
-const TColor kTitulo = clYellow;
 
 constexpr const char* kTituloAdiciona = "Adicionar Equipe";
 constexpr const char* kTituloEdita = "Editar Equipe";
@@ -42,33 +39,12 @@ QString u(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.s
 
 void erro(std::string_view texto) { messageBox(u(texto), QString(), MB_OK | MB_ICONERROR); }
 
-Label* rotulo(QWidget* f, const char* texto, int x, int y, bool titulo = false) {
-    auto* l = new Label(f);
-    l->setFont(titulo ? makeFont("Arial", 12, true) : makeFont("Tahoma", 8, true));
-    l->setCaption(u(texto));
-    l->setFontColor(titulo ? kTitulo : kTextoDialogo);
-    l->setTransparent(true);
-    l->move(x, y);
-    return l;
-}
-
 Edit* campo(QWidget* f, const char* nome, int y, int maximo) {
     auto* e = new Edit(f);
     e->setObjectName(nome);
     e->setBounds(kXCampo, y - 3, kLarguraCampo, 21);
     e->setMaxLength(maximo);
     return e;
-}
-
-TVzComboBox* lista(QWidget* f, const char* nome, int x, int y, int w) {
-    auto* c = new TVzComboBox(f);
-    c->setObjectName(nome);
-    c->setBounds(x, y - 3, w, 21);
-    c->setFlat(true);
-    c->setStyle(csDropDownList);
-    c->setFont(makeFont("Tahoma", 8));
-    c->setColor(clWindow);
-    return c;
 }
 
 TGradButton* botao(QWidget* f, const char* nome, const char* texto, int x, int y) {
@@ -111,7 +87,7 @@ void QuadradoCor::setCor(TColor c) {
 }
 
 TVzComboBox* criacombopaises(QWidget* parent, const char* nome) {
-    auto* c = lista(parent, nome, kXCampo, 0, kLarguraCampo);
+    auto* c = listadialogo(parent, nome, kXCampo, 0, kLarguraCampo);
     for (int p = 0; p < kNumSelecoes; ++p) c->addItem(u(nomespaises[p]), bandeirapais(p));
     c->setDropDownCount(16);
     return c;
@@ -128,7 +104,7 @@ void combopaiskeydown(TVzComboBox* combo, int key) {
 }
 
 TVzComboBox* criacomboestados(QWidget* parent, const char* nome) {
-    auto* c = lista(parent, nome, kXCampo, 0, 90);
+    auto* c = listadialogo(parent, nome, kXCampo, 0, 90);
     for (int e = 0; e <= kUltimoEstado; ++e) c->addItem(u(siglasestados[e]), bandeiraestado(e));
     c->setItemIndex(-1);
     return c;
@@ -158,22 +134,22 @@ TForm7::TForm7(TForm3* principal)
     : Form(principal, FormOptions{true, true, false, Position::ScreenCenter}),
       principal_(principal) {
     preparadialogo(this, "Form7", 470, 410);
-    rotulo(this, kTituloAdiciona, 12, 8, true);
+    rotulodialogo(this, kTituloAdiciona, 12, 8, true);
     const char* legendas[] = {"Nome Completo:", "Nome Abreviado:", "Técnico:",        "Estadio:",
                               "Nível:",         "Reputação:",      "País:",           "Estado:",
                               "Cor de fundo:",  "Cor de texto:",   "Nome do arquivo:"};
     Label* rotulos[11];
-    for (int i = 0; i < 11; ++i) rotulos[i] = rotulo(this, legendas[i], 12, 48 + i * kLinha);
+    for (int i = 0; i < 11; ++i) rotulos[i] = rotulodialogo(this, legendas[i], 12, 48 + i * kLinha);
     labelestado = rotulos[7];
     Edit1 = campo(this, "Edit1", 48, 25);
     Edit2 = campo(this, "Edit2", 48 + kLinha, 25);
     Edit3 = campo(this, "Edit3", 48 + 2 * kLinha, 25);
     Edit5 = campo(this, "Edit5", 48 + 3 * kLinha, 30);
-    ComboBox1 = lista(this, "ComboBox1", kXCampo, 48 + 4 * kLinha, 70);
+    ComboBox1 = listadialogo(this, "ComboBox1", kXCampo, 48 + 4 * kLinha, 70);
     for (int n = 0; n <= 25; ++n) ComboBox1->addItem(QString::number(n));
     ComboBox1->addItem(kST);
     ComboBox1->setItemIndex(10);
-    ComboBox2 = lista(this, "ComboBox2", kXCampo, 48 + 5 * kLinha, 120);
+    ComboBox2 = listadialogo(this, "ComboBox2", kXCampo, 48 + 5 * kLinha, 120);
     for (Nome r : reputacoes) ComboBox2->addItem(u(r));
     ComboBox2->setItemIndex(0);
     combo1 = criacombopaises(this, "combo1");
@@ -199,7 +175,7 @@ TForm7::TForm7(TForm3* principal)
     Image1->center = true;
     Image1->setCursorNumber(screen::crHandPoint);
     // The invitation sits on the placeholder until a badge is chosen.
-    Label12 = rotulo(this, kCliqueSelecionar, 350, 48);
+    Label12 = rotulodialogo(this, kCliqueSelecionar, 350, 48);
     Label12->autoSize = false;
     Label12->setWordWrap(true);
     Label12->setAlignment(Qt::AlignCenter);
@@ -275,20 +251,20 @@ TForm4::TForm4(TForm3* principal)
       clube_(editoratual().timeeditado) {
     preparadialogo(this, "Form4", 360, 370);
     closeOnEsc = true;
-    rotulo(this, kTituloEdita, 12, 8, true);
+    rotulodialogo(this, kTituloEdita, 12, 8, true);
     const char* legendas[] = {
         "Nome completo:", "Nome abreviado:", "Técnico:", "Estádio:",      "Nível Inicial:",
         "Reputação:",     "País:",           "Estado:",  "Cor de Fundo:", "Cor de texto:"};
     Label* rotulos[10];
-    for (int i = 0; i < 10; ++i) rotulos[i] = rotulo(this, legendas[i], 12, 48 + i * kLinha);
+    for (int i = 0; i < 10; ++i) rotulos[i] = rotulodialogo(this, legendas[i], 12, 48 + i * kLinha);
     labelestado = rotulos[7];
     Edit1 = campo(this, "Edit1", 48, 25);
     Edit2 = campo(this, "Edit2", 48 + kLinha, 25);
     Edit3 = campo(this, "Edit3", 48 + 2 * kLinha, 25);
     Edit4 = campo(this, "Edit4", 48 + 3 * kLinha, 30);
-    ComboBox1 = lista(this, "ComboBox1", kXCampo, 48 + 4 * kLinha, 70);
+    ComboBox1 = listadialogo(this, "ComboBox1", kXCampo, 48 + 4 * kLinha, 70);
     for (int n = 0; n <= 25; ++n) ComboBox1->addItem(QString::number(n));
-    ComboBox2 = lista(this, "ComboBox2", kXCampo, 48 + 5 * kLinha, 120);
+    ComboBox2 = listadialogo(this, "ComboBox2", kXCampo, 48 + 5 * kLinha, 120);
     for (Nome r : reputacoes) ComboBox2->addItem(u(r));
     combo1 = criacombopaises(this, "combo1");
     combo1->move(kXCampo, 48 + 6 * kLinha - 3);
@@ -386,8 +362,8 @@ Tform43::Tform43(TForm3* principal, bool escudoeditado, TForm7* adiciona, TForm7
     // A sizeable window with a title bar: its close button closes it and
     // picks nothing.
     refuseSystemClose = false;
-    rotulo(this, kSelecioneArquivo, 10, 8);
-    rotulo(this, kPrevia, 250, 8);
+    rotulodialogo(this, kSelecioneArquivo, 10, 8);
+    rotulodialogo(this, kPrevia, 250, 8);
     list1 = new ListView(this);
     list1->setObjectName("list1");
     list1->setBounds(10, 28, 228, 220);
@@ -478,15 +454,15 @@ TForm73::TForm73(TForm3* principal, bool edicaoselecao)
       edicao_(edicaoselecao) {
     preparadialogo(this, "Form73", 380, 300);
     move(200, 120);  // a fixed place on the screen
-    rotulo(this, edicao_ ? kTituloEditaSelecao : kTituloAdicionaSelecao, 12, 8, true);
+    rotulodialogo(this, edicao_ ? kTituloEditaSelecao : kTituloAdicionaSelecao, 12, 8, true);
     const char* legendas[] = {
         "Pais:", "Nível:", "Técnico:", "Símbolo (opcional):", "Cor de fundo:", "Cor de texto:"};
     const int ys[] = {48, 76, 104, 132, 200, 228};
-    for (int i = 0; i < 6; ++i) rotulo(this, legendas[i], 12, ys[i]);
+    for (int i = 0; i < 6; ++i) rotulodialogo(this, legendas[i], 12, ys[i]);
     combo1 = criacombopaises(this, "combo1");
     combo1->move(kXCampo, ys[0] - 3);
     combo1->setItemIndex(-1);
-    ComboBox1 = lista(this, "ComboBox1", kXCampo, ys[1], 70);
+    ComboBox1 = listadialogo(this, "ComboBox1", kXCampo, ys[1], 70);
     for (int n = 1; n <= 25; ++n) ComboBox1->addItem(QString::number(n));
     ComboBox1->setItemIndex(14);
     Edit3 = campo(this, "Edit3", ys[2], 30);
@@ -500,7 +476,7 @@ TForm73::TForm73(TForm3* principal, bool edicaoselecao)
     image1->setBounds(kXCampo + 20, ys[3] - 3, 60, 60);
     image1->center = true;
     image1->setCursorNumber(screen::crHandPoint);
-    rotulo(this, kCliqueSelecionar, kXCampo + 88, ys[3] + 20);
+    rotulodialogo(this, kCliqueSelecionar, kXCampo + 88, ys[3] + 20);
     Shape1 = new QuadradoCor(this, clWhite);
     Shape1->setObjectName("Shape1");
     Shape1->setBounds(kXCampo, ys[4] - 3, 40, 20);
@@ -586,13 +562,13 @@ TForm79::TForm79(TForm3* principal, int slot, int origem)
       origem_(origem) {
     preparadialogo(this, "Form79", 340, 380);
     move(240, 90);  // a fixed place on the screen
-    Label1 = rotulo(this, kTituloTransferir, 12, 8, true);
+    Label1 = rotulodialogo(this, kTituloTransferir, 12, 8, true);
     Label1->setObjectName("Label1");
     const Editor& ed = editoratual();
     std::string nome = clubevalido(ed, origem) && slot >= 1 && slot <= kSlotsClube
                            ? ed.arqelencos[origem].nomes[slot - 1].utf8()
                            : std::string();
-    Label2 = rotulo(this, "", 12, 38);
+    Label2 = rotulodialogo(this, "", 12, 38);
     Label2->setObjectName("Label2");
     Label2->setCaption(q(nome) + u(kParaClube));
     grid1 = new TGxGrid(this);

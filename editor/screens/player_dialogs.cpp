@@ -2,6 +2,7 @@
 // TForm6 changes the selected one. Both keep the characteristic lists to the
 // position's group (F1..F10 pick "Caract. 1:", 0..9 pick "Caract. 2:").
 // Layout: ours.
+#include "editor/screens/dialog_kit.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/app.h"
 #include "shell/name_tables.h"
@@ -12,9 +13,6 @@ using namespace editor;
 
 namespace {
 
-const TColor kFundoDialogo = clGreen;
-const TColor kTextoDialogo = clWhite;
-const TColor kTitulo = clYellow;
 const TColor kCorBotao = 15662574;  // the pale face of the game's glow buttons
 
 // Row captions; the idol box has a row of its own, without a caption.
@@ -29,14 +27,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString u(const char* s) { return QString::fromUtf8(s); }
 
 TVzComboBox* lista(QWidget* f, const char* nome, int y, int w) {
-    auto* c = new TVzComboBox(f);
-    c->setObjectName(nome);
-    c->setBounds(kXCampo, y - 3, w, 21);
-    c->setFlat(true);
-    c->setStyle(csDropDownList);
-    c->setFont(makeFont("Tahoma", 8));
-    c->setColor(clWindow);
-    return c;
+    return listadialogo(f, nome, kXCampo, y, w);
 }
 
 }  // namespace
@@ -49,21 +40,9 @@ TFormJogador::TFormJogador(TForm3* principal, const char* nome, const char* titu
     setClientSize(330, 320);
     setColor(kFundoDialogo);
     keyPreview = true;
-    auto* t = new Label(this);
-    t->setFont(makeFont("Arial", 12, true));
-    t->setCaption(u(titulo));
-    t->setFontColor(kTitulo);
-    t->setTransparent(true);
-    t->move(12, 8);
+    rotulodialogo(this, titulo, 12, 8, true);
     Label* rotulos[8];
-    for (int i = 0; i < 8; ++i) {
-        rotulos[i] = new Label(this);
-        rotulos[i]->setFont(makeFont("Tahoma", 8, true));
-        rotulos[i]->setCaption(u(kLegendas[i]));
-        rotulos[i]->setFontColor(kTextoDialogo);
-        rotulos[i]->setTransparent(true);
-        rotulos[i]->move(12, 44 + i * kLinha);
-    }
+    for (int i = 0; i < 8; ++i) rotulos[i] = rotulodialogo(this, kLegendas[i], 12, 44 + i * kLinha);
     labelpais = rotulos[2];
     Edit1 = new Edit(this);
     Edit1->setObjectName("Edit1");
