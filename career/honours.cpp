@@ -89,6 +89,36 @@ std::vector<int> estadoscampeoes(const World& w) {
     return r;
 }
 
+namespace {
+
+// The titles of `campeonato`, newest first: `linha` gets each champion's
+// title, the runner-up (-1 when none) and the season's top scorer (-1 when
+// none) and writes its row.
+template <class Linha>
+std::string listacampeoes(const World& w, int campeonato, Linha&& linha) {
+    std::string texto;
+    for (size_t i = w.titulos.size(); i-- > 0;) {
+        const titulo_& t = w.titulos[i];
+        if (t.campeonato != campeonato || t.colocacao != 1) continue;
+        texto += linha(t, vice(w, i), achaartilheiro(w, campeonato, t.temporada));
+    }
+    return texto;
+}
+
+// A row of the champions' list: the year, the champion and the runner-up
+// each after its picture, the top scorer and the manager.
+std::string linhacampeao(const World& w, const titulo_& t, const std::string& figura1, int segundo,
+                         const std::string& figura2, const std::string& artilheiro,
+                         const std::string& tecnico) {
+    return "<FONT color=\"#008040\">" + std::to_string(2010 + t.temporada) +
+           "<IND x=\"38\"><IMG src=\"" + figura1 + "\"><IND x=\"45\">" + nomeclube(w, t.time) +
+           "<IND x=\"185\"><IMG src=\"" + figura2 + "\"><IND x=\"192\">" + nomeclube(w, segundo) +
+           "<IND x=\"330\">" + artilheiro + "<IND x=\"580\">" + escapamarkup(tecnico) +
+           "</FONT><br>";
+}
+
+}  // namespace
+
 std::string campeoes(const World& w, int tipo, int valor, int extra,
                      const std::function<std::string(int time)>& miniescudo) {
     int campeonato;
@@ -103,14 +133,8 @@ std::string campeoes(const World& w, int tipo, int valor, int extra,
         campeonato = indicecompeticao(w, tipo, valor, -1, -1, -1);
     }
     if (campeonato <= 0) return {};
-
-    std::string texto;
-    for (size_t i = w.titulos.size(); i-- > 0;) {
-        const titulo_& t = w.titulos[i];
-        if (t.campeonato != campeonato || t.colocacao != 1) continue;
-        const int segundo = vice(w, i);
+    return listacampeoes(w, campeonato, [&](const titulo_& t, int segundo, int a) {
         std::string artilheiro;
-        const int a = achaartilheiro(w, campeonato, t.temporada);
         if (a >= 0) {
             const artilheiro_& r = w.artilheiros[static_cast<size_t>(a)];
             artilheiro = escapamarkup(carreira::nomejogador(w, r.jogador)) + " (" +
@@ -119,26 +143,16 @@ std::string campeoes(const World& w, int tipo, int valor, int extra,
         const std::string escudo1 = miniescudo ? miniescudo(t.time) : std::string();
         const std::string escudo2 =
             miniescudo && segundo >= 0 ? miniescudo(segundo) : std::string();
-        texto += "<FONT color=\"#008040\">" + std::to_string(2010 + t.temporada) +
-                 "<IND x=\"38\"><IMG src=\"" + escudo1 + "\"><IND x=\"45\">" +
-                 nomeclube(w, t.time) + "<IND x=\"185\"><IMG src=\"" + escudo2 +
-                 "\"><IND x=\"192\">" + nomeclube(w, segundo) + "<IND x=\"330\">" + artilheiro +
-                 "<IND x=\"580\">" + escapamarkup(nometecnico(w, t.tecnico)) + "</FONT><br>";
-    }
-    return texto;
+        return linhacampeao(w, t, escudo1, segundo, escudo2, artilheiro, nometecnico(w, t.tecnico));
+    });
 }
 
 std::string campeoesselecoes(const World& w, int tipo) {
     const int campeonato = indicecompeticao(w, tipo, -1, -1, -1, -1);
     if (campeonato <= 0) return {};
     auto bandeira = [&](int t) { return "idx:" + std::to_string(paisclube(w, t)); };
-    std::string texto;
-    for (size_t i = w.titulos.size(); i-- > 0;) {
-        const titulo_& t = w.titulos[i];
-        if (t.campeonato != campeonato || t.colocacao != 1) continue;
-        const int segundo = vice(w, i);
+    return listacampeoes(w, campeonato, [&](const titulo_& t, int segundo, int a) {
         std::string artilheiro;
-        const int a = achaartilheiro(w, campeonato, t.temporada);
         if (a >= 0) {
             const artilheiro_& r = w.artilheiros[static_cast<size_t>(a)];
             artilheiro = "<IMG src=\"" + bandeira(r.time) + "\"><IND x=\"338\">" +
@@ -153,13 +167,9 @@ std::string campeoesselecoes(const World& w, int tipo) {
         } else {
             tecnico = nometecnico(w, t.tecnico);
         }
-        texto += "<FONT color=\"#008040\">" + std::to_string(2010 + t.temporada) +
-                 "<IND x=\"38\"><IMG src=\"" + bandeira(t.time) + "\"><IND x=\"45\">" +
-                 nomeclube(w, t.time) + "<IND x=\"185\"><IMG src=\"" + bandeira(segundo) +
-                 "\"><IND x=\"192\">" + nomeclube(w, segundo) + "<IND x=\"330\">" + artilheiro +
-                 "<IND x=\"580\">" + escapamarkup(tecnico) + "</FONT><br>";
-    }
-    return texto;
+        return linhacampeao(w, t, bandeira(t.time), segundo, bandeira(segundo), artilheiro,
+                            tecnico);
+    });
 }
 
 std::vector<LinhaGaleria> galeriatrofeus(const World& w, int tecnico) {
