@@ -57,7 +57,6 @@ private:
     TItemsDisplayMode displayMode_ = dmDefault;
     int itemIndex_ = -1;
     QStringList items_;
-    bool updating_ = false;
 };
 
 }  // namespace vz

@@ -16,7 +16,6 @@ namespace vz {
 
 namespace {
 
-constexpr int kCamisaGoleiro = 11;
 constexpr int kDesvioOverlay = 5;  // the overlay stands 5 pixels below the pitch's top
 constexpr int kLinhasLances = 15;  // events listed before the "..." line
 

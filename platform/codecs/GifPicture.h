@@ -396,7 +396,7 @@ private:
 class TGifPicture {
 public:
     TGifPicture();
-    ~TGifPicture();
+    virtual ~TGifPicture();  // Warn is a hook a descendant overrides
     TGifPicture(const TGifPicture&) = delete;
     TGifPicture& operator=(const TGifPicture&) = delete;
 

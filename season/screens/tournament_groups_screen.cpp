@@ -25,7 +25,6 @@ constexpr int kJogosY = 190, kJogoPasso = 32;
 constexpr int kChaveX = 395;
 constexpr int kLinha = 17;
 constexpr int kNomeGrupo = 130, kNomeChave = 110;
-constexpr TColor kAzul = 0xFF8000;  // RGB 0, 128, 255
 constexpr TColor kPlacar = 0x404040;
 constexpr TColor kLocal = 0x9FE3F5;
 constexpr int kMaxNome = 26;

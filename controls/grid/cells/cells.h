@@ -248,7 +248,7 @@ public:
     static constexpr int kMaxColumns = 1024;
 
     explicit TCells(CellColumnSource* columns);
-    ~TCells();
+    virtual ~TCells();  // DoCellChange and DoCompare are hooks a descendant overrides
     TCells(const TCells&) = delete;
     TCells& operator=(const TCells&) = delete;
 
