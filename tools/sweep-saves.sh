@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The field sweep under AddressSanitizer and UndefinedBehaviorSanitizer:
 # every field of every saved table set, in all rows at once, to the extremes
-# of its kind and to the ends of its range (tests/loop/save_sweep_test.cpp,
+# of its kind and to the ends of its range (tests/loop/sweep/save_sweep_test.cpp,
 # which CI runs on the release build with 2 days of play), here one field per
 # process and every copy the game accepts played DAYS days (20 by default).
 # A field whose run fails is a finding, its log kept in OUT/findings/: a

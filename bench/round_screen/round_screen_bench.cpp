@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "bench/league_day.h"
+#include "bench/support/league_day.h"
 #include "loop/career_driver.h"
 #include "loop/main_screen_rules.h"
 #include "matchday/matchday.h"

@@ -21,7 +21,7 @@
 #include <map>
 #include <string>
 
-#include "bench/league_day.h"
+#include "bench/support/league_day.h"
 #include "club/screens/club_browser.h"
 #include "club/screens/club_screens.h"
 #include "loop/career_driver.h"

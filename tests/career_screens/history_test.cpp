@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "career.h"
 #include "career/archives.h"
 #include "career/club_history.h"
 #include "career/head_to_head.h"
@@ -25,6 +24,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/career.h"
 
 namespace vz::telas {
 

@@ -4,7 +4,6 @@
 // screen's unread label. The label is every human's own in hot seat.
 #include <QPointer>
 
-#include "career.h"
 #include "career/screens/mailbox_screen.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
@@ -17,6 +16,7 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"
+#include "tests/support/screens/career.h"
 
 namespace vz::telas {
 

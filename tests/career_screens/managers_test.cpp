@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <algorithm>
 
-#include "career.h"
 #include "career/career_tables.h"
 #include "career/honours.h"
 #include "career/humans.h"
@@ -30,6 +29,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/career.h"
 
 namespace vz::telas {
 

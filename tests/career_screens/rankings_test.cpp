@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QPointer>
 
-#include "career.h"
 #include "career/rankings.h"
 #include "career/screens/club_rankings_screen.h"
 #include "controls/grid/grid.h"
@@ -19,6 +18,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/career.h"
 
 namespace vz::telas {
 

@@ -6,7 +6,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "career.h"
 #include "career/career_tables.h"
 #include "career/club_history.h"
 #include "career/honours.h"
@@ -33,6 +32,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/career.h"
 
 namespace vz::telas {
 

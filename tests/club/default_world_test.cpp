@@ -12,7 +12,7 @@
 #include "club/player_life.h"
 #include "club/values.h"
 #include "tests/club/small_world.h"
-#include "tests/newgame/novo_jogo.h"
+#include "tests/support/newgame/novo_jogo.h"
 #include "tests/support/paths.h"
 
 using namespace vz;

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "fixture.h"
 #include "newgame/setup.h"
+#include "tests/support/editor/fixture.h"
 
 using namespace vz;
 using namespace vz::editor;

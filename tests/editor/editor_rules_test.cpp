@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "fixture.h"
 #include "shell/characteristics.h"
+#include "tests/support/editor/fixture.h"
 
 using namespace vz;
 using namespace vz::editor;

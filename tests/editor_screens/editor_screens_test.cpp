@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <set>
 
-#include "../editor/fixture.h"
 #include "controls/grid/grid_testing.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/testing.h"
 #include "shell/screens/main_menu.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/editor/fixture.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 using namespace vz::editor;

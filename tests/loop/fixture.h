@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "../round/fixture.h"
 #include "loop/day_loop.h"
 #include "loop/main_screen_rules.h"
 #include "shell/decisions.h"
 #include "shell/world.h"
+#include "tests/support/round/fixture.h"
 #include "tests/support/scripted_random.h"
 
 namespace vzplay {

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <set>
 
-#include "../season/helpers.h"
 #include "fixture.h"
 #include "loop/rollover.h"
+#include "tests/support/season/helpers.h"
 
 namespace vzplay {
 namespace {

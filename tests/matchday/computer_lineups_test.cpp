@@ -12,7 +12,7 @@
 #include "shell/players_in_play.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/matchday/fixture.h"
 
 using namespace vz;
 using namespace vzteste;

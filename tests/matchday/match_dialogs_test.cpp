@@ -4,7 +4,7 @@
 
 #include "shell/decisions.h"
 #include "shell/world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/matchday/fixture.h"
 
 using namespace vz;
 using namespace vzteste;

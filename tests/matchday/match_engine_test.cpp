@@ -11,7 +11,7 @@
 #include "matchday/test_world.h"
 #include "shell/decisions.h"
 #include "shell/world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/matchday/fixture.h"
 
 using namespace vz;
 using namespace vzteste;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/matchday/fixture.h"
 
 using namespace vz;
 using namespace vzteste;

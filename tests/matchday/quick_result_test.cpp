@@ -6,7 +6,7 @@
 #include <set>
 
 #include "shell/world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/matchday/fixture.h"
 
 using namespace vz;
 using namespace vzteste;

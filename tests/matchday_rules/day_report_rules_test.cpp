@@ -6,7 +6,7 @@
 #include <string>
 
 #include "matchday/rules/day_report_rules.h"
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

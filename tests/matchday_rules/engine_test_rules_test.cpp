@@ -8,7 +8,7 @@
 
 #include "matchday/rules/engine_test_rules.h"
 #include "shell/decisions.h"
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "shell/save_file.h"
 #include "shell/settings.h"
 #include "shell/world.h"
-#include "tests/matchday/fixture.h"
+#include "tests/support/matchday/fixture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "matchday/rules/live_match_rules.h"
 #include "season/fixtures.h"
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
-#include "tests/shell_screens/harness.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

@@ -26,7 +26,7 @@
 #include "shell/screens/setup_screen.h"
 #include "shell/screens/world_builder_window.h"
 #include "shell/world.h"
-#include "tests/shell_screens/harness.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

@@ -53,9 +53,9 @@
 #include "shell/screens/som.h"
 #include "shell/screens/world_builder_window.h"
 #include "shell/start_tables.h"
-#include "tests/round/fixture.h"
-#include "tests/shell_screens/harness.h"
 #include "tests/support/paths.h"
+#include "tests/support/round/fixture.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

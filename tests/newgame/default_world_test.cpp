@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "novo_jogo.h"
 #include "shell/lookups.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
 #include "tests/support/lab.h"
+#include "tests/support/newgame/novo_jogo.h"
 #include "tests/support/paths.h"
 #include "tests/support/scratch.h"
 

@@ -13,10 +13,10 @@
 #include "fixture.h"
 #include "newgame/club_choice.h"
 #include "newgame/setup.h"
-#include "novo_jogo.h"
 #include "season/services.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
+#include "tests/support/newgame/novo_jogo.h"
 
 namespace vz {
 namespace {

@@ -5,7 +5,7 @@
 #include "platform/codec_pictures.h"
 #include "platform/codecs/picture_codec.h"
 #include "platform/gdiplus.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 using namespace vz::gdip;

@@ -14,7 +14,7 @@
 #include "platform/scaling.h"
 #include "platform/services.h"
 #include "platform/testing.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

@@ -10,7 +10,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/testing.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

@@ -15,7 +15,7 @@
 #include "shell/screens/program.h"
 #include "shell/world.h"
 #include "tests/support/paths.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 #include "varzelan_version.h"
 
 using namespace vz;

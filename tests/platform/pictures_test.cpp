@@ -13,7 +13,7 @@
 
 #include "platform/graphics.h"
 #include "tests/support/paths.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

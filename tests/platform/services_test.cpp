@@ -12,7 +12,7 @@
 #include "shell/settings.h"
 #include "shell/start_tables.h"
 #include "shell/world.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

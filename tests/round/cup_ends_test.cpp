@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "career/statistics.h"
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

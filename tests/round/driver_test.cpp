@@ -9,7 +9,7 @@
 #include "season/calendar.h"
 #include "season/queries.h"
 #include "shell/decisions.h"
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "shell/rounding.h"
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

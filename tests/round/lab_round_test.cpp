@@ -9,8 +9,8 @@
 
 #include "season/calendar.h"
 #include "shell/save_file.h"
-#include "tests/round/fixture.h"
 #include "tests/support/lab.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

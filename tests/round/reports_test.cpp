@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

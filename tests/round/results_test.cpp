@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "shell/players_in_play.h"
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

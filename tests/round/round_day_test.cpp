@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "season/queries.h"
 #include "shell/save_file.h"
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

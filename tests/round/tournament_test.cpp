@@ -5,7 +5,7 @@
 #include "career/statistics.h"
 #include "shell/name_tables.h"
 #include "shell/start_tables.h"
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <map>
 
-#include "helpers.h"
 #include "season/calendar.h"
+#include "tests/support/season/helpers.h"
 
 namespace {
 

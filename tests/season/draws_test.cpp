@@ -4,12 +4,12 @@
 #include <map>
 #include <set>
 
-#include "helpers.h"
 #include "season/calendar.h"
 #include "season/continental.h"
 #include "season/fixtures.h"
 #include "season/placement.h"
 #include "season/services.h"
+#include "tests/support/season/helpers.h"
 
 namespace {
 

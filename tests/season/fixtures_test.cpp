@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "helpers.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/pairings.h"
+#include "tests/support/season/helpers.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "helpers.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/queries.h"
+#include "tests/support/season/helpers.h"
 
 namespace {
 

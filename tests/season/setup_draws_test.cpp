@@ -4,13 +4,13 @@
 #include <cstring>
 #include <set>
 
-#include "helpers.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/national_cup.h"
 #include "season/placement.h"
 #include "season/services.h"
 #include "season/state_championships.h"
+#include "tests/support/season/helpers.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <map>
 #include <set>
 
-#include "helpers.h"
 #include "season/queries.h"
 #include "season/services.h"
 #include "season/tournaments.h"
 #include "shell/lookups.h"
+#include "tests/support/season/helpers.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPointer>
 
-#include "career.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
 #include "controls/widgets/glow_button.h"
@@ -33,6 +32,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/career.h"
 
 namespace vz::telas {
 

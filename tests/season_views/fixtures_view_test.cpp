@@ -5,7 +5,7 @@
 #include "season/fixtures.h"
 #include "season/views/fixtures_view.h"
 #include "shell/world.h"
-#include "tests/season/helpers.h"
+#include "tests/support/season/helpers.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "season/views/scorers_view.h"
 #include "shell/lookups.h"
 #include "shell/world.h"
-#include "tests/season/helpers.h"
+#include "tests/support/season/helpers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "season/views/standings_view.h"
 #include "shell/name_tables.h"
 #include "shell/world.h"
-#include "tests/season/helpers.h"
+#include "tests/support/season/helpers.h"
 
 namespace {
 

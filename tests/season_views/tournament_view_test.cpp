@@ -8,7 +8,7 @@
 #include "round/round_day.h"
 #include "season/views/tournament_view.h"
 #include "shell/decisions.h"
-#include "tests/round/fixture.h"
+#include "tests/support/round/fixture.h"
 
 namespace {
 

@@ -20,7 +20,6 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
-#include "harness.h"
 #include "loop/main_screen_rules.h"
 #include "platform/controls.h"
 #include "platform/testing.h"
@@ -29,6 +28,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

@@ -5,11 +5,11 @@
 
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/vz_combo.h"
-#include "harness.h"
 #include "newgame/club_choice.h"
 #include "platform/controls.h"
 #include "shell/screens/club_choice_20.h"
 #include "shell/screens/screens.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

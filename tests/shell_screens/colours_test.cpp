@@ -3,13 +3,13 @@
 #include <QPointer>
 
 #include "controls/widgets/grad_button.h"
-#include "harness.h"
 #include "platform/controls.h"
 #include "shell/screens/club_colours_dialog.h"
 #include "shell/screens/list_colours_dialog.h"
 #include "shell/screens/program.h"
 #include "shell/settings.h"
 #include "shell/world.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

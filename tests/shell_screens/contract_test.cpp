@@ -15,7 +15,6 @@
 #include "controls/grid/number_edit.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
-#include "harness.h"
 #include "matchday/rules/lineup_rules.h"
 #include "matchday/screens/lineup_screen.h"
 #include "platform/services.h"
@@ -25,6 +24,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

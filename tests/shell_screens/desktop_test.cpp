@@ -16,7 +16,6 @@
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
-#include "harness.h"
 #include "newgame/club_choice.h"
 #include "platform/controls.h"
 #include "shell/save_file.h"
@@ -27,6 +26,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
 #include "shell/screens/screens.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

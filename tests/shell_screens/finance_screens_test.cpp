@@ -11,13 +11,13 @@
 #include "club/screens/finance_statement_dialog.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
-#include "harness.h"
 #include "platform/testing.h"
 #include "shell/money_text.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

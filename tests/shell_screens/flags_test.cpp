@@ -3,10 +3,10 @@
 #include <QImage>
 #include <cstdlib>
 
-#include "harness.h"
 #include "shell/name_tables.h"
 #include "shell/screens/flags.h"
 #include "shell/screens/screen_kit.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

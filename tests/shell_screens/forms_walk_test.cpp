@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <set>
 
-#include "harness.h"
 #include "platform/form.h"
 #include "platform/form_registry.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

@@ -10,7 +10,6 @@
 #include "club/screens/friendlies_screen.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
-#include "harness.h"
 #include "matchday/screens/season_decisions.h"
 #include "platform/app.h"
 #include "platform/testing.h"
@@ -19,6 +18,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

@@ -5,10 +5,10 @@
 // away) and what elides on purpose is left alone.
 #include <QFontMetrics>
 
-#include "harness.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "shell/screens/layout_check.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

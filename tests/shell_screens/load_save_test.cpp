@@ -13,7 +13,6 @@
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
 #include "controls/widgets/grad_button.h"
-#include "harness.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/form_registry.h"
@@ -26,6 +25,7 @@
 #include "shell/settings.h"
 #include "shell/world.h"
 #include "tests/support/scratch.h"
+#include "tests/support/screens/harness.h"
 
 namespace fs = std::filesystem;
 

@@ -22,7 +22,6 @@
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
-#include "harness.h"
 #include "loop/main_screen_rules.h"
 #include "matchday/screens/match_tour.h"
 #include "platform/canvas.h"
@@ -37,6 +36,7 @@
 #include "shell/screens/screen_kit.h"
 #include "shell/settings.h"
 #include "shell/world.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

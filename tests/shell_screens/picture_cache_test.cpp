@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
-#include "harness.h"
 #include "platform/app.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/screen_kit.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

@@ -12,7 +12,6 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/progress_cyl.h"
 #include "controls/widgets/vz_combo.h"
-#include "harness.h"
 #include "loop/main_screen_rules.h"
 #include "matchday/screens/referee_card.h"
 #include "platform/testing.h"
@@ -20,6 +19,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

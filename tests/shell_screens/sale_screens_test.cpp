@@ -13,7 +13,6 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
-#include "harness.h"
 #include "platform/testing.h"
 #include "shell/money_text.h"
 #include "shell/screens/main_screen.h"
@@ -21,6 +20,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

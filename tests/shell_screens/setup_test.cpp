@@ -8,12 +8,12 @@
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
-#include "harness.h"
 #include "platform/controls.h"
 #include "shell/screens/club_choice_10.h"
 #include "shell/screens/custom_championship_screen.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/setup_screen.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

@@ -11,7 +11,6 @@
 #include "club/stadium.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
-#include "harness.h"
 #include "platform/testing.h"
 #include "shell/dates.h"
 #include "shell/money_text.h"
@@ -19,6 +18,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/screens/harness.h"
 
 namespace vz::telas {
 

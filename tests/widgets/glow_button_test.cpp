@@ -8,7 +8,7 @@
 #include "controls/widgets/glow_button.h"
 #include "platform/form.h"
 #include "platform/services.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

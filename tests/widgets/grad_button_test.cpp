@@ -5,7 +5,7 @@
 #include "controls/widgets/grad_button.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

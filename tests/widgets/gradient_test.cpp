@@ -1,7 +1,7 @@
 // The gradient control: the colour ramp's shift and rotation, the pattern
 // layouts, and what a change rebuilds.
 #include "controls/widgets/gradient.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

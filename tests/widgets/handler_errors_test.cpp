@@ -12,7 +12,7 @@
 #include "controls/widgets/progress_cyl.h"
 #include "platform/form.h"
 #include "platform/services.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

@@ -12,7 +12,7 @@
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "platform/themes.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

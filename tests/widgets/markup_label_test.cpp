@@ -10,7 +10,7 @@
 #include "platform/form.h"
 #include "platform/services.h"
 #include "shell/markup_text.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

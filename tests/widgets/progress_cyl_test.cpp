@@ -1,7 +1,7 @@
 // The cylinder progress bar: its pixels at the minimum, half way and the
 // maximum with the screens' settings, the text, the range rules and presets.
 #include "controls/widgets/progress_cyl.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

@@ -11,7 +11,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/form.h"
 #include "platform/testing.h"
-#include "tests/support/platform_test.h"
+#include "tests/support/qt/platform_test.h"
 
 using namespace vz;
 

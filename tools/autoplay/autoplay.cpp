@@ -91,7 +91,7 @@
 #include "shell/screens/world_builder_window.h"
 #include "shell/settings.h"
 #include "shell/world.h"
-#include "tests/loop/invariants.h"
+#include "tests/support/loop/invariants.h"
 
 namespace {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "carreira.h"
 #include "club/values.h"
 #include "loop/career_driver.h"
 #include "loop/season_summary.h"
 #include "season/calendar.h"
 #include "shell/save_file.h"
 #include "tests/support/lab.h"
+#include "tests/support/loop/carreira.h"
 #include "tests/support/scratch.h"
 
 namespace vz {

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "carreira.h"
-#include "invariants.h"
 #include "loop/career_driver.h"
 #include "shell/rounding.h"
 #include "shell/save_file.h"
+#include "tests/support/loop/carreira.h"
+#include "tests/support/loop/invariants.h"
 
 namespace vz {
 namespace {

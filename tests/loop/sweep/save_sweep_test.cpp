@@ -25,7 +25,6 @@
 #include <string>
 #include <vector>
 
-#include "carreira.h"
 #include "club/values.h"
 #include "loop/career_driver.h"
 #include "loop/day_loop.h"
@@ -33,6 +32,7 @@
 #include "shell/save_checks.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
+#include "tests/support/loop/carreira.h"
 #include "tests/support/scratch.h"
 
 namespace vz {

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "tests/support/editor/fixture.h"
 
 #include <gtest/gtest.h>
 

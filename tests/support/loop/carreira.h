@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "../newgame/novo_jogo.h"
 #include "newgame/setup.h"
 #include "shell/world.h"
+#include "tests/support/newgame/novo_jogo.h"
 #include "tests/support/paths.h"
 
 namespace vzt {

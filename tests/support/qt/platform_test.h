@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/app.h"
 #include "shell/screen_classes.h"
-#include "tests/support/qt_app.h"
+#include "tests/support/qt/qt_app.h"
 
 // Every test runs with the platform in test mode on the offscreen display,
 // with the game's own scaling rule, as the program installs it.

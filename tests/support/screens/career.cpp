@@ -1,4 +1,4 @@
-#include "career.h"
+#include "tests/support/screens/career.h"
 
 #include <QDir>
 

@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "harness.h"
 #include "loop/day_loop.h"
+#include "tests/support/screens/harness.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "harness.h"
+#include "tests/support/screens/harness.h"
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tests/support/qt_app.h"
+#include "tests/support/qt/qt_app.h"
 
 namespace vz {
 class TForm13;
