@@ -5,7 +5,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/Ladder.cmake)
 # vz_library(NAME sources... [LIBS libs...])
 #   A library of the screens, the controls or the platform: its sources are
 #   the files of its own folder, which holds no other library. Qt's moc runs
-#   on its headers. The folder joins the ladder check (Ladder.cmake).
+#   on its headers. The ladder check (Ladder.cmake) judges its folder.
 function(vz_library name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
@@ -14,7 +14,6 @@ function(vz_library name)
   if(ARG_LIBS)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   endif()
-  vz_ladder_register(${name})
 endfunction()
 
 # vz_core_library(NAME sources... [LIBS libs...])
@@ -47,7 +46,6 @@ function(vz_core_library name)
       message(FATAL_ERROR "core file ${f} includes a Qt header: ${_qt}")
     endif()
   endforeach()
-  vz_ladder_register(${name})
 endfunction()
 
 # vz_test(NAME sources... LIBS libs...)

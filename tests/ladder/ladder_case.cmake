@@ -1,46 +1,108 @@
-# One case of the ladder check, run as a script: writes a small project of two
-# libraries (low, and high linking low) into a scratch folder, configures it
-# with the project's own cmake/Ladder.cmake and expects the configuration to
-# pass or to fail with the given message.
+# One case of the ladder check, run as a script: writes a small project into a
+# scratch folder, configures it (no build) with the project's own
+# cmake/Ladder.cmake and expects the configuration to pass, or to fail with a
+# message that names the offence's file and line and both ends.
 #   cmake -DROOT=<source> -DSCRATCH=<dir> -DCASE=<name> -P ladder_case.cmake
+#
+# The project: three libraries on the rungs low, side, high (side and high
+# link low), the tests' support library, and two test programs, tests/a and
+# tests/b, each linking the support and high. Every case changes a file or two.
 set(_p ${SCRATCH}/${CASE})
 file(REMOVE_RECURSE ${_p})
-file(WRITE ${_p}/CMakeLists.txt "cmake_minimum_required(VERSION 3.25)
+
+function(_put path content)
+  file(WRITE ${_p}/${path} "${content}")
+endfunction()
+
+set(_top "cmake_minimum_required(VERSION 3.25)
 project(ladder_case CXX)
 include(${ROOT}/cmake/VarzelanTargets.cmake)
-add_subdirectory(low)
-add_subdirectory(high)
+set(VZ_LADDER low side high tests/support)
+foreach(d low side high tests/support tests/a tests/b @EXTRA@)
+  add_subdirectory(\${d})
+endforeach()
 vz_ladder_check()
 ")
-file(WRITE ${_p}/low/low.h "#pragma once\nint low();\n")
-file(WRITE ${_p}/high/high.h "#pragma once\n#include \"low/low.h\"\nint high();\n")
-file(WRITE ${_p}/high/high.cpp "#include \"high/high.h\"\nint high() { return low() + 1; }\n")
-set(_low_sources low.cpp)
+set(_extra "")
+_put(low/CMakeLists.txt "vz_core_library(low low.cpp)\n")
+_put(low/low.h "#pragma once\nint low();\n")
+_put(low/low.cpp "#include \"low/low.h\"\nint low() { return 1; }\n")
+_put(low/extra.hpp "#pragma once\ninline int extra() { return 2; }\n")
+_put(side/CMakeLists.txt "vz_core_library(side side.cpp LIBS low)\n")
+_put(side/side.h "#pragma once\nint side();\n")
+_put(side/side.cpp "#include \"side/side.h\"\n#include \"low/low.h\"\nint side() { return low(); }\n")
+_put(high/CMakeLists.txt "vz_core_library(high high.cpp LIBS low)\n")
+_put(high/high.h "#pragma once\n#include \"low/low.h\"\nint high();\n")
+# Every form of include down the ladder: by the tree's root, in angle
+# brackets, relative to the file, and a .hpp header.
+_put(high/high.cpp "#include \"high/high.h\"\n#include <low/low.h>\n#include \"../low/low.h\"\n#include \"low/extra.hpp\"\n#include <vector>\nint high() { return low() + extra(); }\n")
+_put(tests/support/CMakeLists.txt "add_library(support STATIC support.cpp)\ntarget_link_libraries(support PUBLIC low)\n")
+_put(tests/support/support.h "#pragma once\nint helper();\n")
+_put(tests/support/support.cpp "#include \"tests/support/support.h\"\nint helper() { return 0; }\n")
+foreach(t a b)
+  _put(tests/${t}/CMakeLists.txt "add_executable(${t}_tests ${t}_test.cpp)\ntarget_link_libraries(${t}_tests PRIVATE support high)\n")
+  _put(tests/${t}/fixture.h "#pragma once\ninline int fixture() { return 3; }\n")
+  _put(tests/${t}/${t}_test.cpp "#include \"tests/support/support.h\"\n#include \"high/high.h\"\n#include \"fixture.h\"\nint main() { return helper() + high() + fixture(); }\n")
+endforeach()
+
 set(_expect "")
 if(CASE STREQUAL "down")
-  # high includes low, which it links: fine.
-  file(WRITE ${_p}/low/low.cpp "#include \"low/low.h\"\nint low() { return 1; }\n")
+  # The project as it stands.
 elseif(CASE STREQUAL "up")
-  # low includes high, which it does not link.
-  file(WRITE ${_p}/low/low.cpp "#include \"low/low.h\"\n#include \"high/high.h\"\nint low() { return 1; }\n")
-  set(_expect "low/low.cpp: #include \"high/high.h\"  \\(high/ is high, which low does not link\\)")
+  _put(low/low.cpp "#include \"low/low.h\"\n#include \"high/high.h\"\nint low() { return 1; }\n")
+  set(_expect "low/low.cpp:2: #include \"high/high.h\": low \\(low/\\) reaches high \\(high/\\), which stands above it on the ladder")
+elseif(CASE STREQUAL "up-angle")
+  _put(low/low.cpp "#include \"low/low.h\"\n\n#include <high/high.h>\nint low() { return 1; }\n")
+  set(_expect "low/low.cpp:3: #include <high/high.h>: low \\(low/\\) reaches high \\(high/\\), which stands above it")
+elseif(CASE STREQUAL "up-relative")
+  _put(low/low.cpp "#include \"low/low.h\"\n#include \"../high/high.h\"\nint low() { return 1; }\n")
+  set(_expect "low/low.cpp:2: #include \"../high/high.h\": low \\(low/\\) reaches high \\(high/\\), which stands above it")
+elseif(CASE STREQUAL "up-include-folder")
+  # The include folder points into high: "high.h" is found there.
+  _put(low/CMakeLists.txt "vz_core_library(low low.cpp)\ntarget_include_directories(low PRIVATE \${PROJECT_SOURCE_DIR}/high)\n")
+  _put(low/low.cpp "#include \"low/low.h\"\n#include \"high.h\"\nint low() { return 1; }\n")
+  set(_expect "low/low.cpp:2: #include \"high.h\": low \\(low/\\) reaches high \\(high/\\)")
 elseif(CASE STREQUAL "header-up")
   # A header of low, never compiled on its own, includes high.
-  file(WRITE ${_p}/low/low.cpp "#include \"low/low.h\"\nint low() { return 1; }\n")
-  file(WRITE ${_p}/low/extra.h "#pragma once\n#include \"high/high.h\"\n")
-  set(_expect "low/extra.h: #include \"high/high.h\"")
+  _put(low/extra.h "#pragma once\n#include \"high/high.h\"\n")
+  set(_expect "low/extra.h:2: #include \"high/high.h\": low \\(low/\\) reaches high \\(high/\\)")
+elseif(CASE STREQUAL "hpp-up")
+  _put(low/extra.hpp "#pragma once\n#include <high/high.h>\ninline int extra() { return 2; }\n")
+  set(_expect "low/extra.hpp:2: #include <high/high.h>: low \\(low/\\) reaches high \\(high/\\)")
+elseif(CASE STREQUAL "sideways")
+  # side stands below high, but high does not link it.
+  _put(high/high.h "#pragma once\n#include \"low/low.h\"\n#include \"side/side.h\"\nint high();\n")
+  set(_expect "high/high.h:3: #include \"side/side.h\": high \\(high/\\) reaches side \\(side/\\), which it does not link")
+elseif(CASE STREQUAL "link-up")
+  _put(low/CMakeLists.txt "# low\nvz_core_library(low low.cpp LIBS high)\n")
+  set(_expect "low/CMakeLists.txt:2: low \\(low/\\) links high \\(high/\\), which stands above it on the ladder")
+elseif(CASE STREQUAL "no-rung")
+  set(_extra "extra")
+  _put(extra/CMakeLists.txt "vz_core_library(extra extra.cpp LIBS low)\n")
+  _put(extra/extra.cpp "int extra_value() { return 4; }\n")
+  set(_expect "extra/CMakeLists.txt: library extra \\(extra/\\) has no rung: add its folder to VZ_LADDER")
+elseif(CASE STREQUAL "sources-without-library")
+  _put(high/parts/part.cpp "int part() { return 5; }\n")
+  _put(high/parts/part.h "#pragma once\nint part();\n")
+  set(_expect "high/parts/: holds sources \\(part.cpp, part.h\\) but no library or program")
+elseif(CASE STREQUAL "two-targets")
+  _put(high/CMakeLists.txt "vz_core_library(high high.cpp LIBS low)\nadd_executable(high_tool tool.cpp)\ntarget_link_libraries(high_tool PRIVATE high)\n")
+  _put(high/tool.cpp "int main() { return 0; }\n")
+  set(_expect "high/CMakeLists.txt: the folder holds 2 targets \\(high, high_tool\\), and a folder holds one")
 elseif(CASE STREQUAL "foreign-source")
-  # low builds a file of high's folder.
-  file(WRITE ${_p}/low/low.cpp "#include \"low/low.h\"\nint low() { return 1; }\n")
-  set(_low_sources low.cpp ../high/high.cpp)
-  set(_expect "low builds ../high/high.cpp, which is not a file of its folder low/")
+  _put(low/CMakeLists.txt "vz_core_library(low low.cpp ../side/side.cpp)\n")
+  set(_expect "low/CMakeLists.txt:1: low \\(low/\\) builds side/side.cpp, which is not a file of its folder")
+elseif(CASE STREQUAL "test-fixture")
+  # tests/a takes tests/b's fixture instead of one from tests/support.
+  _put(tests/a/a_test.cpp "#include \"tests/support/support.h\"\n#include \"tests/b/fixture.h\"\nint main() { return helper() + fixture(); }\n")
+  set(_expect "tests/a/a_test.cpp:2: #include \"tests/b/fixture.h\": a_tests \\(tests/a/\\) reaches b_tests \\(tests/b/\\), which is a program \\(test folders share fixtures only through tests/support/\\)")
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
-string(REPLACE ";" " " _srcs "${_low_sources}")
-file(WRITE ${_p}/low/CMakeLists.txt "vz_core_library(low ${_srcs})\n")
-file(WRITE ${_p}/high/CMakeLists.txt "vz_core_library(high high.cpp LIBS low)\n")
-execute_process(COMMAND ${CMAKE_COMMAND} -S ${_p} -B ${_p}/build
+string(REPLACE "@EXTRA@" "${_extra}" _top "${_top}")
+_put(CMakeLists.txt "${_top}")
+
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${_p} -B ${_p}/build -G Ninja
   RESULT_VARIABLE _rc OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
 if(_expect STREQUAL "")
   if(NOT _rc EQUAL 0)
