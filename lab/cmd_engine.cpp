@@ -33,7 +33,8 @@ int partidas(const std::vector<std::string>& args) {
         std::fprintf(stderr, "engine matches: N must be a whole number >= 0\n");
         return 2;
     }
-    for (size_t i = 2; i < args.size(); ++i) {
+    // Options come in pairs: a name and its value.
+    for (size_t i = 2; i < args.size(); i += 2) {
         long long* alvo = nullptr;
         if (args[i] == "--seed")
             alvo = &semente;
@@ -45,7 +46,6 @@ int partidas(const std::vector<std::string>& args) {
             std::fprintf(stderr, "engine matches: bad argument '%s'\n", args[i].c_str());
             return 2;
         }
-        ++i;
     }
     if (casa < 1 || casa > 100 || fora < 1 || fora > 100) {
         std::fprintf(stderr, "engine matches: strengths go from 1 to 100\n");
