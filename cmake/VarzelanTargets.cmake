@@ -16,6 +16,22 @@ function(vz_library name)
   endif()
 endfunction()
 
+# The libraries of the game's screens, bottom to top.
+set(VZ_SCREENS_LIBRARIES vz_shell_screens vz_matchday_screens vz_season_screens vz_club_screens
+    vz_career_screens vz_editor_screens)
+
+# vz_link_forms(TARGET)
+#   A program that shows screens (the game, the tour, the screens' test
+#   programs and benchmarks) links every screens library whole: each form
+#   registers itself in its own source file (VZ_FORM, platform/form_registry.h)
+#   and nothing else names it, so a plain static link would leave it out.
+function(vz_link_forms target)
+  target_link_libraries(${target} PRIVATE ${VZ_SCREENS_LIBRARIES})
+  foreach(lib IN LISTS VZ_SCREENS_LIBRARIES)
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+  endforeach()
+endfunction()
+
 # vz_core_library(NAME sources... [LIBS libs...])
 #   A library of the game core. It never links Qt, and the build fails if any
 #   of its sources (or headers in its folder) includes a Qt header: the core

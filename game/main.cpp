@@ -1,18 +1,15 @@
 // The program: the places of its files, the title, the main menu as the main
-// form, the event loop.
+// form, the event loop; or, with --forms, the form index.
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
+#include <cstdio>
+#include <cstring>
 
-#include "career/screens/career_screens.h"
-#include "club/screens/club_screens.h"
 #include "controls/pictures/gif_animation.h"
-#include "editor/screens/editor_screens.h"
-#include "matchday/screens/match_kit.h"
 #include "platform/app.h"
 #include "platform/places.h"
 #include "platform/services.h"
-#include "season/screens/season_screens.h"
 #include "shell/memory.h"
 #include "shell/random.h"
 #include "shell/screens/main_menu.h"
@@ -20,6 +17,12 @@
 #include "shell/screens/user_places.h"
 
 int main(int argc, char** argv) {
+    // varzelan --forms: the form index (docs/forms.md) from the forms' own
+    // registrations, with no window.
+    if (argc == 2 && std::strcmp(argv[1], "--forms") == 0) {
+        std::fputs(vz::indiceformas().c_str(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     vz::preparamemoria(size_t{64} << 20);  // a new career's tables and a season's growth
     vz::Application app(argc, argv, "Varzelan 2011");
     // The menu entry the desktop shows the window under (Wayland's app id; on
@@ -34,12 +37,7 @@ int main(int argc, char** argv) {
                                                    : vz::userPlaces(pasta, env));
     vz::images_qt::registerAnimatedGif();       // GIF pictures keep their frames and timing
     vz::setReseedPolicy(&vz::reseedRelogio());  // in play the game re-seeds from the clock
-    vz::instalatelas();
-    vz::instalaeditor();            // "Editor de Times" opens the team editor
-    vz::instalatelascompeticoes();  // the standings, fixtures, scorers, brackets, tournament
-    vz::instalatelaspartida();      // the match day's and the season end's screens
-    vz::instalatelasclube();        // the contract dialogs
-    vz::instalatelascarreira();     // the mailbox, the managers, the histories
+    vz::instalatelas();  // every screens folder's hooks; the forms registered themselves
     auto* menu = new vz::TForm1();
     app.setMainForm(menu);
     menu->showForm();

@@ -53,7 +53,6 @@ Ambiente& ambiente() {
     a.app = new Application(argc, argv);
     setDataDir(QCoreApplication::applicationDirPath());
     instalatelas();
-    instalatelaspartida();
     definearquivoini(a.pasta.filePath("varzelan.ini").toStdString());
     definepastasav(a.pasta.filePath("sav").toStdString());
 

@@ -23,7 +23,6 @@
 
 #include "bench/support/league_day.h"
 #include "club/screens/club_browser.h"
-#include "club/screens/club_screens.h"
 #include "loop/career_driver.h"
 #include "loop/main_screen_rules.h"
 #include "matchday/matchday.h"
@@ -34,7 +33,6 @@
 #include "platform/app.h"
 #include "platform/testing.h"
 #include "round/round_driver.h"
-#include "season/screens/season_screens.h"
 #include "season/screens/standings_screen.h"
 #include "shell/save_file.h"
 #include "shell/screens/main_screen.h"
@@ -69,9 +67,6 @@ Ambiente& ambiente() {
     a.app = new Application(argc, argv);
     setDataDir(QCoreApplication::applicationDirPath());
     instalatelas();
-    instalatelascompeticoes();
-    instalatelaspartida();
-    instalatelasclube();
     definearquivoini(a.pasta.filePath("varzelan.ini").toStdString());
     definepastasav(a.pasta.filePath("sav").toStdString());
 

@@ -19,36 +19,9 @@ namespace {
 // resignation); the others, asked between rounds, are centred on the screen.
 QWidget* dono() { return TForm13::atual(); }
 
-// A computer club for the dialogs opened by name (the forms walk).
-int clubecomputador() {
-    const World& w = mundo();
-    for (int t = 0; t < w.geral.numtimes && w.timeValido(t); ++t)
-        if (!w.times[size_t(t)].humano) return t;
-    return -1;
-}
-
 }  // namespace
 
 void instalaperguntascarreira() {
-    registerForm("TForm65", [](QWidget* o) { return new TForm65(o); });
-    registerForm("TForm31", [](QWidget* o) {
-        const World& w = mundo();
-        AvisoDemissao a;
-        a.time = w.geral.timeatual;
-        if (w.timeValido(a.time)) {
-            a.tecnico = w.times[size_t(a.time)].tecnico;
-            a.frase = frasedemissao(w, a.time, false);
-        }
-        return new TForm31(o, a);
-    });
-    registerForm("TForm57", [](QWidget* o) { return new TForm57(o); });
-    registerForm("TForm30", [](QWidget* o) {
-        PedidoPropostas p;
-        p.tecnico = mundo().geral.tecnicoatual;
-        p.times[0] = clubecomputador();
-        return new TForm30(o, p);
-    });
-
     DialogosMesa& d = dialogosmesa();
     d.confirmademissao = [](World&, int) { return perguntademissao(dono()); };
     d.demissao = [](World&, const AvisoDemissao& a) { avisodemissao(dono(), a); };

@@ -1,10 +1,13 @@
-// Puts the career's screens in place: each is registered by its class name,
-// so the main screen's menus, icons, keys and labels that open it are
-// enabled.
+// The career's screens' hooks: the top scorers' double click opens a
+// player's history, and the career's questions are answered at the desktop
+// (career_questions.h). The forms register themselves where they are
+// defined, so the main screen's menus, icons, keys and labels that open them
+// are enabled.
 #pragma once
 
 namespace vz {
 
-void instalatelascarreira();
+// The club an opener asked for, else the human club on turn.
+int timeouatual(int time);
 
 }  // namespace vz

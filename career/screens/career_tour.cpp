@@ -17,6 +17,7 @@
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
+#include "shell/screens/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -196,5 +197,13 @@ int tourcarreira(TForm13& principal,
     vistas += tourtecnicos(principal, foto);
     return vistas;
 }
+
+// The tour's stop after the days: the mailbox, the managers, the histories.
+VZ_TOUR_STOP(Trecho::depoisdosdias, 10, "career screens",
+             [](TForm13*& principal, tour::Fotos& fotos) {
+                 return std::string(tourcarreira(*principal, tour::fotografo(fotos)) < 1
+                                        ? "career screens"
+                                        : "");
+             });
 
 }  // namespace vz

@@ -7,6 +7,7 @@
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "shell/lookups.h"
 #include "shell/name_tables.h"
@@ -232,5 +233,8 @@ void TForm29::mostralinhas(const std::string& texto, int linhas, int minimo) {
 }
 
 void TForm29::GradButton1Click() { closeForm(); }
+
+VZ_FORM(TForm29, "the champions' history: each season's champion and runner-up of a competition with their badges or flags, the top scorer and the champion's manager", "`champions`, `champions-continental`, `champions-cup`, `champions-worldcup`",
+        [](QWidget* o) { return new TForm29(o); });
 
 }  // namespace vz

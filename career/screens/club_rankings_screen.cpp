@@ -9,6 +9,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"
@@ -244,5 +245,8 @@ void TForm71::montapontos(int pais) {
     construida2_ = pais;
     ++construcoes2_;
 }
+
+VZ_FORM(TForm71, "the all-time club rankings of a country or of the world (\"Internacional\"): by placing points, or by the points, goals for and against of every match", "`clubrankings`, `clubrankings-points`, `clubrankings-world`",
+        [](QWidget* o) { return new TForm71(o); });
 
 }  // namespace vz

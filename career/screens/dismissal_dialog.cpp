@@ -1,5 +1,6 @@
 #include "career/screens/dismissal_dialog.h"
 
+#include "platform/form_registry.h"
 #include "shell/lookups.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
@@ -55,5 +56,17 @@ TForm31::TForm31(QWidget* owner, const AvisoDemissao& a)
 void avisodemissao(QWidget* dono, const AvisoDemissao& aviso) {
     (new TForm31(dono, aviso))->showModal();
 }
+
+VZ_FORM(TForm31, "the dismissal notice (\"Demitido!\")", "`dialog` (season), `dismissal`",
+        [](QWidget* o) {
+        const World& w = mundo();
+        AvisoDemissao a;
+        a.time = w.geral.timeatual;
+        if (w.timeValido(a.time)) {
+            a.tecnico = w.times[size_t(a.time)].tecnico;
+            a.frase = frasedemissao(w, a.time, false);
+        }
+        return new TForm31(o, a);
+    });
 
 }  // namespace vz

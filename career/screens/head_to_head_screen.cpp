@@ -5,7 +5,9 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
+#include "shell/screens/consultas.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/table_kit.h"
@@ -134,5 +136,10 @@ void TForm15::mostraconfrontos(int timea, int timeb) {
 }
 
 void TForm15::btfecharClick() { closeForm(); }
+
+VZ_FORM(TForm15, "the head-to-head history of two clubs", "`headtohead`",
+        [](QWidget* o) {
+        return new TForm15(o, consultas::confrontotimes[0], consultas::confrontotimes[1]);
+    });
 
 }  // namespace vz

@@ -15,6 +15,7 @@
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
+#include "shell/screens/tour_kit.h"
 #include "shell/world.h"
 
 #include <map>
@@ -155,5 +156,13 @@ std::string tourhistoricos(TForm13& principal,
         if (!vistos.count(f)) faltam += std::string(faltam.empty() ? "" : ", ") + f;
     return faltam;
 }
+
+// The tour's stop after the days: the history screens, on a copy of the
+// career played two seasons on.
+VZ_TOUR_STOP(Trecho::depoisdosdias, 20, "history screens",
+             [](TForm13*& principal, tour::Fotos& fotos) {
+                 const std::string faltam = tourhistoricos(*principal, tour::fotografo(fotos));
+                 return faltam.empty() ? faltam : "history screens not shown: " + faltam;
+             });
 
 }  // namespace vz

@@ -6,6 +6,7 @@
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
@@ -180,5 +181,11 @@ void TForm51::closeEvent(QCloseEvent* e) {
     }
     Form::closeEvent(e);
 }
+
+VZ_FORM(TForm50, "the list of human managers (\"Técnicos Humanos:\"): adding and removing humans", "`humanmanagers`, `humanmanagers-added`",
+        [](QWidget* o) { return new TForm50(o); });
+
+// Opened only by the human managers' list (TForm50).
+VZ_FORM_OWNED(TForm51, "a new human manager's name (\"Nome do Técnico:\")", "`managername`");
 
 }  // namespace vz

@@ -4,11 +4,13 @@
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
+#include "platform/form_registry.h"
 #include "shell/markup_text.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen_pictures.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/screens.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -141,5 +143,13 @@ RespostaPropostas perguntapropostas(QWidget* dono, const PedidoPropostas& pedido
     f->deleteLater();
     return r;
 }
+
+VZ_FORM(TForm30, "job offers to a manager", "`joboffers`",
+        [](QWidget* o) {
+        PedidoPropostas p;
+        p.tecnico = mundo().geral.tecnicoatual;
+        p.times[0] = clubecomputador();
+        return new TForm30(o, p);
+    });
 
 }  // namespace vz

@@ -7,6 +7,7 @@
 #include "controls/widgets/markup_label.h"
 #include "news/news.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
@@ -132,5 +133,8 @@ void TForm62::formClose(CloseAction&) {
     if (TForm13* t = TForm13::atual())
         t->label32->setHTMLText(qs(textonaolidas(naolidas(w_, w_.geral.timeatual))));
 }
+
+VZ_FORM(TForm62, "the mailbox: the human club's messages, the text of the selected one, the fine question", "`mailbox`, `mailbox-fine` (season), `mailbox-read`",
+        [](QWidget* o) { return new TForm62(o); });
 
 }  // namespace vz

@@ -4,6 +4,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
@@ -71,5 +72,8 @@ TForm57::TForm57(QWidget* owner)
 }
 
 void mostratrocastecnicos(QWidget* dono) { (new TForm57(dono))->showModal(); }
+
+VZ_FORM(TForm57, "the round's manager changes (\"Demissões na rodada!\")", "`managerchanges`",
+        [](QWidget* o) { return new TForm57(o); });
 
 }  // namespace vz

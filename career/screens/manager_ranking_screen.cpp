@@ -14,6 +14,7 @@
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "shell/name_tables.h"
 #include "shell/screens/consultas.h"
@@ -255,5 +256,8 @@ void TForm47::lbgaleriaClick() {
     consultas::jogadorconsulta = tecnico_;
     abreregistrada(this, "TForm19");
 }
+
+VZ_FORM(TForm47, "the ranking of managers (\"Ranking de Técnicos\") by country or of the world, with the selected one's career, titles and trophy gallery", "`managersranking`, `managersranking-world`",
+        [](QWidget* o) { return new TForm47(o, consultas::jogadorconsulta); });
 
 }  // namespace vz

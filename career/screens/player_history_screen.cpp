@@ -10,9 +10,11 @@
 #include "controls/widgets/markup_label.h"
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/format/format_settings.h"
 #include "season/screens/competition_kit.h"
 #include "shell/dates.h"
+#include "shell/screens/consultas.h"
 #include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -131,5 +133,8 @@ void TForm16::gridview1DblClick() {
     if (s < 0) return;
     abresumula(this, s, 1);
 }
+
+VZ_FORM(TForm16, "a player's history: his career by season and club, a page at a time, and his matches of the season with their ratings, opening their reports", "`playerhistory`",
+        [](QWidget* o) { return new TForm16(o, consultas::jogadorconsulta); });
 
 }  // namespace vz

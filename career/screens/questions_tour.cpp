@@ -11,6 +11,7 @@
 #include "shell/decisions.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
+#include "shell/screens/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -81,5 +82,15 @@ bool tourperguntas(TForm13& principal,
     decisoes(w).propostas(w, p);
     return vistos == 4;
 }
+
+// The tour's stop: the career's questions, the resignation ("Não"), and
+// staged on the career without changing it, a dismissal notice, the round's
+// manager changes and job offers (all rejected).
+VZ_TOUR_STOP(Trecho::antesdosdias, 50, "career questions",
+             [](TForm13*& principal, tour::Fotos& fotos) {
+                 return std::string(tourperguntas(*principal, tour::fotografo(fotos))
+                                        ? ""
+                                        : "career questions' dialogs");
+             });
 
 }  // namespace vz

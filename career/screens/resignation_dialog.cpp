@@ -1,6 +1,7 @@
 #include "career/screens/resignation_dialog.h"
 
 #include "controls/widgets/grad_button.h"
+#include "platform/form_registry.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/screen_kit.h"
 
@@ -34,5 +35,8 @@ RespostaSimNao perguntademissao(QWidget* dono) {
     auto* f = new TForm65(dono);
     return RespostaSimNao{false, f->showModal() == mrYes};
 }
+
+VZ_FORM(TForm65, "the resignation question (\"Confirmação\")", "`resign`",
+        [](QWidget* o) { return new TForm65(o); });
 
 }  // namespace vz

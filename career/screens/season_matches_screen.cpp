@@ -2,12 +2,15 @@
 
 #include "career/archives.h"
 #include "career/club_history.h"
+#include "career/screens/career_screens.h"
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "shell/lookups.h"
+#include "shell/screens/consultas.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -123,5 +126,8 @@ void TForm18::list1DblClick() {
 }
 
 void TForm18::bt3Click() { closeForm(); }
+
+VZ_FORM(TForm18, "a club's matches of the season, opening the played matches' reports", "`seasonmatches`",
+        [](QWidget* o) { return new TForm18(o, timeouatual(consultas::timejogos)); });
 
 }  // namespace vz

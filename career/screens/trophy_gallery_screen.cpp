@@ -5,7 +5,9 @@
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
+#include "shell/screens/consultas.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/table_kit.h"
@@ -99,5 +101,8 @@ bool TForm19::cabecalho(int row) const {
     grid1->GetCellString(grid1->ColumnByName("gxano")->GetIndex(), row, ano);
     return ano.isEmpty();
 }
+
+VZ_FORM(TForm19, "a manager's trophy gallery (\"Galeria de Troféus\"): his titles by competition, with the clubs' badges and flags", "`trophygallery`, `trophygallery-own`",
+        [](QWidget* o) { return new TForm19(o, consultas::jogadorconsulta); });
 
 }  // namespace vz

@@ -2,9 +2,11 @@
 
 #include <QPointer>
 
+#include "club/auction.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/screens/main_screen.h"
@@ -226,5 +228,8 @@ void TForm23::encerraleilao() {
     closeForm();
     mostratelaprincipal();
 }
+
+VZ_FORM(TForm23, "the player auction: the day's lots and the humans' bids, or the human's own lot", "`bidding`, `result`",
+        [](QWidget* o) { return new TForm23(o, estadoleilao_{}); });
 
 }  // namespace vz

@@ -2,6 +2,7 @@
 
 #include "club/finances.h"
 #include "controls/widgets/grad_button.h"
+#include "platform/form_registry.h"
 #include "shell/basic_types.h"
 #include "shell/money_text.h"
 #include "shell/screens/dialog_kit.h"
@@ -79,5 +80,8 @@ void TForm28::bt2Click() {
     pagaemprestimo(mundo(), time_);
     mostra();
 }
+
+VZ_FORM(TForm28, "the bank loan: borrow or repay 500 000 at a time up to the division's ceiling", "`loan`, `loan-taken`",
+        [](QWidget* o) { return new TForm28(o, mundo().geral.timeatual); });
 
 }  // namespace vz

@@ -22,6 +22,7 @@
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
+#include "shell/screens/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -225,5 +226,12 @@ bool tournavegador(TForm13& principal,
     w.decisoes = decisoes;
     return true;
 }
+
+// The tour's stop: the club browser from the toolbar, its deal dialogs, the
+// player search and the transfer log in each list; nothing bought, nothing
+// changed.
+VZ_TOUR_STOP(Trecho::antesdosdias, 40, "browser", [](TForm13*& principal, tour::Fotos& fotos) {
+    return std::string(tournavegador(*principal, tour::fotografo(fotos)) ? "" : "club browser");
+});
 
 }  // namespace vz

@@ -23,6 +23,7 @@
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
+#include "shell/screens/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -232,5 +233,12 @@ bool passaleilaodia() {
 }
 
 void instalaleilaotour() { passaleilaotour() = passaleilaodia; }
+
+// The tour's stop: the club's business (money, stadium, friendlies, sale and
+// auction, retirement, shirt numbers, the referee).
+VZ_TOUR_STOP(Trecho::antesdosdias, 20, "business", [](TForm13*& principal, tour::Fotos& fotos) {
+    const std::string faltam = tournegocios(*principal, tour::fotografo(fotos));
+    return faltam.empty() ? faltam : "business screens not shown: " + faltam;
+});
 
 }  // namespace vz

@@ -18,6 +18,7 @@
 #include "matchday/matchday.h"
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/rounding.h"
@@ -585,5 +586,8 @@ void TForm14::bt4Click() {
     }
     mostramensagem(qs(r.mensagem));
 }
+
+VZ_FORM(TForm14, "the club browser: tree of every country's divisions, club panel, squad, buy/bid/borrow", "`browser-card`, `browser-history`, `browser-own`",
+        [](QWidget* o) { return new TForm14(o, consultas::timeconsulta); });
 
 }  // namespace vz

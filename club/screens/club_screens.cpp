@@ -32,10 +32,6 @@
 
 namespace vz {
 
-namespace {
-
-// The player the contract dialog opens on: the main screen's selected row;
-// without a main screen (the forms walk) the first of the human's squad.
 int jogadorcontrato() {
     if (TForm13* t = TForm13::atual(); t && t->jogadorselecionado() > 0)
         return t->jogadorselecionado();
@@ -43,14 +39,16 @@ int jogadorcontrato() {
     return elenco.empty() ? 0 : elenco.front();
 }
 
-// A computer club for the dialogs opened by name (the forms walk): the
-// first club in play that no human runs.
-int clubecomputador() {
+int jogadoroutroclube() {
     const World& w = mundo();
-    for (int t = 0; t < w.geral.numtimes && w.timeValido(t); ++t)
-        if (!w.times[size_t(t)].humano) return t;
-    return -1;
+    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
+        const int t = w.jogadores[size_t(p)].time;
+        if (t >= 0 && t < w.numTimesEmJogo() && t != w.geral.timeatual) return p;
+    }
+    return 0;
 }
+
+namespace {
 
 // The day's auction on the career's road: its screen runs the lots with the
 // humans bidding, then the day's main screen opens (at once without a lot).
@@ -72,71 +70,8 @@ void abreleilaododia(int lotes, int jogador) {
 // The dialogs of the pre-round events open over the main screen.
 QWidget* donoeventos() { return TForm13::atual(); }
 
-// The player the deal dialogs open on without a browser (the forms walk,
-// the tour): the first player of another club than the human's.
-int jogadoroutroclube() {
-    const World& w = mundo();
-    for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
-        const int t = w.jogadores[size_t(p)].time;
-        if (t >= 0 && t < w.numTimesEmJogo() && t != w.geral.timeatual) return p;
-    }
-    return 0;
-}
-
-}  // namespace
-
-void instalatelasclube() {
-    registerForm("TForm14", [](QWidget* o) { return new TForm14(o, consultas::timeconsulta); });
-    registerForm("TForm58", [](QWidget* o) {
-        const int modo = consultas::modotransferencias;
-        return new TForm58(
-            o, modo >= 1 && modo <= 3 ? ModoTransferencias(modo) : ModoTransferencias::todos,
-            consultas::timetransferencias);
-    });
-    registerForm("TForm27", [](QWidget* o) { return new TForm27(o); });
-    registerForm("TForm60", [](QWidget* o) {
-        TForm14* b = TForm14::atual();
-        return new TForm60(
-            o, b && b->jogadorselecionado() > 0 ? b->jogadorselecionado() : jogadoroutroclube());
-    });
-    registerForm("TForm61", [](QWidget* o) {
-        return new TForm61(o, std::string("Sua proposta não foi aceita"));
-    });
-    registerForm("TForm49", [](QWidget* o) {
-        const World& w = mundo();
-        PedidoVendaHumano p;
-        p.jogador = jogadoroutroclube();
-        p.vendedor = w.jogadorValido(p.jogador) ? w.jogadores[size_t(p.jogador)].time : -1;
-        p.comprador = w.geral.timeatual;
-        p.valor = 1000000;
-        return new TForm49(o, p);
-    });
-    registerForm("TForm24", [](QWidget* o) { return new TForm24(o, jogadorcontrato()); });
-    registerForm("TForm25", [](QWidget* o) {
-        PedidoContraproposta p;
-        p.jogador = jogadorcontrato();
-        p.salarioexigido = exigenciacontrato(mundo(), p.jogador, kMesesContrato[0]);
-        return new TForm25(o, p);
-    });
-    // The club's money: the statement and the bank loan of the human on turn.
-    registerForm("TForm22", [](QWidget* o) { return new TForm22(o, mundo().geral.timeatual); });
-    registerForm("TForm28", [](QWidget* o) { return new TForm28(o, mundo().geral.timeatual); });
-    // The stadium and its expansion.
-    registerForm("TForm8", [](QWidget* o) { return new TForm8(o, mundo().geral.timeatual); });
-    registerForm("TForm10", [](QWidget* o) { return new TForm10(o, mundo().geral.timeatual); });
-    // The player actions on the selected player: retirement, shirt number, sale.
-    registerForm("TForm48", [](QWidget* o) { return new TForm48(o, jogadorcontrato()); });
-    registerForm("TForm82", [](QWidget* o) { return new TForm82(o, jogadorcontrato()); });
-    registerForm("TForm44", [](QWidget* o) { return new TForm44(o, jogadorcontrato()); });
-    registerForm("TForm23", [](QWidget* o) { return new TForm23(o, estadoleilao_{}); });
-    // Friendlies, from the main screen and at a season's start.
-    registerForm("TForm81",
-                 [](QWidget* o) { return new TForm81(o, mundo().geral.timeatual, false); });
-    registerForm("TForm84", [](QWidget* o) {
-        PedidoAmistoso p;
-        p.adversario = clubecomputador();
-        return new TForm84(o, p);
-    });
+void instalaclube() {
+    // The day's auction on the road; friendlies at a season's start.
     telaspartida().leilao = abreleilaododia;
     telaspartida().amistosos = [](int time) {
         auto* f = new TForm81(nullptr, time, true);
@@ -149,17 +84,6 @@ void instalatelasclube() {
     };
 
     // The pre-round events: a purchase offer, a loan request, a death.
-    registerForm("TForm68", [](QWidget* o) {
-        PedidoCompraComputador p;
-        p.jogador = jogadorcontrato();
-        p.comprador = clubecomputador();
-        if (mundo().jogadorValido(p.jogador)) p.oferta = mundo().jogadores[size_t(p.jogador)].passe;
-        return new TForm68(o, p);
-    });
-    registerForm("TForm59", [](QWidget* o) {
-        return new TForm59(o, PedidoEmprestimoComputador{jogadorcontrato(), clubecomputador()});
-    });
-    registerForm("TForm72", [](QWidget* o) { return new TForm72(o, jogadorcontrato()); });
     DialogosMesa& d = dialogosmesa();
     d.compracomputador = [](World&, const PedidoCompraComputador& p) {
         return perguntacompra(donoeventos(), p);
@@ -169,5 +93,9 @@ void instalatelasclube() {
     };
     d.falecimento = [](World&, int jogador) { avisofalecimento(donoeventos(), jogador); };
 }
+
+}  // namespace
+
+VZ_SCREENS_SETUP("club", instalaclube);
 
 }  // namespace vz

@@ -3,14 +3,17 @@
 #include <QPointer>
 
 #include "club/contracts.h"
+#include "club/screens/club_screens.h"
 #include "controls/grid/number_edit.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/world.h"
 
 namespace vz {
 
@@ -151,5 +154,16 @@ RespostaSimNao perguntacontraproposta(QWidget* dono, const PedidoContraproposta&
     const int r = f->showModal();
     return RespostaSimNao{false, r == mrYes};
 }
+
+VZ_FORM(TForm24, "a player's new contract", "`contrato`",
+        [](QWidget* o) { return new TForm24(o, jogadorcontrato()); });
+
+VZ_FORM(TForm25, "the player's counter-demand to a contract offer", "`contraproposta`",
+        [](QWidget* o) {
+        PedidoContraproposta p;
+        p.jogador = jogadorcontrato();
+        p.salarioexigido = exigenciacontrato(mundo(), p.jogador, kMesesContrato[0]);
+        return new TForm25(o, p);
+    });
 
 }  // namespace vz

@@ -9,6 +9,7 @@
 #include "platform/testing.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
+#include "shell/screens/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -74,5 +75,11 @@ int renovacontratos(TForm13& principal) {
     testkit::handleModals(nullptr);
     return assinados;
 }
+
+// The tour's stop: "Propor contrato" on the selected player, the contract
+// dialog and the counter-demand of an offer too low, refused and cancelled.
+VZ_TOUR_STOP(Trecho::antesdosdias, 10, "contract", [](TForm13*& principal, tour::Fotos& fotos) {
+    return std::string(tourcontrato(*principal, tour::fotografo(fotos)) ? "" : "contract dialog");
+});
 
 }  // namespace vz

@@ -1,6 +1,8 @@
 #include "club/screens/death_notice_dialog.h"
 
+#include "club/screens/club_screens.h"
 #include "controls/widgets/grad_button.h"
+#include "platform/form_registry.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -49,5 +51,8 @@ TForm72::TForm72(QWidget* owner, int jogador)
 }
 
 void avisofalecimento(QWidget* dono, int jogador) { (new TForm72(dono, jogador))->showModal(); }
+
+VZ_FORM(TForm72, "the notice of a player's death", "`death`",
+        [](QWidget* o) { return new TForm72(o, jogadorcontrato()); });
 
 }  // namespace vz

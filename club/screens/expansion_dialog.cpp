@@ -2,6 +2,7 @@
 
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
@@ -76,5 +77,8 @@ void TForm10::btconstruirClick() {
     }
     lbmensagem->setCaption(qs(r.mensagem));
 }
+
+VZ_FORM(TForm10, "the stadium expansion: seats per sector, the quote, the start of the works", "`quote`",
+        [](QWidget* o) { return new TForm10(o, mundo().geral.timeatual); });
 
 }  // namespace vz

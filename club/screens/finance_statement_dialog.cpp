@@ -4,6 +4,7 @@
 
 #include "club/finances.h"
 #include "controls/widgets/grad_button.h"
+#include "platform/form_registry.h"
 #include "shell/money_text.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
@@ -101,5 +102,8 @@ TForm22::TForm22(QWidget* owner, int time)
 }
 
 void TForm22::GradButton2Click() { closeForm(); }
+
+VZ_FORM(TForm22, "the club's finance statement: the season's income and spending, the debt's interest, the cash", "`statement`",
+        [](QWidget* o) { return new TForm22(o, mundo().geral.timeatual); });
 
 }  // namespace vz

@@ -4,11 +4,13 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/dates.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/screens.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -153,5 +155,15 @@ TForm84::TForm84(QWidget* owner, const PedidoAmistoso& pedido)
     btnao = criabotao(this, "btnao", QString::fromUtf8(kNao), 220, 100, 100, 30);
     btnao->modalResult = mrNo;
 }
+
+VZ_FORM(TForm81, "the friendlies: a date, an opponent, at home or away", "`friendly-booked`",
+        [](QWidget* o) { return new TForm81(o, mundo().geral.timeatual, false); });
+
+VZ_FORM(TForm84, "a friendly's confirmation with the opponent's fee", "`friendly-fee`",
+        [](QWidget* o) {
+        PedidoAmistoso p;
+        p.adversario = clubecomputador();
+        return new TForm84(o, p);
+    });
 
 }  // namespace vz

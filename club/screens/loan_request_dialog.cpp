@@ -1,10 +1,13 @@
 #include "club/screens/loan_request_dialog.h"
 
+#include "club/screens/club_screens.h"
 #include "club/screens/question_kit.h"
 #include "controls/widgets/grad_button.h"
+#include "platform/form_registry.h"
 #include "shell/lookups.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/screens.h"
 #include "shell/screens/user_places.h"
 #include "shell/world.h"
 
@@ -51,5 +54,10 @@ RespostaSimNao perguntaemprestimo(QWidget* dono, const PedidoEmprestimoComputado
     auto* f = new TForm59(dono, pedido);
     return RespostaSimNao{false, f->showModal() == mrYes};
 }
+
+VZ_FORM(TForm59, "a computer club's loan request for a human's player", "`loanrequest`",
+        [](QWidget* o) {
+        return new TForm59(o, PedidoEmprestimoComputador{jogadorcontrato(), clubecomputador()});
+    });
 
 }  // namespace vz

@@ -2,10 +2,12 @@
 
 #include "club/offers.h"
 #include "club/screens/club_browser.h"
+#include "club/screens/club_screens.h"
 #include "controls/grid/edit.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
@@ -229,5 +231,28 @@ RespostaSimNao perguntaaumento(QWidget* dono, const PedidoAumento& pedido) {
     auto* f = new TForm61(dono, pedido);
     return RespostaSimNao{false, f->showModal() == mrYes};
 }
+
+VZ_FORM(TForm60, "the offer dialog for another club's player", "`offer`",
+        [](QWidget* o) {
+        TForm14* b = TForm14::atual();
+        return new TForm60(
+            o, b && b->jogadorselecionado() > 0 ? b->jogadorselecionado() : jogadoroutroclube());
+    });
+
+VZ_FORM(TForm61, "a player's salary demand after a deal, or the seller's refusal", "`refused`, `salarydemand`",
+        [](QWidget* o) {
+        return new TForm61(o, std::string("Sua proposta não foi aceita"));
+    });
+
+VZ_FORM(TForm49, "a human manager's answer to another human's offer (hot seat)", "`hotseat`",
+        [](QWidget* o) {
+        const World& w = mundo();
+        PedidoVendaHumano p;
+        p.jogador = jogadoroutroclube();
+        p.vendedor = w.jogadorValido(p.jogador) ? w.jogadores[size_t(p.jogador)].time : -1;
+        p.comprador = w.geral.timeatual;
+        p.valor = 1000000;
+        return new TForm49(o, p);
+    });
 
 }  // namespace vz

@@ -11,6 +11,7 @@
 #include "shell/decisions.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
+#include "shell/screens/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -65,5 +66,14 @@ bool toureventos(TForm13& principal,
     principal.atualizaelenco();
     return vistos == 3;
 }
+
+// The tour's stop: the pre-round events' dialogs, a purchase offer and a loan
+// request refused, and a death notice (told only).
+VZ_TOUR_STOP(Trecho::antesdosdias, 30, "pre-round events",
+             [](TForm13*& principal, tour::Fotos& fotos) {
+                 return std::string(toureventos(*principal, tour::fotografo(fotos))
+                                        ? ""
+                                        : "pre-round events' dialogs");
+             });
 
 }  // namespace vz

@@ -11,6 +11,7 @@
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/characteristics.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
@@ -274,5 +275,8 @@ void TForm27::gfindHeaderClick(int coluna) {
     decrescente_ = !decrescente_;
     gfind->SortColumn(gfind->ColumnByName("gxvalortmp"), !decrescente_);
 }
+
+VZ_FORM(TForm27, "the player search across every club", "`search`",
+        [](QWidget* o) { return new TForm27(o); });
 
 }  // namespace vz

@@ -1,7 +1,9 @@
 #include "club/screens/purchase_offer_dialog.h"
 
+#include "club/screens/club_screens.h"
 #include "club/screens/question_kit.h"
 #include "controls/widgets/grad_button.h"
+#include "platform/form_registry.h"
 #include "shell/characteristics.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
@@ -9,6 +11,7 @@
 #include "shell/rounding.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/screens.h"
 #include "shell/screens/user_places.h"
 #include "shell/world.h"
 
@@ -77,5 +80,14 @@ RespostaSimNao perguntacompra(QWidget* dono, const PedidoCompraComputador& pedid
     auto* f = new TForm68(dono, pedido);
     return RespostaSimNao{false, f->showModal() == mrYes};
 }
+
+VZ_FORM(TForm68, "a computer club's purchase offer for a human's player", "`purchaseoffer`",
+        [](QWidget* o) {
+        PedidoCompraComputador p;
+        p.jogador = jogadorcontrato();
+        p.comprador = clubecomputador();
+        if (mundo().jogadorValido(p.jogador)) p.oferta = mundo().jogadores[size_t(p.jogador)].passe;
+        return new TForm68(o, p);
+    });
 
 }  // namespace vz

@@ -1,9 +1,11 @@
 #include "club/screens/retirement_dialog.h"
 
 #include "club/player_life.h"
+#include "club/screens/club_screens.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/name_tables.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"
@@ -96,5 +98,8 @@ void TForm48::GradButton1Click() {
     if (TForm13* t = TForm13::atual()) t->promovido(jogador_, novo_);
     setModalResult(mrOk);
 }
+
+VZ_FORM(TForm48, "a player's retirement and the youth player promoted", "`retirement`",
+        [](QWidget* o) { return new TForm48(o, jogadorcontrato()); });
 
 }  // namespace vz

@@ -2,10 +2,12 @@
 
 #include "club/auction.h"
 #include "club/screens/auction_screen.h"
+#include "club/screens/club_screens.h"
 #include "club/transfers.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/money_text.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
@@ -171,5 +173,8 @@ void TForm44::bt1Click() {
     a->showModal();
     setModalResult(mrOk);
 }
+
+VZ_FORM(TForm44, "selling a player: asking price or auction", "`sale`",
+        [](QWidget* o) { return new TForm44(o, jogadorcontrato()); });
 
 }  // namespace vz

@@ -1,8 +1,10 @@
 #include "club/screens/shirt_number_dialog.h"
 
 #include "career/callup.h"
+#include "club/screens/club_screens.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/name_tables.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"
@@ -64,5 +66,8 @@ void TForm82::button1Click() {
     }
     closeForm();
 }
+
+VZ_FORM(TForm82, "the shirt numbers: the club's numbers and who wears them", "`shirtnumbers`",
+        [](QWidget* o) { return new TForm82(o, jogadorcontrato()); });
 
 }  // namespace vz

@@ -4,6 +4,7 @@
 #include "club/stadium.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
@@ -85,5 +86,8 @@ void TForm8::bt1Click() {
     d->showModal();
     mostra();
 }
+
+VZ_FORM(TForm8, "the stadium: seats, ticket prices with their arrows, the reference prices, the works under way", "`stadium`, `works`",
+        [](QWidget* o) { return new TForm8(o, mundo().geral.timeatual); });
 
 }  // namespace vz

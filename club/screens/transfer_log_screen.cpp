@@ -7,6 +7,8 @@
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
+#include "shell/screens/consultas.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"
@@ -101,5 +103,13 @@ void TForm58::combopaisChange() {
     if (i > 0) time_ = i - 1;
     listatransferencias();
 }
+
+VZ_FORM(TForm58, "the transfer log (players, managers' moves)", "`transfers-all`, `transfers-club`, `transfers-managers`",
+        [](QWidget* o) {
+        const int modo = consultas::modotransferencias;
+        return new TForm58(
+            o, modo >= 1 && modo <= 3 ? ModoTransferencias(modo) : ModoTransferencias::todos,
+            consultas::timetransferencias);
+    });
 
 }  // namespace vz

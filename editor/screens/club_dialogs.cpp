@@ -8,6 +8,7 @@
 #include "editor/screens/dialog_kit.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/disk.h"
 #include "shell/name_tables.h"
 #include "shell/screens/flags.h"
@@ -630,5 +631,20 @@ void TForm79::GradButton1Click() {
         principal_->listtime(ed.timeeditado);
     closeForm();
 }
+
+VZ_FORM(TForm4, "the editor's club dialog: edit a club", "`editar-clube`",
+        [](QWidget*) { return new TForm4(nullptr); });
+
+VZ_FORM(TForm7, "the editor's club dialog: add a club", "`adicionar-clube`",
+        [](QWidget*) { return new TForm7(nullptr); });
+
+VZ_FORM(Tform43, "the editor's badge picker", "`escudos`",
+        [](QWidget*) { return new Tform43(nullptr, false); });
+
+VZ_FORM(TForm73, "the editor's national-team dialog", "`adicionar-selecao`, `editar-selecao`",
+        [](QWidget*) { return new TForm73(nullptr, false); });
+
+VZ_FORM(TForm79, "the editor's move dialog: a player to another club", "`transferir`",
+        [](QWidget*) { return new TForm79(nullptr, 1, -1); });
 
 }  // namespace vz

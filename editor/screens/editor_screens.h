@@ -29,8 +29,6 @@ namespace vz {
 
 // The editor's tables while it runs (entering the editor reloads them).
 editor::Editor& editoratual();
-// Makes the main menu's "Editor de Times" open the loading screen.
-void instalaeditor();
 
 // A picture file as a pixmap; an empty one when it is missing or unreadable.
 QPixmap figuradisco(const std::string& caminho);

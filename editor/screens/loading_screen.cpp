@@ -25,20 +25,12 @@ editor::Editor& editoratual() {
     return ed;
 }
 
-void instalaeditor() {
-    TForm1::criaEditor = [](TForm1& menu) -> Form* { return new TForm2(&menu); };
-    // Every form of the editor, over the editor's tables as they stand (the
-    // dialogs without a main screen behind them).
-    registerForm("TForm2", [](QWidget* o) { return new TForm2(o); });
-    registerForm("TForm3", [](QWidget*) { return new TForm3(); });
-    registerForm("TForm4", [](QWidget*) { return new TForm4(nullptr); });
-    registerForm("TForm5", [](QWidget*) { return new TForm5(nullptr); });
-    registerForm("TForm6", [](QWidget*) { return new TForm6(nullptr, 1); });
-    registerForm("TForm7", [](QWidget*) { return new TForm7(nullptr); });
-    registerForm("Tform43", [](QWidget*) { return new Tform43(nullptr, false); });
-    registerForm("TForm73", [](QWidget*) { return new TForm73(nullptr, false); });
-    registerForm("TForm79", [](QWidget*) { return new TForm79(nullptr, 1, -1); });
-}
+namespace {
+// The main menu's "Editor de Times" opens the loading screen.
+void instalaeditor() { TForm1::criaEditor = [](TForm1& menu) -> Form* { return new TForm2(&menu); }; }
+}  // namespace
+
+VZ_SCREENS_SETUP("editor", instalaeditor);
 
 QPixmap figuradisco(const std::string& caminho) {
     if (caminho.empty()) return {};
@@ -122,5 +114,8 @@ void TForm2::carregatimes() {
     }
     closeForm();
 }
+
+VZ_FORM(TForm2, "the team editor's loading screen while it reads every club file", "`carregando`",
+        [](QWidget* o) { return new TForm2(o); });
 
 }  // namespace vz

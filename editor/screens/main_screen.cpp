@@ -6,6 +6,7 @@
 #include "editor/screens/editor_pictures.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/graphics.h"
 #include "shell/screens/flags.h"
 #include "shell/screens/main_menu.h"
@@ -764,5 +765,8 @@ void TForm3::voltamenu() {
 }
 
 void TForm3::formClose(CloseAction& a) { a = CloseAction::Free; }
+
+VZ_FORM(TForm3, "the team editor's main screen: clubs and squads, national teams", "`clubes`, `selecoes`",
+        [](QWidget*) { return new TForm3(); });
 
 }  // namespace vz

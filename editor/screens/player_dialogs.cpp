@@ -5,6 +5,7 @@
 #include "editor/screens/dialog_kit.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/name_tables.h"
 
 namespace vz {
@@ -232,5 +233,11 @@ void TForm6::BitBtn1Click() {
     if (!r.mensagem.empty()) messageBox(q(r.mensagem));
     closeForm();
 }
+
+VZ_FORM(TForm5, "the editor's player dialog: add a player", "`adicionar-jogador`",
+        [](QWidget*) { return new TForm5(nullptr); });
+
+VZ_FORM(TForm6, "the editor's player dialog: edit a player", "`editar-jogador`",
+        [](QWidget*) { return new TForm6(nullptr, 1); });
 
 }  // namespace vz

@@ -11,6 +11,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/characteristics.h"
 #include "shell/markup_text.h"
@@ -287,5 +288,8 @@ void TForm77::bt2Click() {
     confirmaconvocacao(mundo(), selecao_, convocacao_);
     setModalResult(mrOk);
 }
+
+VZ_FORM(TForm77, "the national-team call-up of a human national coach: the search of his country's club players, the squad (3 goalkeepers, 20 outfield players) and \"Continuar >>\"", "`callup`",
+        [](QWidget* o) { return new TForm77(o, selecaohumana(mundo())); });
 
 }  // namespace vz

@@ -328,4 +328,7 @@ Form* abrerelatorio() {
     return f;
 }
 
+VZ_FORM(TForm67, "the day's report after a round", "`report`",
+        [](QWidget* o) { return new TForm67(o); });
+
 }  // namespace vz

@@ -15,6 +15,7 @@
 #include "matchday/screens/engine_test_screen.h"
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/graphics.h"
 #include "platform/places.h"
 #include "platform/services.h"
@@ -471,5 +472,8 @@ void escalanatela(QWidget* owner, bool selecao) {
     auto* f = new TForm87(owner, selecao);
     f->showModal();
 }
+
+VZ_FORM(TForm87, "the lineup: squad, formation, automatic lineup", "`lineup`, `lineup-442`",
+        [](QWidget* o) { return new TForm87(o); });
 
 }  // namespace vz

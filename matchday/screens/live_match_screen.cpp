@@ -16,6 +16,7 @@
 #include "matchday/rules/live_match_rules.h"
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/graphics.h"
 #include "round/round_driver.h"
 #include "shell/screens/program.h"
@@ -407,5 +408,12 @@ void abrepartidaaovivo(QWidget* owner, int jogo, int lado, VisaoRodada* visao) {
     auto* f = new TForm88(owner, jogo, lado, visao);
     f->showModal();
 }
+
+VZ_FORM(TForm88, "the live match: pitch, events, statistics, substitutions", "`live-halftime`",
+        [](QWidget* o) {
+        const World& w = mundo();
+        const int jogo = w.rodadaatual.jogoshumanos.empty() ? 1 : w.rodadaatual.jogoshumanos[0];
+        return new TForm88(o, jogo, 1);
+    });
 
 }  // namespace vz

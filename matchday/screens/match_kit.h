@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "matchday/rules/live_match_rules.h"
 #include "platform/controls.h"
@@ -99,10 +100,14 @@ Form* abretelarodada();       // the round screen (TForm46)
 Form* abrerelatorio();        // the day's report (TForm67)
 Form* abreresumotemporada();  // the season summary (TForm26)
 
-// Registers the forms of the match day and the season's end by class name
-// (platform/form_registry.h) and puts the screens on the career's road: the
-// main screen's play button opens the lineup screen, the round and the
-// season summary are shown.
-void instalatelaspartida();
+// What the match day's dialogs open on when opened by name (the forms walk,
+// the tour): the first n players of the human's club (or of club 0), that
+// club, and the first human national team, else the first national team in
+// play (or club 0 in a world without them). The screens' hooks on the
+// career's road (the lineup screen, the round, the season summary, the
+// call-up) are put in place by instalatelas() (shell/screens/screens.h).
+std::vector<int> jogadoreshumano(const World& w, size_t n);
+int timehumano(const World& w);
+int selecaohumana(const World& w);
 
 }  // namespace vz

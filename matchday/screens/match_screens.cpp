@@ -1,6 +1,6 @@
-// The forms of the match day and the season's end in the form registry.
-// Each factory builds its form over the career in play; the dialogs that
-// answer a question of a match get a question made from the human's squad.
+// The match day's and the season end's screens on the career's road, and
+// what their dialogs open on when opened by name: a question made from the
+// human's squad.
 #include <QPointer>
 #include <algorithm>
 
@@ -27,8 +27,6 @@
 
 namespace vz {
 
-namespace {
-
 // The first players of the human's club (or of club 0).
 std::vector<int> jogadoreshumano(const World& w, size_t n) {
     const int time = w.timeValido(w.geral.timeatual) ? w.geral.timeatual : 0;
@@ -50,9 +48,9 @@ int selecaohumana(const World& w) {
     return 0;
 }
 
-}  // namespace
+namespace {
 
-void instalatelaspartida() {
+void instalapartida() {
     TelasPartida& t = telaspartida();
     t.escalacao = [](TForm13& principal) {
         auto* f = new TForm87(&principal);
@@ -70,71 +68,10 @@ void instalatelaspartida() {
         auto* f = new TForm77(nullptr, selecao);
         f->showModal();
     };
-
-    registerForm("TForm26", [](QWidget* o) { return new TForm26(o, false); });
-    registerForm("TForm34", [](QWidget* o) {
-        PedidoPenalti p;
-        p.timepenalti = timehumano(mundo());
-        p.humanobate = true;
-        p.batedores = jogadoreshumano(mundo(), 11);
-        return new TForm34(o, p);
-    });
-    registerForm("TForm37", [](QWidget* o) {
-        PedidoBatedores p;
-        p.time = timehumano(mundo());
-        p.disponiveis = jogadoreshumano(mundo(), 11);
-        return new TForm37(o, p);
-    });
-    registerForm("TForm38", [](QWidget* o) {
-        disputa_ d;
-        d.time1 = timehumano(mundo());
-        d.time2 = d.time1 == 0 ? 1 : 0;
-        const std::vector<int> j = jogadoreshumano(mundo(), 2);
-        for (int k = 0; k < int(j.size()); ++k)
-            d.cobrancas.push_back({1 + k % 2, j[size_t(k)], true});
-        d.vencedor = 1;
-        return new TForm38(o, d);
-    });
-    registerForm("TForm46", [](QWidget* o) {
-        World& w = mundo();
-        escalacoesautomaticas(w);
-        primeirolote(w);
-        return new TForm46(o);
-    });
-    registerForm("TForm53", [](QWidget* o) {
-        PedidoContusao p;
-        p.time = timehumano(mundo());
-        const std::vector<int> j = jogadoreshumano(mundo(), 4);
-        if (!j.empty()) p.jogadorcontundido = j.back();
-        p.candidatos.assign(j.begin(), j.end() - (j.empty() ? 0 : 1));
-        return new TForm53(o, p);
-    });
-    registerForm("TForm54", [](QWidget* o) {
-        NarracaoPenalti n;
-        const std::vector<int> j = jogadoreshumano(mundo(), 2);
-        n.timepenalti = timehumano(mundo());
-        if (j.size() == 2) n.batedor = j[1], n.goleiro = j[0];
-        return new TForm54(o, n);
-    });
-    registerForm("TForm66", [](QWidget* o) {
-        RelatorioEstaduais r;
-        r.titulo = "Campeões Estaduais " + std::to_string(2010 + mundo().geral.temporada);
-        return new TForm66(o, r);
-    });
-    registerForm("TForm67", [](QWidget* o) { return new TForm67(o); });
-    registerForm("TForm77", [](QWidget* o) { return new TForm77(o, selecaohumana(mundo())); });
-    registerForm("TForm85", [](QWidget* o) { return new TForm85(o); });
-    // The referee card of the main screen's referee icon.
-    registerForm("TForm80", [](QWidget* o) {
-        const TForm13* t = TForm13::atual();
-        return new TForm80(o, t && t->icon_arbitro->tag > 0 ? t->icon_arbitro->tag : 1);
-    });
-    registerForm("TForm87", [](QWidget* o) { return new TForm87(o); });
-    registerForm("TForm88", [](QWidget* o) {
-        const World& w = mundo();
-        const int jogo = w.rodadaatual.jogoshumanos.empty() ? 1 : w.rodadaatual.jogoshumanos[0];
-        return new TForm88(o, jogo, 1);
-    });
 }
+
+}  // namespace
+
+VZ_SCREENS_SETUP("matchday", instalapartida);
 
 }  // namespace vz

@@ -2,6 +2,8 @@
 
 #include "controls/widgets/progress_cyl.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
+#include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -58,5 +60,11 @@ TForm80::TForm80(QWidget* owner, int arbitro)
                         16, 74);
     barrigor = barra(this, "barrigor", 74, a.rigor);
 }
+
+VZ_FORM(TForm80, "the referee's card: technique and strictness on cylinder bars", "`referee`",
+        [](QWidget* o) {
+        const TForm13* t = TForm13::atual();
+        return new TForm80(o, t && t->icon_arbitro->tag > 0 ? t->icon_arbitro->tag : 1);
+    });
 
 }  // namespace vz

@@ -9,6 +9,7 @@
 #include "controls/widgets/markup_label.h"
 #include "matchday/rules/report_view.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/graphics.h"
 #include "shell/lookups.h"
 #include "shell/markup_text.h"
@@ -327,5 +328,8 @@ void TForm52::MarkupLabel1Click() {
 }
 
 void TForm52::bt_irprojogoClick() { closeForm(); }
+
+VZ_FORM(TForm52, "an archived match report", "`playerhistory-report`, `report`, `seasonmatches-report`",
+        [](QWidget* o) { return new TForm52(o, 0, 1); });
 
 }  // namespace vz

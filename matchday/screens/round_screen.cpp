@@ -19,6 +19,7 @@
 #include "matchday/screens/match_kit.h"
 #include "matchday/screens/shootout_screens.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "round/round_driver.h"
 #include "shell/money_text.h"
@@ -625,5 +626,13 @@ Form* abretelarodada() {
     f->showForm();
     return f;
 }
+
+VZ_FORM(TForm46, "the round screen: every match of the day on the clock", "`fulltime`, `halftime`, `kickoff`",
+        [](QWidget* o) {
+        World& w = mundo();
+        escalacoesautomaticas(w);
+        primeirolote(w);
+        return new TForm46(o);
+    });
 
 }  // namespace vz

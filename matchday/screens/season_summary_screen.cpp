@@ -13,6 +13,7 @@
 #include "matchday/screens/season_decisions.h"
 #include "matchday/screens/state_finals_screen.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/name_tables.h"
 #include "shell/screens/play_road.h"
@@ -328,5 +329,11 @@ RespostaSimNao DecisoesTemporada::amistosospretemporada(World&) {
     }
     return r;
 }
+
+VZ_FORM(TForm26, "the season summary and the new season's start", "`summary` (season)",
+        [](QWidget* o) { return new TForm26(o, false); });
+
+VZ_FORM(TForm85, "the pre-season friendlies question (\"Amistosos de Pré-temporada\")", "`friendlies` (season)",
+        [](QWidget* o) { return new TForm85(o); });
 
 }  // namespace vz

@@ -5,6 +5,7 @@
 #include "controls/widgets/markup_label.h"
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/name_tables.h"
 #include "shell/screens/flags.h"
@@ -84,5 +85,12 @@ void TForm66::GradButton2Click() {
     setModalResult(mrOk);
     closeForm();
 }
+
+VZ_FORM(TForm66, "the state finals report and the regional division", "`statefinals` (season)",
+        [](QWidget* o) {
+        RelatorioEstaduais r;
+        r.titulo = "Campeões Estaduais " + std::to_string(2010 + mundo().geral.temporada);
+        return new TForm66(o, r);
+    });
 
 }  // namespace vz

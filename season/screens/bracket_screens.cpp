@@ -5,6 +5,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "season/views/bracket_view.h"
 #include "shell/lookups.h"
@@ -293,5 +294,11 @@ void preencheatela(Form* f) {
     if (f && resolucao(screen::width(), screen::height()) < 2)
         f->setGeometry(0, 0, screen::width(), screen::height());
 }
+
+VZ_FORM(TForm35, "a national cup's bracket", "`cup`",
+        [](QWidget* o) { return new TForm35(o); });
+
+VZ_FORM(TForm69, "the continental knockout bracket", "none yet: the continental cups start in a career's second season, past the season tour's end (the tour pictures the bracket once a continental knockout is on)",
+        [](QWidget* o) { return new TForm69(o, 4); });
 
 }  // namespace vz

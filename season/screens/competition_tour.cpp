@@ -215,4 +215,12 @@ int tourCompeticoes(const QString& pasta, int primeiro, TForm13*& principal) {
     return fotos.fotos.n;
 }
 
+// The tour's stop after the days: the competition screens, and on to the
+// national-team tournament.
+VZ_TOUR_STOP(Trecho::depoisdosdias, 30, "competitions",
+             [](TForm13*& principal, tour::Fotos& fotos) {
+                 fotos.n = tourCompeticoes(fotos.pasta, fotos.n, principal);
+                 return std::string();
+             });
+
 }  // namespace vz

@@ -4,6 +4,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/bracket_screens.h"
 #include "season/screens/competition_kit.h"
 #include "season/views/fixtures_view.h"
@@ -311,5 +312,8 @@ void TForm63::combo1Change() {
     // The new state's first round; the round list keeps its entry.
     mostrarodada(1, 1);
 }
+
+VZ_FORM(TForm63, "a competition's fixtures", "`fixtures`",
+        [](QWidget* o) { return new TForm63(o); });
 
 }  // namespace vz

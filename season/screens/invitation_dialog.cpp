@@ -4,6 +4,7 @@
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "season/tournaments.h"
 #include "shell/markup_text.h"
@@ -14,6 +15,19 @@
 namespace vz {
 
 namespace {
+
+// The invitation as the main screen would make it: the first tier of the
+// year's pots, every team that no human coaches free to choose.
+PedidoConvite conviteexemplo() {
+    const World& w = mundo();
+    PedidoConvite p;
+    for (int i = 0; i < 8; ++i) {
+        const int t = w.geral.potes[0][i];
+        p.selecoes[i] = t;
+        p.disponivel[i] = w.timeValido(t) && !w.times[static_cast<size_t>(t)].humano;
+    }
+    return p;
+}
 
 constexpr int kLargura = 483, kAltura = 409;
 
@@ -111,5 +125,8 @@ RespostaConvite perguntaconvite(QWidget* dono, const PedidoConvite& pedido) {
     f->deleteLater();
     return r;
 }
+
+VZ_FORM(TForm76, "the invitation to a national-team tournament", "`invitation`",
+        [](QWidget* o) { return new TForm76(o, conviteexemplo()); });
 
 }  // namespace vz

@@ -6,6 +6,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "season/views/standings_view.h"
 #include "shell/name_tables.h"
@@ -257,5 +258,8 @@ void TForm20::t1DblClick() {
     if (r < 0 || r >= static_cast<int>(j.size())) return;
     if (abrejogador) abrejogador(this, j[static_cast<size_t>(r)]);
 }
+
+VZ_FORM(TForm20, "a competition's top scorers", "`scorers`",
+        [](QWidget* o) { return new TForm20(o); });
 
 }  // namespace vz

@@ -3,8 +3,6 @@
 #include <QPointer>
 
 #include "matchday/screens/lineup_screen.h"
-
-#include "matchday/screens/report_screen.h"
 #include "platform/form_registry.h"
 #include "season/screens/bracket_screens.h"
 #include "season/screens/fixtures_screen.h"
@@ -21,31 +19,7 @@ namespace vz {
 
 namespace {
 
-// The invitation as the main screen would make it: the first tier of the
-// year's pots, every team that no human coaches free to choose.
-PedidoConvite conviteexemplo() {
-    const World& w = mundo();
-    PedidoConvite p;
-    for (int i = 0; i < 8; ++i) {
-        const int t = w.geral.potes[0][i];
-        p.selecoes[i] = t;
-        p.disponivel[i] = w.timeValido(t) && !w.times[static_cast<size_t>(t)].humano;
-    }
-    return p;
-}
-
-}  // namespace
-
-void instalatelascompeticoes() {
-    registerForm("TForm20", [](QWidget* o) { return new TForm20(o); });
-    registerForm("TForm35", [](QWidget* o) { return new TForm35(o); });
-    registerForm("TForm36", [](QWidget* o) { return new TForm36(o); });
-    registerForm("TForm52", [](QWidget* o) { return new TForm52(o, 0, 1); });
-    registerForm("TForm63", [](QWidget* o) { return new TForm63(o); });
-    registerForm("TForm69", [](QWidget* o) { return new TForm69(o, 4); });
-    registerForm("TForm76", [](QWidget* o) { return new TForm76(o, conviteexemplo()); });
-    registerForm("TForm75", [](QWidget* o) { return new TForm75(o); });
-    registerForm("TForm78", [](QWidget* o) { return new TForm78(o); });
+void instalacompeticoes() {
     // The main screen's invitations open the dialog.
     TForm13::abreconvite = [](World&, const PedidoConvite& p) {
         return perguntaconvite(TForm13::atual(), p);
@@ -61,5 +35,9 @@ void instalatelascompeticoes() {
         f->showModal();
     };
 }
+
+}  // namespace
+
+VZ_SCREENS_SETUP("season", instalacompeticoes);
 
 }  // namespace vz

@@ -1,9 +1,5 @@
-// Puts the competition screens in place: every form registered by its class
-// name (platform/form_registry.h) for the form walk and the tour.
+// The competition screens' hooks: the main screen's invitations open the
+// invitation dialog, and the tournament's "Escalar Time" opens the lineup
+// screen for the national team. The forms register themselves where they are
+// defined (platform/form_registry.h).
 #pragma once
-
-namespace vz {
-
-void instalatelascompeticoes();
-
-}  // namespace vz

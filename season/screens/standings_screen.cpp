@@ -3,6 +3,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "season/screens/standings_table.h"
 #include "season/views/standings_view.h"
@@ -323,5 +324,8 @@ void TForm36::combo1Change() {
     titulo3_->setCaption(qs(tituloestadual(estado_)));
     preencheestaduais();
 }
+
+VZ_FORM(TForm36, "a competition's standings", "`standings`",
+        [](QWidget* o) { return new TForm36(o); });
 
 }  // namespace vz

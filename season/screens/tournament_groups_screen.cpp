@@ -2,6 +2,7 @@
 
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "season/screens/standings_table.h"
 #include "season/tournaments.h"
@@ -235,5 +236,8 @@ void TForm78::p1Click(Label* placar) {
     for (const Jogo& j : chave_)
         if (j.placar && j.placar == placar && j.sumula >= 0) abresumula(this, j.sumula, 1);
 }
+
+VZ_FORM(TForm78, "a national-team tournament's groups and bracket", "`bracket`, `groups`",
+        [](QWidget* o) { return new TForm78(o); });
 
 }  // namespace vz

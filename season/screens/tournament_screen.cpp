@@ -12,6 +12,7 @@
 #include "loop/main_screen_rules.h"
 #include "matchday/matchday.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "season/queries.h"
 #include "season/screens/competition_kit.h"
 #include "season/screens/tournament_groups_screen.h"
@@ -345,5 +346,8 @@ void TForm75::formPaint(QPainter& p) {
     // The screen's own background picture, over the whole screen.
     ladrilha(p, figurafixa("img/f02.bmp"), width(), height());
 }
+
+VZ_FORM(TForm75, "a national-team tournament", "`tournament`",
+        [](QWidget* o) { return new TForm75(o); });
 
 }  // namespace vz

@@ -3,8 +3,10 @@
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/markup_buttons.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/markup_text.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/screens.h"
 
 namespace vz {
 
@@ -101,5 +103,8 @@ int TForm11::timeescolhido() const {
     }
     return -1;
 }
+
+VZ_FORM(TForm11, "the club choice with ten clubs a page", "`clubchoice-custom`",
+        [](QWidget* o) { return new TForm11(o, novojogopadrao(4)); });
 
 }  // namespace vz

@@ -2,7 +2,9 @@
 
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/vz_combo.h"
+#include "platform/form_registry.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/screens.h"
 
 namespace vz {
 
@@ -67,5 +69,8 @@ void TForm56::listaclick(int d) {
             if (k != d) combod[k]->setItemIndex(0);
     atualizabotao();
 }
+
+VZ_FORM(TForm56, "the club choice with twenty clubs a page", "`clubchoice`",
+        [](QWidget* o) { return new TForm56(o, novojogopadrao(2)); });
 
 }  // namespace vz

@@ -2,6 +2,7 @@
 
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/club_colours.h"
 #include "shell/screens/main_screen.h"
@@ -66,5 +67,8 @@ void TForm86::btokClick() {
         }
     closeForm();
 }
+
+VZ_FORM(TForm86, "the club colours of the options", "`clubcolours`",
+        [](QWidget* o) { return new TForm86(o); });
 
 }  // namespace vz

@@ -6,8 +6,10 @@
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/name_tables.h"
 #include "shell/screens/club_choice_10.h"
+#include "shell/screens/new_game_flow.h"
 #include "shell/screens/screen_kit.h"
 
 namespace vz {
@@ -127,5 +129,13 @@ void TForm39::continuarClick() {
     closeForm();
     f->showForm();
 }
+
+VZ_FORM(TForm39, "the custom championship's set-up", "`custom`",
+        [](QWidget* o) {
+        NovoJogoPtr n = iniciaNovoJogo();
+        n->c.modoreal = false;
+        iniciaconfiguracao(*n->w, n->c);
+        return new TForm39(o, n);
+    });
 
 }  // namespace vz

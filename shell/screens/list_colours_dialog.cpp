@@ -2,6 +2,7 @@
 
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
@@ -70,5 +71,8 @@ void TForm64::corespadraoClick() {
     corespadrao(mundo().geral);
     mostracores();
 }
+
+VZ_FORM(TForm64, "the list colours of the options", "`listcolours`",
+        [](QWidget* o) { return new TForm64(o); });
 
 }  // namespace vz

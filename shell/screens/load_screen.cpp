@@ -7,6 +7,7 @@
 #include "controls/widgets/grad_button.h"
 #include "loop/career_driver.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "season/calendar.h"
 #include "shell/save_file.h"
@@ -141,5 +142,8 @@ void TForm21::carregajogo() {
     if (Form* m = menuprincipal()) m->hide();
     seguecarreira(telainicialcarga(w));
 }
+
+VZ_FORM(TForm21, "\"Carregar Jogo\": the saved careers", "`load`",
+        [](QWidget* o) { return new TForm21(o); });
 
 }  // namespace vz

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/graphics.h"
 #include "platform/handler.h"
 #include "platform/services.h"
@@ -315,5 +316,14 @@ TForm45::TForm45(QWidget* owner) : Form(owner, FormOptions{}) {
     btfechar->setBounds(470, 196, 80, 27);
     btfechar->onClick = [this] { closeForm(); };
 }
+
+VZ_FORM(TForm1, "the main menu: title picture, \"Novo Jogo\", \"Carregar Jogo\", the team editor", "`menu`, `menu-again`",
+        [](QWidget*) { return new TForm1(); });
+
+VZ_FORM(TForm17, "the large-fonts warning at start-up", "`largefonts`",
+        [](QWidget* o) { return new TForm17(o); });
+
+VZ_FORM(TForm45, "the about box", "`about`",
+        [](QWidget* o) { return new TForm45(o); });
 
 }  // namespace vz

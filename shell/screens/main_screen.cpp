@@ -20,6 +20,7 @@
 #include "matchday/matchday.h"
 #include "news/news.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/graphics.h"
 #include "platform/services.h"
 #include "season/queries.h"
@@ -1167,5 +1168,8 @@ void mostratelaprincipal() {
     if (Form* m = menuprincipal()) m->hide();
     t->showForm();
 }
+
+VZ_FORM(TForm13, "the main screen: club panel, squad, menus, toolbar, mailbox, next match", "`main`, `main-day1`, `main-day2` (season), `main-day3` (season), `main-headtohead`, `main-loaded`, `main-newseason` (season)",
+        [](QWidget* o) { return new TForm13(o); });
 
 }  // namespace vz

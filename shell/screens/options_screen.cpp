@@ -8,6 +8,7 @@
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "shell/name_tables.h"
 #include "shell/options_career.h"
 #include "shell/screens/list_colours_dialog.h"
@@ -211,5 +212,8 @@ void TForm32::marcaliga(int linha) {
     if (linha >= 0 && linha < list1->GetRowCount())
         list1->SetCellTextByVariant("marcado", linha, marcada ? "1" : "0");
 }
+
+VZ_FORM(TForm32, "the options", "`options`",
+        [](QWidget* o) { return new TForm32(o); });
 
 }  // namespace vz

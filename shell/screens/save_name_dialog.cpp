@@ -2,6 +2,7 @@
 
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/save_file.h"
 #include "shell/screens/program.h"
@@ -105,5 +106,11 @@ bool salvajogonatela(QWidget* owner) {
     }
     return r.resultado == Salvou::salvo;
 }
+
+VZ_FORM(TForm40, "the save-name dialog", "`savename`",
+        [](QWidget* o) { return new TForm40(o); });
+
+VZ_FORM(TForm41, "the confirmation before a save overwrites a file", "`overwrite`",
+        [](QWidget* o) { return new TForm41(o); });
 
 }  // namespace vz

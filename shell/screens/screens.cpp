@@ -1,22 +1,16 @@
 #include "shell/screens/screens.h"
 
+#include <QStringList>
+#include <string>
+#include <vector>
+
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "shell/screen_classes.h"
-#include "shell/screens/club_choice_10.h"
-#include "shell/screens/club_choice_20.h"
-#include "shell/screens/club_colours_dialog.h"
-#include "shell/screens/custom_championship_screen.h"
 #include "shell/screens/desktop_decisions.h"
-#include "shell/screens/list_colours_dialog.h"
 #include "shell/screens/load_screen.h"
 #include "shell/screens/main_menu.h"
-#include "shell/screens/main_screen.h"
-#include "shell/screens/options_screen.h"
-#include "shell/screens/program.h"
-#include "shell/screens/save_name_dialog.h"
 #include "shell/screens/setup_screen.h"
-#include "shell/screens/world_builder_window.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -34,33 +28,47 @@ Scale escalajogo(int largura, int altura) {
     return {e.numerador, e.denominador};
 }
 
+int clubecomputador() {
+    const World& w = mundo();
+    for (int t = 0; t < w.geral.numtimes && w.timeValido(t); ++t)
+        if (!w.times[size_t(t)].humano) return t;
+    return -1;
+}
+
 void instalatelas() {
     setDesignScaleRule(&escalajogo);
     TForm1::criaNovoJogo = [](TForm1&) -> Form* { return new TForm9(); };
     TForm1::criaCarregar = [](TForm1& menu) -> Form* { return new TForm21(&menu); };
 
-    registerForm("TForm1", [](QWidget*) { return new TForm1(); });
-    registerForm("TForm9", [](QWidget* o) { return new TForm9(o); });
-    registerForm("TForm11", [](QWidget* o) { return new TForm11(o, novojogopadrao(4)); });
-    registerForm("TForm12", [](QWidget* o) { return new TForm12(o, novojogopadrao(2)); });
-    registerForm("TForm13", [](QWidget* o) { return new TForm13(o); });
-    registerForm("TForm17", [](QWidget* o) { return new TForm17(o); });
-    registerForm("TForm21", [](QWidget* o) { return new TForm21(o); });
-    registerForm("TForm32", [](QWidget* o) { return new TForm32(o); });
-    registerForm("TForm39", [](QWidget* o) {
-        NovoJogoPtr n = iniciaNovoJogo();
-        n->c.modoreal = false;
-        iniciaconfiguracao(*n->w, n->c);
-        return new TForm39(o, n);
-    });
-    registerForm("TForm40", [](QWidget* o) { return new TForm40(o); });
-    registerForm("TForm41", [](QWidget* o) { return new TForm41(o); });
-    registerForm("TForm45", [](QWidget* o) { return new TForm45(o); });
-    registerForm("TForm56", [](QWidget* o) { return new TForm56(o, novojogopadrao(2)); });
-    registerForm("TForm64", [](QWidget* o) { return new TForm64(o); });
-    registerForm("TForm86", [](QWidget* o) { return new TForm86(o); });
     // The desktop answers the career's questions from the first screen on.
     mundo().decisoes = &decisoesmesa();
+    // The hooks each screens folder puts into the screens below it.
+    runScreensSetups();
+}
+
+std::string indiceformas() {
+    const std::vector<FormRow> formas = formIndex();
+    QStringList donos;
+    for (const FormRow& f : formas)
+        if (!f.byName) donos << "`" + f.name + "`";
+    QString t = QStringLiteral(
+        "# Form index\n"
+        "\n"
+        "Every screen of the game keeps its form's class name (`TFormNN`), the name the\n"
+        "main screen opens it by (`abreregistrada`) and the name the tour gives its\n"
+        "pictures (`NN-TFormXX-what.png`). One line each: the file that defines and\n"
+        "registers it (`VZ_FORM`), what it shows and the `what` of its tour pictures\n"
+        "(those marked \"(season)\" come from `varzelan-tour DIR --season` only). Every\n"
+        "form is built. This index is written by `tools/forms-index.sh` from the\n"
+        "forms' own registrations (`varzelan --forms`).\n");
+    if (!donos.isEmpty())
+        t += "\nAll are registered under their class name but those that only the screen\n"
+             "owning them opens (`VZ_FORM_OWNED`): " +
+             donos.join(", ") + ".\n";
+    t += "\n| form | file | what it shows | tour pictures |\n|---|---|---|---|\n";
+    for (const FormRow& f : formas)
+        t += "| `" + f.name + "` | `" + f.file + "` | " + f.shows + " | " + f.pictures + " |\n";
+    return t.toStdString();
 }
 
 }  // namespace vz

@@ -1,5 +1,7 @@
-// Puts the shell's screens in place: the main menu's buttons lead to them and
-// every form is registered by its class name (platform/form_registry.h).
+// Puts the screens in place before the program's first screen: the game's
+// scaling, the main menu's buttons, the desktop's answers to the career's
+// questions, and every screens folder's hooks (VZ_SCREENS_SETUP). The forms
+// themselves are registered where they are defined (platform/form_registry.h).
 #pragma once
 #include "platform/app.h"
 #include "shell/screens/new_game_flow.h"
@@ -14,5 +16,13 @@ void instalatelas();
 // ticked, through "Iniciar Jogo >>" (format 2 or 4): the state the club
 // choice screens start from. For the form walk and the tour.
 NovoJogoPtr novojogopadrao(int formato);
+
+// A computer club for the dialogs opened by name (the forms walk, the tour):
+// the first club in play that no human runs (-1 without one).
+int clubecomputador();
+
+// The form index as docs/forms.md shows it: its introduction and one row per
+// form (platform/form_registry.h), by form number.
+std::string indiceformas();
 
 }  // namespace vz

@@ -7,6 +7,7 @@
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/lookups.h"
 #include "shell/name_tables.h"
@@ -211,5 +212,8 @@ void TForm9::iniciarClick() {
     }
     }
 }
+
+VZ_FORM(TForm9, "the new-game set-up: countries, league format, options", "`setup`, `setup-custom`",
+        [](QWidget* o) { return new TForm9(o); });
 
 }  // namespace vz

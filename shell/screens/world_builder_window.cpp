@@ -6,12 +6,14 @@
 #include "loop/career_driver.h"
 #include "newgame/world_builder.h"
 #include "platform/app.h"
+#include "platform/form_registry.h"
 #include "platform/handler.h"
 #include "platform/services.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/screens.h"
 #include "shell/screens/user_places.h"
 #include "shell/settings.h"
 
@@ -105,5 +107,8 @@ void TForm12::Timer1Timer() {
         seguecarreira(ProximaTela{});  // the round screen's day, lineups already chosen
     }
 }
+
+VZ_FORM(TForm12, "the world builder's progress window", "`builder`",
+        [](QWidget* o) { return new TForm12(o, novojogopadrao(2)); });
 
 }  // namespace vz

@@ -14,6 +14,7 @@
 
 #include "controls/grid/grid_testing.h"
 #include "editor/screens/editor_screens.h"
+#include "platform/form_registry.h"
 #include "platform/testing.h"
 #include "shell/screens/main_menu.h"
 #include "tests/support/editor/fixture.h"
@@ -76,7 +77,7 @@ protected:
         vzt::gravaclubeteste(m->teams, vzt::clubeteste("cheio", 1, 24, 0, 11));
         vzt::gravaselecaoteste(m->selecoes, vzt::selecaoteste(29, 16, 11));
         setDataDir(QString::fromStdString(m->pasta.caminho));
-        instalaeditor();
+        runScreensSetups();  // the main menu's "Editor de Times" opens the editor
         menu = new TForm1();
         Application::instance()->setMainForm(menu);
         menu->showForm();

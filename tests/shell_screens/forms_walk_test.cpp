@@ -1,11 +1,16 @@
 // Every registered form is built over a running career and walked: nothing
 // throws, every control lies inside its parent's client area, and no two
-// controls of a form share an object name.
+// controls of a form share an object name. And every form of the index is
+// linked into a program that shows screens.
+#include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
+#include <map>
 #include <set>
 
 #include "platform/form.h"
 #include "platform/form_registry.h"
+#include "tests/support/paths.h"
 #include "tests/support/screens/harness.h"
 
 namespace vz::telas {
@@ -48,6 +53,34 @@ TEST_F(FormsWalk, EveryRegisteredFormBuildsWithItsControlsInside) {
         delete guarda.data();
         flushDeletes();
     }
+}
+
+// The forms register themselves in their own source files; a screens
+// library linked as usual (not whole) would drop the forms nothing else names.
+// Every form of docs/forms.md has its row here, and is registered by name
+// unless only the screen owning it opens it; every registered form has a row.
+TEST(FormIndex, EveryFormOfTheIndexIsLinkedAndRegistered) {
+    std::map<QString, FormRow> linhas;
+    for (const FormRow& r : formIndex()) linhas[r.name] = r;
+    QFile doc(QString::fromUtf8(VZ_SOURCE_DIR) + "/docs/forms.md");
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpression linha("^\\| `(\\w+)` \\|");
+    std::set<QString> listadas;
+    for (const QString& l : QString::fromUtf8(doc.readAll()).split('\n')) {
+        const QRegularExpressionMatch m = linha.match(l);
+        if (!m.hasMatch()) continue;
+        const QString nome = m.captured(1);
+        SCOPED_TRACE(nome.toStdString());
+        listadas.insert(nome);
+        const auto it = linhas.find(nome);
+        ASSERT_NE(it, linhas.end()) << "in the index but not linked into the program";
+        EXPECT_EQ(registeredForms().count(nome) == 1, it->second.byName);
+    }
+    EXPECT_FALSE(listadas.empty());
+    for (const auto& [nome, linhaforma] : linhas)
+        EXPECT_TRUE(listadas.count(nome)) << nome.toStdString() << " is missing from docs/forms.md";
+    for (const auto& [nome, fabrica] : registeredForms())
+        EXPECT_TRUE(linhas.count(nome)) << nome.toStdString() << " has no row of the index";
 }
 
 }  // namespace vz::telas

@@ -46,9 +46,7 @@
 #include <string>
 #include <vector>
 
-#include "career/screens/career_screens.h"
 #include "club/screens/business_tour.h"
-#include "club/screens/club_screens.h"
 #include "club/screens/contract_dialog.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
@@ -72,7 +70,6 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "platform/testing.h"
-#include "season/screens/season_screens.h"
 #include "season/screens/tournament_screen.h"
 #include "shell/random.h"
 #include "shell/save_file.h"
@@ -1068,11 +1065,6 @@ int main(int argc, char** argv) {
     definepastasav(temp.filePath("sav").toStdString());
     definearquivoini(temp.filePath("varzelan.ini").toStdString());
     instalatelas();
-    instalatelaspartida();
-    instalatelasclube();
-    instalatelascarreira();
-    instalaeditor();
-    instalatelascompeticoes();
     int status = 0;
     {
         Autoplay a(o);

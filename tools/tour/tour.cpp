@@ -39,15 +39,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "career/screens/career_screens.h"
-#include "career/screens/career_tour.h"
-#include "career/screens/history_tour.h"
-#include "career/screens/questions_tour.h"
-#include "club/screens/browser_tour.h"
 #include "club/screens/business_tour.h"
-#include "club/screens/club_screens.h"
 #include "club/screens/contract_tour.h"
-#include "club/screens/offers_tour.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
 #include "controls/pictures/gif_animation.h"
@@ -66,8 +59,6 @@
 #include "platform/testing.h"
 #include "season/queries.h"
 #include "season/screens/bracket_screens.h"
-#include "season/screens/competition_tour.h"
-#include "season/screens/season_screens.h"
 #include "season/screens/tournament_screen.h"
 #include "shell/save_file.h"
 #include "shell/screens/club_choice_10.h"
@@ -86,6 +77,7 @@
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/setup_screen.h"
+#include "shell/screens/tour_kit.h"
 #include "shell/screens/world_builder_window.h"
 #include "shell/settings.h"
 
@@ -163,6 +155,24 @@ QMenu* menujogo(TForm13* principal) {
     icone(principal, 128, 27);
     if (!principal->menujogo->isVisible()) throw Falha("the game menu does not open");
     return principal->menujogo;
+}
+
+// The tour's stops of a stretch of the road, registered by the screen
+// folders (shell/screens/tour_kit.h), in their order, each a step.
+void paradas(Tour& t, tour::Trecho trecho, TForm13*& principal) {
+    for (const tour::ParadaTour& p : tour::paradas(trecho))
+        passo(p.nome, [&] {
+            tour::Fotos fotos{t.pasta(), t.numero() + 1};
+            std::string falta;
+            try {
+                falta = p.parada(principal, fotos);
+            } catch (...) {
+                t.numero() = fotos.n - 1;
+                throw;
+            }
+            t.numero() = fotos.n - 1;
+            if (!falta.empty()) throw Falha(std::string(p.nome) + ": " + falta);
+        });
 }
 
 int run(Tour& t, uint32_t semente, int dias, bool temporada) {
@@ -249,50 +259,10 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
         testkit::choose(menujogo(principal), "Sobre o jogo");
     });
 
-    // "Propor contrato" on the selected player: the contract dialog, and the
-    // counter-demand of an offer too low, refused and cancelled.
-    passo("contract", [&] {
-        if (!tourcontrato(*principal, [&](Form* f, const char* forma, const char* oque) {
-                t.foto(f, forma, oque);
-            }))
-            throw Falha("contract dialog");
-    });
-    // The club's business: money, stadium, friendlies, sale and auction,
-    // retirement, shirt numbers, the referee.
-    passo("business", [&] {
-        const std::string faltam = tournegocios(
-            *principal,
-            [&](Form* f, const char* forma, const char* oque) { t.foto(f, forma, oque); });
-        if (!faltam.empty()) throw Falha("business screens not shown: " + faltam);
-    });
-
-    // The pre-round events' dialogs: a purchase offer and a loan request,
-    // refused, and a death notice (told only).
-    passo("pre-round events", [&] {
-        if (!toureventos(*principal, [&](Form* f, const char* forma, const char* oque) {
-                t.foto(f, forma, oque);
-            }))
-            throw Falha("pre-round events' dialogs");
-    });
-
-    // The club browser from the toolbar, its deal dialogs, the player search
-    // and the transfer log in each list: nothing bought, nothing changed.
-    passo("browser", [&] {
-        if (!tournavegador(*principal, [&](Form* f, const char* forma, const char* oque) {
-                t.foto(f, forma, oque);
-            }))
-            throw Falha("club browser");
-    });
-
-    // The career's questions: the resignation ("Não"), and staged on the
-    // career without changing it, a dismissal notice, the round's manager
-    // changes and job offers (all rejected).
-    passo("career questions", [&] {
-        if (!tourperguntas(*principal, [&](Form* f, const char* forma, const char* oque) {
-                t.foto(f, forma, oque);
-            }))
-            throw Falha("career questions' dialogs");
-    });
+    // The stops at the first main screen, each folder's (VZ_TOUR_STOP): the
+    // contract dialog, the club's business, the pre-round events' dialogs,
+    // the club browser, the career's questions.
+    paradas(t, tour::Trecho::antesdosdias, principal);
 
     // The play road: "Escalar Time" each day, the lineup screen, the round
     // on its clock with the live match and every dialog, the day's report,
@@ -374,30 +344,9 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     }
     if (temporada) std::printf("days %d\ncontracts %d\n", diasjogados(), renovados);
 
-    // The career's screens: the mailbox, the managers, the histories.
-    passo("career screens", [&] {
-        if (tourcarreira(*principal, [&](Form* f, const char* forma, const char* oque) {
-                t.foto(f, forma, oque);
-            }) < 1)
-            throw Falha("career screens");
-    });
-
-    // The history screens, on a copy of the career played two seasons on.
-    passo("history screens", [&] {
-        const std::string faltam = tourhistoricos(
-            *principal,
-            [&](Form* f, const char* forma, const char* oque) { t.foto(f, forma, oque); });
-        if (!faltam.empty()) throw Falha("history screens not shown: " + faltam);
-    });
-
-    // The competition screens, and on to the national-team tournament.
-    passo("competitions", [&] {
-        try {
-            t.numero() = tourCompeticoes(t.pasta(), t.numero() + 1, principal) - 1;
-        } catch (const std::runtime_error& e) {
-            throw Falha(std::string("competitions: ") + e.what());
-        }
-    });
+    // The stops after the days: the career's screens, the history screens, the
+    // competition screens and on to the national-team tournament.
+    paradas(t, tour::Trecho::depoisdosdias, principal);
 
     // Saving through the name dialog, opened by F2: a name already taken
     // asks before it overwrites ("Não": another name is typed).
@@ -568,12 +517,7 @@ int main(int argc, char** argv) {
     definepastasav(temp.filePath("sav").toStdString());
     definearquivoini(temp.filePath("varzelan.ini").toStdString());
     instalatelas();
-    instalatelaspartida();
-    instalatelasclube();
     instalaleilaotour();
-    instalatelascarreira();
-    instalaeditor();
-    instalatelascompeticoes();
     Tour t(dir);
     int status = 0;
     try {

@@ -2,13 +2,10 @@
 
 #include <QWidget>
 
-#include "career/screens/career_screens.h"
 #include "club/screens/business_tour.h"
-#include "club/screens/club_screens.h"
 #include "editor/screens/editor_screens.h"
 #include "matchday/screens/match_kit.h"
 #include "newgame/world_builder.h"
-#include "season/screens/season_screens.h"
 #include "shell/save_file.h"
 #include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
@@ -20,18 +17,13 @@
 namespace vz::telas {
 
 namespace {
-// The one application, with every screen registered (the editor's forms, the
-// match day's, the contract dialogs and the career's are walked too).
+// The one application, with every screen in place (the test programs link
+// every screens library whole, so every form is registered and walked).
 const auto* const kEnv =
     ::testing::AddGlobalTestEnvironment(new vzt::AppEnvironment("screens_tests", [] {
         setDataDir(VZ_BIN_DIR);
         instalatelas();
-        instalaeditor();
-        instalatelascompeticoes();
-        instalatelaspartida();
-        instalatelasclube();
         instalaleilaotour();
-        instalatelascarreira();
     }));
 }  // namespace
 
