@@ -66,13 +66,12 @@ void runScreensSetups();
 
 }  // namespace vz
 
-#define VZ_FORM(Classe, shows, pictures, ...)                                         \
-    [[maybe_unused]] static const bool vz_form_registered_##Classe =                  \
-        ::vz::registerFormRow(#Classe, __FILE__, shows, pictures, ::vz::FormFactory( \
-                                                                      __VA_ARGS__))
+#define VZ_FORM(Classe, shows, pictures, ...)                        \
+    [[maybe_unused]] static const bool vz_form_registered_##Classe = \
+        ::vz::registerFormRow(#Classe, __FILE__, shows, pictures, ::vz::FormFactory(__VA_ARGS__))
 #define VZ_FORM_OWNED(Classe, shows, pictures)                       \
     [[maybe_unused]] static const bool vz_form_registered_##Classe = \
         ::vz::registerFormRow(#Classe, __FILE__, shows, pictures, ::vz::FormFactory())
-#define VZ_SCREENS_SETUP(name, setup)                                          \
+#define VZ_SCREENS_SETUP(name, setup)                                        \
     [[maybe_unused]] static const bool vz_screens_setup_registered_##setup = \
         ::vz::registerScreensSetup(name, &setup)

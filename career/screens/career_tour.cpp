@@ -201,9 +201,8 @@ int tourcarreira(TForm13& principal,
 // The tour's stop after the days: the mailbox, the managers, the histories.
 VZ_TOUR_STOP(Trecho::depoisdosdias, 10, "career screens",
              [](TForm13*& principal, tour::Fotos& fotos) {
-                 return std::string(tourcarreira(*principal, tour::fotografo(fotos)) < 1
-                                        ? "career screens"
-                                        : "");
+                 return std::string(
+                     tourcarreira(*principal, tour::fotografo(fotos)) < 1 ? "career screens" : "");
              });
 
 }  // namespace vz

@@ -234,7 +234,10 @@ void TForm29::mostralinhas(const std::string& texto, int linhas, int minimo) {
 
 void TForm29::GradButton1Click() { closeForm(); }
 
-VZ_FORM(TForm29, "the champions' history: each season's champion and runner-up of a competition with their badges or flags, the top scorer and the champion's manager", "`champions`, `champions-continental`, `champions-cup`, `champions-worldcup`",
+VZ_FORM(TForm29,
+        "the champions' history: each season's champion and runner-up of a competition with their "
+        "badges or flags, the top scorer and the champion's manager",
+        "`champions`, `champions-continental`, `champions-cup`, `champions-worldcup`",
         [](QWidget* o) { return new TForm29(o); });
 
 }  // namespace vz

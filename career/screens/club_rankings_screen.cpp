@@ -246,7 +246,10 @@ void TForm71::montapontos(int pais) {
     ++construcoes2_;
 }
 
-VZ_FORM(TForm71, "the all-time club rankings of a country or of the world (\"Internacional\"): by placing points, or by the points, goals for and against of every match", "`clubrankings`, `clubrankings-points`, `clubrankings-world`",
+VZ_FORM(TForm71,
+        "the all-time club rankings of a country or of the world (\"Internacional\"): by placing "
+        "points, or by the points, goals for and against of every match",
+        "`clubrankings`, `clubrankings-points`, `clubrankings-world`",
         [](QWidget* o) { return new TForm71(o); });
 
 }  // namespace vz

@@ -261,10 +261,12 @@ void TForm74::mostratrofeu(int slot, int x, const QString& nome, const QPixmap& 
 
 void TForm74::GradButton1Click() { closeForm(); }
 
-VZ_FORM(TForm55, "a club's record (\"Retrospecto\"): its last 21 seasons by competition with placings and managers, its titles", "`clubrecord`",
-        [](QWidget* o) { return new TForm55(o, consultas::timehistorico); });
+VZ_FORM(TForm55,
+        "a club's record (\"Retrospecto\"): its last 21 seasons by competition with placings and "
+        "managers, its titles",
+        "`clubrecord`", [](QWidget* o) { return new TForm55(o, consultas::timehistorico); });
 
-VZ_FORM(TForm74, "a club's trophy room: one trophy per kind of title won, with the count", "`trophies`",
-        [](QWidget* o) { return new TForm74(o, consultas::timehistorico); });
+VZ_FORM(TForm74, "a club's trophy room: one trophy per kind of title won, with the count",
+        "`trophies`", [](QWidget* o) { return new TForm74(o, consultas::timehistorico); });
 
 }  // namespace vz

@@ -59,14 +59,14 @@ void avisodemissao(QWidget* dono, const AvisoDemissao& aviso) {
 
 VZ_FORM(TForm31, "the dismissal notice (\"Demitido!\")", "`dialog` (season), `dismissal`",
         [](QWidget* o) {
-        const World& w = mundo();
-        AvisoDemissao a;
-        a.time = w.geral.timeatual;
-        if (w.timeValido(a.time)) {
-            a.tecnico = w.times[size_t(a.time)].tecnico;
-            a.frase = frasedemissao(w, a.time, false);
-        }
-        return new TForm31(o, a);
-    });
+            const World& w = mundo();
+            AvisoDemissao a;
+            a.time = w.geral.timeatual;
+            if (w.timeValido(a.time)) {
+                a.tecnico = w.times[size_t(a.time)].tecnico;
+                a.frase = frasedemissao(w, a.time, false);
+            }
+            return new TForm31(o, a);
+        });
 
 }  // namespace vz

@@ -137,9 +137,8 @@ void TForm15::mostraconfrontos(int timea, int timeb) {
 
 void TForm15::btfecharClick() { closeForm(); }
 
-VZ_FORM(TForm15, "the head-to-head history of two clubs", "`headtohead`",
-        [](QWidget* o) {
-        return new TForm15(o, consultas::confrontotimes[0], consultas::confrontotimes[1]);
-    });
+VZ_FORM(TForm15, "the head-to-head history of two clubs", "`headtohead`", [](QWidget* o) {
+    return new TForm15(o, consultas::confrontotimes[0], consultas::confrontotimes[1]);
+});
 
 }  // namespace vz

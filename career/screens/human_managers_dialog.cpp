@@ -182,8 +182,8 @@ void TForm51::closeEvent(QCloseEvent* e) {
     Form::closeEvent(e);
 }
 
-VZ_FORM(TForm50, "the list of human managers (\"Técnicos Humanos:\"): adding and removing humans", "`humanmanagers`, `humanmanagers-added`",
-        [](QWidget* o) { return new TForm50(o); });
+VZ_FORM(TForm50, "the list of human managers (\"Técnicos Humanos:\"): adding and removing humans",
+        "`humanmanagers`, `humanmanagers-added`", [](QWidget* o) { return new TForm50(o); });
 
 // Opened only by the human managers' list (TForm50).
 VZ_FORM_OWNED(TForm51, "a new human manager's name (\"Nome do Técnico:\")", "`managername`");

@@ -144,12 +144,11 @@ RespostaPropostas perguntapropostas(QWidget* dono, const PedidoPropostas& pedido
     return r;
 }
 
-VZ_FORM(TForm30, "job offers to a manager", "`joboffers`",
-        [](QWidget* o) {
-        PedidoPropostas p;
-        p.tecnico = mundo().geral.tecnicoatual;
-        p.times[0] = clubecomputador();
-        return new TForm30(o, p);
-    });
+VZ_FORM(TForm30, "job offers to a manager", "`joboffers`", [](QWidget* o) {
+    PedidoPropostas p;
+    p.tecnico = mundo().geral.tecnicoatual;
+    p.times[0] = clubecomputador();
+    return new TForm30(o, p);
+});
 
 }  // namespace vz

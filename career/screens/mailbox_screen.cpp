@@ -134,7 +134,9 @@ void TForm62::formClose(CloseAction&) {
         t->label32->setHTMLText(qs(textonaolidas(naolidas(w_, w_.geral.timeatual))));
 }
 
-VZ_FORM(TForm62, "the mailbox: the human club's messages, the text of the selected one, the fine question", "`mailbox`, `mailbox-fine` (season), `mailbox-read`",
+VZ_FORM(TForm62,
+        "the mailbox: the human club's messages, the text of the selected one, the fine question",
+        "`mailbox`, `mailbox-fine` (season), `mailbox-read`",
         [](QWidget* o) { return new TForm62(o); });
 
 }  // namespace vz

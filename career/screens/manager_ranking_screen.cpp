@@ -257,7 +257,10 @@ void TForm47::lbgaleriaClick() {
     abreregistrada(this, "TForm19");
 }
 
-VZ_FORM(TForm47, "the ranking of managers (\"Ranking de Técnicos\") by country or of the world, with the selected one's career, titles and trophy gallery", "`managersranking`, `managersranking-world`",
+VZ_FORM(TForm47,
+        "the ranking of managers (\"Ranking de Técnicos\") by country or of the world, with the "
+        "selected one's career, titles and trophy gallery",
+        "`managersranking`, `managersranking-world`",
         [](QWidget* o) { return new TForm47(o, consultas::jogadorconsulta); });
 
 }  // namespace vz

@@ -134,7 +134,9 @@ void TForm16::gridview1DblClick() {
     abresumula(this, s, 1);
 }
 
-VZ_FORM(TForm16, "a player's history: his career by season and club, a page at a time, and his matches of the season with their ratings, opening their reports", "`playerhistory`",
-        [](QWidget* o) { return new TForm16(o, consultas::jogadorconsulta); });
+VZ_FORM(TForm16,
+        "a player's history: his career by season and club, a page at a time, and his matches of "
+        "the season with their ratings, opening their reports",
+        "`playerhistory`", [](QWidget* o) { return new TForm16(o, consultas::jogadorconsulta); });
 
 }  // namespace vz

@@ -127,7 +127,8 @@ void TForm18::list1DblClick() {
 
 void TForm18::bt3Click() { closeForm(); }
 
-VZ_FORM(TForm18, "a club's matches of the season, opening the played matches' reports", "`seasonmatches`",
+VZ_FORM(TForm18, "a club's matches of the season, opening the played matches' reports",
+        "`seasonmatches`",
         [](QWidget* o) { return new TForm18(o, timeouatual(consultas::timejogos)); });
 
 }  // namespace vz

@@ -229,7 +229,7 @@ void TForm23::encerraleilao() {
     mostratelaprincipal();
 }
 
-VZ_FORM(TForm23, "the player auction: the day's lots and the humans' bids, or the human's own lot", "`bidding`, `result`",
-        [](QWidget* o) { return new TForm23(o, estadoleilao_{}); });
+VZ_FORM(TForm23, "the player auction: the day's lots and the humans' bids, or the human's own lot",
+        "`bidding`, `result`", [](QWidget* o) { return new TForm23(o, estadoleilao_{}); });
 
 }  // namespace vz

@@ -81,7 +81,7 @@ void TForm28::bt2Click() {
     mostra();
 }
 
-VZ_FORM(TForm28, "the bank loan: borrow or repay 500 000 at a time up to the division's ceiling", "`loan`, `loan-taken`",
-        [](QWidget* o) { return new TForm28(o, mundo().geral.timeatual); });
+VZ_FORM(TForm28, "the bank loan: borrow or repay 500 000 at a time up to the division's ceiling",
+        "`loan`, `loan-taken`", [](QWidget* o) { return new TForm28(o, mundo().geral.timeatual); });
 
 }  // namespace vz

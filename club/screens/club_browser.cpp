@@ -587,7 +587,9 @@ void TForm14::bt4Click() {
     mostramensagem(qs(r.mensagem));
 }
 
-VZ_FORM(TForm14, "the club browser: tree of every country's divisions, club panel, squad, buy/bid/borrow", "`browser-card`, `browser-history`, `browser-own`",
+VZ_FORM(TForm14,
+        "the club browser: tree of every country's divisions, club panel, squad, buy/bid/borrow",
+        "`browser-card`, `browser-history`, `browser-own`",
         [](QWidget* o) { return new TForm14(o, consultas::timeconsulta); });
 
 }  // namespace vz

@@ -160,10 +160,10 @@ VZ_FORM(TForm24, "a player's new contract", "`contrato`",
 
 VZ_FORM(TForm25, "the player's counter-demand to a contract offer", "`contraproposta`",
         [](QWidget* o) {
-        PedidoContraproposta p;
-        p.jogador = jogadorcontrato();
-        p.salarioexigido = exigenciacontrato(mundo(), p.jogador, kMesesContrato[0]);
-        return new TForm25(o, p);
-    });
+            PedidoContraproposta p;
+            p.jogador = jogadorcontrato();
+            p.salarioexigido = exigenciacontrato(mundo(), p.jogador, kMesesContrato[0]);
+            return new TForm25(o, p);
+        });
 
 }  // namespace vz

@@ -78,7 +78,7 @@ void TForm10::btconstruirClick() {
     lbmensagem->setCaption(qs(r.mensagem));
 }
 
-VZ_FORM(TForm10, "the stadium expansion: seats per sector, the quote, the start of the works", "`quote`",
-        [](QWidget* o) { return new TForm10(o, mundo().geral.timeatual); });
+VZ_FORM(TForm10, "the stadium expansion: seats per sector, the quote, the start of the works",
+        "`quote`", [](QWidget* o) { return new TForm10(o, mundo().geral.timeatual); });
 
 }  // namespace vz

@@ -103,7 +103,9 @@ TForm22::TForm22(QWidget* owner, int time)
 
 void TForm22::GradButton2Click() { closeForm(); }
 
-VZ_FORM(TForm22, "the club's finance statement: the season's income and spending, the debt's interest, the cash", "`statement`",
-        [](QWidget* o) { return new TForm22(o, mundo().geral.timeatual); });
+VZ_FORM(
+    TForm22,
+    "the club's finance statement: the season's income and spending, the debt's interest, the cash",
+    "`statement`", [](QWidget* o) { return new TForm22(o, mundo().geral.timeatual); });
 
 }  // namespace vz

@@ -161,9 +161,9 @@ VZ_FORM(TForm81, "the friendlies: a date, an opponent, at home or away", "`frien
 
 VZ_FORM(TForm84, "a friendly's confirmation with the opponent's fee", "`friendly-fee`",
         [](QWidget* o) {
-        PedidoAmistoso p;
-        p.adversario = clubecomputador();
-        return new TForm84(o, p);
-    });
+            PedidoAmistoso p;
+            p.adversario = clubecomputador();
+            return new TForm84(o, p);
+        });
 
 }  // namespace vz

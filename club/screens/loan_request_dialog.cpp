@@ -57,7 +57,7 @@ RespostaSimNao perguntaemprestimo(QWidget* dono, const PedidoEmprestimoComputado
 
 VZ_FORM(TForm59, "a computer club's loan request for a human's player", "`loanrequest`",
         [](QWidget* o) {
-        return new TForm59(o, PedidoEmprestimoComputador{jogadorcontrato(), clubecomputador()});
-    });
+            return new TForm59(o, PedidoEmprestimoComputador{jogadorcontrato(), clubecomputador()});
+        });
 
 }  // namespace vz

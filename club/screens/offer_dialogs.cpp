@@ -232,27 +232,25 @@ RespostaSimNao perguntaaumento(QWidget* dono, const PedidoAumento& pedido) {
     return RespostaSimNao{false, f->showModal() == mrYes};
 }
 
-VZ_FORM(TForm60, "the offer dialog for another club's player", "`offer`",
-        [](QWidget* o) {
-        TForm14* b = TForm14::atual();
-        return new TForm60(
-            o, b && b->jogadorselecionado() > 0 ? b->jogadorselecionado() : jogadoroutroclube());
-    });
+VZ_FORM(TForm60, "the offer dialog for another club's player", "`offer`", [](QWidget* o) {
+    TForm14* b = TForm14::atual();
+    return new TForm60(
+        o, b && b->jogadorselecionado() > 0 ? b->jogadorselecionado() : jogadoroutroclube());
+});
 
-VZ_FORM(TForm61, "a player's salary demand after a deal, or the seller's refusal", "`refused`, `salarydemand`",
-        [](QWidget* o) {
-        return new TForm61(o, std::string("Sua proposta não foi aceita"));
-    });
+VZ_FORM(TForm61, "a player's salary demand after a deal, or the seller's refusal",
+        "`refused`, `salarydemand`",
+        [](QWidget* o) { return new TForm61(o, std::string("Sua proposta não foi aceita")); });
 
 VZ_FORM(TForm49, "a human manager's answer to another human's offer (hot seat)", "`hotseat`",
         [](QWidget* o) {
-        const World& w = mundo();
-        PedidoVendaHumano p;
-        p.jogador = jogadoroutroclube();
-        p.vendedor = w.jogadorValido(p.jogador) ? w.jogadores[size_t(p.jogador)].time : -1;
-        p.comprador = w.geral.timeatual;
-        p.valor = 1000000;
-        return new TForm49(o, p);
-    });
+            const World& w = mundo();
+            PedidoVendaHumano p;
+            p.jogador = jogadoroutroclube();
+            p.vendedor = w.jogadorValido(p.jogador) ? w.jogadores[size_t(p.jogador)].time : -1;
+            p.comprador = w.geral.timeatual;
+            p.valor = 1000000;
+            return new TForm49(o, p);
+        });
 
 }  // namespace vz

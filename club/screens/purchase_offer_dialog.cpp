@@ -83,11 +83,12 @@ RespostaSimNao perguntacompra(QWidget* dono, const PedidoCompraComputador& pedid
 
 VZ_FORM(TForm68, "a computer club's purchase offer for a human's player", "`purchaseoffer`",
         [](QWidget* o) {
-        PedidoCompraComputador p;
-        p.jogador = jogadorcontrato();
-        p.comprador = clubecomputador();
-        if (mundo().jogadorValido(p.jogador)) p.oferta = mundo().jogadores[size_t(p.jogador)].passe;
-        return new TForm68(o, p);
-    });
+            PedidoCompraComputador p;
+            p.jogador = jogadorcontrato();
+            p.comprador = clubecomputador();
+            if (mundo().jogadorValido(p.jogador))
+                p.oferta = mundo().jogadores[size_t(p.jogador)].passe;
+            return new TForm68(o, p);
+        });
 
 }  // namespace vz

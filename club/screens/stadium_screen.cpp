@@ -87,7 +87,9 @@ void TForm8::bt1Click() {
     mostra();
 }
 
-VZ_FORM(TForm8, "the stadium: seats, ticket prices with their arrows, the reference prices, the works under way", "`stadium`, `works`",
-        [](QWidget* o) { return new TForm8(o, mundo().geral.timeatual); });
+VZ_FORM(TForm8,
+        "the stadium: seats, ticket prices with their arrows, the reference prices, the works "
+        "under way",
+        "`stadium`, `works`", [](QWidget* o) { return new TForm8(o, mundo().geral.timeatual); });
 
 }  // namespace vz

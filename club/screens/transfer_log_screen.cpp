@@ -104,12 +104,12 @@ void TForm58::combopaisChange() {
     listatransferencias();
 }
 
-VZ_FORM(TForm58, "the transfer log (players, managers' moves)", "`transfers-all`, `transfers-club`, `transfers-managers`",
-        [](QWidget* o) {
-        const int modo = consultas::modotransferencias;
-        return new TForm58(
-            o, modo >= 1 && modo <= 3 ? ModoTransferencias(modo) : ModoTransferencias::todos,
-            consultas::timetransferencias);
-    });
+VZ_FORM(TForm58, "the transfer log (players, managers' moves)",
+        "`transfers-all`, `transfers-club`, `transfers-managers`", [](QWidget* o) {
+            const int modo = consultas::modotransferencias;
+            return new TForm58(
+                o, modo >= 1 && modo <= 3 ? ModoTransferencias(modo) : ModoTransferencias::todos,
+                consultas::timetransferencias);
+        });
 
 }  // namespace vz

@@ -27,7 +27,9 @@ editor::Editor& editoratual() {
 
 namespace {
 // The main menu's "Editor de Times" opens the loading screen.
-void instalaeditor() { TForm1::criaEditor = [](TForm1& menu) -> Form* { return new TForm2(&menu); }; }
+void instalaeditor() {
+    TForm1::criaEditor = [](TForm1& menu) -> Form* { return new TForm2(&menu); };
+}
 }  // namespace
 
 VZ_SCREENS_SETUP("editor", instalaeditor);

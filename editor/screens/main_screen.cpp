@@ -766,7 +766,7 @@ void TForm3::voltamenu() {
 
 void TForm3::formClose(CloseAction& a) { a = CloseAction::Free; }
 
-VZ_FORM(TForm3, "the team editor's main screen: clubs and squads, national teams", "`clubes`, `selecoes`",
-        [](QWidget*) { return new TForm3(); });
+VZ_FORM(TForm3, "the team editor's main screen: clubs and squads, national teams",
+        "`clubes`, `selecoes`", [](QWidget*) { return new TForm3(); });
 
 }  // namespace vz

@@ -289,7 +289,9 @@ void TForm77::bt2Click() {
     setModalResult(mrOk);
 }
 
-VZ_FORM(TForm77, "the national-team call-up of a human national coach: the search of his country's club players, the squad (3 goalkeepers, 20 outfield players) and \"Continuar >>\"", "`callup`",
-        [](QWidget* o) { return new TForm77(o, selecaohumana(mundo())); });
+VZ_FORM(TForm77,
+        "the national-team call-up of a human national coach: the search of his country's club "
+        "players, the squad (3 goalkeepers, 20 outfield players) and \"Continuar >>\"",
+        "`callup`", [](QWidget* o) { return new TForm77(o, selecaohumana(mundo())); });
 
 }  // namespace vz

@@ -221,6 +221,12 @@ void Tform89::ButtonClick(int n) {
 void abretestemotor(QWidget* dono) { (new Tform89(dono))->showModal(); }
 
 // Opened only by the lineup screen's hidden developer button.
-VZ_FORM_OWNED(Tform89, "the engine test form, for developers: opened by the lineup screen's hidden \"Button1\" (Ctrl+Shift+F12 shows the developer's buttons and opens it); runs the quick model, the zone resolution and the whole engine many times on two of the day's lineup rows and lists the quick model's tables, all on a copy of the career that goes with the form", "`enginetest`");
+VZ_FORM_OWNED(
+    Tform89,
+    "the engine test form, for developers: opened by the lineup screen's hidden \"Button1\" "
+    "(Ctrl+Shift+F12 shows the developer's buttons and opens it); runs the quick model, the zone "
+    "resolution and the whole engine many times on two of the day's lineup rows and lists the "
+    "quick model's tables, all on a copy of the career that goes with the form",
+    "`enginetest`");
 
 }  // namespace vz

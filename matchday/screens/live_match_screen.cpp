@@ -411,9 +411,9 @@ void abrepartidaaovivo(QWidget* owner, int jogo, int lado, VisaoRodada* visao) {
 
 VZ_FORM(TForm88, "the live match: pitch, events, statistics, substitutions", "`live-halftime`",
         [](QWidget* o) {
-        const World& w = mundo();
-        const int jogo = w.rodadaatual.jogoshumanos.empty() ? 1 : w.rodadaatual.jogoshumanos[0];
-        return new TForm88(o, jogo, 1);
-    });
+            const World& w = mundo();
+            const int jogo = w.rodadaatual.jogoshumanos.empty() ? 1 : w.rodadaatual.jogoshumanos[0];
+            return new TForm88(o, jogo, 1);
+        });
 
 }  // namespace vz

@@ -328,32 +328,30 @@ TForm54::TForm54(QWidget* owner, const NarracaoPenalti& n) : NarradorPenalti(own
     narra(n);
 }
 
-VZ_FORM(TForm34, "a human club's penalty in a match (\"Bater\")", "`penalty-kick`, `penalty-taker` (season)",
-        [](QWidget* o) {
-        PedidoPenalti p;
-        p.timepenalti = timehumano(mundo());
-        p.humanobate = true;
-        p.batedores = jogadoreshumano(mundo(), 11);
-        return new TForm34(o, p);
-    });
+VZ_FORM(TForm34, "a human club's penalty in a match (\"Bater\")",
+        "`penalty-kick`, `penalty-taker` (season)", [](QWidget* o) {
+            PedidoPenalti p;
+            p.timepenalti = timehumano(mundo());
+            p.humanobate = true;
+            p.batedores = jogadoreshumano(mundo(), 11);
+            return new TForm34(o, p);
+        });
 
-VZ_FORM(TForm53, "the injury substitution dialog", "`injury` (season)",
-        [](QWidget* o) {
-        PedidoContusao p;
-        p.time = timehumano(mundo());
-        const std::vector<int> j = jogadoreshumano(mundo(), 4);
-        if (!j.empty()) p.jogadorcontundido = j.back();
-        p.candidatos.assign(j.begin(), j.end() - (j.empty() ? 0 : 1));
-        return new TForm53(o, p);
-    });
+VZ_FORM(TForm53, "the injury substitution dialog", "`injury` (season)", [](QWidget* o) {
+    PedidoContusao p;
+    p.time = timehumano(mundo());
+    const std::vector<int> j = jogadoreshumano(mundo(), 4);
+    if (!j.empty()) p.jogadorcontundido = j.back();
+    p.candidatos.assign(j.begin(), j.end() - (j.empty() ? 0 : 1));
+    return new TForm53(o, p);
+});
 
-VZ_FORM(TForm54, "the penalty taker chosen by the computer", "`penalty`",
-        [](QWidget* o) {
-        NarracaoPenalti n;
-        const std::vector<int> j = jogadoreshumano(mundo(), 2);
-        n.timepenalti = timehumano(mundo());
-        if (j.size() == 2) n.batedor = j[1], n.goleiro = j[0];
-        return new TForm54(o, n);
-    });
+VZ_FORM(TForm54, "the penalty taker chosen by the computer", "`penalty`", [](QWidget* o) {
+    NarracaoPenalti n;
+    const std::vector<int> j = jogadoreshumano(mundo(), 2);
+    n.timepenalti = timehumano(mundo());
+    if (j.size() == 2) n.batedor = j[1], n.goleiro = j[0];
+    return new TForm54(o, n);
+});
 
 }  // namespace vz

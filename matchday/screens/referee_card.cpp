@@ -63,8 +63,8 @@ TForm80::TForm80(QWidget* owner, int arbitro)
 
 VZ_FORM(TForm80, "the referee's card: technique and strictness on cylinder bars", "`referee`",
         [](QWidget* o) {
-        const TForm13* t = TForm13::atual();
-        return new TForm80(o, t && t->icon_arbitro->tag > 0 ? t->icon_arbitro->tag : 1);
-    });
+            const TForm13* t = TForm13::atual();
+            return new TForm80(o, t && t->icon_arbitro->tag > 0 ? t->icon_arbitro->tag : 1);
+        });
 
 }  // namespace vz

@@ -329,7 +329,8 @@ void TForm52::MarkupLabel1Click() {
 
 void TForm52::bt_irprojogoClick() { closeForm(); }
 
-VZ_FORM(TForm52, "an archived match report", "`playerhistory-report`, `report`, `seasonmatches-report`",
+VZ_FORM(TForm52, "an archived match report",
+        "`playerhistory-report`, `report`, `seasonmatches-report`",
         [](QWidget* o) { return new TForm52(o, 0, 1); });
 
 }  // namespace vz

@@ -627,12 +627,12 @@ Form* abretelarodada() {
     return f;
 }
 
-VZ_FORM(TForm46, "the round screen: every match of the day on the clock", "`fulltime`, `halftime`, `kickoff`",
-        [](QWidget* o) {
-        World& w = mundo();
-        escalacoesautomaticas(w);
-        primeirolote(w);
-        return new TForm46(o);
-    });
+VZ_FORM(TForm46, "the round screen: every match of the day on the clock",
+        "`fulltime`, `halftime`, `kickoff`", [](QWidget* o) {
+            World& w = mundo();
+            escalacoesautomaticas(w);
+            primeirolote(w);
+            return new TForm46(o);
+        });
 
 }  // namespace vz

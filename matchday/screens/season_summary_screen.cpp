@@ -333,7 +333,7 @@ RespostaSimNao DecisoesTemporada::amistosospretemporada(World&) {
 VZ_FORM(TForm26, "the season summary and the new season's start", "`summary` (season)",
         [](QWidget* o) { return new TForm26(o, false); });
 
-VZ_FORM(TForm85, "the pre-season friendlies question (\"Amistosos de Pré-temporada\")", "`friendlies` (season)",
-        [](QWidget* o) { return new TForm85(o); });
+VZ_FORM(TForm85, "the pre-season friendlies question (\"Amistosos de Pré-temporada\")",
+        "`friendlies` (season)", [](QWidget* o) { return new TForm85(o); });
 
 }  // namespace vz

@@ -250,24 +250,22 @@ void mostradisputa(QWidget* owner, const disputa_& d) {
     f->showModal();
 }
 
-VZ_FORM(TForm37, "the shoot-out: the human orders his takers", "`shootout-order` (season), `shootout-takers` (season)",
-        [](QWidget* o) {
-        PedidoBatedores p;
-        p.time = timehumano(mundo());
-        p.disponiveis = jogadoreshumano(mundo(), 11);
-        return new TForm37(o, p);
-    });
+VZ_FORM(TForm37, "the shoot-out: the human orders his takers",
+        "`shootout-order` (season), `shootout-takers` (season)", [](QWidget* o) {
+            PedidoBatedores p;
+            p.time = timehumano(mundo());
+            p.disponiveis = jogadoreshumano(mundo(), 11);
+            return new TForm37(o, p);
+        });
 
-VZ_FORM(TForm38, "the animated shoot-out", "`shootout` (season)",
-        [](QWidget* o) {
-        disputa_ d;
-        d.time1 = timehumano(mundo());
-        d.time2 = d.time1 == 0 ? 1 : 0;
-        const std::vector<int> j = jogadoreshumano(mundo(), 2);
-        for (int k = 0; k < int(j.size()); ++k)
-            d.cobrancas.push_back({1 + k % 2, j[size_t(k)], true});
-        d.vencedor = 1;
-        return new TForm38(o, d);
-    });
+VZ_FORM(TForm38, "the animated shoot-out", "`shootout` (season)", [](QWidget* o) {
+    disputa_ d;
+    d.time1 = timehumano(mundo());
+    d.time2 = d.time1 == 0 ? 1 : 0;
+    const std::vector<int> j = jogadoreshumano(mundo(), 2);
+    for (int k = 0; k < int(j.size()); ++k) d.cobrancas.push_back({1 + k % 2, j[size_t(k)], true});
+    d.vencedor = 1;
+    return new TForm38(o, d);
+});
 
 }  // namespace vz

@@ -88,9 +88,9 @@ void TForm66::GradButton2Click() {
 
 VZ_FORM(TForm66, "the state finals report and the regional division", "`statefinals` (season)",
         [](QWidget* o) {
-        RelatorioEstaduais r;
-        r.titulo = "Campeões Estaduais " + std::to_string(2010 + mundo().geral.temporada);
-        return new TForm66(o, r);
-    });
+            RelatorioEstaduais r;
+            r.titulo = "Campeões Estaduais " + std::to_string(2010 + mundo().geral.temporada);
+            return new TForm66(o, r);
+        });
 
 }  // namespace vz

@@ -295,10 +295,11 @@ void preencheatela(Form* f) {
         f->setGeometry(0, 0, screen::width(), screen::height());
 }
 
-VZ_FORM(TForm35, "a national cup's bracket", "`cup`",
-        [](QWidget* o) { return new TForm35(o); });
+VZ_FORM(TForm35, "a national cup's bracket", "`cup`", [](QWidget* o) { return new TForm35(o); });
 
-VZ_FORM(TForm69, "the continental knockout bracket", "none yet: the continental cups start in a career's second season, past the season tour's end (the tour pictures the bracket once a continental knockout is on)",
+VZ_FORM(TForm69, "the continental knockout bracket",
+        "none yet: the continental cups start in a career's second season, past the season tour's "
+        "end (the tour pictures the bracket once a continental knockout is on)",
         [](QWidget* o) { return new TForm69(o, 4); });
 
 }  // namespace vz

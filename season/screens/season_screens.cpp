@@ -1,15 +1,12 @@
-#include "season/screens/season_screens.h"
-
+// The competition screens' hooks: the main screen's invitations open the
+// invitation dialog, and the tournament's "Escalar Time" opens the lineup
+// screen for the national team. The forms register themselves where they are
+// defined (platform/form_registry.h).
 #include <QPointer>
 
 #include "matchday/screens/lineup_screen.h"
 #include "platform/form_registry.h"
-#include "season/screens/bracket_screens.h"
-#include "season/screens/fixtures_screen.h"
 #include "season/screens/invitation_dialog.h"
-#include "season/screens/scorers_screen.h"
-#include "season/screens/standings_screen.h"
-#include "season/screens/tournament_groups_screen.h"
 #include "season/screens/tournament_screen.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"

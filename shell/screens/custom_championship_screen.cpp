@@ -130,12 +130,11 @@ void TForm39::continuarClick() {
     f->showForm();
 }
 
-VZ_FORM(TForm39, "the custom championship's set-up", "`custom`",
-        [](QWidget* o) {
-        NovoJogoPtr n = iniciaNovoJogo();
-        n->c.modoreal = false;
-        iniciaconfiguracao(*n->w, n->c);
-        return new TForm39(o, n);
-    });
+VZ_FORM(TForm39, "the custom championship's set-up", "`custom`", [](QWidget* o) {
+    NovoJogoPtr n = iniciaNovoJogo();
+    n->c.modoreal = false;
+    iniciaconfiguracao(*n->w, n->c);
+    return new TForm39(o, n);
+});
 
 }  // namespace vz

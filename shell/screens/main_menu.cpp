@@ -317,13 +317,12 @@ TForm45::TForm45(QWidget* owner) : Form(owner, FormOptions{}) {
     btfechar->onClick = [this] { closeForm(); };
 }
 
-VZ_FORM(TForm1, "the main menu: title picture, \"Novo Jogo\", \"Carregar Jogo\", the team editor", "`menu`, `menu-again`",
-        [](QWidget*) { return new TForm1(); });
+VZ_FORM(TForm1, "the main menu: title picture, \"Novo Jogo\", \"Carregar Jogo\", the team editor",
+        "`menu`, `menu-again`", [](QWidget*) { return new TForm1(); });
 
 VZ_FORM(TForm17, "the large-fonts warning at start-up", "`largefonts`",
         [](QWidget* o) { return new TForm17(o); });
 
-VZ_FORM(TForm45, "the about box", "`about`",
-        [](QWidget* o) { return new TForm45(o); });
+VZ_FORM(TForm45, "the about box", "`about`", [](QWidget* o) { return new TForm45(o); });
 
 }  // namespace vz

@@ -1169,7 +1169,9 @@ void mostratelaprincipal() {
     t->showForm();
 }
 
-VZ_FORM(TForm13, "the main screen: club panel, squad, menus, toolbar, mailbox, next match", "`main`, `main-day1`, `main-day2` (season), `main-day3` (season), `main-headtohead`, `main-loaded`, `main-newseason` (season)",
+VZ_FORM(TForm13, "the main screen: club panel, squad, menus, toolbar, mailbox, next match",
+        "`main`, `main-day1`, `main-day2` (season), `main-day3` (season), `main-headtohead`, "
+        "`main-loaded`, `main-newseason` (season)",
         [](QWidget* o) { return new TForm13(o); });
 
 }  // namespace vz

@@ -213,7 +213,6 @@ void TForm32::marcaliga(int linha) {
         list1->SetCellTextByVariant("marcado", linha, marcada ? "1" : "0");
 }
 
-VZ_FORM(TForm32, "the options", "`options`",
-        [](QWidget* o) { return new TForm32(o); });
+VZ_FORM(TForm32, "the options", "`options`", [](QWidget* o) { return new TForm32(o); });
 
 }  // namespace vz

@@ -107,8 +107,7 @@ bool salvajogonatela(QWidget* owner) {
     return r.resultado == Salvou::salvo;
 }
 
-VZ_FORM(TForm40, "the save-name dialog", "`savename`",
-        [](QWidget* o) { return new TForm40(o); });
+VZ_FORM(TForm40, "the save-name dialog", "`savename`", [](QWidget* o) { return new TForm40(o); });
 
 VZ_FORM(TForm41, "the confirmation before a save overwrites a file", "`overwrite`",
         [](QWidget* o) { return new TForm41(o); });

@@ -71,6 +71,6 @@ std::vector<ParadaTour> paradas(Trecho trecho);
 #define VZ_TOUR_CONCAT(a, b) VZ_TOUR_CONCAT2(a, b)
 // VZ_TOUR_STOP(Trecho::antesdosdias, 30, "pre-round events", fn) in a
 // folder's *_tour.cpp: the tour makes the stop with no other edit.
-#define VZ_TOUR_STOP(trecho, ordem, nome, parada)                                 \
+#define VZ_TOUR_STOP(trecho, ordem, nome, parada)                                \
     [[maybe_unused]] static const bool VZ_TOUR_CONCAT(vz_tour_stop_, __LINE__) = \
         ::vz::tour::registraparada({::vz::tour::trecho, ordem, nome, parada})
