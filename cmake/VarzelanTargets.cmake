@@ -22,13 +22,16 @@ set(VZ_SCREENS_LIBRARIES vz_shell_screens vz_matchday_screens vz_season_screens 
 
 # vz_link_forms(TARGET)
 #   A program that shows screens (the game, the tour, the screens' test
-#   programs and benchmarks) links every screens library whole: each form
-#   registers itself in its own source file (VZ_FORM, platform/form_registry.h)
-#   and nothing else names it, so a plain static link would leave it out.
+#   programs and benchmarks) links every object of every screens library:
+#   each form registers itself in its own source file (VZ_FORM,
+#   platform/form_registry.h) and nothing else names it, so a plain static
+#   link would leave it out. (The objects, rather than the archives linked
+#   whole: the archives come several times on a link line, in the order of
+#   what needs them, and a whole archive twice defines everything twice.)
 function(vz_link_forms target)
   target_link_libraries(${target} PRIVATE ${VZ_SCREENS_LIBRARIES})
   foreach(lib IN LISTS VZ_SCREENS_LIBRARIES)
-    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${lib} WHOLE_ARCHIVE)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
   endforeach()
 endfunction()
 

@@ -12,8 +12,8 @@
 // A form that only the screen owning it opens (never by name) takes
 // VZ_FORM_OWNED(TFormNN, "what it shows", "its tour pictures"): it is in the
 // index but not in the registry. The programs that show screens link every
-// screens library whole (vz_link_forms in cmake/VarzelanTargets.cmake), so
-// no form is left out.
+// object of the screens libraries (vz_link_forms in
+// cmake/VarzelanTargets.cmake), so no form is left out.
 #pragma once
 #include <QString>
 #include <functional>

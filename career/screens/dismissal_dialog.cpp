@@ -1,5 +1,7 @@
 #include "career/screens/dismissal_dialog.h"
 
+#include "career/firings.h"
+
 #include "platform/form_registry.h"
 #include "shell/lookups.h"
 #include "shell/screens/dialog_kit.h"

@@ -10,6 +10,7 @@
 #include "shell/screens/desktop_decisions.h"
 #include "shell/screens/load_screen.h"
 #include "shell/screens/main_menu.h"
+#include "shell/screens/program.h"
 #include "shell/screens/setup_screen.h"
 #include "shell/world.h"
 

@@ -56,7 +56,7 @@ TEST_F(FormsWalk, EveryRegisteredFormBuildsWithItsControlsInside) {
 }
 
 // The forms register themselves in their own source files; a screens
-// library linked as usual (not whole) would drop the forms nothing else names.
+// library linked as usual (as an archive) would drop the forms nothing else names.
 // Every form of docs/forms.md has its row here, and is registered by name
 // unless only the screen owning it opens it; every registered form has a row.
 TEST(FormIndex, EveryFormOfTheIndexIsLinkedAndRegistered) {

@@ -18,7 +18,7 @@ namespace vz::telas {
 
 namespace {
 // The one application, with every screen in place (the test programs link
-// every screens library whole, so every form is registered and walked).
+// every object of the screens libraries, so every form is registered and walked).
 const auto* const kEnv =
     ::testing::AddGlobalTestEnvironment(new vzt::AppEnvironment("screens_tests", [] {
         setDataDir(VZ_BIN_DIR);
