@@ -84,6 +84,8 @@ void esquecefigura(const QString& caminho) {
     figurasguardadas().erase(info.absoluteFilePath());
 }
 
+void esquecefiguras() { figurasguardadas().clear(); }
+
 QPixmap carregafigura(const std::string& relativo) {
     if (relativo.empty()) return {};
     const QFileInfo info(dataPath(qs(relativo)));

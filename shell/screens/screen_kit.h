@@ -43,6 +43,8 @@ QPixmap carregafigura(const std::string& relativo);
 // so the next carregafigura reads it again; the team editor calls it for the
 // picture it gives a club.
 void esquecefigura(const QString& caminho);
+// Drops every kept picture: the next carregafigura of each reads it again.
+void esquecefiguras();
 // How many picture files carregafigura has read from disk in this run.
 long leiturasdefigura();
 // The same, kept after the first read (background pictures).

@@ -15,6 +15,7 @@ namespace vz::telas {
 class PictureCache : public MainScreenTest {};
 
 TEST_F(PictureCache, AScreenOpenedAgainReadsNoPicture) {
+    esquecefiguras();  // whatever the tests before this one showed
     const long antes = leiturasdefigura();
     QPointer<TForm13> m = abre();
     ASSERT_TRUE(m);
