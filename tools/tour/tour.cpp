@@ -38,6 +38,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "club/screens/business_tour.h"
 #include "club/screens/contract_tour.h"
@@ -160,7 +161,9 @@ QMenu* menujogo(TForm13* principal) {
 // The tour's stops of a stretch of the road, registered by the screen
 // folders (shell/screens/tour_kit.h), in their order, each a step.
 void paradas(Tour& t, tour::Trecho trecho, TForm13*& principal) {
-    for (const tour::ParadaTour& p : tour::paradas(trecho))
+    const std::vector<tour::ParadaTour> todas = tour::paradas(trecho);
+    if (todas.empty()) throw Falha("no stops of the screen folders (are their objects linked?)");
+    for (const tour::ParadaTour& p : todas)
         passo(p.nome, [&] {
             tour::Fotos fotos{t.pasta(), t.numero() + 1};
             std::string falta;
