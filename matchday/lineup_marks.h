@@ -50,6 +50,11 @@ void cansaescalacao(World& w, int linha, int tick);
 // only the energies.
 void recalculasetores(World& w, int linha1, int linha2);
 
+// forcasetores at a match's kick-off: the same pass keeps the lineup's slots
+// for its first tiring, which still checks them whole against the rows (as
+// after any change of the lineup) but need not read them again.
+void forcasetoresinicio(World& w, int linha);
+
 // Drops every lineup's kept slots: the next computation reads everything
 // afresh.
 void esquecesetores();

@@ -452,20 +452,59 @@ TabelaCodigoLanes montatabelacodigolanes() {
 
 const TabelaCodigoLanes kTabelaCodigoLanes = montatabelacodigolanes();
 
+// A slot kept as montavaga keeps it, from the values calculadireto reads
+// anyway; its share is added by the caller (see calculadireto).
+[[gnu::always_inline]] inline void guardavaga(LinhaPronta& l, int v, int32_t c, uint32_t linha,
+                                              const jogador_& j) {
+    VagaQuente& n = l.vagas[v];
+    VagaFria& f = l.frias[v];
+    n.linha = linha;
+    n.emcampo = j.emcampo;
+    f.idade = bytesdalinha(j, kBytesIdade);
+    f.forca = bytesdalinha(j, kBytesForca);
+    f.papel = kNenhum;
+    f.simples = 1;
+    f.valor = 0;
+    f.codigo = 0;
+    if (linha != 0) {
+        n.cansa = j.emcampo != 0;
+        const int gasto = gastoporidade(j.idade);
+        const int idolo = j.idolo && j.idade > 33 ? 1 : 0;
+        n.gasto[0] = static_cast<int8_t>((c != 1 ? -gasto : 0) + idolo);
+        n.gasto[1] = static_cast<int8_t>(-gasto + idolo);
+    } else {
+        n.cansa = 0;
+        n.gasto[0] = n.gasto[1] = 0;
+    }
+}
+
 // calculasetores in one pass over the slots where every value is within the
 // tables, the goalkeepers play in their position and no shape rule applies
-// (the common case); false, with nothing written, otherwise.
-bool calculadireto(const World& w, escalacao_& e, HumanoPreguicoso& humano) {
+// (the common case); false, with no zone written, otherwise. With `l`, the
+// same pass keeps the lineup's slots and shares as the next tiring would
+// read them (montavaga, derivalinha); when it returns false they are left
+// marked unread.
+template <bool kGuarda>
+bool calculadireto(const World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPronta* l) {
     const jogador_* const linhas = w.jogadores.data();
-    const uint32_t limite = limitelinhas(static_cast<int>(w.jogadores.size()));
+    const int jogadores = static_cast<int>(w.jogadores.size());
+    const uint32_t limite = limitelinhas(jogadores);
     uint64_t zonas[3] = {};
     int32_t goleiro = 0;
     uint32_t usado = 0;
+    if constexpr (kGuarda) {
+        l->jogadores = -1;  // until the pass is done
+        l->npartes = 0;
+        l->ngoleiros = 0;
+    }
     for (int v = 0; v < 11; ++v) {
         const int c = e.posicoes[v];
         const int p = e.titulares[v];
-        if (static_cast<uint32_t>(c) - 1u > 24u || static_cast<uint32_t>(p) - 1u >= limite)
-            continue;
+        const bool temlinha = static_cast<uint32_t>(p) - 1u < limite;
+        if constexpr (kGuarda)
+            guardavaga(*l, v, c, temlinha ? static_cast<uint32_t>(p) : 0u,
+                       linhas[temlinha ? p : 0]);
+        if (static_cast<uint32_t>(c) - 1u > 24u || !temlinha) continue;
         const jogador_& j = linhas[p];
         const uint32_t forca = static_cast<uint32_t>(j.forca);
         const uint32_t energia = static_cast<uint32_t>(j.energia);
@@ -476,6 +515,12 @@ bool calculadireto(const World& w, escalacao_& e, HumanoPreguicoso& humano) {
         if (c == 1) {
             if (j.posicao != 0 || !natabela) return false;
             goleiro += kTabelasSetores.comenergia[energia * TabelasSetores::kValores + forca];
+            if constexpr (kGuarda) {
+                l->frias[v].papel = kGoleiro;
+                l->frias[v].valor = static_cast<uint8_t>(forca);
+                l->goleiros[l->ngoleiros++] = {&j.energia, &kTabelasSetores.comenergia[forca],
+                                               nullptr};
+            }
             continue;
         }
         if (!j.emcampo) continue;
@@ -489,6 +534,15 @@ bool calculadireto(const World& w, escalacao_& e, HumanoPreguicoso& humano) {
         zonas[1] += parte * k.zonas[1];
         zonas[2] += parte * k.zonas[2];
         usado |= k.bit;
+        if constexpr (kGuarda) {
+            if (k.bit != 0) {
+                l->frias[v].papel = kParte;
+                l->frias[v].codigo = static_cast<uint8_t>(c);
+                l->frias[v].valor = static_cast<uint8_t>(valor);
+                l->partes[l->npartes++] = {&j.energia, &kTabelasSetores.comenergia[valor],
+                                           kTabelaLanes.zonas[c]};
+            }
+        }
     }
     auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
     const int zagueiros = conta(3, 8);
@@ -496,8 +550,19 @@ bool calculadireto(const World& w, escalacao_& e, HumanoPreguicoso& humano) {
         conta(10, 17) > 5 || (zagueiros == 1 && humano()))
         return false;
     escrevezonas(e, zonas, goleiro);
+    if constexpr (kGuarda) {
+        // Every slot counted as the short computation needs; of the shape
+        // rules only a single centre-back of a computer club passed.
+        l->simples = zagueiros >= 2;
+        std::memcpy(l->titulares, e.titulares, sizeof l->titulares);
+        std::memcpy(l->posicoes, e.posicoes, sizeof l->posicoes);
+        l->base = linhas;
+        l->jogadores = jogadores;
+    }
     return true;
 }
+
+void calculacompleto(World& w, escalacao_& e, HumanoPreguicoso& humano);
 
 }  // namespace
 
@@ -506,6 +571,22 @@ void forcasetores(World& w, int linha) {
     avisamudanca(linha);
     HumanoPreguicoso humano(w, linha);
     calculasetores(w, w.escalacoes[linha], humano);
+}
+
+void forcasetoresinicio(World& w, int linha) {
+    if (!linhavalida(w, linha)) return;
+    avisamudanca(linha);
+    HumanoPreguicoso humano(w, linha);
+    escalacao_& e = w.escalacoes[linha];
+    if (w.jogadores.empty()) {
+        calculasetores(w, e, humano);
+        return;
+    }
+    auto& prontaslinhas = prontas.linhas;
+    if (static_cast<size_t>(linha) >= prontaslinhas.size())
+        prontaslinhas.resize(static_cast<size_t>(linha) + 1);
+    if (!calculadireto<true>(w, e, humano, &prontaslinhas[static_cast<size_t>(linha)]))
+        calculacompleto(w, e, humano);
 }
 
 void cansaescalacao(World& w, int linha, int tick) {
@@ -641,7 +722,11 @@ void marcasetores(World& w, int linha) {
 namespace {
 
 void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano) {
-    if (calculadireto(w, e, humano)) return;
+    if (!calculadireto<false>(w, e, humano, nullptr)) calculacompleto(w, e, humano);
+}
+
+// calculasetores where the direct computation does not hold.
+void calculacompleto(World& w, escalacao_& e, HumanoPreguicoso& humano) {
     int32_t ataque[13] = {};
     int32_t defesa[13];
     int32_t goleiro = 0;

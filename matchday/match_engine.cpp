@@ -645,8 +645,8 @@ bool golanulado(World& w, const jogos& s, int g) {
         if (cansados) {
             recalculasetores(w, f.escalacao1, f.escalacao2);
         } else {
-            forcasetores(w, f.escalacao1);
-            forcasetores(w, f.escalacao2);
+            forcasetoresinicio(w, f.escalacao1);
+            forcasetoresinicio(w, f.escalacao2);
         }
     }
     return indice;

@@ -488,18 +488,22 @@ TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
          },
          false},
     };
-    // Kept slots from the tiring before within the match, or from the last
-    // one of the lineup's previous match.
+    // Kept slots from the tiring before within the match, from the last one
+    // of the lineup's previous match, or from the match's kick-off (antes 0:
+    // forcasetoresinicio; a change unannounced there is one made before).
     struct Passo {
         int antes, tick;
         bool mesmojogo;
     };
     for (const bool humano : {false, true}) {
         for (const Passo passo : {Passo{45, 60, true}, Passo{90, 105, true}, Passo{180, 15, false},
-                                  Passo{105, 15, false}}) {
+                                  Passo{105, 15, false}, Passo{0, 15, true}, Passo{0, 15, false}}) {
             for (const Caso& caso : casos) {
                 Onze o(humano);
-                cansaerecalcula(o.w, o.linha, passo.antes);
+                if (passo.antes == 0)
+                    forcasetoresinicio(o.w, o.linha);
+                else
+                    cansaerecalcula(o.w, o.linha, passo.antes);
                 caso.muda(o);
                 if (passo.mesmojogo && caso.anunciada) forcasetores(o.w, o.linha);
                 Onze fresco = o;
@@ -516,6 +520,41 @@ TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
                     << ", human " << humano;
             }
         }
+    }
+}
+
+// The kick-off computation keeps the slots the first tiring reads: over
+// batches of seeded matches, every tick leaves the energies and the zones a
+// play whose kept slots are dropped right after the kick-off leaves.
+TEST(Cansaco, SlotsKeptAtKickOffAreThoseAFreshReadingGives) {
+    // Every player's energy and every lineup's outputs after each tick.
+    auto joga = [](uint32_t semente, bool esquece) {
+        std::vector<int> forcas;
+        for (int t = 0; t < 40; ++t)
+            forcas.push_back(15 + static_cast<int>((t * 53 + semente) % 90));
+        World w;
+        criamundoteste(w, forcas, semente);
+        preparabatchteste(w);
+        iniciabatch(w);
+        std::vector<std::vector<int32_t>> estados;
+        for (int tick = 1; tick <= 190; ++tick) {
+            jogatick(w, tick);
+            if (tick == 1 && esquece) esquecesetores();
+            std::vector<int32_t> estado = energias(w);
+            for (const escalacao_& e : w.escalacoes) {
+                const std::vector<int32_t> s = saidas(e);
+                estado.insert(estado.end(), s.begin(), s.end());
+            }
+            estados.push_back(std::move(estado));
+        }
+        return estados;
+    };
+    for (const uint32_t semente : {1u, 77u, 4242u, 20260612u, 99991u, 31337u}) {
+        const auto mantidos = joga(semente, false);
+        const auto frescos = joga(semente, true);
+        ASSERT_EQ(mantidos.size(), frescos.size());
+        for (size_t t = 0; t < mantidos.size(); ++t)
+            ASSERT_EQ(mantidos[t], frescos[t]) << "seed " << semente << ", tick " << t + 1;
     }
 }
 
