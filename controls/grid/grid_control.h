@@ -419,6 +419,10 @@ private:
     // line, and sets it up.
     TGxCustomEdit* setUpEditor(TGxCustomColumn* column, int col, int row, bool input, bool typed);
     bool startChecks(int col, int row);
+    // Both ways into the input row's editor: focus and column, a cell being
+    // edited applied and closed, the editor set up loading its text; nullptr
+    // when the column takes no input there.
+    TGxCustomEdit* startInputEdit(int col, bool typed);
     void editorKeyDown(int& key, Qt::KeyboardModifiers shift);
     bool editorHooked_ = false;
     std::unique_ptr<TGxColumns> columns_;

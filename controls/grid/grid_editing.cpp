@@ -135,21 +135,28 @@ void TGxCustomGridControl::EditCellWithChar(int col, int row, QChar key) {
     if (InplaceEditor) e->end(false);
 }
 
-void TGxCustomGridControl::EditInputCell(int col, const QString& text) {
+TGxCustomEdit* TGxCustomGridControl::startInputEdit(int col, bool typed) {
     SetInputFocused(true);
     SelectColumn(col);
     if (IsEditing()) {
-        if (!TryApplyEditing()) return;
+        if (!TryApplyEditing()) return nullptr;
         EndEditing();
     }
-    if (!columns_->IsValidIndex(col)) return;
+    if (!columns_->IsValidIndex(col)) return nullptr;
     TGxCustomColumn* column = columns_->ColumnAt(col);
-    if (!column->HasEditor() || !(column->GetEditAbilities() & 2) || ReadOnly) return;
+    if (!column->HasEditor() || !(column->GetEditAbilities() & 2) || ReadOnly) return nullptr;
     EditState |= kEditingInput;
-    TGxCustomEdit* e = setUpEditor(column, col, -1, true, false);
+    TGxCustomEdit* e = setUpEditor(column, col, -1, true, typed);
     InputColumn = col;
     column->InputEditing = true;
     LoadingEditorText = true;
+    return e;
+}
+
+void TGxCustomGridControl::EditInputCell(int col, const QString& text) {
+    TGxCustomEdit* e = startInputEdit(col, false);
+    if (!e) return;
+    TGxCustomColumn* column = columns_->ColumnAt(col);
     e->setText(text.isEmpty() ? column->InputValue() : text);
     column->EditorTextSet();
     LoadingEditorText = false;
@@ -164,20 +171,9 @@ void TGxCustomGridControl::EditInputCell(int col, const QString& text) {
 }
 
 void TGxCustomGridControl::EditInputCellWithChar(int col, QChar key) {
-    SetInputFocused(true);
-    SelectColumn(col);
-    if (IsEditing()) {
-        if (!TryApplyEditing()) return;
-        EndEditing();
-    }
-    if (!columns_->IsValidIndex(col)) return;
+    TGxCustomEdit* e = startInputEdit(col, true);
+    if (!e) return;
     TGxCustomColumn* column = columns_->ColumnAt(col);
-    if (!column->HasEditor() || !(column->GetEditAbilities() & 2) || ReadOnly) return;
-    EditState |= kEditingInput;
-    TGxCustomEdit* e = setUpEditor(column, col, -1, true, true);
-    InputColumn = col;
-    column->InputEditing = true;
-    LoadingEditorText = true;
     e->SendChar(key);
     column->EditorTextSet();
     LoadingEditorText = false;

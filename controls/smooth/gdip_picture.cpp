@@ -160,15 +160,20 @@ void TGDIPPicture::loadFromBytes(const uint8_t* data, size_t size) {
     loadFromStream(Bytes(data, data + size));
 }
 
-void TGDIPPicture::loadFile(const QString& path) {
+bool TGDIPPicture::readFile(const QString& path) {
     try {
         data_ = readPictureFile(path);
     } catch (const PictureError&) {
         empty_ = true;
-        return;
+        return false;
     }
     empty_ = false;
     if (OnClear) OnClear();
+    return true;
+}
+
+void TGDIPPicture::loadFile(const QString& path) {
+    if (!readFile(path)) return;
     measure();
     changed();
 }
@@ -210,14 +215,7 @@ QImage TGDIPPicture::toImage() const {
 // ---- TVzGDIPPicture ------------------------------------------------------------------
 
 void TVzGDIPPicture::loadFile(const QString& path) {
-    try {
-        data_ = readPictureFile(path);
-    } catch (const PictureError&) {
-        empty_ = true;
-        return;
-    }
-    empty_ = false;
-    if (OnClear) OnClear();
+    if (!readFile(path)) return;
     auto size = readPictureHeader("." + QFileInfo(path).suffix(), data_);
     width_ = size ? size->width : 0;
     height_ = size ? size->height : 0;

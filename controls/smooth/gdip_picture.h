@@ -65,6 +65,9 @@ protected:
         if (OnChange) OnChange();
     }
     void setData(const Bytes& bytes);
+    // The first half of loading a file: its bytes in, or the picture left
+    // empty (false) when the file cannot be read; OnClear on success.
+    bool readFile(const QString& path);
     Bytes data_;
     bool empty_ = true;
     int width_ = 0, height_ = 0;
