@@ -20,7 +20,7 @@ endfunction()
 set(VZ_SCREENS_LIBRARIES vz_shell_screens vz_matchday_screens vz_season_screens vz_club_screens
     vz_career_screens vz_editor_screens)
 
-# vz_link_forms(TARGET)
+# vz_link_forms(TARGET [WITHOUT_TOUR])
 #   A program that shows screens (the game, the tour, the screens' test
 #   programs and benchmarks) links every object of every screens library:
 #   each form registers itself in its own source file (VZ_FORM,
@@ -28,10 +28,18 @@ set(VZ_SCREENS_LIBRARIES vz_shell_screens vz_matchday_screens vz_season_screens 
 #   link would leave it out. (The objects, rather than the archives linked
 #   whole: the archives come several times on a link line, in the order of
 #   what needs them, and a whole archive twice defines everything twice.)
+#   WITHOUT_TOUR leaves out the tour (`*_tour.cpp`, `tour_kit.cpp`): the game
+#   the player runs carries no code that drives its screens.
 function(vz_link_forms target)
+  cmake_parse_arguments(ARG "WITHOUT_TOUR" "" "" ${ARGN})
   target_link_libraries(${target} PRIVATE ${VZ_SCREENS_LIBRARIES})
   foreach(lib IN LISTS VZ_SCREENS_LIBRARIES)
-    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
+    if(ARG_WITHOUT_TOUR)
+      target_sources(${target} PRIVATE
+        $<FILTER:$<FILTER:$<TARGET_OBJECTS:${lib}>,EXCLUDE,_tour\.cpp\.o$>,EXCLUDE,/tour_kit\.cpp\.o$>)
+    else()
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
+    endif()
   endforeach()
 endfunction()
 
