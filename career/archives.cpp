@@ -1,6 +1,13 @@
 #include "career/archives.h"
 
+#include "shell/champion_record.h"
+#include "shell/club_record.h"
+#include "shell/fixture_record.h"
 #include "shell/lookups.h"
+#include "shell/match_report_record.h"
+#include "shell/placing_record.h"
+#include "shell/scorer_record.h"
+#include "shell/title_record.h"
 #include "shell/world.h"
 
 namespace vz {

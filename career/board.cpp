@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "shell/club_record.h"
 #include "shell/lookups.h"
 #include "shell/world.h"
 

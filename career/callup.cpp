@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "club/player_search.h"
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
 #include "shell/cp1252.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
 #include "shell/world.h"
 

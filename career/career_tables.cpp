@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "shell/club_record.h"
+#include "shell/manager_season_record.h"
 #include "shell/markup_text.h"
+#include "shell/player_record.h"
+#include "shell/player_season_record.h"
+#include "shell/title_record.h"
 #include "shell/world.h"
 
 namespace vz {

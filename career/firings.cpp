@@ -4,6 +4,9 @@
 
 #include "career/internal.h"
 #include "career/managers.h"
+#include "shell/club_record.h"
+#include "shell/manager_change_record.h"
+#include "shell/manager_record.h"
 #include "shell/markup_text.h"
 #include "shell/world.h"
 

@@ -1,5 +1,6 @@
 #include "career/head_to_head.h"
 
+#include "shell/result_record.h"
 #include "shell/world.h"
 
 namespace vz {

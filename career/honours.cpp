@@ -5,9 +5,20 @@
 
 #include "career/archives.h"
 #include "career/internal.h"
+#include "shell/appearance_records.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
+#include "shell/manager_record.h"
 #include "shell/markup_text.h"
+#include "shell/match_report_record.h"
 #include "shell/name_tables.h"
+#include "shell/national_team_record.h"
+#include "shell/player_record.h"
+#include "shell/scorer_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/title_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -4,7 +4,14 @@
 #include <vector>
 
 #include "career/internal.h"
+#include "shell/champion_record.h"
+#include "shell/club_record.h"
 #include "shell/cp1252.h"
+#include "shell/invitation_record.h"
+#include "shell/manager_move_record.h"
+#include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
+#include "shell/title_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -2,7 +2,10 @@
 // Helpers shared by the career sources (not a public interface).
 #include <string>
 
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace vz::carreira {

@@ -5,9 +5,13 @@
 #include "club/values.h"
 #include "news/news.h"
 #include "shell/characteristics.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/lookups.h"
+#include "shell/manager_record.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -8,7 +8,14 @@
 #include "club/values.h"
 #include "news/news.h"
 #include "season/calendar.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/finance_record.h"
 #include "shell/lookups.h"
+#include "shell/manager_move_record.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {

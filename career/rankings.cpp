@@ -3,10 +3,16 @@
 #include <array>
 
 #include "career/internal.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
+#include "shell/manager_record.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"
 #include "shell/sorting.h"
+#include "shell/title_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -3,11 +3,16 @@
 #include "club/internal.h"
 #include "club/transfers.h"
 #include "shell/characteristics.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/lookups.h"
+#include "shell/manager_record.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
 #include "shell/suspension_text.h"
+#include "shell/world.h"
 
 namespace vz {
 

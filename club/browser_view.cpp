@@ -4,11 +4,15 @@
 
 #include "club/internal.h"
 #include "shell/characteristics.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/dates.h"
 #include "shell/lookups.h"
+#include "shell/manager_record.h"
 #include "shell/markup_text.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
 #include "shell/suspension_text.h"
 #include "shell/world.h"
 

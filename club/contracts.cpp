@@ -3,9 +3,12 @@
 #include "club/internal.h"
 #include "club/values.h"
 #include "news/news.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
 #include "shell/money_text.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/world.h"
 
 namespace vz {
 

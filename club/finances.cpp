@@ -1,10 +1,19 @@
 #include "club/finances.h"
 
 #include "club/internal.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/finance_record.h"
+#include "shell/world.h"
 
 namespace vz {
 
 using namespace economia_interno;
+
+double economia_interno::hoje(const World& w) {
+    const int d = w.geral.dia;
+    return (d >= 1 && d <= 366) ? w.calendario[d].data : 0.0;
+}
 
 int32_t tetoemprestimo(int divisao) {
     switch (divisao) {

@@ -5,9 +5,13 @@
 #include "club/internal.h"
 #include "season/calendar.h"
 #include "season/fixtures.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
+#include "shell/friendly_record.h"
 #include "shell/money_text.h"
 #include "shell/sorting.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -4,7 +4,9 @@
 // holder of a player and the notice of a changed cash.
 #include <cstdint>
 
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/finance_record.h"
 #include "shell/finance_sums.h"
 #include "shell/rounding.h"
 #include "shell/world.h"
@@ -19,10 +21,7 @@ inline int64_t unidades(moeda m) { return divarredonda(m, kMoedaEscala); }
 inline void soma32(int32_t& campo, int64_t valor) { somalimitada(campo, valor); }
 
 // The date of the current calendar day (0 outside the calendar).
-inline double hoje(const World& w) {
-    const int d = w.geral.dia;
-    return (d >= 1 && d <= 366) ? w.calendario[d].data : 0.0;
-}
+double hoje(const World& w);
 
 // A club in play: league and extra clubs (national-team rows follow them).
 inline bool clubeemjogo(const World& w, int t) {

@@ -6,7 +6,11 @@
 #include "club/values.h"
 #include "matchday/matchday.h"
 #include "news/news.h"
+#include "shell/club_record.h"
+#include "shell/loan_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/world.h"
 
 namespace vz {
 

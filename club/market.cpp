@@ -5,9 +5,13 @@
 
 #include "club/internal.h"
 #include "club/transfers.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/lookups.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
 #include "shell/sorting.h"
+#include "shell/world.h"
 
 namespace vz {
 

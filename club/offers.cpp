@@ -3,8 +3,12 @@
 #include "club/internal.h"
 #include "club/transfers.h"
 #include "matchday/matchday.h"
+#include "shell/club_record.h"
+#include "shell/finance_record.h"
 #include "shell/lookups.h"
 #include "shell/money_text.h"
+#include "shell/player_record.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -10,7 +10,10 @@
 #include "club/loans.h"
 #include "club/player_growth.h"
 #include "club/values.h"
+#include "shell/club_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/world.h"
 
 namespace vz {
 

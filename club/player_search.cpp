@@ -1,8 +1,11 @@
 #include "club/player_search.h"
 
 #include "club/internal.h"
+#include "shell/club_record.h"
 #include "shell/cp1252.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -4,9 +4,13 @@
 #include <charconv>
 
 #include "club/internal.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
+#include "shell/finance_record.h"
 #include "shell/money_text.h"
 #include "shell/save_checks.h"
+#include "shell/stadium_works_record.h"
+#include "shell/world.h"
 
 namespace vz {
 

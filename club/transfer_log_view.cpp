@@ -1,7 +1,12 @@
 #include "club/transfer_log_view.h"
 
+#include "shell/club_record.h"
 #include "shell/dates.h"
+#include "shell/manager_move_record.h"
+#include "shell/manager_record.h"
 #include "shell/money_text.h"
+#include "shell/player_record.h"
+#include "shell/transfer_record.h"
 #include "shell/world.h"
 
 namespace vz {

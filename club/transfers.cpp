@@ -4,7 +4,14 @@
 #include "club/values.h"
 #include "matchday/matchday.h"
 #include "news/news.h"
+#include "shell/club_record.h"
+#include "shell/economy_state_record.h"
+#include "shell/finance_record.h"
+#include "shell/lineup_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/transfer_record.h"
+#include "shell/world.h"
 
 namespace vz {
 
@@ -114,7 +121,7 @@ int multaestimada(const World& w, int jogador) {
 
 void transferejogador(World& w, int jogador, int comprador, int32_t valor) {
     if (!w.jogadorValido(jogador) || !w.timeValido(comprador)) {
-        w.economia.semmulta = false;
+        w.economia->semmulta = false;
         return;
     }
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
@@ -130,7 +137,7 @@ void transferejogador(World& w, int jogador, int comprador, int32_t valor) {
     // Termination fine: a human seller gives up a share of the fee while the
     // player's contract still runs.
     int64_t liquido = 0, multa = 0;
-    if (!w.economia.semmulta && temvendedor && w.times[static_cast<size_t>(vendedor)].humano &&
+    if (!w.economia->semmulta && temvendedor && w.times[static_cast<size_t>(vendedor)].humano &&
         j.contratoate > hoje(w)) {
         const int share = sharemulta(arredonda(j.contratoate - hoje(w)));
         multa = divarredonda(static_cast<int64_t>(valor) * share, 100);
@@ -166,14 +173,14 @@ void transferejogador(World& w, int jogador, int comprador, int32_t valor) {
             addmensagem(w, comprador, kMsgRacha, 0, jogador, 0, 0);
         }
     }
-    w.economia.semmulta = false;
+    w.economia->semmulta = false;
 }
 
 void vendejogador(World& w, int jogador, int comprador, int32_t valor, bool noticia, bool multa) {
     if (jogador < 2 || !w.jogadorValido(jogador)) return;
     const int vendedor = w.jogadores[static_cast<size_t>(jogador)].time;
     w.jogadores[static_cast<size_t>(jogador)].passe = paraMoeda(valor);
-    w.economia.semmulta = !multa;
+    w.economia->semmulta = !multa;
     transferejogador(w, jogador, comprador, valor);
     // The transfer has charged the buyer; only the small adjustment stays.
     somacaixa(w, comprador, 3200);

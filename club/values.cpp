@@ -2,11 +2,17 @@
 
 #include "club/internal.h"
 #include "matchday/matchday.h"
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
+#include "shell/finance_record.h"
 #include "shell/finance_sums.h"
 #include "shell/lookups.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
 #include "shell/rounding.h"
+#include "shell/sale_listing_record.h"
+#include "shell/world.h"
 
 namespace vz {
 

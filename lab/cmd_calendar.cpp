@@ -9,6 +9,8 @@
 
 #include "lab/lab_command.h"
 #include "season/calendar.h"
+#include "shell/calendar_day_record.h"
+#include "shell/main_record.h"
 #include "shell/world.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "lab/lab_command.h"
 #include "matchday/matchday.h"
 #include "matchday/test_world.h"
+#include "shell/match_record.h"
 #include "shell/world.h"
 
 namespace {

@@ -20,7 +20,13 @@
 #include <vector>
 
 #include "lab/lab_command.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
 #include "shell/disk.h"
+#include "shell/manager_record.h"
+#include "shell/match_report_record.h"
+#include "shell/national_team_record.h"
+#include "shell/player_record.h"
 #include "shell/save_checks.h"
 #include "shell/save_file.h"
 #include "shell/world.h"

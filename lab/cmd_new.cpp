@@ -19,9 +19,17 @@
 #include "newgame/club_choice.h"
 #include "newgame/setup.h"
 #include "newgame/world_builder.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
 #include "shell/disk.h"
+#include "shell/fixture_record.h"
+#include "shell/manager_record.h"
+#include "shell/national_team_record.h"
+#include "shell/player_record.h"
 #include "shell/save_file.h"
 #include "shell/settings.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace {

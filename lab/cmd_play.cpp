@@ -16,6 +16,9 @@
 #include "lab/lab_command.h"
 #include "loop/career_driver.h"
 #include "season/calendar.h"
+#include "shell/champion_record.h"
+#include "shell/loan_record.h"
+#include "shell/message_record.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
 

@@ -15,6 +15,7 @@
 #include "round/round_day.h"
 #include "round/round_driver.h"
 #include "season/calendar.h"
+#include "shell/match_report_record.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
 

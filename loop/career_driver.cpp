@@ -10,6 +10,16 @@
 #include "matchday/matchday.h"
 #include "round/round_day.h"
 #include "round/round_driver.h"
+#include "shell/champion_record.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/loan_record.h"
+#include "shell/main_record.h"
+#include "shell/match_report_record.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/title_record.h"
+#include "shell/transfer_record.h"
 #include "shell/world.h"
 
 namespace vz {

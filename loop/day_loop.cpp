@@ -16,13 +16,27 @@
 #include "season/calendar.h"
 #include "season/placement.h"
 #include "season/queries.h"
+#include "shell/calendar_day_record.h"
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
+#include "shell/lineup_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
+#include "shell/manager_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {
 
 using namespace jogo_interno;
+
+double jogo_interno::hoje(const World& w) {
+    const int d = w.geral.dia;
+    return (d >= 1 && d <= 366) ? w.calendario[d].data : 0.0;
+}
 
 bool humanojoga(const World& w, int tipo) {
     switch (tipo) {

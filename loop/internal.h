@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/manager_record.h"
 #include "shell/world.h"
 
 namespace vz::jogo_interno {
 
 // The date of the current calendar day (0 outside the calendar).
-inline double hoje(const World& w) {
-    const int d = w.geral.dia;
-    return (d >= 1 && d <= 366) ? w.calendario[d].data : 0.0;
-}
+double hoje(const World& w);
 
 inline time_* clube(World& w, int t) {
     return w.timeValido(t) ? &w.times[static_cast<size_t>(t)] : nullptr;

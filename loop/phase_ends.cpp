@@ -7,8 +7,19 @@
 #include "career/statistics.h"
 #include "loop/internal.h"
 #include "season/fixtures.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/finance_record.h"
 #include "shell/finance_sums.h"
+#include "shell/fixture_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/main_record.h"
+#include "shell/manager_record.h"
+#include "shell/round_state_record.h"
 #include "shell/sorting.h"
+#include "shell/state_championship_record.h"
+#include "shell/state_placing_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -58,7 +69,7 @@ std::vector<timesort_> tabela(const World& w, const int32_t* times, int n, int t
 }
 
 void reacaodiretoria(World& w, int tipo) {
-    const int d = w.rodadaatual.diarodada;
+    const int d = w.rodadaatual->diarodada;
     if (d < 1 || d > 366) return;
     const double data = w.calendario[d].data;
     // resultadodiretoria never touches the fixture list, so no copy is needed.

@@ -7,9 +7,17 @@
 #include "career/statistics.h"
 #include "loop/internal.h"
 #include "season/fixtures.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/invitation_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
+#include "shell/scorer_record.h"
 #include "shell/sorting.h"
+#include "shell/state_championship_record.h"
+#include "shell/state_placing_record.h"
 #include "shell/world.h"
 
 namespace vz {

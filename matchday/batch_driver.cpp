@@ -6,7 +6,13 @@
 
 #include "matchday/batch_marks.h"
 #include "matchday/matchday.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/lineup_record.h"
 #include "shell/lookups.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
 
@@ -14,13 +20,13 @@ namespace vz {
 
 void limparodada(World& w) {
     w.lancesrodada.clear();
-    esvazialances(w.rodadaatual);
-    w.rodadaatual.amarelados.clear();
-    esvaziagols(w.rodadaatual);
+    esvazialances(*w.rodadaatual);
+    w.rodadaatual->amarelados.clear();
+    esvaziagols(*w.rodadaatual);
     w.jogosrodada.assign(41, jogos{});
-    for (auto& e : w.rodadaatual.estadios) e.clear();
-    w.rodadaatual.numjogos = 0;
-    w.rodadaatual.tickrodada = 0;
+    for (auto& e : w.rodadaatual->estadios) e.clear();
+    w.rodadaatual->numjogos = 0;
+    w.rodadaatual->tickrodada = 0;
 }
 
 void preparajogo(World& w, int jogo, int tipo, int partida, int timefora, int timecasa) {
@@ -43,7 +49,7 @@ void preparajogo(World& w, int jogo, int tipo, int partida, int timefora, int ti
 }
 
 void iniciabatch(World& w) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     // The clock re-seed of a game in play happens here, once per batch; in
     // tests and the lab the policy keeps the seed.
     w.rng.Randomize();
@@ -74,7 +80,7 @@ tiquejogo_ jogatickjogo(World& w, int tick, int jogo) {
 
 std::vector<int> jogatick(World& w, int tick) {
     std::vector<int> eventos;
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     r.tickrodada = tick;
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     struct Lista final : OuvinteTick {
@@ -93,7 +99,7 @@ void simularodada(World& w) {
     iniciabatch(w);
     // As jogatick, tick by tick and slot by slot, without listing the events
     // nobody shows.
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     // The slots that score on each tick, looked up once: the schedule is
     // fixed at kick-off (looked up again should anything be scheduled).
     golsportick_ gols;

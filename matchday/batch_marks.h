@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -18,7 +21,7 @@ void indexagols(estadorodada_& r);
 // Whether marcagols would find nothing to play for the slot on that tick (no
 // goal scheduled since its last look, none of the slot's on the tick).
 inline bool semgolnotick(const World& w, int tick, int jogo) {
-    const auto& r = w.rodadaatual;
+    const auto& r = *w.rodadaatual;
     if (r.golsindexados != r.golsagendados.size()) return false;
     if (jogo < 0 || static_cast<size_t>(jogo) >= r.golsporjogo.size()) return true;
     return tick >= 0 && tick < 192 &&

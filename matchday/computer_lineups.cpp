@@ -10,8 +10,17 @@
 
 #include "matchday/candidate_marks.h"
 #include "matchday/matchday.h"
+#include "shell/club_record.h"
+#include "shell/fixture_record.h"
+#include "shell/friendly_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/lineup_record.h"
+#include "shell/main_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/round_state_record.h"
 #include "shell/sorting.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -526,9 +535,9 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     if (tamanho < seguinte.size()) trazelenco(w, seguinte.subspan(tamanho));
     // A day of no known competition counts nobody.
     w.times[time].disponiveis = conta ? disponiveis : 0;
-    std::copy_n(porposicao, 6, w.rodadaatual.disponiveisposicao);
+    std::copy_n(porposicao, 6, w.rodadaatual->disponiveisposicao);
     if (!conta)
-        for (auto& c : w.rodadaatual.disponiveisposicao) c = 0;
+        for (auto& c : w.rodadaatual->disponiveisposicao) c = 0;
     // Best mark first, then most energy: the keys go through the same sort
     // as the candidates would, so that ties end in the same order.
     if (n <= kMaxChaves && foradabanda <= 0xffu) {

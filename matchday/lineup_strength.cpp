@@ -9,6 +9,14 @@
 
 #include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/fixture_record.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -958,7 +966,7 @@ namespace {
 // and others alike, in row order).
 template <typename Jogadores>
 void contadisponiveisde(World& w, int time, const Jogadores& jogadores) {
-    auto& conta = w.rodadaatual.disponiveisposicao;
+    auto& conta = w.rodadaatual->disponiveisposicao;
     for (auto& c : conta) c = 0;
     if (!w.timeValido(time)) return;
     w.times[time].disponiveis = 0;
@@ -1040,14 +1048,14 @@ placar_ placarjogo(const World& w, int rodada, int timefora, int timecasa) {
 
 void defineestadio(World& w, int jogo, const std::string& nome) {
     if (jogo < 0 || jogo > 40) return;
-    w.rodadaatual.estadios[jogo] = nome;
+    w.rodadaatual->estadios[jogo] = nome;
     if (jogo < static_cast<int>(w.jogosrodada.size())) w.jogosrodada[jogo].estadio = jogo;
 }
 
 const std::string& estadiojogo(const World& w, int jogo) {
     static const std::string vazio;
     if (jogo < 0 || jogo > 40) return vazio;
-    return w.rodadaatual.estadios[jogo];
+    return w.rodadaatual->estadios[jogo];
 }
 
 }  // namespace vz

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "matchday/matchday.h"
+#include "shell/club_record.h"
+#include "shell/lineup_record.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace vz {

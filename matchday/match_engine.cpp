@@ -11,7 +11,12 @@
 #include "matchday/batch_marks.h"
 #include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -440,7 +445,7 @@ namespace {
             if (autor > 0) return {zonasaida(outro), outro, -1, 14, lado, autor, -1};
         } else {
             penalti_ pen{-1, -1};
-            const auto& rodada = w.rodadaatual;
+            const auto& rodada = *w.rodadaatual;
             const bool dialogo = !rodada.semtela && !rodada.testemotor &&
                                  (humano(w, meutime) || humano(w, outrotime));
             if (dialogo)
@@ -470,10 +475,10 @@ namespace {
         p = {a.zona, a.lado, a.evento, a.evento, a.lado, -1, -1};
     }
 
-    if (w.rodadaatual.testemotor && p.evento >= 1 && p.evento <= 9) {
-        w.rodadaatual.tracopassos += "bc:" + std::to_string(lado) + "(" + std::to_string(zona) +
-                                     ")>" + "bc:" + std::to_string(p.lado) + " (" +
-                                     std::to_string(p.zona) + ") - " + textospasso[p.evento];
+    if (w.rodadaatual->testemotor && p.evento >= 1 && p.evento <= 9) {
+        w.rodadaatual->tracopassos += "bc:" + std::to_string(lado) + "(" + std::to_string(zona) +
+                                      ")>" + "bc:" + std::to_string(p.lado) + " (" +
+                                      std::to_string(p.zona) + ") - " + textospasso[p.evento];
     }
     return p;
 }
@@ -982,7 +987,7 @@ template <bool kLances, bool kOlhaTroca>
                                              OuvinteTick* ouvinte) {
     // What only the tick decides: the first tick, the added time and the
     // engine trace take the whole step.
-    const bool comum = tick > 1 && tick != 180 && !w.rodadaatual.testemotor;
+    const bool comum = tick > 1 && tick != 180 && !w.rodadaatual->testemotor;
     const bool cansa = tick % 15 == 0;
     // The tables as the tick begins, read again after anything outside the
     // engine's common steps ran.
@@ -1045,7 +1050,7 @@ template <bool kLances>
 
 // The schedule is fixed at kick-off: one look tells the slots that score.
 void tickquieto(World& w, int tick, int n) {
-    tickquieto(w, tick, n, slotscomgol(w.rodadaatual, tick, n));
+    tickquieto(w, tick, n, slotscomgol(*w.rodadaatual, tick, n));
 }
 
 void tickquieto(World& w, int tick, int n, uint64_t comgol) {
@@ -1053,13 +1058,13 @@ void tickquieto(World& w, int tick, int n, uint64_t comgol) {
 }
 
 void tickcomlances(World& w, int tick, int n, OuvinteTick& ouvinte) {
-    tickslots<true>(w, tick, n, slotscomgol(w.rodadaatual, tick, n), &ouvinte);
+    tickslots<true>(w, tick, n, slotscomgol(*w.rodadaatual, tick, n), &ouvinte);
 }
 
 // ------------------------------------------------------------- incidents --
 
 bool temamarelo(const World& w, int jogador) {
-    const auto& l = w.rodadaatual.amarelados;
+    const auto& l = w.rodadaatual->amarelados;
     return std::find(l.begin(), l.end(), jogador) != l.end();
 }
 
@@ -1079,7 +1084,7 @@ cartao_ checacartao(World& w, int linha, int tick) {
             expulsa(w, linha, p);
             return {p, 3};
         }
-        w.rodadaatual.amarelados.push_back(p);
+        w.rodadaatual->amarelados.push_back(p);
         return {p, 1};
     }
     const bool vermelho = tick < 90 ? w.rng.Random(700) == 1 : w.rng.Random(400) == 1;
@@ -1111,7 +1116,7 @@ contusao_ checacontusao(World& w, int linha, int zona, int jogo) {
     int substituto = -1;
     if (s.substituicoes[lado - 1] > 0) {
         bool automatico = true;
-        if (humano(w, time) && !w.rodadaatual.semtela) {
+        if (humano(w, time) && !w.rodadaatual->semtela) {
             const candidatoscontusao_ c = candidatoscontusao(w, time, p);
             PedidoContusao pedido;
             pedido.jogo = jogo;

@@ -2,6 +2,13 @@
 #include <algorithm>
 
 #include "matchday/matchday.h"
+#include "shell/appearance_records.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -36,7 +43,7 @@ public:
         lote_[n_++] = {jogador, time};
     }
     void envia(World& w) {
-        const estadorodada_& r = w.rodadaatual;
+        const estadorodada_& r = *w.rodadaatual;
         if (r.addjogosjogadores)
             r.addjogosjogadores(w, lote_, n_, campeonato_);
         else if (r.addestatjogador)
@@ -57,7 +64,7 @@ private:
 // of the players they name (their own player, and the player a substitution
 // brings on). The batch's start empties it with the events.
 const estadorodada_& indicelances(const World& w) {
-    const auto& r = w.rodadaatual;
+    const auto& r = *w.rodadaatual;
     if (r.lancesindexados > w.lancesrodada.size()) esvazialances(r);
     const size_t n = w.lancesrodada.size();
     if (r.lancesindexados == n) return r;

@@ -8,6 +8,11 @@
 
 #include "matchday/batch_marks.h"
 #include "matchday/matchday.h"
+#include "shell/club_record.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -137,7 +142,7 @@ void predefineplacar(World& w, int jogo) {
         ticks[static_cast<size_t>(n)] = t;
     }
     for (int i = 0; i < total; ++i)
-        w.rodadaatual.golsagendados.push_back({jogo, i < r.gols1 ? 1 : 2, ticks[i]});
+        w.rodadaatual->golsagendados.push_back({jogo, i < r.gols1 ? 1 : 2, ticks[i]});
 }
 
 void indexagols(estadorodada_& r) {
@@ -165,7 +170,7 @@ std::vector<int> marcagols(World& w, int tick, int jogo) {
     std::vector<int> eventos;
     // The schedule by slot, caught up with the goals scheduled since the
     // last look.
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     indexagols(r);
     if (jogo < 0 || static_cast<size_t>(jogo) >= r.golsporjogo.size()) return eventos;
     // Most ticks of a match score nothing.
@@ -176,7 +181,7 @@ std::vector<int> marcagols(World& w, int tick, int jogo) {
     // Index loop: registering an event never touches the schedule.
     const std::vector<int32_t>& doslot = r.golsporjogo[static_cast<size_t>(jogo)];
     for (size_t k = 0; k < doslot.size(); ++k) {
-        const golagendado_ g = w.rodadaatual.golsagendados[static_cast<size_t>(doslot[k])];
+        const golagendado_ g = w.rodadaatual->golsagendados[static_cast<size_t>(doslot[k])];
         if (g.tick != tick) continue;
         jogos& s = w.jogosrodada[jogo];
         const int lado = g.lado == 2 ? 2 : 1;
@@ -260,7 +265,7 @@ int jogadornaposicao(const World& w, int linha, int codigo) {
 int registralance(World& w, int lado, int jogador, int jogo, int detalhe, int tipo) {
     const jogos& s = w.jogosrodada[jogo];
     const int time = lado == 1 ? s.time1 : s.time2;
-    auto& rodada = w.rodadaatual;
+    auto& rodada = *w.rodadaatual;
 
     if (rodada.addestatjogador && w.jogadorValido(jogador)) {
         const char* codigo = nullptr;

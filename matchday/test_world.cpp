@@ -5,6 +5,10 @@
 #include <string>
 
 #include "matchday/matchday.h"
+#include "shell/club_record.h"
+#include "shell/lineup_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -80,8 +84,8 @@ void preparabatchteste(World& w) {
     w.escalacoes.clear();
     escalacoesia(w);
     const int n = static_cast<int>(w.times.size()) / 2;
-    w.rodadaatual.numjogos = std::min(n, 40);
-    for (int j = 1; j <= w.rodadaatual.numjogos; ++j)
+    w.rodadaatual->numjogos = std::min(n, 40);
+    for (int j = 1; j <= w.rodadaatual->numjogos; ++j)
         preparajogo(w, j, w.geral.tipo, -1, 2 * j - 1, 2 * j - 2);
 }
 

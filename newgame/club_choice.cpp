@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "season/state_championships.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/lookups.h"
 #include "shell/name_tables.h"
 #include "shell/sorting.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {

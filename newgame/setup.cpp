@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/disk.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
 #include "shell/name_tables.h"
 #include "shell/world.h"
 

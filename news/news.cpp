@@ -1,7 +1,11 @@
 #include "news/news.h"
 
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
+#include "shell/message_record.h"
 #include "shell/money_text.h"
+#include "shell/player_record.h"
 #include "shell/start_tables.h"
 #include "shell/world.h"
 

@@ -9,8 +9,15 @@
 #include "round/round_driver.h"
 #include "season/fixtures.h"
 #include "season/queries.h"
+#include "shell/club_record.h"
+#include "shell/finance_record.h"
 #include "shell/finance_sums.h"
+#include "shell/fixture_record.h"
+#include "shell/knockout_slot_record.h"
 #include "shell/lookups.h"
+#include "shell/manager_record.h"
+#include "shell/match_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -130,7 +137,7 @@ void classificamundial(World& w, int chave, int lado) {
 }
 
 void chavemundial(World& w) {
-    auto& c = w.chavesmundial;
+    auto& c = *w.chavesmundial;
     const int fase = w.geral.fasemundial;
     if (fase == 2) {
         c[3].time2 = c[1].vencedor;
@@ -178,7 +185,7 @@ void encerramundial(World& w) {
 }
 
 void fimmundial(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     paralogio(w, v);
     r.periodo = "Fim de jogo";
     const int etapa = w.geral.fasemundial;
@@ -236,7 +243,7 @@ void fimmundial(World& w, VisaoRodada& v) {
 }
 
 void fimrecopa(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     paralogio(w, v);
     r.periodo = "Fim de jogo";
     if (rodadarecopa(w) == -1) {

@@ -6,6 +6,7 @@
 
 #include "matchday/matchday.h"
 #include "round/round_day.h"
+#include "shell/club_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -7,6 +7,13 @@
 
 #include "matchday/matchday.h"
 #include "round/round_day.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/main_record.h"
+#include "shell/match_record.h"
+#include "shell/match_report_record.h"
+#include "shell/result_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -59,8 +66,9 @@ void historicorodada(World& w) {
     int grupo = 0;
     if (g.tipo == 3) grupo = w.estadoatual;
     if (g.tipo == 1 || g.tipo == 2 || g.tipo == 4 || g.tipo == 6) grupo = w.loteatual;
-    const int n = std::min<int>(w.rodadaatual.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
-    std::vector<int32_t>& sumulasjogos = w.rodadaatual.sumulasjogos;
+    const int n =
+        std::min<int>(w.rodadaatual->numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
+    std::vector<int32_t>& sumulasjogos = w.rodadaatual->sumulasjogos;
     sumulasjogos.assign(w.jogosrodada.size(), -1);
     // The batch's events by slot, in rows ascending, counted and then placed
     // in one list: slot j's rows are linhas[inicio[j] .. inicio[j + 1]).
@@ -142,8 +150,9 @@ void historicorodada(World& w) {
 }
 
 void anotadisputas(World& w) {
-    const std::vector<int32_t>& sumulasjogos = w.rodadaatual.sumulasjogos;
-    const int n = std::min<int>(w.rodadaatual.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
+    const std::vector<int32_t>& sumulasjogos = w.rodadaatual->sumulasjogos;
+    const int n =
+        std::min<int>(w.rodadaatual->numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     for (int j = 1; j <= n && j < static_cast<int>(sumulasjogos.size()); ++j) {
         const jogos& s = w.jogosrodada[j];
         const int b = sumulasjogos[j];

@@ -12,9 +12,22 @@
 #include "round/round_day.h"
 #include "season/fixtures.h"
 #include "season/queries.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/event_record.h"
+#include "shell/fixture_record.h"
+#include "shell/friendly_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/main_record.h"
 #include "shell/markup_text.h"
+#include "shell/match_record.h"
+#include "shell/match_report_record.h"
 #include "shell/money_text.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/round_state_record.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -24,12 +37,12 @@ namespace {
 bool humano(const World& w, int time) { return w.timeValido(time) && w.times[time].humano != 0; }
 
 void tocasom(World& w, VisaoRodada& v, const char* alias) {
-    if (!w.rodadaatual.semtela && w.geral.som) v.som(w, alias);
+    if (!w.rodadaatual->semtela && w.geral.som) v.som(w, alias);
 }
 
 // What the creation of the round screen resets.
 void reiniciarodada(World& w) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     limparodada(w);
     r.tempojogo = 1;
     r.jogoshumanos.clear();
@@ -50,7 +63,7 @@ void reiniciarodada(World& w) {
 
 // Half time: the live-match screens of the human matches, when asked.
 void intervalo(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     r.intervaloativo = true;
     tocasom(w, v, "intervalo");
     if (w.geral.intervalo && w.geral.numhumanos > 0) {
@@ -101,7 +114,7 @@ void encerrarodada(World& w, VisaoRodada& v, bool zerajogou) {
     paralogio(w, v);
     if (zerajogou)
         for (const int32_t p : jogadoresemjogo(w)) w.jogadores[static_cast<size_t>(p)].jogou = 0;
-    w.rodadaatual.passo = static_cast<int32_t>(PassoRodada::fim);
+    w.rodadaatual->passo = static_cast<int32_t>(PassoRodada::fim);
     v.atualiza(w);
 }
 
@@ -110,19 +123,19 @@ void encerrarodada(World& w, VisaoRodada& v, bool zerajogou) {
 // ---------------------------------------------------------------- clock --
 
 void ligarelogio(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     r.relogioligado = true;
     r.passo = static_cast<int32_t>(PassoRodada::relogio);
     v.ligarelogio(w, r.intervalorelogio);
 }
 
 void paralogio(World& w, VisaoRodada& v) {
-    w.rodadaatual.relogioligado = false;
+    w.rodadaatual->relogioligado = false;
     v.pararelogio(w);
 }
 
 void religarelogio(World& w, VisaoRodada& v) {
-    const auto& r = w.rodadaatual;
+    const auto& r = *w.rodadaatual;
     // While a tick runs, its own end restarts the clock; the half-time pass
     // and the engine test go on by themselves.
     if (r.emtique || r.intervaloativo || r.testemotor) return;
@@ -134,7 +147,7 @@ void religarelogio(World& w, VisaoRodada& v) {
 
 PassoRodada criarodada(World& w, VisaoRodada& v) {
     reiniciarodada(w);
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     switch (w.geral.tipo) {
     case 0: montaamistosos(w, v); break;
     case 1:
@@ -154,7 +167,7 @@ PassoRodada criarodada(World& w, VisaoRodada& v) {
 }
 
 PassoRodada relogio(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     const auto passo = static_cast<PassoRodada>(r.passo);
     // A tick never runs inside another, nor while the clock is stopped (a
     // dialog is open), nor after its batch has ended.
@@ -192,7 +205,7 @@ PassoRodada relogio(World& w, VisaoRodada& v) {
 }
 
 void jogabloco(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     geral_& g = w.geral;
     const int tipo = g.tipo;
     const int lotes = (tipo == 1 || tipo == 2) ? static_cast<int>(w.paises.size()) : 3;
@@ -289,7 +302,7 @@ void simulaestadual(World& w, VisaoRodada& v) {
 }
 
 void fimestadual(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     geral_& g = w.geral;
     paralogio(w, v);
     r.periodo = "Fim de jogo";
@@ -342,7 +355,7 @@ void fimamistosos(World& w, VisaoRodada& v) { fecharodada(w, v); }
 
 void fecharodada(World& w, VisaoRodada& v) { encerrarodada(w, v, true); }
 
-void addpenaltis(World& w, int jogo) { w.rodadaatual.filapenaltis.push_back(jogo); }
+void addpenaltis(World& w, int jogo) { w.rodadaatual->filapenaltis.push_back(jogo); }
 
 // ------------------------------------------------------------ the rows --
 
@@ -389,7 +402,7 @@ void mostralance(World& w, VisaoRodada& v, int evento) {
     }
     v.mostralance(w, evento);
     // A human club's player sent off: the manager sees the match at once.
-    if (!w.rodadaatual.semtela && l.tipo == 13 && (l.detalhe == 2 || l.detalhe == 3) &&
+    if (!w.rodadaatual->semtela && l.tipo == 13 && (l.detalhe == 2 || l.detalhe == 3) &&
         humano(w, l.time)) {
         paralogio(w, v);
         tocasom(w, v, "expulsao");
@@ -398,7 +411,7 @@ void mostralance(World& w, VisaoRodada& v, int evento) {
 }
 
 void abrejogo(World& w, VisaoRodada& v, int jogo) {
-    if (jogo < 1 || jogo > w.rodadaatual.numjogos) return;
+    if (jogo < 1 || jogo > w.rodadaatual->numjogos) return;
     paralogio(w, v);
     const jogos& s = w.jogosrodada[jogo];
     const int lado = humano(w, s.time2) && !humano(w, s.time1) ? 2 : 1;
@@ -406,7 +419,7 @@ void abrejogo(World& w, VisaoRodada& v, int jogo) {
 }
 
 void teclarodada(World& w, VisaoRodada& v, TeclaRodada tecla) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     static const int velocidades[6] = {3000, 2000, 600, 300, 100, 50};
     switch (tecla) {
     case TeclaRodada::enter:
@@ -433,7 +446,7 @@ int jogarodada(World& w, VisaoRodada& v) {
     for (long passos = 0; p != PassoRodada::fim && passos < 10000000; ++passos) {
         if (p == PassoRodada::relogio) {
             // Headless, the loop is the clock: nothing stays open to stop it.
-            if (!w.rodadaatual.relogioligado) ligarelogio(w, v);
+            if (!w.rodadaatual->relogioligado) ligarelogio(w, v);
             p = relogio(w, v);
         } else if (p == PassoRodada::novatela)
             p = criarodada(w, v);

@@ -13,10 +13,19 @@
 #include "round/round_day.h"
 #include "round/round_driver.h"
 #include "season/fixtures.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
+#include "shell/finance_record.h"
 #include "shell/finance_sums.h"
+#include "shell/fixture_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/lineup_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -316,7 +325,8 @@ int decideconfronto(int a, int b, int c, int d) {
 }
 
 int achapartida(const World& w, int a, int b) {
-    const int n = std::min<int>(w.rodadaatual.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
+    const int n =
+        std::min<int>(w.rodadaatual->numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     for (int j = 1; j <= n; ++j) {
         const int t = w.jogosrodada[j].time1;
         if (t == a || t == b) return j;
@@ -325,7 +335,7 @@ int achapartida(const World& w, int a, int b) {
 }
 
 int decidepenaltis(World& w, VisaoRodada& v, int partida) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     paralogio(w, v);
     r.resultadopenaltis = -1;
     if (partida < 0 || partida >= static_cast<int>(w.partidas.size())) return 1;
@@ -469,7 +479,7 @@ void classificaselecoes(World& w, int chave, int lado) {
 }
 
 void fimrodada(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     const int tipo = w.geral.tipo;
     r.titulorodada = r.legenda;
     r.sumulasjogos.clear();

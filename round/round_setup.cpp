@@ -11,10 +11,19 @@
 #include "round/round_driver.h"
 #include "season/fixtures.h"
 #include "season/queries.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/cp1252_into.h"
+#include "shell/fixture_record.h"
+#include "shell/friendly_record.h"
+#include "shell/knockout_slot_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
+#include "shell/match_record.h"
 #include "shell/name_tables.h"
+#include "shell/round_state_record.h"
 #include "shell/start_tables.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -40,7 +49,7 @@ std::pair<int32_t, int32_t> chavepartida(const partida_& p) {
 // and keyed when appended: a draw later fills only their clubs), so the list
 // stands while the date and the number of fixtures do.
 const std::vector<int32_t>& partidasdehoje(const World& w) {
-    const auto& r = w.rodadaatual;
+    const auto& r = *w.rodadaatual;
     const double hoje = datahoje(w);
     if (r.datapartidashoje != hoje || r.numpartidashoje != w.partidas.size()) {
         const std::vector<int32_t>& datadas = partidasnadata(w, hoje);
@@ -81,7 +90,7 @@ std::vector<int> partidasdodia(const World& w, int tipo, int lote, int rodada) {
 
 // Slots 1.. from the fixtures, with the human slots recorded.
 void preenchejogos(World& w, int tipo, const std::vector<int>& partidas) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     r.numjogos = 0;
     for (int f : partidas) {
         const partida_& p = w.partidas[f];
@@ -109,7 +118,7 @@ int intervalorodada(const World& w, bool humano) {
 }
 
 void marcajogohumano(World& w, int jogo) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     const jogos& s = w.jogosrodada[jogo];
     if (!humano(w, s.time1) && !humano(w, s.time2)) return;
     if (r.jogoshumanos.size() >= 6) return;
@@ -119,7 +128,7 @@ void marcajogohumano(World& w, int jogo) {
 }
 
 void completajogos(World& w, int tipo) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     std::string estadio;  // one text's room for every slot's venue
     for (int j = 1; j <= r.numjogos; ++j) {
         jogos& s = w.jogosrodada[j];
@@ -152,7 +161,7 @@ void completajogos(World& w, int tipo) {
 }
 
 void montarodada(World& w, VisaoRodada& v, int tipo) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     const geral_& g = w.geral;
     r.jogoshumanos.clear();
     bool humanoparticipa = false;
@@ -213,7 +222,7 @@ void montarodada(World& w, VisaoRodada& v, int tipo) {
 }
 
 void montaamistosos(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     const double hoje = datahoje(w);
     // Every friendly of today is taken, in list order; its fixture is the
     // first unplayed kind-0 fixture of the same clubs dated today that no
@@ -259,7 +268,7 @@ void preparaestadual(World& w) {
 }
 
 void montaestadual(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     const geral_& g = w.geral;
     if (w.estadoatual < 0 || w.estadoatual > 26) w.estadoatual = 0;
     if (w.estadoatual == 0 && w.estaduais[0].numgrupos == 0) {
@@ -293,7 +302,7 @@ void montaestadual(World& w, VisaoRodada& v) {
 }
 
 void montarecopa(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     const int perna = rodadarecopa(w);
     r.intervalorelogio = intervalorodada(w, humanorecopa(w));
     r.tickrodada = 0;
@@ -311,7 +320,7 @@ void montarecopa(World& w, VisaoRodada& v) {
 }
 
 void montamundial(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     const int fase = w.geral.fasemundial;
     r.intervalorelogio = intervalorodada(w, humanomundial(w));
     r.numjogos = 0;
@@ -345,7 +354,7 @@ void montamundial(World& w, VisaoRodada& v) {
 }
 
 void iniciajogos(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     for (int j = 1; j <= r.numjogos; ++j) {
         jogos& s = w.jogosrodada[j];
         // The day's list ranks twelve referees; later slots have none.

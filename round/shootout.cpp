@@ -7,7 +7,15 @@
 
 #include "matchday/matchday.h"
 #include "round/round_driver.h"
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/fixture_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/lineup_record.h"
+#include "shell/main_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -67,7 +75,7 @@ disputa_ disputapenaltis(World& w, int indicedisputa, int time1, int time2,
     disputa_ d;
     d.time1 = time1;
     d.time2 = time2;
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     for (int j = 1; j <= n && d.jogo == 0; ++j)
         if (w.jogosrodada[j].time1 == time1 || w.jogosrodada[j].time2 == time1) d.jogo = j;
@@ -172,7 +180,7 @@ int disputacomtela(World& w, VisaoRodada& v, int indicedisputa, int time1, int t
         // The first club orders first when it is human.
         if (h1) b1 = ordemhumana(w, time1, time2);
         if (h2) b2 = ordemhumana(w, time2, time1);
-    } else if (!(w.geral.verpenalty && !w.rodadaatual.semtela)) {
+    } else if (!(w.geral.verpenalty && !w.rodadaatual->semtela)) {
         return 0;
     }
     if (!h1) b1 = batedorescomputador(w, time1);

@@ -15,8 +15,16 @@
 #include "season/pairings.h"
 #include "season/queries.h"
 #include "season/tournaments.h"
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
+#include "shell/knockout_slot_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
+#include "shell/manager_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/round_state_record.h"
 #include "shell/sorting.h"
 #include "shell/start_tables.h"
 #include "shell/world.h"
@@ -65,7 +73,7 @@ void classifica(World& w, int tipo, int chave, int lado) {
 }
 
 void montaselecoes(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     const geral_& g = w.geral;
     const int tipo = g.tipo;
     const int fase = g.fasetorneio;
@@ -120,7 +128,7 @@ void montaselecoes(World& w, VisaoRodada& v) {
 }
 
 void fimselecoes(World& w, VisaoRodada& v) {
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     geral_& g = w.geral;
     const int tipo = g.tipo;
     paralogio(w, v);
@@ -245,7 +253,7 @@ void fimcopadomundo(World& w, VisaoRodada& v) { fimselecoes(w, v); }
 void fimcopaselecoes(World& w, VisaoRodada& v) { fimselecoes(w, v); }
 
 void chavecopadomundo(World& w) {
-    auto& c = w.chavesselecoes;
+    auto& c = *w.chavesselecoes;
     auto poe = [&](int s, int a, int b) {
         c[s].time1 = a;
         c[s].time2 = b;
@@ -270,7 +278,7 @@ void chavecopadomundo(World& w) {
 }
 
 void finalselecoes(World& w) {
-    auto& c = w.chavesselecoes;
+    auto& c = *w.chavesselecoes;
     auto poe = [&](int s, int a, int b) {
         c[s].time1 = a;
         c[s].time2 = b;

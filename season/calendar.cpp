@@ -1,9 +1,18 @@
 #include "season/calendar.h"
 
 #include "season/internal.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/friendly_record.h"
+#include "shell/main_record.h"
 #include "shell/world.h"
 
 namespace vz {
+
+double temporada_interno::datahoje(const World& w) {
+    const int d = w.geral.dia;
+    return (d >= 1 && d <= 366) ? w.calendario[d].data : 0.0;
+}
 
 bool anocopadomundo(const World& w) { return (2010 + w.geral.temporada) % 4 == 2; }
 bool anocopaamerica(const World& w) { return (2010 + w.geral.temporada) % 4 == 3; }

@@ -3,6 +3,7 @@
 #include "season/fixtures.h"
 #include "season/internal.h"
 #include "season/services.h"
+#include "shell/club_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "season/pairings.h"
+#include "shell/calendar_day_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/club_record.h"
 #include "shell/lookups.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
@@ -31,10 +32,7 @@ void ordenalinhas(std::vector<T>& v, Cmp cmp) {
 }
 
 // The date of the current calendar day (0 outside the calendar).
-inline double datahoje(const World& w) {
-    const int d = w.geral.dia;
-    return (d >= 1 && d <= 366) ? w.calendario[d].data : 0.0;
-}
+double datahoje(const World& w);
 
 inline bool linhavalida(const World& w, int32_t time) {
     return time >= 0 && time < static_cast<int32_t>(w.times.size());

@@ -2,6 +2,9 @@
 
 #include "season/fixtures.h"
 #include "season/internal.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
 #include "shell/world.h"
 
 namespace vz {

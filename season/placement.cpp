@@ -4,6 +4,10 @@
 #include "season/fixtures.h"
 #include "season/internal.h"
 #include "season/services.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/qualifiers_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/season_records.h"
+#include "shell/qualifiers_record.h"
 
 namespace vz {
 

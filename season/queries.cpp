@@ -5,7 +5,17 @@
 #include "season/fixtures.h"
 #include "season/internal.h"
 #include "season/pairings.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
+#include "shell/friendly_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/main_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/referee_record.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -217,7 +227,7 @@ bool proximoadversario(const World& w, int time, int32_t& adversario) {
     case 5: {
         const int f = g.fasemundial;
         if (f < 1 || f > 3) return false;
-        return nasChaves(w.chavesmundial, 2 * f - 1, 2 * f);
+        return nasChaves(*w.chavesmundial, 2 * f - 1, 2 * f);
     }
     case 7:
     case 8:
@@ -242,17 +252,17 @@ bool proximoadversario(const World& w, int time, int32_t& adversario) {
         }
         if (g.tipo == 7) {
             switch (fase) {
-            case 4: return nasChaves(w.chavesselecoes, 1, 8);
-            case 5: return nasChaves(w.chavesselecoes, 9, 12);
-            case 6: return nasChaves(w.chavesselecoes, 13, 14);
-            case 7: return nasChaves(w.chavesselecoes, 15, 16);
+            case 4: return nasChaves(*w.chavesselecoes, 1, 8);
+            case 5: return nasChaves(*w.chavesselecoes, 9, 12);
+            case 6: return nasChaves(*w.chavesselecoes, 13, 14);
+            case 7: return nasChaves(*w.chavesselecoes, 15, 16);
             default: return false;
             }
         }
         switch (fase) {
-        case 4: return nasChaves(w.chavesselecoes, 1, 4);
-        case 5: return nasChaves(w.chavesselecoes, 5, 6);
-        case 6: return nasChaves(w.chavesselecoes, 7, 8);
+        case 4: return nasChaves(*w.chavesselecoes, 1, 4);
+        case 5: return nasChaves(*w.chavesselecoes, 5, 6);
+        case 6: return nasChaves(*w.chavesselecoes, 7, 8);
         default: return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "season/services.h"
 
 #include "shell/lookups.h"
+#include "shell/title_record.h"
 #include "shell/world.h"
 
 namespace vz {

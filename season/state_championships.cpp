@@ -1,6 +1,8 @@
 #include "season/state_championships.h"
 
 #include "season/internal.h"
+#include "shell/club_record.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -2,6 +2,11 @@
 
 #include "season/internal.h"
 #include "season/services.h"
+#include "shell/club_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/main_record.h"
+#include "shell/national_team_record.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -1,5 +1,6 @@
 #include "shell/club_colours.h"
 
+#include "shell/club_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -6,7 +6,11 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
 #include "shell/disk.h"
+#include "shell/fixture_record.h"
 #include "shell/name_tables.h"
 #include "shell/world.h"
 

@@ -1,5 +1,6 @@
 #include "shell/options_career.h"
 
+#include "shell/country_record.h"
 #include "shell/world.h"
 
 namespace vz {

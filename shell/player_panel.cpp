@@ -1,10 +1,13 @@
 #include "shell/player_panel.h"
 
+#include "shell/calendar_day_record.h"
 #include "shell/characteristics.h"
 #include "shell/dates.h"
 #include "shell/markup_text.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
+#include "shell/statistic_record.h"
 #include "shell/suspension_text.h"
 #include "shell/world.h"
 

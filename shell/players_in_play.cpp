@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
+#include "shell/lineup_record.h"
+#include "shell/player_record.h"
+#include "shell/world.h"
+
 namespace vz {
 
 namespace {

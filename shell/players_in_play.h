@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -20,7 +20,39 @@
 #include <type_traits>
 #include <utility>
 
+#include "shell/appearance_records.h"
+#include "shell/callup_record.h"
+#include "shell/champion_record.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
+#include "shell/event_record.h"
+#include "shell/finance_record.h"
+#include "shell/fixture_record.h"
+#include "shell/friendly_record.h"
+#include "shell/invitation_record.h"
+#include "shell/kept_lineup_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/loan_record.h"
+#include "shell/main_record.h"
+#include "shell/manager_move_record.h"
+#include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
+#include "shell/match_report_record.h"
+#include "shell/message_record.h"
+#include "shell/national_team_record.h"
+#include "shell/placing_record.h"
+#include "shell/player_record.h"
+#include "shell/player_season_record.h"
+#include "shell/result_record.h"
 #include "shell/save_file.h"
+#include "shell/scorer_record.h"
+#include "shell/stadium_works_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/state_placing_record.h"
+#include "shell/statistic_record.h"
+#include "shell/title_record.h"
+#include "shell/transfer_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -1051,19 +1083,19 @@ std::string conferegeral(const World& w, const Tamanhos& t) {
                                              w.t.size(), sizeof(reg), x);                      \
             }                                                                                  \
     }
-#define VZ_FIXA(t, reg, n, campos)                                                          \
-    Tabela {                                                                                \
-        {#t, sizeof(reg), campos, n}, [](World& w) { return bytesfixos(w.t, n); },          \
-            [](const World& w, const Tamanhos& x) {                                         \
-                return conferetabela<campos>(#t, reinterpret_cast<const uint8_t*>(&w.t), n, \
-                                             sizeof(reg), x);                               \
-            }                                                                               \
+#define VZ_FIXA(t, reg, n, campos)                                                                 \
+    Tabela {                                                                                       \
+        {#t, sizeof(reg), campos, n}, [](World& w) { return bytesfixos(conteudo(w.t), n); },       \
+            [](const World& w, const Tamanhos& x) {                                                \
+                return conferetabela<campos>(#t, reinterpret_cast<const uint8_t*>(&conteudo(w.t)), \
+                                             n, sizeof(reg), x);                                   \
+            }                                                                                      \
     }
 
-static_assert(sizeof(World::precoingresso) == 5 * sizeof(LinhaPrecos));
-static_assert(sizeof(World::chavesselecoes) == 16 * sizeof(chave_));
-static_assert(sizeof(World::chavesmundial) == 6 * sizeof(chave_));
-static_assert(sizeof(World::estaduais) == 27 * sizeof(estadual_));
+static_assert(sizeof(conteudo(std::declval<World&>().precoingresso)) == 5 * sizeof(LinhaPrecos));
+static_assert(sizeof(conteudo(std::declval<World&>().chavesselecoes)) == 16 * sizeof(chave_));
+static_assert(sizeof(conteudo(std::declval<World&>().chavesmundial)) == 6 * sizeof(chave_));
+static_assert(sizeof(conteudo(std::declval<World&>().estaduais)) == 27 * sizeof(estadual_));
 
 // The main record, then the tables in the order of the save file.
 const Tabela kTabelas[] = {

@@ -9,10 +9,49 @@
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
+#include "shell/appearance_records.h"
+#include "shell/calendar_day_record.h"
+#include "shell/callup_record.h"
+#include "shell/champion_record.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
 #include "shell/disk.h"
+#include "shell/event_record.h"
+#include "shell/finance_record.h"
+#include "shell/fixture_record.h"
+#include "shell/friendly_record.h"
+#include "shell/invitation_record.h"
+#include "shell/kept_lineup_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/lineup_record.h"
+#include "shell/loan_record.h"
+#include "shell/main_record.h"
+#include "shell/manager_change_record.h"
+#include "shell/manager_move_record.h"
+#include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
+#include "shell/match_record.h"
+#include "shell/match_report_record.h"
 #include "shell/memory.h"
+#include "shell/message_record.h"
+#include "shell/national_team_record.h"
+#include "shell/placing_record.h"
+#include "shell/player_record.h"
+#include "shell/player_season_record.h"
+#include "shell/qualifiers_record.h"
+#include "shell/result_record.h"
+#include "shell/sale_listing_record.h"
 #include "shell/save_checks.h"
+#include "shell/scorer_record.h"
+#include "shell/stadium_works_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/state_placing_record.h"
+#include "shell/statistic_record.h"
+#include "shell/title_record.h"
+#include "shell/transfer_record.h"
 #include "shell/world.h"
 
 #if defined(__linux__)
@@ -56,10 +95,10 @@ void paginasgrandes(const void* inicio, size_t bytes) {
     V(convites)
 // clang-format on
 
-static_assert(sizeof(World::precoingresso) == 5 * 16);
-static_assert(sizeof(World::chavesselecoes) == 16 * 48);
-static_assert(sizeof(World::chavesmundial) == 6 * 48);
-static_assert(sizeof(World::estaduais) == 27 * 152);
+static_assert(sizeof(conteudo(std::declval<World&>().precoingresso)) == 5 * 16);
+static_assert(sizeof(conteudo(std::declval<World&>().chavesselecoes)) == 16 * 48);
+static_assert(sizeof(conteudo(std::declval<World&>().chavesmundial)) == 6 * 48);
+static_assert(sizeof(conteudo(std::declval<World&>().estaduais)) == 27 * 152);
 static_assert(sizeof(geral_) == 5352);
 
 namespace {
@@ -79,7 +118,7 @@ public:
         int32(1);
         bytes(&w.geral, sizeof(geral_));
 #define VZ_V(t) var(w.t);
-#define VZ_F(t, n) fixo(w.t, n);
+#define VZ_F(t, n) fixo(conteudo(w.t), n);
         VZ_TABELAS_SALVAS(VZ_V, VZ_F)
 #undef VZ_V
 #undef VZ_F
@@ -382,7 +421,7 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     const size_t jogos = std::min<size_t>(16 * w.times.size(), size_t{1} << 16);
 #define VZ_V(t) \
     l.var(w.t, maximodelinhas(#t, w), folgadatabela(#t, jogos), daspartidasdatemporada(#t));
-#define VZ_F(t, n) l.fixo(w.t, n);
+#define VZ_F(t, n) l.fixo(conteudo(w.t), n);
     VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
 #undef VZ_V
 #undef VZ_F
@@ -457,7 +496,7 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     atual.classificados.clear();
     atual.demissoesrodada.clear();
     atual.jogadoresavenda.clear();
-    atual.calendario = novo.calendario;  // zeroed, rebuilt by the hook
+    *atual.calendario = *novo.calendario;  // zeroed, rebuilt by the hook
     atual.contadorsalvar = 0;
     atual.telainicial = 1;
     // The row indexes described the tables just replaced: they start again.

@@ -1,5 +1,7 @@
 #include "shell/start_tables.h"
 
+#include "shell/referee_record.h"
+#include "shell/ticket_prices_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "shell/people_records.h"
+#include "shell/ticket_prices_record.h"
 
 namespace vz {
 

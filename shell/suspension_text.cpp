@@ -1,6 +1,6 @@
 #include "shell/suspension_text.h"
-
-#include "shell/people_records.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
 
 namespace vz {
 

@@ -13,18 +13,62 @@
 #include <utility>
 #include <vector>
 
-#include "shell/archive_records.h"
 #include "shell/basic_types.h"
-#include "shell/club_life_records.h"
+#include "shell/held.h"
 #include "shell/main_record.h"
-#include "shell/match_records.h"
-#include "shell/people_records.h"
 #include "shell/random.h"
-#include "shell/season_records.h"
+#include "shell/ticket_prices_record.h"
 
 namespace vz {
 
 class Decisions;
+
+// The records of the tables, each defined in its own header in shell/
+// (shell/player_record.h for jogador_, ...): a source that reads or writes
+// a table's rows includes its record's header. The tables are vectors of
+// them and the one-of-a-kind working records are held in a Held box, so
+// this header needs only their names.
+struct amistoso_;
+struct arbitro_;
+struct artilheiro_;
+struct atuacao_;
+struct atuacaoreserva_;
+struct campeao_;
+struct campeonato_;
+struct chave_;
+struct classificados_;
+struct colocacao_;
+struct colocacaoestadual_;
+struct convite_;
+struct convocado_;
+struct demissaorodada_;
+struct diacalendario_;
+struct emprestimo_;
+struct escalacao_;
+struct escalacaoguardada_;
+struct estadoeconomia_;
+struct estadorodada_;
+struct estadual_;
+struct estatistica_;
+struct financa_;
+struct jogador_;
+struct jogadoravenda_;
+struct jogos;
+struct lance_;
+struct mensagem_;
+struct obra_;
+struct pais_;
+struct partida_;
+struct resultado_;
+struct selecao_;
+struct sumula_;
+struct tecnico_;
+struct temporadajogador_;
+struct temporadatecnico_;
+struct time_;
+struct titulo_;
+struct transferencia_;
+struct trocatecnico_;
 
 // Rows of a table by key, for the code that looks a row up by its key: a
 // season statistic by (player, competition), a row of the history by (player
@@ -104,6 +148,12 @@ struct indicepartidas_ {
 
 struct World {
     World();  // zeroed tables, referees filled, generator at seed 0
+    // Defined where every record is complete (shell/world.cpp).
+    ~World();
+    World(const World&);
+    World(World&&) noexcept;
+    World& operator=(const World&);
+    World& operator=(World&&) noexcept;
 
     // --- saved with a career -------------------------------------------------
     geral_ geral{};                   // the main record
@@ -139,22 +189,23 @@ struct World {
     std::vector<escalacaoguardada_> escalacoesguardadas;
     std::vector<convite_> convites;
     precoingresso_ precoingresso{};  // [0..4][1..4]
-    IndexedArray<chave_, 1, 16> chavesselecoes{};
-    IndexedArray<chave_, 1, 6> chavesmundial{};
-    IndexedArray<estadual_, 0, 26> estaduais{};
+    // Fixed tables in boxes, saved as the rows they hold (`*w.chavesselecoes`).
+    Held<IndexedArray<chave_, 1, 16>> chavesselecoes;
+    Held<IndexedArray<chave_, 1, 6>> chavesmundial;
+    Held<IndexedArray<estadual_, 0, 26>> estaduais;
 
     // --- not saved ------------------------------------------------------------
     std::vector<std::string> arquivostimes;  // new-game list of club files
     std::vector<lance_> lancesrodada;        // events of today's matches
     std::vector<jogos> jogosrodada;          // today's matches
     std::vector<escalacao_> escalacoes;      // today's lineups
-    estadorodada_ rodadaatual;               // the match day's working state (matchday)
+    Held<estadorodada_> rodadaatual;         // the match day's working state (matchday)
     std::vector<classificados_> classificados;
     std::vector<demissaorodada_> demissoesrodada;
     std::vector<jogadoravenda_> jogadoresavenda;
-    estadoeconomia_ economia;                           // the club economy's working state
-    IndexedArray<diacalendario_, 1, 366> calendario{};  // rebuilt after a load
-    IndexedArray<arbitro_, 1, 42> arbitros;             // filled by the constructor
+    Held<estadoeconomia_> economia;                         // the club economy's working state
+    Held<IndexedArray<diacalendario_, 1, 366>> calendario;  // rebuilt after a load
+    Held<IndexedArray<arbitro_, 1, 42>> arbitros;           // filled by the constructor
     // The season statistics by player and the career rows by player and by
     // manager (career/statistics.cpp).
     indicelinhas_ indiceestatgols, indiceestatjogos, indicehistoricojogadores,
@@ -186,10 +237,21 @@ struct World {
     // --- small helpers ----------------------------------------------------------
     // Clubs in play: rows 0 .. numTimesEmJogo() - 1.
     int numTimesEmJogo() const { return geral.numtimes + geral.numextras; }
-    // A real player row (row 0 holds no player).
-    bool jogadorValido(int i) const { return i >= 1 && i < static_cast<int>(jogadores.size()); }
-    bool timeValido(int i) const { return i >= 0 && i < static_cast<int>(times.size()); }
-    bool tecnicoValido(int i) const { return i >= 0 && i < static_cast<int>(tecnicos.size()); }
+    // A real player row (row 0 holds no player), a club row, a manager row.
+    // Templates only so that they are compiled where they are called, which
+    // must include the table's record header (shell/player_record.h, ...).
+    template <class W = World>
+    bool jogadorValido(int i) const {
+        return i >= 1 && i < static_cast<int>(static_cast<const W*>(this)->jogadores.size());
+    }
+    template <class W = World>
+    bool timeValido(int i) const {
+        return i >= 0 && i < static_cast<int>(static_cast<const W*>(this)->times.size());
+    }
+    template <class W = World>
+    bool tecnicoValido(int i) const {
+        return i >= 0 && i < static_cast<int>(static_cast<const W*>(this)->tecnicos.size());
+    }
 };
 
 }  // namespace vz

@@ -13,6 +13,8 @@
 #include "newgame/club_choice.h"
 #include "newgame/setup.h"
 #include "newgame/world_builder.h"
+#include "shell/player_record.h"
+#include "shell/transfer_record.h"
 #include "shell/world.h"
 #include "tools/worldgen/world_files.h"
 #include "tools/worldgen/world_plan.h"

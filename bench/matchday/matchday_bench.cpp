@@ -7,6 +7,7 @@
 
 #include "matchday/matchday.h"
 #include "matchday/test_world.h"
+#include "shell/lineup_record.h"
 #include "shell/world.h"
 
 namespace {

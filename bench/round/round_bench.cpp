@@ -16,6 +16,7 @@
 #include "newgame/world_builder.h"
 #include "round/round_driver.h"
 #include "season/calendar.h"
+#include "shell/calendar_day_record.h"
 #include "shell/world.h"
 #include "tools/worldgen/world_files.h"
 #include "tools/worldgen/world_plan.h"

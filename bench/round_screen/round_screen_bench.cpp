@@ -26,6 +26,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screens.h"
 #include "shell/settings.h"
+#include "shell/world.h"
 
 namespace {
 

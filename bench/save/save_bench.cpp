@@ -4,6 +4,16 @@
 
 #include <filesystem>
 
+#include "shell/appearance_records.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/finance_record.h"
+#include "shell/manager_record.h"
+#include "shell/match_report_record.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/player_season_record.h"
+#include "shell/result_record.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
 

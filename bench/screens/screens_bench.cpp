@@ -40,6 +40,7 @@
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/screens.h"
 #include "shell/settings.h"
+#include "shell/world.h"
 
 namespace {
 

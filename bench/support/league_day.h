@@ -10,9 +10,12 @@
 #include "loop/career_driver.h"
 #include "newgame/club_choice.h"
 #include "newgame/world_builder.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/screens/new_game_flow.h"
 #include "shell/screens/screens.h"
 #include "shell/settings.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -6,6 +6,8 @@
 #include "career/screens/manager_changes_dialog.h"
 #include "career/screens/resignation_dialog.h"
 #include "platform/form_registry.h"
+#include "shell/club_record.h"
+#include "shell/manager_move_record.h"
 #include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"

@@ -3,6 +3,7 @@
 #include "career/screens/career_questions.h"
 #include "platform/form_registry.h"
 #include "season/screens/scorers_screen.h"
+#include "shell/club_record.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

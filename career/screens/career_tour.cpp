@@ -15,9 +15,12 @@
 #include "controls/widgets/vz_combo.h"
 #include "loop/career_driver.h"
 #include "platform/testing.h"
+#include "shell/manager_record.h"
+#include "shell/message_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/tour_kit.h"
+#include "shell/title_record.h"
 #include "shell/world.h"
 
 namespace vz {

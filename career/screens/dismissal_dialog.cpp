@@ -3,7 +3,9 @@
 #include "career/firings.h"
 
 #include "platform/form_registry.h"
+#include "shell/club_record.h"
 #include "shell/lookups.h"
+#include "shell/manager_record.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

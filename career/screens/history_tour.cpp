@@ -16,6 +16,7 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/tour_kit.h"
+#include "shell/title_record.h"
 #include "shell/world.h"
 
 #include <map>

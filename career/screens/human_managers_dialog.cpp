@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "platform/services.h"
+#include "shell/manager_record.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

@@ -5,6 +5,8 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "platform/form_registry.h"
+#include "shell/club_record.h"
+#include "shell/manager_record.h"
 #include "shell/markup_text.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen_pictures.h"

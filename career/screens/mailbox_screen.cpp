@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
+#include "shell/message_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

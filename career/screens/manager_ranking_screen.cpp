@@ -16,6 +16,8 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
+#include "shell/country_record.h"
+#include "shell/manager_record.h"
 #include "shell/name_tables.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/label_kit.h"

@@ -14,6 +14,7 @@
 #include "platform/format/format_settings.h"
 #include "season/screens/competition_kit.h"
 #include "shell/dates.h"
+#include "shell/player_record.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"

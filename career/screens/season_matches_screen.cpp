@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
+#include "shell/club_record.h"
 #include "shell/lookups.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/dialog_kit.h"

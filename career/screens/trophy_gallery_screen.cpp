@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
+#include "shell/manager_record.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

@@ -13,7 +13,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/user_places.h"
-#include "shell/world.h"
+#include "shell/world_fwd.h"
 
 namespace vz {
 

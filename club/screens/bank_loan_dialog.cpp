@@ -4,6 +4,8 @@
 #include "controls/widgets/grad_button.h"
 #include "platform/form_registry.h"
 #include "shell/basic_types.h"
+#include "shell/club_record.h"
+#include "shell/finance_record.h"
 #include "shell/money_text.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"

@@ -21,6 +21,8 @@
 #include "matchday/screens/match_tour.h"
 #include "platform/app.h"
 #include "platform/testing.h"
+#include "shell/club_record.h"
+#include "shell/player_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/tour_kit.h"

@@ -11,6 +11,8 @@
 #include "controls/widgets/grad_button.h"
 #include "loop/main_screen_rules.h"
 #include "platform/form_registry.h"
+#include "shell/friendly_record.h"
+#include "shell/player_record.h"
 #include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/play_road.h"

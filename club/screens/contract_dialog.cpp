@@ -13,7 +13,6 @@
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
-#include "shell/world.h"
 
 namespace vz {
 

@@ -7,6 +7,8 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/testing.h"
+#include "shell/calendar_day_record.h"
+#include "shell/player_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/tour_kit.h"

@@ -3,6 +3,7 @@
 #include "club/screens/club_screens.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/form_registry.h"
+#include "shell/player_record.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

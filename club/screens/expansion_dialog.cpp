@@ -8,6 +8,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "shell/world_fwd.h"
 
 namespace vz {
 

@@ -5,6 +5,7 @@
 #include "club/finances.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/form_registry.h"
+#include "shell/club_record.h"
 #include "shell/money_text.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"

@@ -5,6 +5,8 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"

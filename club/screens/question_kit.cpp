@@ -1,6 +1,7 @@
 #include "club/screens/question_kit.h"
 
 #include "controls/widgets/grad_button.h"
+#include "shell/club_record.h"
 #include "shell/lookups.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"

@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"

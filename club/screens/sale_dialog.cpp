@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "shell/money_text.h"
+#include "shell/player_record.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

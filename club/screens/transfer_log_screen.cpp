@@ -8,6 +8,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "shell/club_record.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/label_kit.h"

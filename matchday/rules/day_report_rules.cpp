@@ -8,10 +8,19 @@
 #include "matchday/matchday.h"
 #include "matchday/rules/lineup_rules.h"
 #include "season/fixtures.h"
+#include "shell/appearance_records.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/event_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
 #include "shell/markup_text.h"
+#include "shell/match_report_record.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -165,7 +174,7 @@ int primeirapartida(const std::vector<LinhaResultado>& linhas) {
 }
 
 std::string legendarelatorio(const World& w, int grupo) {
-    const auto& r = w.rodadaatual;
+    const auto& r = *w.rodadaatual;
     const int tipo = w.geral.tipo;
     const bool pais = grupo >= 0 && grupo < static_cast<int>(w.paises.size());
     switch (tipo) {

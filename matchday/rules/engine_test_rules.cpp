@@ -4,7 +4,13 @@
 #include <array>
 
 #include "matchday/matchday.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/lineup_record.h"
 #include "shell/markup_text.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -234,7 +240,7 @@ int timedogoleiro(const World& w, int linha) {
 
 void preparajogoteste(World& w, int time1, int time2, int linha1, int linha2) {
     limparodada(w);
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     r.numjogos = 1;
     r.tickrodada = 0;
     r.amarelados.clear();
@@ -261,7 +267,7 @@ ResultadoMotor testemotorcompleto(World& w, int linha1, int linha2, int vezes, b
         res.totais = "Escolha duas escalações diferentes.";
         return res;
     }
-    auto& r = w.rodadaatual;
+    auto& r = *w.rodadaatual;
     r.testemotor = true;
     const LinhasGuardadas g = guardalinhas(w, linha1, linha2);
     const int time1 = timedaescalacao(w, linha1), time2 = timedaescalacao(w, linha2);

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/match_records.h"
-#include "shell/people_records.h"
+#include "shell/lineup_record.h"
+#include "shell/player_record.h"
 
 namespace vz {
 

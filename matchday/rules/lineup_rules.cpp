@@ -6,8 +6,12 @@
 
 #include "club/values.h"
 #include "news/news.h"
+#include "shell/club_record.h"
+#include "shell/kept_lineup_record.h"
+#include "shell/lineup_record.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
 #include "shell/settings.h"
 #include "shell/sorting.h"
 #include "shell/world.h"

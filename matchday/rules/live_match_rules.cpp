@@ -7,9 +7,19 @@
 #include "round/round_view.h"
 
 #include "shell/characteristics.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/lineup_record.h"
+#include "shell/main_record.h"
+#include "shell/manager_record.h"
 #include "shell/markup_text.h"
+#include "shell/match_record.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/national_team_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -265,7 +275,7 @@ std::string textorenda(const World& w, int jogo) {
 }
 
 std::string relogiorodada(const World& w) {
-    const auto& r = w.rodadaatual;
+    const auto& r = *w.rodadaatual;
     const int t = r.tickrodada;
     if (t <= 0) return r.passo == static_cast<int32_t>(PassoRodada::fim) ? "Fim de Jogo" : "";
     // The label moves on even ticks; the half-time and added-time words stay
@@ -280,13 +290,13 @@ TextoRelogio textorelogio(const World& w) {
     TextoRelogio t;
     // During the half-time pass the clock reads the word in full (a lone "I"
     // reads as nothing) and the half is hidden.
-    if (w.rodadaatual.intervaloativo) {
+    if (w.rodadaatual->intervaloativo) {
         t.tempo = "<SHAD><P align=\"center\">Intervalo</p></shad>";
         return t;
     }
     t.tempo = "<SHAD><P align=\"center\">" + relogiorodada(w) + "</p></SHAD>";
     t.metade =
-        "<SHAD><P align=\"center\">" + std::to_string(w.rodadaatual.tempojogo) + "º</P></SHAD>";
+        "<SHAD><P align=\"center\">" + std::to_string(w.rodadaatual->tempojogo) + "º</P></SHAD>";
     return t;
 }
 

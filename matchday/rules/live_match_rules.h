@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "matchday/rules/lineup_rules.h"
-#include "shell/match_records.h"
+#include "shell/event_record.h"
 
 namespace vz {
 

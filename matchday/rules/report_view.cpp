@@ -3,9 +3,13 @@
 #include "matchday/matchday.h"
 #include "matchday/rules/lineup_rules.h"
 #include "matchday/rules/live_match_rules.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
 #include "shell/markup_text.h"
+#include "shell/match_report_record.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -14,6 +14,8 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "platform/services.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/markup_text.h"
 #include "shell/name_tables.h"
 #include "shell/screens/flags.h"

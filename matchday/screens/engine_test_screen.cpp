@@ -12,6 +12,11 @@
 #include "platform/form_registry.h"
 #include "platform/services.h"
 #include "round/round_driver.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/round_state_record.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -118,7 +123,7 @@ Tform89::Tform89(QWidget* owner)
 Tform89::~Tform89() {
     // The trace belongs to the copy; the career's own flag is never left on
     // (a live match would leave the round clock stopped after it).
-    mundo().rodadaatual.testemotor = false;
+    mundo().rodadaatual->testemotor = false;
 }
 
 void Tform89::FormCreate() {

@@ -14,6 +14,7 @@
 #include "matchday/rules/engine_test_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "shell/world.h"
 
 namespace vz {
 

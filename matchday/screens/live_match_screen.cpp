@@ -19,6 +19,11 @@
 #include "platform/form_registry.h"
 #include "platform/graphics.h"
 #include "round/round_driver.h"
+#include "shell/club_record.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
@@ -412,7 +417,8 @@ void abrepartidaaovivo(QWidget* owner, int jogo, int lado, VisaoRodada* visao) {
 VZ_FORM(TForm88, "the live match: pitch, events, statistics, substitutions", "`live-halftime`",
         [](QWidget* o) {
             const World& w = mundo();
-            const int jogo = w.rodadaatual.jogoshumanos.empty() ? 1 : w.rodadaatual.jogoshumanos[0];
+            const int jogo =
+                w.rodadaatual->jogoshumanos.empty() ? 1 : w.rodadaatual->jogoshumanos[0];
             return new TForm88(o, jogo, 1);
         });
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "shell/match_records.h"
+#include "shell/event_record.h"
 
 namespace vz {
 

@@ -14,13 +14,13 @@
 #include "platform/app.h"
 #include "platform/form.h"
 #include "platform/graphics.h"
+#include "shell/event_record.h"
 #include "shell/lookups.h"
-#include "shell/match_records.h"
 #include "shell/screens/label_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/user_places.h"
-#include "shell/world.h"
+#include "shell/world_fwd.h"
 
 namespace vz {
 

@@ -23,6 +23,9 @@
 #include "platform/app.h"
 #include "platform/services.h"
 #include "platform/testing.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"
@@ -113,7 +116,7 @@ bool trata(Form& f, TourPartida& t, EstadoDia& dia, bool fotografaoutros = true)
     }
     if (auto* v = qobject_cast<TForm88*>(&f)) {
         const World& w = mundo();
-        if (w.rodadaatual.intervaloativo && t.fotosdodia && !dia.intervalo) {
+        if (w.rodadaatual->intervaloativo && t.fotosdodia && !dia.intervalo) {
             dia.intervalo = true;
             if (auto* r = visivel<TForm46>()) foto(r, "halftime");
             foto(v, "live-halftime");

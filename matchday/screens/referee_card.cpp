@@ -3,6 +3,7 @@
 #include "controls/widgets/progress_cyl.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "shell/referee_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

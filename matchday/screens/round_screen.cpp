@@ -22,7 +22,13 @@
 #include "platform/form_registry.h"
 #include "platform/services.h"
 #include "round/round_driver.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/event_record.h"
+#include "shell/main_record.h"
+#include "shell/match_record.h"
 #include "shell/money_text.h"
+#include "shell/round_state_record.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/som.h"
@@ -92,7 +98,7 @@ LayoutRodada layoutrodada(const World& w) {
     L.painel.fill(-1);
     L.linha.fill(-1);
     const geral_& g = w.geral;
-    const int n = std::clamp<int>(w.rodadaatual.numjogos, 0, 40);
+    const int n = std::clamp<int>(w.rodadaatual->numjogos, 0, 40);
     // Slots in order, filling the panels' rows one after another.
     auto emordem = [&]() {
         int s = 1;
@@ -273,7 +279,7 @@ void TForm46::montapaineis(World& w) {
         if (pr.divisao > 0) {
             visivel = pr.divisao <= divisoes;
             if (vinte && pr.divisao >= 2)
-                visivel = visivel && pr.divisao == w.rodadaatual.divisaovista;
+                visivel = visivel && pr.divisao == w.rodadaatual->divisaovista;
         }
         p->setVisible(visivel);
         paineis.push_back(p);
@@ -295,7 +301,7 @@ void TForm46::montapaineis(World& w) {
             l->show();
             ver[d - 2] = l;
         }
-        labeleClick(w.rodadaatual.divisaovista);
+        labeleClick(w.rodadaatual->divisaovista);
     }
 
     for (int s = 1; s <= 40; ++s) {
@@ -467,7 +473,7 @@ const QPixmap& TForm46::icone(const lance_& l) {
 // ------------------------------------------------------------ the view --
 
 void TForm46::atualiza(World& w) {
-    const auto& r = w.rodadaatual;
+    const auto& r = *w.rodadaatual;
     const bool fim = r.passo == int(PassoRodada::fim);
     // A batch played without display, and the day's close, leave the rows of
     // the last batch shown as they stand.
@@ -606,7 +612,7 @@ void TForm46::FormKeyDown(int& key, Qt::KeyboardModifiers) {
 void TForm46::labeleClick(int divisao) {
     World& w = mundo();
     if (divisao < 2 || divisao > 4) return;
-    w.rodadaatual.divisaovista = divisao;
+    w.rodadaatual->divisaovista = divisao;
     for (Panel* p : paineis) {
         const int k = p->objectName().mid(5).toInt();
         if (k >= 2 && k <= 4) p->setVisible(k == divisao && k <= numdivisoes(w));

@@ -15,6 +15,8 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "platform/services.h"
+#include "shell/country_record.h"
+#include "shell/friendly_record.h"
 #include "shell/name_tables.h"
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"

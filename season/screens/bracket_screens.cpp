@@ -8,6 +8,8 @@
 #include "platform/form_registry.h"
 #include "season/screens/competition_kit.h"
 #include "season/views/bracket_view.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/lookups.h"
 #include "shell/screen_classes.h"
 #include "shell/screens/program.h"

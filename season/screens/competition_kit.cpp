@@ -10,8 +10,11 @@
 #include "matchday/screens/report_screen.h"
 #include "platform/app.h"
 #include "season/views/tournament_view.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/name_tables.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {

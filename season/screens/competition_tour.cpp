@@ -25,6 +25,7 @@
 #include "season/screens/standings_screen.h"
 #include "season/screens/tournament_groups_screen.h"
 #include "season/screens/tournament_screen.h"
+#include "shell/main_record.h"
 #include "shell/screens/layout_check.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"

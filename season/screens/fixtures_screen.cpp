@@ -8,6 +8,7 @@
 #include "season/screens/bracket_screens.h"
 #include "season/screens/competition_kit.h"
 #include "season/views/fixtures_view.h"
+#include "shell/country_record.h"
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

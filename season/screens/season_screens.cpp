@@ -8,9 +8,11 @@
 #include "platform/form_registry.h"
 #include "season/screens/invitation_dialog.h"
 #include "season/screens/tournament_screen.h"
+#include "shell/club_record.h"
+#include "shell/national_team_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
-#include "shell/world.h"
+#include "shell/world_fwd.h"
 
 namespace vz {
 

@@ -7,10 +7,13 @@
 #include "season/screens/competition_kit.h"
 #include "season/screens/standings_table.h"
 #include "season/views/standings_view.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/lookups.h"
 #include "shell/name_tables.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -7,6 +7,7 @@
 #include "season/screens/standings_table.h"
 #include "season/tournaments.h"
 #include "season/views/tournament_view.h"
+#include "shell/club_record.h"
 #include "shell/name_tables.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"

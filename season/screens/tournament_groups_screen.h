@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "shell/knockout_slot_record.h"
 
 namespace vz {
 

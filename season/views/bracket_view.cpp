@@ -2,7 +2,11 @@
 
 #include "season/fixtures.h"
 #include "season/services.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
 #include "shell/lookups.h"
+#include "shell/title_record.h"
 #include "shell/world.h"
 
 namespace vz {

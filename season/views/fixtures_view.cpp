@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "career/archives.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
 #include "shell/money_text.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {

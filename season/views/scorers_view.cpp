@@ -3,8 +3,14 @@
 #include <algorithm>
 
 #include "matchday/matchday.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
+#include "shell/player_record.h"
 #include "shell/sorting.h"
+#include "shell/state_championship_record.h"
+#include "shell/statistic_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -5,8 +5,13 @@
 #include "season/continental.h"
 #include "season/placement.h"
 #include "season/services.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
 #include "shell/name_tables.h"
+#include "shell/qualifiers_record.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 namespace vz {

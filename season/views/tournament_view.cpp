@@ -6,6 +6,9 @@
 #include "round/round_day.h"
 #include "season/calendar.h"
 #include "season/pairings.h"
+#include "shell/club_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/match_report_record.h"
 #include "shell/name_tables.h"
 #include "shell/world.h"
 

@@ -4,9 +4,11 @@
 #include "controls/widgets/markup_buttons.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "shell/club_record.h"
 #include "shell/markup_text.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/screens.h"
+#include "shell/world.h"
 
 namespace vz {
 

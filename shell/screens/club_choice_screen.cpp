@@ -4,9 +4,11 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "platform/services.h"
+#include "shell/country_record.h"
 #include "shell/name_tables.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/world_builder_window.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -5,6 +5,7 @@
 #include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/club_colours.h"
+#include "shell/club_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

@@ -10,6 +10,7 @@
 #include "platform/form_registry.h"
 #include "platform/services.h"
 #include "season/calendar.h"
+#include "shell/main_record.h"
 #include "shell/save_file.h"
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"

@@ -9,6 +9,8 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "shell/country_record.h"
+#include "shell/main_record.h"
 #include "shell/name_tables.h"
 #include "shell/options_career.h"
 #include "shell/screens/list_colours_dialog.h"

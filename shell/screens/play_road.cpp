@@ -9,6 +9,8 @@
 #include "platform/form_registry.h"
 #include "round/round_day.h"
 #include "round/round_driver.h"
+#include "shell/club_record.h"
+#include "shell/main_record.h"
 #include "shell/screens/desktop_decisions.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"

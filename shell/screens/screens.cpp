@@ -6,6 +6,7 @@
 
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "shell/club_record.h"
 #include "shell/screen_classes.h"
 #include "shell/screens/desktop_decisions.h"
 #include "shell/screens/load_screen.h"

@@ -9,12 +9,14 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "platform/services.h"
+#include "shell/club_record.h"
 #include "shell/lookups.h"
 #include "shell/name_tables.h"
 #include "shell/screens/club_choice_10.h"
 #include "shell/screens/club_choice_20.h"
 #include "shell/screens/custom_championship_screen.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/world.h"
 
 namespace vz {
 

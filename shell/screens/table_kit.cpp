@@ -5,6 +5,7 @@
 #include "controls/grid/grid.h"
 #include "shell/characteristics.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
 

@@ -16,6 +16,7 @@
 #include "shell/screens/screens.h"
 #include "shell/screens/user_places.h"
 #include "shell/settings.h"
+#include "shell/world.h"
 
 namespace vz {
 

@@ -6,6 +6,14 @@
 
 #include "fixture.h"
 #include "season/services.h"
+#include "shell/champion_record.h"
+#include "shell/club_record.h"
+#include "shell/fixture_record.h"
+#include "shell/match_report_record.h"
+#include "shell/placing_record.h"
+#include "shell/scorer_record.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 
 namespace {
 

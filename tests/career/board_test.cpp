@@ -5,6 +5,9 @@
 
 #include "career/head_to_head.h"
 #include "fixture.h"
+#include "shell/club_record.h"
+#include "shell/result_record.h"
+#include "shell/world.h"
 
 namespace {
 

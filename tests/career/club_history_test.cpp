@@ -9,6 +9,18 @@
 #include "career/callup.h"
 #include "career/honours.h"
 #include "fixture.h"
+#include "shell/appearance_records.h"
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
+#include "shell/fixture_record.h"
+#include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
+#include "shell/match_report_record.h"
+#include "shell/placing_record.h"
+#include "shell/player_record.h"
+#include "shell/result_record.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 
 namespace {
 

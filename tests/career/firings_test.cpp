@@ -5,6 +5,10 @@
 
 #include "career/managers.h"
 #include "fixture.h"
+#include "shell/club_record.h"
+#include "shell/manager_change_record.h"
+#include "shell/manager_record.h"
+#include "shell/world.h"
 
 namespace {
 

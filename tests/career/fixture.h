@@ -3,7 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
 #include "shell/dates.h"
+#include "shell/finance_record.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace vzc {

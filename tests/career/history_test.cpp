@@ -7,7 +7,19 @@
 #include "career/managers.h"
 #include "career/rankings.h"
 #include "fixture.h"
+#include "shell/champion_record.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/invitation_record.h"
 #include "shell/lookups.h"
+#include "shell/manager_move_record.h"
+#include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
+#include "shell/player_record.h"
+#include "shell/player_season_record.h"
+#include "shell/scorer_record.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 
 namespace {
 

@@ -7,7 +7,13 @@
 
 #include "career/managers.h"
 #include "fixture.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/decisions.h"
+#include "shell/manager_record.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/world.h"
 
 namespace {
 

@@ -5,6 +5,16 @@
 
 #include "fixture.h"
 #include "news/news.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/finance_record.h"
+#include "shell/friendly_record.h"
+#include "shell/manager_move_record.h"
+#include "shell/manager_record.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/world.h"
 
 namespace {
 

@@ -10,7 +10,23 @@
 #include "career/services.h"
 #include "fixture.h"
 #include "matchday/test_world.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/event_record.h"
+#include "shell/finance_record.h"
+#include "shell/fixture_record.h"
+#include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
+#include "shell/match_record.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/player_season_record.h"
+#include "shell/round_state_record.h"
 #include "shell/save_file.h"
+#include "shell/scorer_record.h"
+#include "shell/statistic_record.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 #include "tests/support/scratch.h"
 
 namespace {
@@ -538,7 +554,7 @@ TEST(GanchoEstatisticas, RecordsARealBatchOfMatches) {
     vz::jogarodadateste(w);
 
     int golsjogo = 0, contusoesjogo = 0;
-    for (int s = 1; s <= w.rodadaatual.numjogos; ++s) {
+    for (int s = 1; s <= w.rodadaatual->numjogos; ++s) {
         golsjogo += w.jogosrodada[s].gols1 + w.jogosrodada[s].gols2;
         contusoesjogo += w.jogosrodada[s].contusoes[0] + w.jogosrodada[s].contusoes[1];
     }

@@ -19,6 +19,7 @@
 #include "platform/form_registry.h"
 #include "platform/testing.h"
 #include "season/screens/competition_kit.h"
+#include "shell/match_record.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"

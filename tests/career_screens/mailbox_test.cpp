@@ -13,6 +13,8 @@
 #include "loop/main_screen_rules.h"
 #include "news/news.h"
 #include "platform/testing.h"
+#include "shell/club_record.h"
+#include "shell/message_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"

@@ -13,6 +13,8 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/form_registry.h"
 #include "platform/testing.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/name_tables.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "club/auction.h"
+#include "shell/transfer_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 #include "tests/support/scripted_random.h"
 

@@ -7,7 +7,13 @@
 #include "club/loans.h"
 #include "club/offers.h"
 #include "club/transfers.h"
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/lineup_record.h"
+#include "shell/loan_record.h"
+#include "shell/player_record.h"
+#include "shell/transfer_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

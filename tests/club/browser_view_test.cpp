@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "club/browser_view.h"
+#include "shell/country_record.h"
 #include "shell/dates.h"
+#include "shell/manager_record.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

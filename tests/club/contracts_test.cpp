@@ -4,6 +4,9 @@
 
 #include "club/contracts.h"
 #include "shell/decisions.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "club/finances.h"
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/finance_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "club/friendlies.h"
+#include "shell/calendar_day_record.h"
 #include "shell/decisions.h"
+#include "shell/fixture_record.h"
+#include "shell/friendly_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

@@ -13,6 +13,13 @@
 #include "club/offers.h"
 #include "club/player_life.h"
 #include "club/transfers.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/finance_record.h"
+#include "shell/loan_record.h"
+#include "shell/player_record.h"
+#include "shell/transfer_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "club/loans.h"
+#include "shell/calendar_day_record.h"
 #include "shell/decisions.h"
+#include "shell/loan_record.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/transfer_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

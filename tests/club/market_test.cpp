@@ -7,6 +7,10 @@
 
 #include "club/internal.h"
 #include "club/market.h"
+#include "shell/country_record.h"
+#include "shell/player_record.h"
+#include "shell/transfer_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

@@ -5,7 +5,12 @@
 
 #include "club/loans.h"
 #include "club/offers.h"
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/transfer_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 #include "tests/support/scripted_random.h"
 

@@ -11,6 +11,10 @@
 #include "club/loans.h"
 #include "club/player_growth.h"
 #include "club/player_life.h"
+#include "shell/loan_record.h"
+#include "shell/player_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 #include "tests/support/scripted_random.h"
 

@@ -3,6 +3,7 @@
 
 #include "club/player_search.h"
 #include "shell/name_tables.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

@@ -8,7 +8,12 @@
 #include <vector>
 
 #include "club/values.h"
+#include "shell/calendar_day_record.h"
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
+#include "shell/finance_record.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace vzclube {

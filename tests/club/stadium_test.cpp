@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "club/stadium.h"
+#include "shell/stadium_works_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

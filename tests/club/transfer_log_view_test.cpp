@@ -4,6 +4,10 @@
 
 #include "club/transfer_log_view.h"
 #include "shell/dates.h"
+#include "shell/manager_move_record.h"
+#include "shell/manager_record.h"
+#include "shell/transfer_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 
 using namespace vz;

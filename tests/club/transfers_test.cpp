@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "club/transfers.h"
+#include "shell/club_record.h"
+#include "shell/economy_state_record.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/transfer_record.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 #include "tests/support/scripted_random.h"
 
@@ -64,11 +70,11 @@ TEST(Transferejogador, NoFineFromComputerSellersOrWhileSemmulta) {
     {
         Venda v;
         v.j(v.jog).contratoate = v.hoje() + 100;
-        v.w.economia.semmulta = true;
+        v.w.economia->semmulta = true;
         const int64_t antes = v.t(v.vendedor).caixa;
         transferejogador(v.w, v.jog, v.comprador, 1000000);
         EXPECT_EQ(v.t(v.vendedor).caixa - antes, paraMoeda(1000000) + 4100);
-        EXPECT_FALSE(v.w.economia.semmulta);
+        EXPECT_FALSE(v.w.economia->semmulta);
         // The flag was for one transfer only: the next one withholds again.
         const int outro = v.jogadores(v.vendedor, 3, 1)[0];
         v.j(outro).contratoate = v.hoje() + 100;
@@ -194,14 +200,14 @@ TEST(Transferejogador, BadRowsDoNothingAndClearTheFlag) {
     Venda v;
     const World antes = v.w;
     for (int p : {0, -1, 9999}) {
-        v.w.economia.semmulta = true;
+        v.w.economia->semmulta = true;
         transferejogador(v.w, p, v.comprador, 100);
-        EXPECT_FALSE(v.w.economia.semmulta);
+        EXPECT_FALSE(v.w.economia->semmulta);
     }
-    v.w.economia.semmulta = true;
+    v.w.economia->semmulta = true;
     transferejogador(v.w, v.jog, -1, 100);
     transferejogador(v.w, v.jog, 99, 100);
-    EXPECT_FALSE(v.w.economia.semmulta);
+    EXPECT_FALSE(v.w.economia->semmulta);
     EXPECT_EQ(v.j(v.jog).time, v.vendedor);
     EXPECT_EQ(v.t(v.vendedor).caixa, antes.times[v.vendedor].caixa);
     EXPECT_TRUE(v.w.historicotransferencias.empty());
@@ -228,7 +234,7 @@ TEST(Vendejogador, TheBuyerPaysTheFeeOnce) {
     EXPECT_EQ(v.t(v.comprador).caixa - antesc, -paraMoeda(500) + 3200);
     EXPECT_EQ(v.t(v.vendedor).caixa - antesv, paraMoeda(500) + 4100);  // no fine
     EXPECT_EQ(v.f(v.vendedor).multas, 0);
-    EXPECT_FALSE(v.w.economia.semmulta);
+    EXPECT_FALSE(v.w.economia->semmulta);
     EXPECT_TRUE(folhascorretas(v.w));
 }
 

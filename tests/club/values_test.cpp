@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "club/values.h"
+#include "shell/calendar_day_record.h"
+#include "shell/callup_record.h"
+#include "shell/player_record.h"
+#include "shell/sale_listing_record.h"
 #include "shell/save_file.h"
+#include "shell/world.h"
 #include "tests/club/small_world.h"
 #include "tests/support/scripted_random.h"
 

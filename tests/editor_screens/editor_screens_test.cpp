@@ -16,7 +16,9 @@
 #include "editor/screens/editor_screens.h"
 #include "platform/form_registry.h"
 #include "platform/testing.h"
+#include "shell/national_team_record.h"
 #include "shell/screens/main_menu.h"
+#include "shell/world.h"
 #include "tests/support/editor/fixture.h"
 #include "tests/support/qt/platform_test.h"
 

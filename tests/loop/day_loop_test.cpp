@@ -9,6 +9,15 @@
 #include "club/values.h"
 #include "fixture.h"
 #include "season/calendar.h"
+#include "shell/calendar_day_record.h"
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
+#include "shell/fixture_record.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
+#include "shell/stadium_works_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/world.h"
 
 namespace vzplay {
 namespace {

@@ -4,6 +4,13 @@
 
 #include "club/values.h"
 #include "fixture.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/invitation_record.h"
+#include "shell/loan_record.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
+#include "shell/world.h"
 
 namespace vzplay {
 namespace {

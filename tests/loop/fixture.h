@@ -9,7 +9,10 @@
 
 #include "loop/day_loop.h"
 #include "loop/main_screen_rules.h"
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 #include "tests/support/round/fixture.h"
 #include "tests/support/scripted_random.h"

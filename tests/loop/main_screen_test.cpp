@@ -5,7 +5,13 @@
 #include "club/values.h"
 #include "fixture.h"
 #include "news/news.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
+#include "shell/fixture_record.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/world.h"
 
 namespace vzplay {
 namespace {

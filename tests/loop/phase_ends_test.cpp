@@ -10,6 +10,21 @@
 #include "loop/phase_ends.h"
 #include "loop/season_summary.h"
 #include "season/fixtures.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
+#include "shell/finance_record.h"
+#include "shell/fixture_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/manager_record.h"
+#include "shell/placing_record.h"
+#include "shell/round_state_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/state_placing_record.h"
+#include "shell/statistic_record.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 
 namespace vzplay {
 namespace {
@@ -55,7 +70,7 @@ void ligafinal(World& w, int n, int formato) {
     w.geral.temporada = 2;
     w.campeonatos = {{0, -1, -1}, {1, 29, 1}};
     for (int t = 0; t < n; ++t) ficha(w, t, 1, 100 - 3 * t, 30 - t, t, 50, 20 + t);
-    w.rodadaatual.diarodada = w.geral.dia;
+    w.rodadaatual->diarodada = w.geral.dia;
 }
 
 TEST(FimCampeonato, TablesEveryDayTitlesAndPrizesOnceTheLeagueIsOver) {

@@ -7,6 +7,11 @@
 
 #include "fixture.h"
 #include "loop/rollover.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/manager_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/world.h"
 #include "tests/support/season/helpers.h"
 
 namespace vzplay {

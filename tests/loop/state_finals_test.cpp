@@ -4,6 +4,18 @@
 
 #include "fixture.h"
 #include "loop/state_finals.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
+#include "shell/invitation_record.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/state_placing_record.h"
+#include "shell/statistic_record.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 
 namespace vzplay {
 namespace {

@@ -6,6 +6,13 @@
 #include "fixture.h"
 #include "loop/season_summary.h"
 #include "season/calendar.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/player_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 
 namespace vzplay {
 namespace {

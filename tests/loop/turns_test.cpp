@@ -5,7 +5,14 @@
 
 #include "fixture.h"
 #include "matchday/rules/lineup_rules.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/friendly_record.h"
+#include "shell/lineup_record.h"
+#include "shell/player_record.h"
 #include "shell/save_file.h"
+#include "shell/state_championship_record.h"
+#include "shell/world.h"
 #include "tests/support/scratch.h"
 
 namespace vzplay {

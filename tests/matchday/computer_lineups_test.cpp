@@ -9,7 +9,11 @@
 #include <string>
 
 #include "matchday/candidate_marks.h"
+#include "shell/club_record.h"
+#include "shell/lineup_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/round_state_record.h"
 #include "shell/sorting.h"
 #include "shell/world.h"
 #include "tests/support/matchday/fixture.h"
@@ -259,8 +263,8 @@ TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
                   std::memcmp(w.times.data(), simples.times.data(), w.times.size() * sizeof(time_)))
             << semente;
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(w.rodadaatual.disponiveisposicao[i],
-                      simples.rodadaatual.disponiveisposicao[i])
+            EXPECT_EQ(w.rodadaatual->disponiveisposicao[i],
+                      simples.rodadaatual->disponiveisposicao[i])
                 << semente;
     }
 }

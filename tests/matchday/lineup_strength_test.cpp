@@ -3,6 +3,12 @@
 
 #include "matchday/lineup_marks.h"
 #include "matchday/test_world.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 #include "tests/support/matchday/fixture.h"
 
@@ -346,9 +352,9 @@ TEST(Escalacao, AvailablePlayersOfTheDaysKind) {
     w.jogadores[outrotipo].suspensoes[1] = 2;
     contadisponiveis(w, t);
     EXPECT_EQ(w.times[t].disponiveis, 2);
-    EXPECT_EQ(w.rodadaatual.disponiveisposicao[3], 1);
-    EXPECT_EQ(w.rodadaatual.disponiveisposicao[2], 1);
-    EXPECT_EQ(w.rodadaatual.disponiveisposicao[5], 1);  // a holding midfielder
+    EXPECT_EQ(w.rodadaatual->disponiveisposicao[3], 1);
+    EXPECT_EQ(w.rodadaatual->disponiveisposicao[2], 1);
+    EXPECT_EQ(w.rodadaatual->disponiveisposicao[5], 1);  // a holding midfielder
     (void)ok;
 }
 

@@ -2,7 +2,12 @@
 // penalty's taker, goalkeeper and chance.
 #include <gtest/gtest.h>
 
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 #include "tests/support/matchday/fixture.h"
 
@@ -62,7 +67,7 @@ TEST(DialogoContusao, NobodyToComeOnLeavesTheSideWithoutSubstitutions) {
     w.escalacoes[0].reservas[0] = gk;  // only a goalkeeper on the bench
     DecisoesFechar d;
     w.decisoes = &d;
-    w.rodadaatual.semtela = false;
+    w.rodadaatual->semtela = false;
     w.rng.randseed = sementepara({{5, 0}, {20, 0}, {26, 1}});  // the injury
     const contusao_ r = checacontusao(w, 0, 11, 1);
     EXPECT_EQ(d.perguntas, 1);

@@ -9,7 +9,13 @@
 #include <vector>
 
 #include "matchday/test_world.h"
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/event_record.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 #include "tests/support/matchday/fixture.h"
 
@@ -66,7 +72,7 @@ TEST(Motor, InvariantsOfEveryMatch) {
         preparabatchteste(w);
         iniciabatch(w);
         std::vector<int> agendados(41, 0);
-        for (const auto& g : w.rodadaatual.golsagendados) agendados[g.jogo] += 1;
+        for (const auto& g : w.rodadaatual->golsagendados) agendados[g.jogo] += 1;
         for (int t = 1; t <= 190; ++t) jogatick(w, t);
         for (int j = 1; j <= 40; ++j) {
             const jogos& s = w.jogosrodada[j];
@@ -106,7 +112,7 @@ TEST(Motor, IrregularLineupGetsOnlyTheEnginesGoalsInAQuietBatch) {
         w.escalacoes[w.jogosrodada[1].escalacao1].irregular = 1;
         iniciabatch(w);
         std::set<int> ticks;
-        for (const auto& g : w.rodadaatual.golsagendados)
+        for (const auto& g : w.rodadaatual->golsagendados)
             if (g.jogo == 1) ticks.insert(g.tick);
         if (ticks.empty()) continue;
         for (int t = 1; t <= 190; ++t) jogatick(w, t);
@@ -194,10 +200,10 @@ TEST(Motor, TheBatchLoopsPlayTheStepsOfTheWholeEngine) {
             simularodada(quieto);
             iniciabatch(mostrado);
             iniciabatch(inteiro);
-            const int n = inteiro.rodadaatual.numjogos;
+            const int n = inteiro.rodadaatual->numjogos;
             for (int t = 1; t <= 190; ++t) {
-                mostrado.rodadaatual.tickrodada = t;
-                inteiro.rodadaatual.tickrodada = t;
+                mostrado.rodadaatual->tickrodada = t;
+                inteiro.rodadaatual->tickrodada = t;
                 jogatick(mostrado, t);
                 for (int j = 1; j <= n; ++j) jogatickjogo(inteiro, t, j);
             }
@@ -240,14 +246,14 @@ TEST(Motor, TheOpenPlaysCountersOfTheDaysMatches) {
             if (mostrado) {
                 iniciabatch(w);
                 for (int t = 1; t <= 190; ++t) {
-                    w.rodadaatual.tickrodada = t;
+                    w.rodadaatual->tickrodada = t;
                     jogatick(w, t);
                 }
             } else {
                 simularodada(w);
             }
             int32_t somas[12] = {};
-            for (int j = 1; j <= w.rodadaatual.numjogos; ++j) {
+            for (int j = 1; j <= w.rodadaatual->numjogos; ++j) {
                 const jogos& s = w.jogosrodada[static_cast<size_t>(j)];
                 const int32_t(*campos[6])[2] = {&s.posse,         &s.chutes, &s.roubadas,
                                                 &s.passeserrados, &s.faltas, &s.passescertos};
@@ -493,7 +499,7 @@ struct Contusao {
         w.escalacoes.push_back(escalacao_{});
         w.times[fora].escalacao = 1;
         limparodada(w);
-        w.rodadaatual.numjogos = 1;
+        w.rodadaatual->numjogos = 1;
         preparajogo(w, 1, 1, -1, fora, casa);
         // zone given: start of the list, no goalkeeper swap, injury (energy 100: 1 in 26)
         w.rng.randseed = sementepara({{5, 0}, {20, 0}, {26, 1}});
@@ -504,7 +510,7 @@ TEST(Decisoes, HumanSideShownAsksTheDialogAndTakesItsChoice) {
     Contusao c(true);
     DecisoesRoteiro d;
     d.escolha = c.zagueiro;
-    c.w.rodadaatual.semtela = false;
+    c.w.rodadaatual->semtela = false;
     c.w.decisoes = &d;
     const contusao_ r = checacontusao(c.w, c.linha, 11, 1);
     EXPECT_EQ(d.perguntas, 1);
@@ -521,7 +527,7 @@ TEST(Decisoes, QuietBatchAndComputerSidesUseTheComputersChoice) {
         Contusao c(humano);
         DecisoesRoteiro d;
         d.escolha = c.zagueiro;
-        c.w.rodadaatual.semtela = humano;  // human only in a quiet batch
+        c.w.rodadaatual->semtela = humano;  // human only in a quiet batch
         c.w.decisoes = &d;
         const contusao_ r = checacontusao(c.w, c.linha, 11, 1);
         EXPECT_EQ(d.perguntas, 0);
@@ -556,7 +562,7 @@ void jogoaotick8(World& w, int casa, int fora) {
     w.escalacoes.push_back(escalacao_{});
     w.times[fora].escalacao = 1;
     limparodada(w);
-    w.rodadaatual.numjogos = 1;
+    w.rodadaatual->numjogos = 1;
     preparajogo(w, 1, 1, -1, fora, casa);
     w.jogosrodada[1].tick = 8;
 }
@@ -747,7 +753,7 @@ TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
                        {0, 0},
                        {1, gk}});
         limparodada(w);
-        w.rodadaatual.numjogos = 1;
+        w.rodadaatual->numjogos = 1;
         preparajogo(w, 1, 1, -1, fora, casa);
         forcasetores(w, 0);
         forcasetores(w, 1);
@@ -755,7 +761,7 @@ TEST(Decisoes, PenaltyOfAShownMatchWithAHumanClubGoesToTheDialog) {
         DecisoesPenalti d;
         d.batedor = a;  // the human's choice
         w.decisoes = &d;
-        w.rodadaatual.semtela = c.semtela;
+        w.rodadaatual->semtela = c.semtela;
         // Set piece after an injury check: 91..99 on a hundred is a penalty.
         if (c.semtela)
             w.rng.randseed = sementepara({{100, 95}, {100, c.sorteio}});
@@ -837,7 +843,7 @@ TEST(Zonas, APassIntoAZoneWithoutAttackLosesTheBallAndTakesThePassBack) {
 
 TEST(Agendados, AGoalForASideWithNobodyOnThePitchIsLost) {
     DuasLinhas d;
-    d.w.rodadaatual.golsagendados.push_back({1, 1, 10});
+    d.w.rodadaatual->golsagendados.push_back({1, 1, 10});
     d.w.rng.randseed = 5;
     EXPECT_TRUE(marcagols(d.w, 10, 1).empty());
     EXPECT_EQ(d.w.jogosrodada[1].gols1, 0);
@@ -852,7 +858,7 @@ TEST(Agendados, GoalsOfTheAddedTimeCountAfterTheMatchsLastTick) {
     jogos& s = d.w.jogosrodada[1];
     s.tick = 185;
     s.tickfinal = 185;
-    d.w.rodadaatual.golsagendados.push_back({1, 1, 190});
+    d.w.rodadaatual->golsagendados.push_back({1, 1, 190});
     d.w.rng.randseed = sementepara({{40, 10}});  // not an own goal
     jogatick(d.w, 190);
     EXPECT_EQ(d.w.jogosrodada[1].tick, 185);  // the engine has stopped

@@ -1,6 +1,12 @@
 // Player match ratings and the match rows.
 #include <gtest/gtest.h>
 
+#include "shell/appearance_records.h"
+#include "shell/event_record.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 #include "tests/support/matchday/fixture.h"
 
@@ -62,7 +68,7 @@ TEST(Resumo, EachBatchReadsOnlyItsOwnEvents) {
     for (const bool esvazia : {true, false}) {
         SCOPED_TRACE(esvazia);
         j.w.lancesrodada.clear();
-        if (esvazia) esvazialances(j.w.rodadaatual);
+        if (esvazia) esvazialances(*j.w.rodadaatual);
         j.evento(19, j.casa, b, a, 30);  // a on for b
         j.evento(13, j.casa, c, 2, 40);
         const resumo_ ra = resumojogador(j.w, a), rb = resumojogador(j.w, b);
@@ -137,12 +143,12 @@ TEST(Linhas, StartersAndSubstitutesRowsCarryCardGrades) {
     j.evento(13, j.casa, expulso, 3, 60);
     j.evento(19, j.casa, titular, reserva, 70);
     int estat = 0;
-    j.w.rodadaatual.addestatjogador = [](World& w, int, int, int, const char* c) {
-        if (std::string(c) == "j") w.rodadaatual.numjogos += 100;
+    j.w.rodadaatual->addestatjogador = [](World& w, int, int, int, const char* c) {
+        if (std::string(c) == "j") w.rodadaatual->numjogos += 100;
     };
     registratitulares(j.w, 7, 1);
     registrareservas(j.w, 7, 1);
-    estat = (j.w.rodadaatual.numjogos - 1) / 100;
+    estat = (j.w.rodadaatual->numjogos - 1) / 100;
     EXPECT_EQ(estat, 4);
     ASSERT_EQ(j.w.atuacoes.size(), 3u);
     EXPECT_EQ(j.w.atuacoes[0].jogador, reserva);

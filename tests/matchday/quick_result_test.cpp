@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <set>
 
+#include "shell/club_record.h"
+#include "shell/lineup_record.h"
+#include "shell/round_state_record.h"
 #include "shell/world.h"
 #include "tests/support/matchday/fixture.h"
 
@@ -124,7 +127,7 @@ TEST(Agendamento, TenGoalsTakeTenDistinctTicksHomeFirst) {
     p.w.geral.tipo = 1;
     p.w.rng.randseed = sementepara({{100, 46}, {800, 799}});  // a = 0: draw, 5-5
     predefineplacar(p.w, 1);
-    const auto& g = p.w.rodadaatual.golsagendados;
+    const auto& g = p.w.rodadaatual->golsagendados;
     ASSERT_EQ(g.size(), 10u);
     std::set<int> ticks;
     for (size_t i = 0; i < g.size(); ++i) {
@@ -152,7 +155,7 @@ TEST(Agendamento, ReputationAndNeutralGroundEnterTheDecision) {
                                      : sementepara({{100, 29}, {100, 29}, {100, 0}});
         predefineplacar(p.w, 1);
         int casa = 0, fora = 0;
-        for (const auto& g : p.w.rodadaatual.golsagendados) (g.lado == 1 ? casa : fora) += 1;
+        for (const auto& g : p.w.rodadaatual->golsagendados) (g.lado == 1 ? casa : fora) += 1;
         if (tipo == 5) {
             EXPECT_EQ(casa, 1);
             EXPECT_EQ(fora, 1);

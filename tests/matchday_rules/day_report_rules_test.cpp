@@ -6,6 +6,15 @@
 #include <string>
 
 #include "matchday/rules/day_report_rules.h"
+#include "shell/appearance_records.h"
+#include "shell/calendar_day_record.h"
+#include "shell/country_record.h"
+#include "shell/event_record.h"
+#include "shell/match_report_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -254,7 +263,7 @@ TEST(Relatorio, TheTitleNamesTheStateListed) {
     r.w.geral.tipo = 3;
     r.w.estaduais[9].ativo = r.w.estaduais[25].ativo = 1;
     r.w.estaduais[9].comhumano = 1;
-    auto& rodada = r.w.rodadaatual;
+    auto& rodada = *r.w.rodadaatual;
     rodada.descricaorodada = " - 1º turno - 1ª rodada";
     rodada.legenda = "Campeonato " + std::string(adjetivosestados[25]) + rodada.descricaorodada;
     rodada.titulorodada = rodada.legenda;

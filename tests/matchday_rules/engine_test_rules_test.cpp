@@ -7,7 +7,12 @@
 #include <string>
 
 #include "matchday/rules/engine_test_rules.h"
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/lineup_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -83,7 +88,7 @@ TEST(TesteMotor, RunsPutTheRowsAndTheirPlayersBackAndAskNothingWithoutDialogs) {
 
     const ResultadoMotor r = testemotorcompleto(w, 0, 1, 40, true);
     EXPECT_EQ(d.perguntas, 0);
-    EXPECT_TRUE(w.rodadaatual.testemotor);  // the caller clears it
+    EXPECT_TRUE(w.rodadaatual->testemotor);  // the caller clears it
     EXPECT_NE(r.totais.find("Cartoes t1=ca:"), std::string::npos) << r.totais;
     EXPECT_NE(r.totais.find("Contusao t2="), std::string::npos);
     EXPECT_NE(r.totais.find("Penaltys t1="), std::string::npos);
@@ -109,7 +114,7 @@ TEST(TesteMotor, RowsThatDoNotExistAreRefusedNeverRead) {
     EXPECT_FALSE(linhasteste(w, 0, 1));
     EXPECT_EQ(testeresolucao(w), "Não há escalações para o teste.<br>");
     EXPECT_EQ(testemotorcompleto(w, 0, 1, 3, true).totais, "Escolha duas escalações diferentes.");
-    EXPECT_FALSE(w.rodadaatual.testemotor);
+    EXPECT_FALSE(w.rodadaatual->testemotor);
     EXPECT_EQ(testerapido(w, 0, 1, 3), "Escolha duas escalações diferentes.");
     EXPECT_EQ(mostrarating(w, -1, 0), "Escolha duas escalações diferentes.");
     restauralinhas(w, guardalinhas(w, 0, 1));  // nothing kept, nothing written

@@ -8,7 +8,13 @@
 
 #include "matchday/rules/lineup_rules.h"
 #include "matchday/test_world.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
+#include "shell/kept_lineup_record.h"
+#include "shell/lineup_record.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
 #include "shell/save_file.h"
 #include "shell/settings.h"
 #include "shell/world.h"

@@ -7,6 +7,17 @@
 
 #include "matchday/rules/live_match_rules.h"
 #include "season/fixtures.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/fixture_record.h"
+#include "shell/lineup_record.h"
+#include "shell/manager_record.h"
+#include "shell/match_record.h"
+#include "shell/national_team_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -24,7 +35,7 @@ struct Partida {
         w.times[0].humano = 1;
         escalatodos(w);
         limparodada(w);
-        w.rodadaatual.numjogos = 1;
+        w.rodadaatual->numjogos = 1;
         preparajogo(w, 1, tipo, -1, 1, 0);
         w.jogosrodada[1].tick = 100;
     }
@@ -287,15 +298,15 @@ TEST(AoVivo, TheMinuteLabelOfTheRoundScreen) {
                  {181, "44'"}, {182, "Acréscimos"}, {189, "Acréscimos"}};
     World w;
     for (const auto& c : casos) {
-        w.rodadaatual.tickrodada = c.tick;
+        w.rodadaatual->tickrodada = c.tick;
         EXPECT_EQ(relogiorodada(w), c.texto) << c.tick;
     }
-    w.rodadaatual.tickrodada = 0;
-    w.rodadaatual.passo = static_cast<int>(PassoRodada::relogio);
+    w.rodadaatual->tickrodada = 0;
+    w.rodadaatual->passo = static_cast<int>(PassoRodada::relogio);
     EXPECT_EQ(relogiorodada(w), "");
-    w.rodadaatual.passo = static_cast<int>(PassoRodada::fim);
+    w.rodadaatual->passo = static_cast<int>(PassoRodada::fim);
     EXPECT_EQ(relogiorodada(w), "Fim de Jogo");
-    w.rodadaatual.intervaloativo = true;
+    w.rodadaatual->intervaloativo = true;
     EXPECT_EQ(textorelogio(w).tempo, "<SHAD><P align=\"center\">Intervalo</p></shad>");
     EXPECT_EQ(textorelogio(w).metade, "");
 }

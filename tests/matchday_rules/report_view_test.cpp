@@ -4,6 +4,10 @@
 
 #include "matchday/rules/lineup_rules.h"
 #include "matchday/rules/report_view.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/match_report_record.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace {

@@ -42,8 +42,19 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "round/round_driver.h"
+#include "shell/appearance_records.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/event_record.h"
+#include "shell/fixture_record.h"
+#include "shell/lineup_record.h"
+#include "shell/match_record.h"
+#include "shell/match_report_record.h"
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
 #include "shell/save_file.h"
 #include "shell/screens/layout_check.h"
 #include "shell/screens/main_screen.h"
@@ -53,6 +64,9 @@
 #include "shell/screens/som.h"
 #include "shell/screens/world_builder_window.h"
 #include "shell/start_tables.h"
+#include "shell/state_championship_record.h"
+#include "shell/statistic_record.h"
+#include "shell/world.h"
 #include "tests/support/paths.h"
 #include "tests/support/round/fixture.h"
 #include "tests/support/screens/harness.h"
@@ -93,7 +107,7 @@ World& umjogo(int tipo = 1) {
     mundopequeno({0});
     World& w = mundo();
     limparodada(w);
-    w.rodadaatual.numjogos = 1;
+    w.rodadaatual->numjogos = 1;
     preparajogo(w, 1, tipo, -1, 1, 0);
     return w;
 }
@@ -468,7 +482,7 @@ TEST_F(TelasPartida, TheRowsKeepTheBadgesReadWithTheScreenTickAfterTick) {
     // read, never from the files again.
     ASSERT_TRUE(d.removeRecursively());
     for (int t = 0; t < 30; ++t) testkit::fireTimer(*r->ralt1);
-    ASSERT_GT(mundo().rodadaatual.tickrodada, 30);
+    ASSERT_GT(mundo().rodadaatual->tickrodada, 30);
     for (int s : {1, 2}) {
         EXPECT_FALSE(r->linhas[size_t(s)].esc1->picture().isNull()) << s;
         EXPECT_FALSE(r->linhas[size_t(s)].esc2->picture().isNull()) << s;
@@ -559,8 +573,8 @@ TEST_F(TelasPartida, HalfTimeOpensOneLiveScreenPerHumanMatch) {
     std::vector<std::pair<int, int>> vistos;  // (slot, tick)
     testkit::handleModals([&](Form& f) {
         if (auto* v = qobject_cast<TForm88*>(&f)) {
-            vistos.push_back({v->jogoaberto(), mundo().rodadaatual.tickrodada});
-            EXPECT_TRUE(mundo().rodadaatual.intervaloativo);
+            vistos.push_back({v->jogoaberto(), mundo().rodadaatual->tickrodada});
+            EXPECT_TRUE(mundo().rodadaatual->intervaloativo);
             EXPECT_FALSE(r->ralt1->enabled());
             testkit::click(v->bt_irprojogo);
             return true;
@@ -573,8 +587,8 @@ TEST_F(TelasPartida, HalfTimeOpensOneLiveScreenPerHumanMatch) {
     EXPECT_EQ(vistos[1], std::make_pair(2, 92));
     // After the pass the clock goes on, once.
     EXPECT_TRUE(r->ralt1->enabled());
-    EXPECT_FALSE(mundo().rodadaatual.intervaloativo);
-    EXPECT_EQ(mundo().rodadaatual.tempojogo, 2);
+    EXPECT_FALSE(mundo().rodadaatual->intervaloativo);
+    EXPECT_EQ(mundo().rodadaatual->tempojogo, 2);
 }
 
 TEST_F(TelasPartida, APlayerSentOffOpensTheLiveScreenAndTheClockResumesOnce) {
@@ -595,8 +609,8 @@ TEST_F(TelasPartida, APlayerSentOffOpensTheLiveScreenAndTheClockResumesOnce) {
         int tiquevisto = -1;
         testkit::handleModals([&](Form& f) {
             if (auto* v = qobject_cast<TForm88*>(&f)) {
-                tiquevisto = mundo().rodadaatual.tickrodada;
-                EXPECT_TRUE(mundo().rodadaatual.emtique);
+                tiquevisto = mundo().rodadaatual->tickrodada;
+                EXPECT_TRUE(mundo().rodadaatual->emtique);
                 EXPECT_FALSE(r->ralt1->enabled());
                 testkit::click(v->bt_irprojogo);
                 // Closing inside the tick does not restart the clock.
@@ -649,7 +663,7 @@ TEST_F(TelasPartida, TheHumansPenaltyAtTheFastestClockTellsEveryLineWithTheClock
             auto* t = qobject_cast<TForm34*>(&f);
             if (!t || visto) return false;  // other questions: the computer's answer
             if (t->bt1->isVisible()) {
-                tique = mundo().rodadaatual.tickrodada;
+                tique = mundo().rodadaatual->tickrodada;
                 EXPECT_FALSE(r->ralt1->enabled());
                 testkit::clickRow(t->ListView1, 0);
                 batedor = t->ListView1->GetCellTextByVariant("id", 0).toInt();
@@ -665,7 +679,7 @@ TEST_F(TelasPartida, TheHumansPenaltyAtTheFastestClockTellsEveryLineWithTheClock
             for (int k = 0; k < 200 && g && g->modalResult() == mrNone; ++k) {
                 testkit::advance(100);
                 EXPECT_FALSE(r->ralt1->enabled()) << testkit::fixedTicks() - inicio;
-                EXPECT_EQ(mundo().rodadaatual.tickrodada, tique);
+                EXPECT_EQ(mundo().rodadaatual->tickrodada, tique);
                 if (g && g->linha() != linhas.back().second)
                     linhas.push_back({testkit::fixedTicks() - inicio, g->linha()});
             }
@@ -1102,7 +1116,7 @@ TEST_F(TelasPartida, TheEngineTestFormLeavesTheCareerAsItWasAndTheClockRunsAfter
     for (size_t j = 0; j < jogosantes.size(); ++j)
         EXPECT_EQ(std::memcmp(&mundo().jogosrodada[j], &jogosantes[j], sizeof(jogos)), 0) << j;
     EXPECT_EQ(mundo().lancesrodada.size(), lancesantes);
-    EXPECT_FALSE(mundo().rodadaatual.testemotor);
+    EXPECT_FALSE(mundo().rodadaatual->testemotor);
 
     // The round goes on: a live match opened between two ticks closes with
     // the clock running again.
@@ -1113,7 +1127,7 @@ TEST_F(TelasPartida, TheEngineTestFormLeavesTheCareerAsItWasAndTheClockRunsAfter
     ASSERT_TRUE(r->ralt1->enabled());
     testkit::fireTimer(*r->ralt1);
     ASSERT_TRUE(r->ralt1->enabled());
-    const std::vector<int32_t> humanos = mundo().rodadaatual.jogoshumanos;
+    const std::vector<int32_t> humanos = mundo().rodadaatual->jogoshumanos;
     ASSERT_FALSE(humanos.empty());
     bool aberto = false;
     testkit::expectModal([&](Form& f) {
@@ -1160,7 +1174,7 @@ TEST_F(TelasPartida, TheEngineTestFormRefusesRowsThatDoNotExist) {
     testkit::key(t, Qt::Key_Escape);
     flushDeletes();
     EXPECT_TRUE(t.isNull());
-    EXPECT_FALSE(mundo().rodadaatual.testemotor);
+    EXPECT_FALSE(mundo().rodadaatual->testemotor);
 }
 
 TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <set>
 
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -12,8 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
+#include "shell/finance_record.h"
+#include "shell/fixture_record.h"
 #include "shell/lookups.h"
+#include "shell/main_record.h"
+#include "shell/manager_record.h"
+#include "shell/message_record.h"
+#include "shell/national_team_record.h"
+#include "shell/player_record.h"
 #include "shell/save_file.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 #include "tests/support/lab.h"
 #include "tests/support/newgame/novo_jogo.h"

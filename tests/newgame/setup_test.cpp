@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/main_record.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -6,7 +6,11 @@
 
 #include <memory>
 
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace {

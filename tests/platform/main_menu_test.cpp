@@ -11,6 +11,7 @@
 
 #include "platform/graphics.h"
 #include "platform/testing.h"
+#include "shell/referee_record.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/program.h"
 #include "shell/world.h"

@@ -3,6 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "career/statistics.h"
+#include "shell/calendar_day_record.h"
+#include "shell/champion_record.h"
+#include "shell/club_record.h"
+#include "shell/finance_record.h"
+#include "shell/fixture_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
+#include "shell/match_record.h"
+#include "shell/placing_record.h"
+#include "shell/round_state_record.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -89,7 +102,7 @@ struct Mundial {
 TEST(Mundial, FinalDayGivesTitlesMoneyAndPointsToTheThirdPlace) {
     Mundial m;
     World& w = m.w;
-    ASSERT_EQ(w.rodadaatual.numjogos, 2);
+    ASSERT_EQ(w.rodadaatual->numjogos, 2);
     w.jogosrodada[1].gols1 = 1;  // the final: 0 beats 1
     w.jogosrodada[2].gols2 = 2;  // third place: 3 beats 2
     fimmundial(w, m.v);
@@ -113,7 +126,7 @@ TEST(Mundial, FinalDayGivesTitlesMoneyAndPointsToTheThirdPlace) {
     ASSERT_EQ(w.titulos.size(), 4u);
     EXPECT_EQ(w.titulos[2].time, 3);
     EXPECT_EQ(w.titulos[2].colocacao, 3);
-    EXPECT_EQ(w.rodadaatual.passo, static_cast<int>(PassoRodada::fim));
+    EXPECT_EQ(w.rodadaatual->passo, static_cast<int>(PassoRodada::fim));
 }
 
 TEST(Mundial, ALevelQuarterFinalGoesToAQuickShootOutOfAtLeastThreeTwo) {

@@ -8,7 +8,19 @@
 
 #include "season/calendar.h"
 #include "season/queries.h"
+#include "shell/calendar_day_record.h"
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/decisions.h"
+#include "shell/fixture_record.h"
+#include "shell/friendly_record.h"
+#include "shell/main_record.h"
+#include "shell/match_record.h"
+#include "shell/match_report_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -56,7 +68,7 @@ TEST(Contadores, ADayMovesItsCompetitionOn) {
             EXPECT_EQ(t[1], c.eb) << nome << " " << c.a << c.b << c.c;
             EXPECT_EQ(t[2], c.ec) << nome << " " << c.a << c.b << c.c;
         }
-        EXPECT_EQ(w.rodadaatual.passo, static_cast<int>(PassoRodada::fim));
+        EXPECT_EQ(w.rodadaatual->passo, static_cast<int>(PassoRodada::fim));
     }
 }
 
@@ -68,14 +80,14 @@ struct VisaoContadora : VisaoRodada {
     std::vector<int> armadosnotick;
     void ligarelogio(World& w, int) override {
         ++armados;
-        armadosnotick.push_back(w.rodadaatual.tickrodada);
+        armadosnotick.push_back(w.rodadaatual->tickrodada);
     }
     void pararelogio(World&) override { ++parados; }
     void partidaaovivo(World& w, int, int) override {
         ++aovivo;
-        const int antes = w.rodadaatual.tickrodada;
+        const int antes = w.rodadaatual->tickrodada;
         relogio(w, *this);
-        if (w.rodadaatual.tickrodada != antes) ++tiquesaninhados;
+        if (w.rodadaatual->tickrodada != antes) ++tiquesaninhados;
         religarelogio(w, *this);
     }
 };
@@ -127,7 +139,7 @@ TEST(Relogio, ADialogBetweenTicksRestartsTheClock) {
     abrejogo(w, v, 1);  // the row clicked between ticks
     EXPECT_EQ(v.aovivo, 1);
     EXPECT_EQ(v.armados, armados + 1);
-    EXPECT_TRUE(w.rodadaatual.relogioligado);
+    EXPECT_TRUE(w.rodadaatual->relogioligado);
 }
 
 TEST(Amistosos, ResultsLandInTheFixtureOfTheSameClubs) {
@@ -196,7 +208,7 @@ TEST(Disputa, KicksEndWhenTheOtherSideCannotCatchUp) {
             EXPECT_EQ(k.batedor, k.lado == 1 ? b1[k1++ % 3] : b2[k2++ % 2]) << c.nome;
         EXPECT_EQ(w.partidas[0].golspenaltis[0], c.gols1) << c.nome;
         EXPECT_EQ(w.partidas[0].golspenaltis[1], c.gols2) << c.nome;
-        EXPECT_EQ(w.rodadaatual.resultadopenaltis, c.vencedor) << c.nome;
+        EXPECT_EQ(w.rodadaatual->resultadopenaltis, c.vencedor) << c.nome;
     }
 }
 
@@ -220,7 +232,7 @@ TEST(Disputa, AHumanOrdersHisTakersElseTheComputerOrderIsUsed) {
     w.times[0].humano = 1;
     escalatodos(w);
     limparodada(w);
-    w.rodadaatual.numjogos = 1;
+    w.rodadaatual->numjogos = 1;
     preparajogo(w, 1, 2, -1, 1, 0);
     addjogo(w, 0, 1, 3, 2, 0, 1, -1, w.calendario[kDia].data);
     DecisoesBatedores d;
@@ -373,11 +385,12 @@ TEST(Montarodada, TakesTodaysFixturesOfItsBatchInListOrder) {
     VisaoNula v;
     auto partidas = [&](int lote) {
         limparodada(w);
-        w.rodadaatual.semtela = true;
+        w.rodadaatual->semtela = true;
         w.loteatual = lote;
         montarodada(w, v, 1);
         std::vector<int> lista;
-        for (int j = 1; j <= w.rodadaatual.numjogos; ++j) lista.push_back(w.jogosrodada[j].partida);
+        for (int j = 1; j <= w.rodadaatual->numjogos; ++j)
+            lista.push_back(w.jogosrodada[j].partida);
         return lista;
     };
     EXPECT_EQ(partidas(0), (std::vector<int>{1, 6}));
@@ -400,21 +413,21 @@ TEST(Relogio, OnlyTheSpeedKeysSetTheSpeedAndEnterOpensTheHumanMatch) {
     escalatodos(w);
     VisaoIntervalos v;
     criarodada(w, v);
-    ASSERT_EQ(w.rodadaatual.jogoshumanos, std::vector<int32_t>{2});
+    ASSERT_EQ(w.rodadaatual->jogoshumanos, std::vector<int32_t>{2});
     const int velocidades[6] = {3000, 2000, 600, 300, 100, 50};
     const TeclaRodada teclas[6] = {TeclaRodada::f1, TeclaRodada::f2, TeclaRodada::f3,
                                    TeclaRodada::f4, TeclaRodada::f5, TeclaRodada::f6};
     for (int k = 0; k < 6; ++k) {
         teclarodada(w, v, teclas[k]);
         EXPECT_EQ(w.geral.velocidade, velocidades[k]) << "F" << k + 1;
-        EXPECT_EQ(w.rodadaatual.intervalorelogio, velocidades[k]) << "F" << k + 1;
+        EXPECT_EQ(w.rodadaatual->intervalorelogio, velocidades[k]) << "F" << k + 1;
         EXPECT_EQ(v.intervalos.back(), velocidades[k]) << "F" << k + 1;
     }
     // The next tick re-arms the clock at the last speed chosen.
     relogio(w, v);
     EXPECT_EQ(v.intervalos.back(), 50);
     teclarodada(w, v, TeclaRodada::outra);
-    EXPECT_EQ(w.rodadaatual.intervalorelogio, 50);
+    EXPECT_EQ(w.rodadaatual->intervalorelogio, 50);
     EXPECT_EQ(v.aovivo, 0);
     teclarodada(w, v, TeclaRodada::enter);
     EXPECT_EQ(v.aovivo, 1);
@@ -440,17 +453,17 @@ TEST(Relogio, FastModeAndTheSpeedWithoutHumansOutliveOtherKeys) {
         escalatodos(w);
         VisaoIntervalos v;
         criarodada(w, v);
-        ASSERT_EQ(w.rodadaatual.intervalorelogio, c.intervalo) << c.nome;
+        ASSERT_EQ(w.rodadaatual->intervalorelogio, c.intervalo) << c.nome;
         for (TeclaRodada t : {TeclaRodada::outra, TeclaRodada::enter, TeclaRodada::espaco}) {
             teclarodada(w, v, t);
-            EXPECT_EQ(w.rodadaatual.intervalorelogio, c.intervalo) << c.nome;
+            EXPECT_EQ(w.rodadaatual->intervalorelogio, c.intervalo) << c.nome;
             relogio(w, v);
             EXPECT_EQ(v.intervalos.back(), c.intervalo) << c.nome;
         }
         EXPECT_EQ(w.geral.velocidade, 300) << c.nome;
         // A speed key is the player's choice: it ends either speed.
         teclarodada(w, v, TeclaRodada::f4);
-        EXPECT_EQ(w.rodadaatual.intervalorelogio, 300) << c.nome;
+        EXPECT_EQ(w.rodadaatual->intervalorelogio, 300) << c.nome;
     }
 }
 
@@ -506,7 +519,7 @@ TEST(Legendas, TheRoundsCaptionsByKind) {
         criamundo(w, 2, c.tipo);
         c.prepara(w);
         limparodada(w);
-        w.rodadaatual.semtela = false;
+        w.rodadaatual->semtela = false;
         switch (c.tipo) {
         case 0: montaamistosos(w, v); break;
         case 3: montaestadual(w, v); break;
@@ -516,8 +529,8 @@ TEST(Legendas, TheRoundsCaptionsByKind) {
         case 10: montarecopa(w, v); break;
         default: montarodada(w, v, c.tipo); break;
         }
-        EXPECT_EQ(w.rodadaatual.legenda, c.legenda);
-        EXPECT_EQ(w.rodadaatual.descricaorodada, c.descricao) << c.legenda;
+        EXPECT_EQ(w.rodadaatual->legenda, c.legenda);
+        EXPECT_EQ(w.rodadaatual->descricaorodada, c.descricao) << c.legenda;
     }
 }
 

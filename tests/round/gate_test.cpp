@@ -7,7 +7,12 @@
 #include <array>
 #include <functional>
 
+#include "shell/club_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/match_record.h"
+#include "shell/round_state_record.h"
 #include "shell/rounding.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -163,7 +168,7 @@ TEST(Bilheteria, GateRulesFillTheSectorsAndTheReceipts) {
         w.geral.tipo = c.tipo;
         c.prepara(w);
         limparodada(w);
-        w.rodadaatual.numjogos = 1;
+        w.rodadaatual->numjogos = 1;
         preparajogo(w, 1, c.tipo, -1, 1, 0);
         const uint32_t semente = c.semente();
         w.rng.randseed = semente;
@@ -193,7 +198,7 @@ TEST(Bilheteria, ClubWorldCupAndNationalTeamMatchesHaveNoGate) {
     escalatodos(w);
     VisaoNula v;
     criarodada(w, v);
-    ASSERT_EQ(w.rodadaatual.numjogos, 2);
+    ASSERT_EQ(w.rodadaatual->numjogos, 2);
     EXPECT_EQ(w.jogosrodada[1].publico, 0);
     EXPECT_EQ(w.jogosrodada[1].renda, 0);
     EXPECT_EQ(estadiojogo(w, 1), "Abu Dhabi");

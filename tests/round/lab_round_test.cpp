@@ -8,7 +8,13 @@
 #include <string>
 
 #include "season/calendar.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
+#include "shell/match_report_record.h"
 #include "shell/save_file.h"
+#include "shell/world.h"
 #include "tests/support/lab.h"
 #include "tests/support/round/fixture.h"
 

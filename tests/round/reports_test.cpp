@@ -5,6 +5,16 @@
 
 #include <cstring>
 
+#include "shell/appearance_records.h"
+#include "shell/club_record.h"
+#include "shell/event_record.h"
+#include "shell/lineup_record.h"
+#include "shell/main_record.h"
+#include "shell/match_record.h"
+#include "shell/match_report_record.h"
+#include "shell/result_record.h"
+#include "shell/round_state_record.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -32,7 +42,7 @@ TEST(Sumula, ReportAndResultRowsByteForByte) {
     w.loteatual = 2;
     escalatodos(w);
     limparodada(w);
-    w.rodadaatual.numjogos = 1;
+    w.rodadaatual->numjogos = 1;
     preparajogo(w, 1, 4, -1, 1, 0);
     jogos& s = w.jogosrodada[1];
     s.gols1 = 2;

@@ -5,7 +5,21 @@
 #include <algorithm>
 #include <iterator>
 
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/finance_record.h"
+#include "shell/fixture_record.h"
+#include "shell/lineup_record.h"
+#include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
+#include "shell/match_record.h"
+#include "shell/message_record.h"
+#include "shell/placing_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {

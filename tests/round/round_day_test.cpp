@@ -4,6 +4,17 @@
 
 #include <functional>
 
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
+#include "shell/friendly_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/match_report_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -186,7 +197,7 @@ TEST(DiaDeRodada, EveryKindOfDayPlaysItsMatchesToTheEnd) {
         escalacoesautomaticas(w);
         const size_t antes = w.partidas.size();
         EXPECT_EQ(jogarodada(w), d.jogos) << d.nome;
-        EXPECT_EQ(w.rodadaatual.passo, static_cast<int>(PassoRodada::fim)) << d.nome;
+        EXPECT_EQ(w.rodadaatual->passo, static_cast<int>(PassoRodada::fim)) << d.nome;
         EXPECT_EQ(static_cast<int>(w.sumulas.size()), d.jogos) << d.nome;
         for (size_t f = 0; f < antes; ++f) {
             const partida_& p = w.partidas[f];

@@ -9,7 +9,15 @@
 #include <vector>
 
 #include "season/queries.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/fixture_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/match_record.h"
+#include "shell/match_report_record.h"
+#include "shell/round_state_record.h"
 #include "shell/save_file.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -138,7 +146,7 @@ struct VisaoDisputas : VisaoRodada {
         if (semeada) return;
         semeada = true;
         w.rng.randseed = semente;
-        if (esquece) w.rodadaatual.sumulasjogos.clear();
+        if (esquece) w.rodadaatual->sumulasjogos.clear();
     }
 };
 
@@ -219,7 +227,7 @@ TEST(SumulaDisputa, AStaleSlotMapTouchesNoOtherReport) {
     outra.time1 = 2;  // a report of an earlier day, 2 v 3
     outra.time2 = 3;
     w.sumulas.push_back(outra);
-    w.rodadaatual.sumulasjogos = {-1, 0, 0};
+    w.rodadaatual->sumulasjogos = {-1, 0, 0};
     fimmundial(w, v);
     ASSERT_TRUE(w.jogosrodada[1].pordisputa);
     EXPECT_FALSE(w.sumulas[0].penaltis);

@@ -3,8 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "career/statistics.h"
+#include "shell/club_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
+#include "shell/match_record.h"
 #include "shell/name_tables.h"
+#include "shell/round_state_record.h"
 #include "shell/start_tables.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -72,8 +80,8 @@ TEST(Selecoes, LastDayShootOutAndTheTournamentsEnd) {
     w.chavesselecoes[8].time2 = 3;
     escalatodos(w);
     criarodada(w, v);
-    ASSERT_EQ(w.rodadaatual.numjogos, 2);
-    EXPECT_EQ(w.rodadaatual.legenda, "Copa América - Final");
+    ASSERT_EQ(w.rodadaatual->numjogos, 2);
+    EXPECT_EQ(w.rodadaatual->legenda, "Copa América - Final");
     w.jogosrodada[1].gols1 = w.jogosrodada[1].gols2 = 1;
     w.jogosrodada[2].gols2 = 2;
     w.rng.randseed = sementepara({{7, 2}, {7, 2}});  // equal draws: the first side, 5-4
@@ -96,7 +104,7 @@ TEST(Selecoes, LastDayShootOutAndTheTournamentsEnd) {
         EXPECT_EQ(w.titulos[i].time, colocacoes[i][0]);
         EXPECT_EQ(w.titulos[i].colocacao, colocacoes[i][1]);
     }
-    EXPECT_EQ(w.rodadaatual.passo, static_cast<int>(PassoRodada::fim));
+    EXPECT_EQ(w.rodadaatual->passo, static_cast<int>(PassoRodada::fim));
 }
 
 TEST(Selecoes, VenuesByGroupPhaseAndSlot) {

@@ -4,6 +4,10 @@
 #include <map>
 
 #include "season/calendar.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/friendly_record.h"
+#include "shell/world.h"
 #include "tests/support/season/helpers.h"
 
 namespace {

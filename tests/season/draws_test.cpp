@@ -9,6 +9,10 @@
 #include "season/fixtures.h"
 #include "season/placement.h"
 #include "season/services.h"
+#include "shell/club_record.h"
+#include "shell/fixture_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/world.h"
 #include "tests/support/season/helpers.h"
 
 namespace {
@@ -281,7 +285,7 @@ TEST_F(Draws, ClubWorldCupEntrantsAndSlots) {
         const int sul = static_cast<int>(w->times.size()) - 2, eur = sul + 1;
         campeoes(*w, sul, eur);
         ASSERT_TRUE(vz::montamundial(*w));
-        const auto& c = w->chavesmundial;
+        const auto& c = *w->chavesmundial;
         std::set<int32_t> e = {c[1].time1, c[1].time2, c[2].time1,
                                c[2].time2, c[3].time1, c[4].time1};
         EXPECT_EQ(e.size(), 6u);

@@ -7,6 +7,10 @@
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/pairings.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/world.h"
 #include "tests/support/season/helpers.h"
 
 namespace {

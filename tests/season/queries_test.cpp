@@ -3,6 +3,16 @@
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/queries.h"
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/player_record.h"
+#include "shell/referee_record.h"
+#include "shell/title_record.h"
+#include "shell/world.h"
 #include "tests/support/season/helpers.h"
 
 namespace {

@@ -10,6 +10,12 @@
 #include "season/placement.h"
 #include "season/services.h"
 #include "season/state_championships.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
+#include "shell/qualifiers_record.h"
+#include "shell/state_championship_record.h"
+#include "shell/world.h"
 #include "tests/support/season/helpers.h"
 
 namespace {
@@ -189,7 +195,7 @@ TEST_F(SetupDraws, StateChampionshipLevels) {
     v->rng.randseed = 21;
     for (auto& t : v->times) t.divestadual = 0;
     vz::sorteiaestaduais(*v);
-    EXPECT_EQ(std::memcmp(&v->estaduais, &w->estaduais, sizeof w->estaduais), 0);
+    EXPECT_EQ(std::memcmp(&*v->estaduais, &*w->estaduais, sizeof *w->estaduais), 0);
 }
 
 TEST_F(SetupDraws, StateChampionshipsSwitchedOffWithoutAnyState) {

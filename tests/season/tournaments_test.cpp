@@ -7,7 +7,12 @@
 #include "season/queries.h"
 #include "season/services.h"
 #include "season/tournaments.h"
+#include "shell/club_record.h"
+#include "shell/knockout_slot_record.h"
 #include "shell/lookups.h"
+#include "shell/national_team_record.h"
+#include "shell/player_record.h"
+#include "shell/world.h"
 #include "tests/support/season/helpers.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "season/fixtures.h"
 #include "season/views/fixtures_view.h"
+#include "shell/fixture_record.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 #include "tests/support/season/helpers.h"
 

@@ -5,7 +5,13 @@
 #include "season/services.h"
 #include "season/views/bracket_view.h"
 #include "season/views/scorers_view.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
 #include "shell/lookups.h"
+#include "shell/player_record.h"
+#include "shell/statistic_record.h"
 #include "shell/world.h"
 #include "tests/support/season/helpers.h"
 

@@ -8,7 +8,10 @@
 
 #include "season/services.h"
 #include "season/views/standings_view.h"
+#include "shell/club_record.h"
+#include "shell/country_record.h"
 #include "shell/name_tables.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 #include "tests/support/season/helpers.h"
 

@@ -7,7 +7,15 @@
 #include "matchday/matchday.h"
 #include "round/round_day.h"
 #include "season/views/tournament_view.h"
+#include "shell/club_record.h"
 #include "shell/decisions.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/manager_record.h"
+#include "shell/match_record.h"
+#include "shell/match_report_record.h"
+#include "shell/national_team_record.h"
+#include "shell/round_state_record.h"
+#include "shell/world.h"
 #include "tests/support/round/fixture.h"
 
 namespace {
@@ -106,7 +114,7 @@ TEST(Torneio, GroupVenuesAreWhereTheRoundPlays) {
             escalatodos(w);
             criarodada(w, v);
             const int grupos = gruposdotorneio(tipo);
-            ASSERT_EQ(w.rodadaatual.numjogos, 2 * grupos);
+            ASSERT_EQ(w.rodadaatual->numjogos, 2 * grupos);
             for (int g = 1; g <= grupos; ++g) {
                 const auto jogos = jogosgruposelecao(w, g);
                 for (int k = 1; k <= 2; ++k) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/club_colours.h"
+#include "shell/club_record.h"
 #include "shell/world.h"
 
 namespace vz {

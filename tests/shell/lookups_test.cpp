@@ -7,6 +7,10 @@
 
 #include <unistd.h>
 
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/country_record.h"
+#include "shell/fixture_record.h"
 #include "shell/lookups.h"
 #include "shell/name_tables.h"
 #include "shell/screen_classes.h"

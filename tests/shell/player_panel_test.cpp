@@ -2,9 +2,13 @@
 // and contract lines by their order of precedence, and the panel's markup.
 #include <gtest/gtest.h>
 
+#include "shell/calendar_day_record.h"
+#include "shell/club_record.h"
 #include "shell/dates.h"
 #include "shell/name_tables.h"
 #include "shell/player_panel.h"
+#include "shell/player_record.h"
+#include "shell/statistic_record.h"
 #include "shell/suspension_text.h"
 #include "shell/world.h"
 

@@ -8,6 +8,10 @@
 #include <random>
 #include <vector>
 
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
+#include "shell/lineup_record.h"
+#include "shell/player_record.h"
 #include "shell/world.h"
 
 namespace {

@@ -6,7 +6,10 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/world.h"
+#include "shell/club_record.h"
+#include "shell/main_record.h"
+#include "shell/player_record.h"
+#include "shell/ticket_prices_record.h"
 
 using namespace vz;
 

@@ -17,6 +17,20 @@
 #include <functional>
 #include <utility>
 
+#include "shell/callup_record.h"
+#include "shell/club_record.h"
+#include "shell/competition_record.h"
+#include "shell/event_record.h"
+#include "shell/finance_record.h"
+#include "shell/invitation_record.h"
+#include "shell/kept_lineup_record.h"
+#include "shell/main_record.h"
+#include "shell/manager_record.h"
+#include "shell/message_record.h"
+#include "shell/player_record.h"
+#include "shell/referee_record.h"
+#include "shell/result_record.h"
+#include "shell/sale_listing_record.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
 #include "tests/support/file_fixtures.h"

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <utility>
 
+#include "shell/calendar_day_record.h"
+#include "shell/economy_state_record.h"
+#include "shell/knockout_slot_record.h"
+#include "shell/player_record.h"
+#include "shell/referee_record.h"
+#include "shell/round_state_record.h"
 #include "shell/start_tables.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 
 using namespace vz;
@@ -61,4 +69,63 @@ TEST(World, IsReplacedAsAWhole) {
     EXPECT_EQ(current.jogadores[1].forca, 0);
     EXPECT_FALSE(current.jogadorValido(0));
     EXPECT_TRUE(current.jogadorValido(1));
+}
+
+// The one-of-a-kind working records live in boxes: a copy of the World owns
+// its own, a move or a swap hands them over, and a const World gives only
+// const access to them.
+static_assert(
+    std::is_const_v<std::remove_reference_t<decltype(*std::declval<const World&>().rodadaatual)>>);
+static_assert(
+    std::is_const_v<
+        std::remove_reference_t<decltype((std::declval<const World&>().rodadaatual->legenda))>>);
+static_assert(
+    std::is_const_v<std::remove_reference_t<decltype(std::declval<const World&>().calendario[1])>>);
+static_assert(
+    std::is_const_v<
+        std::remove_reference_t<decltype(*std::declval<const World&>().calendario->begin())>>);
+static_assert(
+    !std::is_const_v<std::remove_reference_t<decltype(*std::declval<World&>().rodadaatual)>>);
+
+TEST(World, BoxedRecordsAreCopiedMovedAndSwappedAsValues) {
+    World a;
+    a.rodadaatual->legenda = "Rodada 1";
+    a.rodadaatual->golsagendados.push_back({3, 1, 40});
+    a.calendario[10].tipo = 2;
+    a.estaduais[26].numgrupos = 4;
+    a.chavesmundial[6].vencedor = 2;
+    a.economia->semmulta = true;
+
+    World b = a;
+    b.rodadaatual->legenda = "outra";
+    b.rodadaatual->golsagendados.clear();
+    b.calendario[10].tipo = -1;
+    b.estaduais[26].numgrupos = 0;
+    b.chavesmundial[6].vencedor = 1;
+    b.economia->semmulta = false;
+    EXPECT_EQ(a.rodadaatual->legenda, "Rodada 1");
+    EXPECT_EQ(a.rodadaatual->golsagendados.size(), 1u);
+    EXPECT_EQ(a.calendario[10].tipo, 2);
+    EXPECT_EQ(a.estaduais[26].numgrupos, 4);
+    EXPECT_EQ(a.chavesmundial[6].vencedor, 2);
+    EXPECT_TRUE(a.economia->semmulta);
+
+    b = a;  // assigned over a World that holds its own
+    EXPECT_EQ(b.rodadaatual->legenda, "Rodada 1");
+    EXPECT_EQ(b.calendario[10].tipo, 2);
+    EXPECT_NE(&*b.rodadaatual, &*a.rodadaatual);
+
+    std::swap(a, b);
+    a.calendario[10].tipo = 5;
+    EXPECT_EQ(b.calendario[10].tipo, 2);
+
+    World c = std::move(a);
+    EXPECT_EQ(c.calendario[10].tipo, 5);
+    a = b;  // a moved-from World takes a value again
+    EXPECT_EQ(a.rodadaatual->legenda, "Rodada 1");
+    EXPECT_EQ(a.arbitros[42].rigor, 2);
+
+    int dias = 0;
+    for (const diacalendario_& d : *std::as_const(c).calendario) dias += d.tipo == 5;
+    EXPECT_EQ(dias, 1);
 }

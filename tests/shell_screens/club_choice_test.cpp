@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "shell/screens/club_choice_20.h"
 #include "shell/screens/screens.h"
+#include "shell/world.h"
 #include "tests/support/screens/harness.h"
 
 namespace vz::telas {

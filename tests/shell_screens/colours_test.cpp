@@ -4,6 +4,7 @@
 
 #include "controls/widgets/grad_button.h"
 #include "platform/controls.h"
+#include "shell/club_record.h"
 #include "shell/screens/club_colours_dialog.h"
 #include "shell/screens/list_colours_dialog.h"
 #include "shell/screens/program.h"

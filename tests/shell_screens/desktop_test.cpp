@@ -18,6 +18,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "newgame/club_choice.h"
 #include "platform/controls.h"
+#include "shell/club_record.h"
 #include "shell/save_file.h"
 #include "shell/screens/club_choice_20.h"
 #include "shell/screens/club_colours_dialog.h"
@@ -26,6 +27,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/save_name_dialog.h"
 #include "shell/screens/screens.h"
+#include "shell/world.h"
 #include "tests/support/screens/harness.h"
 
 namespace vz::telas {

@@ -12,6 +12,8 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "platform/testing.h"
+#include "shell/club_record.h"
+#include "shell/finance_record.h"
 #include "shell/money_text.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"

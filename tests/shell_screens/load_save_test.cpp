@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/form_registry.h"
+#include "shell/player_record.h"
 #include "shell/save_file.h"
 #include "shell/screens/load_screen.h"
 #include "shell/screens/main_screen.h"

@@ -15,6 +15,8 @@
 #include "loop/main_screen_rules.h"
 #include "matchday/screens/referee_card.h"
 #include "platform/testing.h"
+#include "shell/player_record.h"
+#include "shell/referee_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"

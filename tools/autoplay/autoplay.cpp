@@ -71,7 +71,10 @@
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "season/screens/tournament_screen.h"
+#include "shell/calendar_day_record.h"
+#include "shell/player_record.h"
 #include "shell/random.h"
+#include "shell/round_state_record.h"
 #include "shell/save_file.h"
 #include "shell/screens/club_choice_10.h"
 #include "shell/screens/club_choice_20.h"
@@ -725,7 +728,7 @@ void Autoplay::escalacao(TForm87& e) {
 void Autoplay::aovivo(TForm88& v) {
     const World& w = mundo();
     // Substitutions at half time: a bench shirt onto a starter's.
-    if (w.rodadaatual.intervaloativo && chance(2)) {
+    if (w.rodadaatual->intervaloativo && chance(2)) {
         for (int k = 0, n = 1 + sorteia(2); k < n; ++k) {
             const int de = 12 + sorteia(7), para = 2 + sorteia(10);
             QWidget* a = v.camisa[size_t(de)];

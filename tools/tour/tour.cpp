@@ -81,6 +81,7 @@
 #include "shell/screens/tour_kit.h"
 #include "shell/screens/world_builder_window.h"
 #include "shell/settings.h"
+#include "shell/world.h"
 
 namespace {
 

@@ -9,8 +9,14 @@
 #include <string>
 
 #include "loop/career_driver.h"
+#include "shell/calendar_day_record.h"
+#include "shell/champion_record.h"
+#include "shell/club_record.h"
+#include "shell/player_record.h"
 #include "shell/rounding.h"
 #include "shell/save_file.h"
+#include "shell/transfer_record.h"
+#include "shell/world.h"
 #include "tests/support/loop/carreira.h"
 #include "tests/support/loop/invariants.h"
 

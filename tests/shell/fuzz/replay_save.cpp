@@ -1,3 +1,2 @@
 #define VZ_FUZZ_ENTRY FuzzSaveEntry
 #include "fuzz_save.cpp"
-#include "shell/world.h"

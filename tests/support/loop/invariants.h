@@ -11,6 +11,12 @@
 
 #include "career/statistics.h"
 #include "season/fixtures.h"
+#include "shell/club_record.h"
+#include "shell/fixture_record.h"
+#include "shell/lineup_record.h"
+#include "shell/loan_record.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
 #include "shell/players_in_play.h"
 #include "shell/save_file.h"
 #include "shell/world.h"

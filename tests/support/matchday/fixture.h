@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "matchday/matchday.h"
+#include "shell/club_record.h"
+#include "shell/lineup_record.h"
+#include "shell/player_record.h"
+#include "shell/round_state_record.h"
+#include "shell/world.h"
 #include "tests/support/scripted_random.h"
 
 namespace vzteste {
@@ -65,7 +70,7 @@ struct JogoPreparado {
         w.times[casa].escalacao = 0;
         w.times[fora].escalacao = 1;
         limparodada(w);
-        w.rodadaatual.numjogos = 1;
+        w.rodadaatual->numjogos = 1;
         preparajogo(w, 1, 1, -1, fora, casa);
     }
 };

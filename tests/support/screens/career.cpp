@@ -9,6 +9,8 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screens.h"
 #include "shell/settings.h"
+#include "shell/state_championship_record.h"
+#include "shell/world.h"
 
 namespace vz::telas {
 

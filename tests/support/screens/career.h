@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "loop/day_loop.h"
+#include "shell/world.h"
 #include "tests/support/screens/harness.h"
 
 class QWidget;

@@ -12,6 +12,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screens.h"
 #include "shell/settings.h"
+#include "shell/world.h"
 #include "tests/support/paths.h"
 
 namespace vz::telas {

@@ -2,6 +2,9 @@
 // Small synthetic worlds for the season tests.
 #include <memory>
 
+#include "shell/club_record.h"
+#include "shell/country_record.h"
+#include "shell/friendly_record.h"
 #include "shell/world.h"
 
 namespace vzt {
