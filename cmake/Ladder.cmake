@@ -28,7 +28,7 @@ set(VZ_LADDER
   shell/screens matchday/screens season/screens club/screens career/screens editor/screens
   # the libraries of the build's generators, of the benchmarks and of the tests
   tools/worldgen tools/gen_sounds tools/gen_manual
-  bench/support
+  bench/support/career bench/support
   tests/support tests/support/qt tests/support/app tests/support/season tests/support/matchday
   tests/support/round tests/support/newgame tests/support/loop tests/support/editor
   tests/support/screens)

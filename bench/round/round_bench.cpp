@@ -5,48 +5,22 @@
 // over it.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 
+#include "bench/support/career/default_career.h"
 #include "career/services.h"
-#include "newgame/club_choice.h"
-#include "newgame/setup.h"
-#include "newgame/world_builder.h"
 #include "round/round_driver.h"
 #include "season/calendar.h"
 #include "shell/calendar_day_record.h"
 #include "shell/world.h"
-#include "tools/worldgen/world_files.h"
-#include "tools/worldgen/world_plan.h"
 
 namespace {
 
 // A new career of the default world (every country, divisions of 20, one
 // human), standing on its first league day.
 std::unique_ptr<vz::World> carreira() {
-    const auto pasta =
-        std::filesystem::temp_directory_path() / ("vz-round-bench-" + std::to_string(getpid()));
-    vz::worldgen::ResultadoGeracao g;
-    if (!vz::worldgen::geramundo(pasta.string(), vz::worldgen::sementepadrao, false, g))
-        return nullptr;
-    auto w = std::make_unique<vz::World>();
-    w->rng.randseed = 1;
-    vz::ConfiguracaoNovoJogo c;
-    vz::criaconfiguracao(*w, c, (pasta / "teams").string());
-    for (vz::PaisOferecido& p : c.lista) p.marcado = true;
-    w->geral.numhumanos = 1;
-    if (vz::iniciaconfiguracao(*w, c) == vz::InicioConfiguracao::nenhumaliga) return nullptr;
-    vz::EscolhaClubes e;
-    vz::iniciaescolha(*w, e);
-    int time = -1;
-    if (e.tela == vz::TelaEscolha::divisoes20 && !e.listas[1].empty()) time = e.listas[1][0];
-    if (e.tela != vz::TelaEscolha::divisoes20 && !e.radios[1].empty()) time = e.radios[1][0].time;
-    vz::escolhetime(*w, e, time, "Técnico 1");
-    const vz::ResultadoMundo r = vz::criamundo(*w, c, e, (pasta / "varzelan.ini").string());
-    std::filesystem::remove_all(pasta);
-    if (!r.ok) return nullptr;
+    auto w = vz::carreirapadrao("round-bench");
+    if (!w) return nullptr;
     vz::instalaservicoscarreira(*w);
     while (w->geral.dia < 366 && w->calendario[w->geral.dia].tipo != 1) vz::proximodia(*w);
     w->geral.tipo = 1;

@@ -33,9 +33,7 @@ namespace {
 using namespace vz;
 
 struct Ambiente {
-    // Never deleted: at the process's end the static destructors run after
-    // Qt's platform plugin is gone, and destroying the application's windows
-    // then crashes.
+    // Never deleted (see aplicacaobench).
     Application* app = nullptr;
     QTemporaryDir pasta;
     World dia;  // the career just before the day's round screen opens
@@ -46,26 +44,12 @@ Ambiente& ambiente() {
     static Ambiente a;
     if (a.pronto) return a;
     a.pronto = true;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    testkit::setActive(true);
-    static int argc = 1;
-    static char nome[] = "round_screen_bench";
-    static char* argv[] = {nome, nullptr};
-    a.app = new Application(argc, argv);
-    setDataDir(QCoreApplication::applicationDirPath());
-    instalatelas();
-    definearquivoini(a.pasta.filePath("varzelan.ini").toStdString());
-    definepastasav(a.pasta.filePath("sav").toStdString());
+    a.app = aplicacaobench("round_screen_bench", a.pasta);
 
     DecisoesCarreira decisoes;
     NovoJogoPtr n = carreiradiadeliga("round_screen_bench", decisoes);
     World& w = *n->w;
-    VezPrincipal v = criatelaprincipal(w);
-    while (!v.rodada) {
-        eventosrodada(w);
-        if (timejoga(w, w.geral.tipo, w.geral.timeatual)) escalacaoia(w, w.geral.timeatual);
-        v = proximotecnico(w);
-    }
+    vezesateodia(w);
     w.decisoes = nullptr;
     w.geral.intervalo = 0;  // no live match at half time
     a.dia = w;

@@ -47,8 +47,7 @@ namespace {
 using namespace vz;
 
 struct Ambiente {
-    // Never deleted: the application's windows must not be destroyed by the
-    // static destructors, after Qt's platform plugin is gone.
+    // Never deleted (see aplicacaobench).
     Application* app = nullptr;
     QTemporaryDir pasta;
     World dia;     // the career on a league day, before its round
@@ -60,28 +59,14 @@ Ambiente& ambiente() {
     static Ambiente a;
     if (a.pronto) return a;
     a.pronto = true;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    testkit::setActive(true);
-    static int argc = 1;
-    static char nome[] = "screens_bench";
-    static char* argv[] = {nome, nullptr};
-    a.app = new Application(argc, argv);
-    setDataDir(QCoreApplication::applicationDirPath());
-    instalatelas();
-    definearquivoini(a.pasta.filePath("varzelan.ini").toStdString());
-    definepastasav(a.pasta.filePath("sav").toStdString());
+    a.app = aplicacaobench("screens_bench", a.pasta);
 
     DecisoesCarreira decisoes;
     NovoJogoPtr n = carreiradiadeliga("screens_bench", decisoes);
     World& w = *n->w;
     w.decisoes = nullptr;
     a.dia = w;
-    VezPrincipal v = criatelaprincipal(w);
-    while (!v.rodada) {
-        eventosrodada(w);
-        if (timejoga(w, w.geral.tipo, w.geral.timeatual)) escalacaoia(w, w.geral.timeatual);
-        v = proximotecnico(w);
-    }
+    vezesateodia(w);
     escalacoesautomaticas(w);
     primeirolote(w);
     jogarodada(w);

@@ -3,21 +3,61 @@
 // world in divisions of 20, one human on the first club of a country with
 // four divisions, played day after day, headless, to the main screen of a
 // league day (the turn of its first manager not yet taken).
+#include <QCoreApplication>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "loop/career_driver.h"
+#include "loop/main_screen_rules.h"
+#include "matchday/matchday.h"
 #include "newgame/club_choice.h"
 #include "newgame/world_builder.h"
+#include "platform/app.h"
+#include "platform/testing.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
+#include "shell/save_file.h"
 #include "shell/screens/new_game_flow.h"
+#include "shell/screens/program.h"
 #include "shell/screens/screens.h"
 #include "shell/settings.h"
 #include "shell/world.h"
 
 namespace vz {
+
+// The screen benchmarks' application, offscreen and under the test kit: the
+// pictures read from the data folders beside the program, every screen
+// registered, the settings and the saves in `pasta`. Never deleted: at the
+// process's end the static destructors run after Qt's platform plugin is
+// gone, and destroying the application's windows then crashes.
+inline Application* aplicacaobench(const char* bench, const QTemporaryDir& pasta) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    testkit::setActive(true);
+    static int argc = 1;
+    static std::string nome;
+    nome = bench;
+    static char* argv[] = {nome.data(), nullptr};
+    auto* app = new Application(argc, argv);
+    setDataDir(QCoreApplication::applicationDirPath());
+    instalatelas();
+    definearquivoini(pasta.filePath("varzelan.ini").toStdString());
+    definepastasav(pasta.filePath("sav").toStdString());
+    return app;
+}
+
+// The main screen's turns of the day, every human's lineup chosen as the
+// computer's, until the day's round is due.
+inline void vezesateodia(World& w) {
+    VezPrincipal v = criatelaprincipal(w);
+    while (!v.rodada) {
+        eventosrodada(w);
+        if (timejoga(w, w.geral.tipo, w.geral.timeatual)) escalacaoia(w, w.geral.timeatual);
+        v = proximotecnico(w);
+    }
+}
 
 // `decisoes` answers the career's questions and must outlive the days played
 // after it.
