@@ -12,6 +12,7 @@
 #include "shell/money_text.h"
 #include "shell/name_tables.h"
 #include "shell/player_record.h"
+#include "shell/players_in_play.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -318,12 +319,12 @@ void assumeproposta(World& w, int slot) {
         if (y >= 0) assumetime(w, c, y);
         assumetime(w, x, h);
     }
-    for (size_t j = 1; j < w.jogadores.size(); ++j) {
-        jogador_& p = w.jogadores[j];
-        if (p.time != x) continue;
+    // The club's players, ascending (its list holds exactly them).
+    for (const int32_t j : elencoclube(w, x)) {
+        jogador_& p = w.jogadores[static_cast<size_t>(j)];
         p.moral = 3;
         p.moralaux = 1;
-        contratosemanas(w, 10 + w.rng.Random(30), static_cast<int>(j));
+        contratosemanas(w, 10 + w.rng.Random(30), j);
     }
     addmensagem(w, x, kMsgBoasVindas, 1, 0, 0, 0);
 }

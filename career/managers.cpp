@@ -15,6 +15,7 @@
 #include "shell/manager_move_record.h"
 #include "shell/manager_record.h"
 #include "shell/player_record.h"
+#include "shell/players_in_play.h"
 #include "shell/state_championship_record.h"
 #include "shell/world.h"
 
@@ -36,11 +37,12 @@ time_& clube(World& w, int t) { return w.times[static_cast<size_t>(t)]; }
 tecnico_& tecnico(World& w, int t) { return w.tecnicos[static_cast<size_t>(t)]; }
 
 // Players of the club (rows from 1, in index order): no sale listing, top
-// morale, no loan offer and a contract of 10 to 39 weeks.
+// morale, no loan offer and a contract of 10 to 39 weeks. The club's list
+// holds exactly its players, ascending, so the retired players' rows of a
+// long career are never read.
 void renovaelenco(World& w, int time) {
-    for (size_t j = 1; j < w.jogadores.size(); ++j) {
-        jogador_& p = w.jogadores[j];
-        if (p.time != time) continue;
+    for (const int32_t j : elencoclube(w, time)) {
+        jogador_& p = w.jogadores[static_cast<size_t>(j)];
         p.avenda = 0;
         p.moral = 3;
         p.moralaux = 1;
