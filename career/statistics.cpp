@@ -211,7 +211,25 @@ template <typename K, typename T>
         }
         ix.temporada = temporada;
     }
-    for (; ix.linhas < tabela.size(); ++ix.linhas) {
+    const size_t n = tabela.size();
+    for (; ix.linhas < n; ++ix.linhas) {
+        if (ix.linhas > 0 && K::temporada(tabela[ix.linhas]) != temporada) {
+            // A run of rows of other seasons (the archive of a long career,
+            // at the first use after a load) only moves the latest season
+            // on: one light pass over it.
+            const T* const linhas = tabela.data();
+            int32_t maior = ix.maiortemporada;
+            size_t r = ix.linhas;
+            for (; r < n; ++r) {
+                const int32_t t = K::temporada(linhas[r]);
+                if (t == temporada) break;
+                maior = std::max(maior, t);
+            }
+            ix.maiortemporada = maior;
+            ix.ultimadono = K::dono(linhas[r - 1]);
+            ix.linhas = r;
+            if (r == n) break;
+        }
         const T& linha = tabela[ix.linhas];
         const int32_t dono = K::dono(linha), t = K::temporada(linha);
         ix.ultimadono = dono;
