@@ -90,9 +90,11 @@ void preparalote(World& w, estadoleilao_& l) {
             for (int k = 0; k < 250 && l.loteleilao == -1; ++k) {
                 const int pos = w.rng.Random(5);
                 if (c.porposicao[pos] <= 2) continue;
-                for (const int32_t p : jogadoresemjogo(w)) {
+                // The seller's first listed player of the position in row
+                // order: his squad's rows are ascending.
+                for (const int32_t p : elencoclube(w, vendedor)) {
                     const jogador_& j = w.jogadores[static_cast<size_t>(p)];
-                    if (j.time == vendedor && j.posicao == pos && j.avenda) {
+                    if (j.posicao == pos && j.avenda) {
                         l.loteleilao = p;
                         break;
                     }

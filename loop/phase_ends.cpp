@@ -72,10 +72,12 @@ void reacaodiretoria(World& w, int tipo) {
     const int d = w.rodadaatual->diarodada;
     if (d < 1 || d > 366) return;
     const double data = w.calendario[d].data;
-    // resultadodiretoria never touches the fixture list, so no copy is needed.
-    for (const partida_& p : w.partidas)
-        if (p.tipo == tipo && p.data == data)
-            resultadodiretoria(w, tipo, p.time1, p.time2, p.gols1, p.gols2, 0);
+    // The day's fixtures in list order, from the index by date. resultadodiretoria
+    // never touches the fixture list, so the index's list stays valid.
+    for (const int32_t i : partidasnadata(w, data)) {
+        const partida_& p = w.partidas[static_cast<size_t>(i)];
+        if (p.tipo == tipo) resultadodiretoria(w, tipo, p.time1, p.time2, p.gols1, p.gols2, 0);
+    }
 }
 
 namespace {
