@@ -50,6 +50,15 @@ void cansaescalacao(World& w, int linha, int tick);
 // only the energies.
 void recalculasetores(World& w, int linha1, int linha2);
 
+// The tiring of a match's two clubs and the strengths right after it, in
+// one call: gastaenergia (w, time1, tick), gastaenergia (w, time2, tick),
+// then recalculasetores (w, linha1, linha2). A club's lineup whose kept
+// slots stand as the tiring fifteen ticks before left them (the same rows,
+// slots, codes and on-pitch flags) tires from them without the checks of a
+// whole reading. For an engine step whose tiring may follow its play (the
+// play reads no energy).
+void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick);
+
 // forcasetores at a match's kick-off: the same pass keeps the lineup's slots
 // for its first tiring, which still checks them whole against the rows (as
 // after any change of the lineup) but need not read them again.

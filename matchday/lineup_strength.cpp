@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "matchday/lineup_marks.h"
@@ -413,7 +414,7 @@ void escrevezonas(escalacao_& e, const uint64_t* zonas, int32_t goleiro) {
 
 // The short computation of forcasetores from the kept shares; false (and
 // nothing written) where an energy falls outside the tables.
-bool calculasimples(const LinhaPronta& l, escalacao_& e) {
+[[gnu::always_inline]] inline bool calculasimples(const LinhaPronta& l, escalacao_& e) {
     uint64_t zonas[3] = {};
     for (int i = 0; i < l.npartes; ++i) {
         const ParteZona& p = l.partes[i];
@@ -671,7 +672,9 @@ void cansaescalacao(World& w, int linha, int tick) {
     l.ultimocansaco = tick;
 }
 
-void recalculasetores(World& w, int linha1, int linha2) {
+namespace {
+
+[[gnu::always_inline]] inline void recalculasetoresi(World& w, int linha1, int linha2) {
     const int jogadores = static_cast<int>(w.jogadores.size());
     const jogador_* const linhas = w.jogadores.data();
     for (const int linha : {linha1, linha2}) {
@@ -687,6 +690,55 @@ void recalculasetores(World& w, int linha1, int linha2) {
         calculasetores(w, e, humano);
     }
     ++prontas.geracao;
+}
+
+}  // namespace
+
+void recalculasetores(World& w, int linha1, int linha2) { recalculasetoresi(w, linha1, linha2); }
+
+void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick) {
+    const int jogadores = static_cast<int>(w.jogadores.size());
+    jogador_* const linhas = w.jogadores.data();
+    const size_t nescalacoes = w.escalacoes.size();
+    const int metade = tick > 90 ? 1 : 0;
+    for (const int time : {time1, time2}) {
+        if (!w.timeValido(time)) continue;
+        const int linha = w.times[static_cast<size_t>(time)].escalacao;
+        const size_t i = static_cast<size_t>(static_cast<int64_t>(linha));
+        // cansaescalacao's way within a match when no slot is read again:
+        // the kept slots stand as the tiring fifteen ticks before left
+        // them, every on-pitch flag included.
+        LinhaPronta* l =
+            i < nescalacoes && i < prontas.linhas.size() ? &prontas.linhas[i] : nullptr;
+        if (l && l->ultimocansaco == tick - 15 && l->jogadores == jogadores && l->base == linhas &&
+            jogadores >= 1) {
+            const escalacao_& e = w.escalacoes[i];
+            uint32_t mudados = 0;
+#pragma GCC unroll 11
+            for (const VagaQuente& v : l->vagas) mudados |= linhas[v.linha].emcampo ^ v.emcampo;
+            if (mudados != 0 || !onzeiguais(e.titulares, l->titulares) ||
+                !onzeiguais(e.posicoes, l->posicoes))
+                l = nullptr;
+        } else {
+            l = nullptr;
+        }
+        if (!l) {
+            cansaescalacao(w, linha, tick);
+            continue;
+        }
+#pragma GCC unroll 11
+        for (const VagaQuente& v : l->vagas) {
+            if (!v.cansa) continue;
+            int32_t& alvo = linhas[v.linha].energia;
+            int32_t energia = alvo + v.gasto[metade];
+            if (static_cast<uint32_t>(energia) - 1u > 99u) energia = energia < 1 ? 1 : 100;
+            alvo = energia;
+        }
+        l->conferida = &w;
+        l->geracao = prontas.geracao;
+        l->ultimocansaco = tick;
+    }
+    recalculasetoresi(w, linha1, linha2);
 }
 
 void esquecesetores() {

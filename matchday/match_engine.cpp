@@ -936,7 +936,9 @@ template <bool kOlhaTroca>
         if (r(tick < 90 ? 700 : 400) == 1) return kFora;
     }
     s.tick = tick;
-    if (cansa) {
+    // The players tire before a substitution's look (it reads energies);
+    // otherwise after the play, which reads none, with the strengths.
+    if (cansa && troca) {
         gastaenergia(w, s.time1, tick);
         gastaenergia(w, s.time2, tick);
         esc = w.escalacoes.data();
@@ -974,7 +976,10 @@ template <bool kOlhaTroca>
     }
     if (cansa) {
         const jogos& f = w.jogosrodada[static_cast<size_t>(jogo)];
-        recalculasetores(w, f.escalacao1, f.escalacao2);
+        if (troca)
+            recalculasetores(w, f.escalacao1, f.escalacao2);
+        else
+            cansajogo(w, f.time1, f.time2, f.escalacao1, f.escalacao2, tick);
     }
     return kFez;
 }

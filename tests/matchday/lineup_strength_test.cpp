@@ -501,29 +501,39 @@ TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
         int antes, tick;
         bool mesmojogo;
     };
-    for (const bool humano : {false, true}) {
-        for (const Passo passo : {Passo{45, 60, true}, Passo{90, 105, true}, Passo{180, 15, false},
-                                  Passo{105, 15, false}, Passo{0, 15, true}, Passo{0, 15, false}}) {
-            for (const Caso& caso : casos) {
-                Onze o(humano);
-                if (passo.antes == 0)
-                    forcasetoresinicio(o.w, o.linha);
-                else
-                    cansaerecalcula(o.w, o.linha, passo.antes);
-                caso.muda(o);
-                if (passo.mesmojogo && caso.anunciada) forcasetores(o.w, o.linha);
-                Onze fresco = o;
-                cansaerecalcula(o.w, o.linha, passo.tick);
+    // The tiring and the strengths after it as two calls, or as the
+    // engine's one call for a match (cansajogo; no other club here).
+    for (const bool jogo : {false, true}) {
+        for (const bool humano : {false, true}) {
+            for (const Passo passo :
+                 {Passo{45, 60, true}, Passo{90, 105, true}, Passo{180, 15, false},
+                  Passo{105, 15, false}, Passo{0, 15, true}, Passo{0, 15, false}}) {
+                for (const Caso& caso : casos) {
+                    Onze o(humano);
+                    if (passo.antes == 0)
+                        forcasetoresinicio(o.w, o.linha);
+                    else if (jogo)
+                        cansajogo(o.w, o.time, -1, o.linha, -1, passo.antes);
+                    else
+                        cansaerecalcula(o.w, o.linha, passo.antes);
+                    caso.muda(o);
+                    if (passo.mesmojogo && caso.anunciada) forcasetores(o.w, o.linha);
+                    Onze fresco = o;
+                    if (jogo)
+                        cansajogo(o.w, o.time, -1, o.linha, -1, passo.tick);
+                    else
+                        cansaerecalcula(o.w, o.linha, passo.tick);
 
-                esquecesetores();
-                cansaescalacao(fresco.w, fresco.linha, passo.tick);
-                forcasetores(fresco.w, fresco.linha);
-                EXPECT_EQ(energias(o.w), energias(fresco.w))
-                    << caso.nome << ", tick " << passo.tick << " after " << passo.antes
-                    << ", human " << humano;
-                EXPECT_EQ(saidas(o.e()), saidas(fresco.e()))
-                    << caso.nome << ", tick " << passo.tick << " after " << passo.antes
-                    << ", human " << humano;
+                    esquecesetores();
+                    cansaescalacao(fresco.w, fresco.linha, passo.tick);
+                    forcasetores(fresco.w, fresco.linha);
+                    EXPECT_EQ(energias(o.w), energias(fresco.w))
+                        << caso.nome << ", tick " << passo.tick << " after " << passo.antes
+                        << ", human " << humano << ", one call " << jogo;
+                    EXPECT_EQ(saidas(o.e()), saidas(fresco.e()))
+                        << caso.nome << ", tick " << passo.tick << " after " << passo.antes
+                        << ", human " << humano << ", one call " << jogo;
+                }
             }
         }
     }
@@ -561,6 +571,41 @@ TEST(Cansaco, SlotsKeptAtKickOffAreThoseAFreshReadingGives) {
         ASSERT_EQ(mantidos.size(), frescos.size());
         for (size_t t = 0; t < mantidos.size(); ++t)
             ASSERT_EQ(mantidos[t], frescos[t]) << "seed " << semente << ", tick " << t + 1;
+    }
+}
+
+// The engine's steps tire the players after their play, from the kept
+// slots while they stand (cansajogo): over batches of seeded matches, every
+// tick leaves the energies and the zones that a play whose kept slots are
+// all dropped after every tick (each tiring a whole reading) leaves.
+TEST(Cansaco, KeptSlotsWithinAMatchGiveWhatAWholeReadingGivesEveryTick) {
+    auto joga = [](uint32_t semente, bool esquece) {
+        std::vector<int> forcas;
+        for (int t = 0; t < 40; ++t)
+            forcas.push_back(10 + static_cast<int>((t * 71 + semente) % 95));
+        World w;
+        criamundoteste(w, forcas, semente);
+        preparabatchteste(w);
+        iniciabatch(w);
+        std::vector<std::vector<int32_t>> estados;
+        for (int tick = 1; tick <= 190; ++tick) {
+            jogatick(w, tick);
+            if (esquece) esquecesetores();
+            std::vector<int32_t> estado = energias(w);
+            for (const escalacao_& e : w.escalacoes) {
+                const std::vector<int32_t> s = saidas(e);
+                estado.insert(estado.end(), s.begin(), s.end());
+            }
+            estados.push_back(std::move(estado));
+        }
+        return estados;
+    };
+    for (const uint32_t semente : {3u, 515u, 8080u, 20261214u, 424242u}) {
+        const auto mantidos = joga(semente, false);
+        const auto lidos = joga(semente, true);
+        ASSERT_EQ(mantidos.size(), lidos.size());
+        for (size_t t = 0; t < mantidos.size(); ++t)
+            ASSERT_EQ(mantidos[t], lidos[t]) << "seed " << semente << ", tick " << t + 1;
     }
 }
 
