@@ -967,7 +967,8 @@ inline bool campodentro(const uint8_t* linha, const Faixa* faixas) {
 }
 
 template <const auto& kCampos, size_t... I>
-inline bool linhadentro(const uint8_t* linha, const Faixa* faixas, std::index_sequence<I...>) {
+[[gnu::always_inline]] inline bool linhadentro(const uint8_t* linha, const Faixa* faixas,
+                                               std::index_sequence<I...>) {
     bool ok = true;
     ((ok &= campodentro<kCampos, I>(linha, faixas)), ...);
     return ok;
@@ -1053,7 +1054,44 @@ struct Tabela {
     TabelaSalva descricao;
     BytesDaTabela (*bytes)(World&);
     std::string (*confere)(const World&, const Tamanhos&);
+    // Rows as they lie in the file, each within its ranges (no message);
+    // null for the main record and the fixed blocks.
+    bool (*linhas)(const uint8_t*, size_t, const Tamanhos&) = nullptr;
+    // Every range of the table counts from no table or from the players,
+    // the clubs, the national teams or the managers.
+    bool dosprimeiros = false;
 };
+
+// No range of the fields counts from the tables that come late in the file
+// (the competitions' list, the match reports).
+template <const auto& kCampos>
+constexpr bool dosprimeiros() {
+    auto cedo = [](const Limite& l) {
+        return l.base != BaseLimite::campeonatos && l.base != BaseLimite::sumulas;
+    };
+    for (const CampoSalvo& c : kCampos)
+        if (!cedo(c.minimo) || !cedo(c.maximo) || !cedo(c.outrominimo) || !cedo(c.outromaximo))
+            return false;
+    return true;
+}
+
+// The rows of a table within their ranges, with no message: the row loop of
+// conferetabela alone.
+template <const auto& kCampos>
+bool linhasdentro(const uint8_t* dados, size_t linhas, size_t tamanho, const Tamanhos& t) {
+    constexpr size_t n = std::size(kCampos);
+    std::array<Faixa, n> faixas;
+    for (size_t i = 0; i < n; ++i) {
+        const CampoSalvo& c = kCampos[i];
+        faixas[i] = {intervalo(c.tipo, t.valor(c.minimo), t.valor(c.maximo)),
+                     intervalo(c.tipo, t.valor(c.outrominimo), t.valor(c.outromaximo))};
+    }
+    bool ok = true;
+    for (size_t r = 0; r < linhas; ++r)
+        ok &=
+            linhadentro<kCampos>(dados + r * tamanho, faixas.data(), std::make_index_sequence<n>{});
+    return ok;
+}
 
 template <class T>
 BytesDaTabela bytesde(std::vector<T>& v) {
@@ -1075,13 +1113,28 @@ std::string conferegeral(const World& w, const Tamanhos& t) {
     return {};
 }
 
+// The check of rows as they are read, for a table whose ranges allow it
+// (made only for those).
+using LinhasDentro = bool (*)(const uint8_t*, size_t, const Tamanhos&);
+template <const auto& kCampos, size_t kTamanho>
+constexpr LinhasDentro linhasaoler() {
+    if constexpr (dosprimeiros<kCampos>()) {
+        return [](const uint8_t* d, size_t n, const Tamanhos& x) {
+            return linhasdentro<kCampos>(d, n, kTamanho, x);
+        };
+    } else {
+        return nullptr;
+    }
+}
+
 #define VZ_VAR(t, reg, campos)                                                                 \
     Tabela {                                                                                   \
         {#t, sizeof(reg), campos}, [](World& w) { return bytesde(w.t); },                      \
             [](const World& w, const Tamanhos& x) {                                            \
                 return conferetabela<campos>(#t, reinterpret_cast<const uint8_t*>(w.t.data()), \
                                              w.t.size(), sizeof(reg), x);                      \
-            }                                                                                  \
+            },                                                                                 \
+            linhasaoler<campos, sizeof(reg)>(), dosprimeiros<campos>()                         \
     }
 #define VZ_FIXA(t, reg, n, campos)                                                                 \
     Tabela {                                                                                       \
@@ -1166,13 +1219,33 @@ std::string foradafaixa(const World& w, size_t k) {
     return k < kNumTabelas ? kTabelas[k].confere(w, Tamanhos(w)) : std::string();
 }
 
-std::string valorforadafaixa(const World& w) {
+std::string valorforadafaixa(const World& w) { return valorforadafaixa(w, 0); }
+
+std::string valorforadafaixa(const World& w, uint64_t conferidas) {
     const Tamanhos t(w);
-    for (const Tabela& tabela : kTabelas) {
-        std::string s = tabela.confere(w, t);
+    for (size_t k = 0; k < kNumTabelas; ++k) {
+        if (k < 64 && (conferidas >> k & 1) != 0) continue;
+        std::string s = kTabelas[k].confere(w, t);
         if (!s.empty()) return s;
     }
     return {};
+}
+
+size_t indicedatabela(std::string_view nome) {
+    for (size_t k = 0; k < kNumTabelas; ++k)
+        if (nome == kTabelas[k].descricao.nome) return k;
+    return kNumTabelas;
+}
+
+bool conferivelaoler(size_t k) {
+    // The players, the clubs, the national teams and the managers are read
+    // first (tables 1 to 4): their rows are known for every table after them.
+    return k > 4 && k < kNumTabelas && kTabelas[k].linhas != nullptr && kTabelas[k].dosprimeiros;
+}
+
+bool linhasdentro(size_t k, const World& w, const void* dados, size_t linhas) {
+    if (!conferivelaoler(k)) return false;
+    return kTabelas[k].linhas(static_cast<const uint8_t*>(dados), linhas, Tamanhos(w));
 }
 
 bool valoresvalidos(const World& w) { return valorforadafaixa(w).empty(); }

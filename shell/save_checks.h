@@ -107,6 +107,23 @@ int64_t valordolimite(Limite l, const World& w);
 // the table's rows in `w`.
 std::string foradafaixa(const World& w, size_t k);
 
+// The first value outside its range of the tables not marked in
+// `conferidas` (bit k for table k, checked already), as valorforadafaixa.
+std::string valorforadafaixa(const World& w, uint64_t conferidas);
+
+// The number of the table named `nome` (tabelassalvas().size() for none).
+size_t indicedatabela(std::string_view nome);
+// For a reader of a save file that checks each block of rows as it reads
+// it, while the rows are still in the cache: true when every range of
+// table `k` counts from no table or from the tables that come before it in
+// the file (players, clubs, national teams, managers), so that `w`, with
+// those read, gives the ranges the whole file would.
+bool conferivelaoler(size_t k);
+// The `linhas` rows at `dados` (rows of table `k` as the file holds them)
+// are all within their ranges, counted from the tables of `w`; false for a
+// table not conferivelaoler.
+bool linhasdentro(size_t k, const World& w, const void* dados, size_t linhas);
+
 // The most rows the table named `tabela` may hold in a career whose main
 // record and the tables before it in the file are those of `w` (a table the
 // game fills a row at most per club, player or match of a season, for as

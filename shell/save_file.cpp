@@ -172,7 +172,11 @@ template <class Fonte>
 struct Leitor {
     Fonte& fonte;
     uint64_t resta;  // bytes of the file not read yet
+    const World& w;  // the world being read (its first tables give the ranges)
     bool ok = true;
+    // The tables whose rows were checked against their ranges as they were
+    // read (bit k for table k of tabelassalvas()).
+    uint64_t conferidas = 0;
 
     bool bytes(void* destino, size_t n) {
         if (!ok || n > resta || !fonte.le(destino, n)) return ok = false;
@@ -183,8 +187,14 @@ struct Leitor {
     // `folga`: rows of room made before the rows are read, so that the
     // table is not moved when it grows; none for a table the file holds no
     // rows of when `vaziasemfolga` (its room is made later).
+    // `tabela`: the table's number in tabelassalvas(); its rows are checked
+    // block by block as they arrive, while in the cache, when its ranges
+    // count only from the tables read before it (a row outside refuses the
+    // file as the check after the reading would).
     template <class T>
-    void var(std::vector<T>& v, size_t maximo, size_t folga = 0, bool vaziasemfolga = false) {
+    void var(std::vector<T>& v, size_t maximo, size_t folga = 0, bool vaziasemfolga = false,
+             size_t tabela = SIZE_MAX) {
+        const bool confere = conferivelaoler(tabela) && tabela < 64;
         int32_t n = 0;
         if (!int32(n)) return;
         if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta ||
@@ -193,6 +203,7 @@ struct Leitor {
             return;
         }
         v.clear();
+        if (n == 0 && confere) conferidas |= uint64_t{1} << tabela;
         if (n == 0 && vaziasemfolga) return;
         v.reserve(static_cast<size_t>(n) + folga);
         paginasgrandes(v.data(), v.capacity() * sizeof(T));
@@ -205,9 +216,14 @@ struct Leitor {
         for (size_t falta = static_cast<size_t>(n); falta > 0 && ok;) {
             const size_t k = std::min(falta, porbloco);
             if (!bytes(bloco.data(), k * sizeof(T))) break;
+            if (confere && !linhasdentro(tabela, w, bloco.data(), k)) {
+                ok = false;
+                break;
+            }
             v.insert(v.end(), bloco.begin(), bloco.begin() + static_cast<std::ptrdiff_t>(k));
             falta -= k;
         }
+        if (ok && confere) conferidas |= uint64_t{1} << tabela;
     }
     template <class T>
     void fixo(T& t, int /*linhas*/) {
@@ -410,7 +426,7 @@ namespace {
 
 template <class Fonte>
 bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
-    Leitor<Fonte> l{fonte, tamanho};
+    Leitor<Fonte> l{fonte, tamanho, w};
     int32_t cabecalho;
     l.int32(cabecalho);
     l.bytes(&w.geral, sizeof(geral_));
@@ -419,13 +435,14 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     l.var(w.times, maximodelinhas("times", w));
     if (!l.ok || w.times.size() < 20 || w.jogadores.size() < 200) return false;
     const size_t jogos = std::min<size_t>(16 * w.times.size(), size_t{1} << 16);
-#define VZ_V(t) \
-    l.var(w.t, maximodelinhas(#t, w), folgadatabela(#t, jogos), daspartidasdatemporada(#t));
+#define VZ_V(t)                                                                             \
+    l.var(w.t, maximodelinhas(#t, w), folgadatabela(#t, jogos), daspartidasdatemporada(#t), \
+          indicedatabela(#t));
 #define VZ_F(t, n) l.fixo(conteudo(w.t), n);
     VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
 #undef VZ_V
 #undef VZ_F
-    if (!l.ok || !valoresvalidos(w)) return false;
+    if (!l.ok || !valorforadafaixa(w, l.conferidas).empty()) return false;
     espacodatemporada(w);
     return true;
 }

@@ -28,6 +28,7 @@
 #include "shell/manager_record.h"
 #include "shell/message_record.h"
 #include "shell/player_record.h"
+#include "shell/player_season_record.h"
 #include "shell/referee_record.h"
 #include "shell/result_record.h"
 #include "shell/sale_listing_record.h"
@@ -383,6 +384,55 @@ TEST(ArquivoSave, ValuesOutsideTheirRangesAreRefused) {
 // The loader reads only a regular file, and only one of a size a save can
 // have: a device, a pipe or a folder is refused at once as a file that
 // cannot be read, a huge file as an invalid one, before any of it is read.
+// The archives' rows are checked block by block as they are read, their
+// ranges counted from the players and clubs read before them: the last row
+// and club are taken and one past them refused, in the first block of rows
+// or a later one.
+TEST(ArquivoSave, ArchiveRowsAreCheckedAsTheyAreReadAgainstTheTablesBeforeThem) {
+    const struct {
+        const char* campo;
+        size_t linha;  // the row changed, of 12,000 history rows (about a block and a half)
+        std::function<int32_t&(World&, size_t)> valor;
+        int32_t minimo, maximo;  // the career has 200 player rows and 20 clubs
+    } casos[] = {
+        {"historicojogadores.time first block", 7,
+         [](World& w, size_t r) -> int32_t& { return w.historicojogadores[r].time; }, -1, 19},
+        {"historicojogadores.time later block", 11'000,
+         [](World& w, size_t r) -> int32_t& { return w.historicojogadores[r].time; }, -1, 19},
+        {"historicojogadores.jogador later block", 9'000,
+         [](World& w, size_t r) -> int32_t& { return w.historicojogadores[r].jogador; }, -1, 199},
+        {"resultados.time2", 0,
+         [](World& w, size_t r) -> int32_t& { return w.resultados[r].time2; }, -1, 19},
+    };
+    auto comhistorico = [] {
+        World w = carreira();
+        w.historicojogadores.resize(12'000);
+        for (size_t r = 0; r < w.historicojogadores.size(); ++r) {
+            w.historicojogadores[r].jogador = static_cast<int32_t>(1 + r % 199);
+            w.historicojogadores[r].time = static_cast<int32_t>(r % 20);
+            w.historicojogadores[r].temporada = static_cast<int32_t>(r / 6'000);
+        }
+        return w;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        for (int32_t v : {c.minimo, c.maximo}) {
+            World w = comhistorico();
+            c.valor(w, c.linha) = v;
+            World lido;
+            ASSERT_TRUE(lejogo(gravajogo(w), lido)) << v;
+            EXPECT_EQ(c.valor(lido, c.linha), v);
+        }
+        for (int32_t v : {c.minimo - 1, c.maximo + 1}) {
+            World w = comhistorico();
+            c.valor(w, c.linha) = v;
+            World lido;
+            EXPECT_FALSE(lejogo(gravajogo(w), lido)) << v;
+            EXPECT_NE(valorforadafaixa(w), "") << v;
+        }
+    }
+}
+
 TEST(ArquivoSave, OnlyARegularFileOfASaveSizeIsRead) {
     Pasta p;
     std::filesystem::create_symlink("/dev/zero", p / "zero.s11");
