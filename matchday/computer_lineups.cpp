@@ -505,6 +505,9 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     const size_t linhas = w.jogadores.size();
     int n = 0;
     uint32_t foradabanda = 0;  // some mark or energy outside 0 .. 255
+    // The short sort keys of the first kMaxChaves candidates, written as they
+    // are listed (of use only when every mark and energy is in the band).
+    uint32_t curtas[kMaxChaves];
     const size_t tamanho = elenco.size();
     for (size_t i = 0; i < tamanho; ++i) {
         if (i < seguinte.size()) trazjogador(jogadores, linhas, seguinte[i]);
@@ -530,6 +533,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         c.funcao = funcao;
         c.posicao = posicao;
         foradabanda |= static_cast<uint32_t>(nota) | static_cast<uint32_t>(energia);
+        if (n < kMaxChaves) curtas[n] = chavecurta(nota, energia, n);
         ++n;
     }
     if (tamanho < seguinte.size()) trazelenco(w, seguinte.subspan(tamanho));
@@ -541,8 +545,6 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     // Best mark first, then most energy: the keys go through the same sort
     // as the candidates would, so that ties end in the same order.
     if (n <= kMaxChaves && foradabanda <= 0xffu) {
-        uint32_t curtas[kMaxChaves];
-        for (int i = 0; i < n; ++i) curtas[i] = chavecurta(lista[i].nota, lista[i].energia, i);
         ordenachaves(curtas, n);
         for (int i = 0; i < n; ++i) ordem[i] = static_cast<int32_t>(curtas[i] & 0xffu);
     } else {
