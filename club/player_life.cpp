@@ -306,21 +306,10 @@ void passodia(World& w, const std::vector<ClubeEvolucao>& clubes) {
         }
         if constexpr (ZeraJogou) j.jogou = 0;
     };
-    // The rows lie apart (a row spans more than four lines of the cache, of
-    // which the step reads three): the cache is asked for the three of the
-    // row some steps ahead.
-    constexpr size_t kAdiante = 16;
-    const int32_t* const lista = emjogo.data();
-    const size_t total = emjogo.size();
-    size_t k = 0;
-    for (; k + kAdiante < total; ++k) {
-        const jogador_& a = linhas[lista[k + kAdiante]];
-        __builtin_prefetch(&a.time, 0);
-        __builtin_prefetch(&a.evolucao, 1);
-        __builtin_prefetch(&a.moral, 0);
-        passo(linhas[lista[k]]);
-    }
-    for (; k < total; ++k) passo(linhas[lista[k]]);
+    // The list is ascending and nearly every row is in it: the rows are read
+    // in table order, which the processor fetches ahead by itself (asking
+    // for each row's lines some steps ahead only added instructions).
+    for (const int32_t p : emjogo) passo(linhas[p]);
 }
 
 // What each club in play gives its players' growth today; none when no
