@@ -375,32 +375,10 @@ std::vector<int32_t>& listapreparo(World& w) {
     return ix.apreparar;
 }
 
-// Asks the processor to bring into its cache a player's row: the part from
-// the club to the suspensions, which a lineup reads and writes. A club's
-// rows lie scattered over the table; fetched while the club before it is
-// worked on, they are at hand when its turn comes.
-// `jogadores` and `linhas` are the table and its size.
-[[gnu::always_inline]] inline void trazjogador(const jogador_* jogadores, size_t linhas, int p) {
-    constexpr size_t inicio = offsetof(jogador_, time);
-    constexpr size_t fim = offsetof(jogador_, suspensoes) + sizeof(jogador_::suspensoes);
-    if (static_cast<size_t>(p) >= linhas) return;
-    const char* const linha = reinterpret_cast<const char*>(jogadores + p);
-    __builtin_prefetch(linha + inicio, 1);
-    __builtin_prefetch(linha + inicio + 64, 1);
-    __builtin_prefetch(linha + inicio + 128, 1);
-    __builtin_prefetch(linha + fim - 1, 1);
-}
-
-inline void trazelenco(const World& w, std::span<const int> elenco) {
-    for (const int p : elenco) trazjogador(w.jogadores.data(), w.jogadores.size(), p);
-}
-
 // escalacaoia over the club's players listed in row order, with the day's
-// working lists. The rows of `seguinte` (the next club's list) are fetched
-// one by one as the club's own are read, so that the fetches do not all wait
-// for the cache at once.
-void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho,
-                 std::span<const int> seguinte);
+// working lists. The rows are read as they come: asking the cache for the
+// next club's rows ahead added instructions and saved no time.
+void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho);
 
 }  // namespace
 
@@ -424,16 +402,9 @@ void escalacoesia(World& w) {
                    ? std::span<const int>(elencos[static_cast<size_t>(t)])
                    : std::span<const int>();
     };
-    if (!clubes.empty()) trazelenco(w, elencode(clubes[0]));
-    for (size_t i = 0; i < clubes.size(); ++i) {
-        const int t = clubes[i];
-        const std::span<const int> seguinte =
-            i + 1 < clubes.size() ? elencode(clubes[i + 1]) : std::span<const int>();
-        if (!w.timeValido(t) || w.times[t].humano) {
-            trazelenco(w, seguinte);
-            continue;
-        }
-        escalacaoia(w, t, elencode(t), rascunho, seguinte);
+    for (const int t : clubes) {
+        if (!w.timeValido(t) || w.times[t].humano) continue;
+        escalacaoia(w, t, elencode(t), rascunho);
         if (taticas) taticaia(w, t);
     }
     const int k = w.geral.tipo;
@@ -471,17 +442,13 @@ void escalacaoia(World& w, int time) { escalacaoia(w, time, elencoclube(w, time)
 
 void escalacaoia(World& w, int time, std::span<const int> elenco) {
     Rascunho r;
-    escalacaoia(w, time, elenco, r, {});
+    escalacaoia(w, time, elenco, r);
 }
 
 namespace {
 
-void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho,
-                 std::span<const int> seguinte) {
-    if (!w.timeValido(time)) {
-        trazelenco(w, seguinte);
-        return;
-    }
+void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho) {
+    if (!w.timeValido(time)) return;
     w.escalacoes.push_back(escalacao_{});
     const int linha = static_cast<int>(w.escalacoes.size()) - 1;
     w.times[time].escalacao = linha;
@@ -502,7 +469,6 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     candidato_* const lista = rascunho.candidatos.data();
     int32_t* const ordem = rascunho.ordem.data();
     jogador_* const jogadores = w.jogadores.data();
-    const size_t linhas = w.jogadores.size();
     int n = 0;
     uint32_t foradabanda = 0;  // some mark or energy outside 0 .. 255
     // The short sort keys of the first kMaxChaves candidates, written as they
@@ -510,7 +476,6 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     uint32_t curtas[kMaxChaves];
     const size_t tamanho = elenco.size();
     for (size_t i = 0; i < tamanho; ++i) {
-        if (i < seguinte.size()) trazjogador(jogadores, linhas, seguinte[i]);
         const int p = elenco[i];
         jogador_& j = jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
@@ -536,7 +501,6 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         if (n < kMaxChaves) curtas[n] = chavecurta(nota, energia, n);
         ++n;
     }
-    if (tamanho < seguinte.size()) trazelenco(w, seguinte.subspan(tamanho));
     // A day of no known competition counts nobody.
     w.times[time].disponiveis = conta ? disponiveis : 0;
     std::copy_n(porposicao, 6, w.rodadaatual->disponiveisposicao);
