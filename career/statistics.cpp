@@ -429,67 +429,32 @@ Evento eventodo(const char* c) {
     }
 }
 
-// Asks the cache for the rows that a lookup of the owner's keys kept in
-// `ix` reads first (the latest key, and the one before when `ambas`).
-template <typename T>
-void preparachaves(const indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono,
-                   bool ambas) {
-    const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
-    if (i + 1 >= ix.recentes.size()) return;
-    for (size_t k = 0; k < (ambas ? 2u : 1u); ++k) {
-        const int32_t r = ix.recentes[i + k];
-        if (static_cast<uint32_t>(r) < tabela.size())
-            __builtin_prefetch(&tabela[static_cast<size_t>(r)], 1);
-    }
-}
-
 }  // namespace
 
 void addjogosjogadores(World& w, const jogojogador_* jogos, size_t n, int campeonato) {
-    // The rows a batch reads lie far apart in large tables. Each stretch of
-    // players is taken in three passes: the cache is asked for their kept
-    // keys, all of them, then for the rows those keys name, and only then
-    // are the games counted, one player after the other as if recorded one
-    // by one; the cache fetches the rows side by side rather than one after
-    // the other.
+    // The games are counted one player after the other as if recorded one
+    // by one (asking the cache beforehand for the rows each player's keys
+    // name added instructions and saved no time).
     indicelinhas_& ie = indexado<ChaveEstatistica>(w.indiceestatjogos, w.estatjogos, 0);
     indicelinhas_& ih = indexado<ChaveHistoricoJogador>(w.indicehistoricojogadores,
                                                         w.historicojogadores, w.geral.temporada);
-    constexpr size_t kTrecho = 32;
-    for (size_t de = 0; de < n; de += kTrecho) {
-        const size_t ate = std::min(n, de + kTrecho);
-        for (size_t k = de; k < ate; ++k) {
-            const int32_t p = jogos[k].jogador;
-            if (!w.jogadorValido(p)) continue;
-            __builtin_prefetch(&w.jogadores[static_cast<size_t>(p)].carreirajogos, 1);
-            const size_t i = 2 * static_cast<size_t>(p);
-            if (i + 1 < ie.recentes.size()) __builtin_prefetch(ie.recentes.data() + i);
-            if (i + 1 < ih.recentes.size()) __builtin_prefetch(ih.recentes.data() + i);
-        }
-        for (size_t k = de; k < ate; ++k) {
-            const int32_t p = jogos[k].jogador;
-            if (!w.jogadorValido(p)) continue;
-            preparachaves(ie, w.estatjogos, p, true);
-            preparachaves(ih, w.historicojogadores, p, false);
-        }
-        for (size_t k = de; k < ate; ++k) {
-            const int32_t p = jogos[k].jogador, time = jogos[k].time;
-            if (!w.jogadorValido(p)) continue;
-            // The key found last answers most lookups at once; any other goes
-            // the ordinary way.
-            if (const int32_t re = ultimachave<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
-                re >= 0)
-                ++w.estatjogos[static_cast<size_t>(re)].total;
-            else
-                contaestatistica(ie, w.estatjogos, p, campeonato, time);
-            if (const int32_t rh =
-                    ultimachave<ChaveHistoricoJogador>(ih, w.historicojogadores, p, time);
-                rh >= 0)
-                ++w.historicojogadores[static_cast<size_t>(rh)].jogos;
-            else
-                ++temporadadojogador(w, p, time).jogos;
-            ++w.jogadores[static_cast<size_t>(p)].carreirajogos;
-        }
+    for (size_t k = 0; k < n; ++k) {
+        const int32_t p = jogos[k].jogador, time = jogos[k].time;
+        if (!w.jogadorValido(p)) continue;
+        // The key found last answers most lookups at once; any other goes
+        // the ordinary way.
+        if (const int32_t re = ultimachave<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
+            re >= 0)
+            ++w.estatjogos[static_cast<size_t>(re)].total;
+        else
+            contaestatistica(ie, w.estatjogos, p, campeonato, time);
+        if (const int32_t rh =
+                ultimachave<ChaveHistoricoJogador>(ih, w.historicojogadores, p, time);
+            rh >= 0)
+            ++w.historicojogadores[static_cast<size_t>(rh)].jogos;
+        else
+            ++temporadadojogador(w, p, time).jogos;
+        ++w.jogadores[static_cast<size_t>(p)].carreirajogos;
     }
 }
 
