@@ -191,9 +191,11 @@ struct Leitor {
     // block by block as they arrive, while in the cache, when its ranges
     // count only from the tables read before it (a row outside refuses the
     // file as the check after the reading would).
-    template <class T>
-    void var(std::vector<T>& v, size_t maximo, size_t folga = 0, bool vaziasemfolga = false,
-             size_t tabela = SIZE_MAX) {
+    // `observa(linhas, n)` is shown each block of rows read (in the cache).
+    template <class T, class F = void (*)(const T*, size_t)>
+    void var(
+        std::vector<T>& v, size_t maximo, size_t folga = 0, bool vaziasemfolga = false,
+        size_t tabela = SIZE_MAX, F observa = [](const T*, size_t) {}) {
         const bool confere = conferivelaoler(tabela) && tabela < 64;
         int32_t n = 0;
         if (!int32(n)) return;
@@ -220,6 +222,7 @@ struct Leitor {
                 ok = false;
                 break;
             }
+            observa(bloco.data(), k);
             v.insert(v.end(), bloco.begin(), bloco.begin() + static_cast<std::ptrdiff_t>(k));
             falta -= k;
         }
@@ -424,6 +427,68 @@ std::string motivonomesave(std::string_view nome) {
 
 namespace {
 
+// The head of a table of season rows (the players' or the managers' seasons
+// at each club) before its first row of the season under way, met as the
+// rows are read: the index of the table (indicelinhas_, career/statistics.cpp)
+// passes over such rows only to note the latest season and the last owner,
+// so it starts after them, as it would stand once it had passed over them,
+// instead of reading the archive of a long career again at its first use.
+struct CabecaDaTemporada {
+    int32_t temporada = 0;  // the season under way
+    bool achou = false;     // its first row met
+    size_t linhas = 0;      // rows before it
+    int32_t maior = 0;      // the latest season among them
+    int32_t ultimodono = -1;
+
+    template <class T, class Dono>
+    void observa(const T* r, size_t n, Dono dono) {
+        if (achou || n == 0) return;
+        int32_t m = linhas == 0 ? r[0].temporada : maior;
+        size_t i = 0;
+        for (; i < n; ++i) {
+            const int32_t t = r[i].temporada;
+            if (t == temporada) break;
+            m = std::max(m, t);
+        }
+        achou = i < n;
+        if (i == 0) return;
+        maior = m;
+        ultimodono = dono(r[i - 1]);
+        linhas += i;
+    }
+    // The index as it stands after passing over the head looking for the
+    // season under way (nothing when the head is empty).
+    void comeca(indicelinhas_& ix) const {
+        if (linhas == 0) return;
+        ix = {};
+        ix.linhas = linhas;
+        ix.ultimadono = ultimodono;
+        ix.temporada = temporada;
+        ix.maiortemporada = maior;
+    }
+};
+
+struct CabecasDaTemporada {
+    CabecaDaTemporada jogadores, tecnicos;
+};
+
+// What the reader shows each block of a table: the season rows' heads to
+// the tables they index, nothing to the others.
+template <class T>
+auto observador(CabecasDaTemporada&, const std::vector<T>&) {
+    return [](const T*, size_t) {};
+}
+auto observador(CabecasDaTemporada& c, const std::vector<temporadajogador_>&) {
+    return [&c](const temporadajogador_* r, size_t n) {
+        c.jogadores.observa(r, n, [](const temporadajogador_& t) { return t.jogador; });
+    };
+}
+auto observador(CabecasDaTemporada& c, const std::vector<temporadatecnico_>&) {
+    return [&c](const temporadatecnico_* r, size_t n) {
+        c.tecnicos.observa(r, n, [](const temporadatecnico_& t) { return t.tecnico; });
+    };
+}
+
 template <class Fonte>
 bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     Leitor<Fonte> l{fonte, tamanho, w};
@@ -435,14 +500,18 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     l.var(w.times, maximodelinhas("times", w));
     if (!l.ok || w.times.size() < 20 || w.jogadores.size() < 200) return false;
     const size_t jogos = std::min<size_t>(16 * w.times.size(), size_t{1} << 16);
+    CabecasDaTemporada cabecas;
+    cabecas.jogadores.temporada = cabecas.tecnicos.temporada = w.geral.temporada;
 #define VZ_V(t)                                                                             \
     l.var(w.t, maximodelinhas(#t, w), folgadatabela(#t, jogos), daspartidasdatemporada(#t), \
-          indicedatabela(#t));
+          indicedatabela(#t), observador(cabecas, w.t));
 #define VZ_F(t, n) l.fixo(conteudo(w.t), n);
     VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
 #undef VZ_V
 #undef VZ_F
     if (!l.ok || !valorforadafaixa(w, l.conferidas).empty()) return false;
+    cabecas.jogadores.comeca(w.indicehistoricojogadores);
+    cabecas.tecnicos.comeca(w.indicehistoricotecnicos);
     espacodatemporada(w);
     return true;
 }
@@ -519,8 +588,9 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     // The row indexes described the tables just replaced: they start again.
     atual.indiceestatgols = {};
     atual.indiceestatjogos = {};
-    atual.indicehistoricojogadores = {};
-    atual.indicehistoricotecnicos = {};
+    // The history indexes start past the head the reading met.
+    atual.indicehistoricojogadores = std::move(novo.indicehistoricojogadores);
+    atual.indicehistoricotecnicos = std::move(novo.indicehistoricotecnicos);
     atual.emjogo = {};
     atual.indicepartidas = {};
     // The day's lineups are not saved: the match marks they left on their

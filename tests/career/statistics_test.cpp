@@ -216,6 +216,73 @@ TEST(EstatJogador, TwoRowsOfOneKindAnywhereInTheHistoryCountInTheFirst) {
     }
 }
 
+// A loaded career's history index starts past the rows before the first of
+// the season under way (met as the file is read): wherever that row lies
+// (first, after a long head of past seasons spanning the reader's blocks,
+// none at all), with later seasons, other clubs and other players' rows in
+// the head, an event counts in the first row of its key, and the index
+// agrees with a search from the top.
+TEST(EstatJogador, ALoadedHistoryIsIndexedFromTheSeasonsFirstRow) {
+    struct Linha {
+        int temporada, clube;  // clube 0: the player's club, 1: another, -1: another player's row
+    };
+    const std::vector<std::vector<Linha>> casos = {
+        {{3, 0}, {2, 0}, {3, 0}},
+        {{2, 1}, {4, 0}, {-1, -1}, {3, 1}, {3, 0}, {1, 0}, {3, 0}},
+        {{1, 0}, {2, 1}, {2, 0}},
+        {{4, 1}, {2, 0}, {-1, -1}},
+    };
+    for (const size_t cabeca : {size_t{0}, size_t{20'000}}) {
+        for (size_t caso = 0; caso < casos.size(); ++caso) {
+            SCOPED_TRACE("head " + std::to_string(cabeca) + " case " + std::to_string(caso));
+            auto w = mundo(3);
+            w->geral.versao = vz::kVersaoFormato;
+            for (int k = 0; k < 20; ++k) novotime(*w, "Clube " + std::to_string(k));
+            for (int k = 0; k < 200; ++k) novojogador(*w, "Jogador " + std::to_string(k), k % 20);
+            w->campeonatos.resize(6);
+            const int j = 21, outro = 22;
+            const int a = w->jogadores[j].time, b = w->jogadores[outro].time;
+            vz::World salvo = *w;
+            // A head of past seasons of every player, then the case's rows.
+            for (size_t r = 0; r < cabeca; ++r) {
+                vz::temporadajogador_ t{};
+                t.jogador = static_cast<int32_t>(1 + r % 199);
+                t.temporada = static_cast<int32_t>(r % 3);
+                t.time = static_cast<int32_t>(r % 20);
+                salvo.historicojogadores.push_back(t);
+            }
+            int primeira = -1;
+            for (const Linha& l : casos[caso]) {
+                vz::temporadajogador_ t{};
+                t.jogador = l.clube < 0 ? outro : j;
+                t.temporada = l.temporada < 0 ? 3 : l.temporada;
+                t.time = l.clube == 0 ? a : b;
+                t.jogos = 10;
+                if (primeira < 0 && t.jogador == j && t.temporada == 3 && t.time == a)
+                    primeira = static_cast<int>(salvo.historicojogadores.size());
+                salvo.historicojogadores.push_back(t);
+            }
+            vzt::Pasta p;
+            ASSERT_TRUE(vz::salvajogoem(salvo, p / "historico.s11"));
+            ASSERT_EQ(vz::carregajogo(*w, p.caminho, "historico.s11").resultado,
+                      vz::Carregou::carregado);
+            const size_t linhas = w->historicojogadores.size();
+            vz::addestatjogador(*w, j, a, 5, "j");
+            EXPECT_TRUE(vz::estatisticasindexadas(*w));
+            if (primeira < 0) {
+                ASSERT_EQ(w->historicojogadores.size(), linhas + 1);
+                EXPECT_EQ(w->historicojogadores.back().jogos, 1);
+            } else {
+                ASSERT_EQ(w->historicojogadores.size(), linhas);
+                for (size_t r = cabeca; r < linhas; ++r)
+                    EXPECT_EQ(w->historicojogadores[r].jogos,
+                              static_cast<int>(r) == primeira ? 11 : 10)
+                        << "row " << r;
+            }
+        }
+    }
+}
+
 // Many players in several competitions and clubs, over seasons, with the
 // tables emptied, cut short or given a row from outside between the events:
 // every event counts in the row a search through the table from the top
