@@ -273,16 +273,25 @@ bool computador(const World& w, int time) { return w.timeValido(time) && !w.time
 void recuperaenergiaslot(World& w, int jogo) {
     const jogos& s = w.jogosrodada[jogo];
     static const std::vector<int32_t> nenhum;
-    // Each club's own list, ascending (the list of the players in play is
-    // brought up to date by the first, so the second moves nothing of it).
-    const std::vector<int32_t>& a = elencoclube(w, s.time1);
-    const std::vector<int32_t>& b = s.time2 == s.time1 ? nenhum : elencoclube(w, s.time2);
+    // Each club's list as it stands, ascending, brought up to date with the
+    // rows appended: a player who has moved on may still stand in it (until
+    // elencoclube drops him), and is skipped here, in the same pass, so the
+    // club's players are its players in play in row order (elencoclube).
+    jogadoresemjogo(w);
+    const std::vector<std::vector<int32_t>>& elencos = w.emjogo.elencos;
+    const auto elencode = [&](int t) -> const std::vector<int32_t>& {
+        return t >= 0 && static_cast<size_t>(t) < elencos.size() ? elencos[static_cast<size_t>(t)]
+                                                                 : nenhum;
+    };
+    const std::vector<int32_t>& a = elencode(s.time1);
+    const std::vector<int32_t>& b = s.time2 == s.time1 ? nenhum : elencode(s.time2);
     const bool ca = computador(w, s.time1), cb = computador(w, s.time2);
     // The players who draw, each club's ascending: a's, then b's from `meio`.
     std::vector<int32_t> sorteiam;
-    auto recuperalista = [&](const std::vector<int32_t>& lista, bool c) {
+    auto recuperalista = [&](const std::vector<int32_t>& lista, int time, bool c) {
         for (const int32_t p : lista) {
             jogador_& j = w.jogadores[static_cast<size_t>(p)];
+            if (j.time != time) continue;
             const int energia = energiarecuperada(j, c);
             if (energia >= 0)
                 j.energia = energia;
@@ -290,9 +299,9 @@ void recuperaenergiaslot(World& w, int jogo) {
                 sorteiam.push_back(p);
         }
     };
-    recuperalista(a, ca);
+    recuperalista(a, s.time1, ca);
     const size_t meio = sorteiam.size();
-    recuperalista(b, cb);
+    recuperalista(b, s.time2, cb);
     // The draws, in one merged row order (a player is in one club only).
     size_t i = 0, k = meio;
     while (i < meio || k < sorteiam.size()) {
