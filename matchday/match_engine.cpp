@@ -915,6 +915,7 @@ template <bool kOlhaTroca>
     // Whether the computer's side may change a player (semtrocaia fails for
     // the step's tick; tiring changes nothing it reads): substituicoesia
     // decides, before the referee's draws after a foul.
+    SementeLocal r{w.rng.randseed};
     bool troca = false;
     if constexpr (kOlhaTroca) {
         const escalacao_& minha = esc[lminha];
@@ -922,13 +923,22 @@ template <bool kOlhaTroca>
         if (w.timeValido(meutime) && w.times[static_cast<size_t>(meutime)].humano == 0) {
             const uint32_t c9 = static_cast<uint32_t>(minha.posicoes[9]);
             const uint32_t c8 = static_cast<uint32_t>(minha.posicoes[8]);
-            troca = (tick > 92 && s.substituicoes[lado - 1] > 1) || minha.titulares[10] <= 0 ||
-                    !emcampo(w, minha.titulares[10]) ||
-                    !(c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8);
+            const bool urgente = minha.titulares[10] <= 0 || !emcampo(w, minha.titulares[10]) ||
+                                 !(c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8);
+            troca = urgente || (tick > 92 && s.substituicoes[lado - 1] > 1);
+            if (troca && !urgente) {
+                // Only the late look for a tired player: its first draw
+                // (above 60 to look) is taken here when it looks for nobody,
+                // as substituicoesia would take it.
+                SementeLocal olha = r;
+                if (olha(100) <= 60) {
+                    r = olha;
+                    troca = false;
+                }
+            }
             if (troca && estado == 11) return kFora;
         }
     }
-    SementeLocal r{w.rng.randseed};
     if (estado == 11) {
         // checacartao's draws, looked at ahead (tiring draws nothing): a
         // card takes the whole step.
