@@ -71,10 +71,11 @@ bool donoindexado(int32_t dono) { return dono >= 0 && dono < kMaiorDono; }
 // Each owner has a run of four slots where his keys start, the kind
 // choosing one of them: the owners of neighbouring rows (a club's players,
 // mostly) have their keys side by side, and a match's lookups read few
-// stretches of the slots. The slots cover four for every owner up to
-// kDonoVizinho; a later owner shares the runs of earlier ones.
+// stretches of the slots. The slots are as many as the keys need (at most
+// half of them taken), not four for every owner up to the highest: in a
+// long career most player rows are retired players, who have no key of
+// the season, and owners far apart share runs.
 constexpr size_t kPosicoesPorDono = 4;
-constexpr int32_t kDonoVizinho = 1 << 18;
 
 size_t posicaoinicial(const indicelinhas_& ix, int32_t dono, int32_t tipo) {
     const size_t tipomisturado = (uint32_t{static_cast<uint32_t>(tipo)} * 0x9E3779B1u) >> 30;
@@ -163,16 +164,12 @@ void guarda(indicelinhas_& ix, const std::vector<T>& tabela, int32_t r) {
     ++ix.ocupadas;
 }
 
-// Room for one more key, of owner `dono`: the slots stay at most half full
-// and hold the owner's run, doubled when needed and every kept row placed
-// again.
+// Room for one more key: the slots stay at most half full, doubled when
+// needed and every kept row placed again.
 template <typename K, typename T>
-void abreespaco(indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono) {
-    const size_t corrida =
-        dono < kDonoVizinho ? (static_cast<size_t>(dono) + 1) * kPosicoesPorDono : 0;
-    if (2 * (ix.ocupadas + 1) <= ix.posicoes.size() && corrida <= ix.posicoes.size()) return;
-    std::vector<int32_t> antigas(
-        std::max({kPosicoesMinimas, 2 * ix.posicoes.size(), std::bit_ceil(corrida)}), -1);
+void abreespaco(indicelinhas_& ix, const std::vector<T>& tabela) {
+    if (2 * (ix.ocupadas + 1) <= ix.posicoes.size()) return;
+    std::vector<int32_t> antigas(std::max(kPosicoesMinimas, 2 * ix.posicoes.size()), -1);
     antigas.swap(ix.posicoes);
     ix.ocupadas = 0;
     for (const int32_t r : antigas)
@@ -236,7 +233,7 @@ template <typename K, typename T>
         if (ix.linhas == 0 || t > ix.maiortemporada) ix.maiortemporada = t;
         if (t != temporada || !donoindexado(dono)) continue;
         if (procura<K>(ix, tabela, dono, K::tipo(linha)) >= 0) continue;
-        abreespaco<K>(ix, tabela, dono);
+        abreespaco<K>(ix, tabela);
         guarda<K>(ix, tabela, static_cast<int32_t>(ix.linhas));
     }
 }
@@ -261,7 +258,7 @@ T& acrescenta(indicelinhas_& ix, std::vector<T>& tabela, const T& linha) {
     ix.ultimadono = dono;
     if (ix.linhas == 1 || t > ix.maiortemporada) ix.maiortemporada = t;
     if (t == ix.temporada && donoindexado(dono)) {
-        abreespaco<K>(ix, tabela, dono);
+        abreespaco<K>(ix, tabela);
         guarda<K>(ix, tabela, static_cast<int32_t>(ix.linhas - 1));
         lembra(ix, dono, static_cast<int32_t>(ix.linhas - 1));
     }
