@@ -276,6 +276,10 @@ void registrareservas(World& w, int sumula, int jogo);
 // The same for the slot's events at rows `linhas` of lancesrodada, ascending
 // (every row of the slot, as linhaslances lists them).
 void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> linhas);
+// registrareservas and then registratitulares of slot `jogo`, whose events
+// are at rows `linhas` of lancesrodada, ascending (as linhaslances lists
+// them): the summaries of the players' events are taken once for both.
+void registrajogadores(World& w, int sumula, int jogo, std::span<const int32_t> linhas);
 // The rows of lancesrodada of slot `jogo`, ascending.
 std::vector<int32_t> linhaslances(const World& w, int jogo);
 float notajogador(World& w, int jogador, int jogo, int time, int codigo);

@@ -1,5 +1,9 @@
 // Player match ratings and the match rows written after every match.
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <new>
+#include <span>
 
 #include "matchday/matchday.h"
 #include "shell/appearance_records.h"
@@ -128,15 +132,13 @@ struct Lances {
     resumo_ resumo;
     cartoes_ cartoes;
 };
-Lances lancesjogador(const World& w, const estadorodada_& ix, int jogador) {
+// A player's walk of his events, one event at a time in row order.
+struct PassoLances {
     Lances r;
     int entrou = -1;
     bool primeira = true;
-    if (jogador < 0 || static_cast<size_t>(jogador) >= ix.pontaslances.size()) return r;
-    // His events in rows ascending: the chain's links, each row's link over 2.
-    for (int32_t elo = ix.pontaslances[static_cast<size_t>(jogador)].primeiro; elo >= 0;
-         elo = ix.proximolance[static_cast<size_t>(elo)]) {
-        const lance_& l = w.lancesrodada[static_cast<size_t>(elo) / 2];
+
+    void anota(const lance_& l, int jogador) {
         if (l.jogador == jogador) {
             switch (l.tipo) {
             case 4:
@@ -163,7 +165,7 @@ Lances lancesjogador(const World& w, const estadorodada_& ix, int jogador) {
         // A replacement after an injury (20) moves players like a substitution
         // (19); its injury event (18) names the same pair and is not counted.
         if ((l.tipo != 19 && l.tipo != 20) || (l.jogador != jogador && l.detalhe != jogador))
-            continue;
+            return;
         if (primeira) {
             primeira = false;
             if (l.detalhe == jogador) {
@@ -177,8 +179,82 @@ Lances lancesjogador(const World& w, const estadorodada_& ix, int jogador) {
             entrou = -1;
         }
     }
-    return r;
+};
+
+Lances lancesjogador(const World& w, const estadorodada_& ix, int jogador) {
+    PassoLances passo;
+    if (jogador < 0 || static_cast<size_t>(jogador) >= ix.pontaslances.size()) return passo.r;
+    // His events in rows ascending: the chain's links, each row's link over 2.
+    for (int32_t elo = ix.pontaslances[static_cast<size_t>(jogador)].primeiro; elo >= 0;
+         elo = ix.proximolance[static_cast<size_t>(elo)])
+        passo.anota(w.lancesrodada[static_cast<size_t>(elo) / 2], jogador);
+    return passo.r;
 }
+
+// The walks of every player a slot's events name, made together in one pass
+// over the slot's rows (ascending): each player's summary is the one
+// lancesjogador gives, since a player's events are all in his slot's rows. A
+// slot that names more players than the table holds is answered through the
+// day's index instead.
+class LancesDoJogo {
+public:
+    LancesDoJogo(const World& w, std::span<const int32_t> linhas) : w_(w) {
+        chaves_.fill(-1);
+        const size_t jogadores = w.jogadores.size();
+        for (const int32_t i : linhas) {
+            const lance_& l = w.lancesrodada[static_cast<size_t>(i)];
+            anota(l, l.jogador, jogadores);
+            if ((l.tipo == 19 || l.tipo == 20) && l.detalhe != l.jogador)
+                anota(l, l.detalhe, jogadores);
+        }
+    }
+
+    Lances de(int jogador) const {
+        if (cheio_) return lancesjogador(w_, indicelances(w_), jogador);
+        if (jogador < 1) return Lances{};
+        for (size_t k = posicao(jogador);; k = (k + 1) & (kPosicoes - 1)) {
+            if (chaves_[k] == jogador) return passo(k).r;
+            if (chaves_[k] < 0) return Lances{};
+        }
+    }
+
+private:
+    static constexpr size_t kPosicoes = 128;  // a power of 2, at most half full
+    const World& w_;
+    std::array<int32_t, kPosicoes> chaves_;
+    // The walk of the player at each taken place, made there when he is
+    // first named (the other places are never read).
+    alignas(PassoLances) std::byte passos_[kPosicoes * sizeof(PassoLances)];
+    size_t ocupadas_ = 0;
+    bool cheio_ = false;
+
+    PassoLances& passo(size_t k) {
+        return *std::launder(reinterpret_cast<PassoLances*>(passos_ + k * sizeof(PassoLances)));
+    }
+    const PassoLances& passo(size_t k) const {
+        return *std::launder(
+            reinterpret_cast<const PassoLances*>(passos_ + k * sizeof(PassoLances)));
+    }
+
+    static size_t posicao(int32_t jogador) {
+        return (static_cast<uint32_t>(jogador) * 0x9E3779B1u) >> 25;
+    }
+    void anota(const lance_& l, int32_t p, size_t jogadores) {
+        if (cheio_ || p < 1 || static_cast<size_t>(p) >= jogadores) return;
+        size_t k = posicao(p);
+        while (chaves_[k] >= 0 && chaves_[k] != p) k = (k + 1) & (kPosicoes - 1);
+        if (chaves_[k] < 0) {
+            if (2 * (ocupadas_ + 1) > kPosicoes) {
+                cheio_ = true;
+                return;
+            }
+            ++ocupadas_;
+            chaves_[k] = p;
+            new (passos_ + k * sizeof(PassoLances)) PassoLances{};
+        }
+        passo(k).anota(l, p);
+    }
+};
 
 Lances lancesjogador(const World& w, int jogador) {
     return lancesjogador(w, indicelances(w), jogador);
@@ -327,9 +403,10 @@ float notajogador(World& w, const jogador_& j, int c, const LadoJogo& lado, cons
 
 }  // namespace
 
-void registratitulares(World& w, int sumula, int jogo) {
-    if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
-    const estadorodada_& ix = indicelances(w);
+namespace {
+
+// registratitulares with the slot's summaries at hand.
+void titularesde(World& w, int sumula, int jogo, const LancesDoJogo& lancesdojogo) {
     const jogos& s = w.jogosrodada[jogo];
     Jogos jogados(s.campeonato);
     for (int lado = 1; lado <= 2; ++lado) {
@@ -341,7 +418,7 @@ void registratitulares(World& w, int sumula, int jogo) {
         for (int v = 0; v < 11; ++v) {
             const int p = e.titulares[v];
             if (p <= 0 || !w.jogadorValido(p)) continue;
-            const Lances lances = lancesjogador(w, ix, p);
+            const Lances lances = lancesdojogo.de(p);
             const cartoes_& c = lances.cartoes;
             jogados.anota(w, p, w.jogadores[p].time);
             const jogador_& j = w.jogadores[p];
@@ -360,28 +437,17 @@ void registratitulares(World& w, int sumula, int jogo) {
     jogados.envia(w);
 }
 
-std::vector<int32_t> linhaslances(const World& w, int jogo) {
-    std::vector<int32_t> linhas;
-    for (size_t i = 0; i < w.lancesrodada.size(); ++i)
-        if (w.lancesrodada[i].jogo == jogo) linhas.push_back(static_cast<int32_t>(i));
-    return linhas;
-}
-
-void registrareservas(World& w, int sumula, int jogo) {
-    registrareservas(w, sumula, jogo, linhaslances(w, jogo));
-}
-
-void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> linhas) {
-    if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
+// registrareservas with the slot's summaries at hand.
+void reservasde(World& w, int sumula, int jogo, std::span<const int32_t> linhas,
+                const LancesDoJogo& lancesdojogo) {
     const jogos& s = w.jogosrodada[jogo];
     const int campeonato = s.campeonato;
-    const estadorodada_& ix = indicelances(w);
     Jogos jogados(campeonato);
     const LadoJogo lados[2] = {ladodo(s, 0), ladodo(s, 1)};
     for (const int32_t i : linhas) {
         const lance_ l = w.lancesrodada[static_cast<size_t>(i)];
         if (l.jogo != jogo || (l.tipo != 19 && l.tipo != 20)) continue;
-        const Lances lances = lancesjogador(w, ix, l.jogador);
+        const Lances lances = lancesdojogo.de(l.jogador);
         const cartoes_& c = lances.cartoes;
         const bool valido = w.jogadorValido(l.jogador);
         if (valido) jogados.anota(w, l.jogador, w.jogadores[l.jogador].time);
@@ -399,6 +465,37 @@ void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> l
         w.atuacoesreservas.push_back(a);
     }
     jogados.envia(w);
+}
+
+}  // namespace
+
+void registratitulares(World& w, int sumula, int jogo) {
+    if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
+    const std::vector<int32_t> linhas = linhaslances(w, jogo);
+    titularesde(w, sumula, jogo, LancesDoJogo(w, linhas));
+}
+
+std::vector<int32_t> linhaslances(const World& w, int jogo) {
+    std::vector<int32_t> linhas;
+    for (size_t i = 0; i < w.lancesrodada.size(); ++i)
+        if (w.lancesrodada[i].jogo == jogo) linhas.push_back(static_cast<int32_t>(i));
+    return linhas;
+}
+
+void registrareservas(World& w, int sumula, int jogo) {
+    registrareservas(w, sumula, jogo, linhaslances(w, jogo));
+}
+
+void registrareservas(World& w, int sumula, int jogo, std::span<const int32_t> linhas) {
+    if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
+    reservasde(w, sumula, jogo, linhas, LancesDoJogo(w, linhas));
+}
+
+void registrajogadores(World& w, int sumula, int jogo, std::span<const int32_t> linhas) {
+    if (jogo < 1 || jogo >= static_cast<int>(w.jogosrodada.size())) return;
+    const LancesDoJogo lancesdojogo(w, linhas);
+    reservasde(w, sumula, jogo, linhas, lancesdojogo);
+    titularesde(w, sumula, jogo, lancesdojogo);
 }
 
 posse_ percentualposse(int posse1, int posse2) {

@@ -113,8 +113,7 @@ void historicorodada(World& w) {
             su.golspenaltis[1] = s.golsdisputa[1];
             su.renda = s.renda;
         }
-        registrareservas(w, b, j, lancesjogo(j));
-        registratitulares(w, b, j);
+        registrajogadores(w, b, j, lancesjogo(j));
         sumula_& su = w.sumulas[b];
         const jogos& e = w.jogosrodada[j];
         for (int lado = 0; lado < 2; ++lado) {

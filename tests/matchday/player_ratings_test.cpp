@@ -167,4 +167,58 @@ TEST(Linhas, StartersAndSubstitutesRowsCarryCardGrades) {
     EXPECT_EQ(r.time, j.casa);
 }
 
+// The match rows take each player's cards, injuries and time on the pitch
+// from the slot's events in one pass; they must agree with each player's own
+// walk of his events (cartoesjogador, resumojogador), whether the events name
+// a few players or more than that pass keeps at once.
+TEST(Linhas, RowsAgreeWithEachPlayersEventsHoweverManyPlayersAreNamed) {
+    for (const int outros : {0, 80}) {
+        SCOPED_TRACE(outros);
+        Jogo j;
+        const int titular = novojogador(j.w, j.casa, 3, 50),
+                  reserva = novojogador(j.w, j.casa, 3, 50);
+        const int ferido = novojogador(j.w, j.fora, 2, 60),
+                  substituto = novojogador(j.w, j.fora, 2, 60);
+        j.w.escalacoes[0].titulares[0] = reserva;  // came on late for the starter
+        j.w.escalacoes[0].posicoes[0] = 15;
+        j.w.escalacoes[1].titulares[0] = substituto;  // came on for the injured player
+        j.w.escalacoes[1].posicoes[0] = 7;
+        j.evento(13, j.casa, titular, 1, 20);
+        j.evento(18, j.fora, ferido, substituto, 60);
+        j.evento(20, j.fora, ferido, substituto, 60);
+        j.evento(13, j.fora, substituto, 2, 90);
+        // Players of the away side named by the events, one of them a starter.
+        for (int k = 0; k < outros; ++k) {
+            const int p = novojogador(j.w, j.fora, 3, 50);
+            j.evento(13, j.fora, p, 1, 30 + k);
+            if (k == outros - 1) j.w.escalacoes[1].titulares[1] = p;
+        }
+        j.evento(19, j.casa, titular, reserva, 170);
+        registrajogadores(j.w, 7, 1, linhaslances(j.w, 1));
+
+        const auto grau = [&](int p) {
+            const cartoes_ c = cartoesjogador(j.w, p);
+            return c.segundoamarelo > 0 ? 3 : c.vermelhos > 0 ? 2 : c.amarelos > 0 ? 1 : 0;
+        };
+        ASSERT_EQ(j.w.atuacoes.size(), outros > 0 ? 3u : 2u);
+        for (const atuacao_& a : j.w.atuacoes) {
+            EXPECT_EQ(a.grau, grau(a.jogador));
+            EXPECT_EQ(a.contusoes, cartoesjogador(j.w, a.jogador).contusoes);
+        }
+        // On for the last 12 ticks without a goal: no rating.
+        EXPECT_EQ(resumojogador(j.w, reserva).ticks, 12);
+        EXPECT_EQ(j.w.atuacoes[0].nota, 0.0f);
+        EXPECT_EQ(j.w.atuacoes[1].grau, 2);
+        ASSERT_EQ(j.w.atuacoesreservas.size(), 2u);
+        for (const atuacaoreserva_& r : j.w.atuacoesreservas) {
+            EXPECT_EQ(r.grau, grau(r.saiu));
+            EXPECT_EQ(r.contusoes, cartoesjogador(j.w, r.saiu).contusoes);
+        }
+        EXPECT_EQ(j.w.atuacoesreservas[0].saiu, ferido);
+        EXPECT_EQ(j.w.atuacoesreservas[0].contusoes, 1);
+        EXPECT_EQ(j.w.atuacoesreservas[1].saiu, titular);
+        EXPECT_EQ(j.w.atuacoesreservas[1].grau, 1);
+    }
+}
+
 }  // namespace
