@@ -1045,7 +1045,7 @@ template <bool kLances, bool kOlhaTroca>
             }
         } else {
             if (marcado(j) && jogaagendados(w, tick, j, comgol)) {
-                marcagols(w, tick, j);
+                marcagolsquieto(w, tick, j);
                 letabelas();
             }
         }

@@ -114,6 +114,8 @@ void predefineplacar(World& w, int jogo);
 // Plays the goals of the slot scheduled for that tick; returns the indices of
 // the events added (the round screen shows them).
 std::vector<int> marcagols(World& w, int tick, int jogo);
+// The same without listing the events (a quiet batch shows none).
+void marcagolsquieto(World& w, int tick, int jogo);
 int autorgol(World& w, int linha, int zona, int modo);
 int jogadorfalta(World& w, int linha, int zona);
 int jogadornaposicao(const World& w, int linha, int codigo);

@@ -166,18 +166,21 @@ void indexagols(estadorodada_& r) {
     }
 }
 
-std::vector<int> marcagols(World& w, int tick, int jogo) {
-    std::vector<int> eventos;
+namespace {
+
+// marcagols, the rows of the events added going to `eventos` when there is
+// one (a quiet batch lists none).
+void marcagolsem(World& w, int tick, int jogo, std::vector<int>* eventos) {
     // The schedule by slot, caught up with the goals scheduled since the
     // last look.
     auto& r = *w.rodadaatual;
     indexagols(r);
-    if (jogo < 0 || static_cast<size_t>(jogo) >= r.golsporjogo.size()) return eventos;
+    if (jogo < 0 || static_cast<size_t>(jogo) >= r.golsporjogo.size()) return;
     // Most ticks of a match score nothing.
     if (tick >= 0 && tick < 192 &&
         !((r.tiquesgol[static_cast<size_t>(jogo)][static_cast<size_t>(tick) / 64] >> (tick % 64)) &
           1u))
-        return eventos;
+        return;
     // Index loop: registering an event never touches the schedule.
     const std::vector<int32_t>& doslot = r.golsporjogo[static_cast<size_t>(jogo)];
     for (size_t k = 0; k < doslot.size(); ++k) {
@@ -191,7 +194,8 @@ std::vector<int> marcagols(World& w, int tick, int jogo) {
         else
             autor = autorgol(w, lado == 1 ? s.escalacao1 : s.escalacao2, -1, -1);
         if (autor <= 0) continue;  // nobody on the pitch to score it: the goal is lost
-        eventos.push_back(registralance(w, lado, autor, jogo, -1, 4));
+        const int indice = registralance(w, lado, autor, jogo, -1, 4);
+        if (eventos) eventos->push_back(indice);
         jogos& s2 = w.jogosrodada[jogo];
         if (lado == 1)
             s2.gols1 += 1;
@@ -199,8 +203,17 @@ std::vector<int> marcagols(World& w, int tick, int jogo) {
             s2.gols2 += 1;
         s2.chutes[lado - 1] += 1;
     }
+}
+
+}  // namespace
+
+std::vector<int> marcagols(World& w, int tick, int jogo) {
+    std::vector<int> eventos;
+    marcagolsem(w, tick, jogo, &eventos);
     return eventos;
 }
+
+void marcagolsquieto(World& w, int tick, int jogo) { marcagolsem(w, tick, jogo, nullptr); }
 
 // The zone argument is not used: the mode draws the zone (a scorer's zone
 // for -1, the own-goal zones for -2).
