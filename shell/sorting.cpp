@@ -60,11 +60,11 @@ inline void comparacoes(const uint32_t* a, int n, uint32_t pivo, uint64_t& menor
 // The insertion sort of a range of 2 .. 8 values, which keeps equal keys in
 // their order: each value goes to its rank, the number of values with a
 // smaller key plus those before it with the same key. a has room for 8
-// values; those past the range stay as they are.
+// values; those past the range stay as they are. A range of up to 4 (about
+// a third of those a squad's list leaves) ranks one group of four only.
 inline void ordenacurta(uint32_t* a, int n) {
 #if defined(__SSE2__)
     const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4));
     const __m128i p0 = _mm_setr_epi32(0, 1, 2, 3), p1 = _mm_setr_epi32(4, 5, 6, 7);
     const __m128i vn = _mm_set1_epi32(n);
     // Key and place as one number (key * 8 + place); a place past the range
@@ -76,7 +76,24 @@ inline void ordenacurta(uint32_t* a, int n) {
         return _mm_or_si128(_mm_or_si128(_mm_and_si128(dentro, e), _mm_andnot_si128(dentro, fora)),
                             p);
     };
-    const __m128i e0 = marca(v0, p0), e1 = marca(v1, p1);
+    const __m128i e0 = marca(v0, p0);
+    if (n <= 4) {
+        // A range of up to 4 values: one group of four, ranked among
+        // themselves (the values after them keep their places).
+        __m128i r = _mm_setzero_si128();
+        r = _mm_sub_epi32(r, _mm_cmpgt_epi32(e0, _mm_shuffle_epi32(e0, 0x00)));
+        r = _mm_sub_epi32(r, _mm_cmpgt_epi32(e0, _mm_shuffle_epi32(e0, 0x55)));
+        r = _mm_sub_epi32(r, _mm_cmpgt_epi32(e0, _mm_shuffle_epi32(e0, 0xaa)));
+        r = _mm_sub_epi32(r, _mm_cmpgt_epi32(e0, _mm_shuffle_epi32(e0, 0xff)));
+        alignas(16) int32_t rank4[4];
+        alignas(16) uint32_t valor4[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(rank4), r);
+        _mm_store_si128(reinterpret_cast<__m128i*>(valor4), v0);
+        for (int k = 0; k < 4; ++k) a[rank4[k]] = valor4[k];
+        return;
+    }
+    const __m128i v1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 4));
+    const __m128i e1 = marca(v1, p1);
     __m128i r0 = _mm_setzero_si128(), r1 = _mm_setzero_si128();
     const auto conta = [&](__m128i b) {
         r0 = _mm_sub_epi32(r0, _mm_cmpgt_epi32(e0, b));
