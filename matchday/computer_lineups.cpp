@@ -178,23 +178,53 @@ struct Rascunho {
 // a longer list walks each group's candidates.
 class GruposCandidatos {
 public:
-    GruposCandidatos(const candidato_* lista, const int32_t* ordem, int n, Rascunho& rascunho)
+    // `chaves`, when given, are the sorted short keys, whose places in the
+    // list are written to `ordem` as the groups are made; `pequenos`: every
+    // candidate's group, side and role is in 0 .. kValores - 1.
+    GruposCandidatos(const candidato_* lista, int32_t* ordem, int n, Rascunho& rascunho,
+                     const uint32_t* chaves, bool pequenos)
         : lista_(lista),
           ordem_(ordem),
           n_(n),
           bits_(n <= 64),
           linhas_(rascunho.linhas),
           usados_(rascunho.usados) {
+        static_assert(kMaxChaves <= 64, "the keys are given only for lists of the bit sets");
         if (bits_) {
-            // Slot kGrupos / kValores collects the values past the bit sets.
-            uint64_t grupo[kGrupos + 1] = {}, lado[kValores + 1] = {}, funcao[kValores + 1] = {};
-            for (int i = 0; i < n; ++i) {
-                const candidato_& c = lista[ordem[i]];
-                const uint64_t bit = uint64_t{1} << i;
-                grupo[static_cast<uint32_t>(c.posicao) < kGrupos ? c.posicao : kGrupos] |= bit;
-                lado[static_cast<uint32_t>(c.lado) < kValores ? c.lado : kValores] |= bit;
-                funcao[static_cast<uint32_t>(c.funcao) < kValores ? c.funcao : kValores] |= bit;
-            }
+            // Slot kValores collects the values past the bit sets (groups
+            // kGrupos .. kValores - 1 are kept and never asked for).
+            uint64_t grupo[kValores + 1] = {}, lado[kValores + 1] = {}, funcao[kValores + 1] = {};
+            const auto monta = [&]<bool kPequenos>(auto lugar) {
+                for (int i = 0; i < n; ++i) {
+                    const candidato_& c = lista[lugar(i)];
+                    const uint64_t bit = uint64_t{1} << i;
+                    if constexpr (kPequenos) {
+                        grupo[c.posicao] |= bit;
+                        lado[c.lado] |= bit;
+                        funcao[c.funcao] |= bit;
+                    } else {
+                        grupo[static_cast<uint32_t>(c.posicao) < kValores ? c.posicao : kValores] |=
+                            bit;
+                        lado[static_cast<uint32_t>(c.lado) < kValores ? c.lado : kValores] |= bit;
+                        funcao[static_cast<uint32_t>(c.funcao) < kValores ? c.funcao : kValores] |=
+                            bit;
+                    }
+                }
+            };
+            const auto dachave = [&](int i) {
+                const int32_t o = static_cast<int32_t>(chaves[i] & 0xffu);
+                ordem[i] = o;
+                return o;
+            };
+            const auto daordem = [&](int i) { return ordem[i]; };
+            if (chaves != nullptr && pequenos)
+                monta.template operator()<true>(dachave);
+            else if (chaves != nullptr)
+                monta.template operator()<false>(dachave);
+            else if (pequenos)
+                monta.template operator()<true>(daordem);
+            else
+                monta.template operator()<false>(daordem);
             // Every candidate is free: the list is new.
             livres_ = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
             std::copy_n(grupo, kGrupos, grupo_);
@@ -268,7 +298,7 @@ private:
     static constexpr int kGrupos = 5;
     static constexpr int kValores = 8;  // sides and roles kept as bit sets
     const candidato_* lista_;
-    const int32_t* ordem_;
+    const int32_t* ordem_;  // written by the constructor when given the keys
     int n_;
     bool bits_;
     std::vector<int>& linhas_;      // only for a list past the bit sets
@@ -471,6 +501,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     jogador_* const jogadores = w.jogadores.data();
     int n = 0;
     uint32_t foradabanda = 0;  // some mark or energy outside 0 .. 255
+    uint32_t campos = 0;       // the bits of every group, side and role
     // The short sort keys of the first kMaxChaves candidates, written as they
     // are listed (of use only when every mark and energy is in the band).
     uint32_t curtas[kMaxChaves];
@@ -498,6 +529,8 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         c.funcao = funcao;
         c.posicao = posicao;
         foradabanda |= static_cast<uint32_t>(nota) | static_cast<uint32_t>(energia);
+        campos |= static_cast<uint32_t>(posicao) | static_cast<uint32_t>(c.lado) |
+                  static_cast<uint32_t>(funcao);
         if (n < kMaxChaves) curtas[n] = chavecurta(nota, energia, n);
         ++n;
     }
@@ -508,9 +541,10 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         for (auto& c : w.rodadaatual->disponiveisposicao) c = 0;
     // Best mark first, then most energy: the keys go through the same sort
     // as the candidates would, so that ties end in the same order.
+    const uint32_t* chaves = nullptr;
     if (n <= kMaxChaves && foradabanda <= 0xffu) {
         ordenachaves(curtas, n);
-        for (int i = 0; i < n; ++i) ordem[i] = static_cast<int32_t>(curtas[i] & 0xffu);
+        chaves = curtas;
     } else {
         if (rascunho.chaves.size() < static_cast<size_t>(n))
             rascunho.chaves.resize(static_cast<size_t>(n));
@@ -522,7 +556,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         });
         for (int i = 0; i < n; ++i) ordem[i] = chaves[i].indice;
     }
-    GruposCandidatos grupos(lista, ordem, n, rascunho);
+    GruposCandidatos grupos(lista, ordem, n, rascunho, chaves, campos < 8u);
     escalacao_& e = w.escalacoes[static_cast<size_t>(linha)];
     // colocatitular on the new lineup, whose bench is still empty.
     auto titular = [&](int p, int vaga) {
