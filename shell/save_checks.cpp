@@ -1016,6 +1016,18 @@ bool elementodentro(const CampoSalvo& c, const uint8_t* p, const Faixa& f) {
     return dentro(f.principal) || (c.temoutra && dentro(f.outra));
 }
 
+// The ranges of each field of a table, for the sizes of the file.
+template <const auto& kCampos>
+std::array<Faixa, std::size(kCampos)> faixasdatabela(const Tamanhos& t) {
+    std::array<Faixa, std::size(kCampos)> faixas;
+    for (size_t i = 0; i < faixas.size(); ++i) {
+        const CampoSalvo& c = kCampos[i];
+        faixas[i] = {intervalo(c.tipo, t.valor(c.minimo), t.valor(c.maximo)),
+                     intervalo(c.tipo, t.valor(c.outrominimo), t.valor(c.outromaximo))};
+    }
+    return faixas;
+}
+
 // The rows of a table, each within the ranges of its fields: one pass over
 // the rows, each row's fields compared in place. Only a row that fails is
 // looked at again, to name its first value outside.
@@ -1023,12 +1035,7 @@ template <const auto& kCampos>
 std::string conferetabela(const char* tabela, const uint8_t* dados, size_t linhas, size_t tamanho,
                           const Tamanhos& t) {
     constexpr size_t n = std::size(kCampos);
-    std::array<Faixa, n> faixas;
-    for (size_t i = 0; i < n; ++i) {
-        const CampoSalvo& c = kCampos[i];
-        faixas[i] = {intervalo(c.tipo, t.valor(c.minimo), t.valor(c.maximo)),
-                     intervalo(c.tipo, t.valor(c.outrominimo), t.valor(c.outromaximo))};
-    }
+    const std::array<Faixa, n> faixas = faixasdatabela<kCampos>(t);
     for (size_t r = 0; r < linhas; ++r) {
         const uint8_t* linha = dados + r * tamanho;
         if (linhadentro<kCampos>(linha, faixas.data(), std::make_index_sequence<n>{})) [[likely]]
@@ -1080,12 +1087,7 @@ constexpr bool dosprimeiros() {
 template <const auto& kCampos>
 bool linhasdentro(const uint8_t* dados, size_t linhas, size_t tamanho, const Tamanhos& t) {
     constexpr size_t n = std::size(kCampos);
-    std::array<Faixa, n> faixas;
-    for (size_t i = 0; i < n; ++i) {
-        const CampoSalvo& c = kCampos[i];
-        faixas[i] = {intervalo(c.tipo, t.valor(c.minimo), t.valor(c.maximo)),
-                     intervalo(c.tipo, t.valor(c.outrominimo), t.valor(c.outromaximo))};
-    }
+    const std::array<Faixa, n> faixas = faixasdatabela<kCampos>(t);
     bool ok = true;
     for (size_t r = 0; r < linhas; ++r)
         ok &=

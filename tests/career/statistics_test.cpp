@@ -180,14 +180,37 @@ TEST(EstatJogador, TwoRowsOfOneKindCountInTheFirst) {
     EXPECT_EQ(w->estatjogos[1].total, 4);
 }
 
+// A row of a history case: of season `temporada` (-1: the season under way,
+// 3), of the player's club (clube 0), another club (1) or another player's
+// (-1).
+struct LinhaCaso {
+    int temporada, clube;
+};
+
+// Appends a case's rows, 10 games each, of player `j` (of club `a`; `b` the
+// other club, `outro` the other player) to `tabela`: the place of the first
+// row of j at a in season 3, or -1.
+int poelinhas(std::vector<vz::temporadajogador_>& tabela, const std::vector<LinhaCaso>& linhas,
+              int j, int outro, int a, int b) {
+    int primeira = -1;
+    for (const LinhaCaso& l : linhas) {
+        vz::temporadajogador_ t{};
+        t.jogador = l.clube < 0 ? outro : j;
+        t.temporada = l.temporada < 0 ? 3 : l.temporada;
+        t.time = l.clube == 0 ? a : b;
+        t.jogos = 10;
+        if (primeira < 0 && t.jogador == j && t.temporada == 3 && t.time == a)
+            primeira = static_cast<int>(tabela.size());
+        tabela.push_back(t);
+    }
+    return primeira;
+}
+
 // However a damaged file places the two rows of one kind among the player's
 // other rows (seasons out of order, another club's row of the season between
 // them, other players' rows around), the event counts in the first.
 TEST(EstatJogador, TwoRowsOfOneKindAnywhereInTheHistoryCountInTheFirst) {
-    struct Linha {
-        int temporada, clube;  // clube 0: the player's club, 1: another, -1: another player's row
-    };
-    const std::vector<std::vector<Linha>> casos = {
+    const std::vector<std::vector<LinhaCaso>> casos = {
         {{3, 0}, {4, 1}, {3, 0}},
         {{3, 0}, {3, 1}, {3, 0}},
         {{2, 1}, {3, 1}, {3, 0}, {-1, -1}, {3, 1}, {3, 0}},
@@ -198,17 +221,7 @@ TEST(EstatJogador, TwoRowsOfOneKindAnywhereInTheHistoryCountInTheFirst) {
         auto w = mundo(3);
         const int a = novotime(*w, "Alvorada"), b = novotime(*w, "Barreiro");
         const int j = novojogador(*w, "Tonho", a), outro = novojogador(*w, "Zeca", b);
-        int primeira = -1;
-        for (const Linha& l : casos[caso]) {
-            vz::temporadajogador_ t{};
-            t.jogador = l.clube < 0 ? outro : j;
-            t.temporada = l.temporada < 0 ? 3 : l.temporada;
-            t.time = l.clube == 0 ? a : b;
-            t.jogos = 10;
-            if (primeira < 0 && t.jogador == j && t.temporada == 3 && t.time == a)
-                primeira = static_cast<int>(w->historicojogadores.size());
-            w->historicojogadores.push_back(t);
-        }
+        const int primeira = poelinhas(w->historicojogadores, casos[caso], j, outro, a, b);
         vz::addestatjogador(*w, j, a, 5, "j");
         for (int r = 0; r < static_cast<int>(w->historicojogadores.size()); ++r)
             EXPECT_EQ(w->historicojogadores[r].jogos, r == primeira ? 11 : 10)
@@ -223,10 +236,7 @@ TEST(EstatJogador, TwoRowsOfOneKindAnywhereInTheHistoryCountInTheFirst) {
 // the head, an event counts in the first row of its key, and the index
 // agrees with a search from the top.
 TEST(EstatJogador, ALoadedHistoryIsIndexedFromTheSeasonsFirstRow) {
-    struct Linha {
-        int temporada, clube;  // clube 0: the player's club, 1: another, -1: another player's row
-    };
-    const std::vector<std::vector<Linha>> casos = {
+    const std::vector<std::vector<LinhaCaso>> casos = {
         {{3, 0}, {2, 0}, {3, 0}},
         {{2, 1}, {4, 0}, {-1, -1}, {3, 1}, {3, 0}, {1, 0}, {3, 0}},
         {{1, 0}, {2, 1}, {2, 0}},
@@ -251,17 +261,7 @@ TEST(EstatJogador, ALoadedHistoryIsIndexedFromTheSeasonsFirstRow) {
                 t.time = static_cast<int32_t>(r % 20);
                 salvo.historicojogadores.push_back(t);
             }
-            int primeira = -1;
-            for (const Linha& l : casos[caso]) {
-                vz::temporadajogador_ t{};
-                t.jogador = l.clube < 0 ? outro : j;
-                t.temporada = l.temporada < 0 ? 3 : l.temporada;
-                t.time = l.clube == 0 ? a : b;
-                t.jogos = 10;
-                if (primeira < 0 && t.jogador == j && t.temporada == 3 && t.time == a)
-                    primeira = static_cast<int>(salvo.historicojogadores.size());
-                salvo.historicojogadores.push_back(t);
-            }
+            const int primeira = poelinhas(salvo.historicojogadores, casos[caso], j, outro, a, b);
             vzt::Pasta p;
             ASSERT_TRUE(vz::salvajogoem(salvo, p / "historico.s11"));
             ASSERT_EQ(vz::carregajogo(*w, p.caminho, "historico.s11").resultado,

@@ -419,6 +419,34 @@ void cansaerecalcula(World& w, int linha, int tick) {
     recalculasetores(w, linha, -1);
 }
 
+// A batch of 40 clubs of strengths `base` + (club * `passo` + seed) % `faixa`
+// played tick by tick: every player's energy and every lineup's outputs after
+// each tick. `esquece(tick)` says whether the kept slots are dropped after it.
+template <class Esquece>
+std::vector<std::vector<int32_t>> estadosdobatch(uint32_t semente, int base, int passo, int faixa,
+                                                 Esquece esquece) {
+    std::vector<int> forcas;
+    for (int t = 0; t < 40; ++t)
+        forcas.push_back(base + static_cast<int>((static_cast<uint32_t>(t * passo) + semente) %
+                                                 static_cast<uint32_t>(faixa)));
+    World w;
+    criamundoteste(w, forcas, semente);
+    preparabatchteste(w);
+    iniciabatch(w);
+    std::vector<std::vector<int32_t>> estados;
+    for (int tick = 1; tick <= 190; ++tick) {
+        jogatick(w, tick);
+        if (esquece(tick)) esquecesetores();
+        std::vector<int32_t> estado = energias(w);
+        for (const escalacao_& e : w.escalacoes) {
+            const std::vector<int32_t> s = saidas(e);
+            estado.insert(estado.end(), s.begin(), s.end());
+        }
+        estados.push_back(std::move(estado));
+    }
+    return estados;
+}
+
 }  // namespace
 
 // Within a match a change of a player's strength, position, age or idol
@@ -543,27 +571,8 @@ TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
 // batches of seeded matches, every tick leaves the energies and the zones a
 // play whose kept slots are dropped right after the kick-off leaves.
 TEST(Cansaco, SlotsKeptAtKickOffAreThoseAFreshReadingGives) {
-    // Every player's energy and every lineup's outputs after each tick.
     auto joga = [](uint32_t semente, bool esquece) {
-        std::vector<int> forcas;
-        for (int t = 0; t < 40; ++t)
-            forcas.push_back(15 + static_cast<int>((t * 53 + semente) % 90));
-        World w;
-        criamundoteste(w, forcas, semente);
-        preparabatchteste(w);
-        iniciabatch(w);
-        std::vector<std::vector<int32_t>> estados;
-        for (int tick = 1; tick <= 190; ++tick) {
-            jogatick(w, tick);
-            if (tick == 1 && esquece) esquecesetores();
-            std::vector<int32_t> estado = energias(w);
-            for (const escalacao_& e : w.escalacoes) {
-                const std::vector<int32_t> s = saidas(e);
-                estado.insert(estado.end(), s.begin(), s.end());
-            }
-            estados.push_back(std::move(estado));
-        }
-        return estados;
+        return estadosdobatch(semente, 15, 53, 90, [&](int tick) { return tick == 1 && esquece; });
     };
     for (const uint32_t semente : {1u, 77u, 4242u, 20260612u, 99991u, 31337u}) {
         const auto mantidos = joga(semente, false);
@@ -580,25 +589,7 @@ TEST(Cansaco, SlotsKeptAtKickOffAreThoseAFreshReadingGives) {
 // all dropped after every tick (each tiring a whole reading) leaves.
 TEST(Cansaco, KeptSlotsWithinAMatchGiveWhatAWholeReadingGivesEveryTick) {
     auto joga = [](uint32_t semente, bool esquece) {
-        std::vector<int> forcas;
-        for (int t = 0; t < 40; ++t)
-            forcas.push_back(10 + static_cast<int>((t * 71 + semente) % 95));
-        World w;
-        criamundoteste(w, forcas, semente);
-        preparabatchteste(w);
-        iniciabatch(w);
-        std::vector<std::vector<int32_t>> estados;
-        for (int tick = 1; tick <= 190; ++tick) {
-            jogatick(w, tick);
-            if (esquece) esquecesetores();
-            std::vector<int32_t> estado = energias(w);
-            for (const escalacao_& e : w.escalacoes) {
-                const std::vector<int32_t> s = saidas(e);
-                estado.insert(estado.end(), s.begin(), s.end());
-            }
-            estados.push_back(std::move(estado));
-        }
-        return estados;
+        return estadosdobatch(semente, 10, 71, 95, [&](int) { return esquece; });
     };
     for (const uint32_t semente : {3u, 515u, 8080u, 20261214u, 424242u}) {
         const auto mantidos = joga(semente, false);
