@@ -260,6 +260,12 @@ struct ParteZona {
     const uint64_t* zonas;
 };
 
+// A goalkeeper's value: the row's energy scales it as a share's.
+struct ParteGoleiro {
+    const int32_t* energia;
+    const uint8_t* coluna;
+};
+
 constexpr int32_t kSemCansaco = -1000;
 
 // A lineup's kept slots and shares, what every tiring and the strengths
@@ -279,9 +285,16 @@ struct alignas(64) LinhaPronta {
     bool simples = false;
     uint8_t npartes = 0, ngoleiros = 0;
     VagaQuente vagas[11];
+    // The slots as a tiring within a match goes through them: each checked
+    // row's on-pitch flag, the energy the slot's tiring changes (Prontas::
+    // sobra for a slot that does not tire) and its change up to tick 90 and
+    // after (0 for a slot that does not tire).
+    const uint8_t* campos[11];
+    int32_t* alvos[11];
+    int8_t gastos[2][11];
     int32_t titulares[11] = {}, posicoes[11] = {};  // the lineup's when its slots were read
     ParteZona partes[11];
-    ParteZona goleiros[11];  // slot order
+    ParteGoleiro goleiros[11];  // slot order
     VagaFria frias[11];
 };
 
@@ -303,6 +316,8 @@ struct Prontas {
     std::vector<LinhaPronta> linhas;
     // Counts the calls that may follow a change of a lineup (see recalculasetores).
     uint64_t geracao = 1;
+    // What the tiring of a slot that does not tire changes (by 0, within 1 .. 100).
+    int32_t sobra = 50;
 };
 
 thread_local Prontas prontas;
@@ -320,13 +335,23 @@ inline uint32_t limitelinhas(int jogadores) {
     return jogadores > 1 ? static_cast<uint32_t>(jogadores) - 1u : 0u;
 }
 
-void montavaga(LinhaPronta& l, const escalacao_& e, int v, const jogador_* linhas, int jogadores) {
+// The slot's on-pitch flag and tiring as the tiring within a match reads
+// them (campos, alvos, gastos), from its kept slot `n` of row `j`.
+[[gnu::always_inline]] inline void poecansaco(LinhaPronta& l, int v, const VagaQuente& n,
+                                              jogador_& j) {
+    l.campos[v] = &j.emcampo;
+    l.alvos[v] = n.cansa ? &j.energia : &prontas.sobra;
+    l.gastos[0][v] = n.cansa ? n.gasto[0] : 0;
+    l.gastos[1][v] = n.cansa ? n.gasto[1] : 0;
+}
+
+void montavaga(LinhaPronta& l, const escalacao_& e, int v, jogador_* linhas, int jogadores) {
     VagaQuente n;
     VagaFria f;
     const int32_t p = e.titulares[v];
     const bool temlinha = static_cast<uint32_t>(p) - 1u < limitelinhas(jogadores);
     n.linha = temlinha ? static_cast<uint32_t>(p) : 0u;
-    const jogador_& j = linhas[n.linha];
+    jogador_& j = linhas[n.linha];
     f.idade = bytesdalinha(j, kBytesIdade);
     f.forca = bytesdalinha(j, kBytesForca);
     n.emcampo = j.emcampo;
@@ -357,6 +382,7 @@ void montavaga(LinhaPronta& l, const escalacao_& e, int v, const jogador_* linha
     }
     l.vagas[v] = n;
     l.frias[v] = f;
+    poecansaco(l, v, n, j);
 }
 
 // The lineup's shares drawn from its kept slots, as calculasetores counts them.
@@ -375,7 +401,7 @@ void derivalinha(LinhaPronta& l) {
                                      kTabelaLanes.zonas[f.codigo]};
         } else if (f.papel == kGoleiro) {
             l.goleiros[l.ngoleiros++] = {&l.base[l.vagas[v].linha].energia,
-                                         &kTabelasSetores.comenergia[f.valor], nullptr};
+                                         &kTabelasSetores.comenergia[f.valor]};
         }
     }
     auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
@@ -413,13 +439,17 @@ void escrevezonas(escalacao_& e, const uint64_t* zonas, int32_t goleiro) {
 }
 
 // The short computation of forcasetores from the kept shares; false (and
-// nothing written) where an energy falls outside the tables.
+// nothing written) where an energy falls outside the tables. With
+// kCansadas, the lineup's slots were just tired (cansajogo): every share's
+// player is on the pitch, so tires, and the tiring left his energy within
+// 1 .. 100.
+template <bool kCansadas>
 [[gnu::always_inline]] inline bool calculasimples(const LinhaPronta& l, escalacao_& e) {
     uint64_t zonas[3] = {};
     for (int i = 0; i < l.npartes; ++i) {
         const ParteZona& p = l.partes[i];
         const uint32_t energia = static_cast<uint32_t>(*p.energia);
-        if (energia > 100) return false;
+        if (!kCansadas && energia > 100) return false;
         const uint64_t parte = p.coluna[energia * TabelasSetores::kValores];
         zonas[0] += parte * p.zonas[0];
         zonas[1] += parte * p.zonas[1];
@@ -427,7 +457,7 @@ void escrevezonas(escalacao_& e, const uint64_t* zonas, int32_t goleiro) {
     }
     int32_t goleiro = 0;
     for (int i = 0; i < l.ngoleiros; ++i) {
-        const ParteZona& g = l.goleiros[i];
+        const ParteGoleiro& g = l.goleiros[i];
         const uint32_t energia = static_cast<uint32_t>(*g.energia);
         if (energia > 100) return false;
         goleiro += g.coluna[energia * TabelasSetores::kValores];
@@ -464,7 +494,7 @@ const TabelaCodigoLanes kTabelaCodigoLanes = montatabelacodigolanes();
 // A slot kept as montavaga keeps it, from the values calculadireto reads
 // anyway; its share is added by the caller (see calculadireto).
 [[gnu::always_inline]] inline void guardavaga(LinhaPronta& l, int v, int32_t c, uint32_t linha,
-                                              const jogador_& j) {
+                                              jogador_& j) {
     VagaQuente& n = l.vagas[v];
     VagaFria& f = l.frias[v];
     n.linha = linha;
@@ -485,6 +515,7 @@ const TabelaCodigoLanes kTabelaCodigoLanes = montatabelacodigolanes();
         n.cansa = 0;
         n.gasto[0] = n.gasto[1] = 0;
     }
+    poecansaco(l, v, n, j);
 }
 
 // calculasetores in one pass over the slots where every value is within the
@@ -494,8 +525,8 @@ const TabelaCodigoLanes kTabelaCodigoLanes = montatabelacodigolanes();
 // read them (montavaga, derivalinha); when it returns false they are left
 // marked unread.
 template <bool kGuarda>
-bool calculadireto(const World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPronta* l) {
-    const jogador_* const linhas = w.jogadores.data();
+bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPronta* l) {
+    jogador_* const linhas = w.jogadores.data();
     const int jogadores = static_cast<int>(w.jogadores.size());
     const uint32_t limite = limitelinhas(jogadores);
     uint64_t zonas[3] = {};
@@ -527,8 +558,7 @@ bool calculadireto(const World& w, escalacao_& e, HumanoPreguicoso& humano, Linh
             if constexpr (kGuarda) {
                 l->frias[v].papel = kGoleiro;
                 l->frias[v].valor = static_cast<uint8_t>(forca);
-                l->goleiros[l->ngoleiros++] = {&j.energia, &kTabelasSetores.comenergia[forca],
-                                               nullptr};
+                l->goleiros[l->ngoleiros++] = {&j.energia, &kTabelasSetores.comenergia[forca]};
             }
             continue;
         }
@@ -674,7 +704,12 @@ void cansaescalacao(World& w, int linha, int tick) {
 
 namespace {
 
-[[gnu::always_inline]] inline void recalculasetoresi(World& w, int linha1, int linha2) {
+// `cansadas`: the rows of the lineups whose kept slots cansajogo has just
+// tired (see calculasimples), or none.
+constexpr size_t kNenhuma = ~size_t{0};
+[[gnu::always_inline]] inline void recalculasetoresi(World& w, int linha1, int linha2,
+                                                     size_t cansada1 = kNenhuma,
+                                                     size_t cansada2 = kNenhuma) {
     const int jogadores = static_cast<int>(w.jogadores.size());
     const jogador_* const linhas = w.jogadores.data();
     for (const int linha : {linha1, linha2}) {
@@ -683,7 +718,10 @@ namespace {
         if (static_cast<size_t>(linha) < prontas.linhas.size()) {
             const LinhaPronta& l = prontas.linhas[static_cast<size_t>(linha)];
             if (l.simples && l.conferida == &w && l.geracao == prontas.geracao &&
-                l.jogadores == jogadores && l.base == linhas && calculasimples(l, e))
+                l.jogadores == jogadores && l.base == linhas &&
+                (static_cast<size_t>(linha) == cansada1 || static_cast<size_t>(linha) == cansada2
+                     ? calculasimples<true>(l, e)
+                     : calculasimples<false>(l, e)))
                 continue;
         }
         HumanoPreguicoso humano(w, linha);
@@ -701,7 +739,10 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
     jogador_* const linhas = w.jogadores.data();
     const size_t nescalacoes = w.escalacoes.size();
     const int metade = tick > 90 ? 1 : 0;
-    for (const int time : {time1, time2}) {
+    size_t cansadas[2] = {kNenhuma, kNenhuma};
+    const int times[2] = {time1, time2};
+    for (int k = 0; k < 2; ++k) {
+        const int time = times[k];
         if (!w.timeValido(time)) continue;
         const int linha = w.times[static_cast<size_t>(time)].escalacao;
         const size_t i = static_cast<size_t>(static_cast<int64_t>(linha));
@@ -715,7 +756,7 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
             const escalacao_& e = w.escalacoes[i];
             uint32_t mudados = 0;
 #pragma GCC unroll 11
-            for (const VagaQuente& v : l->vagas) mudados |= linhas[v.linha].emcampo ^ v.emcampo;
+            for (int v = 0; v < 11; ++v) mudados |= *l->campos[v] ^ l->vagas[v].emcampo;
             if (mudados != 0 || !onzeiguais(e.titulares, l->titulares) ||
                 !onzeiguais(e.posicoes, l->posicoes))
                 l = nullptr;
@@ -724,21 +765,24 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
         }
         if (!l) {
             cansaescalacao(w, linha, tick);
+            if (i < nescalacoes && jogadores >= 1) cansadas[k] = i;
             continue;
         }
+        // Every slot in turn, those that do not tire on Prontas::sobra by 0.
+        const int8_t* const gastos = l->gastos[metade];
 #pragma GCC unroll 11
-        for (const VagaQuente& v : l->vagas) {
-            if (!v.cansa) continue;
-            int32_t& alvo = linhas[v.linha].energia;
-            int32_t energia = alvo + v.gasto[metade];
+        for (int v = 0; v < 11; ++v) {
+            int32_t* const alvo = l->alvos[v];
+            int32_t energia = *alvo + gastos[v];
             if (static_cast<uint32_t>(energia) - 1u > 99u) energia = energia < 1 ? 1 : 100;
-            alvo = energia;
+            *alvo = energia;
         }
+        cansadas[k] = i;
         l->conferida = &w;
         l->geracao = prontas.geracao;
         l->ultimocansaco = tick;
     }
-    recalculasetoresi(w, linha1, linha2);
+    recalculasetoresi(w, linha1, linha2, cansadas[0], cansadas[1]);
 }
 
 void esquecesetores() {

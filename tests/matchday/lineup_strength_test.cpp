@@ -633,6 +633,72 @@ TEST(Cansaco, StrengthsAfterATiringAreForcasetoresForEveryStrengthAndEnergy) {
     }
 }
 
+// A tiring within a match from the kept slots (cansajogo, fifteen ticks
+// after the one that read them) goes through every slot, those whose
+// player does not tire included, and computes the strengths from the
+// energies it has just left: for lineups of every shape and energies at
+// and beyond the ends of the tables, both give what a whole reading gives.
+TEST(Cansaco, TiringsFromKeptSlotsGiveWhatAWholeReadingGivesForEveryShapeAndEnergy) {
+    using Forma = void (*)(Onze&);
+    const std::pair<const char*, Forma> formas[] = {
+        {"as picked", [](Onze&) {}},
+        {"goalkeeper off the pitch", [](Onze& o) { o.w.jogadores[o.jog[11]].emcampo = 0; }},
+        {"outfield player off the pitch", [](Onze& o) { o.w.jogadores[o.jog[7]].emcampo = 0; }},
+        {"empty slot", [](Onze& o) { o.e().titulares[3] = 0; }},
+        {"player without a row", [](Onze& o) { o.e().titulares[3] = 100000; }},
+        {"same player twice", [](Onze& o) { o.e().titulares[4] = o.jog[4]; }},
+        {"goalkeeper twice", [](Onze& o) { o.e().titulares[0] = o.jog[11]; }},
+        {"second goalkeeper's code", [](Onze& o) { o.e().posicoes[0] = 1; }},
+        {"out of position", [](Onze& o) { o.w.jogadores[o.jog[5]].posicao = 4; }},
+        {"outfield player in goal", [](Onze& o) { o.w.jogadores[o.jog[11]].posicao = 2; }},
+        {"old idol",
+         [](Onze& o) {
+             o.w.jogadores[o.jog[4]].idade = 36;
+             o.w.jogadores[o.jog[4]].idolo = 1;
+         }},
+        {"young idol", [](Onze& o) { o.w.jogadores[o.jog[4]].idolo = 1; }},
+        {"age beyond the table", [](Onze& o) { o.w.jogadores[o.jog[6]].idade = 95; }},
+        {"strengths at the tables' end",
+         [](Onze& o) {
+             for (int v = 1; v <= 11; ++v) o.w.jogadores[o.jog[v]].forca = 255;
+         }},
+        {"strength beyond the tables", [](Onze& o) { o.w.jogadores[o.jog[2]].forca = 256; }},
+        {"four centre-back codes",
+         [](Onze& o) {
+             o.e().posicoes[0] = 3;
+             o.e().posicoes[1] = 5;
+         }},
+    };
+    // Every player's energy before the tiring (-1: a different one each).
+    const int energias0[] = {-5, 0, 1, 2, 3, 10, 11, 50, 99, 100, 101, 150, -1};
+    for (const bool humano : {false, true}) {
+        for (const int tick : {60, 105}) {
+            for (const auto& [nome, forma] : formas) {
+                for (const int energia : energias0) {
+                    Onze o(humano);
+                    forma(o);
+                    cansajogo(o.w, o.time, -1, o.linha, -1, tick - 15);
+                    int k = 0;
+                    for (jogador_& j : o.w.jogadores)
+                        j.energia = energia >= 0 ? energia : (k++ * 37) % 104 - 1;
+                    Onze fresco = o;
+                    cansajogo(o.w, o.time, -1, o.linha, -1, tick);
+
+                    esquecesetores();
+                    cansaescalacao(fresco.w, fresco.linha, tick);
+                    forcasetores(fresco.w, fresco.linha);
+                    EXPECT_EQ(energias(o.w), energias(fresco.w))
+                        << nome << ", energy " << energia << ", tick " << tick << ", human "
+                        << humano;
+                    EXPECT_EQ(saidas(o.e()), saidas(fresco.e()))
+                        << nome << ", energy " << energia << ", tick " << tick << ", human "
+                        << humano;
+                }
+            }
+        }
+    }
+}
+
 // Within an engine step, a lineup changed after the tiring (a sending-off,
 // an injury's substitution) goes through forcasetores: the strengths after
 // the step then read the lineup afresh.
