@@ -522,9 +522,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         const int32_t energia = j.energia;
         const int32_t nota = notacandidato(j.forca, energia);
         candidato_& c = lista[n];
-        c.jogador = p;
-        c.nota = nota;
-        c.energia = energia;
+        c.jogador = p;  // mark and energy: in the short keys or again from the row
         c.lado = j.lado;
         c.funcao = funcao;
         c.posicao = posicao;
@@ -548,13 +546,16 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     } else {
         if (rascunho.chaves.size() < static_cast<size_t>(n))
             rascunho.chaves.resize(static_cast<size_t>(n));
-        ChaveCandidato* const chaves = rascunho.chaves.data();
-        for (int i = 0; i < n; ++i)
-            chaves[i] = {chavecandidato(lista[i].nota, lista[i].energia), i};
-        ordenaregistros(chaves, 0, n - 1, [](const ChaveCandidato& a, const ChaveCandidato& b) {
+        ChaveCandidato* const longas = rascunho.chaves.data();
+        for (int i = 0; i < n; ++i) {
+            // The row holds the energy the listing left, and its mark follows.
+            const jogador_& j = jogadores[lista[i].jogador];
+            longas[i] = {chavecandidato(notacandidato(j.forca, j.energia), j.energia), i};
+        }
+        ordenaregistros(longas, 0, n - 1, [](const ChaveCandidato& a, const ChaveCandidato& b) {
             return a.chave > b.chave ? -1 : a.chave < b.chave ? 1 : 0;
         });
-        for (int i = 0; i < n; ++i) ordem[i] = chaves[i].indice;
+        for (int i = 0; i < n; ++i) ordem[i] = longas[i].indice;
     }
     GruposCandidatos grupos(lista, ordem, n, rascunho, chaves, campos < 8u);
     escalacao_& e = w.escalacoes[static_cast<size_t>(linha)];
