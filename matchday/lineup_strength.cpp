@@ -666,12 +666,11 @@ void cansaescalacao(World& w, int linha, int tick) {
                 montavaga(l, e, v, linhas, jogadores);
                 mudou = true;
             }
-            if (s.cansa) {
-                int32_t& alvo = linhas[s.linha].energia;
-                int32_t energia = alvo + s.gasto[depois90 ? 1 : 0];
-                if (static_cast<uint32_t>(energia) - 1u > 99u) energia = energia < 1 ? 1 : 100;
-                alvo = energia;
-            }
+            // A slot that does not tire changes Prontas::sobra by 0.
+            int32_t* const alvo = l.alvos[v];
+            int32_t energia = *alvo + l.gastos[depois90 ? 1 : 0][v];
+            if (static_cast<uint32_t>(energia) - 1u > 99u) energia = energia < 1 ? 1 : 100;
+            *alvo = energia;
         }
     };
     auto passaconfia = [&](auto conferevagas, auto depois90) {
