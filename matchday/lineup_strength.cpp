@@ -345,6 +345,16 @@ inline uint32_t limitelinhas(int jogadores) {
     l.gastos[1][v] = n.cansa ? n.gasto[1] : 0;
 }
 
+// The tiring of slot `v` by its change `gastos[v]` of the half (the
+// lineup's gastos[0] up to tick 90, gastos[1] after), the energy kept within
+// 1 .. 100; a slot that does not tire changes Prontas::sobra by 0.
+[[gnu::always_inline]] inline void cansavaga(const LinhaPronta& l, int v, const int8_t* gastos) {
+    int32_t* const alvo = l.alvos[v];
+    int32_t energia = *alvo + gastos[v];
+    if (static_cast<uint32_t>(energia) - 1u > 99u) energia = energia < 1 ? 1 : 100;
+    *alvo = energia;
+}
+
 void montavaga(LinhaPronta& l, const escalacao_& e, int v, jogador_* linhas, int jogadores) {
     VagaQuente n;
     VagaFria f;
@@ -666,11 +676,7 @@ void cansaescalacao(World& w, int linha, int tick) {
                 montavaga(l, e, v, linhas, jogadores);
                 mudou = true;
             }
-            // A slot that does not tire changes Prontas::sobra by 0.
-            int32_t* const alvo = l.alvos[v];
-            int32_t energia = *alvo + l.gastos[depois90 ? 1 : 0][v];
-            if (static_cast<uint32_t>(energia) - 1u > 99u) energia = energia < 1 ? 1 : 100;
-            *alvo = energia;
+            cansavaga(l, v, l.gastos[depois90 ? 1 : 0]);
         }
     };
     auto passaconfia = [&](auto conferevagas, auto depois90) {
@@ -767,15 +773,10 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
             if (i < nescalacoes && jogadores >= 1) cansadas[k] = i;
             continue;
         }
-        // Every slot in turn, those that do not tire on Prontas::sobra by 0.
+        // Every slot in turn.
         const int8_t* const gastos = l->gastos[metade];
 #pragma GCC unroll 11
-        for (int v = 0; v < 11; ++v) {
-            int32_t* const alvo = l->alvos[v];
-            int32_t energia = *alvo + gastos[v];
-            if (static_cast<uint32_t>(energia) - 1u > 99u) energia = energia < 1 ? 1 : 100;
-            *alvo = energia;
-        }
+        for (int v = 0; v < 11; ++v) cansavaga(*l, v, gastos);
         cansadas[k] = i;
         l->conferida = &w;
         l->geracao = prontas.geracao;
