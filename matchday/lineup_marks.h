@@ -59,9 +59,11 @@ void recalculasetores(World& w, int linha1, int linha2);
 // play reads no energy).
 void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick);
 
-// forcasetores at a match's kick-off: the same pass keeps the lineup's slots
-// for its first tiring, which still checks them whole against the rows (as
-// after any change of the lineup) but need not read them again.
+// forcasetores at a match's kick-off (its first tick): the same pass keeps
+// the lineup's slots for its first tiring, at tick 15, which trusts them as
+// a tiring trusts the one fifteen ticks before (the same rows, slots, codes
+// and on-pitch flags, and no forcasetores, marcasetores or colocatitular of
+// the lineup since).
 void forcasetoresinicio(World& w, int linha);
 
 // Drops every lineup's kept slots: the next computation reads everything

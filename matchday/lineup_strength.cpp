@@ -188,15 +188,17 @@ void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano);
 //
 // Within a match the tiring checks only the slots, the table and the
 // on-pitch flags, which share the energy's part of the row; it reads the
-// idol flag, age, position and strength again only at the first tiring of a
-// match and at the first one after a forcasetores, marcasetores or
-// colocatitular of the lineup. That rests on a rule the game keeps: while a
-// match is played, a player's idol flag, age, position and strength change
-// only together with his on-pitch flag (an injury takes him off, then costs
-// him strength) or followed by one of those three calls for his lineup
-// (every writer of them in the engine and the match screens makes one);
-// between matches anything may change, and a match's first tiring comes
-// fifteen ticks after no tiring of the same lineup.
+// idol flag, age, position and strength again only at the first tiring
+// after a forcasetores, marcasetores or colocatitular of the lineup, and
+// at a match's first tiring when its kick-off kept no slots. That rests on
+// a rule the game keeps: while a match is played, from its first tick on, a
+// player's idol flag, age, position and strength change only together with
+// his on-pitch flag (an injury takes him off, then costs him strength) or
+// followed by one of those three calls for his lineup (every writer of them
+// in the engine, the match screens and the screens open during a match
+// makes one); between matches anything may change, and every match reads
+// its lineups whole at its first tick (forcasetoresinicio) before its first
+// tiring, at tick 15.
 
 // The row's bytes a kept slot depends on, read as two words: the idol flag
 // and the age (with the name's last byte and two unused ones), and the
@@ -267,6 +269,10 @@ struct ParteGoleiro {
 };
 
 constexpr int32_t kSemCansaco = -1000;
+// The kick-off's reading (forcasetoresinicio) leaves the slots as a tiring
+// at tick 0 would: the match's first tiring, at tick 15, trusts it as any
+// tiring within a match trusts the one fifteen ticks before.
+constexpr int32_t kInicio = 0;
 
 // A lineup's kept slots and shares, what every tiring and the strengths
 // after it read first and together.
@@ -634,7 +640,10 @@ void forcasetoresinicio(World& w, int linha) {
     auto& prontaslinhas = prontas.linhas;
     if (static_cast<size_t>(linha) >= prontaslinhas.size())
         prontaslinhas.resize(static_cast<size_t>(linha) + 1);
-    if (!calculadireto<true>(w, e, humano, &prontaslinhas[static_cast<size_t>(linha)]))
+    LinhaPronta& l = prontaslinhas[static_cast<size_t>(linha)];
+    if (calculadireto<true>(w, e, humano, &l))
+        l.ultimocansaco = kInicio;
+    else
         calculacompleto(w, e, humano);
 }
 

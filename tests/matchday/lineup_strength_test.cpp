@@ -452,7 +452,8 @@ std::vector<std::vector<int32_t>> estadosdobatch(uint32_t semente, int base, int
 // Within a match a change of a player's strength, position, age or idol
 // flag is announced (forcasetores, marcasetores or colocatitular of his
 // lineup; an injury takes the player off the pitch first); between matches
-// nothing is, and the next match's first tiring comes at tick 15.
+// nothing is, and the next match reads its lineups whole at its first tick
+// (forcasetoresinicio) before its first tiring, at tick 15.
 TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
     using Mudanca = void (*)(Onze&);
     struct Caso {
@@ -524,7 +525,8 @@ TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
     };
     // Kept slots from the tiring before within the match, from the last one
     // of the lineup's previous match, or from the match's kick-off (antes 0:
-    // forcasetoresinicio; a change unannounced there is one made before).
+    // forcasetoresinicio at its first tick; a change not within the match
+    // is one made between the previous match's last tiring and the kick-off).
     struct Passo {
         int antes, tick;
         bool mesmojogo;
@@ -538,14 +540,17 @@ TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
                   Passo{105, 15, false}, Passo{0, 15, true}, Passo{0, 15, false}}) {
                 for (const Caso& caso : casos) {
                     Onze o(humano);
-                    if (passo.antes == 0)
+                    const bool antesdoinicio = passo.antes == 0 && !passo.mesmojogo;
+                    const int anterior = antesdoinicio ? 180 : passo.antes;
+                    if (anterior == 0)
                         forcasetoresinicio(o.w, o.linha);
                     else if (jogo)
-                        cansajogo(o.w, o.time, -1, o.linha, -1, passo.antes);
+                        cansajogo(o.w, o.time, -1, o.linha, -1, anterior);
                     else
-                        cansaerecalcula(o.w, o.linha, passo.antes);
+                        cansaerecalcula(o.w, o.linha, anterior);
                     caso.muda(o);
                     if (passo.mesmojogo && caso.anunciada) forcasetores(o.w, o.linha);
+                    if (antesdoinicio) forcasetoresinicio(o.w, o.linha);
                     Onze fresco = o;
                     if (jogo)
                         cansajogo(o.w, o.time, -1, o.linha, -1, passo.tick);
