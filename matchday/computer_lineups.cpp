@@ -108,14 +108,64 @@ std::vector<int> clubesdodia(const World& w, bool& taticas) {
     return lista;
 }
 
+// The places of the bit sets of sides and roles past the values 0 .. 7: one
+// that every candidate matches (a requirement of any side, a step of any
+// role) and one that none does (a value no candidate of a list of small
+// values has).
+inline constexpr int kQualquer = 8;
+inline constexpr int kNenhum = 9;
+inline constexpr int kLugaresBits = 10;
+
+inline int8_t lugarbits(int v, bool qualquer) {
+    if (qualquer) return kQualquer;
+    return v >= 0 && v < kQualquer ? static_cast<int8_t>(v) : kNenhum;
+}
+
+// The search steps of a requirement as bit set places, for a list whose
+// groups, sides and roles are all in 0 .. 7: each step's group and the place
+// of the role it compares, and the place of the requirement's side. Valid
+// only when every step names a group 0 .. 4.
+struct RegrasBits {
+    struct Passo {
+        int8_t grupo, funcao;
+        bool umpasso;
+    };
+    Passo passos[3] = {};
+    int8_t n = 0, lado = kQualquer;
+    bool valida = false;
+};
+
+RegrasBits regrasbits(requisito_ req, const regrasbusca_& regras) {
+    RegrasBits rb;
+    rb.valida = true;
+    rb.lado = lugarbits(req.lado, req.lado == -1);
+    for (const regrabusca_& r : regras) {
+        if (r.grupo < 0 || r.grupo >= 5) rb.valida = false;
+        rb.passos[rb.n++] = {static_cast<int8_t>(r.grupo),
+                             lugarbits(r.funcao, r.semfuncao || r.funcao == -1), r.umpasso};
+    }
+    return rb;
+}
+
 // The search steps of the lineup's slots, made once: those of each position
 // code's own requirement (1 .. 25) and those of the bench template's places.
 struct TabelaRegras {
     regrasbusca_ porcodigo[26];
     regrasbusca_ banco[7];
+    RegrasBits bitsporcodigo[26];
+    RegrasBits bitsbanco[7];
+    bool bitsvalidas = true;  // every RegrasBits of the table is valid
     TabelaRegras() {
-        for (int c = 1; c <= 25; ++c) porcodigo[c] = regrasbusca(requisitosposicao[c], c, true);
-        for (int i = 0; i < 7; ++i) banco[i] = regrasbusca(modelobanco[i], -1, true);
+        for (int c = 1; c <= 25; ++c) {
+            porcodigo[c] = regrasbusca(requisitosposicao[c], c, true);
+            bitsporcodigo[c] = regrasbits(requisitosposicao[c], porcodigo[c]);
+            bitsvalidas = bitsvalidas && bitsporcodigo[c].valida;
+        }
+        for (int i = 0; i < 7; ++i) {
+            banco[i] = regrasbusca(modelobanco[i], -1, true);
+            bitsbanco[i] = regrasbits(modelobanco[i], banco[i]);
+            bitsvalidas = bitsvalidas && bitsbanco[i].valida;
+        }
     }
 };
 const TabelaRegras& tabelaregras() {
@@ -191,9 +241,12 @@ public:
           usados_(rascunho.usados) {
         static_assert(kMaxChaves <= 64, "the keys are given only for lists of the bit sets");
         if (bits_) {
+            // The sets are made in place, from the zeros they start with.
             // Slot kValores collects the values past the bit sets (groups
             // kGrupos .. kValores - 1 are kept and never asked for).
-            uint64_t grupo[kValores + 1] = {}, lado[kValores + 1] = {}, funcao[kValores + 1] = {};
+            uint64_t* const grupo = grupo_;
+            uint64_t* const lado = lado_;
+            uint64_t* const funcao = funcao_;
             const auto monta = [&]<bool kPequenos>(auto lugar) {
                 for (int i = 0; i < n; ++i) {
                     const candidato_& c = lista[lugar(i)];
@@ -227,11 +280,11 @@ public:
                 monta.template operator()<false>(daordem);
             // Every candidate is free: the list is new.
             livres_ = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
-            std::copy_n(grupo, kGrupos, grupo_);
-            std::copy_n(lado, kValores, lado_);
-            std::copy_n(funcao, kValores, funcao_);
             outroslados_ = lado[kValores] != 0;
             outrasfuncoes_ = funcao[kValores] != 0;
+            // The slot of the values past the sets becomes that of any value.
+            lado_[kQualquer] = funcao_[kQualquer] = ~uint64_t{0};
+            pequenos_ = pequenos;
             return;
         }
         usados_.assign(static_cast<size_t>(n), 0);
@@ -294,6 +347,29 @@ public:
         return -1;
     }
 
+    // Whether escolhebits answers for this list: bit sets of small values.
+    bool embits() const { return pequenos_; }
+
+    // escolhe for a list of embits(), with the steps of a valid RegrasBits:
+    // the same passes as bit set operations alone.
+    [[gnu::always_inline]] int escolhebits(const RegrasBits& rb) {
+        for (int k = 0; k < rb.n; ++k) {
+            const RegrasBits::Passo& r = rb.passos[k];
+            const uint64_t nogrupo = livres_ & grupo_[r.grupo];
+            if (nogrupo == 0) continue;
+            const uint64_t comfuncao = nogrupo & funcao_[r.funcao];
+            if (r.umpasso) {
+                if (comfuncao != 0) return tomabits(std::countr_zero(comfuncao));
+                continue;
+            }
+            uint64_t aceitos = comfuncao & lado_[rb.lado];
+            if (aceitos == 0) aceitos = comfuncao;
+            if (aceitos == 0) aceitos = nogrupo;
+            return tomabits(std::countr_zero(aceitos));
+        }
+        return -1;
+    }
+
 private:
     static constexpr int kGrupos = 5;
     static constexpr int kValores = 8;  // sides and roles kept as bit sets
@@ -304,11 +380,20 @@ private:
     std::vector<int>& linhas_;      // only for a list past the bit sets
     std::vector<uint8_t>& usados_;  // the same
     int inicio_[kGrupos + 1] = {};
-    uint64_t livres_ = 0, grupo_[kGrupos] = {}, lado_[kValores] = {}, funcao_[kValores] = {};
+    static_assert(kValores == kQualquer, "the places of any and none follow the values");
+    // Sides and roles also at kQualquer (every candidate) and kNenhum (none);
+    // groups kGrupos .. kValores are never asked for.
+    uint64_t livres_ = 0, grupo_[kValores + 1] = {}, lado_[kLugaresBits] = {},
+             funcao_[kLugaresBits] = {};
     bool outroslados_ = false, outrasfuncoes_ = false;  // a value past the bit sets
+    bool pequenos_ = false;  // bit sets and every value in 0 .. kValores - 1
 
     // The candidate of place i of the sorted order.
     const candidato_& candidato(int i) const { return lista_[ordem_[i]]; }
+    int tomabits(int i) {
+        livres_ &= ~(uint64_t{1} << i);
+        return candidato(i).jogador;
+    }
     bool usado(int i) const {
         return bits_ ? ((livres_ >> i) & 1) == 0 : usados_[static_cast<size_t>(i)] != 0;
     }
@@ -322,7 +407,7 @@ private:
 
     // The places whose field equals v (`outros`: some candidate's field is
     // a value the bit sets do not keep).
-    uint64_t iguais(const uint64_t (&porvalor)[kValores], bool outros, int v,
+    uint64_t iguais(const uint64_t (&porvalor)[kLugaresBits], bool outros, int v,
                     int32_t candidato_::*campo) const {
         if (v >= 0 && v < kValores) return porvalor[v];
         if (!outros) return 0;
@@ -581,14 +666,19 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
                             : 10;
 
     const TabelaRegras& regras = tabelaregras();
+    // The search by bit sets alone, for a list of small values.
+    const bool embits = grupos.embits() && regras.bitsvalidas;
     for (int i = 0; i < 11; ++i) {
         const int codigo = formacoescodigos[f - 1][i];
         const int vaga = i == 0 ? 11 : i;
         e.posicoes[vaga - 1] = codigo;
-        const requisito_ req = requisitosposicao[codigo];
-        const int p = codigo >= 1 && codigo <= 25
-                          ? grupos.escolhe(req, regras.porcodigo[codigo])
-                          : grupos.escolhe(req, regrasbusca(req, codigo, true));
+        int p;
+        if (codigo >= 1 && codigo <= 25)
+            p = embits ? grupos.escolhebits(regras.bitsporcodigo[codigo])
+                       : grupos.escolhe(requisitosposicao[codigo], regras.porcodigo[codigo]);
+        else
+            p = grupos.escolhe(requisitosposicao[codigo],
+                               regrasbusca(requisitosposicao[codigo], codigo, true));
         if (p > 0) titular(p, vaga);
     }
     for (int vaga = 1; vaga <= 11; ++vaga) {
@@ -607,7 +697,8 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     }
     int banco = 0;
     for (int i = 0; i < 7; ++i) {
-        const int p = grupos.escolhe(modelobanco[i], regras.banco[i]);
+        const int p = embits ? grupos.escolhebits(regras.bitsbanco[i])
+                             : grupos.escolhe(modelobanco[i], regras.banco[i]);
         if (p > 0) e.reservas[banco++] = p;
     }
     forcasetores(w, linha);
