@@ -4,7 +4,14 @@
 // registration of an event.
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "matchday/batch_marks.h"
 #include "matchday/matchday.h"
@@ -24,6 +31,26 @@ bool linhavalida(const World& w, int linha) {
 }
 
 int clamp30(int a) { return std::clamp(a, -30, 30); }
+
+// Bit v (0 .. 10) set for each slot v whose position code is `codigo`.
+inline uint32_t vagasdocodigo(const escalacao_& e, int32_t codigo) {
+#if defined(__SSE2__)
+    // Three groups of four codes; the last group's fourth value is the
+    // lineup's next field, dropped by the mask.
+    static_assert(offsetof(escalacao_, posicoes) + 12 * sizeof(int32_t) <= sizeof(escalacao_));
+    const auto* const c = reinterpret_cast<const __m128i*>(e.posicoes);
+    const __m128i v = _mm_set1_epi32(codigo);
+    const auto bits = [&](int g) {
+        return static_cast<uint32_t>(
+            _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(c + g), v))));
+    };
+    return (bits(0) | bits(1) << 4 | bits(2) << 8) & 0x7ffu;
+#else
+    uint32_t m = 0;
+    for (int v = 0; v < 11; ++v) m |= static_cast<uint32_t>(e.posicoes[v] == codigo) << v;
+    return m;
+#endif
+}
 
 std::string nomejogador(const World& w, int p) {
     return w.jogadorValido(p) ? w.jogadores[p].nome.utf8() : std::string();
@@ -267,10 +294,10 @@ int jogadorfalta(World& w, int linha, int zona) {
 int jogadornaposicao(const World& w, int linha, int codigo) {
     if (!linhavalida(w, linha)) return -1;
     const escalacao_& e = w.escalacoes[linha];
-    for (int v = 0; v < 11; ++v) {
-        const int p = e.titulares[v];
-        if (e.posicoes[v] == codigo && p > 0 && w.jogadorValido(p) && w.jogadores[p].emcampo)
-            return p;
+    // The slots of the code first (few), then their players, in slot order.
+    for (uint32_t m = vagasdocodigo(e, codigo); m != 0; m &= m - 1) {
+        const int p = e.titulares[std::countr_zero(m)];
+        if (p > 0 && w.jogadorValido(p) && w.jogadores[p].emcampo) return p;
     }
     return -1;
 }

@@ -167,3 +167,70 @@ TEST(Agendamento, ReputationAndNeutralGroundEnterTheDecision) {
 }
 
 }  // namespace
+
+// jogadornaposicao: the player of the first slot of the code whose player is
+// on the pitch, or -1. Eleven slots over three groups of four codes, the
+// goalkeeper's last; the lineup's next field (the attack of zone 1) is no
+// slot.
+TEST(JogadorNaPosicao, FirstSlotOfTheCodeWithAPlayerOnThePitch) {
+    World w;
+    const int t = novotime(w);
+    std::vector<std::pair<int, int>> vagas;
+    for (int v = 0; v < 11; ++v) vagas.push_back({2 + v, novojogador(w, t, 2, 50)});
+    const int base = novaescalacao(w, t, vagas);
+    const int fora = novojogador(w, t, 2, 50);  // never on the pitch
+    // On the pitch, in the row's first field after the slots' players: no
+    // slot's player.
+    const int alem = novojogador(w, t, 2, 50);
+    w.jogadores[alem].emcampo = 1;
+    w.escalacoes[base].reservados[0] = alem;
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<int, int>> mudancas;   // slot 0 .. 10 and its code
+        std::vector<std::pair<int, int>> jogadores;  // slot and its player (-1: off the pitch)
+        int codigo;
+        int vaga;  // the slot whose player comes back, -1 none
+    };
+    const Caso casos[] = {
+        {"first group", {}, {}, 3, 1},
+        {"last of the second group", {}, {}, 9, 7},
+        {"goalkeeper's slot, last", {}, {}, 12, 10},
+        {"absent", {}, {}, 20, -1},
+        {"the field after the slots", {}, {}, 77, -1},
+        {"two slots: the first", {{6, 3}}, {}, 3, 1},
+        {"two slots: the first is off the pitch", {{9, 3}}, {{1, -1}}, 3, 9},
+        {"two slots: the first is empty", {{10, 3}}, {{1, 0}}, 3, 10},
+        {"a row past the table", {}, {{4, 100000}}, 6, -1},
+        {"only slot off the pitch", {}, {{10, -1}}, 12, -1},
+    };
+    for (const Caso& c : casos) {
+        World x = w;
+        escalacao_& e = x.escalacoes[base];
+        e.zonasataque[0] = 77;
+        for (const auto& [v, codigo] : c.mudancas) e.posicoes[v] = codigo;
+        for (const auto& [v, p] : c.jogadores) e.titulares[v] = p == -1 ? fora : p;
+        const int esperado = c.vaga < 0 ? -1 : e.titulares[c.vaga];
+        EXPECT_EQ(jogadornaposicao(x, base, c.codigo), esperado) << c.nome;
+    }
+    EXPECT_EQ(jogadornaposicao(w, base + 1, 3), -1);
+
+    // Lineups of few codes and players on and off the pitch: the first slot
+    // in order whose player is on it.
+    Gerador g;
+    g.randseed = 5;
+    for (int n = 0; n < 300; ++n) {
+        World x = w;
+        escalacao_& e = x.escalacoes[base];
+        for (int v = 0; v < 11; ++v) {
+            e.posicoes[v] = g.Random(4);
+            x.jogadores[e.titulares[v]].emcampo = static_cast<uint8_t>(g.Random(2));
+        }
+        for (int codigo = 0; codigo < 5; ++codigo) {
+            int esperado = -1;
+            for (int v = 0; v < 11 && esperado < 0; ++v)
+                if (e.posicoes[v] == codigo && x.jogadores[e.titulares[v]].emcampo)
+                    esperado = e.titulares[v];
+            EXPECT_EQ(jogadornaposicao(x, base, codigo), esperado) << n << " " << codigo;
+        }
+    }
+}
