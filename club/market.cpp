@@ -44,6 +44,7 @@ int continenteclube(const World& w, int t) {
 
 struct Candidato {
     int jogador, forca, nacionalidade, reputacao, divisao, media, pais, vendedor, continente, chave;
+    int posicao;  // the player's position (a transfer keeps it)
     bool disponivel;
 };
 
@@ -62,7 +63,11 @@ struct Rodada {
     std::vector<int> mediaforca, vendidos;
     std::vector<Candidato> candidatos;
     std::vector<Comprador> compradores;
-    std::vector<std::vector<int>> pornacionalidade;  // candidate rows of each nationality
+    // Candidate rows (ascending) of each nationality, of each nationality
+    // and position (nationality * 5 + position) and of each position: a
+    // search looks only at the positions where its buyer has room.
+    std::vector<std::vector<int>> pornacionalidade, pornacionalidadeposicao;
+    std::vector<int> daposicao[5];
     int inicio = 0;
     int ultimocomprador = 0;
     bool varredura = false;  // every search looks at every candidate
@@ -84,7 +89,7 @@ struct Rodada {
         const time_& v = w.times[static_cast<size_t>(j.time)];
         candidatos.push_back({p, j.forca, j.nacionalidade, v.reputacao, v.divisao,
                               mediaforca[static_cast<size_t>(j.time)], v.pais, j.time,
-                              continentepais(v.pais), w.rng.Random(5000), true});
+                              continentepais(v.pais), w.rng.Random(5000), j.posicao, true});
     }
 
     void ordenacandidatos() {
@@ -97,12 +102,22 @@ struct Rodada {
             candidatos.begin(), candidatos.end(),
             [](const Candidato& a, const Candidato& b) { return a.forca > b.forca; });
         for (std::vector<int>& linhas : pornacionalidade) linhas.clear();
+        for (std::vector<int>& linhas : pornacionalidadeposicao) linhas.clear();
+        for (std::vector<int>& linhas : daposicao) linhas.clear();
         for (size_t i = 0; i < candidatos.size(); ++i) {
+            const int pos = candidatos[i].posicao;
+            const bool temposicao = pos >= 0 && pos <= 4;  // no search buys another
+            if (temposicao) daposicao[pos].push_back(static_cast<int>(i));
             const int nac = candidatos[i].nacionalidade;
             if (!indexada(nac)) continue;  // searches wanting it look at every row
-            if (static_cast<size_t>(nac) >= pornacionalidade.size())
+            if (static_cast<size_t>(nac) >= pornacionalidade.size()) {
                 pornacionalidade.resize(static_cast<size_t>(nac) + 1);
+                pornacionalidadeposicao.resize(5 * (static_cast<size_t>(nac) + 1));
+            }
             pornacionalidade[static_cast<size_t>(nac)].push_back(static_cast<int>(i));
+            if (temposicao)
+                pornacionalidadeposicao[5 * static_cast<size_t>(nac) + static_cast<size_t>(pos)]
+                    .push_back(static_cast<int>(i));
         }
     }
 
@@ -201,7 +216,7 @@ struct Rodada {
     // is the nationality wanted, carried from one look to the next.
     bool olha(const Busca& s, const Candidato& x, Gerador& g, int& nacionalidade) const {
         const int rb = s.rb, media = s.media, continente = s.continente;
-        const int posicao = s.p == -1 ? w.jogadores[static_cast<size_t>(x.jogador)].posicao : s.p;
+        const int posicao = s.p == -1 ? x.posicao : s.p;
         int lo = s.lo;
         int hi = kJanela[rb] + media;
         if (s.divisao == 1)
@@ -249,7 +264,7 @@ struct Rodada {
                 desejado = kAmericaDoSul;
         }
 
-        const int jpos = w.jogadores[static_cast<size_t>(x.jogador)].posicao;
+        const int jpos = x.posicao;
         if (jpos < 0 || jpos > 4) return false;
         return w.times[static_cast<size_t>(s.b)].porposicao[jpos] < kTetoComprador[jpos] &&
                vendidos[static_cast<size_t>(x.vendedor)] < s.limitevendas && x.disponivel &&
@@ -277,7 +292,7 @@ struct Rodada {
                     : x.continente != kEuropa && x.continente != kAmericaDoSul)
                 return false;
         }
-        const int jpos = w.jogadores[static_cast<size_t>(x.jogador)].posicao;
+        const int jpos = x.posicao;
         if (jpos < 0 || jpos > 4 || (s.p != -1 && jpos != s.p)) return false;
         return w.times[static_cast<size_t>(s.b)].porposicao[jpos] < kTetoComprador[jpos];
     }
@@ -355,20 +370,52 @@ struct Rodada {
             g.avanca(static_cast<uint64_t>(i - i0) * static_cast<uint64_t>(s.sorteios));
             return olha(s, x, g, nac);
         };
-        // The first look in rows [a, z) at players of nationality `nac` that
-        // buys; the nationality wanted before those looks is `nac` too.
-        const auto primeiro = [&](int nac, size_t a, size_t z) -> int {
-            if (static_cast<size_t>(nac) >= pornacionalidade.size()) return -1;
-            const std::vector<int>& linhas = pornacionalidade[static_cast<size_t>(nac)];
+        // The first look at rows `linhas` in [a, z) that buys, the nationality
+        // wanted before those looks being `nac`.
+        const auto primeiroem = [&](const std::vector<int>& linhas, int nac, size_t a,
+                                    size_t z) -> int {
             for (auto it = std::lower_bound(linhas.begin(), linhas.end(), static_cast<int>(a));
                  it != linhas.end() && static_cast<size_t>(*it) < z; ++it)
                 if (olhaem(static_cast<size_t>(*it), nac)) return *it;
             return -1;
         };
+        // The positions the search can buy at: the one it wants, or any
+        // where the buyer has room (his counts stay as they are until the
+        // search buys).
+        const time_& comprador = w.times[static_cast<size_t>(s.b)];
+        bool abertas[5];
+        int nabertas = 0;
+        for (int pos = 0; pos < 5; ++pos) {
+            abertas[pos] =
+                (s.p == -1 || s.p == pos) && comprador.porposicao[pos] < kTetoComprador[pos];
+            nabertas += abertas[pos];
+        }
+        // The first look in rows [a, z) at players of nationality `nac` that
+        // buys; the nationality wanted before those looks is `nac` too.
+        const auto primeiro = [&](int nac, size_t a, size_t z) -> int {
+            if (static_cast<size_t>(nac) >= pornacionalidade.size() || nabertas == 0) return -1;
+            if (nabertas == 5)
+                return primeiroem(pornacionalidade[static_cast<size_t>(nac)], nac, a, z);
+            // The first row of every open position's list, the earliest kept.
+            int achado = -1;
+            for (int pos = 0; pos < 5; ++pos) {
+                if (!abertas[pos]) continue;
+                const int r = primeiroem(pornacionalidadeposicao[5 * static_cast<size_t>(nac) +
+                                                                 static_cast<size_t>(pos)],
+                                         nac, a, z);
+                if (r >= 0) {
+                    achado = r;
+                    z = static_cast<size_t>(r);
+                }
+            }
+            return achado;
+        };
 
         if (s.continente == kAmericaDoSul && s.modo == 2) {
             // Completing a South American squad wants any nationality.
-            for (size_t i = de; i < ate; ++i)
+            if (s.p >= 0 && s.p <= 4)
+                return abertas[s.p] ? primeiroem(daposicao[s.p], nacionalidade, de, ate) : -1;
+            for (size_t i = de; i < ate && nabertas > 0; ++i)
                 if (olhaem(i, nacionalidade)) return static_cast<int>(i);
             return -1;
         }
