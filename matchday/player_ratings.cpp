@@ -132,6 +132,9 @@ struct Lances {
     resumo_ resumo;
     cartoes_ cartoes;
 };
+// The summary of a player no event names.
+constexpr Lances kSemLances{};
+
 // A player's walk of his events, one event at a time in row order.
 struct PassoLances {
     Lances r;
@@ -210,11 +213,23 @@ public:
     }
 
     Lances de(int jogador) const {
-        if (cheio_) return lancesjogador(w_, indicelances(w_), jogador);
-        if (jogador < 1) return Lances{};
+        Lances reserva;
+        const Lances* l = achado(jogador, reserva);
+        return l ? *l : Lances{};
+    }
+
+    // The same without a copy: nullptr when no event names him (his
+    // summary is the empty one); `reserva` holds it when the day's index
+    // answers.
+    const Lances* achado(int jogador, Lances& reserva) const {
+        if (cheio_) {
+            reserva = lancesjogador(w_, indicelances(w_), jogador);
+            return &reserva;
+        }
+        if (jogador < 1) return nullptr;
         for (size_t k = posicao(jogador);; k = (k + 1) & (kPosicoes - 1)) {
-            if (chaves_[k] == jogador) return passo(k).r;
-            if (chaves_[k] < 0) return Lances{};
+            if (chaves_[k] == jogador) return &passo(k).r;
+            if (chaves_[k] < 0) return nullptr;
         }
     }
 
@@ -409,6 +424,7 @@ namespace {
 void titularesde(World& w, int sumula, int jogo, const LancesDoJogo& lancesdojogo) {
     const jogos& s = w.jogosrodada[jogo];
     Jogos jogados(s.campeonato);
+    Lances reserva;
     for (int lado = 1; lado <= 2; ++lado) {
         const int linha = lado == 1 ? s.escalacao1 : s.escalacao2;
         const int time = lado == 1 ? s.time1 : s.time2;
@@ -418,19 +434,21 @@ void titularesde(World& w, int sumula, int jogo, const LancesDoJogo& lancesdojog
         for (int v = 0; v < 11; ++v) {
             const int p = e.titulares[v];
             if (p <= 0 || !w.jogadorValido(p)) continue;
-            const Lances lances = lancesdojogo.de(p);
-            const cartoes_& c = lances.cartoes;
+            const Lances* lances = lancesdojogo.achado(p, reserva);
             jogados.anota(w, p, w.jogadores[p].time);
             const jogador_& j = w.jogadores[p];
             atuacao_ a{};
             a.sumula = sumula;
             a.jogador = p;
             a.posicao = e.posicoes[v];
-            a.nota = notajogador(w, j, e.posicoes[v], visto, lances.resumo);
+            a.nota =
+                notajogador(w, j, e.posicoes[v], visto, (lances ? lances : &kSemLances)->resumo);
             a.emcampo = j.emcampo ? 1 : 0;
             a.time = time;
-            a.grau = grau(c);
-            a.contusoes = c.contusoes;
+            if (lances) {
+                a.grau = grau(lances->cartoes);
+                a.contusoes = lances->cartoes.contusoes;
+            }
             w.atuacoes.push_back(a);
         }
     }
