@@ -236,10 +236,8 @@ enum PapelVaga : uint8_t { kNenhum, kParte, kGoleiro };
 
 // A kept slot as a tiring within a match reads it, in 8 bytes.
 struct VagaQuente {
-    uint32_t linha = 0;    // the row checked: the player's, or row 0 for a slot without one
-    uint8_t emcampo = 0;   // the checked row's on-pitch flag
-    uint8_t cansa = 0;     // a player on the pitch: tires
-    int8_t gasto[2] = {};  // energy change at a tiring: [0] up to tick 90, [1] after
+    uint32_t linha = 0;   // the row checked: the player's, or row 0 for a slot without one
+    uint8_t emcampo = 0;  // the checked row's on-pitch flag
 };
 static_assert(sizeof(VagaQuente) == 8);
 
@@ -341,14 +339,31 @@ inline uint32_t limitelinhas(int jogadores) {
     return jogadores > 1 ? static_cast<uint32_t>(jogadores) - 1u : 0u;
 }
 
+// A slot's tiring: whether it tires (a player on the pitch) and its energy
+// change up to tick 90 and after, from its row's values and its code.
+struct GastoVaga {
+    bool cansa;
+    int8_t gasto[2];
+};
+
+[[gnu::always_inline]] inline GastoVaga gastovaga(bool temlinha, uint8_t emcampo, int32_t idade,
+                                                  bool idolo, int c) {
+    if (!temlinha) return {false, {0, 0}};
+    const int gasto = gastoporidade(idade);
+    const int bonus = idolo && idade > 33 ? 1 : 0;
+    return {
+        emcampo != 0,
+        {static_cast<int8_t>((c != 1 ? -gasto : 0) + bonus), static_cast<int8_t>(-gasto + bonus)}};
+}
+
 // The slot's on-pitch flag and tiring as the tiring within a match reads
-// them (campos, alvos, gastos), from its kept slot `n` of row `j`.
-[[gnu::always_inline]] inline void poecansaco(LinhaPronta& l, int v, const VagaQuente& n,
-                                              jogador_& j) {
+// them (campos, alvos, gastos), of row `j`; `sobra` is Prontas::sobra.
+[[gnu::always_inline]] inline void poecansaco(LinhaPronta& l, int v, const GastoVaga& g,
+                                              jogador_& j, int32_t* sobra) {
     l.campos[v] = &j.emcampo;
-    l.alvos[v] = n.cansa ? &j.energia : &prontas.sobra;
-    l.gastos[0][v] = n.cansa ? n.gasto[0] : 0;
-    l.gastos[1][v] = n.cansa ? n.gasto[1] : 0;
+    l.alvos[v] = g.cansa ? &j.energia : sobra;
+    l.gastos[0][v] = g.cansa ? g.gasto[0] : 0;
+    l.gastos[1][v] = g.cansa ? g.gasto[1] : 0;
 }
 
 // The tiring of slot `v` by its change `gastos[v]` of the half (the
@@ -371,13 +386,9 @@ void montavaga(LinhaPronta& l, const escalacao_& e, int v, jogador_* linhas, int
     f.idade = bytesdalinha(j, kBytesIdade);
     f.forca = bytesdalinha(j, kBytesForca);
     n.emcampo = j.emcampo;
+    const int c = e.posicoes[v];
+    const GastoVaga g = gastovaga(temlinha, n.emcampo, j.idade, j.idolo != 0, c);
     if (temlinha) {
-        n.cansa = j.emcampo != 0;
-        const int c = e.posicoes[v];
-        const int gasto = gastoporidade(j.idade);
-        const int idolo = j.idolo && j.idade > 33 ? 1 : 0;
-        n.gasto[0] = static_cast<int8_t>((c != 1 ? -gasto : 0) + idolo);
-        n.gasto[1] = static_cast<int8_t>(-gasto + idolo);
         // The shares as calculasetores counts them.
         if (c == 1) {
             f.papel = kGoleiro;
@@ -398,7 +409,7 @@ void montavaga(LinhaPronta& l, const escalacao_& e, int v, jogador_* linhas, int
     }
     l.vagas[v] = n;
     l.frias[v] = f;
-    poecansaco(l, v, n, j);
+    poecansaco(l, v, g, j, &prontas.sobra);
 }
 
 // The lineup's shares drawn from its kept slots, as calculasetores counts them.
@@ -507,39 +518,13 @@ TabelaCodigoLanes montatabelacodigolanes() {
 
 const TabelaCodigoLanes kTabelaCodigoLanes = montatabelacodigolanes();
 
-// A slot kept as montavaga keeps it, from the values calculadireto reads
-// anyway; its share is added by the caller (see calculadireto).
-[[gnu::always_inline]] inline void guardavaga(LinhaPronta& l, int v, int32_t c, uint32_t linha,
-                                              jogador_& j) {
-    VagaQuente& n = l.vagas[v];
-    VagaFria& f = l.frias[v];
-    n.linha = linha;
-    n.emcampo = j.emcampo;
-    f.idade = bytesdalinha(j, kBytesIdade);
-    f.forca = bytesdalinha(j, kBytesForca);
-    f.papel = kNenhum;
-    f.simples = 1;
-    f.valor = 0;
-    f.codigo = 0;
-    if (linha != 0) {
-        n.cansa = j.emcampo != 0;
-        const int gasto = gastoporidade(j.idade);
-        const int idolo = j.idolo && j.idade > 33 ? 1 : 0;
-        n.gasto[0] = static_cast<int8_t>((c != 1 ? -gasto : 0) + idolo);
-        n.gasto[1] = static_cast<int8_t>(-gasto + idolo);
-    } else {
-        n.cansa = 0;
-        n.gasto[0] = n.gasto[1] = 0;
-    }
-    poecansaco(l, v, n, j);
-}
-
 // calculasetores in one pass over the slots where every value is within the
 // tables, the goalkeepers play in their position and no shape rule applies
 // (the common case); false, with no zone written, otherwise. With `l`, the
 // same pass keeps the lineup's slots and shares as the next tiring would
 // read them (montavaga, derivalinha); when it returns false they are left
-// marked unread.
+// marked unread. Each slot's row is read whole before anything of it is
+// kept.
 template <bool kGuarda>
 bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPronta* l) {
     jogador_* const linhas = w.jogadores.data();
@@ -548,41 +533,67 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
     uint64_t zonas[3] = {};
     int32_t goleiro = 0;
     uint32_t usado = 0;
+    [[maybe_unused]] uint32_t npartes = 0, ngoleiros = 0;
+    [[maybe_unused]] int32_t* sobra = nullptr;
     if constexpr (kGuarda) {
         l->jogadores = -1;  // until the pass is done
-        l->npartes = 0;
-        l->ngoleiros = 0;
+        sobra = &prontas.sobra;
     }
     for (int v = 0; v < 11; ++v) {
         const int c = e.posicoes[v];
         const int p = e.titulares[v];
         const bool temlinha = static_cast<uint32_t>(p) - 1u < limite;
-        if constexpr (kGuarda)
-            guardavaga(*l, v, c, temlinha ? static_cast<uint32_t>(p) : 0u,
-                       linhas[temlinha ? p : 0]);
-        if (static_cast<uint32_t>(c) - 1u > 24u || !temlinha) continue;
-        const jogador_& j = linhas[p];
+        // Kept slots read row 0 for a slot without a row (forcasetoresinicio
+        // keeps none for an empty table); otherwise such a slot reads nothing.
+        if constexpr (!kGuarda)
+            if (static_cast<uint32_t>(c) - 1u > 24u || !temlinha) continue;
+        jogador_& j = linhas[temlinha ? p : 0];
+        const int32_t posicao = j.posicao;
         const uint32_t forca = static_cast<uint32_t>(j.forca);
         const uint32_t energia = static_cast<uint32_t>(j.energia);
+        const uint8_t emcampo = j.emcampo;
+        // The slot as montavaga keeps it; its share (papel, valor, codigo)
+        // is set below.
+        [[maybe_unused]] VagaFria f;
+        [[maybe_unused]] GastoVaga g;
+        if constexpr (kGuarda) {
+            f.idade = bytesdalinha(j, kBytesIdade);
+            f.forca = bytesdalinha(j, kBytesForca);
+            g = gastovaga(temlinha, emcampo, j.idade, j.idolo != 0, c);
+        }
+        auto guarda = [&] {
+            if constexpr (kGuarda) {
+                l->vagas[v] = {temlinha ? static_cast<uint32_t>(p) : 0u, emcampo};
+                l->frias[v] = f;
+                poecansaco(*l, v, g, j, sobra);
+            }
+        };
+        if (static_cast<uint32_t>(c) - 1u > 24u || !temlinha) {
+            guarda();
+            continue;
+        }
         // Strength below 256 and energy 0 .. 100, so energy + 155 below 256
         // too (in 64 bits: no wrap-around).
         const bool natabela =
             (uint64_t{forca} | (uint64_t{energia} + 155u)) < uint64_t{TabelasSetores::kValores};
         if (c == 1) {
-            if (j.posicao != 0 || !natabela) return false;
+            if (posicao != 0 || !natabela) return false;
             goleiro += kTabelasSetores.comenergia[energia * TabelasSetores::kValores + forca];
             if constexpr (kGuarda) {
-                l->frias[v].papel = kGoleiro;
-                l->frias[v].valor = static_cast<uint8_t>(forca);
-                l->goleiros[l->ngoleiros++] = {&j.energia, &kTabelasSetores.comenergia[forca]};
+                f.papel = kGoleiro;
+                f.valor = static_cast<uint8_t>(forca);
+                l->goleiros[ngoleiros++] = {&j.energia, &kTabelasSetores.comenergia[forca]};
             }
+            guarda();
             continue;
         }
-        if (!j.emcampo) continue;
+        if (!emcampo) {
+            guarda();
+            continue;
+        }
         if (!natabela) return false;
         const CodigoLanes& k = kTabelaCodigoLanes.c[c];
-        const uint32_t valor =
-            j.posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
+        const uint32_t valor = posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
         const uint64_t parte =
             kTabelasSetores.comenergia[energia * TabelasSetores::kValores + valor];
         zonas[0] += parte * k.zonas[0];
@@ -591,13 +602,14 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
         usado |= k.bit;
         if constexpr (kGuarda) {
             if (k.bit != 0) {
-                l->frias[v].papel = kParte;
-                l->frias[v].codigo = static_cast<uint8_t>(c);
-                l->frias[v].valor = static_cast<uint8_t>(valor);
-                l->partes[l->npartes++] = {&j.energia, &kTabelasSetores.comenergia[valor],
-                                           kTabelaLanes.zonas[c]};
+                f.papel = kParte;
+                f.codigo = static_cast<uint8_t>(c);
+                f.valor = static_cast<uint8_t>(valor);
+                l->partes[npartes++] = {&j.energia, &kTabelasSetores.comenergia[valor],
+                                        kTabelaLanes.zonas[c]};
             }
         }
+        guarda();
     }
     auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
     const int zagueiros = conta(3, 8);
@@ -609,6 +621,8 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
         // Every slot counted as the short computation needs; of the shape
         // rules only a single centre-back of a computer club passed.
         l->simples = zagueiros >= 2;
+        l->npartes = static_cast<uint8_t>(npartes);
+        l->ngoleiros = static_cast<uint8_t>(ngoleiros);
         std::memcpy(l->titulares, e.titulares, sizeof l->titulares);
         std::memcpy(l->posicoes, e.posicoes, sizeof l->posicoes);
         l->base = linhas;
