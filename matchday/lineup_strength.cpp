@@ -414,8 +414,9 @@ void montavaga(LinhaPronta& l, const escalacao_& e, int v, jogador_* linhas, int
 
 // The lineup's shares drawn from its kept slots, as calculasetores counts them.
 void derivalinha(LinhaPronta& l) {
-    l.npartes = 0;
-    l.ngoleiros = 0;
+    // Counted and read in locals: the kept slots' byte stores may alias anything.
+    uint32_t npartes = 0, ngoleiros = 0;
+    const jogador_* const base = l.base;
     bool simples = true;
     uint32_t usado = 0;
     for (int v = 0; v < 11; ++v) {
@@ -423,14 +424,16 @@ void derivalinha(LinhaPronta& l) {
         simples = simples && f.simples;
         if (f.papel == kParte) {
             usado |= 1u << f.codigo;
-            l.partes[l.npartes++] = {&l.base[l.vagas[v].linha].energia,
-                                     &kTabelasSetores.comenergia[f.valor],
-                                     kTabelaLanes.zonas[f.codigo]};
+            l.partes[npartes++] = {&base[l.vagas[v].linha].energia,
+                                   &kTabelasSetores.comenergia[f.valor],
+                                   kTabelaLanes.zonas[f.codigo]};
         } else if (f.papel == kGoleiro) {
-            l.goleiros[l.ngoleiros++] = {&l.base[l.vagas[v].linha].energia,
-                                         &kTabelasSetores.comenergia[f.valor]};
+            l.goleiros[ngoleiros++] = {&base[l.vagas[v].linha].energia,
+                                       &kTabelasSetores.comenergia[f.valor]};
         }
     }
+    l.npartes = static_cast<uint8_t>(npartes);
+    l.ngoleiros = static_cast<uint8_t>(ngoleiros);
     auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
     const int zagueiros = conta(3, 8);
     l.simples = simples && zagueiros >= 2 && zagueiros <= 3 && conta(11, 16) <= 4 &&
@@ -661,7 +664,31 @@ void forcasetoresinicio(World& w, int linha) {
         calculacompleto(w, e, humano);
 }
 
-void cansaescalacao(World& w, int linha, int tick) {
+namespace {
+
+// The tiring within a match from a lineup's kept slots when they stand as
+// the tiring fifteen ticks before left them (the same rows, slots, codes and
+// on-pitch flags): every slot in turn; false, with nothing tired, otherwise.
+[[gnu::always_inline]] inline bool cansamantidas(const LinhaPronta& l, const escalacao_& e,
+                                                 const jogador_* linhas, int jogadores, int tick) {
+    if (l.ultimocansaco != tick - 15 || l.jogadores != jogadores || l.base != linhas ||
+        jogadores < 1)
+        return false;
+    uint32_t mudados = 0;
+#pragma GCC unroll 11
+    for (int v = 0; v < 11; ++v) mudados |= *l.campos[v] ^ l.vagas[v].emcampo;
+    if (mudados != 0 || !onzeiguais(e.titulares, l.titulares) ||
+        !onzeiguais(e.posicoes, l.posicoes))
+        return false;
+    const int8_t* const gastos = l.gastos[tick > 90 ? 1 : 0];
+#pragma GCC unroll 11
+    for (int v = 0; v < 11; ++v) cansavaga(l, v, gastos);
+    return true;
+}
+
+// cansaescalacao; kRapida: first the way of cansamantidas.
+template <bool kRapida>
+void cansaescalacaoi(World& w, int linha, int tick) {
     if (!linhavalida(w, linha)) return;
     const escalacao_& e = w.escalacoes[linha];
     jogador_* const linhas = w.jogadores.data();
@@ -673,6 +700,12 @@ void cansaescalacao(World& w, int linha, int tick) {
     if (jogadores < 1) {  // no rows at all: nobody tires
         l.conferida = nullptr;
         l.ultimocansaco = kSemCansaco;
+        return;
+    }
+    if (kRapida && cansamantidas(l, e, linhas, jogadores, tick)) {
+        l.conferida = &w;
+        l.geracao = prontas.geracao;
+        l.ultimocansaco = tick;
         return;
     }
     bool mudou = false;
@@ -730,6 +763,10 @@ void cansaescalacao(World& w, int linha, int tick) {
     l.ultimocansaco = tick;
 }
 
+}  // namespace
+
+void cansaescalacao(World& w, int linha, int tick) { cansaescalacaoi<true>(w, linha, tick); }
+
 namespace {
 
 // `cansadas`: the rows of the lineups whose kept slots cansajogo has just
@@ -766,7 +803,6 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
     const int jogadores = static_cast<int>(w.jogadores.size());
     jogador_* const linhas = w.jogadores.data();
     const size_t nescalacoes = w.escalacoes.size();
-    const int metade = tick > 90 ? 1 : 0;
     size_t cansadas[2] = {kNenhuma, kNenhuma};
     const int times[2] = {time1, time2};
     for (int k = 0; k < 2; ++k) {
@@ -779,27 +815,11 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
         // them, every on-pitch flag included.
         LinhaPronta* l =
             i < nescalacoes && i < prontas.linhas.size() ? &prontas.linhas[i] : nullptr;
-        if (l && l->ultimocansaco == tick - 15 && l->jogadores == jogadores && l->base == linhas &&
-            jogadores >= 1) {
-            const escalacao_& e = w.escalacoes[i];
-            uint32_t mudados = 0;
-#pragma GCC unroll 11
-            for (int v = 0; v < 11; ++v) mudados |= *l->campos[v] ^ l->vagas[v].emcampo;
-            if (mudados != 0 || !onzeiguais(e.titulares, l->titulares) ||
-                !onzeiguais(e.posicoes, l->posicoes))
-                l = nullptr;
-        } else {
-            l = nullptr;
-        }
-        if (!l) {
-            cansaescalacao(w, linha, tick);
+        if (!l || !cansamantidas(*l, w.escalacoes[i], linhas, jogadores, tick)) {
+            cansaescalacaoi<false>(w, linha, tick);
             if (i < nescalacoes && jogadores >= 1) cansadas[k] = i;
             continue;
         }
-        // Every slot in turn.
-        const int8_t* const gastos = l->gastos[metade];
-#pragma GCC unroll 11
-        for (int v = 0; v < 11; ++v) cansavaga(*l, v, gastos);
         cansadas[k] = i;
         l->conferida = &w;
         l->geracao = prontas.geracao;
