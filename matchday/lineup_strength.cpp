@@ -316,15 +316,58 @@ inline bool onzeiguais(const int32_t* a, const int32_t* b) {
     return diferenca == 0;
 }
 
+// The kept slots by lineup row, as a vector of them: a table of the thread's
+// own, constant-initialized and with nothing to destroy, so that reading it
+// asks no guard of the thread's first use; its rows are freed when the
+// thread ends by a guard made at its first growth.
+class LinhasProntas {
+public:
+    size_t size() const { return n_; }
+    LinhaPronta& operator[](size_t i) { return dados_[i]; }
+    const LinhaPronta& operator[](size_t i) const { return dados_[i]; }
+    void clear() { n_ = 0; }
+    // New rows as never read.
+    void resize(size_t n);
+    void libera() {
+        delete[] dados_;
+        dados_ = nullptr;
+        n_ = capacidade_ = 0;
+    }
+
+private:
+    LinhaPronta* dados_ = nullptr;
+    size_t n_ = 0, capacidade_ = 0;
+};
+
 struct Prontas {
-    std::vector<LinhaPronta> linhas;
+    LinhasProntas linhas;
     // Counts the calls that may follow a change of a lineup (see recalculasetores).
     uint64_t geracao = 1;
     // What the tiring of a slot that does not tire changes (by 0, within 1 .. 100).
     int32_t sobra = 50;
 };
+static_assert(std::is_trivially_destructible_v<Prontas>);
 
-thread_local Prontas prontas;
+constinit thread_local Prontas prontas;
+
+struct LiberaProntas {
+    ~LiberaProntas() { prontas.linhas.libera(); }
+};
+
+void LinhasProntas::resize(size_t n) {
+    if (n > capacidade_) {
+        static thread_local LiberaProntas libera;
+        (void)libera;
+        const size_t capacidade = std::max(n, 2 * capacidade_);
+        LinhaPronta* const dados = new LinhaPronta[capacidade];
+        std::copy(dados_, dados_ + n_, dados);
+        delete[] dados_;
+        dados_ = dados;
+        capacidade_ = capacidade;
+    }
+    for (size_t i = n_; i < n; ++i) dados_[i] = LinhaPronta{};
+    n_ = n;
+}
 
 // A change of lineup row `linha` or of its players' rows: the calls that
 // may follow one; the next tiring checks the slots whole.
