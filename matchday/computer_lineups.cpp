@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "matchday/candidate_marks.h"
 #include "matchday/matchday.h"
 #include "shell/club_record.h"
@@ -450,9 +454,30 @@ inline bool temapreparar(const jogador_& j) {
     if (j.recemchegado != 0 || static_cast<uint32_t>(j.forca - 1) > 99u ||
         static_cast<uint32_t>(j.idade - 16) > 54u)
         return true;
+#if defined(__SSE2__)
+    // The eleven kinds as three groups of four of each array; the last
+    // group's fourth value is the next field's, dropped by the mask.
+    static_assert(kNumTiposCampeonato == 11);
+    static_assert(offsetof(jogador_, amarelos) + 12 * sizeof(int32_t) <= sizeof(jogador_));
+    static_assert(offsetof(jogador_, suspensoes) + 12 * sizeof(int32_t) <= sizeof(jogador_));
+    const char* const linha = reinterpret_cast<const char*>(&j);
+    const auto grupo = [&](size_t campo, int g) {
+        return _mm_loadu_si128(
+            reinterpret_cast<const __m128i*>(linha + campo + 16 * static_cast<size_t>(g)));
+    };
+    const __m128i dois = _mm_set1_epi32(2), zero = _mm_setzero_si128();
+    const auto marca = [&](int g) {
+        return _mm_or_si128(_mm_cmpgt_epi32(grupo(offsetof(jogador_, amarelos), g), dois),
+                            _mm_cmpgt_epi32(grupo(offsetof(jogador_, suspensoes), g), zero));
+    };
+    const int bits = _mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(marca(0), marca(1)))) |
+                     (_mm_movemask_ps(_mm_castsi128_ps(marca(2))) & 7);
+    return bits != 0;
+#else
     for (int k = 0; k < kNumTiposCampeonato; ++k)
         if (j.suspensoes[k] > 0 || j.amarelos[k] > 2) return true;
     return false;
+#endif
 }
 
 // The rows the day's preparation visits: those that may hold something for

@@ -347,6 +347,45 @@ TEST(Preparacao, StrengthAndAgeClamps) {
 // of club between them, rows appended, a new season that ages a veteran past
 // the bound and days of other kinds, every row ends as the plain passes over
 // every player leave it.
+// The rows the day's preparation keeps for the next days are those with a
+// card or suspension left in some kind: each kind's yellows and suspensions
+// on their own, below and at their bounds, and the fields around them (the
+// morale after the suspensions) counting for nothing.
+TEST(Preparacao, KeepsTheRowsWithCardsOrSuspensionsOfAnyKind) {
+    World w;
+    novotime(w);
+    struct Caso {
+        int tipo;
+        int amarelos, suspensoes;
+    };
+    std::vector<Caso> casos;
+    for (int k = 0; k < kNumTiposCampeonato; ++k)
+        for (const auto& [a, s] : {std::pair{3, 0}, {0, 1}, {2, 0}, {0, 0}, {7, 4}, {-1, -2}})
+            casos.push_back({k, a, s});
+    for (const Caso& c : casos) {
+        jogador_& j = w.jogadores[novojogador(w, 0, 2, 50)];
+        j.amarelos[c.tipo] = c.amarelos;
+        j.suspensoes[c.tipo] = c.suspensoes;
+        j.moral = 3;
+    }
+    // A day of no kind: nobody plays, no card is served.
+    w.geral.tipo = kNumTiposCampeonato;
+    escalacoesia(w);
+    ASSERT_EQ(w.emjogo.napreparacao.size(), w.jogadores.size());
+    for (size_t i = 0; i < casos.size(); ++i) {
+        const Caso& c = casos[i];
+        EXPECT_EQ(w.emjogo.napreparacao[i + 1] != 0, c.amarelos > 2 || c.suspensoes > 0)
+            << "kind " << c.tipo << ", yellows " << c.amarelos << ", suspensions " << c.suspensoes;
+    }
+    std::vector<int32_t> lista = w.emjogo.apreparar;
+    std::sort(lista.begin(), lista.end());
+    std::vector<int32_t> esperada;
+    for (size_t i = 0; i < casos.size(); ++i)
+        if (casos[i].amarelos > 2 || casos[i].suspensoes > 0)
+            esperada.push_back(static_cast<int32_t>(i + 1));
+    EXPECT_EQ(lista, esperada);
+}
+
 TEST(Preparacao, OverManyDaysMatchesThePassesOverEveryPlayer) {
     World w;
     w.geral.tipo = 1;
