@@ -339,7 +339,6 @@ void novatemporada(World& w) {
         if (!c->humano || j.contratoate < ultimodia) j.salario = paraMoeda(pedidosalario(w, p));
     }
     const int emjogo = std::min<int>(w.numTimesEmJogo(), static_cast<int>(w.times.size()));
-    somasalarios(w);
 
     if (g.continentalon)
         for (int s = 1; s <= 6; ++s) {
@@ -394,8 +393,10 @@ void novatemporada(World& w) {
         }
         std::reverse(ordem.begin(), ordem.end());
         contaelencos(w, ordem);
-        somasalarios(w);
     }
+    // The wage bills of the new wages and youngsters, counted once: nothing
+    // since the wages were set reads or moves them.
+    somasalarios(w);
 
     {
         // Listing the surplus moves nobody: every club's players are listed once.
