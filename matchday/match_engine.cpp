@@ -283,9 +283,22 @@ template <class T>
 #endif
 }
 
+// lado == 1 ? a : b the same way, the comparison itself setting the flag
+// the move reads (no truth value kept between them).
+template <class T>
+[[gnu::always_inline]] inline T escolheseum(int lado, T a, T b) {
+    static_assert(std::is_integral_v<T> && (sizeof(T) == 4 || sizeof(T) == 8));
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm("cmpl $1, %[l]\n\tcmove %[a], %[b]" : [b] "+r"(b) : [a] "r"(a), [l] "rm"(lado) : "cc");
+    return b;
+#else
+    return lado == 1 ? a : b;
+#endif
+}
+
 // zonalado without a jump: the side in possession is as random as the draws.
 [[gnu::always_inline]] inline int zonadolado(int zona, int lado) {
-    return escolhe(lado == 1, zona, 13 - zona);
+    return escolheseum(lado, zona, 13 - zona);
 }
 
 // The target of a pass from zone z by table `tabela` (0 .. 3), or the long
@@ -293,7 +306,8 @@ template <class T>
 [[gnu::always_inline]] inline int destinodatabela(int tabela, int z, int lado,
                                                   const int32_t* defesa) {
     int destino = destinospasse[tabela][z];
-    if (defesa) {
+    // Only a pass from zone 2, 4, 5 or 6 may be a long ball.
+    if (defesa && ((0x74u >> z) & 1u)) {
         const int32_t* d = defesa;
         const bool meio = z == 5 || z == 4 || z == 6;
         if (d[1] == 0 && (meio || z == 2))
@@ -822,7 +836,6 @@ namespace {
     const ChancesZona& c = kZonas.z[z];
     const int e = minha.zonasataque[z - 1];
     const int f = dele.zonasdefesa[12 - z];  // the zone in the defending side's frame
-    const int g = dele.defesa;
     // The restart after a shot wide, and a pass into a zone without attack:
     // one test for both (the state itself is as random as the draws).
     if ((estado == 3) | ((estado == 2) & (e == 0))) [[unlikely]] {
@@ -840,6 +853,7 @@ namespace {
         return {zona, outro, 1};
     }
     if (r.proxima() < c.chute) {
+        const int g = dele.defesa;
         if (kDuelosDefesa.vence(faixadefesa(g), e, g, r.proxima())) {
             if (r(100) > 50) return {zonatirometa(outro), outro, 3};
             if (r(100) <= 50) return {lado == 1 ? 12 : 3, lado, 7};
@@ -910,7 +924,7 @@ template <bool kOlhaTroca>
         static_cast<uint32_t>(s.zona - 1) >= 12u || l1 >= nesc || l2 >= nesc || estado == 12 ||
         estado == 17)
         return kFora;
-    const size_t lminha = escolhe(lado == 1, l1, l2);
+    const size_t lminha = escolheseum(lado, l1, l2);
     const size_t ldele = l1 ^ l2 ^ lminha;
     // Whether the computer's side may change a player (semtrocaia fails for
     // the step's tick; tiring changes nothing it reads): substituicoesia
