@@ -301,11 +301,11 @@ template <class T>
     return escolheseum(lado, zona, 13 - zona);
 }
 
-// The target of a pass from zone z by table `tabela` (0 .. 3), or the long
+// The target of a pass from zone z by a row of destinospasse, or the long
 // ball of destinopasse.
-[[gnu::always_inline]] inline int destinodatabela(int tabela, int z, int lado,
-                                                  const int32_t* defesa) {
-    int destino = destinospasse[tabela][z];
+[[gnu::always_inline]] inline int destinodalinha(const int* linha, int z, int lado,
+                                                 const int32_t* defesa) {
+    int destino = linha[z];
     // Only a pass from zone 2, 4, 5 or 6 may be a long ball.
     if (defesa && ((0x74u >> z) & 1u)) {
         const int32_t* d = defesa;
@@ -318,6 +318,11 @@ template <class T>
             destino = 10;
     }
     return zonadolado(destino, lado);
+}
+// The same by table `tabela` (0 .. 3).
+[[gnu::always_inline]] inline int destinodatabela(int tabela, int z, int lado,
+                                                  const int32_t* defesa) {
+    return destinodalinha(destinospasse[tabela], z, lado, defesa);
 }
 
 // The target of a pass from zone z (the passer's frame): the table by up to
@@ -708,13 +713,36 @@ struct SementeLocal {
 [[gnu::always_inline]] inline int destinopasse(SementeLocal& r, int z, int lado,
                                                const int32_t* defesa) {
     constexpr uint64_t kAte50 = ((uint64_t{51} << 32) + 99) / 100;
-    const uint32_t s1 = adiante(r.s);
-    const uint32_t s2 = adiante(s1);
+    uint32_t s1 = adiante(r.s);
+    uint32_t s2 = adiante(s1);
     const uint32_t s3 = adiante(s2);
+#if defined(__x86_64__) && defined(__GNUC__)
+    // Each comparison's carry (the draw at most 50) picks the seed and
+    // goes into the draws' bits (bit 0: the first draw): one flag for both.
+    uint32_t bits = 0;
+    asm("cmpl %[k], %[s3]\n\t"
+        "adcl %[b], %[b]\n\t"
+        "cmpl %[k], %[s2]\n\t"
+        "cmovbl %[s3], %[s2]\n\t"
+        "adcl %[b], %[b]\n\t"
+        "cmpl %[k], %[s1]\n\t"
+        "cmovbl %[s2], %[s1]\n\t"
+        "adcl %[b], %[b]"
+        : [b] "+r"(bits), [s1] "+r"(s1), [s2] "+r"(s2)
+        : [s3] "r"(s3), [k] "i"(static_cast<uint32_t>(kAte50))
+        : "cc");
+    r.s = s1;
+#else
     const bool t0 = s1 < kAte50, t1 = s2 < kAte50, t2 = s3 < kAte50;
     r.s = escolhe(t0, escolhe(t1, s3, s2), s1);
-    const int tabela = static_cast<int>(t0) + (t0 & t1) + (t0 & t1 & t2);
-    return destinodatabela(tabela, z, lado, defesa);
+    const uint32_t bits = static_cast<uint32_t>(t0) | (static_cast<uint32_t>(t1) << 1) |
+                          (static_cast<uint32_t>(t2) << 2);
+#endif
+    // The table is the count of the first draws at most 50, in a row.
+    static constexpr const int* kTabelas[8] = {destinospasse[0], destinospasse[1], destinospasse[0],
+                                               destinospasse[2], destinospasse[0], destinospasse[1],
+                                               destinospasse[0], destinospasse[3]};
+    return destinodalinha(kTabelas[bits], z, lado, defesa);
 }
 
 // Whether a duel's adjusted chance beats the draw x (0 ..): ajustadecimos
@@ -831,7 +859,7 @@ namespace {
 // table and whose side in possession is 1 or 2, its draws taken from `r`.
 [[gnu::always_inline]] inline acao_ jogadaaberta(SementeLocal& r, int zona, int lado, int estado,
                                                  const escalacao_& minha, const escalacao_& dele) {
-    const int outro = 3 - lado;
+    // The other side (3 - lado) is worked out where a return needs it.
     const int z = zonadolado(zona, lado);
     const ChancesZona& c = kZonas.z[z];
     const int e = minha.zonasataque[z - 1];
@@ -845,21 +873,21 @@ namespace {
             const int zr = x <= 33 ? 5 : x <= 66 ? 6 : x <= 80 ? 4 : x <= 85 ? 8 : x <= 91 ? 9 : 7;
             return {zonalado(zr, lado), lado, 2};
         }
-        return {zona, outro, 10};
+        return {zona, lado ^ 3, 10};
     }
     if (r.proxima() < c.falta && f > 0) return {zona, lado, 5};
     if (estado != 8 && !(e > 0 && f == 0) && kDuelosDesarme.vence(z, e, f, r.proxima())) {
         if (r.proxima() < c.faltadesarme) return {zona, lado, 5};
-        return {zona, outro, 1};
+        return {zona, lado ^ 3, 1};
     }
     if (r.proxima() < c.chute) {
         const int g = dele.defesa;
         if (kDuelosDefesa.vence(faixadefesa(g), e, g, r.proxima())) {
-            if (r(100) > 50) return {zonatirometa(outro), outro, 3};
+            if (r(100) > 50) return {zonatirometa(lado ^ 3), lado ^ 3, 3};
             if (r(100) <= 50) return {lado == 1 ? 12 : 3, lado, 7};
             return {lado == 1 ? 10 : 1, lado, 7};
         }
-        return {zona, outro, 4};
+        return {zona, lado ^ 3, 4};
     }
     // A pass, lost or made: its duel's draw and the target's are taken
     // together and the outcome picked by the duel.
@@ -1031,8 +1059,14 @@ template <bool kLances, bool kOlhaTroca>
         numescalacoes = w.escalacoes.size();
     };
     letabelas();
-    // Most slots score nothing on the tick: their bit tells it at once.
-    auto marcado = [comgol](int j) { return j >= 64 || ((comgol >> j) & 1u) != 0; };
+    // Most slots score nothing on the tick: the next slot with its bit set
+    // (every slot from 64 on) is the next one looked at.
+    auto seguinte = [comgol](int j) {
+        if (j >= 63) return j + 1;
+        const uint64_t depois = comgol & (~uint64_t{0} << (j + 1));
+        return depois != 0 ? std::countr_zero(depois) : 64;
+    };
+    int marcado = seguinte(0);
     for (int j = 1; j <= n; ++j) {
         int evento = -1;
         const size_t jogo = static_cast<size_t>(j);
@@ -1049,7 +1083,7 @@ template <bool kLances, bool kOlhaTroca>
         }
         if constexpr (kLances) {
             std::vector<int> gols;
-            if (marcado(j) && jogaagendados(w, tick, j, comgol)) {
+            if (j == marcado && (marcado = seguinte(j), jogaagendados(w, tick, j, comgol))) {
                 gols = marcagols(w, tick, j);
                 letabelas();
             }
@@ -1058,7 +1092,7 @@ template <bool kLances, bool kOlhaTroca>
                 letabelas();
             }
         } else {
-            if (marcado(j) && jogaagendados(w, tick, j, comgol)) {
+            if (j == marcado && (marcado = seguinte(j), jogaagendados(w, tick, j, comgol))) {
                 marcagolsquieto(w, tick, j);
                 letabelas();
             }
