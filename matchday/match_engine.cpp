@@ -864,9 +864,10 @@ namespace {
     const ChancesZona& c = kZonas.z[z];
     const int e = minha.zonasataque[z - 1];
     const int f = dele.zonasdefesa[12 - z];  // the zone in the defending side's frame
-    // The restart after a shot wide, and a pass into a zone without attack:
-    // one test for both (the state itself is as random as the draws).
-    if ((estado == 3) | ((estado == 2) & (e == 0))) [[unlikely]] {
+    // The restart after a shot wide, and a pass into a zone without attack
+    // (state 2 and no attack: both zero after taking 2 from the state): one
+    // test for both (the state itself is as random as the draws).
+    if ((estado == 3) | (((estado - 2) | e) == 0)) [[unlikely]] {
         if (estado == 3) {
             const int x = r(100);
             if (x == 0) return {1, lado, 2};
@@ -934,11 +935,10 @@ namespace {
 // match's first tick, after no card or injury (after a foul only when the
 // referee shows no card), between two lineup rows of the table (`esc`,
 // `nesc` rows). The caller tells that the tick neither adds the time nor
-// runs with the engine trace on, and whether the players tire (`cansa`); on
-// a fourth tick (kOlhaTroca) the computer's side must surely change nobody
-// (semtrocaia). Returns kFora, having changed nothing, for any other step;
-// kDentro for a step that called nothing outside the engine's tables, kFez
-// for one that did.
+// runs with the engine trace on (no rows otherwise), and whether the
+// players tire (`cansa`); on a fourth tick (kOlhaTroca) the computer's side
+// must surely change nobody (semtrocaia). Returns kFora, having changed nothing, for any other
+// step; kDentro for a step that called nothing outside the engine's tables, kFez for one that did.
 enum PassoComum { kFora, kDentro, kFez };
 template <bool kOlhaTroca>
 [[gnu::always_inline]] inline PassoComum passocomum(World& w, jogos& s, int jogo, int tick,
@@ -1047,7 +1047,8 @@ template <bool kLances, bool kOlhaTroca>
     const bool comum = tick > 1 && tick != 180 && !w.rodadaatual->testemotor;
     const bool cansa = tick % 15 == 0;
     // The tables as the tick begins, read again after anything outside the
-    // engine's common steps ran.
+    // engine's common steps ran. On a tick without common steps passocomum
+    // sees no lineup rows (and so takes no step).
     jogos* jogosrodada = nullptr;
     size_t numjogos = 0;
     const escalacao_* escalacoes = nullptr;
@@ -1056,7 +1057,7 @@ template <bool kLances, bool kOlhaTroca>
         jogosrodada = w.jogosrodada.data();
         numjogos = w.jogosrodada.size();
         escalacoes = w.escalacoes.data();
-        numescalacoes = w.escalacoes.size();
+        numescalacoes = comum ? w.escalacoes.size() : 0;
     };
     letabelas();
     // Most slots score nothing on the tick: the next slot with its bit set
@@ -1073,10 +1074,8 @@ template <bool kLances, bool kOlhaTroca>
         if (jogo < numjogos) {
             jogos& s = jogosrodada[jogo];
             if (tick <= 182 || s.tickfinal >= tick) {
-                const PassoComum c = comum
-                                         ? passocomum<kOlhaTroca>(w, s, j, tick, cansa, escalacoes,
-                                                                  numescalacoes, evento)
-                                         : kFora;
+                const PassoComum c =
+                    passocomum<kOlhaTroca>(w, s, j, tick, cansa, escalacoes, numescalacoes, evento);
                 if (c == kFora) evento = lancepartidai(w, j);
                 if (c != kDentro) letabelas();
             }
