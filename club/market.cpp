@@ -57,42 +57,6 @@ struct Listado {
     int jogador, forca, posicao, time, reputacao, chave;
 };
 
-// Sorts the rows strongest first, a tie by the random key ascending, through
-// ordenaregistros: the rows come out in the order it gives them. It sorts
-// (key, row) pairs, each key the two fields packed in one number so that
-// the pairs compare as the rows do, and then puts the rows in their order:
-// the sort moves 16 bytes a pair instead of whole rows.
-template <typename T>
-void ordenaporforca(std::vector<T>& linhas) {
-    const auto compara = [](const T& a, const T& b) {
-        if (a.forca != b.forca) return b.forca - a.forca;
-        return a.chave - b.chave;
-    };
-    struct Par {
-        int64_t chave;
-        int32_t linha;
-    };
-    constexpr int32_t kLimite = 1 << 30;  // fields past it are sorted as rows
-    std::vector<Par> pares;
-    pares.reserve(linhas.size());
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        const T& x = linhas[i];
-        if (x.forca <= -kLimite || x.forca >= kLimite || x.chave < 0 || x.chave >= kLimite) {
-            ordenaregistros(linhas, 0, static_cast<int>(linhas.size()) - 1, compara);
-            return;
-        }
-        pares.push_back(
-            {-int64_t{x.forca} * (int64_t{1} << 32) + x.chave, static_cast<int32_t>(i)});
-    }
-    ordenaregistros(pares, 0, static_cast<int>(pares.size()) - 1, [](const Par& a, const Par& b) {
-        return a.chave < b.chave ? -1 : a.chave > b.chave ? 1 : 0;
-    });
-    std::vector<T> ordem;
-    ordem.reserve(linhas.size());
-    for (const Par& p : pares) ordem.push_back(linhas[static_cast<size_t>(p.linha)]);
-    linhas.swap(ordem);
-}
-
 // The working tables of one market round.
 struct Rodada {
     World& w;

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
+#include <random>
+#include <vector>
 
 #include "club/internal.h"
 #include "club/market.h"
 #include "shell/country_record.h"
 #include "shell/player_record.h"
+#include "shell/sorting.h"
 #include "shell/transfer_record.h"
 #include "shell/world.h"
 #include "tests/club/small_world.h"
@@ -243,6 +247,56 @@ struct Aleatoria : Mundo {
         acerta();
     }
 };
+
+// The market's lists sorted through packed (key, row) pairs come out in the
+// order the plain sort of the rows gives them, ties and all: the quicksort's
+// order of equal rows is part of the game's results. Fields too large to
+// pack sort as rows.
+TEST(OrdenaPorForca, GivesTheOrderOfTheRowSortTiesIncluded) {
+    struct Linha {
+        int forca, chave, id;
+    };
+    const auto confere = [](std::vector<Linha> linhas) {
+        for (size_t i = 0; i < linhas.size(); ++i) linhas[i].id = static_cast<int>(i);
+        std::vector<Linha> esperado = linhas;
+        ordenaregistros(esperado, 0, static_cast<int>(esperado.size()) - 1,
+                        [](const Linha& a, const Linha& b) {
+                            if (a.forca != b.forca) return b.forca - a.forca;
+                            return a.chave - b.chave;
+                        });
+        economia_interno::ordenaporforca(linhas);
+        std::vector<int> obtido, ordem;
+        for (const Linha& l : linhas) obtido.push_back(l.id);
+        for (const Linha& l : esperado) ordem.push_back(l.id);
+        return obtido == ordem ? testing::AssertionSuccess()
+                               : testing::AssertionFailure() << "order differs";
+    };
+    const std::vector<std::vector<Linha>> casos = {
+        {},
+        {{50, 7, 0}},
+        {{50, 7, 0}, {50, 7, 0}, {50, 7, 0}},                    // all equal
+        {{40, 3, 0}, {60, 3, 0}, {60, 1, 0}, {40, 3, 0}},        // ties on both fields
+        {{-5, 0, 0}, {0, 0, 0}, {-5, 2, 0}, {70, 1, 0}},         // strengths below zero
+        {{90, (1 << 30) - 1, 0}, {90, 0, 0}, {89, 5, 0}},        // the largest key packed
+        {{90, 1 << 30, 0}, {90, 0, 0}, {91, 5, 0}, {90, 0, 0}},  // a key past it
+        {{(1 << 30), 2, 0}, {3, 2, 0}, {3, 1, 0}},               // a strength past it
+        {{-(1 << 30), 2, 0}, {3, 2, 0}, {3, 2, 0}},
+    };
+    for (size_t i = 0; i < casos.size(); ++i) EXPECT_TRUE(confere(casos[i])) << "case " << i;
+    // Long lists of few values, as the market's (strengths of a small range,
+    // keys drawn from a small one), through the sort's long and short ranges.
+    std::mt19937 gerador(11);
+    for (int vez = 0; vez < 300; ++vez) {
+        const int n = static_cast<int>(gerador() % 80);
+        const int forcas = 1 + static_cast<int>(gerador() % 12);
+        const int chaves = 1 + static_cast<int>(gerador() % 6);
+        std::vector<Linha> linhas;
+        for (int k = 0; k < n; ++k)
+            linhas.push_back({30 + static_cast<int>(gerador() % static_cast<unsigned>(forcas)),
+                              static_cast<int>(gerador() % static_cast<unsigned>(chaves)), 0});
+        EXPECT_TRUE(confere(linhas)) << "list " << vez;
+    }
+}
 
 TEST(Transferenciaaleatoria, AEuropeanSellersForeignPlayerStaysInEuropeOrGoesHome) {
     for (uint32_t semente = 1; semente <= 20; ++semente) {
