@@ -709,6 +709,14 @@ void forcasetoresinicio(World& w, int linha) {
 
 namespace {
 
+// The kept slots as the tiring at `tick` of world `w` left them: checked,
+// of the calls since the last change, for the next tiring to trust.
+inline void cansadaem(LinhaPronta& l, const World& w, int tick) {
+    l.conferida = &w;
+    l.geracao = prontas.geracao;
+    l.ultimocansaco = tick;
+}
+
 // The tiring within a match from a lineup's kept slots when they stand as
 // the tiring fifteen ticks before left them (the same rows, slots, codes and
 // on-pitch flags): every slot in turn; false, with nothing tired, otherwise.
@@ -746,9 +754,7 @@ void cansaescalacaoi(World& w, int linha, int tick) {
         return;
     }
     if (kRapida && cansamantidas(l, e, linhas, jogadores, tick)) {
-        l.conferida = &w;
-        l.geracao = prontas.geracao;
-        l.ultimocansaco = tick;
+        cansadaem(l, w, tick);
         return;
     }
     bool mudou = false;
@@ -801,9 +807,7 @@ void cansaescalacaoi(World& w, int linha, int tick) {
         std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
         std::memcpy(l.posicoes, e.posicoes, sizeof l.posicoes);
     }
-    l.conferida = &w;
-    l.geracao = prontas.geracao;
-    l.ultimocansaco = tick;
+    cansadaem(l, w, tick);
 }
 
 }  // namespace
@@ -864,9 +868,7 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
             continue;
         }
         cansadas[k] = i;
-        l->conferida = &w;
-        l->geracao = prontas.geracao;
-        l->ultimocansaco = tick;
+        cansadaem(*l, w, tick);
     }
     recalculasetoresi(w, linha1, linha2, cansadas[0], cansadas[1]);
 }

@@ -937,8 +937,9 @@ namespace {
 // `nesc` rows). The caller tells that the tick neither adds the time nor
 // runs with the engine trace on (no rows otherwise), and whether the
 // players tire (`cansa`); on a fourth tick (kOlhaTroca) the computer's side
-// must surely change nobody (semtrocaia). Returns kFora, having changed nothing, for any other
-// step; kDentro for a step that called nothing outside the engine's tables, kFez for one that did.
+// must surely change nobody (semtrocaia). Returns kFora, having changed
+// nothing, for any other step; kDentro for a step that called nothing
+// outside the engine's tables, kFez for one that did.
 enum PassoComum { kFora, kDentro, kFez };
 template <bool kOlhaTroca>
 [[gnu::always_inline]] inline PassoComum passocomum(World& w, jogos& s, int jogo, int tick,
@@ -1080,9 +1081,12 @@ template <bool kLances, bool kOlhaTroca>
                 if (c != kDentro) letabelas();
             }
         }
+        // The slot's scheduled goals, when it is the next one with any.
+        const bool agendado = j == marcado;
+        if (agendado) marcado = seguinte(j);
         if constexpr (kLances) {
             std::vector<int> gols;
-            if (j == marcado && (marcado = seguinte(j), jogaagendados(w, tick, j, comgol))) {
+            if (agendado && jogaagendados(w, tick, j, comgol)) {
                 gols = marcagols(w, tick, j);
                 letabelas();
             }
@@ -1091,7 +1095,7 @@ template <bool kLances, bool kOlhaTroca>
                 letabelas();
             }
         } else {
-            if (j == marcado && (marcado = seguinte(j), jogaagendados(w, tick, j, comgol))) {
+            if (agendado && jogaagendados(w, tick, j, comgol)) {
                 marcagolsquieto(w, tick, j);
                 letabelas();
             }
