@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -306,10 +307,28 @@ void passodia(World& w, const std::vector<ClubeEvolucao>& clubes) {
         }
         if constexpr (ZeraJogou) j.jogou = 0;
     };
-    // The list is ascending and nearly every row is in it: the rows are read
-    // in table order, which the processor fetches ahead by itself (asking
-    // for each row's lines some steps ahead only added instructions).
-    for (const int32_t p : emjogo) passo(linhas[p]);
+    // The list is ascending: in a young career nearly every row is in it and
+    // the rows are read in table order, which the processor fetches ahead by
+    // itself (asking for each row's lines some steps ahead only added
+    // instructions). In a long career the rows lie far apart: each step asks
+    // for the lines the step some rows on reads (age to strength, `jogou`
+    // and growth, morale).
+    if (!emjogoespalhado(w)) {
+        for (const int32_t p : emjogo) passo(linhas[p]);
+        return;
+    }
+    constexpr size_t kAdiante = 8;
+    const int32_t* const lista = emjogo.data();
+    const size_t m = emjogo.size();
+    size_t i = 0;
+    for (; i + kAdiante < m; ++i) {
+        const jogador_* const adiante = linhas + lista[i + kAdiante];
+        adiantalinha<offsetof(jogador_, idade), offsetof(jogador_, forca)>(adiante);
+        adiantalinha<offsetof(jogador_, jogou), offsetof(jogador_, evolucao)>(adiante);
+        adiantalinha<offsetof(jogador_, moral), offsetof(jogador_, moral)>(adiante);
+        passo(linhas[lista[i]]);
+    }
+    for (; i < m; ++i) passo(linhas[lista[i]]);
 }
 
 // What each club in play gives its players' growth today; none when no

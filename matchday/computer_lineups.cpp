@@ -207,6 +207,8 @@ struct Rascunho {
     // characteristics 0 .. 15 met so far, -1 for one not met yet: a
     // player's role follows from his position and characteristics alone.
     int8_t funcoes[5][16][16];
+    // The players in play lie far apart in the table (emjogoespalhado).
+    bool espalhado = false;
     Rascunho() { std::memset(funcoes, -1, sizeof funcoes); }
 
     int funcao(const World& w, const jogador_& j, int p) {
@@ -516,8 +518,9 @@ std::vector<int32_t>& listapreparo(World& w) {
 }
 
 // escalacaoia over the club's players listed in row order, with the day's
-// working lists. The rows are read as they come: asking the cache for the
-// next club's rows ahead added instructions and saved no time.
+// working lists. The rows are read as they come (asking the cache for the
+// next club's rows ahead added instructions and saved no time); in a long
+// career, each row is asked for some steps ahead in the club's list.
 void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho);
 
 }  // namespace
@@ -536,6 +539,7 @@ void escalacoesia(World& w) {
     // elencoclube drops him), and the lineup skips him as it skips a player
     // who is not available.
     jogadoresemjogo(w);
+    rascunho.espalhado = emjogoespalhado(w);
     const std::vector<std::vector<int32_t>>& elencos = w.emjogo.elencos;
     const auto elencode = [&](int t) {
         return t >= 0 && static_cast<size_t>(t) < elencos.size()
@@ -615,12 +619,11 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
     // The short sort keys of the first kMaxChaves candidates, written as they
     // are listed (of use only when every mark and energy is in the band).
     uint32_t curtas[kMaxChaves];
-    const size_t tamanho = elenco.size();
-    for (size_t i = 0; i < tamanho; ++i) {
-        const int p = elenco[i];
+    // One candidate from the club's list.
+    const auto lista1 = [&](int p) __attribute__((always_inline)) {
         jogador_& j = jogadores[p];
         if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
-            continue;
+            return;
         disponiveis += 1;
         const int32_t posicao = j.posicao;
         if (static_cast<uint32_t>(posicao) <= 4u) porposicao[posicao] += 1;
@@ -641,7 +644,21 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
                   static_cast<uint32_t>(funcao);
         if (n < kMaxChaves) curtas[n] = chavecurta(nota, energia, n);
         ++n;
+    };
+    const size_t tamanho = elenco.size();
+    // In a long career the club's rows lie far apart (emjogoespalhado): each
+    // step asks for the lines of the row some steps on, from the club to the
+    // suspensions.
+    constexpr size_t kAdiante = 4;
+    size_t q = 0;
+    if (rascunho.espalhado && tamanho > kAdiante) {
+        for (; q < tamanho - kAdiante; ++q) {
+            adiantalinha<offsetof(jogador_, time), offsetof(jogador_, suspensoes) + 40>(
+                jogadores + elenco[q + kAdiante]);
+            lista1(elenco[q]);
+        }
     }
+    for (; q < tamanho; ++q) lista1(elenco[q]);
     // A day of no known competition counts nobody.
     w.times[time].disponiveis = conta ? disponiveis : 0;
     std::copy_n(porposicao, 6, w.rodadaatual->disponiveisposicao);

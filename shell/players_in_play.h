@@ -3,6 +3,7 @@
 // (World::emjogo). A loop over the players that skips those without a club
 // or a national team walks this list instead of the whole table, which keeps
 // every retired and dead player's row for the archives.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,29 @@ const std::vector<int32_t>& jogadoresemjogo(World& w);
 // The same list for a reader that changes nothing in the career: the list is
 // a cache of the table (never saved), brought up to date as it is read.
 const std::vector<int32_t>& jogadoresemjogo(const World& w);
+
+// Whether the players in play lie far apart in the table: in a long career
+// most rows are retired players', and a club's players, or the list in
+// table order, are rows scattered over it, which the processor does not
+// fetch ahead by itself. A loop over them then asks for the rows some steps
+// ahead; in a young career the rows are close and it need not.
+inline bool emjogoespalhado(const World& w) {
+    return w.jogadores.size() > 2 * w.emjogo.jogadores.size();
+}
+
+// Asks the cache for every line of row `linha` from byte `de` to byte `ate`
+// (at most four lines), for writing. A field of four bytes or less never
+// spans two lines (rows start at a multiple of 8).
+template <size_t de, size_t ate>
+[[gnu::always_inline]] inline void adiantalinha(const jogador_* linha) {
+    static_assert(de <= ate && ate - de <= 3 * 64 && ate < sizeof(jogador_));
+    const char* const r = reinterpret_cast<const char*>(linha);
+    // Steps of one line each, then the last byte's line.
+    __builtin_prefetch(r + de, 1);
+    if constexpr (ate - de >= 64) __builtin_prefetch(r + de + 64, 1);
+    if constexpr (ate - de >= 128) __builtin_prefetch(r + de + 128, 1);
+    if constexpr (ate > de) __builtin_prefetch(r + ate, 1);
+}
 
 // A player left the game for good (retired or died; his club is -1 already):
 // his row leaves the list at its next use.

@@ -278,6 +278,42 @@ TEST(Evoluijogadores, TheDaysCloseGrowsWithTheMarksThenClearsThem) {
     }
 }
 
+// A long career's table, whose players in play lie far apart among the
+// rows of retired players, gives each of them the same day's close as a
+// table of only those players: every one, the first and the last of the
+// list too, takes his step once and has his mark cleared.
+TEST(Evoluijogadores, TheDaysCloseIsTheSameOverAScatteredTable) {
+    for (const int aposentadosentre : {1, 3}) {
+        Mundo a, b;
+        std::vector<int> linhas[2];
+        Mundo* mundos[2] = {&a, &b};
+        for (int k = 0; k < 2; ++k) {
+            Mundo& m = *mundos[k];
+            const int clubes[2] = {m.clube(29, 1, 18, true), m.clube(29, 2, 12, true)};
+            for (int i = 0; i < 23; ++i) {
+                // A retired player's row (no club) between those in play in b.
+                if (k == 1)
+                    for (int r = 0; r < aposentadosentre; ++r) m.jogador(-1, 3, 40, 40);
+                const int p = m.jogador(clubes[i % 2], i % 5, 20 + 3 * i, 18 + i % 20);
+                m.j(p).jogou = i % 3 == 0 ? 1 : 0;
+                m.j(p).moral = 1 + i % 3;
+                m.j(p).evolucao = 0.05f * static_cast<float>(i % 19);
+                linhas[k].push_back(p);
+            }
+            m.w.geral.tipo = 1;
+            evoluiefechadia(m.w);
+        }
+        for (size_t i = 0; i < linhas[0].size(); ++i) {
+            const jogador_& x = a.j(linhas[0][i]);
+            const jogador_& y = b.j(linhas[1][i]);
+            EXPECT_EQ(std::bit_cast<uint32_t>(x.evolucao), std::bit_cast<uint32_t>(y.evolucao))
+                << aposentadosentre << " " << i;
+            EXPECT_EQ(x.forca, y.forca) << aposentadosentre << " " << i;
+            EXPECT_EQ(y.jogou, 0) << aposentadosentre << " " << i;
+        }
+    }
+}
+
 // The generator's seed after n draws from s.
 uint32_t depois(uint32_t s, int n) {
     Gerador g;

@@ -208,9 +208,12 @@ void escalacaosimples(World& w, int time) {
 // odd strengths whose halves and marks round to even, tired players, unknown
 // positions and sides, unknown characteristics, roles of the day other than
 // the ones they had, clubs of several competitions' suspensions, players who
-// moved to another club or were let go since their clubs' lists were read.
+// moved to another club or were let go since their clubs' lists were read;
+// in a young career's table, and (seeds past 60) in a long one's, whose
+// players in play lie far apart among retired players' rows.
 TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
-    for (uint32_t semente = 1; semente <= 60; ++semente) {
+    for (uint32_t semente = 1; semente <= 120; ++semente) {
+        const int aposentadosentre = semente > 60 ? 3 : 0;
         Gerador g;
         g.randseed = semente;
         World w;
@@ -218,6 +221,7 @@ TEST(EscalacoesIA, MatchThePlainRulesOnSquadsOfEveryShape) {
         for (int t = 0; t < 12; ++t) {
             novotime(w, t == 5);
             for (int n = t == 7 ? 60 + g.Random(30) : g.Random(30); n > 0; --n) {
+                for (int a = 0; a < aposentadosentre; ++a) novojogador(w, -1, 3, 40);
                 const int r = g.Random(20);
                 const int lado = g.Random(15) == 0 ? g.Random(14) - 3 : g.Random(3);
                 const int p = novojogador(w, t, r == 0 ? 5 + g.Random(3) : g.Random(5),
