@@ -36,6 +36,18 @@ struct World;
 // flag still records every shape the lineup passed through.
 void marcasetores(World& w, int linha);
 
+// marcasetores and forcasetores for a computer club's substitution within a
+// match (substituicoesia) at the match's tick `tick`: one player leaves the
+// pitch, another comes on, slots and codes change, and no row's other values
+// do. When the lineup's kept slots stand as the match's last tiring (or its
+// kick-off) left them, with no forcasetores, marcasetores or colocatitular
+// since, the slots whose player, code or on-pitch flag changed are read
+// again and the strengths come from the kept slots, which the next tiring
+// trusts as it trusts the one before; otherwise as marcasetores and
+// forcasetores.
+void marcasetorestroca(World& w, int linha);
+void forcasetorestroca(World& w, int linha, int tick);
+
 // The players of lineup row `linha` on the pitch tire (every fifteenth
 // tick): each loses the energy of his age (a goalkeeper in goal only after
 // tick 90), an idol over 33 gains one back, and the energy stays within

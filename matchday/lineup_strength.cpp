@@ -198,7 +198,9 @@ void calculasetores(World& w, escalacao_& e, HumanoPreguicoso& humano);
 // in the engine, the match screens and the screens open during a match
 // makes one); between matches anything may change, and every match reads
 // its lineups whole at its first tick (forcasetoresinicio) before its first
-// tiring, at tick 15.
+// tiring, at tick 15. A computer club's substitution changes slots, codes
+// and on-pitch flags but no other value of a row: it reads the slots it
+// changed again itself (forcasetorestroca) and the rest stay trusted.
 
 // The row's bytes a kept slot depends on, read as two words: the idol flag
 // and the age (with the name's last byte and two unused ones), and the
@@ -281,7 +283,8 @@ struct alignas(64) LinhaPronta {
     // trusts the rows' values the slots hold but the on-pitch flags.
     int32_t ultimocansaco = kSemCansaco;
     const jogador_* base = nullptr;  // the table's rows when checked
-    // Checked whole by the tiring of the engine's current step (see recalculasetores).
+    // Checked whole by the tiring of the engine's current step, or made
+    // current by a change since (see recalculasetores, forcasetorestroca).
     const World* conferida = nullptr;
     uint64_t geracao = 0;
     // The short computation holds: no shape rule applies, nobody plays in
@@ -878,9 +881,10 @@ void esquecesetores() {
     ++prontas.geracao;
 }
 
-void marcasetores(World& w, int linha) {
-    if (!linhavalida(w, linha)) return;
-    avisamudanca(linha);
+namespace {
+
+// marcasetores once the change is announced.
+void marcairregular(World& w, int linha) {
     escalacao_& e = w.escalacoes[linha];
     if (e.irregular) return;
     const int jogadores = static_cast<int>(w.jogadores.size());
@@ -909,6 +913,59 @@ void marcasetores(World& w, int linha) {
     if (zagueiros <= 1 || zagueiros > 3 || conta(11, 16) > 4 || conta(18, 25) > 3 ||
         conta(10, 17) > 5)
         e.irregular = 1;
+}
+
+}  // namespace
+
+void marcasetores(World& w, int linha) {
+    if (!linhavalida(w, linha)) return;
+    avisamudanca(linha);
+    marcairregular(w, linha);
+}
+
+void marcasetorestroca(World& w, int linha) {
+    if (!linhavalida(w, linha)) return;
+    ++prontas.geracao;
+    marcairregular(w, linha);
+}
+
+void forcasetorestroca(World& w, int linha, int tick) {
+    if (!linhavalida(w, linha)) return;
+    const size_t i = static_cast<size_t>(linha);
+    const int jogadores = static_cast<int>(w.jogadores.size());
+    jogador_* const linhas = w.jogadores.data();
+    if (i >= prontas.linhas.size() || tick < 1 || jogadores < 1) {
+        forcasetores(w, linha);
+        return;
+    }
+    LinhaPronta& l = prontas.linhas[i];
+    if (l.ultimocansaco != tick - tick % 15 || l.jogadores != jogadores || l.base != linhas) {
+        forcasetores(w, linha);
+        return;
+    }
+    // The kept slots stand as the match's last tiring (or its kick-off)
+    // left them but where the change moved a player or a code, or a player
+    // on or off the pitch: those slots are read again.
+    escalacao_& e = w.escalacoes[i];
+    bool mudou = false;
+    for (int v = 0; v < 11; ++v) {
+        if (((e.titulares[v] ^ l.titulares[v]) | (e.posicoes[v] ^ l.posicoes[v])) != 0 ||
+            *l.campos[v] != l.vagas[v].emcampo) {
+            montavaga(l, e, v, linhas, jogadores);
+            mudou = true;
+        }
+    }
+    if (mudou) {
+        derivalinha(l);
+        std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
+        std::memcpy(l.posicoes, e.posicoes, sizeof l.posicoes);
+    }
+    ++prontas.geracao;
+    l.conferida = &w;
+    l.geracao = prontas.geracao;
+    if (l.simples && calculasimples<false>(l, e)) return;
+    HumanoPreguicoso humano(w, linha);
+    calculasetores(w, e, humano);
 }
 
 namespace {

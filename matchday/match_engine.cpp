@@ -1383,7 +1383,7 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
     // in: of its shape without him only the irregular flag lasts).
     if (vagadojogador(w.escalacoes[linha], t.sai) >= 0) {
         if (w.jogadorValido(t.sai)) w.jogadores[t.sai].emcampo = 0;
-        marcasetores(w, linha);
+        marcasetorestroca(w, linha);
     }
     s.substituicoes[lado - 1] -= 1;
     escalacao_& e = w.escalacoes[linha];
@@ -1408,7 +1408,7 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
     }
     w.jogadores[t.entra].emcampo = 1;
     w.jogadores[t.entra].jogou = 1;
-    forcasetores(w, linha);
+    forcasetorestroca(w, linha, s.tick);
     return t;
 }
 
