@@ -13,6 +13,7 @@
 #endif
 
 #include "matchday/candidate_marks.h"
+#include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
 #include "shell/club_record.h"
 #include "shell/fixture_record.h"
@@ -743,7 +744,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
                              : grupos.escolhe(modelobanco[i], regras.banco[i]);
         if (p > 0) e.reservas[banco++] = p;
     }
-    forcasetores(w, linha);
+    forcasetoresescalada(w, linha);
 }
 
 }  // namespace

@@ -78,6 +78,12 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
 // the lineup since).
 void forcasetoresinicio(World& w, int linha);
 
+// forcasetores of a lineup just made, keeping its slots as the kick-off's
+// reading would: when nothing is announced and no tiring comes before the
+// kick-off, the kick-off checks the slots and their rows instead of reading
+// them again.
+void forcasetoresescalada(World& w, int linha);
+
 // Drops every lineup's kept slots: the next computation reads everything
 // afresh.
 void esquecesetores();

@@ -273,6 +273,10 @@ constexpr int32_t kSemCansaco = -1000;
 // at tick 0 would: the match's first tiring, at tick 15, trusts it as any
 // tiring within a match trusts the one fifteen ticks before.
 constexpr int32_t kInicio = 0;
+// A lineup just made (forcasetoresescalada) left its slots as the kick-off's
+// reading would: with nothing announced and no tiring since, the kick-off
+// checks that its rows and slots still hold what it read and takes them.
+constexpr int32_t kEscalada = -2000;
 
 // A lineup's kept slots and shares, what every tiring and the strengths
 // after it read first and together.
@@ -303,6 +307,11 @@ struct alignas(64) LinhaPronta {
     ParteZona partes[11];
     ParteGoleiro goleiros[11];  // slot order
     VagaFria frias[11];
+    // What the whole reading read of each slot's row besides: its energy;
+    // and what it wrote: the zones as lanes and the goalkeeping value.
+    int32_t energias[11] = {};
+    uint64_t zonaslidas[3] = {};
+    int32_t goleirolido = 0;
 };
 
 // Whether two rows of eleven values are the same, compared in words.
@@ -606,6 +615,7 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
         [[maybe_unused]] VagaFria f;
         [[maybe_unused]] GastoVaga g;
         if constexpr (kGuarda) {
+            l->energias[v] = static_cast<int32_t>(energia);
             f.idade = bytesdalinha(j, kBytesIdade);
             f.forca = bytesdalinha(j, kBytesForca);
             g = gastovaga(temlinha, emcampo, j.idade, j.idolo != 0, c);
@@ -670,6 +680,8 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
         // Every slot counted as the short computation needs; of the shape
         // rules only a single centre-back of a computer club passed.
         l->simples = zagueiros >= 2;
+        std::memcpy(l->zonaslidas, zonas, sizeof zonas);
+        l->goleirolido = goleiro;
         l->npartes = static_cast<uint8_t>(npartes);
         l->ngoleiros = static_cast<uint8_t>(ngoleiros);
         std::memcpy(l->titulares, e.titulares, sizeof l->titulares);
@@ -682,18 +694,29 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
 
 void calculacompleto(World& w, escalacao_& e, HumanoPreguicoso& humano);
 
-}  // namespace
-
-void forcasetores(World& w, int linha) {
-    if (!linhavalida(w, linha)) return;
-    avisamudanca(linha);
-    HumanoPreguicoso humano(w, linha);
-    calculasetores(w, w.escalacoes[linha], humano);
+// Whether a whole reading (calculadireto keeping the slots) would read
+// again what it read: the same table, slots and codes, and each slot's row
+// the same idol flag, age, position, strength, on-pitch flag and energy.
+inline bool aindalidas(const LinhaPronta& l, const escalacao_& e, const jogador_* linhas,
+                       int jogadores) {
+    if (l.jogadores != jogadores || l.base != linhas || !onzeiguais(e.titulares, l.titulares) ||
+        !onzeiguais(e.posicoes, l.posicoes))
+        return false;
+    uint64_t diferenca = 0;
+#pragma GCC unroll 11
+    for (int v = 0; v < 11; ++v) {
+        const jogador_& j = linhas[l.vagas[v].linha];
+        diferenca |= (bytesdalinha(j, kBytesIdade) ^ l.frias[v].idade) |
+                     (bytesdalinha(j, kBytesForca) ^ l.frias[v].forca) |
+                     static_cast<uint8_t>(j.emcampo ^ l.vagas[v].emcampo) |
+                     static_cast<uint32_t>(j.energia ^ l.energias[v]);
+    }
+    return diferenca == 0;
 }
 
-void forcasetoresinicio(World& w, int linha) {
-    if (!linhavalida(w, linha)) return;
-    avisamudanca(linha);
+// The whole reading of forcasetoresinicio, its kept slots marked `marca`
+// when it holds.
+void lecomslots(World& w, int linha, int32_t marca) {
     HumanoPreguicoso humano(w, linha);
     escalacao_& e = w.escalacoes[linha];
     if (w.jogadores.empty()) {
@@ -705,9 +728,46 @@ void forcasetoresinicio(World& w, int linha) {
         prontaslinhas.resize(static_cast<size_t>(linha) + 1);
     LinhaPronta& l = prontaslinhas[static_cast<size_t>(linha)];
     if (calculadireto<true>(w, e, humano, &l))
-        l.ultimocansaco = kInicio;
+        l.ultimocansaco = marca;
     else
         calculacompleto(w, e, humano);
+}
+
+}  // namespace
+
+void forcasetores(World& w, int linha) {
+    if (!linhavalida(w, linha)) return;
+    avisamudanca(linha);
+    HumanoPreguicoso humano(w, linha);
+    calculasetores(w, w.escalacoes[linha], humano);
+}
+
+void forcasetoresescalada(World& w, int linha) {
+    if (!linhavalida(w, linha)) return;
+    avisamudanca(linha);
+    lecomslots(w, linha, kEscalada);
+}
+
+void forcasetoresinicio(World& w, int linha) {
+    if (!linhavalida(w, linha)) return;
+    const size_t i = static_cast<size_t>(linha);
+    if (i < prontas.linhas.size()) {
+        LinhaPronta& l = prontas.linhas[i];
+        // The reading made with the lineup, which the reading below would
+        // repeat from the same values: its slots stand and its zones are
+        // written again (`simples`: no shape rule asked whether the club is
+        // a human's).
+        if (l.ultimocansaco == kEscalada && l.simples &&
+            aindalidas(l, w.escalacoes[i], w.jogadores.data(),
+                       static_cast<int>(w.jogadores.size()))) {
+            escrevezonas(w.escalacoes[i], l.zonaslidas, l.goleirolido);
+            ++prontas.geracao;
+            l.ultimocansaco = kInicio;
+            return;
+        }
+    }
+    avisamudanca(linha);
+    lecomslots(w, linha, kInicio);
 }
 
 namespace {

@@ -453,7 +453,8 @@ std::vector<std::vector<int32_t>> estadosdobatch(uint32_t semente, int base, int
 // flag is announced (forcasetores, marcasetores or colocatitular of his
 // lineup; an injury takes the player off the pitch first); between matches
 // nothing is, and the next match reads its lineups whole at its first tick
-// (forcasetoresinicio) before its first tiring, at tick 15.
+// (forcasetoresinicio) before its first tiring, at tick 15, or takes the
+// reading made with the lineup (forcasetoresescalada) when it still holds.
 TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
     using Mudanca = void (*)(Onze&);
     struct Caso {
@@ -526,7 +527,8 @@ TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
     // Kept slots from the tiring before within the match, from the last one
     // of the lineup's previous match, or from the match's kick-off (antes 0:
     // forcasetoresinicio at its first tick; a change not within the match
-    // is one made between the previous match's last tiring and the kick-off).
+    // is one made between the previous match's last tiring and the kick-off;
+    // antes -1: one made between the lineup's making and the kick-off).
     struct Passo {
         int antes, tick;
         bool mesmojogo;
@@ -537,12 +539,15 @@ TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
         for (const bool humano : {false, true}) {
             for (const Passo passo :
                  {Passo{45, 60, true}, Passo{90, 105, true}, Passo{180, 15, false},
-                  Passo{105, 15, false}, Passo{0, 15, true}, Passo{0, 15, false}}) {
+                  Passo{105, 15, false}, Passo{0, 15, true}, Passo{0, 15, false},
+                  Passo{-1, 15, false}}) {
                 for (const Caso& caso : casos) {
                     Onze o(humano);
-                    const bool antesdoinicio = passo.antes == 0 && !passo.mesmojogo;
+                    const bool antesdoinicio = passo.antes <= 0 && !passo.mesmojogo;
                     const int anterior = antesdoinicio ? 180 : passo.antes;
-                    if (anterior == 0)
+                    if (passo.antes < 0)
+                        forcasetoresescalada(o.w, o.linha);
+                    else if (anterior == 0)
                         forcasetoresinicio(o.w, o.linha);
                     else if (jogo)
                         cansajogo(o.w, o.time, -1, o.linha, -1, anterior);
@@ -550,7 +555,14 @@ TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
                         cansaerecalcula(o.w, o.linha, anterior);
                     caso.muda(o);
                     if (passo.mesmojogo && caso.anunciada) forcasetores(o.w, o.linha);
-                    if (antesdoinicio) forcasetoresinicio(o.w, o.linha);
+                    // The kick-off's zones, checked below against a fresh
+                    // reading of the lineup as it was then.
+                    Onze lido = o;
+                    std::vector<int32_t> noinicio;
+                    if (antesdoinicio) {
+                        forcasetoresinicio(o.w, o.linha);
+                        noinicio = saidas(o.e());
+                    }
                     Onze fresco = o;
                     if (jogo)
                         cansajogo(o.w, o.time, -1, o.linha, -1, passo.tick);
@@ -566,6 +578,12 @@ TEST(Cansaco, KeptSlotsGiveWhatAFreshReadingGivesWhateverChangedInBetween) {
                     EXPECT_EQ(saidas(o.e()), saidas(fresco.e()))
                         << caso.nome << ", tick " << passo.tick << " after " << passo.antes
                         << ", human " << humano << ", one call " << jogo;
+                    if (antesdoinicio) {
+                        forcasetores(lido.w, lido.linha);
+                        EXPECT_EQ(noinicio, saidas(lido.e()))
+                            << caso.nome << ", at kick-off after " << passo.antes << ", human "
+                            << humano;
+                    }
                 }
             }
         }
