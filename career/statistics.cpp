@@ -428,13 +428,46 @@ Evento eventodo(const char* c) {
 
 }  // namespace
 
+namespace {
+
+// Asks the cache for what counting the games of `jogos` reads: each
+// player's row and last keys, then the rows those keys name.
+[[gnu::noinline]] void adiantajogos(const World& w, const indicelinhas_& ie,
+                                    const indicelinhas_& ih, const jogojogador_* jogos, size_t n) {
+    const size_t jogadores = w.jogadores.size();
+    const size_t chavese = ie.recentes.size(), chavesh = ih.recentes.size();
+    for (size_t k = 0; k < n; ++k) {
+        const auto p = static_cast<uint32_t>(jogos[k].jogador);
+        if (p >= jogadores) continue;
+        const size_t i = 2 * size_t{p};
+        if (i < chavese) __builtin_prefetch(ie.recentes.data() + i);
+        if (i < chavesh) __builtin_prefetch(ih.recentes.data() + i);
+        __builtin_prefetch(&w.jogadores[p].carreirajogos, 1);
+    }
+    for (size_t k = 0; k < n; ++k) {
+        const size_t i = 2 * size_t{static_cast<uint32_t>(jogos[k].jogador)};
+        if (i < chavese) {
+            const auto r = static_cast<uint32_t>(ie.recentes[i]);
+            if (r < w.estatjogos.size()) __builtin_prefetch(&w.estatjogos[r], 1);
+        }
+        if (i < chavesh) {
+            const auto r = static_cast<uint32_t>(ih.recentes[i]);
+            if (r < w.historicojogadores.size()) __builtin_prefetch(&w.historicojogadores[r], 1);
+        }
+    }
+}
+
+}  // namespace
+
 void addjogosjogadores(World& w, const jogojogador_* jogos, size_t n, int campeonato) {
     // The games are counted one player after the other as if recorded one
-    // by one (asking the cache beforehand for the rows each player's keys
-    // name added instructions and saved no time).
+    // by one (in a young career, asking the cache beforehand for the rows
+    // each player's keys name added instructions and saved no time).
     indicelinhas_& ie = indexado<ChaveEstatistica>(w.indiceestatjogos, w.estatjogos, 0);
     indicelinhas_& ih = indexado<ChaveHistoricoJogador>(w.indicehistoricojogadores,
                                                         w.historicojogadores, w.geral.temporada);
+    // In a long career the rows lie far apart (emjogoespalhado).
+    if (emjogoespalhado(w)) adiantajogos(w, ie, ih, jogos, n);
     for (size_t k = 0; k < n; ++k) {
         const int32_t p = jogos[k].jogador, time = jogos[k].time;
         if (!w.jogadorValido(p)) continue;

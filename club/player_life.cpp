@@ -317,7 +317,7 @@ void passodia(World& w, const std::vector<ClubeEvolucao>& clubes) {
         for (const int32_t p : emjogo) passo(linhas[p]);
         return;
     }
-    constexpr size_t kAdiante = 8;
+    constexpr size_t kAdiante = 16;
     const int32_t* const lista = emjogo.data();
     const size_t m = emjogo.size();
     size_t i = 0;

@@ -647,12 +647,15 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
         ++n;
     };
     const size_t tamanho = elenco.size();
-    // In a long career the club's rows lie far apart (emjogoespalhado): each
-    // step asks for the lines of the row some steps on, from the club to the
-    // suspensions.
-    constexpr size_t kAdiante = 4;
+    // In a long career the club's rows lie far apart (emjogoespalhado): the
+    // first rows are asked for at once, and each step asks for the lines of
+    // the row some steps on, from the club to the suspensions.
+    constexpr size_t kAdiante = 6;
     size_t q = 0;
     if (rascunho.espalhado && tamanho > kAdiante) {
+        for (size_t i = 0; i < kAdiante; ++i)
+            adiantalinha<offsetof(jogador_, time), offsetof(jogador_, suspensoes) + 40>(jogadores +
+                                                                                        elenco[i]);
         for (; q < tamanho - kAdiante; ++q) {
             adiantalinha<offsetof(jogador_, time), offsetof(jogador_, suspensoes) + 40>(
                 jogadores + elenco[q + kAdiante]);

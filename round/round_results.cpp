@@ -4,6 +4,7 @@
 // penalties; the reports; then the kind's next step.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "career/archives.h"
@@ -299,6 +300,15 @@ void recuperaenergiaslot(World& w, int jogo) {
                 sorteiam.push_back(p);
         }
     };
+    // In a long career the clubs' rows lie far apart (emjogoespalhado): they
+    // are all asked for at once, from the idol flag to `jogou`.
+    if (emjogoespalhado(w)) {
+        const jogador_* const linhas = w.jogadores.data();
+        for (const int32_t p : a)
+            adiantalinha<offsetof(jogador_, idolo), offsetof(jogador_, jogou)>(linhas + p);
+        for (const int32_t p : b)
+            adiantalinha<offsetof(jogador_, idolo), offsetof(jogador_, jogou)>(linhas + p);
+    }
     recuperalista(a, s.time1, ca);
     const size_t meio = sorteiam.size();
     recuperalista(b, s.time2, cb);

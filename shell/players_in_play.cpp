@@ -49,6 +49,7 @@ void refaz(World& w) {
             ix.marcados.push_back(static_cast<int32_t>(p));
     }
     ix.linhas = n;
+    ix.espalhado = n > 2 * ix.jogadores.size();
     ix.linhaslimpas = 0;
     ix.refazer = false;
     ix.refazerpreparo = true;
@@ -84,6 +85,7 @@ void tirasairam(World& w) {
         *fica++ = *it;
     }
     ix.jogadores.erase(fica, ix.jogadores.end());
+    ix.espalhado = ix.linhas > 2 * ix.jogadores.size();
 }
 
 }  // namespace
@@ -100,7 +102,10 @@ const std::vector<int32_t>& jogadoresemjogo(World& w) {
         if (t >= 0 && static_cast<size_t>(t) < ix.elencos.size())
             ix.elencos[static_cast<size_t>(t)].push_back(static_cast<int32_t>(p));
     }
-    ix.linhas = n;
+    if (ix.linhas != n) {
+        ix.linhas = n;
+        ix.espalhado = n > 2 * ix.jogadores.size();
+    }
     return ix.jogadores;
 }
 

@@ -28,9 +28,8 @@ const std::vector<int32_t>& jogadoresemjogo(const World& w);
 // table order, are rows scattered over it, which the processor does not
 // fetch ahead by itself. A loop over them then asks for the rows some steps
 // ahead; in a young career the rows are close and it need not.
-inline bool emjogoespalhado(const World& w) {
-    return w.jogadores.size() > 2 * w.emjogo.jogadores.size();
-}
+// As the list stood at its last use.
+inline bool emjogoespalhado(const World& w) { return w.emjogo.espalhado; }
 
 // Asks the cache for every line of row `linha` from byte `de` to byte `ate`
 // (at most four lines), for writing. A field of four bytes or less never

@@ -100,6 +100,8 @@ struct indicelinhas_ {
 struct indicejogadores_ {
     size_t linhas = 0;    // rows of `jogadores` covered
     bool refazer = true;  // made again at its next use (a load, another table)
+    // More than half the rows covered are out of the list (emjogoespalhado).
+    bool espalhado = false;
     std::vector<int32_t> jogadores;
     std::vector<int32_t> sairam;  // left the game (retired, died): leave the list at its next use
     // Rows out of the list still holding a mark that the resets of every
