@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -1082,12 +1083,72 @@ constexpr bool dosprimeiros() {
     return true;
 }
 
+// A table whose rows are int32 fields and nothing else, one after the other
+// from the row's start, each with a single range (among them the long
+// archives: the results, the players' seasons).
+template <const auto& kCampos>
+constexpr bool sointeiros() {
+    uint32_t deslocamento = 0;
+    for (const CampoSalvo& c : kCampos) {
+        if (c.tipo != TipoCampo::int32 || c.elementos != 1 || c.temoutra ||
+            c.deslocamento != deslocamento)
+            return false;
+        deslocamento += 4;
+    }
+    return true;
+}
+
+// linhasdentro for such a table: its rows are a run of int32 values whose
+// ranges repeat every row, taken four rows (n vectors of four values) at a
+// time with no branch on a value; a value outside only marks the run. The
+// comparison is elementodentro<int32>'s, x - inicio <= extensao unsigned,
+// made signed by flipping the top bit of both sides.
+template <size_t n>
+bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas) {
+    using U4 = uint32_t __attribute__((vector_size(16)));
+    using S4 = int32_t __attribute__((vector_size(16)));
+    constexpr uint32_t kTopo = 0x80000000u;
+    // The ranges of four rows; the extents with the top bit flipped.
+    alignas(16) uint32_t inicio[4 * n], extensao[4 * n];
+    for (size_t i = 0; i < n; ++i) {
+        const Intervalo& f = faixas[i].principal;
+        if (!f.cheio) return linhas == 0;  // no value fits
+        for (size_t k = 0; k < 4; ++k) {
+            inicio[k * n + i] = static_cast<uint32_t>(f.inicio);
+            extensao[k * n + i] = static_cast<uint32_t>(f.extensao) ^ kTopo;
+        }
+    }
+    const U4 topo = U4{} + kTopo;
+    S4 fora{};
+    size_t r = 0;
+    for (; r + 4 <= linhas; r += 4) {
+        const uint8_t* p = dados + 4 * n * r;
+        for (size_t k = 0; k < n; ++k) {
+            U4 x, ini, ext;
+            std::memcpy(&x, p + 16 * k, 16);
+            std::memcpy(&ini, inicio + 4 * k, 16);
+            std::memcpy(&ext, extensao + 4 * k, 16);
+            fora |= std::bit_cast<S4>((x - ini) ^ topo) > std::bit_cast<S4>(ext);
+        }
+    }
+    uint32_t algum = 0;
+    for (size_t k = 0; k < 4; ++k) algum |= static_cast<uint32_t>(fora[k]);
+    for (size_t v = 0; v < (linhas - r) * n; ++v) {
+        uint32_t x;
+        std::memcpy(&x, dados + 4 * n * r + 4 * v, 4);
+        algum |= (x - inicio[v] > (extensao[v] ^ kTopo)) ? 1u : 0u;
+    }
+    return algum == 0;
+}
+
 // The rows of a table within their ranges, with no message: the row loop of
 // conferetabela alone.
 template <const auto& kCampos>
 bool linhasdentro(const uint8_t* dados, size_t linhas, size_t tamanho, const Tamanhos& t) {
     constexpr size_t n = std::size(kCampos);
     const std::array<Faixa, n> faixas = faixasdatabela<kCampos>(t);
+    if constexpr (sointeiros<kCampos>())
+        if (tamanho == 4 * n) return inteirosdentro<n>(dados, linhas, faixas);
     bool ok = true;
     for (size_t r = 0; r < linhas; ++r)
         ok &=

@@ -32,6 +32,7 @@
 #include "shell/referee_record.h"
 #include "shell/result_record.h"
 #include "shell/sale_listing_record.h"
+#include "shell/save_checks.h"
 #include "shell/save_file.h"
 #include "shell/world.h"
 #include "tests/support/file_fixtures.h"
@@ -431,6 +432,54 @@ TEST(ArquivoSave, ArchiveRowsAreCheckedAsTheyAreReadAgainstTheTablesBeforeThem) 
             EXPECT_NE(valorforadafaixa(w), "") << v;
         }
     }
+}
+
+// The tables whose rows are only int32 values (the long archives among them)
+// are checked as they are read several rows at a time: a value just outside
+// (or just inside) its range gives the same answer in every field of every
+// row, in a run of any length (shorter than a group of rows, a whole number
+// of groups, groups and a remainder).
+TEST(ArquivoSave, EveryValueOfEveryRowOfTheIntegerTablesIsChecked) {
+    const World w = carreira();
+    auto sointeiros = [](const TabelaSalva& t) {
+        for (const CampoSalvo& c : t.campos)
+            if (c.tipo != TipoCampo::int32 || c.elementos != 1 || c.temoutra) return false;
+        return t.campos.size() * 4 == t.tamanho;
+    };
+    std::vector<std::string> vistas;
+    for (size_t k = 0; k < tabelassalvas().size(); ++k) {
+        const TabelaSalva& t = tabelassalvas()[k];
+        if (!conferivelaoler(k) || !sointeiros(t)) continue;
+        SCOPED_TRACE(t.nome);
+        vistas.push_back(t.nome);
+        // Every row with each field at its least value.
+        std::vector<int32_t> base(t.tamanho / 4);
+        for (const CampoSalvo& c : t.campos)
+            base[c.deslocamento / 4] = static_cast<int32_t>(valordolimite(c.minimo, w));
+        for (size_t linhas = 1; linhas <= 9; ++linhas) {
+            std::vector<int32_t> dados;
+            for (size_t r = 0; r < linhas; ++r) dados.insert(dados.end(), base.begin(), base.end());
+            ASSERT_TRUE(linhasdentro(k, w, dados.data(), linhas)) << linhas;
+            for (size_t r = 0; r < linhas; ++r) {
+                for (const CampoSalvo& c : t.campos) {
+                    const int64_t minimo = valordolimite(c.minimo, w);
+                    const int64_t maximo = valordolimite(c.maximo, w);
+                    int32_t& valor = dados[r * base.size() + c.deslocamento / 4];
+                    for (int64_t v : {minimo - 1, minimo, maximo, maximo + 1, int64_t{INT32_MIN},
+                                      int64_t{INT32_MAX}}) {
+                        if (v < INT32_MIN || v > INT32_MAX) continue;
+                        valor = static_cast<int32_t>(v);
+                        EXPECT_EQ(linhasdentro(k, w, dados.data(), linhas),
+                                  v >= minimo && v <= maximo)
+                            << linhas << " rows, row " << r << ", " << c.nome << " " << v;
+                    }
+                    valor = base[c.deslocamento / 4];
+                }
+            }
+        }
+    }
+    for (const char* longa : {"resultados", "historicojogadores"})
+        EXPECT_NE(std::find(vistas.begin(), vistas.end(), longa), vistas.end()) << longa;
 }
 
 TEST(ArquivoSave, OnlyARegularFileOfASaveSizeIsRead) {
