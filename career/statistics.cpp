@@ -431,9 +431,11 @@ Evento eventodo(const char* c) {
 namespace {
 
 // Asks the cache for what counting the games of `jogos` reads: each
-// player's row and last keys, then the rows those keys name.
-[[gnu::noinline]] void adiantajogos(const World& w, const indicelinhas_& ie,
-                                    const indicelinhas_& ih, const jogojogador_* jogos, size_t n) {
+// player's row and last keys, then the rows those keys name. Kept out of
+// the compiler's view across calls: a function that only asks the cache
+// changes nothing it can see, and its calls would be dropped.
+[[gnu::noipa]] void adiantajogos(const World& w, const indicelinhas_& ie, const indicelinhas_& ih,
+                                 const jogojogador_* jogos, size_t n) {
     const size_t jogadores = w.jogadores.size();
     const size_t chavese = ie.recentes.size(), chavesh = ih.recentes.size();
     for (size_t k = 0; k < n; ++k) {
@@ -468,9 +470,11 @@ void addjogosjogadores(World& w, const jogojogador_* jogos, size_t n, int campeo
                                                         w.historicojogadores, w.geral.temporada);
     // In a long career the rows lie far apart (emjogoespalhado).
     if (emjogoespalhado(w)) adiantajogos(w, ie, ih, jogos, n);
+    // Counting appends no player rows: the valid rows are read once.
+    const int linhas = static_cast<int>(w.jogadores.size());
     for (size_t k = 0; k < n; ++k) {
         const int32_t p = jogos[k].jogador, time = jogos[k].time;
-        if (!w.jogadorValido(p)) continue;
+        if (p < 1 || p >= linhas) continue;  // no player (World::jogadorValido)
         // The key found last answers most lookups at once; any other goes
         // the ordinary way.
         if (const int32_t re = ultimachave<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
