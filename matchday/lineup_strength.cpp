@@ -1007,18 +1007,44 @@ void forcasetorestroca(World& w, int linha, int tick) {
     // left them but where the change moved a player or a code, or a player
     // on or off the pitch: those slots are read again.
     escalacao_& e = w.escalacoes[i];
-    bool mudou = false;
+    uint32_t novas = 0;
+    // Whether every slot read again kept its code and role (a share, a
+    // goalkeeper or neither) and the lineup counted as the short computation
+    // needs: the codes in use, so the shape rules, stand.
+    bool nolugar = l.simples;
     for (int v = 0; v < 11; ++v) {
         if (((e.titulares[v] ^ l.titulares[v]) | (e.posicoes[v] ^ l.posicoes[v])) != 0 ||
             *l.campos[v] != l.vagas[v].emcampo) {
+            const uint8_t papel = l.frias[v].papel;
+            nolugar = nolugar && e.posicoes[v] == l.posicoes[v];
             montavaga(l, e, v, linhas, jogadores);
-            mudou = true;
+            nolugar = nolugar && l.frias[v].papel == papel;
+            novas |= 1u << v;
         }
     }
-    if (mudou) {
-        derivalinha(l);
-        std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
-        std::memcpy(l.posicoes, e.posicoes, sizeof l.posicoes);
+    if (novas != 0) {
+        if (nolugar) {
+            // The shares' lists keep their order: only the entries of the
+            // slots read again are written, each at its place.
+            for (uint32_t b = novas; b != 0; b &= b - 1) {
+                const int v = std::countr_zero(b);
+                const VagaFria& f = l.frias[v];
+                l.simples = l.simples && f.simples;
+                int antes = 0;  // slots of the same role before v
+                for (int u = 0; u < v; ++u) antes += l.frias[u].papel == f.papel ? 1 : 0;
+                int32_t* const energia = &linhas[l.vagas[v].linha].energia;
+                const uint8_t* const coluna = &kTabelasSetores.comenergia[f.valor];
+                if (f.papel == kParte)
+                    l.partes[antes] = {energia, coluna, kTabelaLanes.zonas[f.codigo]};
+                else if (f.papel == kGoleiro)
+                    l.goleiros[antes] = {energia, coluna};
+            }
+            std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
+        } else {
+            derivalinha(l);
+            std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
+            std::memcpy(l.posicoes, e.posicoes, sizeof l.posicoes);
+        }
     }
     ++prontas.geracao;
     l.conferida = &w;
