@@ -433,9 +433,15 @@ namespace {
 // Asks the cache for what counting the games of `jogos` reads: each
 // player's row and last keys, then the rows those keys name. Kept out of
 // the compiler's view across calls: a function that only asks the cache
-// changes nothing it can see, and its calls would be dropped.
-[[gnu::noipa]] void adiantajogos(const World& w, const indicelinhas_& ie, const indicelinhas_& ih,
-                                 const jogojogador_* jogos, size_t n) {
+// changes nothing it can see, and its calls would be dropped. (Clang keeps
+// a call that asks the cache; it only needs the call kept out of line.)
+#if defined(__clang__)
+#define VZ_SO_CACHE [[gnu::noinline]]
+#else
+#define VZ_SO_CACHE [[gnu::noipa]]
+#endif
+VZ_SO_CACHE void adiantajogos(const World& w, const indicelinhas_& ie, const indicelinhas_& ih,
+                              const jogojogador_* jogos, size_t n) {
     const size_t jogadores = w.jogadores.size();
     const size_t chavese = ie.recentes.size(), chavesh = ih.recentes.size();
     for (size_t k = 0; k < n; ++k) {
@@ -458,6 +464,7 @@ namespace {
         }
     }
 }
+#undef VZ_SO_CACHE
 
 }  // namespace
 
