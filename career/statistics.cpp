@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <tuple>
@@ -450,7 +451,8 @@ VZ_SO_CACHE void adiantajogos(const World& w, const indicelinhas_& ie, const ind
         const size_t i = 2 * size_t{p};
         if (i < chavese) __builtin_prefetch(ie.recentes.data() + i);
         if (i < chavesh) __builtin_prefetch(ih.recentes.data() + i);
-        __builtin_prefetch(&w.jogadores[p].carreirajogos, 1);
+        adiantalinha<offsetof(jogador_, carreirajogos), offsetof(jogador_, carreirajogos)>(
+            w.jogadores.data() + p);
     }
     for (size_t k = 0; k < n; ++k) {
         const size_t i = 2 * size_t{static_cast<uint32_t>(jogos[k].jogador)};

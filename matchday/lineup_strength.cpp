@@ -1039,12 +1039,11 @@ void forcasetorestroca(World& w, int linha, int tick) {
                 else if (f.papel == kGoleiro)
                     l.goleiros[antes] = {energia, coluna};
             }
-            std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
         } else {
             derivalinha(l);
-            std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
             std::memcpy(l.posicoes, e.posicoes, sizeof l.posicoes);
         }
+        std::memcpy(l.titulares, e.titulares, sizeof l.titulares);
     }
     ++prontas.geracao;
     l.conferida = &w;

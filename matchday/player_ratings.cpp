@@ -445,6 +445,7 @@ void titularesde(World& w, int sumula, int jogo, const LancesDoJogo& lancesdojog
                 notajogador(w, j, e.posicoes[v], visto, (lances ? lances : &kSemLances)->resumo);
             a.emcampo = j.emcampo ? 1 : 0;
             a.time = time;
+            // No event names him: no card and no injury, as the zeroed row holds.
             if (lances) {
                 a.grau = grau(lances->cartoes);
                 a.contusoes = lances->cartoes.contusoes;

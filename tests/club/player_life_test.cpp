@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -35,6 +36,16 @@ struct Atleta : Mundo {
     }
     jogador_& p() { return j(jog); }
 };
+
+// Player y took at the day's close the same step as x (the same growth, bit
+// for bit, and strength), and his mark of who played is cleared. `caso` and
+// `i` name the case in a failure.
+void mesmopassododia(const jogador_& x, const jogador_& y, int caso, size_t i) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(x.evolucao), std::bit_cast<uint32_t>(y.evolucao))
+        << caso << " " << i;
+    EXPECT_EQ(x.forca, y.forca) << caso << " " << i;
+    EXPECT_EQ(y.jogou, 0) << caso << " " << i;
+}
 
 TEST(Evoluijogador, GainByCalendarClubAndAge) {
     struct Caso {
@@ -263,14 +274,8 @@ TEST(Evoluijogadores, TheDaysCloseGrowsWithTheMarksThenClearsThem) {
         evoluijogadores(a.w);
         for (int i = 0; i < 4; ++i) a.j(jogadores[0][i]).jogou = 0;
         evoluiefechadia(b.w);
-        for (int i = 0; i < 4; ++i) {
-            const jogador_& x = a.j(jogadores[0][i]);
-            const jogador_& y = b.j(jogadores[1][i]);
-            EXPECT_EQ(std::bit_cast<uint32_t>(x.evolucao), std::bit_cast<uint32_t>(y.evolucao))
-                << tipo << " " << i;
-            EXPECT_EQ(x.forca, y.forca) << tipo << " " << i;
-            EXPECT_EQ(y.jogou, 0) << tipo << " " << i;
-        }
+        for (size_t i = 0; i < 4; ++i)
+            mesmopassododia(a.j(jogadores[0][i]), b.j(jogadores[1][i]), tipo, i);
         // The mark counted: he who played grew more than he who did not.
         if (tipo == 1) {
             EXPECT_GT(b.j(jogadores[1][0]).evolucao, b.j(jogadores[1][3]).evolucao);
@@ -303,14 +308,8 @@ TEST(Evoluijogadores, TheDaysCloseIsTheSameOverAScatteredTable) {
             m.w.geral.tipo = 1;
             evoluiefechadia(m.w);
         }
-        for (size_t i = 0; i < linhas[0].size(); ++i) {
-            const jogador_& x = a.j(linhas[0][i]);
-            const jogador_& y = b.j(linhas[1][i]);
-            EXPECT_EQ(std::bit_cast<uint32_t>(x.evolucao), std::bit_cast<uint32_t>(y.evolucao))
-                << aposentadosentre << " " << i;
-            EXPECT_EQ(x.forca, y.forca) << aposentadosentre << " " << i;
-            EXPECT_EQ(y.jogou, 0) << aposentadosentre << " " << i;
-        }
+        for (size_t i = 0; i < linhas[0].size(); ++i)
+            mesmopassododia(a.j(linhas[0][i]), b.j(linhas[1][i]), aposentadosentre, i);
     }
 }
 
