@@ -964,11 +964,12 @@ template <bool kOlhaTroca>
         const escalacao_& minha = esc[lminha];
         const int meutime = lado == 1 ? s.time1 : s.time2;
         if (w.timeValido(meutime) && w.times[static_cast<size_t>(meutime)].humano == 0) {
-            const uint32_t c9 = static_cast<uint32_t>(minha.posicoes[9]);
-            const uint32_t c8 = static_cast<uint32_t>(minha.posicoes[8]);
-            const bool urgente = minha.titulares[10] <= 0 || !emcampo(w, minha.titulares[10]) ||
-                                 !(c9 - 3u <= 5u && c8 - 3u <= 5u && c9 != c8);
-            troca = urgente || (tick > 92 && s.substituicoes[lado - 1] > 1);
+            // A side with no change left changes nobody and draws nothing.
+            const int trocas = s.substituicoes[lado - 1];
+            const bool urgente =
+                trocas >= 1 && (minha.titulares[10] <= 0 || !emcampo(w, minha.titulares[10]) ||
+                                !doiszagueiros(minha));
+            troca = urgente || (tick > 92 && trocas > 1);
             if (troca && !urgente) {
                 // Only the late look for a tired player: its first draw
                 // (above 60 to look) is taken here when it looks for nobody,

@@ -594,7 +594,9 @@ TEST(Substituicoes, ComputerBringsABenchGoalkeeperForItsMostAttackingPlayer) {
 // A computer lineup keeps two different centre-back codes (3 .. 8): with one
 // or none, its most attacking player makes way for a bench centre-back,
 // wherever the codes stand in the lineup, while it has a change left. The
-// engine's step makes the same change on a computer's fourth tick.
+// engine's step makes the same change on a computer's fourth tick, and so
+// does a quiet batch's tick (whose loop looks at the lineup itself before
+// it asks for a change).
 TEST(Substituicoes, ComputerRestoresASecondCentreBackWhereverTheCodesStand) {
     struct Caso {
         int codigos[11];
@@ -620,7 +622,8 @@ TEST(Substituicoes, ComputerRestoresASecondCentreBackWhereverTheCodesStand) {
                                  " " + std::to_string(c.codigos[9]) +
                                  ", slot 1: " + std::to_string(c.codigos[0]) +
                                  ", changes left: " + std::to_string(c.trocas);
-        for (const bool motor : {false, true}) {
+        enum Via { direta, motor, quieto };
+        for (const Via via : {direta, motor, quieto}) {
             World w;
             const int casa = novotime(w), fora = novotime(w);
             int jog[11];
@@ -630,14 +633,30 @@ TEST(Substituicoes, ComputerRestoresASecondCentreBackWhereverTheCodesStand) {
             jogoaotick8(w, casa, fora);
             w.jogosrodada[1].substituicoes[0] = c.trocas;
             troca_resultado_ t;
-            if (motor) {
+            if (via == motor) {
                 const passo_ p = simulalance(w, 5, 1, 1, 1, linha, 1);
                 t = p.evento == 19 ? troca_resultado_{p.jogador, p.detalhe}
                                    : troca_resultado_{-1, -1};
+            } else if (via == quieto) {
+                // The home side on the ball in open play, the step of tick 8.
+                jogos& s = w.jogosrodada[1];
+                s.tick = 7;
+                s.ladobola = 1;
+                s.zona = 5;
+                s.estado = 1;
+                const size_t lances = w.lancesrodada.size();
+                tickquieto(w, 8, 1, 0);
+                const bool trocou =
+                    w.lancesrodada.size() > lances && w.lancesrodada[lances].tipo == 19;
+                t = trocou ? troca_resultado_{w.lancesrodada[lances].jogador,
+                                              w.lancesrodada[lances].detalhe}
+                           : troca_resultado_{-1, -1};
             } else {
                 t = substituicoesia(w, linha, 1, 1);
             }
-            const std::string onde = caso + (motor ? " (engine step)" : "");
+            const std::string onde = caso + (via == motor    ? " (engine step)"
+                                             : via == quieto ? " (quiet tick)"
+                                                             : "");
             if (!c.troca) {
                 EXPECT_EQ(t.sai, -1) << onde;
                 EXPECT_EQ(t.entra, -1) << onde;
