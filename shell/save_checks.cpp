@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -868,7 +869,8 @@ constexpr Intervalo intervalo(TipoCampo tipo, int64_t minimo, int64_t maximo) {
 }
 
 struct Tamanhos {
-    int64_t jogadores, times, tecnicos, selecoes, campeonatos, sumulas;
+    int64_t jogadores = 0, times = 0, tecnicos = 0, selecoes = 0, campeonatos = 0, sumulas = 0;
+    Tamanhos() = default;
     explicit Tamanhos(const World& w)
         : jogadores(static_cast<int64_t>(w.jogadores.size())),
           times(static_cast<int64_t>(w.times.size())),
@@ -1141,19 +1143,141 @@ bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa,
     return algum == 0;
 }
 
+// A field the rows of mixed fields compare in vector lanes: int32 values
+// with a single range, each element a lane of its own.
+constexpr bool emfaixa(const CampoSalvo& c) {
+    return c.tipo == TipoCampo::int32 && !c.temoutra && c.deslocamento % 4 == 0;
+}
+
+// The fields of a table compared one by one in a row of mixed fields: every
+// field with a range that is not in the lanes (bytes, money, dates, reals,
+// values with a second range).
+template <const auto& kCampos>
+constexpr size_t kNumAvulsos = [] {
+    size_t k = 0;
+    for (const CampoSalvo& c : kCampos)
+        if (!emfaixa(c) && !semverificacao(c)) ++k;
+    return k;
+}();
+template <const auto& kCampos>
+constexpr std::array<size_t, kNumAvulsos<kCampos>> kAvulsos = [] {
+    std::array<size_t, kNumAvulsos<kCampos>> a{};
+    size_t k = 0;
+    for (size_t i = 0; i < std::size(kCampos); ++i)
+        if (!emfaixa(kCampos[i]) && !semverificacao(kCampos[i])) a[k++] = i;
+    return a;
+}();
+
+// A run of rows of kTamanho bytes seen as 4-byte words: kPeriodo rows are a
+// whole number of vectors of four words, and each word is an element of a
+// field in the lanes (its field's number) or of none (-1).
+template <size_t kTamanho>
+constexpr size_t kPeriodo = kTamanho % 16 == 0  ? 1
+                            : kTamanho % 8 == 0 ? 2
+                                                : 4;
+template <const auto& kCampos, size_t kTamanho>
+constexpr std::array<int, kPeriodo<kTamanho> * kTamanho / 4> kPalavras = [] {
+    std::array<int, kPeriodo<kTamanho> * kTamanho / 4> a{};
+    for (int& x : a) x = -1;
+    for (size_t r = 0; r < kPeriodo<kTamanho>; ++r)
+        for (size_t i = 0; i < std::size(kCampos); ++i)
+            if (emfaixa(kCampos[i]))
+                for (uint32_t e = 0; e < kCampos[i].elementos; ++e)
+                    a[(r * kTamanho + kCampos[i].deslocamento) / 4 + e] = static_cast<int>(i);
+    return a;
+}();
+// Whether vector v of a period holds a word of a field in the lanes.
+template <const auto& kCampos, size_t kTamanho>
+constexpr bool vetorutil(size_t v) {
+    for (size_t k = 0; k < 4; ++k)
+        if (kPalavras<kCampos, kTamanho>[4 * v + k] >= 0) return true;
+    return false;
+}
+
+// Four values at `x` against their lanes' ranges (as inteirosdentro takes
+// them): a lane outside marks `fora`.
+using U4 = uint32_t __attribute__((vector_size(16)));
+using S4 = int32_t __attribute__((vector_size(16)));
+[[gnu::always_inline]] inline void vetorfora(S4& fora, const uint8_t* x, const uint32_t* inicio,
+                                             const uint32_t* extensao, U4 topo) {
+    U4 v, ini, ext;
+    std::memcpy(&v, x, 16);
+    std::memcpy(&ini, inicio, 16);
+    std::memcpy(&ext, extensao, 16);
+    fora |= std::bit_cast<S4>((v - ini) ^ topo) > std::bit_cast<S4>(ext);
+}
+
+// linhasdentro for a table of mixed fields (the players): the int32 values
+// of kPeriodo rows at a time are compared in vector lanes as
+// inteirosdentro does (the words of other fields in lanes that take any
+// value), the vectors with no such value skipped when the program is
+// built; every other field with a range is compared on its own as the row
+// loop does.
+template <const auto& kCampos, size_t kTamanho, size_t... V>
+bool mistosdentro(const uint8_t* dados, size_t linhas,
+                  const std::array<Faixa, std::size(kCampos)>& faixas, std::index_sequence<V...>) {
+    constexpr uint32_t kTopo = 0x80000000u;
+    constexpr size_t kP = kPeriodo<kTamanho>;
+    constexpr size_t kW = kP * kTamanho / 4;
+    constexpr auto& palavras = kPalavras<kCampos, kTamanho>;
+    alignas(16) uint32_t inicio[kW], extensao[kW];
+    for (size_t k = 0; k < kW; ++k) {
+        inicio[k] = 0;
+        extensao[k] = ~uint32_t{0} ^ kTopo;  // any value
+        if (palavras[k] < 0) continue;
+        const Intervalo& f = faixas[static_cast<size_t>(palavras[k])].principal;
+        if (!f.cheio) return linhas == 0;  // no value fits
+        inicio[k] = static_cast<uint32_t>(f.inicio);
+        extensao[k] = static_cast<uint32_t>(f.extensao) ^ kTopo;
+    }
+    const U4 topo = U4{} + kTopo;
+    S4 fora{};
+    bool ok = true;
+    auto avulsos = [&]<size_t... J>(const uint8_t* linha, std::index_sequence<J...>) {
+        (void)linha;  // none in some tables
+        ((ok &= campodentro<kCampos, kAvulsos<kCampos>[J]>(linha, faixas.data())), ...);
+    };
+    constexpr auto kJ = std::make_index_sequence<kNumAvulsos<kCampos>>{};
+    size_t r = 0;
+    for (; r + kP <= linhas; r += kP) {
+        const uint8_t* p = dados + kTamanho * r;
+        ((vetorutil<kCampos, kTamanho>(V)
+              ? vetorfora(fora, p + 16 * V, inicio + 4 * V, extensao + 4 * V, topo)
+              : void()),
+         ...);
+        for (size_t k = 0; k < kP; ++k) avulsos(p + k * kTamanho, kJ);
+    }
+    uint32_t algum = 0;
+    for (size_t k = 0; k < 4; ++k) algum |= static_cast<uint32_t>(fora[k]);
+    for (; r < linhas; ++r)
+        ok &= linhadentro<kCampos>(dados + r * kTamanho, faixas.data(),
+                                   std::make_index_sequence<std::size(kCampos)>{});
+    return ok && algum == 0;
+}
+
 // The rows of a table within their ranges, with no message: the row loop of
 // conferetabela alone.
-template <const auto& kCampos>
-bool linhasdentro(const uint8_t* dados, size_t linhas, size_t tamanho, const Tamanhos& t) {
+template <const auto& kCampos, size_t kTamanho>
+bool linhasdentro(const uint8_t* dados, size_t linhas,
+                  const std::array<Faixa, std::size(kCampos)>& faixas) {
     constexpr size_t n = std::size(kCampos);
-    const std::array<Faixa, n> faixas = faixasdatabela<kCampos>(t);
-    if constexpr (sointeiros<kCampos>())
-        if (tamanho == 4 * n) return inteirosdentro<n>(dados, linhas, faixas);
-    bool ok = true;
-    for (size_t r = 0; r < linhas; ++r)
-        ok &=
-            linhadentro<kCampos>(dados + r * tamanho, faixas.data(), std::make_index_sequence<n>{});
-    return ok;
+    if constexpr (sointeiros<kCampos>() && kTamanho == 4 * n) {
+        return inteirosdentro<n>(dados, linhas, faixas);
+    } else if constexpr (kTamanho % 4 == 0) {
+        constexpr size_t kVetores = kPeriodo<kTamanho> * kTamanho / 16;
+        return mistosdentro<kCampos, kTamanho>(dados, linhas, faixas,
+                                               std::make_index_sequence<kVetores>{});
+    } else {
+        bool ok = true;
+        for (size_t r = 0; r < linhas; ++r)
+            ok &= linhadentro<kCampos>(dados + r * kTamanho, faixas.data(),
+                                       std::make_index_sequence<n>{});
+        return ok;
+    }
+}
+template <const auto& kCampos, size_t kTamanho>
+bool linhasdentro(const uint8_t* dados, size_t linhas, const Tamanhos& t) {
+    return linhasdentro<kCampos, kTamanho>(dados, linhas, faixasdatabela<kCampos>(t));
 }
 
 template <class T>
@@ -1183,7 +1307,7 @@ template <const auto& kCampos, size_t kTamanho>
 constexpr LinhasDentro linhasaoler() {
     if constexpr (dosprimeiros<kCampos>()) {
         return [](const uint8_t* d, size_t n, const Tamanhos& x) {
-            return linhasdentro<kCampos>(d, n, kTamanho, x);
+            return linhasdentro<kCampos, kTamanho>(d, n, x);
         };
     } else {
         return nullptr;
@@ -1309,6 +1433,43 @@ bool conferivelaoler(size_t k) {
 bool linhasdentro(size_t k, const World& w, const void* dados, size_t linhas) {
     if (!conferivelaoler(k)) return false;
     return kTabelas[k].linhas(static_cast<const uint8_t*>(dados), linhas, Tamanhos(w));
+}
+
+namespace {
+
+// Every range of a player's row is fixed but the club's upper bound (the
+// last club row).
+constexpr bool sooclubecontadatabela() {
+    for (const CampoSalvo& c : kJogador) {
+        const bool clube = std::string_view(c.nome) == "time";
+        if (c.minimo.base != BaseLimite::fixo || c.temoutra) return false;
+        if (c.maximo.base != (clube ? BaseLimite::times : BaseLimite::fixo)) return false;
+        if (clube && (c.deslocamento != offsetof(jogador_, time) || c.maximo.valor != -1))
+            return false;
+    }
+    return true;
+}
+static_assert(sooclubecontadatabela());
+
+}  // namespace
+
+bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube) {
+    // The club's range counted from clubs beyond any row an int32 can name:
+    // -1 .. INT32_MAX; the clubs read later bound the largest value met.
+    static const auto faixas = [] {
+        Tamanhos t;
+        t.times = int64_t{INT32_MAX} + 1;
+        return faixasdatabela<kJogador>(t);
+    }();
+    const auto* d = static_cast<const uint8_t*>(dados);
+    int32_t maior = maiorclube;
+    for (size_t r = 0; r < linhas; ++r) {
+        int32_t clube;
+        std::memcpy(&clube, d + r * sizeof(jogador_) + offsetof(jogador_, time), 4);
+        maior = std::max(maior, clube);
+    }
+    maiorclube = maior;
+    return linhasdentro<kJogador, sizeof(jogador_)>(d, linhas, faixas);
 }
 
 bool valoresvalidos(const World& w) { return valorforadafaixa(w).empty(); }

@@ -124,6 +124,14 @@ bool conferivelaoler(size_t k);
 // table not conferivelaoler.
 bool linhasdentro(size_t k, const World& w, const void* dados, size_t linhas);
 
+// The players' table comes before the clubs its rows' club field counts
+// from. The `linhas` player rows at `dados` (as the file holds them) are
+// checked against every range but that field's upper bound, and
+// `maiorclube` is raised to the largest club value among them: the rows are
+// all within their ranges when this holds for every block of them and the
+// largest club value is at most the last club row.
+bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube);
+
 // The most rows the table named `tabela` may hold in a career whose main
 // record and the tables before it in the file are those of `w` (a table the
 // game fills a row at most per club, player or match of a season, for as

@@ -444,6 +444,15 @@ struct CabecaDaTemporada {
     void observa(const T* r, size_t n, Dono dono) {
         if (achou || n == 0) return;
         int32_t m = linhas == 0 ? r[0].temporada : maior;
+        // A block of the head (every block but the last of it) holds no row
+        // of the season under way: that is found, with the block's latest
+        // season, four rows at a time with no branch on a row.
+        if (int32_t ultima; semtemporada(r, n, ultima)) {
+            maior = std::max(m, ultima);
+            ultimodono = dono(r[n - 1]);
+            linhas += n;
+            return;
+        }
         size_t i = 0;
         for (; i < n; ++i) {
             const int32_t t = r[i].temporada;
@@ -455,6 +464,34 @@ struct CabecaDaTemporada {
         maior = m;
         ultimodono = dono(r[i - 1]);
         linhas += i;
+    }
+    // Whether no row of the `n` (at least one) at `r` is of the season under
+    // way, and their latest season (`ultima`).
+    template <class T>
+    bool semtemporada(const T* r, size_t n, int32_t& ultima) const {
+        using S4 = int32_t __attribute__((vector_size(16)));
+        const S4 t = S4{} + temporada;
+        S4 igual{}, maiores = S4{} + r[0].temporada;
+        size_t i = 0;
+        for (; i + 4 <= n; i += 4) {
+            const S4 v = {r[i].temporada, r[i + 1].temporada, r[i + 2].temporada,
+                          r[i + 3].temporada};
+            igual |= v == t;
+            const S4 acima = v > maiores;
+            maiores = (v & acima) | (maiores & ~acima);
+        }
+        int32_t m = r[0].temporada;
+        bool achada = false;
+        for (size_t k = 0; k < 4; ++k) {
+            m = std::max(m, maiores[k]);
+            achada |= igual[k] != 0;
+        }
+        for (; i < n; ++i) {
+            m = std::max(m, r[i].temporada);
+            achada |= r[i].temporada == temporada;
+        }
+        ultima = m;
+        return !achada;
     }
     // The index as it stands after passing over the head looking for the
     // season under way (nothing when the head is empty).
@@ -496,9 +533,20 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     l.int32(cabecalho);
     l.bytes(&w.geral, sizeof(geral_));
     if (!l.ok || w.geral.versao != kVersaoFormato) return false;
-    l.var(w.jogadores, maximodelinhas("jogadores", w), kFolgaJogadores);
+    // The players' rows are checked block by block as they are read (in the
+    // cache), all but their club's upper bound: the largest club met is
+    // compared with the clubs once they are read. A row outside refuses the
+    // file as the check after the reading would.
+    int32_t maiorclube = -1;
+    l.var(w.jogadores, maximodelinhas("jogadores", w), kFolgaJogadores, false, SIZE_MAX,
+          [&l, &maiorclube](const jogador_* r, size_t n) {
+              if (!jogadoresdentro(r, n, maiorclube)) l.ok = false;
+          });
     l.var(w.times, maximodelinhas("times", w));
     if (!l.ok || w.times.size() < 20 || w.jogadores.size() < 200) return false;
+    // Clubs beyond the last are left to the check after the reading.
+    if (maiorclube < static_cast<int64_t>(w.times.size()))
+        l.conferidas |= uint64_t{1} << indicedatabela("jogadores");
     const size_t jogos = std::min<size_t>(16 * w.times.size(), size_t{1} << 16);
     CabecasDaTemporada cabecas;
     cabecas.jogadores.temporada = cabecas.tecnicos.temporada = w.geral.temporada;

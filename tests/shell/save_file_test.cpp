@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "shell/callup_record.h"
@@ -26,6 +28,7 @@
 #include "shell/kept_lineup_record.h"
 #include "shell/main_record.h"
 #include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
 #include "shell/message_record.h"
 #include "shell/player_record.h"
 #include "shell/player_season_record.h"
@@ -382,6 +385,68 @@ TEST(ArquivoSave, ValuesOutsideTheirRangesAreRefused) {
     }
 }
 
+// The players' and the managers' seasons are read with the head before the
+// first row of the season under way noted (where it ends, its latest season,
+// its last owner), as a pass over it from the top notes them: a head of any
+// length (none, inside the first block of rows, spanning blocks, the whole
+// table), holding later seasons anywhere in it (first row, a full block, the
+// row just before the season's first).
+TEST(ArquivoSave, TheSeasonsHeadIsNotedAsAPassFromTheTopWould) {
+    // A career of enough seasons for 20,000 managers' seasons of 20 clubs.
+    const int32_t kTemporada = 20;
+    const struct {
+        const char* nome;
+        size_t cabeca;                    // rows before the season's first (all: none of it)
+        size_t linhas;                    // rows of the table
+        std::vector<size_t> posteriores;  // head rows of a later season
+    } casos[] = {
+        {"no head", 0, 50, {}},
+        {"short head", 7, 50, {3}},
+        {"head spanning blocks", 20'000, 20'100, {0}},
+        {"later season in a full block", 20'000, 20'100, {9'000}},
+        {"later season just before", 20'000, 20'100, {19'999}},
+        {"whole table", 20'003, 20'003, {5, 17'000}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        World w = carreira();
+        w.geral.temporada = kTemporada;
+        for (size_t r = 0; r < c.linhas; ++r) {
+            const bool cabeca = r < c.cabeca;
+            int32_t t = cabeca ? static_cast<int32_t>(r % 2) : kTemporada;
+            if (std::find(c.posteriores.begin(), c.posteriores.end(), r) != c.posteriores.end())
+                t = kTemporada + 1 + static_cast<int32_t>(r % 3);
+            temporadajogador_ j{};
+            j.jogador = static_cast<int32_t>(1 + r % 199);
+            j.temporada = t;
+            j.time = static_cast<int32_t>(r % 20);
+            w.historicojogadores.push_back(j);
+            temporadatecnico_ m{};
+            m.tecnico = static_cast<int32_t>(r % 20);
+            m.temporada = t;
+            m.time = static_cast<int32_t>(r % 20);
+            w.historicotecnicos.push_back(m);
+        }
+        World lido;
+        ASSERT_TRUE(lejogo(gravajogo(w), lido));
+        auto confere = [&](const indicelinhas_& ix, const auto& tabela, auto dono) {
+            size_t r = 0;
+            int32_t maior = tabela.empty() ? 0 : tabela[0].temporada;
+            for (; r < tabela.size() && tabela[r].temporada != kTemporada; ++r)
+                maior = std::max(maior, tabela[r].temporada);
+            EXPECT_EQ(ix.linhas, r);
+            if (r == 0) return;
+            EXPECT_EQ(ix.maiortemporada, maior);
+            EXPECT_EQ(ix.ultimadono, dono(tabela[r - 1]));
+            EXPECT_EQ(ix.temporada, kTemporada);
+        };
+        confere(lido.indicehistoricojogadores, lido.historicojogadores,
+                [](const temporadajogador_& t) { return t.jogador; });
+        confere(lido.indicehistoricotecnicos, lido.historicotecnicos,
+                [](const temporadatecnico_& t) { return t.tecnico; });
+    }
+}
+
 // The loader reads only a regular file, and only one of a size a save can
 // have: a device, a pipe or a folder is refused at once as a file that
 // cannot be read, a huge file as an invalid one, before any of it is read.
@@ -480,6 +545,198 @@ TEST(ArquivoSave, EveryValueOfEveryRowOfTheIntegerTablesIsChecked) {
     }
     for (const char* longa : {"resultados", "historicojogadores"})
         EXPECT_NE(std::find(vistas.begin(), vistas.end(), longa), vistas.end()) << longa;
+}
+
+// The players' rows are checked block by block as they are read, before the
+// clubs: every range but the club's upper bound then, that one once the
+// clubs are read. The last club row and the bounds of the other fields are
+// taken and one past them refused, in the first block of rows or a later
+// one, in a field of each kind.
+TEST(ArquivoSave, PlayerRowsAreCheckedAsTheyAreReadTheirClubOnceTheClubsAreRead) {
+    struct Caso {
+        const char* campo;
+        size_t linha;  // the row changed, of 2,000 player rows (about two blocks)
+        std::function<void(jogador_&, bool dentro, bool minimo)> poe;
+    };
+    auto inteiro = [](int32_t jogador_::*c, int32_t minimo, int32_t maximo) {
+        return [=](jogador_& j, bool dentro, bool embaixo) {
+            j.*c = embaixo ? (dentro ? minimo : minimo - 1) : (dentro ? maximo : maximo + 1);
+        };
+    };
+    const Caso casos[] = {
+        {"time first block", 5, inteiro(&jogador_::time, -1, 19)},
+        {"time later block", 1'500, inteiro(&jogador_::time, -1, 19)},
+        {"time last row", 1'999, inteiro(&jogador_::time, -1, 19)},
+        {"forca later block", 1'200, inteiro(&jogador_::forca, 0, 100)},
+        {"suspensoes[10] first block", 7,
+         [](jogador_& j, bool dentro, bool embaixo) {
+             j.suspensoes[10] = embaixo ? (dentro ? 0 : -1) : (dentro ? 1'000 : 1'001);
+         }},
+        {"salario later block", 1'900,
+         [](jogador_& j, bool dentro, bool embaixo) {
+             const moeda maximo = moeda{INT32_MAX} * kMoedaEscala;
+             j.salario = embaixo ? (dentro ? 0 : -1) : (dentro ? maximo : maximo + 1);
+         }},
+        {"contratoate later block", 1'000,
+         [](jogador_& j, bool dentro, bool embaixo) {
+             j.contratoate = embaixo ? (dentro ? 0.0 : -0.5) : (dentro ? 3'000'000.0 : NAN);
+         }},
+        {"evolucao first block", 0,
+         [](jogador_& j, bool dentro, bool embaixo) {
+             j.evolucao = embaixo ? (dentro ? -1e9f : -2e9f) : (dentro ? 1e9f : INFINITY);
+         }},
+    };
+    auto comjogadores = [] {
+        World w = carreira();
+        w.jogadores.resize(2'000);
+        for (size_t k = 200; k < w.jogadores.size(); ++k) {
+            w.jogadores[k] = w.jogadores[1 + k % 199];
+            w.jogadores[k].time = static_cast<int32_t>(k % 20);
+        }
+        return w;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        for (bool embaixo : {true, false}) {
+            World w = comjogadores();
+            c.poe(w.jogadores[c.linha], true, embaixo);
+            World lido;
+            ASSERT_TRUE(lejogo(gravajogo(w), lido)) << embaixo;
+            EXPECT_EQ(gravajogo(lido), gravajogo(w));
+        }
+        for (bool embaixo : {true, false}) {
+            World w = comjogadores();
+            c.poe(w.jogadores[c.linha], false, embaixo);
+            World lido;
+            EXPECT_FALSE(lejogo(gravajogo(w), lido)) << embaixo;
+            EXPECT_NE(valorforadafaixa(w), "") << embaixo;
+        }
+    }
+}
+
+// The tables of mixed fields checked as they are read (the players among
+// them, but for their club's upper bound) compare their int32 values several
+// rows at a time and the others one by one: a value just outside (or just
+// inside) its range, or either of its ranges, gives the same answer in every
+// element of every field of every row, in a run of any length (shorter than
+// a group of rows, whole groups, groups and a remainder).
+TEST(ArquivoSave, EveryValueOfEveryRowOfTheMixedTablesIsChecked) {
+    const World w = carreira();
+    const size_t kJogadores = indicedatabela("jogadores");
+    auto largura = [](TipoCampo t) -> size_t {
+        switch (t) {
+        case TipoCampo::byte: return 1;
+        case TipoCampo::int32:
+        case TipoCampo::real: return 4;
+        case TipoCampo::moeda:
+        case TipoCampo::data: return 8;
+        default: return 0;
+        }
+    };
+    auto poe = [](uint8_t* p, TipoCampo t, double v) {
+        if (t == TipoCampo::byte) *p = static_cast<uint8_t>(v);
+        if (t == TipoCampo::int32) {
+            const auto x = static_cast<int32_t>(v);
+            std::memcpy(p, &x, 4);
+        }
+        if (t == TipoCampo::moeda) {
+            const auto x = static_cast<int64_t>(v);
+            std::memcpy(p, &x, 8);
+        }
+        if (t == TipoCampo::data) std::memcpy(p, &v, 8);
+        if (t == TipoCampo::real) {
+            const auto x = static_cast<float>(v);
+            std::memcpy(p, &x, 4);
+        }
+    };
+    // What the field can hold: an integer type's values, any double for the others.
+    auto cabe = [](TipoCampo t, double v) {
+        if (t == TipoCampo::byte) return v >= 0 && v <= 255 && v == std::floor(v);
+        if (t == TipoCampo::int32) return v >= INT32_MIN && v <= INT32_MAX && v == std::floor(v);
+        if (t == TipoCampo::moeda) return v >= -9e18 && v <= 9e18 && v == std::floor(v);
+        if (t == TipoCampo::real)
+            return std::isnan(v) || static_cast<double>(static_cast<float>(v)) == v;
+        return true;
+    };
+    std::vector<std::string> vistas;
+    for (size_t k = 0; k < tabelassalvas().size(); ++k) {
+        const TabelaSalva& t = tabelassalvas()[k];
+        const bool jogadores = k == kJogadores;
+        bool sointeiros = t.campos.size() * 4 == t.tamanho;
+        for (const CampoSalvo& c : t.campos)
+            sointeiros &= c.tipo == TipoCampo::int32 && c.elementos == 1 && !c.temoutra;
+        if (!jogadores && (!conferivelaoler(k) || sointeiros)) continue;
+        SCOPED_TRACE(t.nome);
+        vistas.push_back(t.nome);
+        auto faixa = [&](const CampoSalvo& c, bool outra) {
+            int64_t minimo = valordolimite(outra ? c.outrominimo : c.minimo, w);
+            int64_t maximo = valordolimite(outra ? c.outromaximo : c.maximo, w);
+            // The club's upper bound waits for the clubs.
+            if (jogadores && std::string_view(c.nome) == "time") maximo = INT32_MAX;
+            return std::pair<double, double>(static_cast<double>(minimo),
+                                             static_cast<double>(maximo));
+        };
+        auto comfaixa = [](const CampoSalvo& c) {
+            return c.tipo != TipoCampo::texto && c.tipo != TipoCampo::reservado;
+        };
+        // A row with each field at a value within its range (0 where it can).
+        std::vector<uint8_t> base(t.tamanho);
+        for (const CampoSalvo& c : t.campos) {
+            if (!comfaixa(c)) continue;
+            const auto [minimo, maximo] = faixa(c, false);
+            for (uint32_t e = 0; e < c.elementos; ++e)
+                poe(base.data() + c.deslocamento + e * largura(c.tipo), c.tipo,
+                    std::clamp(0.0, minimo, maximo));
+        }
+        auto confere = [&](const std::vector<uint8_t>& dados, size_t linhas) {
+            if (!jogadores) return linhasdentro(k, w, dados.data(), linhas);
+            int32_t maior = INT32_MIN;
+            const bool ok = jogadoresdentro(dados.data(), linhas, maior);
+            int32_t esperado = INT32_MIN;
+            for (size_t r = 0; r < linhas; ++r) {
+                int32_t clube;
+                std::memcpy(&clube, dados.data() + r * t.tamanho + offsetof(jogador_, time), 4);
+                esperado = std::max(esperado, clube);
+            }
+            EXPECT_EQ(maior, esperado);
+            return ok;
+        };
+        for (size_t linhas = 1; linhas <= 5; ++linhas) {
+            std::vector<uint8_t> dados;
+            for (size_t r = 0; r < linhas; ++r) dados.insert(dados.end(), base.begin(), base.end());
+            ASSERT_TRUE(confere(dados, linhas)) << linhas;
+            for (size_t r = 0; r < linhas; ++r) {
+                for (const CampoSalvo& c : t.campos) {
+                    if (!comfaixa(c)) continue;
+                    const auto [minimo, maximo] = faixa(c, false);
+                    const auto [outrominimo, outromaximo] = faixa(c, true);
+                    std::vector<double> valores = {minimo - 1, minimo,    maximo, maximo + 1,
+                                                   INT32_MIN,  INT32_MAX, NAN,    INFINITY};
+                    if (c.temoutra)
+                        valores.insert(valores.end(), {outrominimo - 1, outrominimo, outromaximo,
+                                                       outromaximo + 1});
+                    for (uint32_t e = 0; e < c.elementos; ++e) {
+                        uint8_t* p =
+                            dados.data() + r * t.tamanho + c.deslocamento + e * largura(c.tipo);
+                        for (double v : valores) {
+                            if (!cabe(c.tipo, v)) continue;
+                            poe(p, c.tipo, v);
+                            const bool dentro =
+                                (v >= minimo && v <= maximo) ||
+                                (c.temoutra && v >= outrominimo && v <= outromaximo);
+                            EXPECT_EQ(confere(dados, linhas), dentro)
+                                << linhas << " rows, row " << r << ", " << c.nome << "[" << e
+                                << "] " << v;
+                        }
+                        std::memcpy(p, base.data() + c.deslocamento + e * largura(c.tipo),
+                                    largura(c.tipo));
+                    }
+                }
+            }
+        }
+    }
+    for (const char* mista : {"jogadores", "historicotransferencias", "mensagens"})
+        EXPECT_NE(std::find(vistas.begin(), vistas.end(), mista), vistas.end()) << mista;
 }
 
 TEST(ArquivoSave, OnlyARegularFileOfASaveSizeIsRead) {
