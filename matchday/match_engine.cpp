@@ -941,10 +941,18 @@ namespace {
 // nothing, for any other step; kDentro for a step that called nothing
 // outside the engine's tables, kFez for one that did.
 enum PassoComum { kFora, kDentro, kFez };
+// The clubs and players as a tick's look for a change reads them (read again
+// with the other tables).
+struct ElencosTick {
+    const time_* times = nullptr;
+    int numtimes = 0;
+    const jogador_* jogadores = nullptr;
+    int numjogadores = 0;
+};
 template <bool kOlhaTroca>
 [[gnu::always_inline]] inline PassoComum passocomum(World& w, jogos& s, int jogo, int tick,
                                                     bool cansa, const escalacao_* esc, size_t nesc,
-                                                    int& indice) {
+                                                    const ElencosTick& el, int& indice) {
     const int lado = s.ladobola;
     const int estado = s.estado;
     const size_t l1 = static_cast<size_t>(static_cast<int64_t>(s.escalacao1));
@@ -963,12 +971,13 @@ template <bool kOlhaTroca>
     if constexpr (kOlhaTroca) {
         const escalacao_& minha = esc[lminha];
         const int meutime = lado == 1 ? s.time1 : s.time2;
-        if (w.timeValido(meutime) && w.times[static_cast<size_t>(meutime)].humano == 0) {
+        if (meutime >= 0 && meutime < el.numtimes && el.times[meutime].humano == 0) {
             // A side with no change left changes nobody and draws nothing.
             const int trocas = s.substituicoes[lado - 1];
+            const int goleiro = minha.titulares[10];
             const bool urgente =
-                trocas >= 1 && (minha.titulares[10] <= 0 || !emcampo(w, minha.titulares[10]) ||
-                                !doiszagueiros(minha));
+                trocas >= 1 && (goleiro < 1 || goleiro >= el.numjogadores ||
+                                !el.jogadores[goleiro].emcampo || !doiszagueiros(minha));
             troca = urgente || (tick > 92 && trocas > 1);
             if (troca && !urgente) {
                 // Only the late look for a tired player: its first draw
@@ -1055,11 +1064,18 @@ template <bool kLances, bool kOlhaTroca>
     size_t numjogos = 0;
     const escalacao_* escalacoes = nullptr;
     size_t numescalacoes = 0;
+    ElencosTick elencos;
     auto letabelas = [&] {
         jogosrodada = w.jogosrodada.data();
         numjogos = w.jogosrodada.size();
         escalacoes = w.escalacoes.data();
         numescalacoes = comum ? w.escalacoes.size() : 0;
+        if constexpr (kOlhaTroca) {
+            elencos.times = w.times.data();
+            elencos.numtimes = static_cast<int>(w.times.size());
+            elencos.jogadores = w.jogadores.data();
+            elencos.numjogadores = static_cast<int>(w.jogadores.size());
+        }
     };
     letabelas();
     // Most slots score nothing on the tick: the next slot with its bit set
@@ -1076,8 +1092,8 @@ template <bool kLances, bool kOlhaTroca>
         if (jogo < numjogos) {
             jogos& s = jogosrodada[jogo];
             if (tick <= 182 || s.tickfinal >= tick) {
-                const PassoComum c =
-                    passocomum<kOlhaTroca>(w, s, j, tick, cansa, escalacoes, numescalacoes, evento);
+                const PassoComum c = passocomum<kOlhaTroca>(w, s, j, tick, cansa, escalacoes,
+                                                            numescalacoes, elencos, evento);
                 if (c == kFora) evento = lancepartidai(w, j);
                 if (c != kDentro) letabelas();
             }
