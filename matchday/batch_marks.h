@@ -59,9 +59,11 @@ inline uint64_t slotscomgol(estadorodada_& r, int tick, int n) {
     const std::array<uint64_t, 3>* t = r.tiquesgol.data();
     const size_t palavra = static_cast<size_t>(tick) / 64;
     const int desloc = tick % 64;
+    // From the last slot down, each bit shifted in below the ones before
+    // (one shift by the tick's place per slot).
     uint64_t bits = 0;
-    for (size_t j = 1; j < fim; ++j) bits |= ((t[j][palavra] >> desloc) & 1u) << j;
-    return bits;
+    for (size_t j = fim; j-- > 1;) bits = (bits << 1) | ((t[j][palavra] >> desloc) & 1u);
+    return bits << 1;
 }
 
 // The same for every tick 0 .. 191 at once ([tick]), for a batch played in

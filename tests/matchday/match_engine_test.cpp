@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "matchday/batch_marks.h"
 #include "matchday/test_world.h"
 #include "shell/club_record.h"
 #include "shell/decisions.h"
@@ -884,6 +885,32 @@ TEST(Agendados, GoalsOfTheAddedTimeCountAfterTheMatchsLastTick) {
     EXPECT_EQ(d.w.jogosrodada[1].gols1, 1);
     ASSERT_FALSE(d.w.lancesrodada.empty());
     EXPECT_EQ(d.w.lancesrodada.back().jogador, p);
+}
+
+// The slots with a goal of the schedule on a tick, as the batch loops ask
+// them (slot j at bit j, slots 1 .. n below 64), tick by tick or for the
+// whole batch at once, are the slots whose own look finds a goal on that
+// tick; a goal off the clock marks its slot on every tick.
+TEST(Agendados, TheSlotsThatScoreOnATickAreThoseOfTheSchedule) {
+    DuasLinhas d;
+    estadorodada_& r = *d.w.rodadaatual;
+    r.golsagendados = {{1, 1, 0},    {2, 2, 63}, {2, 1, 64}, {40, 1, 191},
+                       {63, 2, 127}, {64, 1, 5}, {7, 1, 200}};
+    golsportick_ todos;
+    montagolsportick(r, todos);
+    for (const int n : {0, 1, 40, 63, 70}) {
+        for (int tick = 0; tick < 192; ++tick) {
+            const uint64_t bits = slotscomgol(r, tick, n);
+            EXPECT_EQ(bits & 1u, 0u) << "tick " << tick << ", n " << n;
+            for (int j = 1; j < 64; ++j) {
+                const bool gol = !semgolnotick(d.w, tick, j);
+                const std::string onde =
+                    "slot " + std::to_string(j) + ", tick " + std::to_string(tick);
+                EXPECT_EQ(((bits >> j) & 1u) != 0, gol && j <= n) << onde << ", n " << n;
+                EXPECT_EQ(((todos.slots[static_cast<size_t>(tick)] >> j) & 1u) != 0, gol) << onde;
+            }
+        }
+    }
 }
 
 // The bench search as its rules state it: for each group in turn, three
