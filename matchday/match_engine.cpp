@@ -957,9 +957,10 @@ template <bool kOlhaTroca>
     const int estado = s.estado;
     const size_t l1 = static_cast<size_t>(static_cast<int64_t>(s.escalacao1));
     const size_t l2 = static_cast<size_t>(static_cast<int64_t>(s.escalacao2));
+    // The states after a card (12) and an injury (17), and any the open play
+    // never leaves (past 11), take the whole step.
     if (s.tick + 1 != tick || static_cast<uint32_t>(lado - 1) > 1u ||
-        static_cast<uint32_t>(s.zona - 1) >= 12u || l1 >= nesc || l2 >= nesc || estado == 12 ||
-        estado == 17)
+        static_cast<uint32_t>(s.zona - 1) >= 12u || l1 >= nesc || l2 >= nesc || estado > 11)
         return kFora;
     const size_t lminha = escolheseum(lado, l1, l2);
     const size_t ldele = l1 ^ l2 ^ lminha;
