@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "matchday/batch_marks.h"
+#include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
 #include "shell/club_record.h"
 #include "shell/event_record.h"
@@ -63,7 +64,14 @@ void iniciabatch(World& w) {
             int32_t* jogadores = lado == 1 ? s.jogadores1 : s.jogadores2;
             int32_t* posicoes = lado == 1 ? s.posicoes1 : s.posicoes2;
             if (linha < 0 || linha >= static_cast<int>(w.escalacoes.size())) continue;
-            const escalacao_& e = w.escalacoes[linha];
+            escalacao_& e = w.escalacoes[linha];
+            // A computer lineup left unread for a club without a match
+            // today is read once a match takes it, before anything of the
+            // batch reads its strengths.
+            if (e.semleitura) {
+                e.semleitura = 0;
+                forcasetoresescalada(w, linha);
+            }
             std::copy(e.titulares, e.titulares + 11, jogadores);
             std::copy(e.posicoes, e.posicoes + 11, posicoes);
         }

@@ -518,11 +518,39 @@ std::vector<int32_t>& listapreparo(World& w) {
     return ix.apreparar;
 }
 
+// The clubs with a fixture of today still to play, as flags by club row, on
+// a day whose every match is one of today's fixtures (the national cup, the
+// state and continental championships, whose lineups are made for every
+// club of the competition); empty when every club's lineup is to be read: a
+// day of another kind, a fixture of today whose clubs are not drawn yet, or
+// a fixtures' index that does not cover every fixture.
+std::vector<uint8_t> clubescomjogo(const World& w) {
+    std::vector<uint8_t> joga;
+    const int tipo = w.geral.tipo;
+    if (tipo != 2 && tipo != 3 && tipo != 4 && tipo != 6) return joga;
+    const indicepartidas_& ix = w.indicepartidas;
+    if (ix.linhas != w.partidas.size() || ix.temporada != w.geral.temporada) return joga;
+    joga.assign(w.times.size(), 0);
+    const double hoje = datahoje(w);
+    const auto d = std::lower_bound(ix.datas.begin(), ix.datas.end(), hoje);
+    if (d == ix.datas.end() || *d != hoje) return joga;
+    for (const int32_t i : ix.pordata[static_cast<size_t>(d - ix.datas.begin())]) {
+        const partida_& p = w.partidas[static_cast<size_t>(i)];
+        if (p.jogado) continue;
+        if (!w.timeValido(p.time1) || !w.timeValido(p.time2)) return {};
+        joga[static_cast<size_t>(p.time1)] = 1;
+        joga[static_cast<size_t>(p.time2)] = 1;
+    }
+    return joga;
+}
+
 // escalacaoia over the club's players listed in row order, with the day's
-// working lists. The rows are read as they come (asking the cache for the
-// next club's rows ahead added instructions and saved no time); in a long
-// career, each row is asked for some steps ahead in the club's list.
-void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho);
+// working lists, but for the reading of the lineup's strengths, left to the
+// caller: the lineup's row, or -1 for no lineup. The rows are read as they
+// come (asking the cache for the next club's rows ahead added instructions
+// and saved no time); in a long career, each row is asked for some steps
+// ahead in the club's list.
+int escolheescalacao(World& w, int time, std::span<const int> elenco, Rascunho& rascunho);
 
 }  // namespace
 
@@ -547,9 +575,15 @@ void escalacoesia(World& w) {
                    ? std::span<const int>(elencos[static_cast<size_t>(t)])
                    : std::span<const int>();
     };
+    // The lineups of clubs without a match today are left unread.
+    const std::vector<uint8_t> joga = clubescomjogo(w);
     for (const int t : clubes) {
         if (!w.timeValido(t) || w.times[t].humano) continue;
-        escalacaoia(w, t, elencode(t), rascunho);
+        const int linha = escolheescalacao(w, t, elencode(t), rascunho);
+        if (joga.empty() || joga[static_cast<size_t>(t)] != 0)
+            forcasetoresescalada(w, linha);
+        else
+            forcasetoresadiada(w, linha);
         if (taticas) taticaia(w, t);
     }
     const int k = w.geral.tipo;
@@ -587,13 +621,14 @@ void escalacaoia(World& w, int time) { escalacaoia(w, time, elencoclube(w, time)
 
 void escalacaoia(World& w, int time, std::span<const int> elenco) {
     Rascunho r;
-    escalacaoia(w, time, elenco, r);
+    const int linha = escolheescalacao(w, time, elenco, r);
+    if (linha >= 0) forcasetoresescalada(w, linha);
 }
 
 namespace {
 
-void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rascunho) {
-    if (!w.timeValido(time)) return;
+int escolheescalacao(World& w, int time, std::span<const int> elenco, Rascunho& rascunho) {
+    if (!w.timeValido(time)) return -1;
     w.escalacoes.push_back(escalacao_{});
     const int linha = static_cast<int>(w.escalacoes.size()) - 1;
     w.times[time].escalacao = linha;
@@ -747,7 +782,7 @@ void escalacaoia(World& w, int time, std::span<const int> elenco, Rascunho& rasc
                              : grupos.escolhe(modelobanco[i], regras.banco[i]);
         if (p > 0) e.reservas[banco++] = p;
     }
-    forcasetoresescalada(w, linha);
+    return linha;
 }
 
 }  // namespace

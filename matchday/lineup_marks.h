@@ -84,6 +84,12 @@ void forcasetoresinicio(World& w, int linha);
 // them again.
 void forcasetoresescalada(World& w, int linha);
 
+// For a lineup just made whose club has no match today: its strengths are
+// left unread (escalacao_::semleitura), and so are its kept slots; should a
+// match take the lineup after all, the batch reads them when it starts
+// (iniciabatch, forcasetoresescalada).
+void forcasetoresadiada(World& w, int linha);
+
 // Drops every lineup's kept slots: the next computation reads everything
 // afresh.
 void esquecesetores();

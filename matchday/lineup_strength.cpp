@@ -748,6 +748,12 @@ void forcasetoresescalada(World& w, int linha) {
     lecomslots(w, linha, kEscalada);
 }
 
+void forcasetoresadiada(World& w, int linha) {
+    if (!linhavalida(w, linha)) return;
+    avisamudanca(linha);
+    w.escalacoes[static_cast<size_t>(linha)].semleitura = 1;
+}
+
 void forcasetoresinicio(World& w, int linha) {
     if (!linhavalida(w, linha)) return;
     const size_t i = static_cast<size_t>(linha);

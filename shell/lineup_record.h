@@ -22,7 +22,8 @@ struct escalacao_ {
     int32_t forca;            // overall strength: sum of zonasataque
     int32_t forcadefesa;      // sum of zonasdefesa
     uint8_t irregular;        // the lineup breaks a shape rule (never cleared while the row lives)
-    uint8_t reservado2[3];
+    uint8_t semleitura;       // a computer lineup whose strengths are still unread (no match today)
+    uint8_t reservado2[2];
 };
 static_assert(std::is_trivially_copyable_v<escalacao_>);
 static_assert(sizeof(escalacao_) == 248);
@@ -36,6 +37,7 @@ static_assert(offsetof(escalacao_, defesa) == 232);
 static_assert(offsetof(escalacao_, forca) == 236);
 static_assert(offsetof(escalacao_, forcadefesa) == 240);
 static_assert(offsetof(escalacao_, irregular) == 244);
+static_assert(offsetof(escalacao_, semleitura) == 245);
 
 #pragma pack(pop)
 

@@ -9,12 +9,17 @@
 #include <string>
 
 #include "matchday/candidate_marks.h"
+#include "season/fixtures.h"
+#include "shell/calendar_day_record.h"
 #include "shell/club_record.h"
+#include "shell/fixture_record.h"
 #include "shell/lineup_record.h"
+#include "shell/main_record.h"
 #include "shell/player_record.h"
 #include "shell/players_in_play.h"
 #include "shell/round_state_record.h"
 #include "shell/sorting.h"
+#include "shell/state_championship_record.h"
 #include "shell/world.h"
 #include "tests/support/matchday/fixture.h"
 
@@ -329,6 +334,119 @@ TEST(EscalacoesIA, OnlyComputerClubsOfTheDayArePrepared) {
     EXPECT_EQ(w.times[ia].escalacao, 0);
     EXPECT_EQ(w.times[semdivisao].escalacao, -1);
     EXPECT_EQ(w.escalacoes.size(), 1u);
+}
+
+// On a day whose matches are all among today's fixtures, the lineups of the
+// clubs with no fixture of today still to play are made as any other but
+// their strengths are left unread; a batch that takes such a lineup after
+// all reads them first, to the values an immediate reading gives. Every
+// lineup is read at once on a day of another kind, when a fixture of today
+// has no clubs drawn yet, or when the fixtures' index does not cover every
+// fixture.
+TEST(EscalacoesIA, LineupsOfClubsWithoutAMatchTodayAreReadWhenABatchTakesThem) {
+    struct Jogo {
+        int time1, time2;
+        bool hoje, jogado;
+    };
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::vector<Jogo> jogos;
+        bool indiceparcial;  // a fixture appended after the index was brought up to date
+        std::vector<int> semleitura;
+    };
+    const Caso casos[] = {
+        {"cup: one tie today, one already played",
+         2,
+         {{0, 1, true, false}, {2, 3, true, true}},
+         false,
+         {2, 3}},
+        {"continental: one tie today, one another day",
+         4,
+         {{0, 1, false, false}, {2, 3, true, false}},
+         false,
+         {0, 1}},
+        {"states: nobody has a fixture today", 3, {{0, 1, false, false}}, false, {0, 1, 2, 3}},
+        {"a fixture of today not drawn yet",
+         6,
+         {{0, 1, true, false}, {2, -1, true, false}},
+         false,
+         {}},
+        {"the index does not cover every fixture", 2, {{0, 1, true, false}}, true, {}},
+        {"league day", 1, {{0, 1, true, false}}, false, {}},
+    };
+    for (const Caso& c : casos) {
+        World w;
+        w.geral.tipo = c.tipo;
+        w.geral.dia = 1;
+        w.calendario[1].data = 100;
+        for (int t = 0; t < 4; ++t) {
+            novotime(w);
+            w.times[t].nacopa = 1;
+            novojogador(w, t, 0, 40 + 10 * t, 90);
+            for (int k = 0; k < 12; ++k)
+                novojogador(w, t, 1 + k % 4, 30 + 5 * k + t, 60 + 3 * k, k % 3, k % 2);
+        }
+        // Clubs of the competition's groups (the continental and state days
+        // list theirs there).
+        for (int t = 0; t < 4; ++t) {
+            w.geral.gruposcont[c.tipo == 6 ? 2 : 0][0][t] = t;
+            w.estaduais[0].grupos[0][t] = t;
+        }
+        w.estaduais[0].ativo = 1;
+        w.estaduais[0].numgrupos = 1;
+        w.estaduais[0].grupos[0][4] = w.estaduais[0].grupos[0][5] = -1;
+        for (int b = 0; b < 4; ++b)
+            for (int g = 0; g < 8; ++g)
+                for (int s = 0; s < 4; ++s)
+                    if (g != 0 || (b != 0 && b != 2)) w.geral.gruposcont[b][g][s] = -1;
+        const auto poejogo = [&](const Jogo& j) {
+            partida_ p{};
+            p.time1 = j.time1;
+            p.time2 = j.time2;
+            p.tipo = c.tipo;
+            p.jogado = j.jogado ? 1 : 0;
+            p.data = j.hoje ? 100 : 107;
+            w.partidas.push_back(p);
+        };
+        for (const Jogo& j : c.jogos) poejogo(j);
+        partidasnadata(w, 100);
+        if (c.indiceparcial) poejogo({2, 3, false, false});
+        // The reference: with no fixtures its index covers, every lineup is
+        // read at once, and then again, whole.
+        World lido = w;
+        lido.partidas.clear();
+        escalacoesia(w);
+        escalacoesia(lido);
+        for (int linha = 0; linha < static_cast<int>(lido.escalacoes.size()); ++linha)
+            forcasetores(lido, linha);
+        for (int t = 0; t < 4; ++t) {
+            const bool adiada =
+                std::find(c.semleitura.begin(), c.semleitura.end(), t) != c.semleitura.end();
+            const int linha = w.times[t].escalacao;
+            ASSERT_GE(linha, 0) << c.nome << " " << t;
+            const escalacao_& e = w.escalacoes[static_cast<size_t>(linha)];
+            EXPECT_EQ(e.semleitura, adiada ? 1 : 0) << c.nome << " " << t;
+            const escalacao_& r = lido.escalacoes[static_cast<size_t>(linha)];
+            EXPECT_EQ(0, std::memcmp(e.titulares, r.titulares, sizeof e.titulares)) << c.nome;
+            if (!adiada)
+                EXPECT_EQ(0, std::memcmp(&e, &r, sizeof e)) << c.nome << " " << t;
+            else
+                EXPECT_EQ(e.forca, 0) << c.nome << " " << t;
+        }
+        // A batch of every club: each lineup as the reading makes it.
+        limparodada(w);
+        preparajogo(w, 1, c.tipo, 0, 1, 0);
+        preparajogo(w, 2, c.tipo, 0, 3, 2);
+        w.rodadaatual->numjogos = 2;
+        iniciabatch(w);
+        for (int t = 0; t < 4; ++t) {
+            const size_t linha = static_cast<size_t>(w.times[t].escalacao);
+            EXPECT_EQ(
+                0, std::memcmp(&w.escalacoes[linha], &lido.escalacoes[linha], sizeof(escalacao_)))
+                << c.nome << " " << t;
+        }
+    }
 }
 
 TEST(Preparacao, StrengthAndAgeClamps) {
