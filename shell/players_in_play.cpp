@@ -19,7 +19,7 @@ bool temmarca(const jogador_& j) {
 }
 
 // Each club row's players, from the list.
-void refazelencos(World& w) {
+[[gnu::always_inline]] inline void refazelencos(World& w) {
     indicejogadores_& ix = w.emjogo;
     ix.elencos.assign(w.times.size(), {});
     for (const int32_t p : ix.jogadores) {
@@ -107,6 +107,43 @@ const std::vector<int32_t>& jogadoresemjogo(World& w) {
         ix.espalhado = n > 2 * ix.jogadores.size();
     }
     return ix.jogadores;
+}
+
+void refazdaslinhas(World& w, const std::vector<int32_t>& linhas) {
+    indicejogadores_& ix = w.emjogo;
+    const size_t n = w.jogadores.size();
+    // Those kept waiting by their national team, ascending, merged with the
+    // rows given: refaz's walk over the rows that can be in the list.
+    std::vector<int32_t> esperando;
+    for (const convocado_& c : w.convocados)
+        if (c.jogador >= 1 && static_cast<size_t>(c.jogador) < n) esperando.push_back(c.jogador);
+    std::sort(esperando.begin(), esperando.end());
+    esperando.erase(std::unique(esperando.begin(), esperando.end()), esperando.end());
+    ix.jogadores.clear();
+    ix.marcados.clear();
+    ix.sairam.clear();
+    // As refaz places each row.
+    auto poe = [&](size_t p, bool espera) {
+        if (w.jogadores[p].time != -1 || espera)
+            ix.jogadores.push_back(static_cast<int32_t>(p));
+        else if (temmarca(w.jogadores[p]))
+            ix.marcados.push_back(static_cast<int32_t>(p));
+    };
+    auto e = esperando.begin();
+    for (const int32_t p : linhas) {
+        if (p < 1 || static_cast<size_t>(p) >= n) continue;
+        for (; e != esperando.end() && *e < p; ++e) poe(static_cast<size_t>(*e), true);
+        const bool espera = e != esperando.end() && *e == p;
+        if (espera) ++e;
+        poe(static_cast<size_t>(p), espera);
+    }
+    for (; e != esperando.end(); ++e) poe(static_cast<size_t>(*e), true);
+    ix.linhas = n;
+    ix.espalhado = n > 2 * ix.jogadores.size();
+    ix.linhaslimpas = 0;
+    ix.refazer = false;
+    ix.refazerpreparo = true;
+    refazelencos(w);
 }
 
 const std::vector<int32_t>& jogadoresemjogo(const World& w) {

@@ -45,6 +45,12 @@ template <size_t de, size_t ate>
     if constexpr (ate > de) __builtin_prefetch(r + ate, 1);
 }
 
+// The list made again now from the rows `linhas` (ascending) as it would be
+// from the whole table, when every other row holds club -1 and none of the
+// marks that the resets of every player clear (a load, which found the
+// rows holding a club or a mark as it read them).
+void refazdaslinhas(World& w, const std::vector<int32_t>& linhas);
+
 // A player left the game for good (retired or died; his club is -1 already):
 // his row leaves the list at its next use.
 void saiudojogo(World& w, int jogador);

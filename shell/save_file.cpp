@@ -41,6 +41,7 @@
 #include "shell/placing_record.h"
 #include "shell/player_record.h"
 #include "shell/player_season_record.h"
+#include "shell/players_in_play.h"
 #include "shell/qualifiers_record.h"
 #include "shell/result_record.h"
 #include "shell/sale_listing_record.h"
@@ -526,8 +527,26 @@ auto observador(CabecasDaTemporada& c, const std::vector<temporadatecnico_>&) {
     };
 }
 
+// A player row the lists of the players in play look at after a load: one
+// with a club, or holding a mark that the resets of every player clear
+// (shell/players_in_play.h).
+bool comclubeoumarca(const jogador_& j) {
+    return j.time != -1 || j.emcampo != 0 || j.auxjogo != 0 || j.energia != 100 ||
+           j.negociadoaux != 0;
+}
+
+// The rows (ascending, row 0 among them) that are comclubeoumarca, met as
+// the rows are read: every other row holds no club and no mark. Kept only
+// while they are at most half the rows read (a long career, whose table
+// holds mostly retired players): in a young career nearly every row is one,
+// and a pass over the table costs less than the list.
+struct LinhasMarcadas {
+    std::vector<int32_t> linhas;
+    bool muitas = false;  // more than half the rows: `linhas` not kept
+};
+
 template <class Fonte>
-bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
+bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas = nullptr) {
     Leitor<Fonte> l{fonte, tamanho, w};
     int32_t cabecalho;
     l.int32(cabecalho);
@@ -538,9 +557,20 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
     // compared with the clubs once they are read. A row outside refuses the
     // file as the check after the reading would.
     int32_t maiorclube = -1;
+    size_t lidas = 0;
     l.var(w.jogadores, maximodelinhas("jogadores", w), kFolgaJogadores, false, SIZE_MAX,
-          [&l, &maiorclube](const jogador_* r, size_t n) {
+          [&l, &maiorclube, &lidas, marcadas](const jogador_* r, size_t n) {
               if (!jogadoresdentro(r, n, maiorclube)) l.ok = false;
+              if (marcadas && !marcadas->muitas) {
+                  std::vector<int32_t>& m = marcadas->linhas;
+                  for (size_t k = 0; k < n; ++k)
+                      if (comclubeoumarca(r[k])) m.push_back(static_cast<int32_t>(lidas + k));
+                  if (2 * m.size() > lidas + n) {
+                      marcadas->muitas = true;
+                      m = {};
+                  }
+              }
+              lidas += n;
           });
     l.var(w.times, maximodelinhas("times", w));
     if (!l.ok || w.times.size() < 20 || w.jogadores.size() < 200) return false;
@@ -567,9 +597,9 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w) {
 // A file whose tables the memory cannot hold is refused like any other: the
 // world being read is dropped, the career in play never touched.
 template <class Fonte>
-bool lejogoseguro(Fonte& fonte, uint64_t tamanho, World& w) {
+bool lejogoseguro(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas = nullptr) {
     try {
-        return lejogode(fonte, tamanho, w);
+        return lejogode(fonte, tamanho, w, marcadas);
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
@@ -607,7 +637,8 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     // of any size reads as zeros).
     preparamemoria(2 * std::min<size_t>(arquivo.tamanho(), size_t{512} << 20) + (size_t{32} << 20));
     World novo;
-    if (!lejogo(arquivo, novo)) {
+    LinhasMarcadas marcadas;
+    if (!lejogoseguro(arquivo, arquivo.tamanho(), novo, &marcadas)) {
         r.resultado = Carregou::invalido;
         r.mensagem = kMsgArquivoInvalido;
         return r;
@@ -639,12 +670,23 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     // The history indexes start past the head the reading met.
     atual.indicehistoricojogadores = std::move(novo.indicehistoricojogadores);
     atual.indicehistoricotecnicos = std::move(novo.indicehistoricotecnicos);
-    atual.emjogo = {};
     atual.indicepartidas = {};
     // The day's lineups are not saved: the match marks they left on their
     // players (a save taken between two humans' turns holds the first one's)
-    // go with them, so the loaded day starts clean.
-    for (jogador_& j : atual.jogadores) j.emcampo = j.auxjogo = 0;
+    // go with them, so the loaded day starts clean. Only the rows the reading
+    // found with a club or a mark can hold one, and the players in play are
+    // made from them (every other row is out of play and holds no mark); in a
+    // young career, from the whole table at its first use.
+    atual.emjogo = {};
+    if (marcadas.muitas) {
+        for (jogador_& j : atual.jogadores) j.emcampo = j.auxjogo = 0;
+    } else {
+        for (const int32_t p : marcadas.linhas) {
+            jogador_& j = atual.jogadores[static_cast<size_t>(p)];
+            j.emcampo = j.auxjogo = 0;
+        }
+        refazdaslinhas(atual, marcadas.linhas);
+    }
 
     if (ganchos.iniciacalendario) ganchos.iniciacalendario(atual);
     if (ganchos.listaavenda) ganchos.listaavenda(atual);

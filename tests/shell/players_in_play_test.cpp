@@ -76,6 +76,64 @@ TEST(JogadoresEmJogo, FollowsArrivalsRetirementsDeathsAndLoads) {
     }
 }
 
+// After a load the list is made from the rows the reading found holding a
+// club or a mark, and comes out as the list made from the whole table: the
+// players in play, the waiting (also those whose row holds neither, first
+// or last, called up twice), the marked rows out of play; call-ups of no
+// player row are left out.
+TEST(JogadoresEmJogo, MadeFromTheRowsWithAClubOrAMarkAsFromTheWholeTable) {
+    struct Linha {
+        int32_t time;
+        int32_t energia = 100;
+        int32_t negociadoaux = 0;
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<Linha> linhas;  // rows 1..
+        std::vector<int32_t> convocados;
+    };
+    const Caso casos[] = {
+        {"clubs, retired, a national team's row", {{0}, {-1}, {1}, {-1}, {2}}, {}},
+        {"the waiting with no club or mark, first, between and last",
+         {{-1}, {0}, {-1}, {-1, 80}, {-1}},
+         {1, 3, 5, 3}},
+        {"marked rows out of play, one of them waiting",
+         {{-1, 90}, {-1, 100, 1}, {0}, {-1, 0}},
+         {2}},
+        {"call-ups of no player row", {{0}, {-1}}, {0, 3, 99, -4}},
+        {"no player in play", {{-1}, {-1, 100, 1}}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        vz::World w;
+        w.times.resize(3);
+        w.jogadores.resize(1 + c.linhas.size());
+        w.jogadores[0].time = -1;
+        for (size_t k = 0; k < c.linhas.size(); ++k) {
+            vz::jogador_& j = w.jogadores[k + 1];
+            j.time = c.linhas[k].time;
+            j.energia = c.linhas[k].energia;
+            j.negociadoaux = c.linhas[k].negociadoaux;
+        }
+        for (int32_t p : c.convocados) w.convocados.push_back({p, 0});
+        Linhas comclubeoumarca;
+        for (size_t p = 0; p < w.jogadores.size(); ++p) {
+            const vz::jogador_& j = w.jogadores[p];
+            if (j.time != -1 || j.energia != 100 || j.negociadoaux != 0)
+                comclubeoumarca.push_back(static_cast<int32_t>(p));
+        }
+        vz::World todas = w;
+        vz::jogadoresemjogo(todas);
+        vz::refazdaslinhas(w, comclubeoumarca);
+        EXPECT_EQ(w.emjogo.jogadores, todas.emjogo.jogadores);
+        EXPECT_EQ(w.emjogo.marcados, todas.emjogo.marcados);
+        EXPECT_EQ(w.emjogo.elencos, todas.emjogo.elencos);
+        EXPECT_EQ(w.emjogo.espalhado, todas.emjogo.espalhado);
+        EXPECT_EQ(w.emjogo.linhas, todas.emjogo.linhas);
+        EXPECT_EQ(vz::jogadoresemjogo(w), vz::jogadoresemjogo(todas));
+    }
+}
+
 // What a look at every row finds: the rows of club row `t`, ascending.
 Linhas doclube(const vz::World& w, int t) {
     Linhas r;

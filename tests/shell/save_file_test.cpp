@@ -32,6 +32,7 @@
 #include "shell/message_record.h"
 #include "shell/player_record.h"
 #include "shell/player_season_record.h"
+#include "shell/players_in_play.h"
 #include "shell/referee_record.h"
 #include "shell/result_record.h"
 #include "shell/sale_listing_record.h"
@@ -906,6 +907,62 @@ TEST(ArquivoSave, LoadReplacesTheCareerAndEmptiesTheDayTables) {
     EXPECT_EQ(w.mensagens.size(), 2u);
     EXPECT_EQ(w.rng.randseed, 1234u);  // the generator is not part of a career
     EXPECT_EQ(w.arbitros[1].tecnica, World().arbitros[1].tecnica);
+}
+
+// A load clears the match marks of every row (the rows of those who left
+// the game included) and starts the list of the players in play as a look
+// at the whole table makes it: the marked rows out of play and the players
+// waiting for their national team with it; in a young career (nearly every
+// row in play) and in a long one (most rows retired).
+TEST(ArquivoSave, ALoadClearsTheMatchMarksAndListsThePlayersInPlay) {
+    for (const bool longa : {false, true}) {
+        SCOPED_TRACE(longa ? "long career" : "young career");
+        Pasta p;
+        World salvo = carreira();
+        if (longa)
+            for (size_t r = 40; r < salvo.jogadores.size(); ++r) {
+                salvo.jogadores[r].time = -1;
+                salvo.jogadores[r].energia = 100;
+            }
+        const struct {
+            size_t linha;
+            int32_t time, energia, negociadoaux, auxjogo;
+            uint8_t emcampo;
+        } linhas[] = {
+            {0, -1, 100, 0, 2, 1},    // row 0, marked by an empty lineup place
+            {3, 4, 100, 0, 7, 1},     // on the pitch
+            {10, -1, 100, 0, 5, 1},   // retired, still marked by the match
+            {11, -1, 60, 0, 0, 0},    // retired, tired
+            {12, -1, 100, 1, 0, 0},   // retired, marked by the market
+            {13, -1, 100, 0, 0, 0},   // retired, waiting for his national team
+            {199, -1, 100, 0, 1, 0},  // the last row, retired
+        };
+        for (const auto& l : linhas) {
+            jogador_& j = salvo.jogadores[l.linha];
+            j.time = l.time;
+            j.energia = l.energia;
+            j.negociadoaux = l.negociadoaux;
+            j.auxjogo = l.auxjogo;
+            j.emcampo = l.emcampo;
+        }
+        salvo.convocados.push_back({13, 2});
+        ASSERT_TRUE(salvajogoem(salvo, p / "marcas.s11"));
+        World w = carreira();
+        jogadoresemjogo(w);  // the list of the career in play
+        ASSERT_EQ(carregajogo(w, p.caminho, "marcas.s11").resultado, Carregou::carregado);
+        for (size_t r = 0; r < w.jogadores.size(); ++r) {
+            EXPECT_EQ(w.jogadores[r].emcampo, 0) << r;
+            EXPECT_EQ(w.jogadores[r].auxjogo, 0) << r;
+        }
+        World todas = w;
+        todas.emjogo = {};
+        EXPECT_EQ(jogadoresemjogo(w), jogadoresemjogo(todas));
+        EXPECT_EQ(w.emjogo.marcados, todas.emjogo.marcados);
+        EXPECT_EQ(w.emjogo.marcados, (std::vector<int32_t>{11, 12}));
+        EXPECT_NE(std::find(w.emjogo.jogadores.begin(), w.emjogo.jogadores.end(), 13),
+                  w.emjogo.jogadores.end());
+        EXPECT_EQ(w.emjogo.espalhado, longa);
+    }
 }
 
 TEST(ArquivoSave, SavingNeedsANameAndASafeOne) {
