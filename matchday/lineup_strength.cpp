@@ -920,6 +920,8 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
     jogador_* const linhas = w.jogadores.data();
     const size_t nescalacoes = w.escalacoes.size();
     size_t cansadas[2] = {kNenhuma, kNenhuma};
+    // The lineups tired from their kept slots (cansamantidas), by club.
+    LinhaPronta* mantidas[2] = {nullptr, nullptr};
     const int times[2] = {time1, time2};
     for (int k = 0; k < 2; ++k) {
         const int time = times[k];
@@ -938,6 +940,24 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
         }
         cansadas[k] = i;
         cansadaem(*l, w, tick);
+        mantidas[k] = l;
+    }
+    // Both clubs' lineups are the match's and were tired from their kept
+    // slots, which count as the short computation needs: the strengths come
+    // from them as recalculasetores takes them (the tirings left them
+    // checked, of the calls since the last change), without looking the
+    // lineups up again.
+    if (mantidas[0] && mantidas[1] && cansadas[0] == static_cast<size_t>(int64_t{linha1}) &&
+        cansadas[1] == static_cast<size_t>(int64_t{linha2}) && mantidas[0]->simples &&
+        mantidas[1]->simples) {
+        for (int k = 0; k < 2; ++k) {
+            escalacao_& e = w.escalacoes[cansadas[k]];
+            if (calculasimples<true>(*mantidas[k], e)) continue;
+            HumanoPreguicoso humano(w, k == 0 ? linha1 : linha2);
+            calculasetores(w, e, humano);
+        }
+        ++prontas.geracao;
+        return;
     }
     recalculasetoresi(w, linha1, linha2, cansadas[0], cansadas[1]);
 }

@@ -1,6 +1,8 @@
 // The zone strengths of a lineup (forcasetores) and the small lineup helpers.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "matchday/lineup_marks.h"
 #include "matchday/test_world.h"
 #include "shell/club_record.h"
@@ -24,16 +26,22 @@ struct Onze {
     int time = -1, linha = -1;
     int jog[12] = {};  // by slot 1..11
 
-    explicit Onze(bool humano = false) {
-        time = novotime(w, humano);
+    explicit Onze(bool humano = false) { linha = escala(humano, jog, time); }
+    // Another club of the same world with the same lineup: its lineup row.
+    int outro(int& clube) {
+        int jogadores[12];
+        return escala(false, jogadores, clube);
+    }
+    int escala(bool humano, int* jogadores, int& clube) {
+        clube = novotime(w, humano);
         const int codigos[12] = {0, 22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1};
         std::vector<std::pair<int, int>> vagas;
         for (int v = 1; v <= 11; ++v) {
             const int c = codigos[v];
-            jog[v] = novojogador(w, time, requisitosposicao[c].posicao, v == 11 ? 60 : 50);
-            vagas.push_back({c, jog[v]});
+            jogadores[v] = novojogador(w, clube, requisitosposicao[c].posicao, v == 11 ? 60 : 50);
+            vagas.push_back({c, jogadores[v]});
         }
-        linha = novaescalacao(w, time, vagas);
+        return novaescalacao(w, clube, vagas);
     }
     escalacao_& e() { return w.escalacoes[linha]; }
     int ataque(int z) { return e().zonasataque[z - 1]; }
@@ -694,28 +702,41 @@ TEST(Cansaco, TiringsFromKeptSlotsGiveWhatAWholeReadingGivesForEveryShapeAndEner
     };
     // Every player's energy before the tiring (-1: a different one each).
     const int energias0[] = {-5, 0, 1, 2, 3, 10, 11, 50, 99, 100, 101, 150, -1};
-    for (const bool humano : {false, true}) {
-        for (const int tick : {60, 105}) {
-            for (const auto& [nome, forma] : formas) {
-                for (const int energia : energias0) {
-                    Onze o(humano);
-                    forma(o);
-                    cansajogo(o.w, o.time, -1, o.linha, -1, tick - 15);
-                    int k = 0;
-                    for (jogador_& j : o.w.jogadores)
-                        j.energia = energia >= 0 ? energia : (k++ * 37) % 104 - 1;
-                    Onze fresco = o;
-                    cansajogo(o.w, o.time, -1, o.linha, -1, tick);
+    // The match alone or against another club (whose lineup stands as
+    // picked; the engine's case, both lineups tired from their kept slots).
+    for (const bool doisclubes : {false, true}) {
+        for (const bool humano : {false, true}) {
+            for (const int tick : {60, 105}) {
+                for (const auto& [nome, forma] : formas) {
+                    for (const int energia : energias0) {
+                        Onze o(humano);
+                        int time2 = -1;
+                        const int linha2 = doisclubes ? o.outro(time2) : -1;
+                        forma(o);
+                        cansajogo(o.w, o.time, time2, o.linha, linha2, tick - 15);
+                        int k = 0;
+                        for (jogador_& j : o.w.jogadores)
+                            j.energia = energia >= 0 ? energia : (k++ * 37) % 104 - 1;
+                        Onze fresco = o;
+                        cansajogo(o.w, o.time, time2, o.linha, linha2, tick);
 
-                    esquecesetores();
-                    cansaescalacao(fresco.w, fresco.linha, tick);
-                    forcasetores(fresco.w, fresco.linha);
-                    EXPECT_EQ(energias(o.w), energias(fresco.w))
-                        << nome << ", energy " << energia << ", tick " << tick << ", human "
-                        << humano;
-                    EXPECT_EQ(saidas(o.e()), saidas(fresco.e()))
-                        << nome << ", energy " << energia << ", tick " << tick << ", human "
-                        << humano;
+                        esquecesetores();
+                        cansaescalacao(fresco.w, fresco.linha, tick);
+                        if (doisclubes) cansaescalacao(fresco.w, linha2, tick);
+                        forcasetores(fresco.w, fresco.linha);
+                        if (doisclubes) forcasetores(fresco.w, linha2);
+                        const std::string caso =
+                            std::string(nome) + ", energy " + std::to_string(energia) + ", tick " +
+                            std::to_string(tick) + ", human " + std::to_string(humano) +
+                            ", two clubs " + std::to_string(doisclubes);
+                        EXPECT_EQ(energias(o.w), energias(fresco.w)) << caso;
+                        EXPECT_EQ(saidas(o.e()), saidas(fresco.e())) << caso;
+                        if (doisclubes) {
+                            EXPECT_EQ(saidas(o.w.escalacoes[linha2]),
+                                      saidas(fresco.w.escalacoes[linha2]))
+                                << caso;
+                        }
+                    }
                 }
             }
         }
