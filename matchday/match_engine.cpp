@@ -1367,6 +1367,9 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
     if (!linhavalida(w, linha) || s.substituicoes[lado - 1] < 1) return {-1, -1};
     enum { nenhum, goleiro, zagueiro, cansado } tipo = nenhum;
     troca_resultado_ t{-1, -1};
+    // The slot of the player who leaves and the bench place of the one who
+    // comes on, where the search found them (-1: looked up below).
+    int vaga = -1, banco = -1;
     {
         const escalacao_& e = w.escalacoes[linha];
         if (e.titulares[10] <= 0 || !emcampo(w, e.titulares[10])) {
@@ -1378,40 +1381,47 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
             tipo = zagueiro;
         }
         if (s.tick > 92 && s.substituicoes[lado - 1] > 1 && w.rng.Random(100) > 60) {
-            // The first player on the pitch below 80 of energy.
-            int sai = -1;
+            // The first player on the pitch below 80 of energy (the first
+            // slot holding him) and the bench search for his slot's code,
+            // as escolhesubstituto makes it.
             const jogador_* const jogadores = w.jogadores.data();
             const int linhas = static_cast<int>(w.jogadores.size());
             for (int v = 0; v < 11; ++v) {
                 const int p = e.titulares[v];
                 if (p >= 1 && p < linhas && jogadores[p].emcampo && jogadores[p].energia < 80) {
-                    sai = p;
+                    const int b = procurabanco(w, e, e.posicoes[v], 4);
+                    t = {p, b >= 0 ? e.reservas[b] : -1};
+                    tipo = cansado;
+                    vaga = v;
+                    // The first place holding the newcomer: the search
+                    // takes the first place of the ones alike.
+                    banco = b;
                     break;
                 }
-            }
-            if (sai > 0) {
-                t = escolhesubstituto(w, linha, sai, 0, false);
-                tipo = cansado;
             }
         }
     }
     if (t.sai <= 0 || t.entra <= 0) return {-1, -1};
+    escalacao_& e = w.escalacoes[linha];
+    const int v = tipo == cansado ? vaga : vagadojogador(e, t.sai);
 
     // The player leaves (the lineup is computed whole once the newcomer is
     // in: of its shape without him only the irregular flag lasts).
-    if (vagadojogador(w.escalacoes[linha], t.sai) >= 0) {
+    if (v >= 0) {
         if (w.jogadorValido(t.sai)) w.jogadores[t.sai].emcampo = 0;
         marcasetorestroca(w, linha);
     }
     s.substituicoes[lado - 1] -= 1;
-    escalacao_& e = w.escalacoes[linha];
-    for (int b = 0; b < 7; ++b) {
-        if (e.reservas[b] == t.entra) {
-            e.reservas[b] = -1;
-            break;
+    if (tipo == cansado) {
+        e.reservas[banco] = -1;
+    } else {
+        for (int b = 0; b < 7; ++b) {
+            if (e.reservas[b] == t.entra) {
+                e.reservas[b] = -1;
+                break;
+            }
         }
     }
-    const int v = vagadojogador(e, t.sai);
     if (v >= 0) {
         e.titulares[v] = t.entra;
         if (tipo == zagueiro) {

@@ -675,6 +675,84 @@ TEST(Substituicoes, ComputerRestoresASecondCentreBackWhereverTheCodesStand) {
     }
 }
 
+// After tick 92, with more than one change left and a draw above 60, the
+// computer takes off the first starter on the pitch below 80 of energy (his
+// first slot) for the bench player the code of that slot asks (the group's
+// player with the code's role first); the newcomer's first bench place is
+// emptied. The draw is made whether or not anybody is tired.
+TEST(Substituicoes, LateTheFirstTiredStarterMakesWayForTheBenchPlayerHisCodeAsks) {
+    struct Caso {
+        const char* nome;
+        int cansados[2];  // slots (0 .. 10) of tired starters, -1: none
+        int repetido;     // a slot that holds slot 3's player too, -1: none
+        bool dobrado;     // the newcomer holds two bench places
+        int sorteio, trocas;
+        int sai;  // slot whose player leaves, -1: no change
+    };
+    const Caso casos[] = {
+        {"one tired starter", {2, -1}, -1, false, 61, 3, 2},
+        {"the first slot of two tired", {5, 2}, -1, false, 61, 3, 2},
+        {"a tired starter in two slots", {2, -1}, 6, false, 61, 3, 2},
+        {"the newcomer in two bench places", {2, -1}, -1, true, 99, 2, 2},
+        {"a draw of 60", {2, -1}, -1, false, 60, 3, -1},
+        {"nobody tired", {-1, -1}, -1, false, 61, 3, -1},
+        {"one change left", {2, -1}, -1, false, 61, 1, -1},
+    };
+    for (const Caso& c : casos) {
+        World w;
+        const int casa = novotime(w), fora = novotime(w);
+        const int codigos[11] = {22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1};
+        int jog[11];
+        const int linha = escalacomcodigos(w, casa, codigos, jog);
+        for (const int v : c.cansados)
+            if (v >= 0) w.jogadores[jog[v]].energia = 79;
+        // Slot 3's code 11 asks for a midfielder of role 0.
+        const int zagueiro = novojogador(w, casa, 2, 40);
+        const int meiaoutrafuncao = novojogador(w, casa, 3, 40, 100, 0, 1);
+        const int meia = novojogador(w, casa, 3, 40, 100, 0, 0);
+        {
+            escalacao_& antes = w.escalacoes[linha];
+            if (c.repetido >= 0) antes.titulares[c.repetido] = jog[2];
+            antes.reservas[1] = zagueiro;
+            antes.reservas[3] = meiaoutrafuncao;
+            antes.reservas[4] = meia;
+            if (c.dobrado) antes.reservas[6] = meia;
+        }
+        jogoaotick8(w, casa, fora);
+        w.jogosrodada[1].tick = 95;
+        w.jogosrodada[1].substituicoes[0] = c.trocas;
+        w.rng.randseed = sementepara({{100, c.sorteio}});
+        uint32_t depois = w.rng.randseed;
+        if (c.trocas > 1) w.rng.Random(100);  // the draw the change takes
+        std::swap(depois, w.rng.randseed);
+        const int sai = c.sai >= 0 ? jog[c.sai] : -1;
+
+        const troca_resultado_ t = substituicoesia(w, linha, 1, 1);
+        const escalacao_& e = w.escalacoes[linha];
+        EXPECT_EQ(w.rng.randseed, depois) << c.nome;
+        if (c.sai < 0) {
+            EXPECT_EQ(t.sai, -1) << c.nome;
+            EXPECT_EQ(t.entra, -1) << c.nome;
+            EXPECT_EQ(w.jogosrodada[1].substituicoes[0], c.trocas) << c.nome;
+            EXPECT_EQ(e.reservas[4], meia) << c.nome;
+            continue;
+        }
+        EXPECT_EQ(t.sai, sai) << c.nome;
+        EXPECT_EQ(t.entra, meia) << c.nome;
+        EXPECT_EQ(e.titulares[c.sai], meia) << c.nome;
+        EXPECT_EQ(e.posicoes[c.sai], codigos[c.sai]) << c.nome;
+        if (c.repetido >= 0) {
+            EXPECT_EQ(e.titulares[c.repetido], sai) << c.nome;
+        }
+        EXPECT_EQ(e.reservas[4], -1) << c.nome;
+        EXPECT_EQ(e.reservas[3], meiaoutrafuncao) << c.nome;
+        EXPECT_EQ(e.reservas[6], c.dobrado ? meia : 0) << c.nome;
+        EXPECT_EQ(w.jogadores[sai].emcampo, 0) << c.nome;
+        EXPECT_EQ(w.jogadores[meia].emcampo, 1) << c.nome;
+        EXPECT_EQ(w.jogosrodada[1].substituicoes[0], c.trocas - 1) << c.nome;
+    }
+}
+
 TEST(BolaParada, AFreeKickTakerOffThePitchIsReplacedForGood) {
     World w;
     const int t = novotime(w);
