@@ -90,17 +90,6 @@ double valor(const vz::CampoSalvo& c, const uint8_t* p) {
     }
 }
 
-size_t largura(vz::TipoCampo t) {
-    switch (t) {
-    case vz::TipoCampo::byte: return 1;
-    case vz::TipoCampo::int32:
-    case vz::TipoCampo::real: return 4;
-    case vz::TipoCampo::moeda:
-    case vz::TipoCampo::data: return 8;
-    default: return 0;
-    }
-}
-
 struct Visto {
     double menor = std::numeric_limits<double>::infinity();
     double maior = -std::numeric_limits<double>::infinity();
@@ -175,7 +164,7 @@ int runFields(const std::vector<std::string>& args) {
             for (const vz::CampoSalvo& c : t.campos) {
                 if (c.tipo == vz::TipoCampo::texto || c.tipo == vz::TipoCampo::reservado) continue;
                 Visto& v = vistos[std::string(t.nome) + " " + c.nome];
-                const size_t passo = largura(c.tipo);
+                const size_t passo = vz::largura(c.tipo);
                 const double lo = static_cast<double>(vz::valordolimite(c.minimo, *w));
                 const double hi = static_cast<double>(vz::valordolimite(c.maximo, *w));
                 const double lo2 = static_cast<double>(vz::valordolimite(c.outrominimo, *w));

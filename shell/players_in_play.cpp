@@ -18,9 +18,25 @@ bool temmarca(const jogador_& j) {
     return j.emcampo != 0 || j.auxjogo != 0 || j.energia != 100 || j.negociadoaux != 0;
 }
 
-// Each club row's players, from the list.
-[[gnu::always_inline]] inline void refazelencos(World& w) {
+// A row as the rebuilds place it: in the list with a club or waited for by
+// its national team, else among the marked ones if it holds a mark.
+[[gnu::always_inline]] inline void poenalista(World& w, size_t p, bool espera) {
     indicejogadores_& ix = w.emjogo;
+    if (w.jogadores[p].time != -1 || espera)
+        ix.jogadores.push_back(static_cast<int32_t>(p));
+    else if (temmarca(w.jogadores[p]))
+        ix.marcados.push_back(static_cast<int32_t>(p));
+}
+
+// The end of a rebuild over `n` rows: the list's state, and each club row's
+// players from the list.
+[[gnu::always_inline]] inline void fechalista(World& w, size_t n) {
+    indicejogadores_& ix = w.emjogo;
+    ix.linhas = n;
+    ix.espalhado = n > 2 * ix.jogadores.size();
+    ix.linhaslimpas = 0;
+    ix.refazer = false;
+    ix.refazerpreparo = true;
     ix.elencos.assign(w.times.size(), {});
     for (const int32_t p : ix.jogadores) {
         const int t = w.jogadores[static_cast<size_t>(p)].time;
@@ -42,18 +58,15 @@ void refaz(World& w) {
     ix.jogadores.clear();
     ix.marcados.clear();
     ix.sairam.clear();
+    // The same placing as poenalista, written out: through the call gcc
+    // lays out this walk over every row less well.
     for (size_t p = 1; p < n; ++p) {
         if (w.jogadores[p].time != -1 || esperando[p])
             ix.jogadores.push_back(static_cast<int32_t>(p));
         else if (temmarca(w.jogadores[p]))
             ix.marcados.push_back(static_cast<int32_t>(p));
     }
-    ix.linhas = n;
-    ix.espalhado = n > 2 * ix.jogadores.size();
-    ix.linhaslimpas = 0;
-    ix.refazer = false;
-    ix.refazerpreparo = true;
-    refazelencos(w);
+    fechalista(w, n);
 }
 
 // The rows that left the game since the last use leave the list; a row
@@ -122,28 +135,16 @@ void refazdaslinhas(World& w, const std::vector<int32_t>& linhas) {
     ix.jogadores.clear();
     ix.marcados.clear();
     ix.sairam.clear();
-    // As refaz places each row.
-    auto poe = [&](size_t p, bool espera) {
-        if (w.jogadores[p].time != -1 || espera)
-            ix.jogadores.push_back(static_cast<int32_t>(p));
-        else if (temmarca(w.jogadores[p]))
-            ix.marcados.push_back(static_cast<int32_t>(p));
-    };
     auto e = esperando.begin();
     for (const int32_t p : linhas) {
         if (p < 1 || static_cast<size_t>(p) >= n) continue;
-        for (; e != esperando.end() && *e < p; ++e) poe(static_cast<size_t>(*e), true);
+        for (; e != esperando.end() && *e < p; ++e) poenalista(w, static_cast<size_t>(*e), true);
         const bool espera = e != esperando.end() && *e == p;
         if (espera) ++e;
-        poe(static_cast<size_t>(p), espera);
+        poenalista(w, static_cast<size_t>(p), espera);
     }
-    for (; e != esperando.end(); ++e) poe(static_cast<size_t>(*e), true);
-    ix.linhas = n;
-    ix.espalhado = n > 2 * ix.jogadores.size();
-    ix.linhaslimpas = 0;
-    ix.refazer = false;
-    ix.refazerpreparo = true;
-    refazelencos(w);
+    for (; e != esperando.end(); ++e) poenalista(w, static_cast<size_t>(*e), true);
+    fechalista(w, n);
 }
 
 const std::vector<int32_t>& jogadoresemjogo(const World& w) {

@@ -898,17 +898,6 @@ constexpr bool semverificacao(const CampoSalvo& c) {
            c.maximo.base == BaseLimite::fixo && c.minimo.valor <= 0 && c.maximo.valor >= 255;
 }
 
-constexpr size_t largura(TipoCampo t) {
-    switch (t) {
-    case TipoCampo::byte: return 1;
-    case TipoCampo::int32:
-    case TipoCampo::real: return 4;
-    case TipoCampo::moeda:
-    case TipoCampo::data: return 8;
-    default: return 0;
-    }
-}
-
 // One element's value within a range.
 template <TipoCampo T>
 inline bool elementodentro(const uint8_t* p, const Intervalo& i) {

@@ -49,6 +49,19 @@ enum class TipoCampo : uint8_t {
     reservado,  // bytes nothing reads: kept as they are
 };
 
+// The bytes one element of a field of this type takes (0: texts and reserved
+// bytes, whose size the field gives).
+constexpr size_t largura(TipoCampo t) {
+    switch (t) {
+    case TipoCampo::byte: return 1;
+    case TipoCampo::int32:
+    case TipoCampo::real: return 4;
+    case TipoCampo::moeda:
+    case TipoCampo::data: return 8;
+    default: return 0;
+    }
+}
+
 // What a bound of a range counts from: a fixed number, or the rows of a
 // table plus that number (a club row is at most `times` - 1).
 enum class BaseLimite : uint8_t {

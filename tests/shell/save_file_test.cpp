@@ -624,16 +624,6 @@ TEST(ArquivoSave, PlayerRowsAreCheckedAsTheyAreReadTheirClubOnceTheClubsAreRead)
 TEST(ArquivoSave, EveryValueOfEveryRowOfTheMixedTablesIsChecked) {
     const World w = carreira();
     const size_t kJogadores = indicedatabela("jogadores");
-    auto largura = [](TipoCampo t) -> size_t {
-        switch (t) {
-        case TipoCampo::byte: return 1;
-        case TipoCampo::int32:
-        case TipoCampo::real: return 4;
-        case TipoCampo::moeda:
-        case TipoCampo::data: return 8;
-        default: return 0;
-        }
-    };
     auto poe = [](uint8_t* p, TipoCampo t, double v) {
         if (t == TipoCampo::byte) *p = static_cast<uint8_t>(v);
         if (t == TipoCampo::int32) {

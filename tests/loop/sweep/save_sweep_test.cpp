@@ -188,15 +188,6 @@ std::vector<Valor> valores(const CampoSalvo& c, const World& w) {
     return r;
 }
 
-size_t largura(TipoCampo t) {
-    switch (t) {
-    case TipoCampo::byte: return 1;
-    case TipoCampo::int32:
-    case TipoCampo::real: return 4;
-    default: return 8;
-    }
-}
-
 // Whether the loader names a value of the field "table.field" ("table[row].
 // field value", or "table[row].field[element] value").
 bool nomeia(const std::string& fora, const std::string& campo) {
