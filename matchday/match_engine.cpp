@@ -934,12 +934,13 @@ namespace {
 // seed in a register: the step of tick `tick` (the match's next), past the
 // match's first tick, after no card or injury (after a foul only when the
 // referee shows no card), between two lineup rows of the table (`esc`,
-// `nesc` rows). The caller tells that the tick neither adds the time nor
-// runs with the engine trace on (no rows otherwise), and whether the
-// players tire (`cansa`); on a fourth tick (kOlhaTroca) the computer's side
-// must surely change nobody (semtrocaia). Returns kFora, having changed
-// nothing, for any other step; kDentro for a step that called nothing
-// outside the engine's tables, kFez for one that did.
+// `nesc` rows). The caller tells that the tick does not run with the engine
+// trace on (no rows otherwise), and whether the players tire (`cansa`); on
+// a fourth tick (kOlhaTroca) the computer's side must surely change nobody
+// (semtrocaia). On the tick that adds the time (kAcrescimo) its draw comes
+// first, as acrescimos makes it. Returns kFora, having changed nothing, for
+// any other step; kDentro for a step that called nothing outside the
+// engine's tables, kFez for one that did.
 enum PassoComum { kFora, kDentro, kFez };
 // The clubs and players as a tick's look for a change reads them (read again
 // with the other tables).
@@ -949,7 +950,7 @@ struct ElencosTick {
     const jogador_* jogadores = nullptr;
     int numjogadores = 0;
 };
-template <bool kOlhaTroca>
+template <bool kOlhaTroca, bool kAcrescimo>
 [[gnu::always_inline]] inline PassoComum passocomum(World& w, jogos& s, int jogo, int tick,
                                                     bool cansa, const escalacao_* esc, size_t nesc,
                                                     const ElencosTick& el, int& indice) {
@@ -968,6 +969,8 @@ template <bool kOlhaTroca>
     // the step's tick; tiring changes nothing it reads): substituicoesia
     // decides, before the referee's draws after a foul.
     SementeLocal r{w.rng.randseed};
+    int32_t acrescimo = 0;
+    if constexpr (kAcrescimo) acrescimo = r(4);
     bool troca = false;
     if constexpr (kOlhaTroca) {
         const escalacao_& minha = esc[lminha];
@@ -1000,6 +1003,8 @@ template <bool kOlhaTroca>
         if (r(tick < 90 ? 700 : 400) == 1) return kFora;
     }
     s.tick = tick;
+    if constexpr (kAcrescimo)
+        s.tickfinal = std::min(190, 184 + acrescimo + 2 * (s.expulsoes[0] + s.expulsoes[1]));
     // The players tire before a substitution's look (it reads energies);
     // otherwise after the play, which reads none, with the strengths.
     if (cansa && troca) {
@@ -1010,6 +1015,7 @@ template <bool kOlhaTroca>
     s.posse[lado - 1] += 1;
     if constexpr (kOlhaTroca) {
         if (troca) {
+            if constexpr (kAcrescimo) w.rng.randseed = r.s;
             const troca_resultado_ t =
                 substituicoesia(w, lado == 1 ? s.escalacao1 : s.escalacao2, jogo, lado);
             esc = w.escalacoes.data();
@@ -1051,12 +1057,13 @@ template <bool kOlhaTroca>
 // A tick of slots 1 .. n: the slots in turn, each one's engine step then its
 // goals (the draws keep that order). With a listener, each slot's events
 // go to it before the next slot plays.
-template <bool kLances, bool kOlhaTroca>
+template <bool kLances, bool kOlhaTroca, bool kAcrescimo>
 [[gnu::always_inline]] inline void tickslots(World& w, int tick, int n, uint64_t comgol,
                                              OuvinteTick* ouvinte) {
-    // What only the tick decides: the first tick, the added time and the
-    // engine trace take the whole step.
-    const bool comum = tick > 1 && tick != 180 && !w.rodadaatual->testemotor;
+    // What only the tick decides: the first tick and the engine trace take
+    // the whole step; the tick that adds the time is its own kind.
+    const bool comum =
+        tick > 1 && (kAcrescimo ? tick == 180 : tick != 180) && !w.rodadaatual->testemotor;
     const bool cansa = tick % 15 == 0;
     // The tables as the tick begins, read again after anything outside the
     // engine's common steps ran. On a tick without common steps passocomum
@@ -1093,8 +1100,8 @@ template <bool kLances, bool kOlhaTroca>
         if (jogo < numjogos) {
             jogos& s = jogosrodada[jogo];
             if (tick <= 182 || s.tickfinal >= tick) {
-                const PassoComum c = passocomum<kOlhaTroca>(w, s, j, tick, cansa, escalacoes,
-                                                            numescalacoes, elencos, evento);
+                const PassoComum c = passocomum<kOlhaTroca, kAcrescimo>(
+                    w, s, j, tick, cansa, escalacoes, numescalacoes, elencos, evento);
                 if (c == kFora) evento = lancepartidai(w, j);
                 if (c != kDentro) letabelas();
             }
@@ -1121,13 +1128,25 @@ template <bool kLances, bool kOlhaTroca>
     }
 }
 
+// The tick that adds the time (180, once a batch), out of the other ticks'
+// way.
+template <bool kLances>
+[[gnu::noinline]] void tickacrescimo(World& w, int tick, int n, uint64_t comgol,
+                                     OuvinteTick* ouvinte) {
+    tickslots<kLances, true, true>(w, tick, n, comgol, ouvinte);
+}
+
 template <bool kLances>
 [[gnu::always_inline]] inline void tickslots(World& w, int tick, int n, uint64_t comgol,
                                              OuvinteTick* ouvinte) {
-    if (tick % 4 == 0)
-        tickslots<kLances, true>(w, tick, n, comgol, ouvinte);
-    else
-        tickslots<kLances, false>(w, tick, n, comgol, ouvinte);
+    if (tick % 4 == 0) {
+        if (tick == 180) [[unlikely]]
+            tickacrescimo<kLances>(w, tick, n, comgol, ouvinte);
+        else
+            tickslots<kLances, true, false>(w, tick, n, comgol, ouvinte);
+    } else {
+        tickslots<kLances, false, false>(w, tick, n, comgol, ouvinte);
+    }
 }
 
 }  // namespace

@@ -173,11 +173,11 @@ TEST(Motor, QuietAndShownBatchesPlayTheSameMatches) {
 
 // The batch loops play most steps by a shorter road (the tick's own checks
 // made once, the open play with the generator's seed at hand, the referee's
-// draws after a foul looked at ahead, the tiring ticks and the computer's
-// substitutions included): a batch
-// played by them and the same batch played slot by slot through the whole
-// step (jogatickjogo) are the same, with irregular lineups and human clubs
-// (whose sides the computer never changes) among the slots.
+// draws after a foul looked at ahead, the tiring ticks, the tick that adds
+// the time and the computer's substitutions included): a batch played by
+// them and the same batch played slot by slot through the whole step
+// (jogatickjogo) are the same, with irregular lineups and human clubs (whose
+// sides the computer never changes) among the slots.
 TEST(Motor, TheBatchLoopsPlayTheStepsOfTheWholeEngine) {
     struct Caso {
         uint32_t semente;
