@@ -9,6 +9,7 @@
 #include "matchday/matchday.h"
 #include "shell/club_record.h"
 #include "shell/event_record.h"
+#include "shell/fill_rows.h"
 #include "shell/lineup_record.h"
 #include "shell/lookups.h"
 #include "shell/match_record.h"
@@ -24,7 +25,11 @@ void limparodada(World& w) {
     esvazialances(*w.rodadaatual);
     w.rodadaatual->amarelados.clear();
     esvaziagols(*w.rodadaatual);
-    w.jogosrodada.assign(41, jogos{});
+    // The slots are cleared in place when they are all there already.
+    if (w.jogosrodada.size() == 41)
+        zeralinhas(w.jogosrodada.data(), 41);
+    else
+        w.jogosrodada.assign(41, jogos{});
     for (auto& e : w.rodadaatual->estadios) e.clear();
     w.rodadaatual->numjogos = 0;
     w.rodadaatual->tickrodada = 0;

@@ -629,7 +629,7 @@ namespace {
 
 int escolheescalacao(World& w, int time, std::span<const int> elenco, Rascunho& rascunho) {
     if (!w.timeValido(time)) return -1;
-    w.escalacoes.push_back(escalacao_{});
+    w.escalacoes.emplace_back();
     const int linha = static_cast<int>(w.escalacoes.size()) - 1;
     w.times[time].escalacao = linha;
     // The players available are counted (contadisponiveis) in the same pass

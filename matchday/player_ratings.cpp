@@ -9,6 +9,7 @@
 #include "shell/appearance_records.h"
 #include "shell/club_record.h"
 #include "shell/event_record.h"
+#include "shell/fill_rows.h"
 #include "shell/lineup_record.h"
 #include "shell/match_record.h"
 #include "shell/player_record.h"
@@ -202,7 +203,7 @@ Lances lancesjogador(const World& w, const estadorodada_& ix, int jogador) {
 class LancesDoJogo {
 public:
     LancesDoJogo(const World& w, std::span<const int32_t> linhas) : w_(w) {
-        chaves_.fill(-1);
+        preenchebytes(chaves_.data(), sizeof chaves_, ~uint32_t{0});
         const size_t jogadores = w.jogadores.size();
         for (const int32_t i : linhas) {
             const lance_& l = w.lancesrodada[static_cast<size_t>(i)];

@@ -96,7 +96,7 @@ void historicorodada(World& w) {
     for (int j = 1; j <= n; ++j) {
         if (!w.timeValido(w.jogosrodada[j].time1) || !w.timeValido(w.jogosrodada[j].time2))
             continue;
-        w.sumulas.push_back(sumula_{});
+        w.sumulas.emplace_back();
         const int b = static_cast<int>(w.sumulas.size()) - 1;
         sumulasjogos[j] = b;
         guardaeventos(w, b, lancesjogo(j));

@@ -508,7 +508,12 @@ void fimrodada(World& w, VisaoRodada& v) {
     const bool domingo = diadasemana(datahoje(w)) == 1;
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     for (int j = 1; j <= n; ++j) {
-        const jogos s = w.jogosrodada[j];
+        // What the closing reads of the slot, taken before it is worked on.
+        const jogos& slot = w.jogosrodada[j];
+        const struct {
+            int32_t time1, time2, partida, gols1, gols2, escalacao1, escalacao2, renda;
+        } s{slot.time1, slot.time2,      slot.partida,    slot.gols1,
+            slot.gols2, slot.escalacao1, slot.escalacao2, slot.renda};
         const bool comclubes = w.timeValido(s.time1) && w.timeValido(s.time2);
         if (!comclubes) continue;
         if (tipo != 5 && (tipo < 7 || tipo > 9)) guardaconfronto(w, s.partida, j);

@@ -180,17 +180,23 @@ void ordenachaves(uint32_t* valores, int n) {
             // The scan from the left stops at a key not below the pivot's,
             // the scan from the right at one not above it; after a swap
             // each stops at the latest at the place the other has just left.
-            uint64_t parai = ~menores, paraj = ~maiores;
-            int i = -1, j = tamanho;
+            // `parai` holds the places the left scan may still stop at (its
+            // lowest is the next stop), `paraj` those of the right scan (its
+            // highest): a swap at i and j takes i out of the first and puts
+            // j in, and takes j out of the second and puts i in.
+            uint64_t parai = ~menores;
+            uint64_t paraj = ~maiores & (~uint64_t{0} >> (64 - tamanho));
+            int i, j;
             for (;;) {
-                i = __builtin_ctzll(parai & (~uint64_t{0} << (i + 1)));
-                j = 63 - __builtin_clzll(paraj & (~uint64_t{0} >> (64 - j)));
+                i = __builtin_ctzll(parai);
+                j = 63 - __builtin_clzll(paraj);
                 if (i >= j) break;
                 const uint32_t t = a[lo + i];
                 a[lo + i] = a[lo + j];
                 a[lo + j] = t;
-                parai |= uint64_t{1} << j;
-                paraj |= uint64_t{1} << i;
+                const uint64_t bitj = uint64_t{1} << j;
+                parai = (parai & (parai - 1)) | bitj;
+                paraj = (paraj ^ bitj) | uint64_t{1} << i;
             }
             const int c = lo + j;
             pendentes.divide(lo, hi, c);
