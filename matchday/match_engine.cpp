@@ -856,9 +856,13 @@ bool duelonasemente(int zona, int b, int c, int decimos, uint32_t semente) {
 namespace {
 
 // The open play of resolveacao for a step whose two lineups are rows of the
-// table and whose side in possession is 1 or 2, its draws taken from `r`.
-[[gnu::always_inline]] inline acao_ jogadaaberta(SementeLocal& r, int zona, int lado, int estado,
-                                                 const escalacao_& minha, const escalacao_& dele) {
+// table and whose side in possession is 1 or 2, its draws taken from `r`. A
+// pass, made or lost, is written to the slot `s` at once (the ball's zone and
+// side, the state and the passer's count) and returns the event 0; any
+// other outcome is returned for the caller to write.
+[[gnu::always_inline]] inline acao_ jogadaaberta(SementeLocal& r, jogos& s, int zona, int lado,
+                                                 int estado, const escalacao_& minha,
+                                                 const escalacao_& dele) {
     // The other side (3 - lado) is worked out where a return needs it.
     const int z = zonadolado(zona, lado);
     const ChancesZona& c = kZonas.z[z];
@@ -898,7 +902,16 @@ namespace {
     const int destino = destinopasse(r, z, lado, dele.zonasdefesa);
     r.s = escolhe(errou, s1, r.s);
     const int perde = errou;  // the ball goes to the other side (3 - lado)
-    return {escolhe(errou, zona, destino), lado ^ (3 * perde), 2 + 7 * perde};
+    s.zona = escolhe(errou, zona, destino);
+    s.ladobola = lado ^ (3 * perde);
+    s.estado = 2 + 7 * perde;
+    // A pass made counts for the passer's side as made (event 2), a pass
+    // lost as lost (event 9, counted for the side that lost the ball).
+    const size_t lugar =
+        escolhe(errou, offsetof(jogos, passeserrados), offsetof(jogos, passescertos)) +
+        sizeof(int32_t) * static_cast<size_t>(lado - 1);
+    *reinterpret_cast<int32_t*>(reinterpret_cast<char*>(&s) + lugar) += 1;
+    return {0, 0, 0};
 }
 
 // A shot on target of the open play (evento 4) from a step played by
@@ -1032,10 +1045,12 @@ template <bool kOlhaTroca, bool kAcrescimo>
     }
     const escalacao_& minha = esc[lminha];
     const escalacao_& dele = esc[ldele];
-    const acao_ a = jogadaaberta(r, s.zona, lado, estado, minha, dele);
+    const acao_ a = jogadaaberta(r, s, s.zona, lado, estado, minha, dele);
     w.rng.randseed = r.s;
     indice = -1;
-    if (a.evento == 4) {
+    if (a.evento == 0) {
+        if (!cansa && !troca) return kDentro;
+    } else if (a.evento == 4) {
         indice = chutecerto(w, jogo, a);
     } else {
         s.zona = a.zona;
