@@ -1069,6 +1069,28 @@ template <bool kOlhaTroca, bool kAcrescimo>
     return kFez;
 }
 
+// The slots j .. n of a tick from the first one past the end of the slots'
+// table (should it be shorter than the batch): as tickslots, each one's
+// step (the whole step: one the table holds again) then its goals.
+template <bool kLances>
+[[gnu::noinline]] void slotsalem(World& w, int tick, int j, int n, uint64_t comgol,
+                                 OuvinteTick* ouvinte) {
+    for (; j <= n; ++j) {
+        int evento = -1;
+        if (static_cast<size_t>(j) < w.jogosrodada.size() &&
+            (tick <= 182 || w.jogosrodada[static_cast<size_t>(j)].tickfinal >= tick))
+            evento = lancepartidai(w, j);
+        const bool agendado = j >= 64 || ((comgol >> j) & 1u);
+        if constexpr (kLances) {
+            std::vector<int> gols;
+            if (agendado && jogaagendados(w, tick, j, comgol)) gols = marcagols(w, tick, j);
+            if (evento >= 0 || !gols.empty()) ouvinte->lances(w, j, gols, evento);
+        } else {
+            if (agendado && jogaagendados(w, tick, j, comgol)) marcagolsquieto(w, tick, j);
+        }
+    }
+}
+
 // A tick of slots 1 .. n: the slots in turn, each one's engine step then its
 // goals (the draws keep that order). With a listener, each slot's events
 // go to it before the next slot plays.
@@ -1080,17 +1102,22 @@ template <bool kLances, bool kOlhaTroca, bool kAcrescimo>
     const bool comum =
         tick > 1 && (kAcrescimo ? tick == 180 : tick != 180) && !w.rodadaatual->testemotor;
     const bool cansa = tick % 15 == 0;
+    // Before the added time every match lasts.
+    const bool todos = tick <= 182;
     // The tables as the tick begins, read again after anything outside the
     // engine's common steps ran. On a tick without common steps passocomum
-    // sees no lineup rows (and so takes no step).
+    // sees no lineup rows (and so takes no step). The slots 1 .. fim are
+    // rows of the table.
     jogos* jogosrodada = nullptr;
     size_t numjogos = 0;
+    int fim = 0;
     const escalacao_* escalacoes = nullptr;
     size_t numescalacoes = 0;
     ElencosTick elencos;
     auto letabelas = [&] {
         jogosrodada = w.jogosrodada.data();
         numjogos = w.jogosrodada.size();
+        fim = static_cast<int>(std::min<int64_t>(n, static_cast<int64_t>(numjogos) - 1));
         escalacoes = w.escalacoes.data();
         numescalacoes = comum ? w.escalacoes.size() : 0;
         if constexpr (kOlhaTroca) {
@@ -1109,17 +1136,15 @@ template <bool kLances, bool kOlhaTroca, bool kAcrescimo>
         return depois != 0 ? std::countr_zero(depois) : 64;
     };
     int marcado = seguinte(0);
-    for (int j = 1; j <= n; ++j) {
+    int j = 1;
+    for (; j <= fim; ++j) {
         int evento = -1;
-        const size_t jogo = static_cast<size_t>(j);
-        if (jogo < numjogos) {
-            jogos& s = jogosrodada[jogo];
-            if (tick <= 182 || s.tickfinal >= tick) {
-                const PassoComum c = passocomum<kOlhaTroca, kAcrescimo>(
-                    w, s, j, tick, cansa, escalacoes, numescalacoes, elencos, evento);
-                if (c == kFora) evento = lancepartidai(w, j);
-                if (c != kDentro) letabelas();
-            }
+        jogos& s = jogosrodada[static_cast<size_t>(j)];
+        if (todos || s.tickfinal >= tick) {
+            const PassoComum c = passocomum<kOlhaTroca, kAcrescimo>(
+                w, s, j, tick, cansa, escalacoes, numescalacoes, elencos, evento);
+            if (c == kFora) evento = lancepartidai(w, j);
+            if (c != kDentro) letabelas();
         }
         // The slot's scheduled goals, when it is the next one with any.
         const bool agendado = j == marcado;
@@ -1141,6 +1166,8 @@ template <bool kLances, bool kOlhaTroca, bool kAcrescimo>
             }
         }
     }
+    if (j <= n) [[unlikely]]
+        slotsalem<kLances>(w, tick, j, n, comgol, ouvinte);
 }
 
 // The tick that adds the time (180, once a batch), out of the other ticks'

@@ -226,6 +226,30 @@ TEST(Motor, TheBatchLoopsPlayTheStepsOfTheWholeEngine) {
     }
 }
 
+// A tick asked for more slots than the day's table holds plays the slots it
+// holds as usual; the ones past its end have nothing to play.
+TEST(Motor, SlotsPastTheTablesEndPlayNothing) {
+    World a, b;
+    for (World* w : {&a, &b}) {
+        criamundoteste(*w, forcasvariadas(80), 31u);
+        preparabatchteste(*w);
+    }
+    simularodada(a);
+    iniciabatch(b);
+    const int alem = static_cast<int>(b.jogosrodada.size()) + 4;
+    for (int t = 1; t <= 190; ++t) {
+        b.rodadaatual->tickrodada = t;
+        tickquieto(b, t, alem);
+    }
+    ASSERT_EQ(a.jogosrodada.size(), b.jogosrodada.size());
+    EXPECT_EQ(a.rng.randseed, b.rng.randseed);
+    ASSERT_EQ(a.lancesrodada.size(), b.lancesrodada.size());
+    EXPECT_EQ(0, std::memcmp(a.lancesrodada.data(), b.lancesrodada.data(),
+                             a.lancesrodada.size() * sizeof(lance_)));
+    EXPECT_EQ(0, std::memcmp(a.jogosrodada.data(), b.jogosrodada.data(),
+                             a.jogosrodada.size() * sizeof(jogos)));
+}
+
 // Each open-play event counts for its side: balls won, completed passes,
 // shots, fouls and lost passes of three quiet days and of the same days
 // shown (the quiet loop's steps and the whole engine's), summed over the
