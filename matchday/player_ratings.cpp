@@ -465,7 +465,8 @@ void reservasde(World& w, int sumula, int jogo, std::span<const int32_t> linhas,
     Jogos jogados(campeonato);
     const LadoJogo lados[2] = {ladodo(s, 0), ladodo(s, 1)};
     for (const int32_t i : linhas) {
-        const lance_ l = w.lancesrodada[static_cast<size_t>(i)];
+        // Writing the rows and drawing the ratings leave the events as they are.
+        const lance_& l = w.lancesrodada[static_cast<size_t>(i)];
         if (l.jogo != jogo || (l.tipo != 19 && l.tipo != 20)) continue;
         const Lances lances = lancesdojogo.de(l.jogador);
         const cartoes_& c = lances.cartoes;

@@ -11,7 +11,8 @@ namespace vz {
 namespace {
 
 // ordenachaves works on a copy of the values with room after the last one
-// (kFolga values), so that whole groups of four can be read and written.
+// (kFolga values), so that whole groups of four can be written and of eight
+// read.
 constexpr int kFolga = 8;
 
 inline uint32_t chave(uint32_t v) { return v >> 8; }
@@ -40,12 +41,18 @@ inline void comparacoes(const uint32_t* a, int n, uint32_t pivo, uint64_t& menor
     // The values are below 2^31: signed comparisons order them.
     const __m128i vpiso = _mm_set1_epi32(static_cast<int32_t>(piso));
     const __m128i vteto = _mm_set1_epi32(static_cast<int32_t>(teto));
-    for (int k = 0; k < n; k += 4) {
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
-        lt |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(vpiso, x))))
-              << k;
-        gt |= static_cast<uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(x, vteto))))
-              << k;
+    // Eight values a step: the answers narrowed to one byte each, those
+    // below the pivot in the low half of one mask, those above in the high.
+    for (int k = 0; k < n; k += 8) {
+        const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+        const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k + 4));
+        const __m128i abaixo =
+            _mm_packs_epi32(_mm_cmpgt_epi32(vpiso, x0), _mm_cmpgt_epi32(vpiso, x1));
+        const __m128i acima =
+            _mm_packs_epi32(_mm_cmpgt_epi32(x0, vteto), _mm_cmpgt_epi32(x1, vteto));
+        const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(abaixo, acima)));
+        lt |= static_cast<uint64_t>(bits & 0xffu) << k;
+        gt |= static_cast<uint64_t>(bits >> 8) << k;
     }
 #else
     for (int k = 0; k < n; ++k) {
