@@ -438,20 +438,21 @@ void titularesde(World& w, int sumula, int jogo, const LancesDoJogo& lancesdojog
             const Lances* lances = lancesdojogo.achado(p, reserva);
             jogados.anota(w, p, w.jogadores[p].time);
             const jogador_& j = w.jogadores[p];
-            atuacao_ a{};
+            const float nota =
+                notajogador(w, j, e.posicoes[v], visto, (lances ? lances : &kSemLances)->resumo);
+            // Written in place; no event names him: no card and no injury,
+            // as the zeroed row holds.
+            atuacao_& a = w.atuacoes.emplace_back();
             a.sumula = sumula;
             a.jogador = p;
             a.posicao = e.posicoes[v];
-            a.nota =
-                notajogador(w, j, e.posicoes[v], visto, (lances ? lances : &kSemLances)->resumo);
+            a.nota = nota;
             a.emcampo = j.emcampo ? 1 : 0;
             a.time = time;
-            // No event names him: no card and no injury, as the zeroed row holds.
             if (lances) {
                 a.grau = grau(lances->cartoes);
                 a.contusoes = lances->cartoes.contusoes;
             }
-            w.atuacoes.push_back(a);
         }
     }
     jogados.envia(w);
@@ -472,18 +473,19 @@ void reservasde(World& w, int sumula, int jogo, std::span<const int32_t> linhas,
         const cartoes_& c = lances.cartoes;
         const bool valido = w.jogadorValido(l.jogador);
         if (valido) jogados.anota(w, l.jogador, w.jogadores[l.jogador].time);
-        atuacaoreserva_ a{};
+        const float nota = valido ? notajogador(w, w.jogadores[l.jogador], -1,
+                                                lados[l.time == s.time1 ? 0 : 1], lances.resumo)
+                                  : 0.0f;
+        // Written in place.
+        atuacaoreserva_& a = w.atuacoesreservas.emplace_back();
         a.saiu = l.jogador;
         a.entrou = l.detalhe;
         a.tick = l.tick;
-        a.nota = valido ? notajogador(w, w.jogadores[l.jogador], -1,
-                                      lados[l.time == s.time1 ? 0 : 1], lances.resumo)
-                        : 0.0f;
+        a.nota = nota;
         a.sumula = sumula;
         a.time = l.time;
         a.grau = grau(c);
         a.contusoes = c.contusoes;
-        w.atuacoesreservas.push_back(a);
     }
     jogados.envia(w);
 }
