@@ -1094,7 +1094,7 @@ template <bool kLances>
 // A tick of slots 1 .. n: the slots in turn, each one's engine step then its
 // goals (the draws keep that order). With a listener, each slot's events
 // go to it before the next slot plays.
-template <bool kLances, bool kOlhaTroca, bool kAcrescimo>
+template <bool kLances, bool kOlhaTroca, bool kAcrescimo, bool kTarde>
 [[gnu::always_inline]] inline void tickslots(World& w, int tick, int n, uint64_t comgol,
                                              OuvinteTick* ouvinte) {
     // What only the tick decides: the first tick and the engine trace take
@@ -1102,8 +1102,8 @@ template <bool kLances, bool kOlhaTroca, bool kAcrescimo>
     const bool comum =
         tick > 1 && (kAcrescimo ? tick == 180 : tick != 180) && !w.rodadaatual->testemotor;
     const bool cansa = tick % 15 == 0;
-    // Before the added time every match lasts.
-    const bool todos = tick <= 182;
+    // Before the added time (kTarde: ticks past 182) every match lasts.
+    constexpr bool todos = !kTarde;
     // The tables as the tick begins, read again after anything outside the
     // engine's common steps ran. On a tick without common steps passocomum
     // sees no lineup rows (and so takes no step). The slots 1 .. fim are
@@ -1175,19 +1175,32 @@ template <bool kLances, bool kOlhaTroca, bool kAcrescimo>
 template <bool kLances>
 [[gnu::noinline]] void tickacrescimo(World& w, int tick, int n, uint64_t comgol,
                                      OuvinteTick* ouvinte) {
-    tickslots<kLances, true, true>(w, tick, n, comgol, ouvinte);
+    tickslots<kLances, true, true, false>(w, tick, n, comgol, ouvinte);
+}
+
+// The ticks of the added time (past 182, when each match lasts as long as
+// its own added time), out of the other ticks' way.
+template <bool kLances>
+[[gnu::noinline]] void ticktarde(World& w, int tick, int n, uint64_t comgol,
+                                 OuvinteTick* ouvinte) {
+    if (tick % 4 == 0)
+        tickslots<kLances, true, false, true>(w, tick, n, comgol, ouvinte);
+    else
+        tickslots<kLances, false, false, true>(w, tick, n, comgol, ouvinte);
 }
 
 template <bool kLances>
 [[gnu::always_inline]] inline void tickslots(World& w, int tick, int n, uint64_t comgol,
                                              OuvinteTick* ouvinte) {
-    if (tick % 4 == 0) {
+    if (tick > 182) [[unlikely]] {
+        ticktarde<kLances>(w, tick, n, comgol, ouvinte);
+    } else if (tick % 4 == 0) {
         if (tick == 180) [[unlikely]]
             tickacrescimo<kLances>(w, tick, n, comgol, ouvinte);
         else
-            tickslots<kLances, true, false>(w, tick, n, comgol, ouvinte);
+            tickslots<kLances, true, false, false>(w, tick, n, comgol, ouvinte);
     } else {
-        tickslots<kLances, false, false>(w, tick, n, comgol, ouvinte);
+        tickslots<kLances, false, false, false>(w, tick, n, comgol, ouvinte);
     }
 }
 
