@@ -303,7 +303,7 @@ template <class T>
 
 // The target of a pass from zone z by a row of destinospasse, or the long
 // ball of destinopasse.
-[[gnu::always_inline]] inline int destinodalinha(const int* linha, int z, int lado,
+[[gnu::always_inline]] inline int destinodalinha(const int* linha, int64_t z, int lado,
                                                  const int32_t* defesa) {
     int destino = linha[z];
     // Only a pass from zone 2, 4, 5 or 6 may be a long ball.
@@ -710,7 +710,7 @@ struct SementeLocal {
 // on with a chance of one half): the next three draws are taken at once and
 // the table and the seed picked by them. A draw of Random(100) is at most 50
 // exactly when the seed is below 51 x 2^32 / 100.
-[[gnu::always_inline]] inline int destinopasse(SementeLocal& r, int z, int lado,
+[[gnu::always_inline]] inline int destinopasse(SementeLocal& r, int64_t z, int lado,
                                                const int32_t* defesa) {
     constexpr uint64_t kAte50 = ((uint64_t{51} << 32) + 99) / 100;
     uint32_t s1 = adiante(r.s);
@@ -825,11 +825,12 @@ struct LimitesDuelo {
         }
     }
     // Whether the duel of row k beats the draw made from seed s.
-    [[gnu::always_inline]] bool vence(int k, int b, int c, uint32_t s) const {
-        const uint64_t i = static_cast<uint64_t>(static_cast<int64_t>(c) - b + kJanela);
+    [[gnu::always_inline]] bool vence(int64_t k, int64_t b, int64_t c, uint32_t s) const {
+        const uint64_t i = static_cast<uint64_t>(c - b + kJanela);
         if (i < 2 * kJanela) [[likely]]
             return s < limite[k][i];
-        return superaajuste<kDecimos>(base[k], b, c, sorteiode(s, n[k]));
+        return superaajuste<kDecimos>(base[k], static_cast<int>(b), static_cast<int>(c),
+                                      sorteiode(s, n[k]));
     }
 };
 
@@ -863,11 +864,12 @@ namespace {
 [[gnu::always_inline]] inline acao_ jogadaaberta(SementeLocal& r, jogos& s, int zona, int lado,
                                                  int estado, const escalacao_& minha,
                                                  const escalacao_& dele) {
-    // The other side (3 - lado) is worked out where a return needs it.
-    const int z = zonadolado(zona, lado);
+    // The other side (3 - lado) is worked out where a return needs it. The
+    // zone and the values it picks are taken at the width of an index.
+    const int64_t z = escolheseum<int64_t>(lado, zona, 13 - int64_t{zona});
     const ChancesZona& c = kZonas.z[z];
-    const int e = minha.zonasataque[z - 1];
-    const int f = dele.zonasdefesa[12 - z];  // the zone in the defending side's frame
+    const int64_t e = minha.zonasataque[z - 1];
+    const int64_t f = dele.zonasdefesa[12 - z];  // the zone in the defending side's frame
     // The restart after a shot wide, and a pass into a zone without attack
     // (state 2 and no attack: both zero after taking 2 from the state): one
     // test for both (the state itself is as random as the draws).
@@ -1181,8 +1183,7 @@ template <bool kLances>
 // The ticks of the added time (past 182, when each match lasts as long as
 // its own added time), out of the other ticks' way.
 template <bool kLances>
-[[gnu::noinline]] void ticktarde(World& w, int tick, int n, uint64_t comgol,
-                                 OuvinteTick* ouvinte) {
+[[gnu::noinline]] void ticktarde(World& w, int tick, int n, uint64_t comgol, OuvinteTick* ouvinte) {
     if (tick % 4 == 0)
         tickslots<kLances, true, false, true>(w, tick, n, comgol, ouvinte);
     else
