@@ -43,10 +43,11 @@ enum Fator { f005, f01, f02, f03, f04, f05, f07, f09, kNumFatores };
 
 struct TabelasSetores {
     static constexpr int kValores = 256;
+    static constexpr int kEnergias = 128;  // a value's row: energies 0 .. 100 and unused places
     static constexpr int kZonas = 2048;
     uint8_t foradeposicao[kValores];  // arred(forca * 0.7L)
-    // [energia * kValores + valor]: arred((energia / 100.0L) * valor), at most valor
-    uint8_t comenergia[101 * kValores];
+    // [valor * kEnergias + energia]: arred((energia / 100.0L) * valor), at most valor
+    uint8_t comenergia[kValores * kEnergias];
     int16_t escalado[kNumFatores][kZonas];  // arred(x * kFatores[f])
 };
 
@@ -55,7 +56,7 @@ TabelasSetores montatabelassetores() {
     for (int v = 0; v < TabelasSetores::kValores; ++v) {
         x.foradeposicao[v] = static_cast<uint8_t>(arred(v * 0.7L));
         for (int e = 0; e <= 100; ++e)
-            x.comenergia[e * TabelasSetores::kValores + v] =
+            x.comenergia[v * TabelasSetores::kEnergias + e] =
                 static_cast<uint8_t>(arred((e / 100.0L) * v));
     }
     for (int f = 0; f < kNumFatores; ++f)
@@ -81,8 +82,13 @@ inline int32_t escalado(int32_t x, Fator f) {
 inline int32_t comenergia(int32_t energia, int32_t valor) {
     if (static_cast<uint32_t>(energia) <= 100 &&
         static_cast<uint32_t>(valor) < TabelasSetores::kValores)
-        return kTabelasSetores.comenergia[energia * TabelasSetores::kValores + valor];
+        return kTabelasSetores.comenergia[valor * TabelasSetores::kEnergias + energia];
     return arred((energia / 100.0L) * valor);
+}
+
+// The row of the energy table of a value below 256, by energy 0 .. 100.
+inline const uint8_t* linhaenergia(uint32_t valor) {
+    return &kTabelasSetores.comenergia[valor * TabelasSetores::kEnergias];
 }
 
 }  // namespace
@@ -233,6 +239,33 @@ TabelaLanes montatabelalanes() {
 
 const TabelaLanes kTabelaLanes = montatabelalanes();
 
+// Each code's zones as places in a row of zone values (zones 1 .. 12 at 0 ..
+// 11, the code's empty entries at 12), for a share's two adds; `tres`: bit c
+// for a code that feeds three zones, which a lineup's kept shares never
+// hold (such a lineup is computed the long way).
+constexpr uint8_t kZonaVazia = 12;
+struct TabelaIndices {
+    uint8_t zonas[26][2];
+    uint32_t tres;
+};
+
+TabelaIndices montatabelaindices() {
+    TabelaIndices t{};
+    for (int c = 0; c < 26; ++c) {
+        int n = 0;
+        for (int z : zonasposicao[c]) {
+            if (z < 1 || z > 12) continue;
+            if (n < 2) t.zonas[c][n] = static_cast<uint8_t>(z - 1);
+            ++n;
+        }
+        for (int k = n; k < 2; ++k) t.zonas[c][k] = kZonaVazia;
+        if (n > 2) t.tres |= 1u << c;
+    }
+    return t;
+}
+
+const TabelaIndices kTabelaIndices = montatabelaindices();
+
 // How a kept slot counts in the zone strengths.
 enum PapelVaga : uint8_t { kNenhum, kParte, kGoleiro };
 
@@ -254,18 +287,18 @@ struct VagaFria {
 };
 
 // A share of the zone strengths: the row's energy scales a value below 256
-// (`coluna`: that value's column of the energy table) and the result goes
-// to the zones whose lanes are `zonas` (a code's row of kTabelaLanes).
+// (`porenergia`: that value's row of the energy table) and the result goes
+// to the zones at places `zonas` (a code's row of kTabelaIndices).
 struct ParteZona {
     const int32_t* energia;
-    const uint8_t* coluna;
-    const uint64_t* zonas;
+    const uint8_t* porenergia;
+    uint8_t zonas[2];
 };
 
 // A goalkeeper's value: the row's energy scales it as a share's.
 struct ParteGoleiro {
     const int32_t* energia;
-    const uint8_t* coluna;
+    const uint8_t* porenergia;
 };
 
 constexpr int32_t kSemCansaco = -1000;
@@ -458,7 +491,7 @@ void montavaga(LinhaPronta& l, const escalacao_& e, int v, jogador_* linhas, int
                 const int32_t valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
                 const bool natabela = static_cast<uint32_t>(valor) < TabelasSetores::kValores;
                 f.valor = natabela ? static_cast<uint8_t>(valor) : 0;
-                f.simples = natabela;
+                f.simples = natabela && ((kTabelaIndices.tres >> c) & 1u) == 0;
             }
         }
     }
@@ -479,12 +512,12 @@ void derivalinha(LinhaPronta& l) {
         simples = simples && f.simples;
         if (f.papel == kParte) {
             usado |= 1u << f.codigo;
-            l.partes[npartes++] = {&base[l.vagas[v].linha].energia,
-                                   &kTabelasSetores.comenergia[f.valor],
-                                   kTabelaLanes.zonas[f.codigo]};
+            l.partes[npartes++] = {
+                &base[l.vagas[v].linha].energia,
+                linhaenergia(f.valor),
+                {kTabelaIndices.zonas[f.codigo][0], kTabelaIndices.zonas[f.codigo][1]}};
         } else if (f.papel == kGoleiro) {
-            l.goleiros[ngoleiros++] = {&base[l.vagas[v].linha].energia,
-                                       &kTabelasSetores.comenergia[f.valor]};
+            l.goleiros[ngoleiros++] = {&base[l.vagas[v].linha].energia, linhaenergia(f.valor)};
         }
     }
     l.npartes = static_cast<uint8_t>(npartes);
@@ -523,6 +556,21 @@ void escrevezonas(escalacao_& e, const uint64_t* zonas, int32_t goleiro) {
     e.defesa = goleiro;
 }
 
+// Writes the zone values 1 .. 12 held in `zonas` (at 0 .. 11), their sums and
+// the goalkeeping value.
+void escrevezonasvalores(escalacao_& e, const int32_t* zonas, int32_t goleiro) {
+    using Int4 = int32_t __attribute__((vector_size(16)));
+    Int4 z[3];
+    std::memcpy(z, zonas, sizeof z);
+    std::memcpy(e.zonasataque, z, sizeof z);
+    std::memcpy(e.zonasdefesa, z, sizeof z);
+    const Int4 s = z[0] + z[1] + z[2];
+    const int32_t total = s[0] + s[1] + s[2] + s[3];
+    e.forca = total;
+    e.forcadefesa = total;
+    e.defesa = goleiro;
+}
+
 // The short computation of forcasetores from the kept shares; false (and
 // nothing written) where an energy falls outside the tables. With
 // kCansadas, the lineup's slots were just tired (cansajogo): every share's
@@ -530,24 +578,24 @@ void escrevezonas(escalacao_& e, const uint64_t* zonas, int32_t goleiro) {
 // 1 .. 100.
 template <bool kCansadas>
 [[gnu::always_inline]] inline bool calculasimples(const LinhaPronta& l, escalacao_& e) {
-    uint64_t zonas[3] = {};
+    // The zones' values by place (kTabelaIndices).
+    alignas(16) int32_t zonas[16] = {};
     for (int i = 0; i < l.npartes; ++i) {
         const ParteZona& p = l.partes[i];
         const uint32_t energia = static_cast<uint32_t>(*p.energia);
         if (!kCansadas && energia > 100) return false;
-        const uint64_t parte = p.coluna[energia * TabelasSetores::kValores];
-        zonas[0] += parte * p.zonas[0];
-        zonas[1] += parte * p.zonas[1];
-        zonas[2] += parte * p.zonas[2];
+        const int32_t parte = p.porenergia[energia];
+        zonas[p.zonas[0]] += parte;
+        zonas[p.zonas[1]] += parte;
     }
     int32_t goleiro = 0;
     for (int i = 0; i < l.ngoleiros; ++i) {
         const ParteGoleiro& g = l.goleiros[i];
         const uint32_t energia = static_cast<uint32_t>(*g.energia);
         if (energia > 100) return false;
-        goleiro += g.coluna[energia * TabelasSetores::kValores];
+        goleiro += g.porenergia[energia];
     }
-    escrevezonas(e, zonas, goleiro);
+    escrevezonasvalores(e, zonas, goleiro);
     return true;
 }
 
@@ -637,11 +685,11 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
             (uint64_t{forca} | (uint64_t{energia} + 155u)) < uint64_t{TabelasSetores::kValores};
         if (c == 1) {
             if (posicao != 0 || !natabela) return false;
-            goleiro += kTabelasSetores.comenergia[energia * TabelasSetores::kValores + forca];
+            goleiro += linhaenergia(forca)[energia];
             if constexpr (kGuarda) {
                 f.papel = kGoleiro;
                 f.valor = static_cast<uint8_t>(forca);
-                l->goleiros[ngoleiros++] = {&j.energia, &kTabelasSetores.comenergia[forca]};
+                l->goleiros[ngoleiros++] = {&j.energia, linhaenergia(forca)};
             }
             guarda();
             continue;
@@ -653,8 +701,7 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
         if (!natabela) return false;
         const CodigoLanes& k = kTabelaCodigoLanes.c[c];
         const uint32_t valor = posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
-        const uint64_t parte =
-            kTabelasSetores.comenergia[energia * TabelasSetores::kValores + valor];
+        const uint64_t parte = linhaenergia(valor)[energia];
         zonas[0] += parte * k.zonas[0];
         zonas[1] += parte * k.zonas[1];
         zonas[2] += parte * k.zonas[2];
@@ -664,8 +711,9 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
                 f.papel = kParte;
                 f.codigo = static_cast<uint8_t>(c);
                 f.valor = static_cast<uint8_t>(valor);
-                l->partes[npartes++] = {&j.energia, &kTabelasSetores.comenergia[valor],
-                                        kTabelaLanes.zonas[c]};
+                l->partes[npartes++] = {&j.energia,
+                                        linhaenergia(valor),
+                                        {kTabelaIndices.zonas[c][0], kTabelaIndices.zonas[c][1]}};
             }
         }
         guarda();
@@ -679,7 +727,7 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
     if constexpr (kGuarda) {
         // Every slot counted as the short computation needs; of the shape
         // rules only a single centre-back of a computer club passed.
-        l->simples = zagueiros >= 2;
+        l->simples = zagueiros >= 2 && (usado & kTabelaIndices.tres) == 0;
         std::memcpy(l->zonaslidas, zonas, sizeof zonas);
         l->goleirolido = goleiro;
         l->npartes = static_cast<uint8_t>(npartes);
@@ -1059,11 +1107,14 @@ void forcasetorestroca(World& w, int linha, int tick) {
                 int antes = 0;  // slots of the same role before v
                 for (int u = 0; u < v; ++u) antes += l.frias[u].papel == f.papel ? 1 : 0;
                 int32_t* const energia = &linhas[l.vagas[v].linha].energia;
-                const uint8_t* const coluna = &kTabelasSetores.comenergia[f.valor];
+                const uint8_t* const porenergia = linhaenergia(f.valor);
                 if (f.papel == kParte)
-                    l.partes[antes] = {energia, coluna, kTabelaLanes.zonas[f.codigo]};
+                    l.partes[antes] = {
+                        energia,
+                        porenergia,
+                        {kTabelaIndices.zonas[f.codigo][0], kTabelaIndices.zonas[f.codigo][1]}};
                 else if (f.papel == kGoleiro)
-                    l.goleiros[antes] = {energia, coluna};
+                    l.goleiros[antes] = {energia, porenergia};
             }
         } else {
             derivalinha(l);
@@ -1120,7 +1171,7 @@ void calculacompleto(World& w, escalacao_& e, HumanoPreguicoso& humano) {
         if ((uint64_t{forca} | (uint64_t{energia} + 155u)) < TabelasSetores::kValores) {
             const uint32_t valor =
                 j.posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
-            soma = kTabelasSetores.comenergia[energia * TabelasSetores::kValores + valor];
+            soma = linhaenergia(valor)[energia];
         } else {
             const int32_t valor = j.posicao == k.posicao ? j.forca : foradeposicao(j.forca);
             soma = comenergia(j.energia, valor);

@@ -743,6 +743,27 @@ TEST(Cansaco, TiringsFromKeptSlotsGiveWhatAWholeReadingGivesForEveryShapeAndEner
     }
 }
 
+// Every outfield code, held by a kept share, feeds its own zones: a tiring
+// from the kept slots gives what a whole reading gives, each slot's player
+// of a different strength so that two shares could not trade zones unseen.
+TEST(Cansaco, EveryCodeOfAKeptShareFeedsItsZones) {
+    for (int codigo = 2; codigo <= 25; ++codigo) {
+        for (const int vaga : {1, 5, 10}) {
+            Onze o;
+            for (int v = 1; v <= 11; ++v) o.w.jogadores[o.jog[v]].forca = 30 + 5 * v;
+            o.e().posicoes[vaga - 1] = codigo;
+            cansajogo(o.w, o.time, -1, o.linha, -1, 45);
+            Onze fresco = o;
+            cansajogo(o.w, o.time, -1, o.linha, -1, 60);
+
+            esquecesetores();
+            cansaescalacao(fresco.w, fresco.linha, 60);
+            forcasetores(fresco.w, fresco.linha);
+            EXPECT_EQ(saidas(o.e()), saidas(fresco.e())) << "code " << codigo << ", slot " << vaga;
+        }
+    }
+}
+
 // Within an engine step, a lineup changed after the tiring (a sending-off,
 // an injury's substitution) goes through forcasetores: the strengths after
 // the step then read the lineup afresh.
