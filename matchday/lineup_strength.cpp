@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "matchday/lineup_marks.h"
 #include "matchday/matchday.h"
 #include "shell/calendar_day_record.h"
@@ -359,6 +363,72 @@ inline bool onzeiguais(const int32_t* a, const int32_t* b) {
                                (palavra(a, 8) ^ palavra(b, 8)) |
                                static_cast<uint32_t>(a[10] ^ b[10]);
     return diferenca == 0;
+}
+
+#if defined(__SSE2__)
+// Slots v .. v + 3 of two lineups' rows of eleven players (ta, tb) and codes
+// (pa, pb): the lanes whose player or code differ are nonzero.
+inline __m128i diferencaquatro(const int32_t* ta, const int32_t* pa, const int32_t* tb,
+                               const int32_t* pb, int v) {
+    auto carrega = [v](const int32_t* x) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + v));
+    };
+    return _mm_or_si128(_mm_xor_si128(carrega(ta), carrega(tb)),
+                        _mm_xor_si128(carrega(pa), carrega(pb)));
+}
+
+// The lanes of x that are zero, as bits 0 .. 3.
+inline uint32_t lanesnulas(__m128i x) {
+    return static_cast<uint32_t>(
+        _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, _mm_setzero_si128()))));
+}
+#endif
+
+// The slots (bits 0 .. 10) whose player or code differ between two lineups'
+// rows of eleven players (ta, tb) and codes (pa, pb): slots 0 .. 7 four at a
+// time, 7 .. 10 as the last four.
+inline uint32_t vagasdiferentes(const int32_t* ta, const int32_t* pa, const int32_t* tb,
+                                const int32_t* pb) {
+#if defined(__SSE2__)
+    const uint32_t iguais = lanesnulas(diferencaquatro(ta, pa, tb, pb, 0)) |
+                            lanesnulas(diferencaquatro(ta, pa, tb, pb, 4)) << 4 |
+                            lanesnulas(diferencaquatro(ta, pa, tb, pb, 7)) << 7;
+    return ~iguais & 0x7FFu;
+#else
+    uint32_t m = 0;
+    for (int v = 0; v < 11; ++v) m |= ((ta[v] ^ tb[v]) | (pa[v] ^ pb[v])) != 0 ? 1u << v : 0u;
+    return m;
+#endif
+}
+
+// The slots (bits 0 .. 10) of a lineup's row of eleven codes that hold
+// `codigo`.
+inline uint32_t vagascomcodigo(const int32_t* posicoes, int32_t codigo) {
+#if defined(__SSE2__)
+    const __m128i c = _mm_set1_epi32(codigo);
+    auto quatro = [&](int v) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(posicoes + v));
+        return static_cast<uint32_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(x, c))));
+    };
+    return quatro(0) | quatro(4) << 4 | quatro(7) << 7;
+#else
+    uint32_t m = 0;
+    for (int v = 0; v < 11; ++v) m |= posicoes[v] == codigo ? 1u << v : 0u;
+    return m;
+#endif
+}
+
+// Whether two lineups' rows of eleven players and codes are the same.
+inline bool vagasiguais(const int32_t* ta, const int32_t* pa, const int32_t* tb,
+                        const int32_t* pb) {
+#if defined(__SSE2__)
+    const __m128i d = _mm_or_si128(
+        _mm_or_si128(diferencaquatro(ta, pa, tb, pb, 0), diferencaquatro(ta, pa, tb, pb, 4)),
+        diferencaquatro(ta, pa, tb, pb, 7));
+    return lanesnulas(d) == 0xFu;
+#else
+    return onzeiguais(ta, tb) && onzeiguais(pa, pb);
+#endif
 }
 
 // The kept slots by lineup row, as a vector of them: a table of the thread's
@@ -845,8 +915,7 @@ inline void cansadaem(LinhaPronta& l, const World& w, int tick) {
     uint32_t mudados = 0;
 #pragma GCC unroll 11
     for (int v = 0; v < 11; ++v) mudados |= *l.campos[v] ^ l.vagas[v].emcampo;
-    if (mudados != 0 || !onzeiguais(e.titulares, l.titulares) ||
-        !onzeiguais(e.posicoes, l.posicoes))
+    if (mudados != 0 || !vagasiguais(e.titulares, e.posicoes, l.titulares, l.posicoes))
         return false;
     const int8_t* const gastos = l.gastos[tick > 90 ? 1 : 0];
 #pragma GCC unroll 11
@@ -1026,10 +1095,9 @@ void marcairregular(World& w, int linha) {
     const uint32_t limite = limitelinhas(jogadores);
     // A goalkeeper's code held by an outfield player marks any lineup; the
     // shape rules only a human club's, so they are counted only for one.
-    for (int v = 0; v < 11; ++v) {
-        const int p = e.titulares[v];
-        if (e.posicoes[v] == 1 && static_cast<uint32_t>(p) - 1u < limite &&
-            w.jogadores[p].posicao != 0) {
+    for (uint32_t b = vagascomcodigo(e.posicoes, 1); b != 0; b &= b - 1) {
+        const int p = e.titulares[std::countr_zero(b)];
+        if (static_cast<uint32_t>(p) - 1u < limite && w.jogadores[p].posicao != 0) {
             e.irregular = 1;
             return;
         }
@@ -1081,20 +1149,20 @@ void forcasetorestroca(World& w, int linha, int tick) {
     // left them but where the change moved a player or a code, or a player
     // on or off the pitch: those slots are read again.
     escalacao_& e = w.escalacoes[i];
-    uint32_t novas = 0;
+    uint32_t novas = vagasdiferentes(e.titulares, e.posicoes, l.titulares, l.posicoes);
+#pragma GCC unroll 11
+    for (int v = 0; v < 11; ++v)
+        novas |= static_cast<uint32_t>(*l.campos[v] != l.vagas[v].emcampo) << v;
     // Whether every slot read again kept its code and role (a share, a
     // goalkeeper or neither) and the lineup counted as the short computation
-    // needs: the codes in use, so the shape rules, stand.
+    // needs: the codes in use, so the shape rules, stand. The slots in order.
     bool nolugar = l.simples;
-    for (int v = 0; v < 11; ++v) {
-        if (((e.titulares[v] ^ l.titulares[v]) | (e.posicoes[v] ^ l.posicoes[v])) != 0 ||
-            *l.campos[v] != l.vagas[v].emcampo) {
-            const uint8_t papel = l.frias[v].papel;
-            nolugar = nolugar && e.posicoes[v] == l.posicoes[v];
-            montavaga(l, e, v, linhas, jogadores);
-            nolugar = nolugar && l.frias[v].papel == papel;
-            novas |= 1u << v;
-        }
+    for (uint32_t b = novas; b != 0; b &= b - 1) {
+        const int v = std::countr_zero(b);
+        const uint8_t papel = l.frias[v].papel;
+        nolugar = nolugar && e.posicoes[v] == l.posicoes[v];
+        montavaga(l, e, v, linhas, jogadores);
+        nolugar = nolugar && l.frias[v].papel == papel;
     }
     if (novas != 0) {
         if (nolugar) {
