@@ -85,8 +85,9 @@ size_t posicaoinicial(const indicelinhas_& ix, int32_t dono, int32_t tipo) {
 }
 
 // The first row of the key among the covered rows, or -1.
-template <typename K, typename T>
-int32_t procura(const indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono, int32_t tipo) {
+template <typename K, typename T, typename A>
+int32_t procura(const indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t dono,
+                int32_t tipo) {
     if (ix.posicoes.empty() || !donoindexado(dono)) return -1;
     const size_t mascara = ix.posicoes.size() - 1;
     for (size_t p = posicaoinicial(ix, dono, tipo);; p = (p + 1) & mascara) {
@@ -101,8 +102,8 @@ int32_t procura(const indicelinhas_& ix, const std::vector<T>& tabela, int32_t d
 // the season the slots hold, or -1. Each kept row was the first of its key
 // when it was kept, and stays the first while the index goes on covering the
 // same table (rows are only appended).
-template <typename K, typename T>
-int32_t recente(indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono, int32_t tipo) {
+template <typename K, typename T, typename A>
+int32_t recente(indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t dono, int32_t tipo) {
     const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
     if (i + 1 >= ix.recentes.size()) return -1;
     int32_t* par = ix.recentes.data() + i;
@@ -120,8 +121,8 @@ int32_t recente(indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono, i
 
 // The owner's key found last when it is (dono, tipo) of the season the
 // slots hold, or -1: the first test of recente, alone.
-template <typename K, typename T>
-int32_t ultimachave(const indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono,
+template <typename K, typename T, typename A>
+int32_t ultimachave(const indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t dono,
                     int32_t tipo) {
     const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
     if (i + 1 >= ix.recentes.size()) return -1;
@@ -146,8 +147,8 @@ void lembra(indicelinhas_& ix, int32_t dono, int32_t r) {
 
 // The first row of the key among the covered rows (the index up to date),
 // or -1: the owner's last keys first, then the slots.
-template <typename K, typename T>
-int32_t achalinha(indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono, int32_t tipo) {
+template <typename K, typename T, typename A>
+int32_t achalinha(indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t dono, int32_t tipo) {
     if (const int32_t r = recente<K>(ix, tabela, dono, tipo); r >= 0) return r;
     const int32_t r = procura<K>(ix, tabela, dono, tipo);
     if (r >= 0) lembra(ix, dono, r);
@@ -155,8 +156,8 @@ int32_t achalinha(indicelinhas_& ix, const std::vector<T>& tabela, int32_t dono,
 }
 
 // Puts row `r`, of a key not yet in the slots, in its slot.
-template <typename K, typename T>
-void guarda(indicelinhas_& ix, const std::vector<T>& tabela, int32_t r) {
+template <typename K, typename T, typename A>
+void guarda(indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t r) {
     const T& linha = tabela[static_cast<size_t>(r)];
     const size_t mascara = ix.posicoes.size() - 1;
     size_t p = posicaoinicial(ix, K::dono(linha), K::tipo(linha));
@@ -167,8 +168,8 @@ void guarda(indicelinhas_& ix, const std::vector<T>& tabela, int32_t r) {
 
 // Room for one more key: the slots stay at most half full, doubled when
 // needed and every kept row placed again.
-template <typename K, typename T>
-void abreespaco(indicelinhas_& ix, const std::vector<T>& tabela) {
+template <typename K, typename T, typename A>
+void abreespaco(indicelinhas_& ix, const std::vector<T, A>& tabela) {
     if (2 * (ix.ocupadas + 1) <= ix.posicoes.size()) return;
     std::vector<int32_t> antigas(std::max(kPosicoesMinimas, 2 * ix.posicoes.size()), -1);
     antigas.swap(ix.posicoes);
@@ -189,8 +190,8 @@ void esvazia(indicelinhas_& ix) {
 
 // The index of `tabela` brought up to date for lookups in season
 // `temporada` (0 for the tables of one season).
-template <typename K, typename T>
-[[gnu::noinline]] void atualiza(indicelinhas_& ix, const std::vector<T>& tabela,
+template <typename K, typename T, typename A>
+[[gnu::noinline]] void atualiza(indicelinhas_& ix, const std::vector<T, A>& tabela,
                                 int32_t temporada) {
     // The table was emptied or replaced: the last covered row is gone or
     // is another owner's.
@@ -241,8 +242,8 @@ template <typename K, typename T>
 
 // The same, at once when it covers the whole table for that season and the
 // last covered row is still its owner's.
-template <typename K, typename T>
-indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, int32_t temporada) {
+template <typename K, typename T, typename A>
+indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t temporada) {
     if (ix.linhas != tabela.size() || ix.temporada != temporada ||
         (ix.linhas > 0 && K::dono(tabela[ix.linhas - 1]) != ix.ultimadono))
         atualiza<K>(ix, tabela, temporada);
@@ -251,8 +252,8 @@ indicelinhas_& indexado(indicelinhas_& ix, const std::vector<T>& tabela, int32_t
 
 // Appends a row of a key the index, up to date, has just not found, and
 // covers it.
-template <typename K, typename T>
-T& acrescenta(indicelinhas_& ix, std::vector<T>& tabela, const T& linha) {
+template <typename K, typename T, typename A>
+T& acrescenta(indicelinhas_& ix, std::vector<T, A>& tabela, const T& linha) {
     tabela.push_back(linha);
     const int32_t dono = K::dono(linha), t = K::temporada(linha);
     ix.linhas = tabela.size();
@@ -285,8 +286,9 @@ void contaestatistica(indicelinhas_& ix, std::vector<estatistica_>& tabela, int 
 }
 
 // The first row of (owner, club) in the season under way, or nullptr.
-template <typename K, typename T>
-T* linhadatemporada(const World& w, indicelinhas_& ix, std::vector<T>& tabela, int dono, int time) {
+template <typename K, typename T, typename A>
+T* linhadatemporada(const World& w, indicelinhas_& ix, std::vector<T, A>& tabela, int dono,
+                    int time) {
     const int32_t r = achalinha<K>(indexado<K>(ix, tabela, w.geral.temporada), tabela, dono, time);
     return r >= 0 ? &tabela[static_cast<size_t>(r)] : nullptr;
 }
@@ -306,8 +308,8 @@ temporadajogador_& temporadadojogador(World& w, int jogador, int time) {
 
 // See estatisticasindexadas: the index, brought up to date on a copy, against
 // a search from the top for every key of the table.
-template <typename K, typename T>
-bool confere(indicelinhas_ ix, const std::vector<T>& tabela, int32_t temporada) {
+template <typename K, typename T, typename A>
+bool confere(indicelinhas_ ix, const std::vector<T, A>& tabela, int32_t temporada) {
     atualiza<K>(ix, tabela, temporada);
     struct Linha {
         int32_t dono, tipo, linha;

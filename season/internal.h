@@ -26,8 +26,8 @@ void embaralha(World& w, T* a, int n) {
 
 // Sorts rows ascending by cmp (negative, 0 or positive) with the game's one
 // record sort (not stable: callers put a random key last).
-template <typename T, typename Cmp>
-void ordenalinhas(std::vector<T>& v, Cmp cmp) {
+template <typename T, typename A, typename Cmp>
+void ordenalinhas(std::vector<T, A>& v, Cmp cmp) {
     if (v.size() > 1) ordenaregistros(v, 0, static_cast<int>(v.size()) - 1, cmp);
 }
 

@@ -1269,8 +1269,8 @@ bool linhasdentro(const uint8_t* dados, size_t linhas, const Tamanhos& t) {
     return linhasdentro<kCampos, kTamanho>(dados, linhas, faixasdatabela<kCampos>(t));
 }
 
-template <class T>
-BytesDaTabela bytesde(std::vector<T>& v) {
+template <class T, class A>
+BytesDaTabela bytesde(std::vector<T, A>& v) {
     return {reinterpret_cast<uint8_t*>(v.data()), v.size()};
 }
 template <class T>

@@ -148,8 +148,8 @@ private:
         guardado = v;
         bytes(&guardado, 4);
     }
-    template <class T>
-    void var(const std::vector<T>& v) {
+    template <class T, class A>
+    void var(const std::vector<T, A>& v) {
         static_assert(std::is_trivially_copyable_v<T>);
         int32(static_cast<int32_t>(v.size()));
         bytes(v.data(), v.size() * sizeof(T));
@@ -193,9 +193,9 @@ struct Leitor {
     // count only from the tables read before it (a row outside refuses the
     // file as the check after the reading would).
     // `observa(linhas, n)` is shown each block of rows read (in the cache).
-    template <class T, class F = void (*)(const T*, size_t)>
+    template <class T, class A, class F = void (*)(const T*, size_t)>
     void var(
-        std::vector<T>& v, size_t maximo, size_t folga = 0, bool vaziasemfolga = false,
+        std::vector<T, A>& v, size_t maximo, size_t folga = 0, bool vaziasemfolga = false,
         size_t tabela = SIZE_MAX, F observa = [](const T*, size_t) {}) {
         const bool confere = conferivelaoler(tabela) && tabela < 64;
         int32_t n = 0;
@@ -210,11 +210,29 @@ struct Leitor {
         if (n == 0 && vaziasemfolga) return;
         v.reserve(static_cast<size_t>(n) + folga);
         paginasgrandes(v.data(), v.capacity() * sizeof(T));
-        // The rows come through a small block that stays in the cache and
-        // are appended from it: the table's memory is written once, not
-        // zeroed first and then read over.
+        // The rows come a block at a time, checked and shown while the
+        // block is in the cache. The table's memory is written once, not
+        // zeroed first and then read over: a table that can add rows
+        // without writing them reads each block straight into its memory,
+        // any other through a small block it appends from.
         constexpr size_t kBloco = size_t{1} << 18;
         const size_t porbloco = std::max<size_t>(1, kBloco / sizeof(T));
+        if constexpr (std::is_same_v<A, AlocadorLinhas<T>>) {
+            for (size_t falta = static_cast<size_t>(n); falta > 0 && ok;) {
+                const size_t k = std::min(falta, porbloco);
+                T* const linhas = acrescentaporler(v, k);
+                if (!bytes(linhas, k * sizeof(T)) ||
+                    (confere && !linhasdentro(tabela, w, linhas, k))) {
+                    ok = false;
+                    v.resize(v.size() - k);  // rows never read are not kept
+                    break;
+                }
+                observa(linhas, k);
+                falta -= k;
+            }
+            if (ok && confere) conferidas |= uint64_t{1} << tabela;
+            return;
+        }
         std::vector<T> bloco(std::min(static_cast<size_t>(n), porbloco));
         for (size_t falta = static_cast<size_t>(n); falta > 0 && ok;) {
             const size_t k = std::min(falta, porbloco);
@@ -512,16 +530,16 @@ struct CabecasDaTemporada {
 
 // What the reader shows each block of a table: the season rows' heads to
 // the tables they index, nothing to the others.
-template <class T>
-auto observador(CabecasDaTemporada&, const std::vector<T>&) {
+template <class T, class A>
+auto observador(CabecasDaTemporada&, const std::vector<T, A>&) {
     return [](const T*, size_t) {};
 }
-auto observador(CabecasDaTemporada& c, const std::vector<temporadajogador_>&) {
+auto observador(CabecasDaTemporada& c, const TabelaLinhas<temporadajogador_>&) {
     return [&c](const temporadajogador_* r, size_t n) {
         c.jogadores.observa(r, n, [](const temporadajogador_& t) { return t.jogador; });
     };
 }
-auto observador(CabecasDaTemporada& c, const std::vector<temporadatecnico_>&) {
+auto observador(CabecasDaTemporada& c, const TabelaLinhas<temporadatecnico_>&) {
     return [&c](const temporadatecnico_* r, size_t n) {
         c.tecnicos.observa(r, n, [](const temporadatecnico_& t) { return t.tecnico; });
     };

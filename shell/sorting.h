@@ -96,8 +96,8 @@ void ordenaregistros(T* base, int inicio, int fim, Compara compara) {
 
 // The records inicio..fim (inclusive) of a vector; indices outside the
 // vector are clipped to it.
-template <typename T, typename Compara>
-void ordenaregistros(std::vector<T>& v, int inicio, int fim, Compara compara) {
+template <typename T, typename A, typename Compara>
+void ordenaregistros(std::vector<T, A>& v, int inicio, int fim, Compara compara) {
     if (v.empty()) return;
     if (inicio < 0) inicio = 0;
     if (fim > static_cast<int>(v.size()) - 1) fim = static_cast<int>(v.size()) - 1;

@@ -17,6 +17,7 @@
 #include "shell/held.h"
 #include "shell/main_record.h"
 #include "shell/random.h"
+#include "shell/table_allocator.h"
 #include "shell/ticket_prices_record.h"
 
 namespace vz {
@@ -158,9 +159,9 @@ struct World {
     World& operator=(World&&) noexcept;
 
     // --- saved with a career -------------------------------------------------
-    geral_ geral{};                   // the main record
-    std::vector<jogador_> jogadores;  // row 0 holds no player
-    std::vector<time_> times;         // clubs, extras, national teams
+    geral_ geral{};                    // the main record
+    TabelaLinhas<jogador_> jogadores;  // row 0 holds no player
+    std::vector<time_> times;          // clubs, extras, national teams
     std::vector<tecnico_> tecnicos;
     std::vector<financa_> financas;  // same index as times
     std::vector<selecao_> selecoes;
@@ -169,16 +170,16 @@ struct World {
     std::vector<partida_> partidas;
     std::vector<sumula_> sumulas;
     std::vector<lance_> lances;
-    std::vector<resultado_> resultados;
+    TabelaLinhas<resultado_> resultados;
     std::vector<titulo_> titulos;
     std::vector<campeao_> campeoes;
     std::vector<artilheiro_> artilheiros;
-    std::vector<colocacao_> colocacoes;
+    TabelaLinhas<colocacao_> colocacoes;
     std::vector<colocacaoestadual_> colocacoesestaduais;
-    std::vector<transferencia_> historicotransferencias;
-    std::vector<trocatecnico_> trocastecnicos;
-    std::vector<temporadajogador_> historicojogadores;
-    std::vector<temporadatecnico_> historicotecnicos;
+    TabelaLinhas<transferencia_> historicotransferencias;
+    TabelaLinhas<trocatecnico_> trocastecnicos;
+    TabelaLinhas<temporadajogador_> historicojogadores;
+    TabelaLinhas<temporadatecnico_> historicotecnicos;
     std::vector<atuacao_> atuacoes;
     std::vector<atuacaoreserva_> atuacoesreservas;
     std::vector<estatistica_> estatgols;

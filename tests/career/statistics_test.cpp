@@ -190,7 +190,7 @@ struct LinhaCaso {
 // Appends a case's rows, 10 games each, of player `j` (of club `a`; `b` the
 // other club, `outro` the other player) to `tabela`: the place of the first
 // row of j at a in season 3, or -1.
-int poelinhas(std::vector<vz::temporadajogador_>& tabela, const std::vector<LinhaCaso>& linhas,
+int poelinhas(vz::TabelaLinhas<vz::temporadajogador_>& tabela, const std::vector<LinhaCaso>& linhas,
               int j, int outro, int a, int b) {
     int primeira = -1;
     for (const LinhaCaso& l : linhas) {
@@ -374,7 +374,8 @@ TEST(EstatJogador, GamesOfAMatchCountAsASearchFromTheTopInTurn) {
         jogadores.push_back(novojogador(*w, "Jogador " + std::to_string(k), clubes[k % 4]));
     // The tables as the plain search keeps them.
     std::vector<vz::estatistica_> jogos = w->estatjogos;
-    std::vector<vz::temporadajogador_> temporadas = w->historicojogadores;
+    std::vector<vz::temporadajogador_> temporadas(w->historicojogadores.begin(),
+                                                  w->historicojogadores.end());
     std::vector<int> carreira(w->jogadores.size());
     for (size_t j = 0; j < carreira.size(); ++j) carreira[j] = w->jogadores[j].carreirajogos;
     auto conta = [&](int jogador, int time, int campeonato) {

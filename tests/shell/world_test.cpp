@@ -129,3 +129,35 @@ TEST(World, BoxedRecordsAreCopiedMovedAndSwappedAsValues) {
     for (const diacalendario_& d : *std::as_const(c).calendario) dias += d.tipo == 5;
     EXPECT_EQ(dias, 1);
 }
+
+// The tables of long careers take rows added without being written (for the
+// load to read a file's rows straight into them), and every other way of
+// adding rows writes them as a plain vector does: rows made by resize are
+// zero even where the table's memory held other rows before.
+TEST(World, TablesThatReadRowsInPlaceStillZeroAndCopyRows) {
+    struct Linha {
+        int32_t a, b;
+    };
+    TabelaLinhas<Linha> t;
+    t.reserve(64);
+    for (int32_t i = 0; i < 64; ++i) t.push_back({i + 1, -i - 1});
+    const Linha* memoria = t.data();
+    t.clear();
+    t.resize(64);
+    ASSERT_EQ(t.data(), memoria);  // the same memory, written over
+    for (const Linha& l : t) EXPECT_TRUE(l.a == 0 && l.b == 0);
+
+    t.assign({{1, 2}, {3, 4}});
+    Linha* novas = acrescentaporler(t, 3);
+    EXPECT_EQ(t.data(), memoria);  // added in the room there was
+    EXPECT_EQ(novas, t.data() + 2);
+    ASSERT_EQ(t.size(), 5u);
+    for (int32_t k = 0; k < 3; ++k) novas[k] = {10 + k, 20 + k};
+    const TabelaLinhas<Linha> copia = t;
+    ASSERT_EQ(copia.size(), 5u);
+    const int32_t esperado[5][2] = {{1, 2}, {3, 4}, {10, 20}, {11, 21}, {12, 22}};
+    for (size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(copia[k].a, esperado[k][0]);
+        EXPECT_EQ(copia[k].b, esperado[k][1]);
+    }
+}
