@@ -1089,47 +1089,57 @@ constexpr bool sointeiros() {
     return true;
 }
 
+// Four values at `x` against their lanes' ranges: a lane outside marks
+// `fora`. The comparison is elementodentro<int32>'s, x - inicio <= extensao
+// unsigned, made signed by flipping the top bit of both sides: `inicio`
+// holds the starts with the top bit flipped (x - (inicio ^ topo) is
+// (x - inicio) ^ topo), `extensao` the extents with the top bit flipped.
+using U4 = uint32_t __attribute__((vector_size(16)));
+using S4 = int32_t __attribute__((vector_size(16)));
+constexpr uint32_t kTopo = 0x80000000u;
+[[gnu::always_inline]] inline void vetorfora(S4& fora, const uint8_t* x, const uint32_t* inicio,
+                                             const uint32_t* extensao) {
+    U4 v, ini, ext;
+    std::memcpy(&v, x, 16);
+    std::memcpy(&ini, inicio, 16);
+    std::memcpy(&ext, extensao, 16);
+    fora |= std::bit_cast<S4>(v - ini) > std::bit_cast<S4>(ext);
+}
+
 // linhasdentro for such a table: its rows are a run of int32 values whose
 // ranges repeat every row, taken four rows (n vectors of four values) at a
-// time with no branch on a value; a value outside only marks the run. The
-// comparison is elementodentro<int32>'s, x - inicio <= extensao unsigned,
-// made signed by flipping the top bit of both sides.
-template <size_t n>
-bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas) {
-    using U4 = uint32_t __attribute__((vector_size(16)));
-    using S4 = int32_t __attribute__((vector_size(16)));
-    constexpr uint32_t kTopo = 0x80000000u;
-    // The ranges of four rows; the extents with the top bit flipped.
+// time with no branch on a value; a value outside only marks the run.
+template <size_t n, size_t... K>
+bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas,
+                    std::index_sequence<K...>) {
+    // The ranges of four rows, as vetorfora takes them.
     alignas(16) uint32_t inicio[4 * n], extensao[4 * n];
     for (size_t i = 0; i < n; ++i) {
         const Intervalo& f = faixas[i].principal;
         if (!f.cheio) return linhas == 0;  // no value fits
         for (size_t k = 0; k < 4; ++k) {
-            inicio[k * n + i] = static_cast<uint32_t>(f.inicio);
+            inicio[k * n + i] = static_cast<uint32_t>(f.inicio) ^ kTopo;
             extensao[k * n + i] = static_cast<uint32_t>(f.extensao) ^ kTopo;
         }
     }
-    const U4 topo = U4{} + kTopo;
     S4 fora{};
     size_t r = 0;
     for (; r + 4 <= linhas; r += 4) {
         const uint8_t* p = dados + 4 * n * r;
-        for (size_t k = 0; k < n; ++k) {
-            U4 x, ini, ext;
-            std::memcpy(&x, p + 16 * k, 16);
-            std::memcpy(&ini, inicio + 4 * k, 16);
-            std::memcpy(&ext, extensao + 4 * k, 16);
-            fora |= std::bit_cast<S4>((x - ini) ^ topo) > std::bit_cast<S4>(ext);
-        }
+        (vetorfora(fora, p + 16 * K, inicio + 4 * K, extensao + 4 * K), ...);
     }
     uint32_t algum = 0;
     for (size_t k = 0; k < 4; ++k) algum |= static_cast<uint32_t>(fora[k]);
     for (size_t v = 0; v < (linhas - r) * n; ++v) {
         uint32_t x;
         std::memcpy(&x, dados + 4 * n * r + 4 * v, 4);
-        algum |= (x - inicio[v] > (extensao[v] ^ kTopo)) ? 1u : 0u;
+        algum |= (x - (inicio[v] ^ kTopo) > (extensao[v] ^ kTopo)) ? 1u : 0u;
     }
     return algum == 0;
+}
+template <size_t n>
+bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas) {
+    return inteirosdentro<n>(dados, linhas, faixas, std::make_index_sequence<n>{});
 }
 
 // A field the rows of mixed fields compare in vector lanes: int32 values
@@ -1183,19 +1193,6 @@ constexpr bool vetorutil(size_t v) {
     return false;
 }
 
-// Four values at `x` against their lanes' ranges (as inteirosdentro takes
-// them): a lane outside marks `fora`.
-using U4 = uint32_t __attribute__((vector_size(16)));
-using S4 = int32_t __attribute__((vector_size(16)));
-[[gnu::always_inline]] inline void vetorfora(S4& fora, const uint8_t* x, const uint32_t* inicio,
-                                             const uint32_t* extensao, U4 topo) {
-    U4 v, ini, ext;
-    std::memcpy(&v, x, 16);
-    std::memcpy(&ini, inicio, 16);
-    std::memcpy(&ext, extensao, 16);
-    fora |= std::bit_cast<S4>((v - ini) ^ topo) > std::bit_cast<S4>(ext);
-}
-
 // linhasdentro for a table of mixed fields (the players): the int32 values
 // of kPeriodo rows at a time are compared in vector lanes as
 // inteirosdentro does (the words of other fields in lanes that take any
@@ -1205,21 +1202,19 @@ using S4 = int32_t __attribute__((vector_size(16)));
 template <const auto& kCampos, size_t kTamanho, size_t... V>
 bool mistosdentro(const uint8_t* dados, size_t linhas,
                   const std::array<Faixa, std::size(kCampos)>& faixas, std::index_sequence<V...>) {
-    constexpr uint32_t kTopo = 0x80000000u;
     constexpr size_t kP = kPeriodo<kTamanho>;
     constexpr size_t kW = kP * kTamanho / 4;
     constexpr auto& palavras = kPalavras<kCampos, kTamanho>;
     alignas(16) uint32_t inicio[kW], extensao[kW];
     for (size_t k = 0; k < kW; ++k) {
-        inicio[k] = 0;
+        inicio[k] = kTopo;
         extensao[k] = ~uint32_t{0} ^ kTopo;  // any value
         if (palavras[k] < 0) continue;
         const Intervalo& f = faixas[static_cast<size_t>(palavras[k])].principal;
         if (!f.cheio) return linhas == 0;  // no value fits
-        inicio[k] = static_cast<uint32_t>(f.inicio);
+        inicio[k] = static_cast<uint32_t>(f.inicio) ^ kTopo;
         extensao[k] = static_cast<uint32_t>(f.extensao) ^ kTopo;
     }
-    const U4 topo = U4{} + kTopo;
     S4 fora{};
     bool ok = true;
     auto avulsos = [&]<size_t... J>(const uint8_t* linha, std::index_sequence<J...>) {
@@ -1231,7 +1226,7 @@ bool mistosdentro(const uint8_t* dados, size_t linhas,
     for (; r + kP <= linhas; r += kP) {
         const uint8_t* p = dados + kTamanho * r;
         ((vetorutil<kCampos, kTamanho>(V)
-              ? vetorfora(fora, p + 16 * V, inicio + 4 * V, extensao + 4 * V, topo)
+              ? vetorfora(fora, p + 16 * V, inicio + 4 * V, extensao + 4 * V)
               : void()),
          ...);
         for (size_t k = 0; k < kP; ++k) avulsos(p + k * kTamanho, kJ);
