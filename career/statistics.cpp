@@ -134,12 +134,17 @@ int32_t ultimachave(const indicelinhas_& ix, const std::vector<T, A>& tabela, in
                : -1;
 }
 
-// Keeps row `r`, the first of its key, as the owner's key found last.
+// Keeps row `r`, the first of its key, as the owner's key found last. The
+// owners met first are anywhere among the rows (a club's players are spread
+// over a long career's table), so the pairs grow to a quarter above the
+// owner that needs them rather than to twice their number.
 void lembra(indicelinhas_& ix, int32_t dono, int32_t r) {
     if (dono < 0 || dono >= kMaiorDonoRecente) return;
     const size_t i = 2 * static_cast<size_t>(dono);
-    if (i + 1 >= ix.recentes.size())
-        ix.recentes.resize(std::max(i + 2, 2 * ix.recentes.size()), -1);
+    if (i + 1 >= ix.recentes.size()) {
+        const size_t donos = static_cast<size_t>(dono) + 1;
+        ix.recentes.resize(2 * (donos + donos / 4), -1);
+    }
     if (ix.recentes[i] == r) return;
     ix.recentes[i + 1] = ix.recentes[i];
     ix.recentes[i] = r;
