@@ -290,20 +290,11 @@ struct VagaFria {
     uint8_t codigo = 0;   // a share's code
 };
 
-// A share of the zone strengths: the row's energy scales a value below 256
-// (`porenergia`: that value's row of the energy table) and the result goes
-// to the zones at places `zonas` (a code's row of kTabelaIndices).
-struct ParteZona {
-    const int32_t* energia;
-    const uint8_t* porenergia;
-    uint8_t zonas[2];
-};
-
-// A goalkeeper's value: the row's energy scales it as a share's.
-struct ParteGoleiro {
-    const int32_t* energia;
-    const uint8_t* porenergia;
-};
+// The places of a row of zone values (see kTabelaIndices) where a kept
+// slot's share goes: a goalkeeper's value goes to kLugarGoleiro (and
+// kZonaVazia), a slot that counts nowhere adds zero to kZonaVazia twice.
+constexpr uint8_t kLugarGoleiro = 13;
+constexpr int kLugares = 16;
 
 constexpr int32_t kSemCansaco = -1000;
 // The kick-off's reading (forcasetoresinicio) leaves the slots as a tiring
@@ -331,7 +322,9 @@ struct alignas(64) LinhaPronta {
     // The short computation holds: no shape rule applies, nobody plays in
     // goal out of position and every strength counted is within the tables.
     bool simples = false;
-    uint8_t npartes = 0, ngoleiros = 0;
+    // Bit v: slot v's share reads an energy its own tiring does not leave
+    // within 1 .. 100 (a goalkeeper off the pitch).
+    uint16_t semcansaco = 0;
     VagaQuente vagas[11];
     // The slots as a tiring within a match goes through them: each checked
     // row's on-pitch flag, the energy the slot's tiring changes (Prontas::
@@ -341,8 +334,13 @@ struct alignas(64) LinhaPronta {
     int32_t* alvos[11];
     int8_t gastos[2][11];
     int32_t titulares[11] = {}, posicoes[11] = {};  // the lineup's when its slots were read
-    ParteZona partes[11];
-    ParteGoleiro goleiros[11];  // slot order
+    // Each slot's share of the zone strengths: the energy at `leituras`
+    // scales a value below 256 (`porenergia`: that value's row of the energy
+    // table) and the result goes to the places `lugares`. A slot that counts
+    // nowhere reads Prontas::sobra and the row of value 0.
+    const int32_t* leituras[11];
+    const uint8_t* porenergia[11];
+    uint8_t lugares[11][2];
     VagaFria frias[11];
     // What the whole reading read of each slot's row besides: its energy;
     // and what it wrote: the zones as lanes and the goalkeeping value.
@@ -534,6 +532,32 @@ struct GastoVaga {
     *alvo = energia;
 }
 
+// Slot v's share as the sums read it (leituras, porenergia, lugares), of a
+// slot that counts as `papel` with the value `valor` and code `codigo` and
+// whose row's energy is at `energia`; after the slot's tiring (poecansaco).
+[[gnu::always_inline]] inline void poesoma(LinhaPronta& l, int v, uint8_t papel,
+                                           const int32_t* energia, uint8_t valor, uint8_t codigo) {
+    const int32_t* leitura = &prontas.sobra;
+    uint8_t lugar0 = kZonaVazia, lugar1 = kZonaVazia;
+    if (papel == kParte) {
+        leitura = energia;
+        lugar0 = kTabelaIndices.zonas[codigo][0];
+        lugar1 = kTabelaIndices.zonas[codigo][1];
+    } else if (papel == kGoleiro) {
+        leitura = energia;
+        lugar0 = kLugarGoleiro;
+    } else {
+        valor = 0;
+    }
+    l.leituras[v] = leitura;
+    l.porenergia[v] = linhaenergia(valor);
+    l.lugares[v][0] = lugar0;
+    l.lugares[v][1] = lugar1;
+    const uint32_t bit = 1u << v;
+    const bool cansada = leitura == l.alvos[v] || leitura == &prontas.sobra;
+    l.semcansaco = static_cast<uint16_t>(cansada ? l.semcansaco & ~bit : l.semcansaco | bit);
+}
+
 void montavaga(LinhaPronta& l, const escalacao_& e, int v, jogador_* linhas, int jogadores) {
     VagaQuente n;
     VagaFria f;
@@ -568,30 +592,19 @@ void montavaga(LinhaPronta& l, const escalacao_& e, int v, jogador_* linhas, int
     l.vagas[v] = n;
     l.frias[v] = f;
     poecansaco(l, v, g, j, &prontas.sobra);
+    poesoma(l, v, f.papel, &j.energia, f.valor, f.codigo);
 }
 
-// The lineup's shares drawn from its kept slots, as calculasetores counts them.
+// Whether the lineup's kept slots (each slot's share as montavaga keeps it)
+// count as the short computation needs, as calculasetores counts them.
 void derivalinha(LinhaPronta& l) {
-    // Counted and read in locals: the kept slots' byte stores may alias anything.
-    uint32_t npartes = 0, ngoleiros = 0;
-    const jogador_* const base = l.base;
     bool simples = true;
     uint32_t usado = 0;
     for (int v = 0; v < 11; ++v) {
         const VagaFria& f = l.frias[v];
         simples = simples && f.simples;
-        if (f.papel == kParte) {
-            usado |= 1u << f.codigo;
-            l.partes[npartes++] = {
-                &base[l.vagas[v].linha].energia,
-                linhaenergia(f.valor),
-                {kTabelaIndices.zonas[f.codigo][0], kTabelaIndices.zonas[f.codigo][1]}};
-        } else if (f.papel == kGoleiro) {
-            l.goleiros[ngoleiros++] = {&base[l.vagas[v].linha].energia, linhaenergia(f.valor)};
-        }
+        if (f.papel == kParte) usado |= 1u << f.codigo;
     }
-    l.npartes = static_cast<uint8_t>(npartes);
-    l.ngoleiros = static_cast<uint8_t>(ngoleiros);
     auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
     const int zagueiros = conta(3, 8);
     l.simples = simples && zagueiros >= 2 && zagueiros <= 3 && conta(11, 16) <= 4 &&
@@ -641,32 +654,31 @@ void escrevezonasvalores(escalacao_& e, const int32_t* zonas, int32_t goleiro) {
     e.defesa = goleiro;
 }
 
-// The short computation of forcasetores from the kept shares; false (and
-// nothing written) where an energy falls outside the tables. With
-// kCansadas, the lineup's slots were just tired (cansajogo): every share's
-// player is on the pitch, so tires, and the tiring left his energy within
-// 1 .. 100.
-template <bool kCansadas>
+// The short computation of forcasetores from the kept shares, slot by slot;
+// false (and nothing written) where an energy falls outside the tables.
+// Without kConfere, every energy the shares read is known to be within 1 ..
+// 100: the lineup's slots were just tired (cansajogo) and each share reads
+// the energy its own slot's tiring left (LinhaPronta::semcansaco is 0).
+template <bool kConfere>
 [[gnu::always_inline]] inline bool calculasimples(const LinhaPronta& l, escalacao_& e) {
-    // The zones' values by place (kTabelaIndices).
-    alignas(16) int32_t zonas[16] = {};
-    for (int i = 0; i < l.npartes; ++i) {
-        const ParteZona& p = l.partes[i];
-        const uint32_t energia = static_cast<uint32_t>(*p.energia);
-        if (!kCansadas && energia > 100) return false;
-        const int32_t parte = p.porenergia[energia];
-        zonas[p.zonas[0]] += parte;
-        zonas[p.zonas[1]] += parte;
+    // The zones' values by place (kTabelaIndices), the goalkeeping value at
+    // kLugarGoleiro.
+    alignas(16) int32_t zonas[kLugares] = {};
+#pragma GCC unroll 11
+    for (int v = 0; v < 11; ++v) {
+        const uint32_t energia = static_cast<uint32_t>(*l.leituras[v]);
+        if (kConfere && energia > 100) return false;
+        const int32_t parte = l.porenergia[v][energia];
+        zonas[l.lugares[v][0]] += parte;
+        zonas[l.lugares[v][1]] += parte;
     }
-    int32_t goleiro = 0;
-    for (int i = 0; i < l.ngoleiros; ++i) {
-        const ParteGoleiro& g = l.goleiros[i];
-        const uint32_t energia = static_cast<uint32_t>(*g.energia);
-        if (energia > 100) return false;
-        goleiro += g.porenergia[energia];
-    }
-    escrevezonasvalores(e, zonas, goleiro);
+    escrevezonasvalores(e, zonas, zonas[kLugarGoleiro]);
     return true;
+}
+
+// calculasimples for a lineup whose slots were just tired (cansajogo).
+[[gnu::always_inline]] inline bool calculacansadas(const LinhaPronta& l, escalacao_& e) {
+    return l.semcansaco == 0 ? calculasimples<false>(l, e) : calculasimples<true>(l, e);
 }
 
 // What a position code adds to the zone strengths of the direct computation
@@ -709,8 +721,8 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
     uint64_t zonas[3] = {};
     int32_t goleiro = 0;
     uint32_t usado = 0;
-    [[maybe_unused]] uint32_t npartes = 0, ngoleiros = 0;
     [[maybe_unused]] int32_t* sobra = nullptr;
+    [[maybe_unused]] uint32_t semcansaco = 0;
     if constexpr (kGuarda) {
         l->jogadores = -1;  // until the pass is done
         sobra = &prontas.sobra;
@@ -732,61 +744,62 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
         // is set below.
         [[maybe_unused]] VagaFria f;
         [[maybe_unused]] GastoVaga g;
+        // The slot's share as poesoma keeps it.
+        [[maybe_unused]] const int32_t* leitura = sobra;
+        [[maybe_unused]] const uint8_t* porenergia = linhaenergia(0);
+        [[maybe_unused]] uint16_t lugares = kZonaVazia * 0x101u;
         if constexpr (kGuarda) {
             l->energias[v] = static_cast<int32_t>(energia);
             f.idade = bytesdalinha(j, kBytesIdade);
             f.forca = bytesdalinha(j, kBytesForca);
             g = gastovaga(temlinha, emcampo, j.idade, j.idolo != 0, c);
         }
-        auto guarda = [&] {
-            if constexpr (kGuarda) {
-                l->vagas[v] = {temlinha ? static_cast<uint32_t>(p) : 0u, emcampo};
-                l->frias[v] = f;
-                poecansaco(*l, v, g, j, sobra);
-            }
-        };
-        if (static_cast<uint32_t>(c) - 1u > 24u || !temlinha) {
-            guarda();
-            continue;
-        }
         // Strength below 256 and energy 0 .. 100, so energy + 155 below 256
         // too (in 64 bits: no wrap-around).
         const bool natabela =
             (uint64_t{forca} | (uint64_t{energia} + 155u)) < uint64_t{TabelasSetores::kValores};
-        if (c == 1) {
+        if (static_cast<uint32_t>(c) - 1u > 24u || !temlinha) {
+            // counts nowhere
+        } else if (c == 1) {
             if (posicao != 0 || !natabela) return false;
             goleiro += linhaenergia(forca)[energia];
             if constexpr (kGuarda) {
                 f.papel = kGoleiro;
                 f.valor = static_cast<uint8_t>(forca);
-                l->goleiros[ngoleiros++] = {&j.energia, linhaenergia(forca)};
+                leitura = &j.energia;
+                porenergia = linhaenergia(forca);
+                lugares = kLugarGoleiro | kZonaVazia << 8;
+                semcansaco |= static_cast<uint32_t>(!g.cansa) << v;
             }
-            guarda();
-            continue;
+        } else if (emcampo) {
+            if (!natabela) return false;
+            const CodigoLanes& k = kTabelaCodigoLanes.c[c];
+            const uint32_t valor =
+                posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
+            const uint64_t parte = linhaenergia(valor)[energia];
+            zonas[0] += parte * k.zonas[0];
+            zonas[1] += parte * k.zonas[1];
+            zonas[2] += parte * k.zonas[2];
+            usado |= k.bit;
+            if constexpr (kGuarda) {
+                if (k.bit != 0) {
+                    f.papel = kParte;
+                    f.codigo = static_cast<uint8_t>(c);
+                    f.valor = static_cast<uint8_t>(valor);
+                    leitura = &j.energia;
+                    porenergia = linhaenergia(valor);
+                    std::memcpy(&lugares, kTabelaIndices.zonas[c], sizeof lugares);
+                }
+            }
         }
-        if (!emcampo) {
-            guarda();
-            continue;
-        }
-        if (!natabela) return false;
-        const CodigoLanes& k = kTabelaCodigoLanes.c[c];
-        const uint32_t valor = posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
-        const uint64_t parte = linhaenergia(valor)[energia];
-        zonas[0] += parte * k.zonas[0];
-        zonas[1] += parte * k.zonas[1];
-        zonas[2] += parte * k.zonas[2];
-        usado |= k.bit;
         if constexpr (kGuarda) {
-            if (k.bit != 0) {
-                f.papel = kParte;
-                f.codigo = static_cast<uint8_t>(c);
-                f.valor = static_cast<uint8_t>(valor);
-                l->partes[npartes++] = {&j.energia,
-                                        linhaenergia(valor),
-                                        {kTabelaIndices.zonas[c][0], kTabelaIndices.zonas[c][1]}};
-            }
+            l->vagas[v] = {temlinha ? static_cast<uint32_t>(p) : 0u, emcampo};
+            l->frias[v] = f;
+            poecansaco(*l, v, g, j, sobra);
+            l->leituras[v] = leitura;
+            l->porenergia[v] = porenergia;
+            std::memcpy(l->lugares[v], &lugares, sizeof lugares);
         }
-        guarda();
     }
     auto conta = [&](int de, int ate) { return contafaixa(usado, de, ate); };
     const int zagueiros = conta(3, 8);
@@ -800,8 +813,7 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
         l->simples = zagueiros >= 2 && (usado & kTabelaIndices.tres) == 0;
         std::memcpy(l->zonaslidas, zonas, sizeof zonas);
         l->goleirolido = goleiro;
-        l->npartes = static_cast<uint8_t>(npartes);
-        l->ngoleiros = static_cast<uint8_t>(ngoleiros);
+        l->semcansaco = static_cast<uint16_t>(semcansaco);
         std::memcpy(l->titulares, e.titulares, sizeof l->titulares);
         std::memcpy(l->posicoes, e.posicoes, sizeof l->posicoes);
         l->base = linhas;
@@ -1018,8 +1030,8 @@ constexpr size_t kNenhuma = ~size_t{0};
             if (l.simples && l.conferida == &w && l.geracao == prontas.geracao &&
                 l.jogadores == jogadores && l.base == linhas &&
                 (static_cast<size_t>(linha) == cansada1 || static_cast<size_t>(linha) == cansada2
-                     ? calculasimples<true>(l, e)
-                     : calculasimples<false>(l, e)))
+                     ? calculacansadas(l, e)
+                     : calculasimples<true>(l, e)))
                 continue;
         }
         HumanoPreguicoso humano(w, linha);
@@ -1069,7 +1081,7 @@ void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick)
         mantidas[1]->simples) {
         for (int k = 0; k < 2; ++k) {
             escalacao_& e = w.escalacoes[cansadas[k]];
-            if (calculasimples<true>(*mantidas[k], e)) continue;
+            if (calculacansadas(*mantidas[k], e)) continue;
             HumanoPreguicoso humano(w, k == 0 ? linha1 : linha2);
             calculasetores(w, e, humano);
         }
@@ -1154,37 +1166,19 @@ void forcasetorestroca(World& w, int linha, int tick) {
     for (int v = 0; v < 11; ++v)
         novas |= static_cast<uint32_t>(*l.campos[v] != l.vagas[v].emcampo) << v;
     // Whether every slot read again kept its code and role (a share, a
-    // goalkeeper or neither) and the lineup counted as the short computation
-    // needs: the codes in use, so the shape rules, stand. The slots in order.
+    // goalkeeper or neither) and counts as the short computation needs, as
+    // the lineup did: the codes in use, so the shape rules, stand. Each slot
+    // read again keeps its own share (montavaga).
     bool nolugar = l.simples;
     for (uint32_t b = novas; b != 0; b &= b - 1) {
         const int v = std::countr_zero(b);
         const uint8_t papel = l.frias[v].papel;
         nolugar = nolugar && e.posicoes[v] == l.posicoes[v];
         montavaga(l, e, v, linhas, jogadores);
-        nolugar = nolugar && l.frias[v].papel == papel;
+        nolugar = nolugar && l.frias[v].papel == papel && l.frias[v].simples;
     }
     if (novas != 0) {
-        if (nolugar) {
-            // The shares' lists keep their order: only the entries of the
-            // slots read again are written, each at its place.
-            for (uint32_t b = novas; b != 0; b &= b - 1) {
-                const int v = std::countr_zero(b);
-                const VagaFria& f = l.frias[v];
-                l.simples = l.simples && f.simples;
-                int antes = 0;  // slots of the same role before v
-                for (int u = 0; u < v; ++u) antes += l.frias[u].papel == f.papel ? 1 : 0;
-                int32_t* const energia = &linhas[l.vagas[v].linha].energia;
-                const uint8_t* const porenergia = linhaenergia(f.valor);
-                if (f.papel == kParte)
-                    l.partes[antes] = {
-                        energia,
-                        porenergia,
-                        {kTabelaIndices.zonas[f.codigo][0], kTabelaIndices.zonas[f.codigo][1]}};
-                else if (f.papel == kGoleiro)
-                    l.goleiros[antes] = {energia, porenergia};
-            }
-        } else {
+        if (!nolugar) {
             derivalinha(l);
             std::memcpy(l.posicoes, e.posicoes, sizeof l.posicoes);
         }
@@ -1193,7 +1187,7 @@ void forcasetorestroca(World& w, int linha, int tick) {
     ++prontas.geracao;
     l.conferida = &w;
     l.geracao = prontas.geracao;
-    if (l.simples && calculasimples<false>(l, e)) return;
+    if (l.simples && calculasimples<true>(l, e)) return;
     HumanoPreguicoso humano(w, linha);
     calculasetores(w, e, humano);
 }
