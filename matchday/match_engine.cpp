@@ -783,31 +783,12 @@ constexpr uint64_t limitesemente(int64_t a, uint32_t n) {
     return ((static_cast<uint64_t>(a) << 32) + n - 1) / n;
 }
 
-// The zone's chances of the open play that a draw of Random(100) is only
-// compared with, as limits of the draw's seed (see limitesemente), side by
-// side (the engine's tables).
-struct ChancesZona {
-    uint64_t falta, faltadesarme, chute;
-};
-struct TabelaZonas {
-    ChancesZona z[13];
-};
-TabelaZonas montazonas() {
-    TabelaZonas t{};
-    for (int z = 0; z <= 12; ++z)
-        t.z[z] = {limitesemente(chancefalta[z], 100), limitesemente(chancefaltadesarme[z], 100),
-                  limitesemente(chancechute[z], 100)};
-    return t;
-}
-const TabelaZonas kZonas = montazonas();
-
 // An open-play duel against a draw of Random(n), as limits of the draw's
 // seed: superaajuste (base, b, c, draw) holds exactly when the seed is below
 // the limit of the difference c - b. The adjusted chance depends on the
 // difference alone, and the common differences are in the table; the others
-// take superaajuste itself. A row per zone (the tackle and the pass: the
-// zone's base, draws of a hundred), or per range of the goalkeeping value
-// (the shot saved: base 92, the draw's range by the goalkeeper).
+// take superaajuste itself. A row per range of the goalkeeping value (the
+// shot saved: base 92, the draw's range by the goalkeeper).
 template <int kDecimos, int kLinhas>
 struct LimitesDuelo {
     static constexpr int kJanela = 256;     // differences -kJanela .. kJanela - 1
@@ -834,9 +815,56 @@ struct LimitesDuelo {
     }
 };
 
-constexpr int kCem[13] = {100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100};
-const LimitesDuelo<3, 13> kDuelosDesarme(chancedesarme, kCem);
-const LimitesDuelo<5, 13> kDuelosPasse(chanceerropasse, kCem);
+// The open play of a zone (the passer's frame) as limits of the draws'
+// seeds (see limitesemente), in one row: the chances of a foul, of a foul
+// on a tackle and of a shot (compared with a draw of Random(100) alone),
+// and the tackle's (decimos 3) and the pass's (5) duels against a draw of a
+// hundred by the difference c - b as LimitesDuelo keeps them, side by side
+// (both duels of a step take the same difference).
+struct JogadaZona {
+    static constexpr int kJanela = 256;  // differences -kJanela .. kJanela - 1
+    enum Duelo { kDesarme, kPasse };
+    uint64_t falta, faltadesarme, chute;
+    uint64_t duelo[2 * kJanela][2];  // [c - b + kJanela][Duelo]
+};
+struct TabelaJogadas {
+    JogadaZona z[13];
+    TabelaJogadas() {
+        for (int k = 0; k <= 12; ++k) {
+            JogadaZona& t = z[k];
+            t.falta = limitesemente(chancefalta[k], 100);
+            t.faltadesarme = limitesemente(chancefaltadesarme[k], 100);
+            t.chute = limitesemente(chancechute[k], 100);
+            for (int d = -JogadaZona::kJanela; d < JogadaZona::kJanela; ++d) {
+                t.duelo[d + JogadaZona::kJanela][JogadaZona::kDesarme] =
+                    limitesemente(ajustadecimos<3>(chancedesarme[k], 0, d), 100);
+                t.duelo[d + JogadaZona::kJanela][JogadaZona::kPasse] =
+                    limitesemente(ajustadecimos<5>(chanceerropasse[k], 0, d), 100);
+            }
+        }
+    }
+};
+const TabelaJogadas kJogadas;
+
+// The index of a duel's difference c - b in JogadaZona::duelo (out of the
+// table at or past 2 kJanela).
+[[gnu::always_inline]] inline uint64_t indiceduelo(int64_t b, int64_t c) {
+    return static_cast<uint64_t>(c - b + JogadaZona::kJanela);
+}
+// Whether the duel of zone z whose difference c - b has index i beats the
+// draw made from seed s.
+template <JogadaZona::Duelo kDuelo>
+[[gnu::always_inline]] inline bool vencejogada(int64_t z, uint64_t i, int64_t b, int64_t c,
+                                               uint32_t s) {
+    if (i < 2 * JogadaZona::kJanela) [[likely]]
+        return s < kJogadas.z[z].duelo[i][kDuelo];
+    const int x = sorteiode(s, 100);
+    if constexpr (kDuelo == JogadaZona::kDesarme)
+        return superaajuste<3>(chancedesarme[z], static_cast<int>(b), static_cast<int>(c), x);
+    else
+        return superaajuste<5>(chanceerropasse[z], static_cast<int>(b), static_cast<int>(c), x);
+}
+
 constexpr int kBaseDefesa[3] = {92, 92, 92};
 constexpr int kSorteiosDefesa[3] = {108, 105, 98};
 const LimitesDuelo<2, 3> kDuelosDefesa(kBaseDefesa, kSorteiosDefesa);
@@ -849,8 +877,10 @@ const LimitesDuelo<2, 3> kDuelosDefesa(kBaseDefesa, kSorteiosDefesa);
 bool duelonasemente(int zona, int b, int c, int decimos, uint32_t semente) {
     if (decimos == 2) return kDuelosDefesa.vence(faixadefesa(c), b, c, semente);
     if (zona < 0 || zona > 12) return false;
-    if (decimos == 3) return kDuelosDesarme.vence(zona, b, c, semente);
-    if (decimos == 5) return kDuelosPasse.vence(zona, b, c, semente);
+    if (decimos == 3)
+        return vencejogada<JogadaZona::kDesarme>(zona, indiceduelo(b, c), b, c, semente);
+    if (decimos == 5)
+        return vencejogada<JogadaZona::kPasse>(zona, indiceduelo(b, c), b, c, semente);
     return false;
 }
 
@@ -867,9 +897,10 @@ namespace {
     // The other side (3 - lado) is worked out where a return needs it. The
     // zone and the values it picks are taken at the width of an index.
     const int64_t z = escolheseum<int64_t>(lado, zona, 13 - int64_t{zona});
-    const ChancesZona& c = kZonas.z[z];
+    const JogadaZona& c = kJogadas.z[z];
     const int64_t e = minha.zonasataque[z - 1];
     const int64_t f = dele.zonasdefesa[12 - z];  // the zone in the defending side's frame
+    const uint64_t i = indiceduelo(e, f);        // both duels'
     // The restart after a shot wide, and a pass into a zone without attack
     // (state 2 and no attack: both zero after taking 2 from the state): one
     // test for both (the state itself is as random as the draws).
@@ -883,7 +914,8 @@ namespace {
         return {zona, lado ^ 3, 10};
     }
     if (r.proxima() < c.falta && f > 0) return {zona, lado, 5};
-    if (estado != 8 && !(e > 0 && f == 0) && kDuelosDesarme.vence(z, e, f, r.proxima())) {
+    if (estado != 8 && !(e > 0 && f == 0) &&
+        vencejogada<JogadaZona::kDesarme>(z, i, e, f, r.proxima())) {
         if (r.proxima() < c.faltadesarme) return {zona, lado, 5};
         return {zona, lado ^ 3, 1};
     }
@@ -899,7 +931,7 @@ namespace {
     // A pass, lost or made: its duel's draw and the target's are taken
     // together and the outcome picked by the duel.
     const uint32_t s1 = adiante(r.s);
-    const bool errou = kDuelosPasse.vence(z, e, f, s1);
+    const bool errou = vencejogada<JogadaZona::kPasse>(z, i, e, f, s1);
     r.s = s1;
     const int destino = destinopasse(r, z, lado, dele.zonasdefesa);
     r.s = escolhe(errou, s1, r.s);
@@ -965,6 +997,30 @@ struct ElencosTick {
     const jogador_* jogadores = nullptr;
     int numjogadores = 0;
 };
+// Whether the computer's side in possession (lado) of a step on a fourth
+// tick may change a player: semtrocaia fails for the step's tick (tiring
+// changes nothing it reads), and substituicoesia decides. The late look for
+// a tired player takes its first draw (above 60 to look) from `r` when it
+// looks for nobody, as substituicoesia would take it.
+[[gnu::always_inline]] inline bool olhatroca(SementeLocal& r, const jogos& s, int lado, int tick,
+                                             const escalacao_& minha, const ElencosTick& el) {
+    const int meutime = lado == 1 ? s.time1 : s.time2;
+    if (meutime < 0 || meutime >= el.numtimes || el.times[meutime].humano != 0) return false;
+    // A side with no change left changes nobody and draws nothing.
+    const int trocas = s.substituicoes[lado - 1];
+    const int goleiro = minha.titulares[10];
+    const bool urgente = trocas >= 1 && (goleiro < 1 || goleiro >= el.numjogadores ||
+                                         !el.jogadores[goleiro].emcampo || !doiszagueiros(minha));
+    if (urgente) return true;
+    if (tick <= 92 || trocas <= 1) return false;
+    SementeLocal olha = r;
+    if (olha(100) <= 60) {
+        r = olha;
+        return false;
+    }
+    return true;
+}
+
 template <bool kOlhaTroca, bool kAcrescimo>
 [[gnu::always_inline]] inline PassoComum passocomum(World& w, jogos& s, int jogo, int tick,
                                                     bool cansa, const escalacao_* esc, size_t nesc,
@@ -988,28 +1044,8 @@ template <bool kOlhaTroca, bool kAcrescimo>
     if constexpr (kAcrescimo) acrescimo = r(4);
     bool troca = false;
     if constexpr (kOlhaTroca) {
-        const escalacao_& minha = esc[lminha];
-        const int meutime = lado == 1 ? s.time1 : s.time2;
-        if (meutime >= 0 && meutime < el.numtimes && el.times[meutime].humano == 0) {
-            // A side with no change left changes nobody and draws nothing.
-            const int trocas = s.substituicoes[lado - 1];
-            const int goleiro = minha.titulares[10];
-            const bool urgente =
-                trocas >= 1 && (goleiro < 1 || goleiro >= el.numjogadores ||
-                                !el.jogadores[goleiro].emcampo || !doiszagueiros(minha));
-            troca = urgente || (tick > 92 && trocas > 1);
-            if (troca && !urgente) {
-                // Only the late look for a tired player: its first draw
-                // (above 60 to look) is taken here when it looks for nobody,
-                // as substituicoesia would take it.
-                SementeLocal olha = r;
-                if (olha(100) <= 60) {
-                    r = olha;
-                    troca = false;
-                }
-            }
-            if (troca && estado == 11) return kFora;
-        }
+        troca = olhatroca(r, s, lado, tick, esc[lminha], el);
+        if (troca && estado == 11) return kFora;
     }
     if (estado == 11) {
         // checacartao's draws, looked at ahead (tiring draws nothing): a
@@ -1069,6 +1105,70 @@ template <bool kOlhaTroca, bool kAcrescimo>
             cansajogo(w, f.time1, f.time2, f.escalacao1, f.escalacao2, tick);
     }
     return kFez;
+}
+
+// The common steps of a tick without tiring that call nothing outside the
+// engine's tables, their draws from the seed `r` (carried from one slot to
+// the next): as passocomum, for the step of slot `s`. kSegue for a step
+// played; kPara, having changed nothing (r included), for one that needs
+// the whole step or a substitution's look (passocomum, lancepartida); kChute
+// for an open play that ended in a shot on target (`chute`), played up to
+// chutecerto.
+enum PassoRapido { kSegue, kPara, kChute };
+template <bool kOlhaTroca>
+[[gnu::always_inline]] inline PassoRapido passorapido(SementeLocal& semente, jogos& s, int tick,
+                                                      const escalacao_* esc, size_t nesc,
+                                                      const ElencosTick& el) {
+    const int lado = s.ladobola;
+    const int estado = s.estado;
+    const size_t l1 = static_cast<size_t>(static_cast<int64_t>(s.escalacao1));
+    const size_t l2 = static_cast<size_t>(static_cast<int64_t>(s.escalacao2));
+    if (s.tick + 1 != tick || static_cast<uint32_t>(lado - 1) > 1u ||
+        static_cast<uint32_t>(s.zona - 1) >= 12u || l1 >= nesc || l2 >= nesc || estado > 11)
+        return kPara;
+    const size_t lminha = escolheseum(lado, l1, l2);
+    const size_t ldele = l1 ^ l2 ^ lminha;
+    SementeLocal r = semente;
+    if constexpr (kOlhaTroca) {
+        if (olhatroca(r, s, lado, tick, esc[lminha], el)) return kPara;
+    }
+    if (estado == 11) {
+        if (r(100) > 93) return kPara;
+        if (r(tick < 90 ? 700 : 400) == 1) return kPara;
+    }
+    s.tick = tick;
+    s.posse[lado - 1] += 1;
+    const acao_ a = jogadaaberta(r, s, s.zona, lado, estado, esc[lminha], esc[ldele]);
+    semente = r;
+    if (a.evento == 0) return kSegue;
+    if (a.evento == 4) return kChute;
+    s.zona = a.zona;
+    s.ladobola = a.lado;
+    contajogada(s, a.evento, a.lado);
+    s.estado = a.evento == 5 ? 11 : a.evento;
+    return kSegue;
+}
+
+// passorapido for the slots from `s` up to `ate` (not included) in turn, the
+// generator's seed taken from `semente`: the slot that stopped (kPara or
+// kChute, told by `chutou`), or `ate`, and the seed after the steps played.
+// Out of line, so that the loop keeps what it needs in registers.
+struct ParadaRapida {
+    jogos* s;
+    uint32_t semente;
+    uint32_t chutou;
+};
+template <bool kOlhaTroca>
+[[gnu::noinline]] ParadaRapida passosrapidos(uint32_t semente, jogos* s, jogos* ate, int tick,
+                                             const escalacao_* esc, size_t nesc,
+                                             const ElencosTick& el) {
+    SementeLocal r{semente};
+    for (; s != ate; ++s) {
+        const PassoRapido k = passorapido<kOlhaTroca>(r, *s, tick, esc, nesc, el);
+        if (k != kSegue) [[unlikely]]
+            return {s, r.s, k == kChute};
+    }
+    return {s, r.s, 0};
 }
 
 // The slots j .. n of a tick from the first one past the end of the slots'
@@ -1138,11 +1238,33 @@ template <bool kLances, bool kOlhaTroca, bool kAcrescimo, bool kTarde>
         return depois != 0 ? std::countr_zero(depois) : 64;
     };
     int marcado = seguinte(0);
+    // Without tiring, the steps that call nothing outside the engine's
+    // tables are played in a row up to the next slot with goals or a step
+    // that needs more.
+    const bool rapido = !kAcrescimo && !kTarde && comum && !cansa;
     int j = 1;
     for (; j <= fim; ++j) {
         int evento = -1;
+        bool jogado = false;
+        if (rapido && j != marcado) {
+            const int ate = std::min(marcado, fim + 1);
+            const ParadaRapida p =
+                passosrapidos<kOlhaTroca>(w.rng.randseed, jogosrodada + j, jogosrodada + ate, tick,
+                                          escalacoes, numescalacoes, elencos);
+            w.rng.randseed = p.semente;
+            j = static_cast<int>(p.s - jogosrodada);
+            if (j > fim) break;
+            if (p.chutou) {
+                // The shot was taken from the ball's zone by the side in
+                // possession, neither written yet.
+                const jogos& c = jogosrodada[static_cast<size_t>(j)];
+                evento = chutecerto(w, j, {c.zona, c.ladobola ^ 3, 4});
+                letabelas();
+                jogado = true;
+            }
+        }
         jogos& s = jogosrodada[static_cast<size_t>(j)];
-        if (todos || s.tickfinal >= tick) {
+        if (!jogado && (todos || s.tickfinal >= tick)) {
             const PassoComum c = passocomum<kOlhaTroca, kAcrescimo>(
                 w, s, j, tick, cansa, escalacoes, numescalacoes, elencos, evento);
             if (c == kFora) evento = lancepartidai(w, j);
