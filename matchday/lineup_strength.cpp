@@ -226,23 +226,6 @@ inline uint64_t bytesdalinha(const jogador_& j, size_t de) {
     return x;
 }
 
-// Each code's zones as lanes: one 16-bit lane per zone 1..12, four to a word
-// (eleven shares of at most 255 never overflow a lane, nor do the sums of
-// three lanes).
-struct TabelaLanes {
-    uint64_t zonas[26][3];
-};
-
-TabelaLanes montatabelalanes() {
-    TabelaLanes t{};
-    for (int c = 0; c < 26; ++c)
-        for (int z : zonasposicao[c])
-            if (z >= 1 && z <= 12) t.zonas[c][(z - 1) / 4] += uint64_t{1} << (16 * ((z - 1) % 4));
-    return t;
-}
-
-const TabelaLanes kTabelaLanes = montatabelalanes();
-
 // Each code's zones as places in a row of zone values (zones 1 .. 12 at 0 ..
 // 11, the code's empty entries at 12), for a share's two adds; `tres`: bit c
 // for a code that feeds three zones, which a lineup's kept shares never
@@ -343,9 +326,9 @@ struct alignas(64) LinhaPronta {
     uint8_t lugares[11][2];
     VagaFria frias[11];
     // What the whole reading read of each slot's row besides: its energy;
-    // and what it wrote: the zones as lanes and the goalkeeping value.
+    // and what it wrote: the zone values 1 .. 12 and the goalkeeping value.
     int32_t energias[11] = {};
-    uint64_t zonaslidas[3] = {};
+    int32_t zonaslidas[12] = {};
     int32_t goleirolido = 0;
 };
 
@@ -611,37 +594,10 @@ void derivalinha(LinhaPronta& l) {
                 conta(18, 25) <= 3 && conta(10, 17) <= 5;
 }
 
-// Eight 16-bit lanes (the first four from a word of zones); interleaved
-// with zeros, four zones' 32-bit values.
-using Lanes8 = uint16_t __attribute__((vector_size(16)));
-using Palavras2 = uint64_t __attribute__((vector_size(16)));
-static_assert(std::endian::native == std::endian::little);
-
-// Writes the zone values held as lanes, their sums and the goalkeeping value.
-void escrevezonas(escalacao_& e, const uint64_t* zonas, int32_t goleiro) {
-    // Four lanes at a time widened into four zones: the lanes interleaved
-    // with zeros.
-    auto poe = [&](int z, Lanes8 x) {
-        std::memcpy(&e.zonasataque[z], &x, sizeof x);
-        std::memcpy(&e.zonasdefesa[z], &x, sizeof x);
-    };
-    const Lanes8 a = std::bit_cast<Lanes8>(Palavras2{zonas[0], zonas[1]});
-    const Lanes8 b = std::bit_cast<Lanes8>(Palavras2{zonas[2], 0});
-    const Lanes8 zero{};
-    poe(0, __builtin_shufflevector(a, zero, 0, 8, 1, 9, 2, 10, 3, 11));
-    poe(4, __builtin_shufflevector(a, zero, 4, 12, 5, 13, 6, 14, 7, 15));
-    poe(8, __builtin_shufflevector(b, zero, 0, 8, 1, 9, 2, 10, 3, 11));
-    // The lanes' sum: three words, then the four lanes, without a carry.
-    const uint64_t tres = zonas[0] + zonas[1] + zonas[2];
-    const int32_t total = static_cast<int32_t>((tres * 0x0001000100010001u) >> 48);
-    e.forca = total;
-    e.forcadefesa = total;
-    e.defesa = goleiro;
-}
-
 // Writes the zone values 1 .. 12 held in `zonas` (at 0 .. 11), their sums and
 // the goalkeeping value.
-void escrevezonasvalores(escalacao_& e, const int32_t* zonas, int32_t goleiro) {
+[[gnu::always_inline]] inline void escrevezonasvalores(escalacao_& e, const int32_t* zonas,
+                                                       int32_t goleiro) {
     using Int4 = int32_t __attribute__((vector_size(16)));
     Int4 z[3];
     std::memcpy(z, zonas, sizeof z);
@@ -682,29 +638,34 @@ template <bool kConfere>
 }
 
 // What a position code adds to the zone strengths of the direct computation
-// (see calculadireto): its zones as lanes, the position group it asks and its
-// bit among the codes in use (none for a code that feeds no zone).
-struct CodigoLanes {
-    uint64_t zonas[3];
+// (see calculadireto): its three entries as places in a row of zone values
+// (as kTabelaIndices, the empty ones at kZonaVazia), the position group it
+// asks and its bit among the codes in use (none for a code that feeds no
+// zone).
+struct CodigoLugares {
+    uint8_t lugares[3];
     int32_t posicao;
     uint32_t bit;
 };
 
-struct TabelaCodigoLanes {
-    CodigoLanes c[26];
+struct TabelaCodigoLugares {
+    CodigoLugares c[26];
 };
 
-TabelaCodigoLanes montatabelacodigolanes() {
-    TabelaCodigoLanes t{};
+TabelaCodigoLugares montatabelacodigolugares() {
+    TabelaCodigoLugares t{};
     for (int c = 0; c < 26; ++c) {
-        std::memcpy(t.c[c].zonas, kTabelaLanes.zonas[c], sizeof t.c[c].zonas);
+        for (int k = 0; k < 3; ++k) {
+            const int z = zonasposicao[c][k];
+            t.c[c].lugares[k] = z >= 1 && z <= 12 ? static_cast<uint8_t>(z - 1) : kZonaVazia;
+        }
         t.c[c].posicao = kTabelaCodigos.c[c].posicao;
         t.c[c].bit = kTabelaCodigos.c[c].alimenta ? 1u << c : 0u;
     }
     return t;
 }
 
-const TabelaCodigoLanes kTabelaCodigoLanes = montatabelacodigolanes();
+const TabelaCodigoLugares kTabelaCodigoLugares = montatabelacodigolugares();
 
 // calculasetores in one pass over the slots where every value is within the
 // tables, the goalkeepers play in their position and no shape rule applies
@@ -718,7 +679,8 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
     jogador_* const linhas = w.jogadores.data();
     const int jogadores = static_cast<int>(w.jogadores.size());
     const uint32_t limite = limitelinhas(jogadores);
-    uint64_t zonas[3] = {};
+    // The zones' values by place (kTabelaCodigoLugares).
+    alignas(16) int32_t zonas[kLugares] = {};
     int32_t goleiro = 0;
     uint32_t usado = 0;
     [[maybe_unused]] int32_t* sobra = nullptr;
@@ -773,13 +735,13 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
             }
         } else if (emcampo) {
             if (!natabela) return false;
-            const CodigoLanes& k = kTabelaCodigoLanes.c[c];
+            const CodigoLugares& k = kTabelaCodigoLugares.c[c];
             const uint32_t valor =
                 posicao == k.posicao ? forca : kTabelasSetores.foradeposicao[forca];
-            const uint64_t parte = linhaenergia(valor)[energia];
-            zonas[0] += parte * k.zonas[0];
-            zonas[1] += parte * k.zonas[1];
-            zonas[2] += parte * k.zonas[2];
+            const int32_t parte = linhaenergia(valor)[energia];
+            zonas[k.lugares[0]] += parte;
+            zonas[k.lugares[1]] += parte;
+            zonas[k.lugares[2]] += parte;
             usado |= k.bit;
             if constexpr (kGuarda) {
                 if (k.bit != 0) {
@@ -806,12 +768,12 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
     if (zagueiros == 0 || zagueiros > 3 || conta(11, 16) > 4 || conta(18, 25) > 3 ||
         conta(10, 17) > 5 || (zagueiros == 1 && humano()))
         return false;
-    escrevezonas(e, zonas, goleiro);
+    escrevezonasvalores(e, zonas, goleiro);
     if constexpr (kGuarda) {
         // Every slot counted as the short computation needs; of the shape
         // rules only a single centre-back of a computer club passed.
         l->simples = zagueiros >= 2 && (usado & kTabelaIndices.tres) == 0;
-        std::memcpy(l->zonaslidas, zonas, sizeof zonas);
+        std::memcpy(l->zonaslidas, zonas, sizeof l->zonaslidas);
         l->goleirolido = goleiro;
         l->semcansaco = static_cast<uint16_t>(semcansaco);
         std::memcpy(l->titulares, e.titulares, sizeof l->titulares);
@@ -896,7 +858,7 @@ void forcasetoresinicio(World& w, int linha) {
         if (l.ultimocansaco == kEscalada && l.simples &&
             aindalidas(l, w.escalacoes[i], w.jogadores.data(),
                        static_cast<int>(w.jogadores.size()))) {
-            escrevezonas(w.escalacoes[i], l.zonaslidas, l.goleirolido);
+            escrevezonasvalores(w.escalacoes[i], l.zonaslidas, l.goleirolido);
             ++prontas.geracao;
             l.ultimocansaco = kInicio;
             return;
