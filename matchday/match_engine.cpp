@@ -1121,8 +1121,9 @@ template <bool kOlhaTroca>
                                                       const ElencosTick& el) {
     const int lado = s.ladobola;
     const int estado = s.estado;
-    const size_t l1 = static_cast<size_t>(static_cast<int64_t>(s.escalacao1));
-    const size_t l2 = static_cast<size_t>(static_cast<int64_t>(s.escalacao2));
+    // A row below 0 reads as one past the table's end.
+    const size_t l1 = static_cast<uint32_t>(s.escalacao1);
+    const size_t l2 = static_cast<uint32_t>(s.escalacao2);
     if (s.tick + 1 != tick || static_cast<uint32_t>(lado - 1) > 1u ||
         static_cast<uint32_t>(s.zona - 1) >= 12u || l1 >= nesc || l2 >= nesc || estado > 11)
         return kPara;
