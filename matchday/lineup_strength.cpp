@@ -102,7 +102,9 @@ double datahoje(const World& w) {
     return 0.0;
 }
 
-int timedaescalacao(const World& w, int linha) {
+namespace {
+
+[[gnu::always_inline]] inline int timedaescalacaoi(const World& w, int linha) {
     if (!linhavalida(w, linha)) return -1;
     const escalacao_& e = w.escalacoes[linha];
     for (int v = 10; v >= 0; --v) {
@@ -111,6 +113,10 @@ int timedaescalacao(const World& w, int linha) {
     }
     return -1;
 }
+
+}  // namespace
+
+int timedaescalacao(const World& w, int linha) { return timedaescalacaoi(w, linha); }
 
 namespace {
 
@@ -1076,7 +1082,9 @@ void marcairregular(World& w, int linha) {
             return;
         }
     }
-    if (!HumanoPreguicoso(w, linha)()) return;
+    // Whether the lineup is a human club's, as HumanoPreguicoso asks it.
+    const int time = timedaescalacaoi(w, linha);
+    if (!w.timeValido(time) || w.times[static_cast<size_t>(time)].humano == 0) return;
     uint32_t usado = 0;
     for (int v = 0; v < 11; ++v) {
         const int c = e.posicoes[v];
