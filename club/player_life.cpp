@@ -355,7 +355,12 @@ void evoluijogadores(World& w) {
     if (!clubes.empty()) passodia<false>(w, clubes);
 }
 
-void evoluiefechadia(World& w) { passodia<true>(w, clubesdodia(w)); }
+void evoluiefechadia(World& w) {
+    // The pass over every player in play clears the marks as it goes, a
+    // store in each row it visits anyway.
+    passodia<true>(w, clubesdodia(w));
+    jogoulimpo(w);
+}
 
 int substitutoaposentado(World& w, int jogador, std::string_view nome, int posicao, bool recontar) {
     if (!w.jogadorValido(jogador)) return -1;

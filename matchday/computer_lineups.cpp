@@ -545,12 +545,21 @@ std::vector<uint8_t> clubescomjogo(const World& w) {
 }
 
 // escalacaoia over the club's players listed in row order, with the day's
-// working lists, but for the reading of the lineup's strengths, left to the
-// caller: the lineup's row, or -1 for no lineup. The rows are read as they
+// working lists, but for the reading of the lineup's strengths and the noting
+// of its starters (notatitulares), left to the caller: the lineup's row, or
+// -1 for no lineup. The rows are read as they
 // come (asking the cache for the next club's rows ahead added instructions
 // and saved no time); in a long career, each row is asked for some steps
 // ahead in the club's list.
 int escolheescalacao(World& w, int time, std::span<const int> elenco, Rascunho& rascunho);
+
+// The starters of a lineup just chosen (row `linha`, or -1 for none) took
+// their `jogou` marks: they are noted for the day's close.
+void notatitulares(World& w, int linha) {
+    if (linha < 0) return;
+    const escalacao_& e = w.escalacoes[static_cast<size_t>(linha)];
+    w.emjogo.notajogou(e.titulares);
+}
 
 }  // namespace
 
@@ -577,9 +586,14 @@ void escalacoesia(World& w) {
     };
     // The lineups of clubs without a match today are left unread.
     const std::vector<uint8_t> joga = clubescomjogo(w);
+    // A day of the national league or of the state championships closes
+    // with the growth's pass over every player in play, which clears the
+    // `jogou` marks as it goes: those who play are not noted.
+    if (w.geral.tipo == 1 || w.geral.tipo == 3) jogousemnotas(w);
     for (const int t : clubes) {
         if (!w.timeValido(t) || w.times[t].humano) continue;
         const int linha = escolheescalacao(w, t, elencode(t), rascunho);
+        notatitulares(w, linha);
         if (joga.empty() || joga[static_cast<size_t>(t)] != 0)
             forcasetoresescalada(w, linha);
         else
@@ -622,6 +636,7 @@ void escalacaoia(World& w, int time) { escalacaoia(w, time, elencoclube(w, time)
 void escalacaoia(World& w, int time, std::span<const int> elenco) {
     Rascunho r;
     const int linha = escolheescalacao(w, time, elenco, r);
+    notatitulares(w, linha);
     if (linha >= 0) forcasetoresescalada(w, linha);
 }
 

@@ -1311,6 +1311,7 @@ void colocatitular(World& w, int time, int jogador, int vaga) {
     e.titulares[vaga - 1] = jogador;
     w.jogadores[jogador].emcampo = 1;
     w.jogadores[jogador].jogou = 1;
+    w.emjogo.notajogou(jogador);
     for (int b = 0; b < 7; ++b) {
         if (e.reservas[b] == jogador) {
             e.reservas[b] = 0;

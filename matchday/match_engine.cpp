@@ -1437,6 +1437,7 @@ contusao_ checacontusao(World& w, int linha, int zona, int jogo) {
         if (v >= 0) e.titulares[v] = substituto;
         w.jogadores[substituto].emcampo = 1;
         w.jogadores[substituto].jogou = 1;
+        w.emjogo.notajogou(substituto);
         forcasetores(w, linha);
     } else {
         substituto = -1;
@@ -1634,6 +1635,7 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
     }
     w.jogadores[t.entra].emcampo = 1;
     w.jogadores[t.entra].jogou = 1;
+    w.emjogo.notajogou(t.entra);
     forcasetorestroca(w, linha, s.tick);
     return t;
 }

@@ -107,13 +107,12 @@ bool joga(const World& w, int time) {
 }
 
 // The round is over. The day's matches are over and the players' growth has
-// seen who played: the `jogou` marks (cleared here unless the growth's pass
-// cleared them already) wait for the next day's lineups. Only a player in
+// seen who played: the `jogou` marks (cleared here unless the day's close
+// with the growth cleared them already) wait for the next day's lineups. Only a player in
 // play ever takes part in a match.
 void encerrarodada(World& w, VisaoRodada& v, bool zerajogou) {
     paralogio(w, v);
-    if (zerajogou)
-        for (const int32_t p : jogadoresemjogo(w)) w.jogadores[static_cast<size_t>(p)].jogou = 0;
+    if (zerajogou) limpajogou(w);
     w.rodadaatual->passo = static_cast<int32_t>(PassoRodada::fim);
     v.atualiza(w);
 }

@@ -35,6 +35,8 @@ bool temmarca(const jogador_& j) {
     ix.linhas = n;
     ix.espalhado = n > 2 * ix.jogadores.size();
     ix.linhaslimpas = 0;
+    ix.njogaram = 0;
+    ix.linhasjogou = 0;
     ix.refazer = false;
     ix.refazerpreparo = true;
     ix.elencos.assign(w.times.size(), {});
@@ -223,6 +225,56 @@ void limpamarcasjogo(World& w) {
         indice_interno::podamarcados(w);
     }
     ix.linhaslimpas = n;
+}
+
+void limpajogou(World& w) {
+    const std::vector<int32_t>& emjogo = jogadoresemjogo(w);
+    indicejogadores_& ix = w.emjogo;
+    const size_t n = w.jogadores.size();
+    jogador_* const linhas = w.jogadores.data();
+    if (ix.linhasjogou == 0 || ix.linhasjogou > n) {
+        for (const int32_t p : emjogo) linhas[p].jogou = 0;
+    } else {
+        // A row with a club is in play; one without is only if the list
+        // still holds it (waited for by his national team).
+        const auto limpa = [&](size_t p) {
+            jogador_& j = linhas[p];
+            if (j.time != -1) [[likely]]
+                j.jogou = 0;
+            else if (std::binary_search(emjogo.begin(), emjogo.end(), static_cast<int32_t>(p)))
+                j.jogou = 0;
+        };
+        // Rows 1 .. n - 1 (an empty place of a lineup names 0 or less).
+        for (size_t i = 0; i < ix.njogaram; ++i) {
+            const int32_t p = ix.jogaram[i];
+            if (static_cast<uint32_t>(p) - 1u < n - 1) limpa(static_cast<uint32_t>(p));
+        }
+        for (size_t p = std::max<size_t>(ix.linhasjogou, 1); p < n; ++p) limpa(p);
+    }
+    jogoulimpo(w);
+}
+
+void jogoulimpo(World& w) {
+    w.emjogo.njogaram = 0;
+    w.emjogo.linhasjogou = w.jogadores.size();
+}
+
+void jogousemnotas(World& w) {
+    w.emjogo.njogaram = 0;
+    w.emjogo.linhasjogou = 0;
+}
+
+void indicejogadores_::notamais(const int32_t* linhas, size_t n) {
+    const size_t m = njogaram + n;
+    if (m > linhasjogou) {
+        njogaram = 0;
+        linhasjogou = 0;
+        return;
+    }
+    // The room grows by the double, up to the rows of the table.
+    jogaram.resize(std::min(std::max(m, 2 * jogaram.size()), linhasjogou));
+    std::copy_n(linhas, n, jogaram.data() + njogaram);
+    njogaram = m;
 }
 
 namespace indice_interno {

@@ -91,6 +91,20 @@ void reiniciamarcas(World& w, F&& f);
 // in play.
 void limpamarcasjogo(World& w);
 
+// Clears the day's `jogou` mark of every player in play, visiting only the
+// rows that can hold one: those noted as their mark was set
+// (indicejogadores_::notajogou), kept to those still in play, and the rows
+// appended since the last clearing (a youngster's row starts as a copy of
+// his predecessor's). The first clearing after the list is made again (a
+// load: the file may hold the marks anywhere) visits every row in play.
+void limpajogou(World& w);
+// Every player in play has just lost his `jogou` mark, in a walk over them
+// all: the next clearing need only visit the rows noted from now on.
+void jogoulimpo(World& w);
+// Nothing is noted until the next walk over every player in play: for a day
+// whose close makes that walk anyway (the growth's).
+void jogousemnotas(World& w);
+
 namespace indice_interno {
 // Drops from the marked rows those that hold no mark any more.
 void podamarcados(World& w);

@@ -8,7 +8,9 @@
 // Bases: the dynamic tables are 0-based std::vectors (row 0 of `jogadores`
 // holds no player); the fixed tables that are not 0-based are IndexedArrays
 // indexed by their game bounds (calendario [1..366], arbitros [1..42], ...).
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +114,38 @@ struct indicejogadores_ {
     // Rows of `jogadores` when the match marks (emcampo, auxjogo) were last
     // cleared (limpamarcasjogo); 0 when not since the list was made.
     size_t linhaslimpas = 0;
+    // The rows whose day's `jogou` mark was set since the marks were last
+    // cleared (limpajogou), noted by every writer that sets one (a row may
+    // stand more than once): the first `njogaram` of `jogaram`, whose size
+    // is the room made so far. `linhasjogou`: the rows of `jogadores` at
+    // that clearing; 0 when not since the list was made, and then the rows
+    // noted are not read.
+    std::vector<int32_t> jogaram;
+    size_t njogaram = 0;
+    size_t linhasjogou = 0;
+    // Notes rows whose `jogou` mark was just set.
+    void notajogou(const int32_t* linhas, size_t n) {
+        if (njogaram + n <= jogaram.size()) [[likely]] {
+            std::copy_n(linhas, n, jogaram.data() + njogaram);
+            njogaram += n;
+        } else {
+            notamais(linhas, n);
+        }
+    }
+    void notajogou(int32_t linha) { notajogou(&linha, 1); }
+    template <size_t N>
+    void notajogou(const int32_t (&linhas)[N]) {
+        if (njogaram + N <= jogaram.size()) [[likely]] {
+            std::memcpy(jogaram.data() + njogaram, linhas, sizeof linhas);
+            njogaram += N;
+        } else {
+            notamais(linhas, N);
+        }
+    }
+    // notajogou past the room made: more room, up to the rows of the
+    // table. A list longer than that would cost more than the walk over
+    // every row in play: it is dropped, and the next clearing walks them all.
+    void notamais(const int32_t* linhas, size_t n);
     // The players of each club row (clubs and national teams), ascending. A
     // player who has moved on may still stand in his old club's list: it is
     // dropped when that list is read.

@@ -123,6 +123,7 @@ ResultadoTroca trocaaovivo(World& w, int jogo, int lado, int a, int b) {
     j.emcampo = 1;
     j.auxjogo = 0;
     j.jogou = 1;
+    w.emjogo.notajogou(entra);
     r.evento = addevento(w, lado, sai, jogo, 19, entra);
     e.reservas[p - 12] = -1;
     jg.substituicoes[lado - 1] -= 1;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -277,6 +279,74 @@ TEST(JogadoresEmJogo, ClearingTheMatchMarksReachesEveryMarkedRow) {
         for (size_t p = 0; p < w.jogadores.size(); ++p)
             EXPECT_TRUE(w.jogadores[p].emcampo == 0 && w.jogadores[p].auxjogo == 0)
                 << c.nome << ": row " << p;
+    }
+}
+
+// A player took part in a match: his mark is set and his row noted.
+void jogou(vz::World& w, int p) {
+    w.jogadores[static_cast<size_t>(p)].jogou = 1;
+    w.emjogo.notajogou(p);
+}
+
+// The clearing of the day's `jogou` marks visits only the rows noted as they
+// were marked and those appended since: it leaves every row as a walk over
+// the players in play would, a row out of play keeping its mark.
+TEST(JogadoresEmJogo, ClearingThePlayedMarksIsAWalkOverThePlayersInPlay) {
+    struct Caso {
+        const char* nome;
+        void (*muda)(vz::World&);
+    };
+    const Caso casos[] = {
+        {"players noted as they played, one waiting for his national team",
+         [](vz::World& w) {
+             for (const int p : {1, 5, 6}) jogou(w, p);
+         }},
+        {"empty places of a lineup noted with the starters",
+         [](vz::World& w) {
+             const int32_t titulares[4] = {2, 0, -1, 4};
+             w.jogadores[2].jogou = w.jogadores[4].jogou = 1;
+             w.jogadores[0].jogou = 1;  // row 0 is no player's: left as it is
+             w.emjogo.notajogou(titulares, 4);
+         }},
+        {"a row out of play, marked and noted, keeps its mark", [](vz::World& w) { jogou(w, 3); }},
+        {"a player noted, then retired, keeps his mark",
+         [](vz::World& w) {
+             jogou(w, 2);
+             w.jogadores[2].time = -1;
+             vz::saiudojogo(w, 2);
+         }},
+        {"a youngster's row copied from his marked predecessor's",
+         [](vz::World& w) {
+             jogou(w, 2);
+             w.jogadores.push_back(w.jogadores[2]);
+             w.jogadores[2].time = -1;
+             vz::saiudojogo(w, 2);
+         }},
+        {"a load: marks no one noted",
+         [](vz::World& w) {
+             w.jogadores[4].jogou = 1;
+             w.jogadores[3].jogou = 1;
+             w.emjogo = {};
+         }},
+        {"more notes than rows drop the list: later marks are not noted",
+         [](vz::World& w) {
+             for (int i = 0; i < 20; ++i) jogou(w, 1);
+             jogou(w, 6);
+         }},
+    };
+    for (const Caso& c : casos) {
+        vz::World w = mundo();
+        vz::limpajogou(w);
+        c.muda(w);
+        std::vector<uint8_t> antes;
+        for (size_t p = 0; p < w.jogadores.size(); ++p) antes.push_back(w.jogadores[p].jogou);
+        vz::limpajogou(w);
+        const Linhas& emjogo = vz::jogadoresemjogo(w);
+        for (size_t p = 0; p < w.jogadores.size(); ++p) {
+            const bool dentro =
+                std::find(emjogo.begin(), emjogo.end(), static_cast<int32_t>(p)) != emjogo.end();
+            EXPECT_EQ(w.jogadores[p].jogou, dentro ? 0 : antes[p]) << c.nome << ": row " << p;
+        }
     }
 }
 
