@@ -712,7 +712,8 @@ bool calculadireto(World& w, escalacao_& e, HumanoPreguicoso& humano, LinhaPront
         // is set below.
         [[maybe_unused]] VagaFria f;
         [[maybe_unused]] GastoVaga g;
-        // The slot's share as poesoma keeps it.
+        // The slot's share as poesoma keeps it, set where the pass decides
+        // it (poesoma itself here cost the pass its inlined stores).
         [[maybe_unused]] const int32_t* leitura = sobra;
         [[maybe_unused]] const uint8_t* porenergia = linhaenergia(0);
         [[maybe_unused]] uint16_t lugares = kZonaVazia * 0x101u;

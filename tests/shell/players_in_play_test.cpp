@@ -231,14 +231,16 @@ TEST(ElencoClube, FollowsEveryMoveAndTheResetsReachEveryMark) {
     EXPECT_EQ(w.jogadores[1].energia, 100);
 }
 
+// A named change made to the small world, a case of the clearings' tests.
+struct Mudanca {
+    const char* nome;
+    void (*muda)(vz::World&);
+};
+
 // The clearing of the match marks after a day visits only the rows that can
 // hold one: every row ends without a mark however it got one.
 TEST(JogadoresEmJogo, ClearingTheMatchMarksReachesEveryMarkedRow) {
-    struct Caso {
-        const char* nome;
-        void (*muda)(vz::World&);
-    };
-    const Caso casos[] = {
+    const Mudanca casos[] = {
         {"starters and a substitute of the day's lineups",
          [](vz::World& w) {
              vz::escalacao_ e{};
@@ -271,7 +273,7 @@ TEST(JogadoresEmJogo, ClearingTheMatchMarksReachesEveryMarkedRow) {
              w.emjogo = {};
          }},
     };
-    for (const Caso& c : casos) {
+    for (const Mudanca& c : casos) {
         vz::World w = mundo();
         vz::limpamarcasjogo(w);
         c.muda(w);
@@ -292,11 +294,7 @@ void jogou(vz::World& w, int p) {
 // were marked and those appended since: it leaves every row as a walk over
 // the players in play would, a row out of play keeping its mark.
 TEST(JogadoresEmJogo, ClearingThePlayedMarksIsAWalkOverThePlayersInPlay) {
-    struct Caso {
-        const char* nome;
-        void (*muda)(vz::World&);
-    };
-    const Caso casos[] = {
+    const Mudanca casos[] = {
         {"players noted as they played, one waiting for his national team",
          [](vz::World& w) {
              for (const int p : {1, 5, 6}) jogou(w, p);
@@ -334,7 +332,7 @@ TEST(JogadoresEmJogo, ClearingThePlayedMarksIsAWalkOverThePlayersInPlay) {
              jogou(w, 6);
          }},
     };
-    for (const Caso& c : casos) {
+    for (const Mudanca& c : casos) {
         vz::World w = mundo();
         vz::limpajogou(w);
         c.muda(w);
