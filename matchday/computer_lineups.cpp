@@ -210,6 +210,18 @@ struct Rascunho {
     int8_t funcoes[5][16][16];
     // The players in play lie far apart in the table (emjogoespalhado).
     bool espalhado = false;
+    // The rows of the day's preparation list (`napreparacao` of its first
+    // `linhaspreparo` rows): a row out of it has no third yellow card nor
+    // suspension of any kind (a suspension is never below 0: the load refuses
+    // one and the preparation stops at 0), and its cards are not read. No
+    // rows (0) reads every row's.
+    const uint8_t* napreparacao = nullptr;
+    size_t linhaspreparo = 0;
+    // Whether the cards of row p are to be read.
+    bool lecartoes(int p) const {
+        const size_t linha = static_cast<size_t>(p);
+        return linha >= linhaspreparo || napreparacao[linha] != 0;
+    }
     Rascunho() { std::memset(funcoes, -1, sizeof funcoes); }
 
     int funcao(const World& w, const jogador_& j, int p) {
@@ -590,6 +602,12 @@ void escalacoesia(World& w) {
     // with the growth's pass over every player in play, which clears the
     // `jogou` marks as it goes: those who play are not noted.
     if (w.geral.tipo == 1 || w.geral.tipo == 3) jogousemnotas(w);
+    // The list of the preparation is brought up to date first: the lineups
+    // change none of the fields it looks at, and it tells them which rows
+    // may hold cards or a suspension.
+    std::vector<int32_t>& lista = listapreparo(w);
+    rascunho.napreparacao = w.emjogo.napreparacao.data();
+    rascunho.linhaspreparo = std::min(w.emjogo.linhaspreparo, w.emjogo.napreparacao.size());
     for (const int t : clubes) {
         if (!w.timeValido(t) || w.times[t].humano) continue;
         const int linha = escolheescalacao(w, t, elencode(t), rascunho);
@@ -603,7 +621,6 @@ void escalacoesia(World& w) {
     const int k = w.geral.tipo;
     // Every player with a club is prepared; only the rows of the list can
     // change. Those left clean leave it.
-    std::vector<int32_t>& lista = listapreparo(w);
     uint8_t* const nalista = w.emjogo.napreparacao.data();
     jogador_* const jogadores = w.jogadores.data();
     // The pass, made once for a day with suspensions and once without.
@@ -673,8 +690,8 @@ int escolheescalacao(World& w, int time, std::span<const int> elenco, Rascunho& 
     // One candidate from the club's list.
     const auto lista1 = [&](int p) __attribute__((always_inline)) {
         jogador_& j = jogadores[p];
-        if (j.time != time || j.amarelos[k] >= 3 || j.suspensoes[k] != 0 || j.contundidoate > hoje)
-            return;
+        if (j.time != time || j.contundidoate > hoje) return;
+        if (rascunho.lecartoes(p) && (j.amarelos[k] >= 3 || j.suspensoes[k] != 0)) return;
         disponiveis += 1;
         const int32_t posicao = j.posicao;
         if (static_cast<uint32_t>(posicao) <= 4u) porposicao[posicao] += 1;
@@ -699,15 +716,16 @@ int escolheescalacao(World& w, int time, std::span<const int> elenco, Rascunho& 
     const size_t tamanho = elenco.size();
     // In a long career the club's rows lie far apart (emjogoespalhado): the
     // first rows are asked for at once, and each step asks for the lines of
-    // the row some steps on, from the club to the suspensions.
+    // the row some steps on, from the club to the on-pitch mark (the cards,
+    // read only for the rows the preparation keeps, are left to be asked for).
     constexpr size_t kAdiante = 6;
     size_t q = 0;
     if (rascunho.espalhado && tamanho > kAdiante) {
         for (size_t i = 0; i < kAdiante; ++i)
-            adiantalinha<offsetof(jogador_, time), offsetof(jogador_, suspensoes) + 40>(jogadores +
-                                                                                        elenco[i]);
+            adiantalinha<offsetof(jogador_, time), offsetof(jogador_, emcampo)>(jogadores +
+                                                                                elenco[i]);
         for (; q < tamanho - kAdiante; ++q) {
-            adiantalinha<offsetof(jogador_, time), offsetof(jogador_, suspensoes) + 40>(
+            adiantalinha<offsetof(jogador_, time), offsetof(jogador_, emcampo)>(
                 jogadores + elenco[q + kAdiante]);
             lista1(elenco[q]);
         }

@@ -468,7 +468,8 @@ TEST(Preparacao, StrengthAndAgeClamps) {
 // it. Over several days, with the writers of cards, suspensions and changes
 // of club between them, rows appended, a new season that ages a veteran past
 // the bound and days of other kinds, every row ends as the plain passes over
-// every player leave it.
+// every player leave it, and the lineups (which read the cards only of the
+// rows the preparation keeps) are those of the plain rules.
 // The rows the day's preparation keeps for the next days are those with a
 // card or suspension left in some kind: each kind's yellows and suspensions
 // on their own, below and at their bounds, and the fields around them (the
@@ -541,6 +542,11 @@ TEST(Preparacao, OverManyDaysMatchesThePassesOverEveryPlayer) {
         for (size_t p = 0; p < w.jogadores.size(); ++p)
             EXPECT_EQ(0, std::memcmp(&w.jogadores[p], &simples.jogadores[p], sizeof(jogador_)))
                 << "tipo " << tipo << ", player " << p;
+        EXPECT_EQ(w.rng.randseed, simples.rng.randseed) << "tipo " << tipo;
+        ASSERT_EQ(w.escalacoes.size(), simples.escalacoes.size());
+        EXPECT_EQ(0, std::memcmp(w.escalacoes.data(), simples.escalacoes.data(),
+                                 w.escalacoes.size() * sizeof(escalacao_)))
+            << "tipo " << tipo;
     };
     dia(1, [](World&) {});
     dia(1, [&](World& x) {
