@@ -210,18 +210,13 @@ struct Rascunho {
     int8_t funcoes[5][16][16];
     // The players in play lie far apart in the table (emjogoespalhado).
     bool espalhado = false;
-    // The rows of the day's preparation list (`napreparacao` of its first
-    // `linhaspreparo` rows): a row out of it has no third yellow card nor
+    // The marks of the day's preparation list by row (`napreparacao`, up to
+    // date, covering every row): a row off it has no third yellow card nor
     // suspension of any kind (a suspension is never below 0: the load refuses
-    // one and the preparation stops at 0), and its cards are not read. No
-    // rows (0) reads every row's.
+    // one and the preparation stops at 0), and its cards are not read.
     const uint8_t* napreparacao = nullptr;
-    size_t linhaspreparo = 0;
     // Whether the cards of row p are to be read.
-    bool lecartoes(int p) const {
-        const size_t linha = static_cast<size_t>(p);
-        return linha >= linhaspreparo || napreparacao[linha] != 0;
-    }
+    bool lecartoes(int p) const { return napreparacao[static_cast<size_t>(p)] != 0; }
     Rascunho() { std::memset(funcoes, -1, sizeof funcoes); }
 
     int funcao(const World& w, const jogador_& j, int p) {
@@ -607,7 +602,6 @@ void escalacoesia(World& w) {
     // may hold cards or a suspension.
     std::vector<int32_t>& lista = listapreparo(w);
     rascunho.napreparacao = w.emjogo.napreparacao.data();
-    rascunho.linhaspreparo = std::min(w.emjogo.linhaspreparo, w.emjogo.napreparacao.size());
     for (const int t : clubes) {
         if (!w.timeValido(t) || w.times[t].humano) continue;
         const int linha = escolheescalacao(w, t, elencode(t), rascunho);
@@ -652,6 +646,8 @@ void escalacaoia(World& w, int time) { escalacaoia(w, time, elencoclube(w, time)
 
 void escalacaoia(World& w, int time, std::span<const int> elenco) {
     Rascunho r;
+    listapreparo(w);
+    r.napreparacao = w.emjogo.napreparacao.data();
     const int linha = escolheescalacao(w, time, elenco, r);
     notatitulares(w, linha);
     if (linha >= 0) forcasetoresescalada(w, linha);
