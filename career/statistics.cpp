@@ -134,6 +134,24 @@ int32_t ultimachave(const indicelinhas_& ix, const std::vector<T, A>& tabela, in
                : -1;
 }
 
+// The owner's key found before the last when it is (dono, tipo) of the
+// season the slots hold, which then becomes the last, or -1: the second test
+// of recente, alone, for a caller that has just seen the first fail.
+template <typename K, typename T, typename A>
+int32_t chaveanterior(indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t dono,
+                      int32_t tipo) {
+    const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
+    if (i + 1 >= ix.recentes.size()) return -1;
+    int32_t* const par = ix.recentes.data() + i;
+    const int32_t r = par[1];
+    if (static_cast<uint32_t>(r) >= tabela.size()) return -1;
+    const T& linha = tabela[static_cast<size_t>(r)];
+    if (K::dono(linha) != dono || K::tipo(linha) != tipo || K::temporada(linha) != ix.temporada)
+        return -1;
+    std::swap(par[0], par[1]);
+    return r;
+}
+
 // Keeps row `r`, the first of its key, as the owner's key found last. The
 // owners met first are anywhere among the rows (a club's players are spread
 // over a long career's table), so the pairs grow to a quarter above the
@@ -491,13 +509,20 @@ void addjogosjogadores(World& w, const jogojogador_* jogos, size_t n, int campeo
     for (size_t k = 0; k < n; ++k) {
         const int32_t p = jogos[k].jogador, time = jogos[k].time;
         if (p < 1 || p >= linhas) continue;  // no player (World::jogadorValido)
-        // The key found last answers most lookups at once; any other goes
-        // the ordinary way.
-        if (const int32_t re = ultimachave<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
-            re >= 0)
+        // The key found last answers most lookups at once, the one before it
+        // those of a player between two competitions; past both, the slots,
+        // then a new row (the index stays up to date: only this loop
+        // appends to the table).
+        int32_t re = ultimachave<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
+        if (re < 0) re = chaveanterior<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
+        if (re < 0) {
+            re = procura<ChaveEstatistica>(ie, w.estatjogos, p, campeonato);
+            if (re >= 0) lembra(ie, p, re);
+        }
+        if (re >= 0)
             ++w.estatjogos[static_cast<size_t>(re)].total;
         else
-            contaestatistica(ie, w.estatjogos, p, campeonato, time);
+            acrescenta<ChaveEstatistica>(ie, w.estatjogos, estatistica_{p, 1, campeonato, time});
         if (const int32_t rh =
                 ultimachave<ChaveHistoricoJogador>(ih, w.historicojogadores, p, time);
             rh >= 0)
