@@ -117,11 +117,14 @@ void simularodada(World& w) {
     // fixed at kick-off (looked up again should anything be scheduled).
     golsportick_ gols;
     montagolsportick(r, gols);
+    // Nothing but the batch's ticks runs between them: the slots' lineups
+    // are looked up once for all of them.
+    linhaslote_ lote;
     for (int t = 1; t <= 190; ++t) {
         r.tickrodada = t;
         const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
         if (r.golsindexados != r.golsagendados.size()) montagolsportick(r, gols);
-        tickquieto(w, t, n, gols.slots[static_cast<size_t>(t)]);
+        tickquieto(w, t, n, gols.slots[static_cast<size_t>(t)], lote);
     }
 }
 

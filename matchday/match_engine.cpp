@@ -1114,24 +1114,41 @@ template <bool kOlhaTroca, bool kAcrescimo>
 // the whole step or a substitution's look (passocomum, lancepartida); kChute
 // for an open play that ended in a shot on target (`chute`), played up to
 // chutecerto.
+// With kLote the slot's two lineups are `par` (a batch's kept rows, both in
+// the table) instead of rows of `esc` looked up and checked.
 enum PassoRapido { kSegue, kPara, kChute };
-template <bool kOlhaTroca>
+template <bool kOlhaTroca, bool kLote>
 [[gnu::always_inline]] inline PassoRapido passorapido(SementeLocal& semente, jogos& s, int tick,
                                                       const escalacao_* esc, size_t nesc,
+                                                      const escalacao_* const* par,
                                                       const ElencosTick& el) {
     const int lado = s.ladobola;
     const int estado = s.estado;
-    // A row below 0 reads as one past the table's end.
-    const size_t l1 = static_cast<uint32_t>(s.escalacao1);
-    const size_t l2 = static_cast<uint32_t>(s.escalacao2);
-    if (s.tick + 1 != tick || static_cast<uint32_t>(lado - 1) > 1u ||
-        static_cast<uint32_t>(s.zona - 1) >= 12u || l1 >= nesc || l2 >= nesc || estado > 11)
-        return kPara;
-    const size_t lminha = escolheseum(lado, l1, l2);
-    const size_t ldele = l1 ^ l2 ^ lminha;
+    const escalacao_* minha;
+    const escalacao_* dele;
+    if constexpr (kLote) {
+        if (s.tick + 1 != tick || static_cast<uint32_t>(lado - 1) > 1u ||
+            static_cast<uint32_t>(s.zona - 1) >= 12u || estado > 11)
+            return kPara;
+        const uintptr_t p1 = reinterpret_cast<uintptr_t>(par[0]);
+        const uintptr_t p2 = reinterpret_cast<uintptr_t>(par[1]);
+        const uintptr_t pminha = escolheseum(lado, p1, p2);
+        minha = reinterpret_cast<const escalacao_*>(pminha);
+        dele = reinterpret_cast<const escalacao_*>(p1 ^ p2 ^ pminha);
+    } else {
+        // A row below 0 reads as one past the table's end.
+        const size_t l1 = static_cast<uint32_t>(s.escalacao1);
+        const size_t l2 = static_cast<uint32_t>(s.escalacao2);
+        if (s.tick + 1 != tick || static_cast<uint32_t>(lado - 1) > 1u ||
+            static_cast<uint32_t>(s.zona - 1) >= 12u || l1 >= nesc || l2 >= nesc || estado > 11)
+            return kPara;
+        const size_t lminha = escolheseum(lado, l1, l2);
+        minha = esc + lminha;
+        dele = esc + (l1 ^ l2 ^ lminha);
+    }
     SementeLocal r = semente;
     if constexpr (kOlhaTroca) {
-        if (olhatroca(r, s, lado, tick, esc[lminha], el)) return kPara;
+        if (olhatroca(r, s, lado, tick, *minha, el)) return kPara;
     }
     if (estado == 11) {
         if (r(100) > 93) return kPara;
@@ -1139,7 +1156,7 @@ template <bool kOlhaTroca>
     }
     s.tick = tick;
     s.posse[lado - 1] += 1;
-    const acao_ a = jogadaaberta(r, s, s.zona, lado, estado, esc[lminha], esc[ldele]);
+    const acao_ a = jogadaaberta(r, s, s.zona, lado, estado, *minha, *dele);
     semente = r;
     if (a.evento == 0) return kSegue;
     if (a.evento == 4) return kChute;
@@ -1165,11 +1182,45 @@ template <bool kOlhaTroca>
                                              const ElencosTick& el) {
     SementeLocal r{semente};
     for (; s != ate; ++s) {
-        const PassoRapido k = passorapido<kOlhaTroca>(r, *s, tick, esc, nesc, el);
+        const PassoRapido k = passorapido<kOlhaTroca, false>(r, *s, tick, esc, nesc, nullptr, el);
         if (k != kSegue) [[unlikely]]
             return {s, r.s, k == kChute};
     }
     return {s, r.s, 0};
+}
+// The same with the slots' lineups kept by the batch: `par` holds the pair
+// of slot `s`, and the pairs of the slots after it follow.
+template <bool kOlhaTroca>
+[[gnu::noinline]] ParadaRapida passosrapidoslote(uint32_t semente, jogos* s, jogos* ate, int tick,
+                                                 const escalacao_* const (*par)[2],
+                                                 const ElencosTick& el) {
+    SementeLocal r{semente};
+    for (; s != ate; ++s, ++par) {
+        const PassoRapido k = passorapido<kOlhaTroca, true>(r, *s, tick, nullptr, 0, *par, el);
+        if (k != kSegue) [[unlikely]]
+            return {s, r.s, k == kChute};
+    }
+    return {s, r.s, 0};
+}
+
+// Looks the lineups of slots 1 .. 63 up again in the tables as they are.
+[[gnu::noinline]] void montalote(linhaslote_& lote, const jogos* jogosrodada, size_t numjogos,
+                                 const escalacao_* esc, size_t nesc) {
+    lote.base = esc;
+    lote.tamanho = nesc;
+    lote.fora = 0;
+    const size_t fim = std::min<size_t>(numjogos, 64);
+    for (size_t j = 1; j < 64; ++j) {
+        const size_t l1 = j < fim ? static_cast<uint32_t>(jogosrodada[j].escalacao1) : nesc;
+        const size_t l2 = j < fim ? static_cast<uint32_t>(jogosrodada[j].escalacao2) : nesc;
+        if (l1 >= nesc || l2 >= nesc) {
+            lote.fora |= uint64_t{1} << j;
+            lote.linhas[j][0] = lote.linhas[j][1] = nullptr;
+        } else {
+            lote.linhas[j][0] = esc + l1;
+            lote.linhas[j][1] = esc + l2;
+        }
+    }
 }
 
 // The slots j .. n of a tick from the first one past the end of the slots'
@@ -1197,9 +1248,9 @@ template <bool kLances>
 // A tick of slots 1 .. n: the slots in turn, each one's engine step then its
 // goals (the draws keep that order). With a listener, each slot's events
 // go to it before the next slot plays.
-template <bool kLances, bool kOlhaTroca, bool kAcrescimo, bool kTarde>
+template <bool kLances, bool kOlhaTroca, bool kAcrescimo, bool kTarde, bool kLote = false>
 [[gnu::always_inline]] inline void tickslots(World& w, int tick, int n, uint64_t comgol,
-                                             OuvinteTick* ouvinte) {
+                                             OuvinteTick* ouvinte, linhaslote_* lote = nullptr) {
     // What only the tick decides: the first tick and the engine trace take
     // the whole step; the tick that adds the time is its own kind.
     const bool comum =
@@ -1229,13 +1280,21 @@ template <bool kLances, bool kOlhaTroca, bool kAcrescimo, bool kTarde>
             elencos.jogadores = w.jogadores.data();
             elencos.numjogadores = static_cast<int>(w.jogadores.size());
         }
+        if constexpr (kLote) {
+            if (comum && (lote->base != escalacoes || lote->tamanho != numescalacoes)) [[unlikely]]
+                montalote(*lote, jogosrodada, numjogos, escalacoes, numescalacoes);
+        }
     };
     letabelas();
     // Most slots score nothing on the tick: the next slot with its bit set
     // (every slot from 64 on) is the next one looked at.
-    auto seguinte = [comgol](int j) {
+    // The batch's slots without two rows of the table stop the run too (the
+    // whole step decides theirs).
+    auto seguinte = [=](int j) {
         if (j >= 63) return j + 1;
-        const uint64_t depois = comgol & (~uint64_t{0} << (j + 1));
+        uint64_t para = comgol;
+        if constexpr (kLote) para |= lote->fora;
+        const uint64_t depois = para & (~uint64_t{0} << (j + 1));
         return depois != 0 ? std::countr_zero(depois) : 64;
     };
     int marcado = seguinte(0);
@@ -1249,9 +1308,14 @@ template <bool kLances, bool kOlhaTroca, bool kAcrescimo, bool kTarde>
         bool jogado = false;
         if (rapido && j != marcado) {
             const int ate = std::min(marcado, fim + 1);
-            const ParadaRapida p =
-                passosrapidos<kOlhaTroca>(w.rng.randseed, jogosrodada + j, jogosrodada + ate, tick,
-                                          escalacoes, numescalacoes, elencos);
+            ParadaRapida p;
+            if constexpr (kLote)
+                p = passosrapidoslote<kOlhaTroca>(w.rng.randseed, jogosrodada + j,
+                                                  jogosrodada + ate, tick, lote->linhas + j,
+                                                  elencos);
+            else
+                p = passosrapidos<kOlhaTroca>(w.rng.randseed, jogosrodada + j, jogosrodada + ate,
+                                              tick, escalacoes, numescalacoes, elencos);
             w.rng.randseed = p.semente;
             j = static_cast<int>(p.s - jogosrodada);
             if (j > fim) break;
@@ -1313,18 +1377,18 @@ template <bool kLances>
         tickslots<kLances, false, false, true>(w, tick, n, comgol, ouvinte);
 }
 
-template <bool kLances>
+template <bool kLances, bool kLote = false>
 [[gnu::always_inline]] inline void tickslots(World& w, int tick, int n, uint64_t comgol,
-                                             OuvinteTick* ouvinte) {
+                                             OuvinteTick* ouvinte, linhaslote_* lote = nullptr) {
     if (tick > 182) [[unlikely]] {
         ticktarde<kLances>(w, tick, n, comgol, ouvinte);
     } else if (tick % 4 == 0) {
         if (tick == 180) [[unlikely]]
             tickacrescimo<kLances>(w, tick, n, comgol, ouvinte);
         else
-            tickslots<kLances, true, false, false>(w, tick, n, comgol, ouvinte);
+            tickslots<kLances, true, false, false, kLote>(w, tick, n, comgol, ouvinte, lote);
     } else {
-        tickslots<kLances, false, false, false>(w, tick, n, comgol, ouvinte);
+        tickslots<kLances, false, false, false, kLote>(w, tick, n, comgol, ouvinte, lote);
     }
 }
 
@@ -1337,6 +1401,10 @@ void tickquieto(World& w, int tick, int n) {
 
 void tickquieto(World& w, int tick, int n, uint64_t comgol) {
     tickslots<false>(w, tick, n, comgol, nullptr);
+}
+
+void tickquieto(World& w, int tick, int n, uint64_t comgol, linhaslote_& lote) {
+    tickslots<false, true>(w, tick, n, comgol, nullptr, &lote);
 }
 
 void tickcomlances(World& w, int tick, int n, OuvinteTick& ouvinte) {

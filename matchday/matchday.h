@@ -13,6 +13,7 @@
 // Draws all come from the World's one generator (w.rng). Re-seeding from the
 // clock is a process policy applied once per batch at kick-off, never before
 // single draws (that made every match of a batch share its draws).
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -341,6 +342,22 @@ void tickquieto(World& w, int tick, int n);
 // The same with the slots 1 .. 63 that score on the tick already looked up
 // (bit j for slot j, as slotscomgol gives them).
 void tickquieto(World& w, int tick, int n, uint64_t comgol);
+// The lineups of slots 1 .. 63 of a batch played in one loop, kept by its
+// ticks: their rows are looked up once and checked once. Valid while the
+// slots keep their lineup rows, which nothing but the batch's own ticks
+// touches between them (a batch that lets anything else change a slot plays
+// tickquieto without it). Starts empty; the first tick that needs it fills
+// it, and a tick that finds the lineups' table moved fills it again.
+struct escalacao_;
+struct linhaslote_ {
+    const escalacao_* base = nullptr;  // the table the rows were looked up in
+    size_t tamanho = 0;
+    uint64_t fora = 0;  // bit j: slot j has no two rows of the table
+    const escalacao_* linhas[64][2] = {};
+};
+// tickquieto for a tick of such a batch, with its slots' lineups kept in
+// `lote` (the same draws and the same play).
+void tickquieto(World& w, int tick, int n, uint64_t comgol, linhaslote_& lote);
 
 // The automatic lineup of the lineup screen works on the screen's squad list
 // and slots; this is its core.

@@ -28,6 +28,23 @@ void BM_DiaDe40Jogos(benchmark::State& state) {
 }
 BENCHMARK(BM_DiaDe40Jogos)->Unit(benchmark::kMillisecond);
 
+// The same day played quietly, as the days of the countries nobody watches
+// are: one loop over the batch, nothing listed.
+void BM_DiaDe40JogosQuieto(benchmark::State& state) {
+    std::vector<int> forcas;
+    for (int t = 0; t < 80; ++t) forcas.push_back(30 + (t * 37) % 60);
+    vz::World w;
+    vz::criamundoteste(w, forcas, 20260101u);
+    for (auto _ : state) {
+        state.PauseTiming();
+        vz::preparabatchteste(w);
+        state.ResumeTiming();
+        vz::simularodada(w);
+    }
+    state.SetLabel("40 matches x 190 ticks");
+}
+BENCHMARK(BM_DiaDe40JogosQuieto)->Unit(benchmark::kMicrosecond);
+
 void BM_EscalacoesIA80Clubes(benchmark::State& state) {
     std::vector<int> forcas(80, 55);
     vz::World w;

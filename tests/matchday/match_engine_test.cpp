@@ -250,6 +250,55 @@ TEST(Motor, SlotsPastTheTablesEndPlayNothing) {
                              a.jogosrodada.size() * sizeof(jogos)));
 }
 
+// A batch whose ticks keep its slots' lineups (linhaslote_) plays as the
+// ticks that look each slot's rows up: every slot, the generator and the
+// day's events the same after every tick. Among the slots one has no away
+// row in the table (the whole step decides it, the slots after it play as
+// usual), and in the second case the lineups' table moves in mid-batch (the
+// kept rows are looked up again).
+TEST(Motor, TicksKeepingTheSlotsLineupsPlayAsTicksLookingThemUp) {
+    struct Caso {
+        uint32_t semente;
+        int semlinha;  // slot whose away row is not in the table (0 none)
+        int muda;      // tick after which the lineups' table moves (0 never)
+    };
+    for (const Caso& k : std::initializer_list<Caso>{{41u, 7, 0}, {42u, 0, 60}}) {
+        World guarda, procura;
+        for (World* w : {&guarda, &procura}) {
+            criamundoteste(*w, forcasvariadas(80), k.semente);
+            preparabatchteste(*w);
+            if (k.semlinha) w->jogosrodada[static_cast<size_t>(k.semlinha)].escalacao2 = -1;
+            iniciabatch(*w);
+        }
+        linhaslote_ lote;
+        std::vector<std::vector<escalacao_>> antigas;
+        antigas.reserve(2);
+        const int n = guarda.rodadaatual->numjogos;
+        for (int t = 1; t <= 190; ++t) {
+            for (World* w : {&guarda, &procura}) w->rodadaatual->tickrodada = t;
+            tickquieto(guarda, t, n, slotscomgol(*guarda.rodadaatual, t, n), lote);
+            tickquieto(procura, t, n);
+            ASSERT_EQ(guarda.rng.randseed, procura.rng.randseed) << "tick " << t;
+            ASSERT_EQ(0, std::memcmp(guarda.jogosrodada.data(), procura.jogosrodada.data(),
+                                     41 * sizeof(jogos)))
+                << "tick " << t;
+            ASSERT_EQ(guarda.lancesrodada.size(), procura.lancesrodada.size()) << "tick " << t;
+            if (t == k.muda) {
+                // The old tables are kept as they were: rows read from them
+                // would miss the tiring to come.
+                for (World* w : {&guarda, &procura}) {
+                    antigas.emplace_back(w->escalacoes);
+                    w->escalacoes.swap(antigas.back());
+                }
+            }
+        }
+        EXPECT_EQ(0, std::memcmp(guarda.lancesrodada.data(), procura.lancesrodada.data(),
+                                 guarda.lancesrodada.size() * sizeof(lance_)));
+        EXPECT_EQ(0, std::memcmp(guarda.escalacoes.data(), procura.escalacoes.data(),
+                                 guarda.escalacoes.size() * sizeof(escalacao_)));
+    }
+}
+
 // Each open-play event counts for its side: balls won, completed passes,
 // shots, fouls and lost passes of three quiet days and of the same days
 // shown (the quiet loop's steps and the whole engine's), summed over the
