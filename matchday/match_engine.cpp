@@ -1130,11 +1130,10 @@ template <bool kOlhaTroca, bool kLote>
         if (s.tick + 1 != tick || static_cast<uint32_t>(lado - 1) > 1u ||
             static_cast<uint32_t>(s.zona - 1) >= 12u || estado > 11)
             return kPara;
-        const uintptr_t p1 = reinterpret_cast<uintptr_t>(par[0]);
-        const uintptr_t p2 = reinterpret_cast<uintptr_t>(par[1]);
-        const uintptr_t pminha = escolheseum(lado, p1, p2);
-        minha = reinterpret_cast<const escalacao_*>(pminha);
-        dele = reinterpret_cast<const escalacao_*>(p1 ^ p2 ^ pminha);
+        // Side 1's row first: the side's own is at lado - 1 (0 or 1 here).
+        const size_t i = static_cast<uint32_t>(lado - 1);
+        minha = par[i];
+        dele = par[i ^ 1];
     } else {
         // A row below 0 reads as one past the table's end.
         const size_t l1 = static_cast<uint32_t>(s.escalacao1);
