@@ -73,11 +73,21 @@ t_info carreiratecnico(const World& w, int tecnico, int primeira) {
 
 t_info carreirajogador(const World& w, int jogador, int primeira) {
     if (primeira < 0) primeira = 0;
-    std::vector<const temporadajogador_*> linhas;
-    for (size_t i = w.historicojogadores.size(); i-- > 0;)
-        if (w.historicojogadores[i].jogador == jogador) linhas.push_back(&w.historicojogadores[i]);
-
+    // The player's rows in table order (from the save file too), then the
+    // latest first.
+    std::vector<temporadajogador_> dele;
+    const bool lido = w.historicojogadores.visita(w, [&](const temporadajogador_* rs, size_t n) {
+        for (size_t k = 0; k < n; ++k)
+            if (rs[k].jogador == jogador) dele.push_back(rs[k]);
+    });
     t_info info;
+    if (!lido) {
+        info.texto = kMsgArquivoIlegivel;
+        return info;
+    }
+    std::vector<const temporadajogador_*> linhas;
+    for (size_t i = dele.size(); i-- > 0;) linhas.push_back(&dele[i]);
+
     info.texto =
         "<IND x=\"5\">Ano <IND x=\"40\">Clube <IND x=\"173\">J<IND x=\"205\"><IMG src=\"i_gol\">"
         "<IND x=\"235\"><IMG src=\"i_ca\"><IND x=\"265\"><IMG src=\"i_cv\"><IND x=\"292\">"

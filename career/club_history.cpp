@@ -168,8 +168,20 @@ std::vector<TimeConfronto> timesconfronto(const World& w) {
 
 Confrontos mostraconfrontos(const World& w, int a, int b) {
     Confrontos c;
+    std::vector<resultado_> encontros;
+    const bool lido = w.resultados.visita(w, [&](const resultado_* linhas, size_t n) {
+        for (size_t k = 0; k < n; ++k) {
+            const resultado_& r = linhas[k];
+            if ((r.time1 == a && r.time2 == b) || (r.time1 == b && r.time2 == a))
+                encontros.push_back(r);
+        }
+    });
+    if (!lido) {
+        c.jogos = kMsgArquivoIlegivel;
+        return c;
+    }
     int jogos = 0, va = 0, vb = 0, ga = 0, gb = 0;
-    for (const resultado_& r : w.resultados) {
+    for (const resultado_& r : encontros) {
         int golsa, golsb;
         if (r.time1 == a && r.time2 == b) {
             golsa = r.gols1;
@@ -340,15 +352,24 @@ std::vector<LinhaRetrospecto> retrospecto(const World& w, int time) {
 
     const int ultima = w.geral.temporada;
     const int primeira = ultima >= 21 ? ultima - 20 : 1;
-    for (int temporada = ultima; temporada >= primeira; --temporada) {
+    // One pass over the results for the seasons shown, newest first.
+    constexpr int kTemporadas = 21;
+    struct Temporada {
         LinhaRetrospecto total;
         LinhaRetrospecto portipo[11];
-        for (const resultado_& r : w.resultados) {
-            if (r.temporada != temporada || (r.time1 != time && r.time2 != time)) continue;
+    };
+    std::vector<Temporada> temporadas(kTemporadas);
+    const bool lido = w.resultados.visita(w, [&](const resultado_* rs, size_t n) {
+        for (size_t k = 0; k < n; ++k) {
+            const resultado_& r = rs[k];
+            if (r.temporada > ultima || r.temporada < primeira ||
+                (r.time1 != time && r.time2 != time))
+                continue;
             if (r.tipo < 0 || r.tipo > 10) continue;
+            Temporada& t = temporadas[static_cast<size_t>(ultima - r.temporada)];
             const int pro = r.time1 == time ? r.gols1 : r.gols2;
             const int contra = r.time1 == time ? r.gols2 : r.gols1;
-            for (LinhaRetrospecto* l : {&total, &portipo[r.tipo]}) {
+            for (LinhaRetrospecto* l : {&t.total, &t.portipo[r.tipo]}) {
                 ++l->j;
                 l->gp += pro;
                 l->gc += contra;
@@ -360,6 +381,17 @@ std::vector<LinhaRetrospecto> retrospecto(const World& w, int time) {
                     ++l->e;
             }
         }
+    });
+    if (!lido) {
+        LinhaRetrospecto aviso;
+        aviso.tecnicos = kMsgArquivoIlegivel;
+        linhas.push_back(aviso);
+        return linhas;
+    }
+    for (int temporada = ultima; temporada >= primeira; --temporada) {
+        Temporada& t = temporadas[static_cast<size_t>(ultima - temporada)];
+        LinhaRetrospecto& total = t.total;
+        LinhaRetrospecto* const portipo = t.portipo;
         if (total.j == 0) continue;
         total.temporada = true;
         total.anoid = temporada;

@@ -51,7 +51,9 @@ struct LinhaConfronto {
 };
 struct Confrontos {
     std::vector<LinhaConfronto> linhas;
-    std::string jogos;             // "1 jogo", "3 jogos", "0 jogos"
+    // "1 jogo", "3 jogos", "0 jogos"; kMsgArquivoIlegivel (and no rows) when
+    // the past seasons cannot be read from the save file.
+    std::string jogos;
     std::string totais1, totais2;  // "2v 1d 5gp 3gc " from each side; "" without games
 };
 Confrontos mostraconfrontos(const World& w, int timea, int timeb);
@@ -87,7 +89,9 @@ struct LinhaRetrospecto {
     std::string tecnicos;  // on a season row
 };
 // The club's last 21 seasons, newest on top: a season row, then one row per
-// kind it played that season. A season without a match has no rows.
+// kind it played that season. A season without a match has no rows. When
+// the past seasons cannot be read from the save file, one row whose
+// `tecnicos` says so (kMsgArquivoIlegivel).
 std::vector<LinhaRetrospecto> retrospecto(const World& w, int time);
 // "Nacional:2; Copa:1; " ... (empty without titles).
 std::string linhatitulos(const World& w, int time);

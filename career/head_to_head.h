@@ -22,6 +22,8 @@ struct confronto_ {
     int time2 = 0;
     int ultimogols1 = 0;
     int ultimogols2 = 0;
+    // The past seasons could not be read from the save file (every count 0).
+    bool ilegivel = false;
 };
 
 confronto_ confronto(const World& w, int timea, int timeb);

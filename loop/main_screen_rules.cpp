@@ -17,6 +17,7 @@
 #include "season/calendar.h"
 #include "season/fixtures.h"
 #include "season/queries.h"
+#include "shell/archive_table.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
 #include "shell/fixture_record.h"
@@ -800,6 +801,10 @@ TextosConfronto mostraconfronto(const World& w, int time, int adversario) {
     const std::string n2 = escapamarkup(nomecurto(w, adversario));
     t.time1 = "<shad><u>" + n1 + "</u></shad>";
     t.time2 = "<shad><u>" + n2 + "</u></shad>";
+    if (c.ilegivel) {
+        t.resumo = "<shad>" + escapamarkup(kMsgArquivoIlegivel) + "</shad>";
+        return t;
+    }
     t.resumo = "<shad>Histórico de Confrontos  " + texto(c.jogos) +
                (c.jogos == 1 ? " jogo" : " jogos") + " (" + texto(c.empates) +
                (c.empates == 1 ? " empate)" : " empates)") + "</shad>";

@@ -117,6 +117,25 @@ Lido Leitura::abre(const std::string& caminho) {
     return Lido::ok;
 }
 
+bool letrecho(const Trecho& t, void* destino) {
+    if (t.arquivo < 0) {
+        if (t.tamanho > 0) std::memcpy(destino, t.dados, t.tamanho);
+        return true;
+    }
+    auto* p = static_cast<uint8_t*>(destino);
+    uint64_t de = t.deslocamento;
+    for (size_t n = t.tamanho; n > 0;) {
+        const ssize_t lidos =
+            ::pread(t.arquivo, p, std::min<size_t>(n, size_t{1} << 30), static_cast<off_t>(de));
+        if (lidos < 0 && errno == EINTR) continue;
+        if (lidos <= 0) return false;  // cut short, or an error
+        p += lidos;
+        de += static_cast<uint64_t>(lidos);
+        n -= static_cast<size_t>(lidos);
+    }
+    return true;
+}
+
 bool Leitura::le(void* destino, size_t n) {
     auto* p = static_cast<uint8_t*>(destino);
     while (n > 0) {
@@ -298,26 +317,58 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
             (void)::fchown(fd, antigo.st_uid, antigo.st_gid);
         (void)::fchmod(fd, antigo.st_mode & 07777);
     }
-    // The parts go out a batch per call; a call may write less than asked
-    // (a signal, a full disk), and the next one goes on from where it stopped.
+    // The parts in memory go out a batch per call; a call may write less than
+    // asked (a signal, a full disk), and the next one goes on from where it
+    // stopped. A part of another file is copied through a small block.
     std::vector<iovec> partes;
     partes.reserve(trechos.size());
-    for (const Trecho& t : trechos)
-        if (t.tamanho > 0) partes.push_back({const_cast<void*>(t.dados), t.tamanho});
-    for (size_t i = 0; i < partes.size();) {
-        const size_t lote = std::min<size_t>(partes.size() - i, IOV_MAX);
-        ssize_t n = ::writev(fd, partes.data() + i, static_cast<int>(lote));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return desiste("erro ao gravar " + temp + ": ", n < 0 ? errno : ENOSPC);
-        for (auto feito = static_cast<size_t>(n); feito > 0;) {
-            iovec& v = partes[i];
-            const size_t k = std::min(feito, v.iov_len);
-            v.iov_base = static_cast<uint8_t*>(v.iov_base) + k;
-            v.iov_len -= k;
-            feito -= k;
-            if (v.iov_len == 0) ++i;
+    auto escreve = [&]() -> int {
+        for (size_t i = 0; i < partes.size();) {
+            const size_t lote = std::min<size_t>(partes.size() - i, IOV_MAX);
+            ssize_t n = ::writev(fd, partes.data() + i, static_cast<int>(lote));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return n < 0 ? errno : ENOSPC;
+            for (auto feito = static_cast<size_t>(n); feito > 0;) {
+                iovec& v = partes[i];
+                const size_t k = std::min(feito, v.iov_len);
+                v.iov_base = static_cast<uint8_t*>(v.iov_base) + k;
+                v.iov_len -= k;
+                feito -= k;
+                if (v.iov_len == 0) ++i;
+            }
+        }
+        partes.clear();
+        return 0;
+    };
+    std::vector<uint8_t> bloco;
+    for (const Trecho& t : trechos) {
+        if (t.tamanho == 0) continue;
+        if (t.arquivo < 0) {
+            partes.push_back({const_cast<void*>(t.dados), t.tamanho});
+            continue;
+        }
+        if (const int erro = escreve(); erro != 0)
+            return desiste("erro ao gravar " + temp + ": ", erro);
+        bloco.resize(std::min<size_t>(t.tamanho, size_t{1} << 20));
+        for (size_t feito = 0; feito < t.tamanho;) {
+            const size_t k = std::min(bloco.size(), t.tamanho - feito);
+            const Trecho parte{nullptr, k, t.arquivo, t.deslocamento + feito};
+            if (!letrecho(parte, bloco.data())) {
+                ::unlink(temp.c_str());
+                ::close(fd);
+                return falha(
+                    "o jogo salvo de onde a carreira foi carregada não pôde ser lido: "
+                    "foi alterado ou removido fora do jogo",
+                    Falha::outra);
+            }
+            partes.push_back({bloco.data(), k});
+            if (const int erro = escreve(); erro != 0)
+                return desiste("erro ao gravar " + temp + ": ", erro);
+            feito += k;
         }
     }
+    if (const int erro = escreve(); erro != 0)
+        return desiste("erro ao gravar " + temp + ": ", erro);
     if (::fsync(fd) != 0) return desiste("erro ao gravar " + temp + ": ", errno);
     // Renamed while still locked: the name is never free of its lock.
     if (std::rename(temp.c_str(), destino.c_str()) != 0)

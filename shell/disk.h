@@ -50,6 +50,9 @@ public:
     uint64_t tamanho() const { return tamanho_; }
     // Exactly `n` more bytes; false on a shorter read or an error.
     bool le(void* destino, size_t n);
+    // The open file's descriptor (-1 when none is open), for a reader that
+    // keeps the file open past this reading (its own dup()).
+    int descritor() const { return fd_; }
 
 private:
     int fd_ = -1;
@@ -84,13 +87,22 @@ enum class Falha {
 bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho,
                  bool criapasta = false, std::string* erro = nullptr, Falha* falha = nullptr);
 
-// One part of a file written by parts: `tamanho` bytes at `dados`.
+// One part of a file written by parts: `tamanho` bytes at `dados`, or, when
+// `arquivo` is an open descriptor, `tamanho` bytes of that file from byte
+// `deslocamento` (copied through a small block).
 struct Trecho {
     const void* dados = nullptr;
     size_t tamanho = 0;
+    int arquivo = -1;
+    uint64_t deslocamento = 0;
 };
+// The bytes of `t` into `destino` (`t.tamanho` of them); false when its file
+// no longer holds them.
+bool letrecho(const Trecho& t, void* destino);
 // gravaseguro for a file made of parts written in order straight from where
 // they lie: a large file made of tables needs no copy of itself in memory.
+// A part of a file that no longer holds it fails the write (Falha::outra),
+// the old file kept.
 bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trechos,
                         bool criapasta = false, std::string* erro = nullptr,
                         Falha* falha = nullptr);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <span>
 #include <stdexcept>
@@ -54,6 +55,8 @@
 #include "shell/title_record.h"
 #include "shell/transfer_record.h"
 #include "shell/world.h"
+
+#include <fcntl.h>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -138,7 +141,7 @@ private:
     // Every number of the file (the leading 1 and the blocks' counts) is kept
     // here, so that its part points at memory that lives as long as the parts.
     std::array<int32_t, 1 + kBlocosSalvos> numeros_{};
-    std::array<disk::Trecho, 2 + 2 * kBlocosSalvos> trechos_{};
+    std::array<disk::Trecho, 2 + 3 * kBlocosSalvos> trechos_{};
     size_t numerosusados_ = 0;
     size_t usados_ = 0;
 
@@ -152,6 +155,15 @@ private:
     void var(const std::vector<T, A>& v) {
         static_assert(std::is_trivially_copyable_v<T>);
         int32(static_cast<int32_t>(v.size()));
+        bytes(v.data(), v.size() * sizeof(T));
+    }
+    // An archive: its rows left in the save file are copied from there.
+    template <class T>
+    void var(const TabelaArquivo<T>& v) {
+        int32(static_cast<int32_t>(v.linhas()));
+        if (v.guardadas() > 0)
+            trechos_[usados_++] = {nullptr, v.guardadas() * sizeof(T), v.arquivo()->descritor(),
+                                   v.inicio()};
         bytes(v.data(), v.size() * sizeof(T));
     }
     template <class T>
@@ -174,6 +186,10 @@ struct Leitor {
     Fonte& fonte;
     uint64_t resta;  // bytes of the file not read yet
     const World& w;  // the world being read (its first tables give the ranges)
+    // The file, kept open for the archives' rows left in it (none: every
+    // row is read into memory), and its size.
+    std::shared_ptr<const ArquivoAberto> arquivo = nullptr;
+    uint64_t total = 0;
     bool ok = true;
     // The tables whose rows were checked against their ranges as they were
     // read (bit k for table k of tabelassalvas()).
@@ -193,10 +209,11 @@ struct Leitor {
     // count only from the tables read before it (a row outside refuses the
     // file as the check after the reading would).
     // `observa(linhas, n)` is shown each block of rows read (in the cache).
-    template <class T, class A, class F = void (*)(const T*, size_t)>
+    // `guardaveis` is for the archives only (see the overload below).
+    template <class T, class A, class F = void (*)(const T*, size_t), class G = int>
     void var(
         std::vector<T, A>& v, size_t maximo, size_t folga = 0, bool vaziasemfolga = false,
-        size_t tabela = SIZE_MAX, F observa = [](const T*, size_t) {}) {
+        size_t tabela = SIZE_MAX, F observa = [](const T*, size_t) {}, G /*guardaveis*/ = {}) {
         const bool confere = conferivelaoler(tabela) && tabela < 64;
         int32_t n = 0;
         if (!int32(n)) return;
@@ -246,6 +263,69 @@ struct Leitor {
             falta -= k;
         }
         if (ok && confere) conferidas |= uint64_t{1} << tabela;
+    }
+    // An archive of past seasons. With the file kept open, its rows are
+    // checked (and shown) block by block through one small reused block, as
+    // any other table's, and left in the file up to the first row that
+    // `guardaveis()`, asked after each block is shown, says play needs: that
+    // row and every one after it are kept in memory. No fresh memory is
+    // filled with the archive of a long career.
+    template <class T, class F, class G>
+    void var(TabelaArquivo<T>& v, size_t maximo, size_t folga, bool vaziasemfolga, size_t tabela,
+             F observa, G guardaveis) {
+        v.clear();
+        if (!arquivo) {
+            var(static_cast<TabelaLinhas<T>&>(v), maximo, folga, vaziasemfolga, tabela, observa);
+            return;
+        }
+        const bool confere = conferivelaoler(tabela) && tabela < 64;
+        int32_t n = 0;
+        if (!int32(n)) return;
+        if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta ||
+            static_cast<uint64_t>(n) > maximo) {
+            ok = false;
+            return;
+        }
+        const uint64_t inicio = total - resta;
+        constexpr size_t kBloco = size_t{1} << 18;
+        const size_t porbloco = std::max<size_t>(1, kBloco / sizeof(T));
+        const auto linhas = static_cast<size_t>(n);
+        // The block is written whole by each read before anything reads it.
+        const auto bloco = std::make_unique_for_overwrite<T[]>(std::min(linhas, porbloco));
+        size_t noarquivo = 0;  // rows left in the file, the first ones
+        bool namemoria = false;
+        auto reserva = [&](size_t k) {
+            v.reserve(k + folga);
+            paginasgrandes(v.data(), v.capacity() * sizeof(T));
+        };
+        for (size_t r = 0; r < linhas && ok;) {
+            const size_t k = std::min(linhas - r, porbloco);
+            // Past the first row kept in memory, the rows are read straight
+            // into the table.
+            T* const destino = namemoria ? acrescentaporler(v, k) : bloco.get();
+            if (!bytes(destino, k * sizeof(T)) ||
+                (confere && !linhasdentro(tabela, w, destino, k))) {
+                ok = false;
+                if (namemoria) v.resize(v.size() - k);
+                break;
+            }
+            observa(static_cast<const T*>(destino), k);
+            if (!namemoria) {
+                const size_t g = guardaveis();
+                const size_t ficam = g > r ? std::min(g - r, k) : 0;
+                noarquivo += ficam;
+                namemoria = ficam < k;
+                if (namemoria) {
+                    reserva(linhas - r - ficam);
+                    v.insert(v.end(), bloco.get() + ficam, bloco.get() + k);
+                }
+            }
+            r += k;
+        }
+        if (!ok) return;
+        if (v.capacity() == 0 && !(linhas == 0 && vaziasemfolga)) reserva(0);
+        v.deixanoarquivo(arquivo, inicio, noarquivo, tabela);
+        if (confere) conferidas |= uint64_t{1} << tabela;
     }
     template <class T>
     void fixo(T& t, int /*linhas*/) {
@@ -364,7 +444,12 @@ std::vector<uint8_t> gravajogo(const World& w) {
     out.reserve(partes.tamanho());
     for (const disk::Trecho& t : partes.trechos()) {
         const auto* b = static_cast<const uint8_t*>(t.dados);
-        if (t.tamanho > 0) out.insert(out.end(), b, b + t.tamanho);
+        if (t.arquivo < 0) {
+            if (t.tamanho > 0) out.insert(out.end(), b, b + t.tamanho);
+            continue;
+        }
+        out.resize(out.size() + t.tamanho);
+        if (!disk::letrecho(t, out.data() + out.size() - t.tamanho)) return {};
     }
     return out;
 }
@@ -534,7 +619,7 @@ template <class T, class A>
 auto observador(CabecasDaTemporada&, const std::vector<T, A>&) {
     return [](const T*, size_t) {};
 }
-auto observador(CabecasDaTemporada& c, const TabelaLinhas<temporadajogador_>&) {
+auto observador(CabecasDaTemporada& c, const TabelaArquivo<temporadajogador_>&) {
     return [&c](const temporadajogador_* r, size_t n) {
         c.jogadores.observa(r, n, [](const temporadajogador_& t) { return t.jogador; });
     };
@@ -543,6 +628,21 @@ auto observador(CabecasDaTemporada& c, const TabelaLinhas<temporadatecnico_>&) {
     return [&c](const temporadatecnico_* r, size_t n) {
         c.tecnicos.observa(r, n, [](const temporadatecnico_& t) { return t.tecnico; });
     };
+}
+
+// How many of an archive's first rows may stay in the file, as far as the
+// rows shown so far tell: every row of the results; the players' seasons
+// before the first row of the season under way (play looks up and counts
+// into that season's rows). None of any other table.
+template <class T, class A>
+auto guardaveis(const CabecasDaTemporada&, const std::vector<T, A>&) {
+    return [] { return size_t{0}; };
+}
+inline auto guardaveis(const CabecasDaTemporada&, const TabelaArquivo<resultado_>&) {
+    return [] { return SIZE_MAX; };
+}
+inline auto guardaveis(const CabecasDaTemporada& c, const TabelaArquivo<temporadajogador_>&) {
+    return [&c] { return c.jogadores.linhas; };
 }
 
 // A player row the lists of the players in play look at after a load: one
@@ -564,8 +664,9 @@ struct LinhasMarcadas {
 };
 
 template <class Fonte>
-bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas = nullptr) {
-    Leitor<Fonte> l{fonte, tamanho, w};
+bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas = nullptr,
+              std::shared_ptr<const ArquivoAberto> arquivo = nullptr) {
+    Leitor<Fonte> l{fonte, tamanho, w, std::move(arquivo), tamanho};
     int32_t cabecalho;
     l.int32(cabecalho);
     l.bytes(&w.geral, sizeof(geral_));
@@ -600,13 +701,22 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas
     cabecas.jogadores.temporada = cabecas.tecnicos.temporada = w.geral.temporada;
 #define VZ_V(t)                                                                             \
     l.var(w.t, maximodelinhas(#t, w), folgadatabela(#t, jogos), daspartidasdatemporada(#t), \
-          indicedatabela(#t), observador(cabecas, w.t));
+          indicedatabela(#t), observador(cabecas, w.t), guardaveis(cabecas, w.t));
 #define VZ_F(t, n) l.fixo(conteudo(w.t), n);
     VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
 #undef VZ_V
 #undef VZ_F
     if (!l.ok || !valorforadafaixa(w, l.conferidas).empty()) return false;
-    cabecas.jogadores.comeca(w.indicehistoricojogadores);
+    // The players' seasons left in the file are of seasons before the one
+    // under way, which play never goes back to: a file holding a later one
+    // among them (no career writes one) has them all in memory, as the
+    // lookups of that season would need them.
+    if (w.historicojogadores.guardadas() > 0 && cabecas.jogadores.maior >= w.geral.temporada &&
+        !w.historicojogadores.trazparamemoria(w))
+        return false;
+    // The index of the players' seasons covers the rows in memory: with the
+    // head left in the file it starts at their first.
+    if (w.historicojogadores.guardadas() == 0) cabecas.jogadores.comeca(w.indicehistoricojogadores);
     cabecas.tecnicos.comeca(w.indicehistoricotecnicos);
     espacodatemporada(w);
     return true;
@@ -615,9 +725,10 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas
 // A file whose tables the memory cannot hold is refused like any other: the
 // world being read is dropped, the career in play never touched.
 template <class Fonte>
-bool lejogoseguro(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas = nullptr) {
+bool lejogoseguro(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas = nullptr,
+                  std::shared_ptr<const ArquivoAberto> arquivo = nullptr) {
     try {
-        return lejogode(fonte, tamanho, w, marcadas);
+        return lejogode(fonte, tamanho, w, marcadas, std::move(arquivo));
     } catch (const std::bad_alloc&) {
         return false;
     } catch (const std::length_error&) {
@@ -656,7 +767,12 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     preparamemoria(2 * std::min<size_t>(arquivo.tamanho(), size_t{512} << 20) + (size_t{32} << 20));
     World novo;
     LinhasMarcadas marcadas;
-    if (!lejogoseguro(arquivo, arquivo.tamanho(), novo, &marcadas)) {
+    // The archives' older rows stay in the file, kept open on a descriptor of
+    // their own (shell/archive_table.h); without one, every row is read.
+    std::shared_ptr<const ArquivoAberto> aberto;
+    if (const int fd = ::fcntl(arquivo.descritor(), F_DUPFD_CLOEXEC, 0); fd >= 0)
+        aberto = std::make_shared<const ArquivoAberto>(fd);
+    if (!lejogoseguro(arquivo, arquivo.tamanho(), novo, &marcadas, std::move(aberto))) {
         r.resultado = Carregou::invalido;
         r.mensagem = kMsgArquivoInvalido;
         return r;

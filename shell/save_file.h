@@ -53,7 +53,9 @@ void nomesdosave(World& w);
 // is no regular file, a full disk, or any other failure of the system).
 std::string motivoerrosalvar(disk::Falha f);
 
-// The bytes of the save file of the career (blocks in order, no names filled).
+// The bytes of the save file of the career (blocks in order, no names filled);
+// none when the archives' rows left in the file it was loaded from cannot be
+// read (shell/archive_table.h).
 std::vector<uint8_t> gravajogo(const World& w);
 
 enum class Salvou { salvo, semnome, erro };

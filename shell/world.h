@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "shell/archive_table.h"
 #include "shell/basic_types.h"
 #include "shell/held.h"
 #include "shell/main_record.h"
@@ -204,7 +205,9 @@ struct World {
     std::vector<partida_> partidas;
     std::vector<sumula_> sumulas;
     std::vector<lance_> lances;
-    TabelaLinhas<resultado_> resultados;
+    // The archives of past seasons, their older rows left in the save file
+    // a load read them from (shell/archive_table.h).
+    TabelaArquivo<resultado_> resultados;
     std::vector<titulo_> titulos;
     std::vector<campeao_> campeoes;
     std::vector<artilheiro_> artilheiros;
@@ -212,7 +215,7 @@ struct World {
     std::vector<colocacaoestadual_> colocacoesestaduais;
     TabelaLinhas<transferencia_> historicotransferencias;
     TabelaLinhas<trocatecnico_> trocastecnicos;
-    TabelaLinhas<temporadajogador_> historicojogadores;
+    TabelaArquivo<temporadajogador_> historicojogadores;
     TabelaLinhas<temporadatecnico_> historicotecnicos;
     std::vector<atuacao_> atuacoes;
     std::vector<atuacaoreserva_> atuacoesreservas;

@@ -38,6 +38,7 @@
 #include "shell/sale_listing_record.h"
 #include "shell/save_checks.h"
 #include "shell/save_file.h"
+#include "shell/transfer_record.h"
 #include "shell/world.h"
 #include "tests/support/file_fixtures.h"
 #include "tests/support/paths.h"
@@ -153,7 +154,7 @@ TEST(ArquivoSave, IndependentFixtureLoadsExactlyAndResavesIdentically) {
     ASSERT_EQ(w.convites.size(), 1u);
     EXPECT_EQ(w.convites[0].tecnico, 3);
     EXPECT_EQ(w.convites[0].time, 4);
-    EXPECT_EQ(w.resultados.size(), 3u);
+    EXPECT_EQ(w.resultados.linhas(), 3u);
     EXPECT_EQ(w.campeonatos.size(), 5u);
     EXPECT_EQ(w.escalacoesguardadas.size(), 1u);
 
@@ -796,10 +797,13 @@ TEST(ArquivoSave, ASaveOfAnySizeLoadsBack) {
     EXPECT_GT(std::filesystem::file_size(caminho), uintmax_t{256} << 20);
     World lido;
     ASSERT_EQ(carregajogo(lido, p.caminho, "longa.s11").resultado, Carregou::carregado);
-    ASSERT_EQ(lido.resultados.size(), static_cast<size_t>(kResultados));
-    EXPECT_EQ(lido.resultados[0].gols1, 0);
-    EXPECT_EQ(lido.resultados.back().gols1, 7);
-    EXPECT_EQ(lido.resultados.back().temporada, 2999);
+    ASSERT_EQ(lido.resultados.linhas(), static_cast<size_t>(kResultados));
+    resultado_ r{};
+    ASSERT_TRUE(lido.resultados.le(lido, 0, r));
+    EXPECT_EQ(r.gols1, 0);
+    ASSERT_TRUE(lido.resultados.le(lido, kResultados - 1, r));
+    EXPECT_EQ(r.gols1, 7);
+    EXPECT_EQ(r.temporada, 2999);
     EXPECT_EQ(lido.mensagens.size(), 1u);
     ASSERT_EQ(lido.convites.size(), 1u);  // the last block, after the large one
     EXPECT_EQ(lido.convites[0].tecnico, 4);
@@ -814,6 +818,8 @@ std::string saveesparso(const Pasta& p, const World& w, const std::string& tabel
     auto poe = [&](World& x, size_t n) {
         if (tabela == "convocados") x.convocados.assign(n, convocado_{1, 0});
         if (tabela == "resultados") x.resultados.assign(n, resultado_{});
+        if (tabela == "historicotransferencias")
+            x.historicotransferencias.assign(n, transferencia_{});
     };
     poe(com1, 1);
     poe(com2, 2);
@@ -843,9 +849,10 @@ std::string saveesparso(const Pasta& p, const World& w, const std::string& tabel
 // 2 GB file of holes (a few kilobytes on the disk) that declares 268 million
 // called-up players, in a career of 200 player rows, is refused at the
 // count, before anything is made for them. And a file whose tables the
-// memory cannot hold (a results archive within its bounds, 276 MB, read by
+// memory cannot hold (a transfer archive within its bounds, 278 MB, read by
 // the lab under a limit of 192 MiB) is refused like any other, with the
-// game's message and status.
+// game's message and status. A results archive as large loads under that
+// limit (its rows stay in the file) and is written back byte for byte.
 TEST(ArquivoSave, CountsAreBoundedAndMemoryThatRunsOutRefusesTheFile) {
 #ifdef VZ_SANITIZADO
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit a test sets";
@@ -857,26 +864,43 @@ TEST(ArquivoSave, CountsAreBoundedAndMemoryThatRunsOutRefusesTheFile) {
     saveesparso(p, w, "convocados", 268'000'000, sizeof(convocado_));
     w.geral.temporada = 3000;
     saveesparso(p, w, "resultados", 11'500'000, sizeof(resultado_));
+    saveesparso(p, w, "historicotransferencias", 8'700'000, sizeof(transferencia_));
     vzt::LimiteDeTempo limite(60);
-    for (const char* nome : {"convocados.s11", "resultados.s11"}) {
+    auto resave = [&](const char* nome) {
+        return std::system(("ulimit -v " + std::to_string(192 * 1024) + "; '" + lab + "' resave '" +
+                            (p / nome) + "' '" + (p / "x.s11") + "' 2>'" + (p / "erro.txt") + "'")
+                               .c_str());
+    };
+    for (const char* nome : {"convocados.s11", "historicotransferencias.s11"}) {
         SCOPED_TRACE(nome);
-        const int st =
-            std::system(("ulimit -v " + std::to_string(192 * 1024) + "; '" + lab + "' resave '" +
-                         (p / nome) + "' '" + (p / "x.s11") + "' 2>'" + (p / "erro.txt") + "'")
-                            .c_str());
+        const int st = resave(nome);
         const auto erro = vzt::bytesde(p / "erro.txt");
         EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << st;
         EXPECT_EQ(std::string(erro.begin(), erro.end()), std::string(kMsgArquivoInvalido) + "\n");
         EXPECT_FALSE(std::filesystem::exists(p / "x.s11"));
     }
+    {
+        const int st = resave("resultados.s11");
+        EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+        EXPECT_EQ(std::filesystem::file_size(p / "x.s11"),
+                  std::filesystem::file_size(p / "resultados.s11"));
+        // Every table the same (the main record takes the new name).
+        const std::string salta = std::to_string(4 + sizeof(geral_));
+        EXPECT_EQ(std::system(("cmp -s -i " + salta + " '" + (p / "x.s11") + "' '" +
+                               (p / "resultados.s11") + "'")
+                                  .c_str()),
+                  0);
+        std::filesystem::remove(p / "x.s11");
+    }
     // In place, and without the limit, the called-up players are refused
-    // (leaving the career in play as it was) and the results archive loads.
+    // (leaving the career in play as it was) and the transfer archive loads.
     World atual = carreira();
     const std::vector<uint8_t> antes = gravajogo(atual);
     EXPECT_EQ(carregajogo(atual, p.caminho, "convocados.s11").resultado, Carregou::invalido);
     EXPECT_EQ(gravajogo(atual), antes);
-    EXPECT_EQ(carregajogo(atual, p.caminho, "resultados.s11").resultado, Carregou::carregado);
-    EXPECT_EQ(atual.resultados.size(), 11'500'000u);
+    EXPECT_EQ(carregajogo(atual, p.caminho, "historicotransferencias.s11").resultado,
+              Carregou::carregado);
+    EXPECT_EQ(atual.historicotransferencias.size(), 8'700'000u);
 #endif
 }
 

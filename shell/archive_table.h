@@ -1,0 +1,168 @@
+#pragma once
+// A table of past seasons' rows (the results of every match, the players'
+// seasons at each club) that a long career does not hold in memory: the
+// rows a load found before the season in play stay in the save file they
+// were read from, which is kept open, and only the rows after them (the
+// season in play's, and every row appended since the load) are held. Play
+// never reads the rows left in the file; the screens that show a club's or
+// a player's past read them back, and a save copies them from the file.
+//
+// The vector the table derives from holds the rows in memory, numbered from
+// 0: the first of them is the table's row `guardadas()`. A table made in
+// play (a new game) holds every row in memory. The rows left in the file
+// are read with `visita` or `le`, either of which fails (false) when the
+// file no longer holds them as the load read them (cut short, changed,
+// removed from a disk that went away): nothing in memory is lost, and the
+// caller shows kMsgArquivoIlegivel.
+//
+// The file is read with pread(), never mapped: a mapped file cut short by
+// another program would kill the game on the next read of a lost page. A
+// copy of the table (a copy of the World) shares the open file.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "shell/save_checks.h"
+#include "shell/table_allocator.h"
+
+namespace vz {
+
+struct World;
+
+// What a screen shows when the past seasons cannot be read from the save
+// file the career was loaded from.
+inline constexpr const char* kMsgArquivoIlegivel =
+    "Não foi possível ler os dados das temporadas passadas: o arquivo do jogo salvo foi "
+    "alterado ou removido fora do jogo.";
+
+// A save file kept open for the rows left in it; closed with its last user.
+class ArquivoAberto {
+public:
+    // Takes `descritor`, a descriptor of its own (dup()), closed with it.
+    explicit ArquivoAberto(int descritor) : fd_(descritor) {}
+    ArquivoAberto(const ArquivoAberto&) = delete;
+    ArquivoAberto& operator=(const ArquivoAberto&) = delete;
+    ~ArquivoAberto();
+    int descritor() const { return fd_; }
+    // Exactly `n` bytes from `deslocamento`; false on a shorter read or an
+    // error.
+    bool le(uint64_t deslocamento, void* destino, size_t n) const;
+
+private:
+    int fd_;
+};
+
+template <class T>
+class TabelaArquivo : public TabelaLinhas<T> {
+public:
+    using Memoria = TabelaLinhas<T>;
+
+    TabelaArquivo() = default;
+    TabelaArquivo(std::initializer_list<T> l) : Memoria(l) {}
+    TabelaArquivo(const TabelaArquivo&) = default;
+    TabelaArquivo(TabelaArquivo&&) noexcept = default;
+    TabelaArquivo& operator=(const TabelaArquivo&) = default;
+    TabelaArquivo& operator=(TabelaArquivo&&) noexcept = default;
+    // Rows given as a whole replace the table, the rows in the file too.
+    TabelaArquivo& operator=(std::initializer_list<T> l) {
+        solta();
+        Memoria::operator=(l);
+        return *this;
+    }
+    void assign(size_t n, const T& linha) {
+        solta();
+        Memoria::assign(n, linha);
+    }
+    void clear() noexcept {
+        solta();
+        Memoria::clear();
+    }
+
+    // The rows of the table: those in the file, then those in memory.
+    size_t linhas() const { return guardadas_ + Memoria::size(); }
+    // The rows left in the file (rows 0 .. guardadas() - 1).
+    size_t guardadas() const { return guardadas_; }
+    // The file and where its rows start (null when none is left in it).
+    const ArquivoAberto* arquivo() const { return arquivo_.get(); }
+    uint64_t inicio() const { return inicio_; }
+
+    // Leaves rows 0 .. n - 1 in the file `a`, from byte `inicio`; the rows in
+    // memory follow them. The load checked them (table `tabela` of
+    // tabelassalvas()); the readers check them again as they read them.
+    void deixanoarquivo(std::shared_ptr<const ArquivoAberto> a, uint64_t inicio, size_t n,
+                        size_t tabela) {
+        arquivo_ = n > 0 ? std::move(a) : nullptr;
+        inicio_ = inicio;
+        guardadas_ = n > 0 ? n : 0;
+        tabela_ = tabela;
+    }
+
+    // Shows `f(linhas, n)` every row of the table in order, a block at a
+    // time: the rows in the file through one small block, each block checked
+    // against the ranges of `w` as the load checked it, then the rows in
+    // memory. False (and the rest not shown) when the file no longer holds
+    // them as they were read.
+    template <class F>
+    bool visita(const World& w, F&& f) const {
+        if (guardadas_ > 0) {
+            constexpr size_t kBloco = size_t{1} << 16;
+            const size_t porbloco = std::max<size_t>(1, kBloco / sizeof(T));
+            std::vector<T> bloco(std::min(guardadas_, porbloco));
+            for (size_t r = 0; r < guardadas_;) {
+                const size_t k = std::min(guardadas_ - r, porbloco);
+                if (!learquivo(w, r, bloco.data(), k)) return false;
+                f(static_cast<const T*>(bloco.data()), k);
+                r += k;
+            }
+        }
+        if (!Memoria::empty()) f(static_cast<const T*>(Memoria::data()), Memoria::size());
+        return true;
+    }
+
+    // Row `r` of the table (from the file or from memory) into `linha`;
+    // false when it lies in the file and the file no longer holds it.
+    bool le(const World& w, size_t r, T& linha) const {
+        if (r >= guardadas_) {
+            linha = (*this)[r - guardadas_];
+            return true;
+        }
+        return learquivo(w, r, &linha, 1);
+    }
+
+    // Brings the rows left in the file into memory, before the others (a
+    // table whose every row play may need); false, the table unchanged, when
+    // the file no longer holds them.
+    bool trazparamemoria(const World& w) {
+        if (guardadas_ == 0) return true;
+        Memoria todas;
+        todas.reserve(guardadas_ + Memoria::capacity());
+        T* const destino = acrescentaporler(todas, guardadas_);
+        if (!learquivo(w, 0, destino, guardadas_)) return false;
+        todas.insert(todas.end(), Memoria::begin(), Memoria::end());
+        Memoria::swap(todas);
+        solta();
+        return true;
+    }
+
+private:
+    std::shared_ptr<const ArquivoAberto> arquivo_;
+    uint64_t inicio_ = 0;
+    size_t guardadas_ = 0;
+    size_t tabela_ = SIZE_MAX;
+
+    void solta() noexcept {
+        arquivo_ = nullptr;
+        inicio_ = 0;
+        guardadas_ = 0;
+    }
+    bool learquivo(const World& w, size_t r, T* destino, size_t n) const {
+        return arquivo_ && arquivo_->le(inicio_ + r * sizeof(T), destino, n * sizeof(T)) &&
+               linhasdentro(tabela_, w, destino, n);
+    }
+};
+
+}  // namespace vz

@@ -1,0 +1,204 @@
+// The archives of past seasons a loaded career leaves in its save file: the
+// file written back byte for byte, the readers giving what they give from a
+// career held whole in memory, and a file cut short behind the game's back
+// reported, never a crash, with nothing in memory lost.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "career/career_tables.h"
+#include "career/club_history.h"
+#include "career/head_to_head.h"
+#include "career/statistics.h"
+#include "shell/club_record.h"
+#include "shell/finance_record.h"
+#include "shell/main_record.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
+#include "shell/player_season_record.h"
+#include "shell/result_record.h"
+#include "shell/round_state_record.h"
+#include "shell/save_file.h"
+#include "shell/world.h"
+#include "tests/support/scratch.h"
+
+using namespace vz;
+using vzt::Pasta;
+
+namespace {
+
+constexpr int kTemporada = 6;  // the season under way
+constexpr const char* kNome = "arquivo.s11";
+
+// A player's club in season `s`.
+int clubede(int jogador, int s) { return (jogador + s) % 20; }
+
+// A career the loader accepts, five seasons played and the sixth under way: a result a season for
+// every pair of its first clubs, and a row a season for each player at his
+// club, the season under way's last.
+World carreira() {
+    World w;
+    w.geral.versao = kVersaoFormato;
+    w.geral.timeatual = 3;
+    w.geral.tipo = 1;
+    w.geral.temporada = kTemporada;
+    w.geral.dia = 35;
+    w.geral.numtimes = 20;
+    w.geral.nomesave.set(kNome);
+    w.jogadores.resize(200);
+    for (size_t k = 1; k < w.jogadores.size(); ++k) {
+        w.jogadores[k].nome.setUtf8("Jogador " + std::to_string(k));
+        w.jogadores[k].time = static_cast<int32_t>(k % 20);
+    }
+    w.times.resize(20);
+    w.tecnicos.resize(20);
+    w.financas.resize(20);
+    for (int k = 0; k < 20; ++k) {
+        w.times[k].nome.setUtf8("Clube " + std::to_string(k));
+        w.times[k].tecnico = k;
+        w.tecnicos[k].nome.setUtf8("Técnico " + std::to_string(k));
+    }
+    for (int s = 1; s <= kTemporada; ++s) {
+        for (int a = 0; a < 6; ++a)
+            for (int b = 0; b < 6; ++b)
+                if (a != b)
+                    w.resultados.push_back({a, b, (a + s) % 4, (b * s) % 3, s, 1 + (a + b) % 3});
+        for (int j = 1; j < 200; ++j) {
+            temporadajogador_ t{};
+            t.jogador = j;
+            t.temporada = s;
+            t.time = clubede(j, s);
+            t.jogos = s + j % 7;
+            t.gols = j % 5;
+            w.historicojogadores.push_back(t);
+        }
+    }
+    return w;
+}
+
+// What every reader of the archives shows of `w`.
+std::string leituras(const World& w) {
+    std::string s;
+    for (int a = 0; a < 6; ++a) {
+        const confronto_ c = confronto(w, a, (a + 1) % 6);
+        s += std::to_string(c.jogos) + " " + std::to_string(c.vitorias1) + " " +
+             std::to_string(c.gols2) + " " + std::to_string(c.temporada) + " " +
+             std::to_string(c.ultimogols1) + ";";
+        const Confrontos todos = mostraconfrontos(w, a, (a + 2) % 6);
+        s += todos.jogos + todos.totais1 + std::to_string(todos.linhas.size()) + ";";
+        for (const LinhaRetrospecto& l : retrospecto(w, a))
+            s += l.ano + l.campeonato + std::to_string(l.j) + std::to_string(l.v) +
+                 std::to_string(l.gp) + std::to_string(l.gc) + l.tecnicos + ",";
+    }
+    for (int j : {1, 77, 199}) s += carreirajogador(w, j, 0).texto;
+    return s;
+}
+
+// A few of a match day's records, the season under way's rows found again.
+void joga(World& w) {
+    const int s = w.geral.temporada;
+    const jogojogador_ jogos[] = {{5, clubede(5, s)}, {6, 3}, {150, clubede(150, s)}};
+    addjogosjogadores(w, jogos, std::size(jogos), 1);
+    addestatjogador(w, 5, clubede(5, s), 1, "gol");
+    addestatjogador(w, 150, 10, 1, "ca");
+}
+
+struct Carregado {
+    Pasta pasta;
+    World salvo = carreira();
+    World lido;
+    std::string arquivo;
+    std::vector<uint8_t> bytes;
+
+    Carregado() {
+        arquivo = pasta / kNome;
+        EXPECT_TRUE(salvajogoem(salvo, arquivo));
+        bytes = vzt::bytesde(arquivo);
+        const ResultadoCarga r = carregajogo(lido, pasta.caminho, kNome);
+        EXPECT_EQ(r.resultado, Carregou::carregado) << r.mensagem;
+    }
+};
+
+}  // namespace
+
+TEST(ArquivoDoSave, LoadedCareerReadsAndWritesAsTheOneInMemory) {
+    Carregado c;
+    // Every result and every players' season before the one under way stay
+    // in the file; that season's rows are in memory.
+    EXPECT_EQ(c.lido.resultados.guardadas(), c.salvo.resultados.size());
+    EXPECT_TRUE(c.lido.resultados.empty());
+    EXPECT_EQ(c.lido.historicojogadores.guardadas(), 199u * (kTemporada - 1));
+    EXPECT_EQ(c.lido.historicojogadores.size(), 199u);
+    EXPECT_EQ(c.lido.historicojogadores.linhas(), c.salvo.historicojogadores.size());
+    temporadajogador_ t{};
+    ASSERT_TRUE(c.lido.historicojogadores.le(c.lido, 200, t));
+    EXPECT_EQ(t.jogador, c.salvo.historicojogadores[200].jogador);
+    EXPECT_EQ(t.temporada, c.salvo.historicojogadores[200].temporada);
+
+    EXPECT_EQ(gravajogo(c.lido), c.bytes);
+    EXPECT_EQ(leituras(c.lido), leituras(c.salvo));
+
+    // Play counts into the season's rows the same way, a new season's rows
+    // follow, and the file is written back with the rows from the old one.
+    for (World* w : {&c.salvo, &c.lido}) {
+        joga(*w);
+        ++w->geral.temporada;
+        joga(*w);
+        w->resultados.push_back({1, 2, 4, 4, kTemporada + 1, 1});
+    }
+    EXPECT_TRUE(estatisticasindexadas(c.lido));
+    EXPECT_EQ(leituras(c.lido), leituras(c.salvo));
+    const std::vector<uint8_t> jogado = gravajogo(c.salvo);
+    EXPECT_EQ(gravajogo(c.lido), jogado);
+    // Saved over the file it was loaded from, the career goes on reading the
+    // rows it left there, and saves them again.
+    ASSERT_EQ(salvajogo(c.lido, c.pasta.caminho).resultado, Salvou::salvo);
+    EXPECT_EQ(vzt::bytesde(c.arquivo), jogado);
+    EXPECT_EQ(leituras(c.lido), leituras(c.salvo));
+    EXPECT_EQ(gravajogo(c.lido), jogado);
+
+    // A copy of the World reads the same rows, after the original is gone.
+    auto copia = std::make_unique<World>(c.lido);
+    c.lido = World();
+    EXPECT_EQ(leituras(*copia), leituras(c.salvo));
+    EXPECT_EQ(gravajogo(*copia), jogado);
+}
+
+TEST(ArquivoDoSave, FileCutShortIsReportedAndNothingInMemoryIsLost) {
+    Carregado c;
+    joga(c.lido);
+    const std::vector<temporadajogador_> namemoria(c.lido.historicojogadores.begin(),
+                                                   c.lido.historicojogadores.end());
+    ASSERT_EQ(::truncate(c.arquivo.c_str(), static_cast<off_t>(c.bytes.size() / 2)), 0);
+
+    EXPECT_TRUE(confronto(c.lido, 0, 1).ilegivel);
+    EXPECT_EQ(confronto(c.lido, 0, 1).jogos, 0);
+    const Confrontos todos = mostraconfrontos(c.lido, 0, 1);
+    EXPECT_EQ(todos.jogos, kMsgArquivoIlegivel);
+    EXPECT_TRUE(todos.linhas.empty());
+    const std::vector<LinhaRetrospecto> r = retrospecto(c.lido, 0);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].tecnicos, kMsgArquivoIlegivel);
+    EXPECT_EQ(carreirajogador(c.lido, 5, 0).texto, kMsgArquivoIlegivel);
+    temporadajogador_ t{};
+    EXPECT_FALSE(c.lido.historicojogadores.le(c.lido, 0, t));
+
+    // A save refuses with the save-failure message; the file it would have
+    // written is not made and the one there is left as it was.
+    const ResultadoSalvar s = salvajogo(c.lido, c.pasta.caminho);
+    EXPECT_EQ(s.resultado, Salvou::erro);
+    EXPECT_EQ(s.mensagem.rfind(kMsgErroSalvar, 0), 0u) << s.mensagem;
+    EXPECT_EQ(vzt::bytesde(c.arquivo).size(), c.bytes.size() / 2);
+    EXPECT_FALSE(salvajogoem(c.lido, c.pasta / "outro.s11"));
+    EXPECT_TRUE(vzt::bytesde(c.pasta / "outro.s11").empty());
+    EXPECT_TRUE(gravajogo(c.lido).empty());
+
+    // Play goes on with the rows in memory, as they were.
+    joga(c.lido);
+    EXPECT_EQ(c.lido.historicojogadores.size(), namemoria.size());
+    EXPECT_EQ(c.lido.historicojogadores[4].jogos, namemoria[4].jogos + 1);
+    EXPECT_TRUE(estatisticasindexadas(c.lido));
+}
