@@ -178,6 +178,7 @@ Confrontos mostraconfrontos(const World& w, int a, int b) {
     });
     if (!lido) {
         c.jogos = kMsgArquivoIlegivel;
+        c.ilegivel = true;
         return c;
     }
     int jogos = 0, va = 0, vb = 0, ga = 0, gb = 0;
@@ -385,6 +386,7 @@ std::vector<LinhaRetrospecto> retrospecto(const World& w, int time) {
     if (!lido) {
         LinhaRetrospecto aviso;
         aviso.tecnicos = kMsgArquivoIlegivel;
+        aviso.ilegivel = true;
         linhas.push_back(aviso);
         return linhas;
     }

@@ -55,6 +55,7 @@ struct Confrontos {
     // the past seasons cannot be read from the save file.
     std::string jogos;
     std::string totais1, totais2;  // "2v 1d 5gp 3gc " from each side; "" without games
+    bool ilegivel = false;         // the past seasons could not be read
 };
 Confrontos mostraconfrontos(const World& w, int timea, int timeb);
 
@@ -86,7 +87,8 @@ struct LinhaRetrospecto {
     std::string campeonato;  // the kind's name on a kind row
     std::string colocacao;   // textocolocacao on a kind row
     int j = 0, v = 0, d = 0, e = 0, gp = 0, gc = 0;
-    std::string tecnicos;  // on a season row
+    std::string tecnicos;   // on a season row
+    bool ilegivel = false;  // the row telling that the past seasons could not be read
 };
 // The club's last 21 seasons, newest on top: a season row, then one row per
 // kind it played that season. A season without a match has no rows. When

@@ -10,6 +10,7 @@
 #include "platform/app.h"
 #include "platform/canvas.h"
 #include "platform/form_registry.h"
+#include "platform/services.h"
 #include "season/screens/competition_kit.h"
 #include "shell/club_record.h"
 #include "shell/lookups.h"
@@ -118,9 +119,17 @@ void TForm55::FormCreate() {
 void TForm55::mostrahistorico() {
     Label5->setText(nomeclube(w_, time_));
     poebrasao(escudo, w_, time_);
+    const std::vector<LinhaRetrospecto> linhas = retrospecto(w_, time_);
+    // The seasons that cannot be read are told in a box, not in a row of
+    // zeros.
+    if (linhas.size() == 1 && linhas[0].ilegivel) {
+        Grid->ClearRows();
+        messageBox(qs(linhas[0].tecnicos), QString(), MB_OK | MB_ICONWARNING);
+        return;
+    }
     Grid->BeginUpdate();
     Grid->ClearRows();
-    for (const LinhaRetrospecto& l : retrospecto(w_, time_)) {
+    for (const LinhaRetrospecto& l : linhas) {
         const int r = Grid->AddRow(1);
         Grid->SetCellTextByVariant("ano", r, qs(l.ano));
         Grid->SetCellTextByVariant("campeonato", r, qs(l.campeonato));

@@ -6,6 +6,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "platform/services.h"
 #include "season/screens/competition_kit.h"
 #include "shell/club_record.h"
 #include "shell/screens/consultas.h"
@@ -120,6 +121,15 @@ void TForm15::bt3Click() {
 
 void TForm15::mostraconfrontos(int timea, int timeb) {
     const Confrontos c = vz::mostraconfrontos(w_, timea, timeb);
+    // A message too long for the count's label: told in a box instead.
+    if (c.ilegivel) {
+        Gridview1->ClearRows();
+        Label4->clear();
+        Label5->clear();
+        Label6->clear();
+        messageBox(qs(c.jogos), QString(), MB_OK | MB_ICONWARNING);
+        return;
+    }
     Gridview1->BeginUpdate();
     Gridview1->ClearRows();
     for (const LinhaConfronto& l : c.linhas)

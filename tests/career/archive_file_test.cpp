@@ -178,10 +178,12 @@ TEST(ArquivoDoSave, FileCutShortIsReportedAndNothingInMemoryIsLost) {
     EXPECT_EQ(confronto(c.lido, 0, 1).jogos, 0);
     const Confrontos todos = mostraconfrontos(c.lido, 0, 1);
     EXPECT_EQ(todos.jogos, kMsgArquivoIlegivel);
+    EXPECT_TRUE(todos.ilegivel);
     EXPECT_TRUE(todos.linhas.empty());
     const std::vector<LinhaRetrospecto> r = retrospecto(c.lido, 0);
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].tecnicos, kMsgArquivoIlegivel);
+    EXPECT_TRUE(r[0].ilegivel);
     EXPECT_EQ(carreirajogador(c.lido, 5, 0).texto, kMsgArquivoIlegivel);
     temporadajogador_ t{};
     EXPECT_FALSE(c.lido.historicojogadores.le(c.lido, 0, t));

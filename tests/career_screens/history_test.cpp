@@ -1,6 +1,7 @@
 // The club's matches of the season and the head-to-head history, on a
 // career played headless for part of a season: their rows are the core's,
 // the filter and the club lists answer, a played match opens its report.
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include "career/archives.h"
 #include "career/club_history.h"
 #include "career/head_to_head.h"
+#include "career/screens/club_record_screen.h"
 #include "career/screens/head_to_head_screen.h"
 #include "career/screens/season_matches_screen.h"
 #include "controls/grid/grid.h"
@@ -19,12 +21,15 @@
 #include "platform/form_registry.h"
 #include "platform/testing.h"
 #include "season/screens/competition_kit.h"
+#include "shell/archive_table.h"
 #include "shell/match_record.h"
+#include "shell/save_file.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/world.h"
+#include "tests/support/scratch.h"
 #include "tests/support/screens/career.h"
 
 namespace vz::telas {
@@ -205,6 +210,52 @@ TEST_F(Historia, TheHeadToHeadListsEveryMeetingOfTheTwoClubsChosen) {
     EXPECT_EQ(g->timedaposicao(g->c1->itemIndex()), time);
     EXPECT_EQ(g->timedaposicao(g->c2->itemIndex()), rival);
     delete g;
+}
+
+// A career whose save file was cut short behind the game's back: the
+// head-to-head and the club record tell it in a box, with no half-read rows
+// and no message squeezed into a label.
+TEST_F(Historia, PastSeasonsNoLongerInTheSaveFileAreToldInABox) {
+    vzt::Pasta pasta;
+    const std::string arquivo = pasta / "liga.s11";
+    mundo() = liga();
+    ASSERT_TRUE(salvajogoem(mundo(), arquivo));
+    const ResultadoCarga carga = carregajogo(mundo(), pasta.caminho, "liga.s11");
+    ASSERT_EQ(carga.resultado, Carregou::carregado) << carga.mensagem;
+    const World& w = mundo();
+    const int time = w.geral.timeatual;
+    int rival = -1;
+    for (int t = 0; t < w.numTimesEmJogo() && rival < 0; ++t)
+        if (t != time && confronto(w, time, t).jogos > 0) rival = t;
+    ASSERT_GE(rival, 0);
+    ASSERT_EQ(::truncate(arquivo.c_str(), 1000), 0);
+
+    consultas::confrontotimes[0] = consultas::confrontotimes[1] = -1;
+    QPointer<TForm15> f = qobject_cast<TForm15*>(registeredForms().at("TForm15")(nullptr));
+    ASSERT_TRUE(f);
+    f->show();
+    ASSERT_TRUE(escolhe(f->c1, utf8(nomeclube(w, time))));
+    ASSERT_TRUE(escolhe(f->c2, utf8(nomeclube(w, rival))));
+    size_t caixas = testkit::messageBoxes().size();
+    testkit::click(f->bt3);
+    ASSERT_EQ(testkit::messageBoxes().size(), caixas + 1);
+    EXPECT_EQ(utf8(testkit::messageBoxes().back().text), kMsgArquivoIlegivel);
+    EXPECT_EQ(f->Gridview1->GetRowCount(), 0);
+    EXPECT_TRUE(f->Label4->text().isEmpty());
+    EXPECT_TRUE(f->Label5->text().isEmpty());
+    testkit::click(f->btfechar);
+    flushDeletes();
+    EXPECT_TRUE(f.isNull());
+
+    consultas::timehistorico = time;
+    caixas = testkit::messageBoxes().size();
+    QPointer<TForm55> r = qobject_cast<TForm55*>(registeredForms().at("TForm55")(nullptr));
+    ASSERT_TRUE(r);
+    r->show();
+    ASSERT_EQ(testkit::messageBoxes().size(), caixas + 1);
+    EXPECT_EQ(utf8(testkit::messageBoxes().back().text), kMsgArquivoIlegivel);
+    EXPECT_EQ(r->Grid->GetRowCount(), 0);
+    delete r;
 }
 
 TEST_F(Historia, TheMainScreenOpensTheSeasonMatchesAndTheHeadToHead) {
