@@ -801,8 +801,11 @@ TextosConfronto mostraconfronto(const World& w, int time, int adversario) {
     const std::string n2 = escapamarkup(nomecurto(w, adversario));
     t.time1 = "<shad><u>" + n1 + "</u></shad>";
     t.time2 = "<shad><u>" + n2 + "</u></shad>";
+    // The message takes the lines of the totals: the heading's label holds
+    // one line only.
     if (c.ilegivel) {
-        t.resumo = "<shad>" + escapamarkup(kMsgArquivoIlegivel) + "</shad>";
+        t.resumo = "<shad>Histórico de Confrontos</shad>";
+        t.placar = "<shad>" + escapamarkup(kMsgArquivoIlegivel) + "</shad>";
         return t;
     }
     t.resumo = "<shad>Histórico de Confrontos  " + texto(c.jogos) +

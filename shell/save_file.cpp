@@ -210,18 +210,25 @@ struct Leitor {
     // file as the check after the reading would).
     // `observa(linhas, n)` is shown each block of rows read (in the cache).
     // `guardaveis` is for the archives only (see the overload below).
+    // A table's row count: one the rest of the file can hold and no more
+    // than `maximo`; otherwise the file is refused.
+    template <class T>
+    bool conta(int32_t& n, size_t maximo) {
+        if (!int32(n)) return false;
+        if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta ||
+            static_cast<uint64_t>(n) > maximo) {
+            ok = false;
+            return false;
+        }
+        return true;
+    }
     template <class T, class A, class F = void (*)(const T*, size_t), class G = int>
     void var(
         std::vector<T, A>& v, size_t maximo, size_t folga = 0, bool vaziasemfolga = false,
         size_t tabela = SIZE_MAX, F observa = [](const T*, size_t) {}, G /*guardaveis*/ = {}) {
         const bool confere = conferivelaoler(tabela) && tabela < 64;
         int32_t n = 0;
-        if (!int32(n)) return;
-        if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta ||
-            static_cast<uint64_t>(n) > maximo) {
-            ok = false;
-            return;
-        }
+        if (!conta<T>(n, maximo)) return;
         v.clear();
         if (n == 0 && confere) conferidas |= uint64_t{1} << tabela;
         if (n == 0 && vaziasemfolga) return;
@@ -280,12 +287,7 @@ struct Leitor {
         }
         const bool confere = conferivelaoler(tabela) && tabela < 64;
         int32_t n = 0;
-        if (!int32(n)) return;
-        if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta ||
-            static_cast<uint64_t>(n) > maximo) {
-            ok = false;
-            return;
-        }
+        if (!conta<T>(n, maximo)) return;
         const uint64_t inicio = total - resta;
         constexpr size_t kBloco = size_t{1} << 18;
         const size_t porbloco = std::max<size_t>(1, kBloco / sizeof(T));

@@ -12,11 +12,16 @@
 
 namespace {
 
-void BM_DiaDe40Jogos(benchmark::State& state) {
+// The 80 clubs of a 40-match day, of spread strengths.
+void mundo40(vz::World& w) {
     std::vector<int> forcas;
     for (int t = 0; t < 80; ++t) forcas.push_back(30 + (t * 37) % 60);
-    vz::World w;
     vz::criamundoteste(w, forcas, 20260101u);
+}
+
+void BM_DiaDe40Jogos(benchmark::State& state) {
+    vz::World w;
+    mundo40(w);
     for (auto _ : state) {
         state.PauseTiming();
         vz::preparabatchteste(w);
@@ -31,10 +36,8 @@ BENCHMARK(BM_DiaDe40Jogos)->Unit(benchmark::kMillisecond);
 // The same day played quietly, as the days of the countries nobody watches
 // are: one loop over the batch, nothing listed.
 void BM_DiaDe40JogosQuieto(benchmark::State& state) {
-    std::vector<int> forcas;
-    for (int t = 0; t < 80; ++t) forcas.push_back(30 + (t * 37) % 60);
     vz::World w;
-    vz::criamundoteste(w, forcas, 20260101u);
+    mundo40(w);
     for (auto _ : state) {
         state.PauseTiming();
         vz::preparabatchteste(w);

@@ -17,6 +17,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
+#include "loop/main_screen_rules.h"
 #include "matchday/screens/report_screen.h"
 #include "platform/form_registry.h"
 #include "platform/testing.h"
@@ -229,6 +230,12 @@ TEST_F(Historia, PastSeasonsNoLongerInTheSaveFileAreToldInABox) {
         if (t != time && confronto(w, time, t).jogos > 0) rival = t;
     ASSERT_GE(rival, 0);
     ASSERT_EQ(::truncate(arquivo.c_str(), 1000), 0);
+
+    // The next-opponent panel keeps its one-line heading; the message takes
+    // the lines of the totals.
+    const TextosConfronto painel = vz::mostraconfronto(w, time, rival);
+    EXPECT_EQ(painel.resumo, "<shad>Histórico de Confrontos</shad>");
+    EXPECT_NE(painel.placar.find(kMsgArquivoIlegivel), std::string::npos);
 
     consultas::confrontotimes[0] = consultas::confrontotimes[1] = -1;
     QPointer<TForm15> f = qobject_cast<TForm15*>(registeredForms().at("TForm15")(nullptr));
