@@ -21,6 +21,7 @@
 #include "shell/lineup_record.h"
 #include "shell/match_record.h"
 #include "shell/player_record.h"
+#include "shell/players_in_play.h"
 #include "shell/round_state_record.h"
 #include "shell/world.h"
 
@@ -1353,26 +1354,30 @@ int funcaojogador(const World& w, int jogador) {
 
 void escolhecobrador(World& w, int time) {
     if (!w.timeValido(time)) return;
-    const int n = static_cast<int>(w.jogadores.size());
-    auto titular = [&](int p) {
-        return w.jogadores[p].time == time && w.jogadores[p].titular == 1;
+    // The club's players in row order: the first of them that fits is the
+    // first row of the whole table that does, and the list holds no player
+    // far apart from the others in a long career.
+    const std::vector<int32_t>& elenco = elencoclube(w, time);
+    auto titular = [&](int32_t p) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        return j.time == time && j.titular == 1;
     };
     const std::string preferido = kCobradorPreferido;
-    for (int p = 1; p < n; ++p) {
-        if (titular(p) && w.jogadores[p].nome.utf8() == preferido) {
+    for (const int32_t p : elenco) {
+        if (titular(p) && w.jogadores[static_cast<size_t>(p)].nome.utf8() == preferido) {
             w.times[time].batedor = p;
             return;
         }
     }
     for (int c : {9, 4, 11}) {
-        for (int p = 1; p < n; ++p) {
-            if (titular(p) && w.jogadores[p].caract1 == c) {
+        for (const int32_t p : elenco) {
+            if (titular(p) && w.jogadores[static_cast<size_t>(p)].caract1 == c) {
                 w.times[time].batedor = p;
                 return;
             }
         }
     }
-    for (int p = 1; p < n; ++p) {
+    for (const int32_t p : elenco) {
         if (titular(p)) {
             w.times[time].batedor = p;
             return;
@@ -1382,13 +1387,15 @@ void escolhecobrador(World& w, int time) {
 
 void escolhecapitao(World& w, int time) {
     if (!w.timeValido(time)) return;
-    const int n = static_cast<int>(w.jogadores.size());
-    for (int p = 1; p < n; ++p) {
-        if (w.jogadores[p].time == time && w.jogadores[p].titular == 1) {
+    // The first starter of the club in row order (see escolhecobrador).
+    for (const int32_t p : elencoclube(w, time)) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(p)];
+        if (j.time == time && j.titular == 1) {
             w.times[time].capitao = p;
             return;
         }
     }
+    const int n = static_cast<int>(w.jogadores.size());
     for (int p = 1; p <= 28 && p < n; ++p) {
         if (w.jogadores[p].time == time) {
             w.times[time].capitao = p;

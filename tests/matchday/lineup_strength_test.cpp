@@ -1,6 +1,7 @@
 // The zone strengths of a lineup (forcasetores) and the small lineup helpers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "matchday/lineup_marks.h"
@@ -10,6 +11,7 @@
 #include "shell/lineup_record.h"
 #include "shell/match_record.h"
 #include "shell/player_record.h"
+#include "shell/players_in_play.h"
 #include "shell/round_state_record.h"
 #include "shell/world.h"
 #include "tests/support/matchday/fixture.h"
@@ -342,6 +344,107 @@ TEST(Escalacao, TakerAndCaptainAreTheFirstStartersThatFit) {
     EXPECT_EQ(w.times[t].batedor, 99);  // no starter: unchanged
     escolhecapitao(w, t);
     EXPECT_EQ(w.times[t].capitao, banco);
+}
+
+// In a long career a club's players lie far apart among thousands of retired
+// players' rows, and players change clubs between the choices: the taker and
+// the captain are still the first rows of the whole table that fit.
+TEST(Escalacao, TakerAndCaptainInALongCareerAreTheFirstRowsThatFit) {
+    World w;
+    const int a = novotime(w), b = novotime(w);
+    auto aposentados = [&](int n) {
+        for (int k = 0; k < n; ++k) {
+            const int p = novojogador(w, -1, 3, 50);
+            // A retired starter who would fit every rule.
+            w.jogadores[p].titular = 1;
+            w.jogadores[p].caract1 = 9;
+        }
+    };
+    auto doclube = [&](int time, int caract1, bool titular) {
+        aposentados(700);
+        const int p = novojogador(w, time, 3, 50);
+        w.jogadores[p].caract1 = caract1;
+        w.jogadores[p].titular = titular ? 1 : 0;
+        return p;
+    };
+    const int b1 = doclube(b, 11, true);
+    doclube(a, 0, false);  // the club's first row, not a starter
+    const int a2 = doclube(a, 4, true), a3 = doclube(a, 0, true);
+    const int b2 = doclube(b, 0, true);
+    const int a4 = doclube(a, 9, true);
+    aposentados(700);
+    w.jogadores[1].nome.setUtf8("Zé Canhão");  // retired as well
+    jogadoresemjogo(w);                        // the list in use before the changes
+    // The plain rule over every row.
+    auto cobrador = [&](int time) {
+        auto titular = [&](size_t p) {
+            return w.jogadores[p].time == time && w.jogadores[p].titular == 1;
+        };
+        for (size_t p = 1; p < w.jogadores.size(); ++p)
+            if (titular(p) && w.jogadores[p].nome.utf8() == "Zé Canhão") return int(p);
+        for (int c : {9, 4, 11})
+            for (size_t p = 1; p < w.jogadores.size(); ++p)
+                if (titular(p) && w.jogadores[p].caract1 == c) return int(p);
+        for (size_t p = 1; p < w.jogadores.size(); ++p)
+            if (titular(p)) return int(p);
+        return -7;
+    };
+    auto capitao = [&](int time) {
+        for (size_t p = 1; p < w.jogadores.size(); ++p)
+            if (w.jogadores[p].time == time && w.jogadores[p].titular == 1) return int(p);
+        return -7;
+    };
+    auto muda = [&](int p, int time) {
+        w.jogadores[p].time = time;
+        mudouclube(w, p);
+    };
+    int jovem = 0;
+    struct Passo {
+        const char* nome;
+        std::function<void()> muda;
+        int cobradora, capitaoa, cobradorb, capitaob;
+    };
+    const Passo passos[] = {
+        {"as loaded", [] {}, a4, a2, b1, b1},
+        {"the finisher leaves for the other club", [&] { muda(a4, b); }, a2, a2, a4, b1},
+        {"an earlier row arrives", [&] { muda(b1, a); }, a2, b1, a4, b2},
+        {"the first starter drops out", [&] { w.jogadores[b1].titular = 0; }, a2, a2, a4, b2},
+        {"a youngster named for the kicks",
+         [&] {
+             jovem = novojogador(w, a, 3, 50);
+             w.jogadores[jovem].titular = 1;
+             w.jogadores[jovem].nome.setUtf8("Zé Canhão");
+         },
+         0, a2, a4, b2},
+        {"the passer and the youngster retire",
+         [&] {
+             muda(a2, -1);
+             saiudojogo(w, a2);
+             muda(jovem, -1);
+             saiudojogo(w, jovem);
+         },
+         a3, a3, a4, b2},
+        {"nobody starts", [&] { w.jogadores[a3].titular = 0; }, -7, -7, a4, b2},
+    };
+    for (const Passo& s : passos) {
+        s.muda();
+        // -7 stays where nobody fits.
+        w.times[a].batedor = w.times[a].capitao = -7;
+        w.times[b].batedor = w.times[b].capitao = -7;
+        for (int t : {a, b}) {
+            escolhecobrador(w, t);
+            escolhecapitao(w, t);
+        }
+        const int cobradora = s.cobradora == 0 ? jovem : s.cobradora;
+        EXPECT_EQ(w.times[a].batedor, cobradora) << s.nome;
+        EXPECT_EQ(w.times[a].capitao, s.capitaoa) << s.nome;
+        EXPECT_EQ(w.times[b].batedor, s.cobradorb) << s.nome;
+        EXPECT_EQ(w.times[b].capitao, s.capitaob) << s.nome;
+        for (int t : {a, b}) {
+            EXPECT_EQ(w.times[t].batedor, cobrador(t)) << s.nome;
+            EXPECT_EQ(w.times[t].capitao, capitao(t)) << s.nome;
+        }
+    }
 }
 
 TEST(Escalacao, AvailablePlayersOfTheDaysKind) {
