@@ -396,9 +396,10 @@ void propostacompra(World& w) {
     };
     if (w.rng.Random(25) != 1) return;
     std::vector<int> candidatos;
-    for (const int32_t p : jogadoresemjogo(w)) {
+    // The club's players, in row order, are its list's.
+    for (const int32_t p : elencoclube(w, g.timeatual)) {
         const jogador_& j = w.jogadores[static_cast<size_t>(p)];
-        if (j.time == g.timeatual && j.time >= 0 && j.emprestado == 0) candidatos.push_back(p);
+        if (j.time == g.timeatual && j.emprestado == 0) candidatos.push_back(p);
     }
     if (g.timeatual < 0)
         for (size_t p = 1; p < w.jogadores.size(); ++p)

@@ -1427,26 +1427,11 @@ void contadisponiveisde(World& w, int time, const Jogadores& jogadores) {
     }
 }
 
-// Player rows 1 .. n - 1.
-struct TodosJogadores {
-    int n;
-    struct It {
-        int p;
-        int operator*() const { return p; }
-        It& operator++() {
-            ++p;
-            return *this;
-        }
-        bool operator!=(const It& o) const { return p != o.p; }
-    };
-    It begin() const { return {1}; }
-    It end() const { return {n < 1 ? 1 : n}; }
-};
-
 }  // namespace
 
 void contadisponiveis(World& w, int time) {
-    contadisponiveisde(w, time, TodosJogadores{static_cast<int>(w.jogadores.size())});
+    // Only the players of the club row count, and they are its list's.
+    contadisponiveisde(w, time, elencoclube(w, time));
 }
 
 void contadisponiveis(World& w, int time, std::span<const int> elenco) {

@@ -348,7 +348,8 @@ TEST(Escalacao, TakerAndCaptainAreTheFirstStartersThatFit) {
 
 // In a long career a club's players lie far apart among thousands of retired
 // players' rows, and players change clubs between the choices: the taker and
-// the captain are still the first rows of the whole table that fit.
+// the captain are still the first rows of the whole table that fit, and the
+// available players are counted over all of the club's rows.
 TEST(Escalacao, TakerAndCaptainInALongCareerAreTheFirstRowsThatFit) {
     World w;
     const int a = novotime(w), b = novotime(w);
@@ -443,6 +444,10 @@ TEST(Escalacao, TakerAndCaptainInALongCareerAreTheFirstRowsThatFit) {
         for (int t : {a, b}) {
             EXPECT_EQ(w.times[t].batedor, cobrador(t)) << s.nome;
             EXPECT_EQ(w.times[t].capitao, capitao(t)) << s.nome;
+            int jogadores = 0;
+            for (size_t p = 1; p < w.jogadores.size(); ++p) jogadores += w.jogadores[p].time == t;
+            contadisponiveis(w, t);
+            EXPECT_EQ(w.times[t].disponiveis, jogadores) << s.nome;
         }
     }
 }
