@@ -342,12 +342,21 @@ std::string textoproposta(const World& w, int time) {
 
 std::vector<LinhaElencoProposta> elencoproposta(const World& w, int time) {
     std::vector<LinhaElencoProposta> linhas;
+    // The club's rows, ascending: those of its list (of a row that is no
+    // club, every row holding it).
+    std::vector<int32_t> doclube;
+    if (time >= 0 && static_cast<size_t>(time) < w.times.size()) {
+        doclube = elencoclube(w, time);
+    } else {
+        for (size_t j = 1; j < w.jogadores.size(); ++j)
+            if (w.jogadores[j].time == time) doclube.push_back(static_cast<int32_t>(j));
+    }
     for (int pos = 0; pos <= 4; ++pos)
-        for (size_t j = 1; j < w.jogadores.size(); ++j) {
-            const jogador_& p = w.jogadores[j];
+        for (const int32_t j : doclube) {
+            const jogador_& p = w.jogadores[static_cast<size_t>(j)];
             if (p.time != time || p.posicao != pos) continue;
             LinhaElencoProposta l;
-            l.jogador = static_cast<int>(j);
+            l.jogador = j;
             l.idolo = p.idolo != 0;
             l.posicao = std::string(posicoes[static_cast<size_t>(pos)].substr(0, 1));
             l.nome = p.nome.utf8();

@@ -8,6 +8,7 @@
 #include "shell/lookups.h"
 #include "shell/money_text.h"
 #include "shell/player_record.h"
+#include "shell/players_in_play.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -221,17 +222,19 @@ void comprasubstituto(World& w, int time, int posicao, int forca, int32_t orcame
                w.times[static_cast<size_t>(j.time)].porposicao[posicao] > manter &&
                j.posicao == posicao && j.emprestado != 2;
     };
+    // Only players with a club can be candidates: the first ones in row
+    // order are the first ones among the players in play.
+    const std::vector<int32_t>& emjogo = jogadoresemjogo(w);
     std::vector<int> lista;
-    for (size_t p = 1; p < w.jogadores.size() && lista.size() < 50; ++p) {
-        const jogador_& j = w.jogadores[p];
+    for (size_t i = 0; i < emjogo.size() && lista.size() < 50; ++i) {
+        const jogador_& j = w.jogadores[static_cast<size_t>(emjogo[i])];
         if (candidato(j) && j.forca >= lo && j.forca <= hi && j.passe <= paraMoeda(orcamento))
-            lista.push_back(static_cast<int>(p));
+            lista.push_back(emjogo[i]);
     }
     if (lista.empty())
-        for (size_t p = 1; p < w.jogadores.size() && lista.size() < 30; ++p) {
-            const jogador_& j = w.jogadores[p];
-            if (candidato(j) && j.passe <= 3 * paraMoeda(orcamento))
-                lista.push_back(static_cast<int>(p));
+        for (size_t i = 0; i < emjogo.size() && lista.size() < 30; ++i) {
+            const jogador_& j = w.jogadores[static_cast<size_t>(emjogo[i])];
+            if (candidato(j) && j.passe <= 3 * paraMoeda(orcamento)) lista.push_back(emjogo[i]);
         }
     if (lista.empty()) return;
     const int escolhido =

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "career/managers.h"
 #include "fixture.h"
@@ -13,6 +15,7 @@
 #include "shell/manager_record.h"
 #include "shell/message_record.h"
 #include "shell/player_record.h"
+#include "shell/players_in_play.h"
 #include "shell/world.h"
 
 namespace {
@@ -284,6 +287,28 @@ TEST(TelaOfertas, CaptionAndSquadRows) {
     EXPECT_EQ(linhas[1].passe, "1 234 567");
     EXPECT_EQ(linhas[1].caracteristica, "Fin/Vel");
     EXPECT_TRUE(linhas[1].idolo);
+
+    // Players come and go between the offers: each position's players stay
+    // in row order, a newcomer's row among the others, a retired goalkeeper
+    // or one who left is not shown.
+    const int outro = vzc::novotime(*w, "Outro");
+    const int chega = vzc::novojogador(*w, "Chega", outro);
+    const int aposentado = vzc::novojogador(*w, "Aposentado", -1);
+    const int jovem = vzc::novojogador(*w, "Jovem", t);
+    for (const int p : {chega, aposentado, jovem}) w->jogadores[p].posicao = 0;
+    auto goleiros = [&] {
+        std::vector<std::string> nomes;
+        for (const vz::LinhaElencoProposta& l : vz::elencoproposta(*w, t))
+            if (l.posicao == "G") nomes.push_back(l.nome);
+        return nomes;
+    };
+    EXPECT_EQ(goleiros(), (std::vector<std::string>{"Goleiro", "Jovem"}));
+    w->jogadores[chega].time = t;
+    vz::mudouclube(*w, chega);
+    EXPECT_EQ(goleiros(), (std::vector<std::string>{"Goleiro", "Chega", "Jovem"}));
+    w->jogadores[g].time = outro;
+    vz::mudouclube(*w, g);
+    EXPECT_EQ(goleiros(), (std::vector<std::string>{"Chega", "Jovem"}));
 }
 
 }  // namespace
