@@ -22,6 +22,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <emmintrin.h>
+
 #include "shell/appearance_records.h"
 #include "shell/callup_record.h"
 #include "shell/champion_record.h"
@@ -1109,9 +1111,14 @@ constexpr uint32_t kTopo = 0x80000000u;
 // linhasdentro for such a table: its rows are a run of int32 values whose
 // ranges repeat every row, taken four rows (n vectors of four values) at a
 // time with no branch on a value; a value outside only marks the run.
-template <size_t n, size_t... K>
+//
+// With kMaior < n, `maior` is raised in the same pass to the largest value of
+// field kMaior, taken as 16-bit words: right when the rows are within their
+// ranges (the answer is true) and that field's range starts at 0 and ends
+// at most at 32767.
+template <size_t n, size_t kMaior, size_t... K>
 bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas,
-                    std::index_sequence<K...>) {
+                    int32_t& maior, std::index_sequence<K...>) {
     // The ranges of four rows, as vetorfora takes them.
     alignas(16) uint32_t inicio[4 * n], extensao[4 * n];
     for (size_t i = 0; i < n; ++i) {
@@ -1123,10 +1130,41 @@ bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa,
         }
     }
     S4 fora{};
+    __m128i maiores = _mm_set1_epi16(INT16_MIN);
     size_t r = 0;
     for (; r + 4 <= linhas; r += 4) {
         const uint8_t* p = dados + 4 * n * r;
-        (vetorfora(fora, p + 16 * K, inicio + 4 * K, extensao + 4 * K), ...);
+        if constexpr (kMaior < n) {
+            // Each of the four rows is n / 4 vectors, one of them holding
+            // field kMaior: that vector's words are taken as it is checked.
+            // Its range starting at 0, the low word of a value less the
+            // range's start (with the top bit flipped) is the value's.
+            static_assert(n % 4 == 0, "whole vectors a row");
+            auto um = [&](size_t k, const uint8_t* x, const uint32_t* inicio4,
+                          const uint32_t* extensao4) {
+                U4 v, ini, ext;
+                std::memcpy(&v, x, 16);
+                std::memcpy(&ini, inicio4, 16);
+                std::memcpy(&ext, extensao4, 16);
+                const U4 d = v - ini;
+                if (k % (n / 4) == kMaior / 4)
+                    maiores = _mm_max_epi16(maiores, std::bit_cast<__m128i>(d));
+                fora |= std::bit_cast<S4>(d) > std::bit_cast<S4>(ext);
+            };
+            (um(K, p + 16 * K, inicio + 4 * K, extensao + 4 * K), ...);
+        } else {
+            (vetorfora(fora, p + 16 * K, inicio + 4 * K, extensao + 4 * K), ...);
+        }
+    }
+    if constexpr (kMaior < n) {
+        if (r > 0)
+            maior = std::max<int32_t>(
+                maior, static_cast<int16_t>(_mm_extract_epi16(maiores, 2 * (kMaior % 4))));
+        for (size_t q = r; q < linhas; ++q) {
+            int32_t x;
+            std::memcpy(&x, dados + 4 * n * q + 4 * kMaior, 4);
+            maior = std::max(maior, x);
+        }
     }
     uint32_t algum = 0;
     for (size_t k = 0; k < 4; ++k) algum |= static_cast<uint32_t>(fora[k]);
@@ -1139,7 +1177,8 @@ bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa,
 }
 template <size_t n>
 bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas) {
-    return inteirosdentro<n>(dados, linhas, faixas, std::make_index_sequence<n>{});
+    int32_t nenhum = 0;
+    return inteirosdentro<n, n>(dados, linhas, faixas, nenhum, std::make_index_sequence<n>{});
 }
 
 // A field the rows of mixed fields compare in vector lanes: int32 values
@@ -1199,9 +1238,13 @@ constexpr bool vetorutil(size_t v) {
 // value), the vectors with no such value skipped when the program is
 // built; every other field with a range is compared on its own as the row
 // loop does.
-template <const auto& kCampos, size_t kTamanho, size_t... V>
+//
+// `porlinha(linha)` is shown every row, in the same pass (a copy of it, held
+// in registers, given back at the end).
+template <const auto& kCampos, size_t kTamanho, class PorLinha, size_t... V>
 bool mistosdentro(const uint8_t* dados, size_t linhas,
-                  const std::array<Faixa, std::size(kCampos)>& faixas, std::index_sequence<V...>) {
+                  const std::array<Faixa, std::size(kCampos)>& faixas, PorLinha& porlinha,
+                  std::index_sequence<V...>) {
     constexpr size_t kP = kPeriodo<kTamanho>;
     constexpr size_t kW = kP * kTamanho / 4;
     constexpr auto& palavras = kPalavras<kCampos, kTamanho>;
@@ -1217,6 +1260,7 @@ bool mistosdentro(const uint8_t* dados, size_t linhas,
     }
     S4 fora{};
     bool ok = true;
+    PorLinha cadalinha = porlinha;
     auto avulsos = [&]<size_t... J>(const uint8_t* linha, std::index_sequence<J...>) {
         (void)linha;  // none in some tables
         ((ok &= campodentro<kCampos, kAvulsos<kCampos>[J]>(linha, faixas.data())), ...);
@@ -1229,33 +1273,46 @@ bool mistosdentro(const uint8_t* dados, size_t linhas,
               ? vetorfora(fora, p + 16 * V, inicio + 4 * V, extensao + 4 * V)
               : void()),
          ...);
-        for (size_t k = 0; k < kP; ++k) avulsos(p + k * kTamanho, kJ);
+        for (size_t k = 0; k < kP; ++k) {
+            avulsos(p + k * kTamanho, kJ);
+            cadalinha(p + k * kTamanho);
+        }
     }
     uint32_t algum = 0;
     for (size_t k = 0; k < 4; ++k) algum |= static_cast<uint32_t>(fora[k]);
-    for (; r < linhas; ++r)
+    for (; r < linhas; ++r) {
         ok &= linhadentro<kCampos>(dados + r * kTamanho, faixas.data(),
                                    std::make_index_sequence<std::size(kCampos)>{});
+        cadalinha(dados + r * kTamanho);
+    }
+    porlinha = cadalinha;
     return ok && algum == 0;
 }
 
 // The rows of a table within their ranges, with no message: the row loop of
-// conferetabela alone.
-template <const auto& kCampos, size_t kTamanho>
+// conferetabela alone. A table of other than int32 fields alone shows each
+// row to `porlinha` in the same pass.
+struct NenhumaPorLinha {
+    void operator()(const uint8_t*) const {}
+};
+template <const auto& kCampos, size_t kTamanho, class PorLinha = NenhumaPorLinha>
 bool linhasdentro(const uint8_t* dados, size_t linhas,
-                  const std::array<Faixa, std::size(kCampos)>& faixas) {
+                  const std::array<Faixa, std::size(kCampos)>& faixas, PorLinha&& porlinha = {}) {
     constexpr size_t n = std::size(kCampos);
     if constexpr (sointeiros<kCampos>() && kTamanho == 4 * n) {
+        static_assert(std::is_same_v<PorLinha, NenhumaPorLinha>);
         return inteirosdentro<n>(dados, linhas, faixas);
     } else if constexpr (kTamanho % 4 == 0) {
         constexpr size_t kVetores = kPeriodo<kTamanho> * kTamanho / 16;
-        return mistosdentro<kCampos, kTamanho>(dados, linhas, faixas,
+        return mistosdentro<kCampos, kTamanho>(dados, linhas, faixas, porlinha,
                                                std::make_index_sequence<kVetores>{});
     } else {
         bool ok = true;
-        for (size_t r = 0; r < linhas; ++r)
+        for (size_t r = 0; r < linhas; ++r) {
             ok &= linhadentro<kCampos>(dados + r * kTamanho, faixas.data(),
                                        std::make_index_sequence<n>{});
+            porlinha(dados + r * kTamanho);
+        }
         return ok;
     }
 }
@@ -1445,15 +1502,52 @@ bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube) {
         t.times = int64_t{INT32_MAX} + 1;
         return faixasdatabela<kJogador>(t);
     }();
-    const auto* d = static_cast<const uint8_t*>(dados);
-    int32_t maior = maiorclube;
-    for (size_t r = 0; r < linhas; ++r) {
-        int32_t clube;
-        std::memcpy(&clube, d + r * sizeof(jogador_) + offsetof(jogador_, time), 4);
-        maior = std::max(maior, clube);
-    }
-    maiorclube = maior;
-    return linhasdentro<kJogador, sizeof(jogador_)>(d, linhas, faixas);
+    // The largest club is taken in the pass that checks the rows.
+    struct MaiorClube {
+        int32_t maior;
+        void operator()(const uint8_t* linha) {
+            int32_t clube;
+            std::memcpy(&clube, linha + offsetof(jogador_, time), 4);
+            maior = std::max(maior, clube);
+        }
+    } maior{maiorclube};
+    const bool ok = linhasdentro<kJogador, sizeof(jogador_)>(static_cast<const uint8_t*>(dados),
+                                                             linhas, faixas, maior);
+    maiorclube = maior.maior;
+    return ok;
+}
+
+namespace {
+
+// The field of a player's season row that holds its season.
+constexpr size_t kCampoTemporada = [] {
+    for (size_t i = 0; i < std::size(kTemporadaJogador); ++i)
+        if (std::string_view(kTemporadaJogador[i].nome) == "temporada") return i;
+    return std::size(kTemporadaJogador);
+}();
+static_assert(kCampoTemporada < std::size(kTemporadaJogador));
+static_assert(sointeiros<kTemporadaJogador>() &&
+              sizeof(temporadajogador_) == 4 * std::size(kTemporadaJogador));
+static_assert(faixafixa(kTemporadaJogador[kCampoTemporada]) &&
+              kTemporadaJogador[kCampoTemporada].minimo.valor == 0 &&
+              kTemporadaJogador[kCampoTemporada].maximo.valor == kTemporadaMaxima &&
+              kTemporadaMaxima <= INT16_MAX);
+
+}  // namespace
+
+bool temporadasanteriores(const World& w, const void* dados, size_t linhas, int32_t temporada,
+                          int32_t& ultima) {
+    // The rows' ranges, the season's narrowed to the seasons before.
+    auto faixas = faixasdatabela<kTemporadaJogador>(Tamanhos(w));
+    faixas[kCampoTemporada].principal =
+        intervalo(TipoCampo::int32, 0, std::min<int64_t>(kTemporadaMaxima, int64_t{temporada} - 1));
+    int32_t maior = ultima;
+    if (!inteirosdentro<std::size(kTemporadaJogador), kCampoTemporada>(
+            static_cast<const uint8_t*>(dados), linhas, faixas, maior,
+            std::make_index_sequence<std::size(kTemporadaJogador)>{}))
+        return false;
+    ultima = maior;
+    return true;
 }
 
 bool valoresvalidos(const World& w) { return valorforadafaixa(w).empty(); }

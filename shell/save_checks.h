@@ -145,6 +145,16 @@ bool linhasdentro(size_t k, const World& w, const void* dados, size_t linhas);
 // largest club value is at most the last club row.
 bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube);
 
+// For a reader that notes where the season under way starts in the players'
+// seasons (rows of `historicojogadores` as the file holds them): true when
+// the `linhas` rows at `dados` are all within their ranges counted from the
+// tables of `w` (as linhasdentro says) and all of seasons before
+// `temporada`, `ultima` then raised to the latest of their seasons; false
+// when a row is not (nothing is said of the rows: they are checked and
+// looked at as any others), `ultima` untouched. One pass over the rows.
+bool temporadasanteriores(const World& w, const void* dados, size_t linhas, int32_t temporada,
+                          int32_t& ultima);
+
 // The most rows the table named `tabela` may hold in a career whose main
 // record and the tables before it in the file are those of `w` (a table the
 // game fills a row at most per club, player or match of a season, for as

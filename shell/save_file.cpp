@@ -222,6 +222,18 @@ struct Leitor {
         }
         return true;
     }
+    // Checks (when `confere`) the `k` rows at `linhas` of table `tabela`
+    // and shows them to `observa`: in one pass when the observer can check
+    // them as it looks (`confereeobserva`), else the check then the look.
+    // False: a row outside its range.
+    template <class T, class F>
+    bool confereeobserva(bool confere, size_t tabela, F& observa, const T* linhas, size_t k) {
+        if constexpr (requires { observa.confereeobserva(w, linhas, k); })
+            if (confere && observa.confereeobserva(w, linhas, k)) return true;
+        if (confere && !linhasdentro(tabela, w, linhas, k)) return false;
+        observa(linhas, k);
+        return true;
+    }
     template <class T, class A, class F = void (*)(const T*, size_t), class G = int>
     void var(
         std::vector<T, A>& v, size_t maximo, size_t folga = 0, bool vaziasemfolga = false,
@@ -246,12 +258,11 @@ struct Leitor {
                 const size_t k = std::min(falta, porbloco);
                 T* const linhas = acrescentaporler(v, k);
                 if (!bytes(linhas, k * sizeof(T)) ||
-                    (confere && !linhasdentro(tabela, w, linhas, k))) {
+                    !confereeobserva(confere, tabela, observa, linhas, k)) {
                     ok = false;
                     v.resize(v.size() - k);  // rows never read are not kept
                     break;
                 }
-                observa(linhas, k);
                 falta -= k;
             }
             if (ok && confere) conferidas |= uint64_t{1} << tabela;
@@ -261,11 +272,10 @@ struct Leitor {
         for (size_t falta = static_cast<size_t>(n); falta > 0 && ok;) {
             const size_t k = std::min(falta, porbloco);
             if (!bytes(bloco.data(), k * sizeof(T))) break;
-            if (confere && !linhasdentro(tabela, w, bloco.data(), k)) {
+            if (!confereeobserva(confere, tabela, observa, bloco.data(), k)) {
                 ok = false;
                 break;
             }
-            observa(bloco.data(), k);
             v.insert(v.end(), bloco.begin(), bloco.begin() + static_cast<std::ptrdiff_t>(k));
             falta -= k;
         }
@@ -306,12 +316,11 @@ struct Leitor {
             // into the table.
             T* const destino = namemoria ? acrescentaporler(v, k) : bloco.get();
             if (!bytes(destino, k * sizeof(T)) ||
-                (confere && !linhasdentro(tabela, w, destino, k))) {
+                !confereeobserva(confere, tabela, observa, static_cast<const T*>(destino), k)) {
                 ok = false;
                 if (namemoria) v.resize(v.size() - k);
                 break;
             }
-            observa(static_cast<const T*>(destino), k);
             if (!namemoria) {
                 const size_t g = guardaveis();
                 const size_t ficam = g > r ? std::min(g - r, k) : 0;
@@ -621,10 +630,25 @@ template <class T, class A>
 auto observador(CabecasDaTemporada&, const std::vector<T, A>&) {
     return [](const T*, size_t) {};
 }
+// The players' seasons, the longest archive: a block of the head, every row
+// of a season before the one under way, is checked and noted in one pass
+// over it (temporadasanteriores), any other checked, then noted row by row.
+struct ObservaTemporadasJogadores {
+    CabecaDaTemporada& c;
+    static int32_t dono(const temporadajogador_& t) { return t.jogador; }
+    void operator()(const temporadajogador_* r, size_t n) const { c.observa(r, n, dono); }
+    bool confereeobserva(const World& w, const temporadajogador_* r, size_t n) const {
+        if (c.achou || n == 0) return false;
+        int32_t maior = c.linhas == 0 ? r[0].temporada : c.maior;
+        if (!temporadasanteriores(w, r, n, c.temporada, maior)) return false;
+        c.maior = maior;
+        c.ultimodono = dono(r[n - 1]);
+        c.linhas += n;
+        return true;
+    }
+};
 auto observador(CabecasDaTemporada& c, const TabelaArquivo<temporadajogador_>&) {
-    return [&c](const temporadajogador_* r, size_t n) {
-        c.jogadores.observa(r, n, [](const temporadajogador_& t) { return t.jogador; });
-    };
+    return ObservaTemporadasJogadores{c.jogadores};
 }
 auto observador(CabecasDaTemporada& c, const TabelaLinhas<temporadatecnico_>&) {
     return [&c](const temporadatecnico_* r, size_t n) {

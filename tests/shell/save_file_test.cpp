@@ -549,6 +549,77 @@ TEST(ArquivoSave, EveryValueOfEveryRowOfTheIntegerTablesIsChecked) {
         EXPECT_NE(std::find(vistas.begin(), vistas.end(), longa), vistas.end()) << longa;
 }
 
+// The players' seasons before the season under way (the head a reader
+// notes) are checked and their latest season taken in one pass: the rows are
+// taken as linhasdentro takes them but for a season of the season under way
+// or later, and the latest season is the one a look at every row finds,
+// whatever row of a run of any length (shorter than a group of rows, whole
+// groups, groups and a remainder) holds it. A value just outside any range,
+// or a row of the season under way or later, says no and takes nothing.
+TEST(ArquivoSave, ThePlayersSeasonsBeforeTheSeasonUnderWayAreCheckedAndTheirLatestTakenInOnePass) {
+    const World w = carreira();  // 200 player rows, 20 clubs
+    const size_t k = indicedatabela("historicojogadores");
+    const TabelaSalva& t = tabelassalvas()[k];
+    ASSERT_EQ(t.tamanho, sizeof(temporadajogador_));
+    const int32_t kTemporada = 30;
+    auto poe = [](std::vector<temporadajogador_>& d, size_t r, uint32_t deslocamento, int64_t v) {
+        const auto x = static_cast<int32_t>(v);
+        std::memcpy(reinterpret_cast<uint8_t*>(d.data() + r) + deslocamento, &x, 4);
+    };
+    for (size_t linhas = 1; linhas <= 9; ++linhas) {
+        std::vector<temporadajogador_> base(linhas);
+        for (size_t r = 0; r < linhas; ++r) {
+            base[r].jogador = static_cast<int32_t>(1 + r);
+            base[r].time = static_cast<int32_t>(r);
+            base[r].temporada = static_cast<int32_t>(r % 3);
+        }
+        for (size_t r = 0; r < linhas; ++r) {
+            SCOPED_TRACE(testing::Message() << linhas << " rows, row " << r);
+            // The latest season in this row; a value taken before that is
+            // later stays.
+            for (int32_t ultima : {3, kTemporada - 1}) {
+                auto d = base;
+                d[r].temporada = ultima;
+                int32_t maior = -1;
+                ASSERT_TRUE(temporadasanteriores(w, d.data(), linhas, kTemporada, maior));
+                EXPECT_EQ(maior, ultima);
+                maior = kTemporada + 5;
+                ASSERT_TRUE(temporadasanteriores(w, d.data(), linhas, kTemporada, maior));
+                EXPECT_EQ(maior, kTemporada + 5);
+            }
+            for (const CampoSalvo& c : t.campos) {
+                const bool temporada = std::string_view(c.nome) == "temporada";
+                const int64_t minimo = valordolimite(c.minimo, w);
+                const int64_t maximo = valordolimite(c.maximo, w);
+                const int64_t antes = temporada ? kTemporada - 1 : maximo;
+                for (int64_t v : {minimo - 1, minimo, antes, antes + 1, maximo, maximo + 1,
+                                  int64_t{INT32_MIN}, int64_t{INT32_MAX}}) {
+                    if (v < INT32_MIN || v > INT32_MAX) continue;
+                    auto d = base;
+                    poe(d, r, c.deslocamento, v);
+                    int32_t maior = -7;
+                    const bool sim = temporadasanteriores(w, d.data(), linhas, kTemporada, maior);
+                    EXPECT_EQ(sim, v >= minimo && v <= antes) << c.nome << " " << v;
+                    if (!sim) {
+                        EXPECT_EQ(maior, -7) << c.nome << " " << v;
+                    }
+                    EXPECT_EQ(linhasdentro(k, w, d.data(), linhas), v >= minimo && v <= maximo)
+                        << c.nome << " " << v;
+                }
+            }
+        }
+        // No season comes before the first; every season the game can hold
+        // comes before one past the last.
+        int32_t maior = -1;
+        EXPECT_FALSE(temporadasanteriores(w, base.data(), linhas, 0, maior));
+        EXPECT_TRUE(temporadasanteriores(w, base.data(), linhas, INT32_MAX, maior));
+        auto d = base;
+        d[linhas - 1].temporada = kTemporadaMaxima;
+        EXPECT_TRUE(temporadasanteriores(w, d.data(), linhas, kTemporadaMaxima + 1, maior));
+        EXPECT_EQ(maior, kTemporadaMaxima);
+    }
+}
+
 // The players' rows are checked block by block as they are read, before the
 // clubs: every range but the club's upper bound then, that one once the
 // clubs are read. The last club row and the bounds of the other fields are
