@@ -819,13 +819,20 @@ struct LimitesDuelo {
 // seeds (see limitesemente), in one row: the chances of a foul, of a foul
 // on a tackle and of a shot (compared with a draw of Random(100) alone),
 // and the tackle's (decimos 3) and the pass's (5) duels against a draw of a
-// hundred by the difference c - b as LimitesDuelo keeps them, side by side
-// (both duels of a step take the same difference).
+// hundred by the difference c - b, side by side (both duels of a step take
+// the same difference). The duels' limits are kept in 32 bits, which hold
+// every limit but 2^32, the one of a duel won whatever the draw: the
+// differences kept run up to the first at which some zone's duel is won
+// whatever the draw (the pass lost in a zone of base 50, half a point a
+// unit: 99, whose 99.5 rounds to 100), and the few steps from it on take
+// superaajuste itself.
 struct JogadaZona {
-    static constexpr int kJanela = 256;  // differences -kJanela .. kJanela - 1
+    static constexpr int kAbaixo = 256;  // differences -kAbaixo ..
+    static constexpr int kAcima = 99;    // .. kAcima - 1
+    static constexpr int kDiferencas = kAbaixo + kAcima;
     enum Duelo { kDesarme, kPasse };
     uint64_t falta, faltadesarme, chute;
-    uint64_t duelo[2 * kJanela][2];  // [c - b + kJanela][Duelo]
+    uint32_t duelo[kDiferencas][2];  // [c - b + kAbaixo][Duelo]
 };
 struct TabelaJogadas {
     JogadaZona z[13];
@@ -835,11 +842,11 @@ struct TabelaJogadas {
             t.falta = limitesemente(chancefalta[k], 100);
             t.faltadesarme = limitesemente(chancefaltadesarme[k], 100);
             t.chute = limitesemente(chancechute[k], 100);
-            for (int d = -JogadaZona::kJanela; d < JogadaZona::kJanela; ++d) {
-                t.duelo[d + JogadaZona::kJanela][JogadaZona::kDesarme] =
-                    limitesemente(ajustadecimos<3>(chancedesarme[k], 0, d), 100);
-                t.duelo[d + JogadaZona::kJanela][JogadaZona::kPasse] =
-                    limitesemente(ajustadecimos<5>(chanceerropasse[k], 0, d), 100);
+            for (int d = -JogadaZona::kAbaixo; d < JogadaZona::kAcima; ++d) {
+                t.duelo[d + JogadaZona::kAbaixo][JogadaZona::kDesarme] = static_cast<uint32_t>(
+                    limitesemente(ajustadecimos<3>(chancedesarme[k], 0, d), 100));
+                t.duelo[d + JogadaZona::kAbaixo][JogadaZona::kPasse] = static_cast<uint32_t>(
+                    limitesemente(ajustadecimos<5>(chanceerropasse[k], 0, d), 100));
             }
         }
     }
@@ -847,16 +854,16 @@ struct TabelaJogadas {
 const TabelaJogadas kJogadas;
 
 // The index of a duel's difference c - b in JogadaZona::duelo (out of the
-// table at or past 2 kJanela).
+// table at or past kDiferencas).
 [[gnu::always_inline]] inline uint64_t indiceduelo(int64_t b, int64_t c) {
-    return static_cast<uint64_t>(c - b + JogadaZona::kJanela);
+    return static_cast<uint64_t>(c - b + JogadaZona::kAbaixo);
 }
 // Whether the duel of zone z whose difference c - b has index i beats the
 // draw made from seed s.
 template <JogadaZona::Duelo kDuelo>
 [[gnu::always_inline]] inline bool vencejogada(int64_t z, uint64_t i, int64_t b, int64_t c,
                                                uint32_t s) {
-    if (i < 2 * JogadaZona::kJanela) [[likely]]
+    if (i < JogadaZona::kDiferencas) [[likely]]
         return s < kJogadas.z[z].duelo[i][kDuelo];
     const int x = sorteiode(s, 100);
     if constexpr (kDuelo == JogadaZona::kDesarme)
