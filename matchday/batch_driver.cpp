@@ -33,11 +33,13 @@ void limparodada(World& w) {
     for (auto& e : w.rodadaatual->estadios) e.clear();
     w.rodadaatual->numjogos = 0;
     w.rodadaatual->tickrodada = 0;
+    w.rodadaatual->linhaslote.tamanho = linhaslote_::kNenhuma;
 }
 
 void preparajogo(World& w, int jogo, int tipo, int partida, int timefora, int timecasa) {
     if (jogo < 1 || jogo > 40) return;
     if (static_cast<int>(w.jogosrodada.size()) < 41) w.jogosrodada.resize(41);
+    w.rodadaatual->linhaslote.tamanho = linhaslote_::kNenhuma;
     jogos& s = w.jogosrodada[jogo];
     s.time1 = timecasa;
     s.time2 = timefora;
@@ -61,6 +63,7 @@ void iniciabatch(World& w) {
     w.rng.Randomize();
     esvaziagols(r);
     r.tickrodada = 0;
+    r.linhaslote.tamanho = linhaslote_::kNenhuma;
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     for (int j = 1; j <= n; ++j) {
         jogos& s = w.jogosrodada[j];

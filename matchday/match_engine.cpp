@@ -1414,7 +1414,8 @@ void tickquieto(World& w, int tick, int n, uint64_t comgol, linhaslote_& lote) {
 }
 
 void tickcomlances(World& w, int tick, int n, OuvinteTick& ouvinte) {
-    tickslots<true>(w, tick, n, slotscomgol(*w.rodadaatual, tick, n), &ouvinte);
+    estadorodada_& r = *w.rodadaatual;
+    tickslots<true, true>(w, tick, n, slotscomgol(r, tick, n), &ouvinte, &r.linhaslote);
 }
 
 // ------------------------------------------------------------- incidents --

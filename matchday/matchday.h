@@ -325,7 +325,8 @@ protected:
 };
 // jogatick's play for slots 1 .. n: after each slot's engine step and goals,
 // and before the next slot plays, the listener gets that slot's events when
-// it has any.
+// it has any. The slots' lineups are kept by the batch's ticks in
+// rodadaatual's `linhaslote`.
 void tickcomlances(World& w, int tick, int n, OuvinteTick& ouvinte);
 // The same for one slot: the engine's event (-1 none) and the scheduled goals
 // played.
@@ -342,19 +343,9 @@ void tickquieto(World& w, int tick, int n);
 // The same with the slots 1 .. 63 that score on the tick already looked up
 // (bit j for slot j, as slotscomgol gives them).
 void tickquieto(World& w, int tick, int n, uint64_t comgol);
-// The lineups of slots 1 .. 63 of a batch played in one loop, kept by its
-// ticks: their rows are looked up once and checked once. Valid while the
-// slots keep their lineup rows, which nothing but the batch's own ticks
-// touches between them (a batch that lets anything else change a slot plays
-// tickquieto without it). Starts empty; the first tick that needs it fills
-// it, and a tick that finds the lineups' table moved fills it again.
-struct escalacao_;
-struct linhaslote_ {
-    const escalacao_* base = nullptr;  // the table the rows were looked up in
-    size_t tamanho = 0;
-    uint64_t fora = 0;  // bit j: slot j has no two rows of the table
-    const escalacao_* linhas[64][2] = {};
-};
+// A batch played in one loop keeps its slots' lineups (linhaslote_, in
+// shell/round_state_record.h) from tick to tick.
+struct linhaslote_;
 // tickquieto for a tick of such a batch, with its slots' lineups kept in
 // `lote` (the same draws and the same play).
 void tickquieto(World& w, int tick, int n, uint64_t comgol, linhaslote_& lote);

@@ -11,6 +11,7 @@
 namespace vz {
 
 struct World;
+struct escalacao_;
 
 // A goal decided at kick-off and played on its tick (table `golsagendados`,
 // emptied before each batch's kick-off; not saved).
@@ -26,6 +27,20 @@ struct jogojogador_ {
     int32_t time;
 };
 
+// The lineups of slots 1 .. 63 of a batch, kept by its ticks: their rows
+// are looked up once and checked once. Valid while the slots keep their
+// lineup rows, which nothing but the batch's set-up writes (a batch that
+// lets anything else change a slot's rows plays its ticks without it).
+// Starts empty (looked up in no table, not even an empty one); the first
+// tick that needs it fills it, and a tick that finds the lineups' table
+// moved fills it again.
+struct linhaslote_ {
+    static constexpr size_t kNenhuma = SIZE_MAX;  // tamanho of no table
+    const escalacao_* base = nullptr;             // the table the rows were looked up in
+    size_t tamanho = kNenhuma;
+    uint64_t fora = 0;  // bit j: slot j has no two rows of the table
+    const escalacao_* linhas[64][2] = {};
+};
 // Process-wide working state of the match day (not saved): what the round
 // screen, the quiet batch loop and the engine share while a batch is played.
 struct estadorodada_ {
@@ -44,6 +59,10 @@ struct estadorodada_ {
     std::string tracopassos;               // trace of engine steps
     std::array<std::string, 41> estadios;  // venue text of each slot
     int32_t disponiveisposicao[6] = {};    // per-position counts of contadisponiveis
+    // The slots' lineups kept by the shown ticks (tickcomlances); emptied
+    // (its table forgotten) whenever the slots are set up (limparodada,
+    // preparajogo, iniciabatch).
+    linhaslote_ linhaslote;
     // Season statistics of a player event ("j", "gol", "ca", "cv", "ct"),
     // recorded by the career subsystem; nullptr records nothing.
     void (*addestatjogador)(World& w, int jogador, int time, int campeonato,

@@ -299,6 +299,41 @@ TEST(Motor, TicksKeepingTheSlotsLineupsPlayAsTicksLookingThemUp) {
     }
 }
 
+// The shown ticks keep their slots' lineup rows within a batch only: a day
+// whose slots pair the clubs otherwise, the lineups' table staying where it
+// was, plays as the quiet batch plays it.
+TEST(Motor, ShownTicksKeepNoRowsOfTheBatchBefore) {
+    World quieto, mostrado;
+    for (World* w : {&quieto, &mostrado}) criamundoteste(*w, forcasvariadas(80), 51u);
+    const escalacao_* tabela = nullptr;
+    for (int dia = 0; dia < 2; ++dia) {
+        for (World* w : {&quieto, &mostrado}) {
+            preparabatchteste(*w);
+            if (dia == 1) {
+                // Slots 1 and 2 trade their away clubs.
+                jogos& a = w->jogosrodada[1];
+                jogos& b = w->jogosrodada[2];
+                std::swap(a.time2, b.time2);
+                std::swap(a.escalacao2, b.escalacao2);
+            }
+        }
+        if (dia == 1) {
+            ASSERT_EQ(mostrado.escalacoes.data(), tabela);
+        }
+        tabela = mostrado.escalacoes.data();
+        simularodada(quieto);
+        iniciabatch(mostrado);
+        for (int t = 1; t <= 190; ++t) {
+            mostrado.rodadaatual->tickrodada = t;
+            jogatick(mostrado, t);
+        }
+        ASSERT_EQ(quieto.rng.randseed, mostrado.rng.randseed) << "day " << dia;
+        EXPECT_EQ(0, std::memcmp(quieto.jogosrodada.data(), mostrado.jogosrodada.data(),
+                                 41 * sizeof(jogos)))
+            << "day " << dia;
+    }
+}
+
 // Each open-play event counts for its side: balls won, completed passes,
 // shots, fouls and lost passes of three quiet days and of the same days
 // shown (the quiet loop's steps and the whole engine's), summed over the
