@@ -22,8 +22,6 @@
 #include <type_traits>
 #include <utility>
 
-#include <emmintrin.h>
-
 #include "shell/appearance_records.h"
 #include "shell/callup_record.h"
 #include "shell/champion_record.h"
@@ -1098,6 +1096,7 @@ constexpr bool sointeiros() {
 // (x - inicio) ^ topo), `extensao` the extents with the top bit flipped.
 using U4 = uint32_t __attribute__((vector_size(16)));
 using S4 = int32_t __attribute__((vector_size(16)));
+using S8 = int16_t __attribute__((vector_size(16)));  // the same bytes as 16-bit words
 constexpr uint32_t kTopo = 0x80000000u;
 [[gnu::always_inline]] inline void vetorfora(S4& fora, const uint8_t* x, const uint32_t* inicio,
                                              const uint32_t* extensao) {
@@ -1130,7 +1129,7 @@ bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa,
         }
     }
     S4 fora{};
-    __m128i maiores = _mm_set1_epi16(INT16_MIN);
+    S8 maiores = S8{} + static_cast<int16_t>(INT16_MIN);
     size_t r = 0;
     for (; r + 4 <= linhas; r += 4) {
         const uint8_t* p = dados + 4 * n * r;
@@ -1147,8 +1146,10 @@ bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa,
                 std::memcpy(&ini, inicio4, 16);
                 std::memcpy(&ext, extensao4, 16);
                 const U4 d = v - ini;
-                if (k % (n / 4) == kMaior / 4)
-                    maiores = _mm_max_epi16(maiores, std::bit_cast<__m128i>(d));
+                if (k % (n / 4) == kMaior / 4) {
+                    const S8 palavras = std::bit_cast<S8>(d);
+                    maiores = palavras > maiores ? palavras : maiores;
+                }
                 fora |= std::bit_cast<S4>(d) > std::bit_cast<S4>(ext);
             };
             (um(K, p + 16 * K, inicio + 4 * K, extensao + 4 * K), ...);
@@ -1157,9 +1158,12 @@ bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa,
         }
     }
     if constexpr (kMaior < n) {
-        if (r > 0)
-            maior = std::max<int32_t>(
-                maior, static_cast<int16_t>(_mm_extract_epi16(maiores, 2 * (kMaior % 4))));
+        if (r > 0) {
+            // The low word of the field's lane.
+            constexpr size_t kPalavra =
+                2 * (kMaior % 4) + (std::endian::native == std::endian::big);
+            maior = std::max<int32_t>(maior, static_cast<int32_t>(maiores[kPalavra]));
+        }
         for (size_t q = r; q < linhas; ++q) {
             int32_t x;
             std::memcpy(&x, dados + 4 * n * q + 4 * kMaior, 4);
