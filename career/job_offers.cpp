@@ -342,15 +342,7 @@ std::string textoproposta(const World& w, int time) {
 
 std::vector<LinhaElencoProposta> elencoproposta(const World& w, int time) {
     std::vector<LinhaElencoProposta> linhas;
-    // The club's rows, ascending: those of its list (of a row that is no
-    // club, every row holding it).
-    std::vector<int32_t> doclube;
-    if (time >= 0 && static_cast<size_t>(time) < w.times.size()) {
-        doclube = elencoclube(w, time);
-    } else {
-        for (size_t j = 1; j < w.jogadores.size(); ++j)
-            if (w.jogadores[j].time == time) doclube.push_back(static_cast<int32_t>(j));
-    }
+    const std::vector<int32_t> doclube = linhasdotime(w, time);
     for (int pos = 0; pos <= 4; ++pos)
         for (const int32_t j : doclube) {
             const jogador_& p = w.jogadores[static_cast<size_t>(j)];

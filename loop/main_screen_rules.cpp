@@ -457,18 +457,12 @@ void propostaemprestimo(World& w) {
     auto listado = [&](size_t p) {
         return w.jogadores[p].time == g.timeatual && w.jogadores[p].emprestado == 1;
     };
-    if (g.timeatual >= 0 && static_cast<size_t>(g.timeatual) < w.times.size()) {
-        // The first in row order: the club's players, in row order, are its
-        // list's.
-        for (const int32_t p : elencoclube(w, g.timeatual))
-            if (listado(static_cast<size_t>(p))) {
-                jogador = p;
-                break;
-            }
-    } else {
-        for (size_t p = 1; p < w.jogadores.size() && jogador == 0; ++p)
-            if (listado(p)) jogador = static_cast<int>(p);
-    }
+    // The first in row order.
+    for (const int32_t p : linhasdotime(w, g.timeatual))
+        if (listado(static_cast<size_t>(p))) {
+            jogador = p;
+            break;
+        }
     if (jogador == 0) return;
     const int t = divisaoemprestimo(w, g.timeatual, jogador);
     const int linha = indicepais(w, w.times[static_cast<size_t>(g.timeatual)].pais);

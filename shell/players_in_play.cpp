@@ -196,6 +196,14 @@ const std::vector<int32_t>& elencoclube(const World& w, int time) {
     return elencoclube(const_cast<World&>(w), time);
 }
 
+std::vector<int32_t> linhasdotime(const World& w, int time) {
+    if (time >= 0 && static_cast<size_t>(time) < w.times.size()) return elencoclube(w, time);
+    std::vector<int32_t> linhas;
+    for (size_t j = 1; j < w.jogadores.size(); ++j)
+        if (w.jogadores[j].time == time) linhas.push_back(static_cast<int32_t>(j));
+    return linhas;
+}
+
 void limpamarcasjogo(World& w) {
     auto limpa = [](jogador_& j) {
         j.emcampo = 0;

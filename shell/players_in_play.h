@@ -71,6 +71,10 @@ void marcapreparo(World& w, int jogador);
 // Empty for a row that is no club.
 const std::vector<int32_t>& elencoclube(World& w, int time);
 const std::vector<int32_t>& elencoclube(const World& w, int time);
+// The rows whose `time` is `time`, ascending, for any value: a club row's
+// are its list (elencoclube); any other value (no club, a row past the
+// clubs) takes a walk over the whole table.
+std::vector<int32_t> linhasdotime(const World& w, int time);
 
 // Calls `f(jogador_&)` on every row whose player is in play or still holds
 // one of the marks that the resets of every player clear (emcampo, auxjogo,
