@@ -861,10 +861,10 @@ const TabelaJogadas kJogadas;
 // Whether the duel of zone z whose difference c - b has index i beats the
 // draw made from seed s.
 template <JogadaZona::Duelo kDuelo>
-[[gnu::always_inline]] inline bool vencejogada(int64_t z, uint64_t i, int64_t b, int64_t c,
-                                               uint32_t s) {
+[[gnu::always_inline]] inline bool vencejogada(const JogadaZona& linha, int64_t z, uint64_t i,
+                                               int64_t b, int64_t c, uint32_t s) {
     if (i < JogadaZona::kDiferencas) [[likely]]
-        return s < kJogadas.z[z].duelo[i][kDuelo];
+        return s < linha.duelo[i][kDuelo];
     const int x = sorteiode(s, 100);
     if constexpr (kDuelo == JogadaZona::kDesarme)
         return superaajuste<3>(chancedesarme[z], static_cast<int>(b), static_cast<int>(c), x);
@@ -885,9 +885,11 @@ bool duelonasemente(int zona, int b, int c, int decimos, uint32_t semente) {
     if (decimos == 2) return kDuelosDefesa.vence(faixadefesa(c), b, c, semente);
     if (zona < 0 || zona > 12) return false;
     if (decimos == 3)
-        return vencejogada<JogadaZona::kDesarme>(zona, indiceduelo(b, c), b, c, semente);
+        return vencejogada<JogadaZona::kDesarme>(kJogadas.z[zona], zona, indiceduelo(b, c), b, c,
+                                                 semente);
     if (decimos == 5)
-        return vencejogada<JogadaZona::kPasse>(zona, indiceduelo(b, c), b, c, semente);
+        return vencejogada<JogadaZona::kPasse>(kJogadas.z[zona], zona, indiceduelo(b, c), b, c,
+                                               semente);
     return false;
 }
 
@@ -898,16 +900,38 @@ namespace {
 // pass, made or lost, is written to the slot `s` at once (the ball's zone and
 // side, the state and the passer's count) and returns the event 0; any
 // other outcome is returned for the caller to write.
+//
+// The zone of the ball in the frame of the side in possession is `z` (at the
+// width of an index), and `v` holds the values the step's duels compare, the
+// attack of the side in possession there (`e`) and the defence facing it
+// (`f`, the zone in the defending side's frame): valoreszona reads them. A
+// caller that reads them as soon as it has the lineups (kLidos) also has the
+// zone's row of kJogadas kept in a register rather than worked out again
+// from the table for each of its fields.
+struct ValoresZona {
+    int64_t e, f;
+};
+[[gnu::always_inline]] inline int64_t zonadaposse(int zona, int lado) {
+    return escolheseum<int64_t>(lado, zona, 13 - int64_t{zona});
+}
+[[gnu::always_inline]] inline ValoresZona valoreszona(int64_t z, const escalacao_& minha,
+                                                      const escalacao_& dele) {
+    return {minha.zonasataque[z - 1], dele.zonasdefesa[12 - z]};
+}
+template <bool kLidos>
 [[gnu::always_inline]] inline acao_ jogadaaberta(SementeLocal& r, jogos& s, int zona, int lado,
-                                                 int estado, const escalacao_& minha,
+                                                 int estado, ValoresZona v,
                                                  const escalacao_& dele) {
-    // The other side (3 - lado) is worked out where a return needs it. The
-    // zone and the values it picks are taken at the width of an index.
-    const int64_t z = escolheseum<int64_t>(lado, zona, 13 - int64_t{zona});
-    const JogadaZona& c = kJogadas.z[z];
-    const int64_t e = minha.zonasataque[z - 1];
-    const int64_t f = dele.zonasdefesa[12 - z];  // the zone in the defending side's frame
-    const uint64_t i = indiceduelo(e, f);        // both duels'
+    // The other side (3 - lado) is worked out where a return needs it.
+    const int64_t z = zonadaposse(zona, lado);
+    const JogadaZona* linha = &kJogadas.z[z];
+#if defined(__GNUC__)
+    if constexpr (kLidos) asm("" : "+r"(linha));
+#endif
+    const JogadaZona& c = *linha;
+    const int64_t e = v.e;
+    const int64_t f = v.f;
+    const uint64_t i = indiceduelo(e, f);  // both duels'
     // The restart after a shot wide, and a pass into a zone without attack
     // (state 2 and no attack: both zero after taking 2 from the state): one
     // test for both (the state itself is as random as the draws).
@@ -922,7 +946,7 @@ namespace {
     }
     if (r.proxima() < c.falta && f > 0) return {zona, lado, 5};
     if (estado != 8 && !(e > 0 && f == 0) &&
-        vencejogada<JogadaZona::kDesarme>(z, i, e, f, r.proxima())) {
+        vencejogada<JogadaZona::kDesarme>(c, z, i, e, f, r.proxima())) {
         if (r.proxima() < c.faltadesarme) return {zona, lado, 5};
         return {zona, lado ^ 3, 1};
     }
@@ -938,7 +962,7 @@ namespace {
     // A pass, lost or made: its duel's draw and the target's are taken
     // together and the outcome picked by the duel.
     const uint32_t s1 = adiante(r.s);
-    const bool errou = vencejogada<JogadaZona::kPasse>(z, i, e, f, s1);
+    const bool errou = vencejogada<JogadaZona::kPasse>(c, z, i, e, f, s1);
     r.s = s1;
     const int destino = destinopasse(r, z, lado, dele.zonasdefesa);
     r.s = escolhe(errou, s1, r.s);
@@ -1090,7 +1114,8 @@ template <bool kOlhaTroca, bool kAcrescimo>
     }
     const escalacao_& minha = esc[lminha];
     const escalacao_& dele = esc[ldele];
-    const acao_ a = jogadaaberta(r, s, s.zona, lado, estado, minha, dele);
+    const acao_ a = jogadaaberta<false>(r, s, s.zona, lado, estado,
+                                        valoreszona(zonadaposse(s.zona, lado), minha, dele), dele);
     w.rng.randseed = r.s;
     indice = -1;
     if (a.evento == 0) {
@@ -1133,6 +1158,8 @@ template <bool kOlhaTroca, bool kLote>
     const int estado = s.estado;
     const escalacao_* minha;
     const escalacao_* dele;
+    ValoresZona v;
+    constexpr bool kLidos = kLote && !kOlhaTroca;
     if constexpr (kLote) {
         if (s.tick + 1 != tick || static_cast<uint32_t>(lado - 1) > 1u ||
             static_cast<uint32_t>(s.zona - 1) >= 12u || estado > 11)
@@ -1141,6 +1168,9 @@ template <bool kOlhaTroca, bool kLote>
         const size_t i = static_cast<uint32_t>(lado - 1);
         minha = par[i];
         dele = par[i ^ 1];
+        // Without a look for a change, the zone values at once: the step's
+        // duels wait for them.
+        if constexpr (!kOlhaTroca) v = valoreszona(zonadaposse(s.zona, lado), *minha, *dele);
     } else {
         // A row below 0 reads as one past the table's end.
         const size_t l1 = static_cast<uint32_t>(s.escalacao1);
@@ -1162,7 +1192,8 @@ template <bool kOlhaTroca, bool kLote>
     }
     s.tick = tick;
     s.posse[lado - 1] += 1;
-    const acao_ a = jogadaaberta(r, s, s.zona, lado, estado, *minha, *dele);
+    if constexpr (!kLidos) v = valoreszona(zonadaposse(s.zona, lado), *minha, *dele);
+    const acao_ a = jogadaaberta<kLidos>(r, s, s.zona, lado, estado, v, *dele);
     semente = r;
     if (a.evento == 0) return kSegue;
     if (a.evento == 4) return kChute;
