@@ -9,6 +9,7 @@ namespace vz {
 void instalaservicoscarreira(World& w) {
     w.rodadaatual->addestatjogador = &addestatjogador;
     w.rodadaatual->addjogosjogadores = &addjogosjogadores;
+    w.rodadaatual->contagolsadiados = &contagolsadiados;
 }
 
 }  // namespace vz

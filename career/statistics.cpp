@@ -122,8 +122,9 @@ int32_t recente(indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t dono
 // The owner's key found last when it is (dono, tipo) of the season the
 // slots hold, or -1: the first test of recente, alone.
 template <typename K, typename T, typename A>
-int32_t ultimachave(const indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t dono,
-                    int32_t tipo) {
+[[gnu::always_inline]] inline int32_t ultimachave(const indicelinhas_& ix,
+                                                  const std::vector<T, A>& tabela, int32_t dono,
+                                                  int32_t tipo) {
     const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
     if (i + 1 >= ix.recentes.size()) return -1;
     const int32_t r = ix.recentes[i];
@@ -138,8 +139,9 @@ int32_t ultimachave(const indicelinhas_& ix, const std::vector<T, A>& tabela, in
 // season the slots hold, which then becomes the last, or -1: the second test
 // of recente, alone, for a caller that has just seen the first fail.
 template <typename K, typename T, typename A>
-int32_t chaveanterior(indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t dono,
-                      int32_t tipo) {
+[[gnu::always_inline]] inline int32_t chaveanterior(indicelinhas_& ix,
+                                                    const std::vector<T, A>& tabela, int32_t dono,
+                                                    int32_t tipo) {
     const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
     if (i + 1 >= ix.recentes.size()) return -1;
     int32_t* const par = ix.recentes.data() + i;
@@ -545,7 +547,13 @@ void addestatjogador(World& w, int jogador, int time, int campeonato, const char
     const bool gol = e == Evento::gol, amarelo = e == Evento::amarelo,
                vermelho = e == Evento::vermelho;
 
-    if (gol) contaestatistica(w.indiceestatgols, w.estatgols, jogador, campeonato, time);
+    if (gol) {
+        estadorodada_& r = *w.rodadaatual;
+        if (r.adiagols)
+            r.golsadiados.push_back({jogador, time, campeonato});
+        else
+            contaestatistica(w.indiceestatgols, w.estatgols, jogador, campeonato, time);
+    }
 
     temporadajogador_& t = temporadadojogador(w, jogador, time);
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
@@ -569,6 +577,29 @@ void addestatjogador(World& w, int jogador, int time, int campeonato, const char
         ++t.contusoes;
         contusao(w, jogador, time);
     }
+}
+
+void contagolsadiados(World& w) {
+    estadorodada_& r = *w.rodadaatual;
+    indicelinhas_& ix = indexado<ChaveEstatistica>(w.indiceestatgols, w.estatgols, 0);
+    // In turn, as contaestatistica would, each goal's lookup independent of
+    // the one before (the scorers' rows lie anywhere; their misses overlap).
+    // The index stays up to date: only this loop appends to the table.
+    for (const golestat_& g : r.golsadiados) {
+        int32_t linha = ultimachave<ChaveEstatistica>(ix, w.estatgols, g.jogador, g.campeonato);
+        if (linha < 0)
+            linha = chaveanterior<ChaveEstatistica>(ix, w.estatgols, g.jogador, g.campeonato);
+        if (linha < 0) {
+            linha = procura<ChaveEstatistica>(ix, w.estatgols, g.jogador, g.campeonato);
+            if (linha >= 0) lembra(ix, g.jogador, linha);
+        }
+        if (linha >= 0)
+            ++w.estatgols[static_cast<size_t>(linha)].total;
+        else
+            acrescenta<ChaveEstatistica>(ix, w.estatgols,
+                                         estatistica_{g.jogador, 1, g.campeonato, g.time});
+    }
+    r.golsadiados.clear();
 }
 
 void addestattecnico(World& w, int tecnico, int time, int valor, std::string_view codigo) {

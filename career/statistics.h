@@ -26,6 +26,11 @@ void addestatjogador(World& w, int jogador, int time, int campeonato, const char
 // (the match engine's hook for a match's games).
 void addjogosjogadores(World& w, const jogojogador_* jogos, size_t n, int campeonato);
 
+// The goals kept in rodadaatual's `golsadiados` while a batch played
+// (`adiagols`), counted in the goals' season statistics in the order scored,
+// then forgotten (the match engine's hook for a batch's end).
+void contagolsadiados(World& w);
+
 // One manager event at a club this season: "j" a match, "v" a win, "d" a
 // defeat, "tit" or "t" a title, "pr" ranking points (`valor`, also added to
 // the manager's national points and, outside the state championships, to

@@ -123,12 +123,17 @@ void simularodada(World& w) {
     // Nothing but the batch's ticks runs between them: the slots' lineups
     // are looked up once for all of them.
     linhaslote_ lote;
+    // Nothing reads the goals' season statistics either: the statistics
+    // hook counts them at the end, together.
+    r.adiagols = r.contagolsadiados != nullptr;
     for (int t = 1; t <= 190; ++t) {
         r.tickrodada = t;
         const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
         if (r.golsindexados != r.golsagendados.size()) montagolsportick(r, gols);
         tickquieto(w, t, n, gols.slots[static_cast<size_t>(t)], lote);
     }
+    r.adiagols = false;
+    if (!r.golsadiados.empty()) r.contagolsadiados(w);
 }
 
 // ------------------------------------------------------ automatic lineup --

@@ -27,6 +27,15 @@ struct jogojogador_ {
     int32_t time;
 };
 
+// A goal whose season statistic waits for its batch's end (see
+// estadorodada_::golsadiados): the scorer, the club it counts for and the
+// competition.
+struct golestat_ {
+    int32_t jogador;
+    int32_t time;
+    int32_t campeonato;
+};
+
 // The lineups of slots 1 .. 63 of a batch, kept by its ticks: their rows
 // are looked up once and checked once. Valid while the slots keep their
 // lineup rows, which nothing but the batch's set-up writes (a batch that
@@ -72,6 +81,14 @@ struct estadorodada_ {
     // for each in turn; nullptr sends them one by one to addestatjogador.
     void (*addjogosjogadores)(World& w, const jogojogador_* jogos, size_t n,
                               int campeonato) = nullptr;
+    // While a batch plays without display (simularodada) nothing reads the
+    // goals' season statistics (`estatgols`): with `adiagols` set, the
+    // statistics hook keeps each goal's count in `golsadiados`, in the order
+    // scored, and contagolsadiados counts them all at the batch's end, the
+    // same rows as counted one by one. nullptr: every goal counts at once.
+    bool adiagols = false;
+    std::vector<golestat_> golsadiados;
+    void (*contagolsadiados)(World& w) = nullptr;
 
     // --- the round screen's state for the day (the round driver) ---
     std::vector<int32_t> jogoshumanos;  // slots with a human club (at most 6)

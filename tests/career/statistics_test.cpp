@@ -455,6 +455,59 @@ TEST(EstatJogador, GamesOfAMatchCountAsASearchFromTheTopInTurn) {
     }
 }
 
+// A batch played without display keeps its goals' counts and counts them at
+// its end: the same goals' rows, in the same order, as counted one by one,
+// with the goals' other columns (season rows, career) counted at once all the
+// same.
+TEST(EstatJogador, GoalsKeptForTheBatchsEndCountAsAtOnce) {
+    auto umavez = mundo(3), adiados = mundo(3);
+    std::vector<int> jogadores, clubes;
+    for (vz::World* w : {umavez.get(), adiados.get()}) {
+        vz::instalaservicoscarreira(*w);
+        clubes.clear();
+        jogadores.clear();
+        for (const char* nome : {"Alvorada", "Barreiro", "Cachoeira"})
+            clubes.push_back(novotime(*w, nome));
+        for (int k = 0; k < 40; ++k)
+            jogadores.push_back(novojogador(*w, "Jogador " + std::to_string(k), clubes[k % 3]));
+    }
+    auto gol = [&](vz::World& w, int jogador, int time, int campeonato) {
+        w.rodadaatual->addestatjogador(w, jogador, time, campeonato, "gol");
+    };
+    // A few batches: new keys (the goals of a player new to a competition,
+    // two of them in one batch), keys found again, a row beyond the table.
+    Sorteio proximo{4242};
+    for (int batch = 0; batch < 6; ++batch) {
+        SCOPED_TRACE("batch " + std::to_string(batch));
+        adiados->rodadaatual->adiagols = true;
+        for (int k = 0; k < 25; ++k) {
+            int jogador = jogadores[proximo(batch < 2 ? 8 : 40)];
+            if (proximo(30) == 0) jogador = static_cast<int>(adiados->jogadores.size());
+            const int time = clubes[proximo(3)], campeonato = static_cast<int>(proximo(3));
+            gol(*umavez, jogador, time, campeonato);
+            gol(*adiados, jogador, time, campeonato);
+        }
+        EXPECT_EQ(adiados->historicojogadores.size(), umavez->historicojogadores.size());
+        adiados->rodadaatual->adiagols = false;
+        adiados->rodadaatual->contagolsadiados(*adiados);
+        EXPECT_TRUE(adiados->rodadaatual->golsadiados.empty());
+
+        ASSERT_EQ(adiados->estatgols.size(), umavez->estatgols.size());
+        for (size_t r = 0; r < umavez->estatgols.size(); ++r) {
+            const vz::estatistica_ &x = adiados->estatgols[r], &y = umavez->estatgols[r];
+            ASSERT_TRUE(x.jogador == y.jogador && x.total == y.total &&
+                        x.campeonato == y.campeonato && x.time == y.time)
+                << "goals row " << r;
+        }
+        for (size_t r = 0; r < umavez->historicojogadores.size(); ++r)
+            ASSERT_EQ(adiados->historicojogadores[r].gols, umavez->historicojogadores[r].gols)
+                << "season row " << r;
+        for (const int j : jogadores)
+            ASSERT_EQ(adiados->jogadores[j].carreiragols, umavez->jogadores[j].carreiragols);
+        EXPECT_TRUE(vz::estatisticasindexadas(*adiados));
+    }
+}
+
 TEST(EstatJogador, RedCardSuspensionAndTheBoardsMessage) {
     // Seeds picked so that the draw of 35 gives 0 (10 matches), 4 (3) and 20 (1).
     struct Caso {
