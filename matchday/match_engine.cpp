@@ -905,9 +905,9 @@ namespace {
 // width of an index), and `v` holds the values the step's duels compare, the
 // attack of the side in possession there (`e`) and the defence facing it
 // (`f`, the zone in the defending side's frame): valoreszona reads them. A
-// caller that reads them as soon as it has the lineups (kLidos) also has the
-// zone's row of kJogadas kept in a register rather than worked out again
-// from the table for each of its fields.
+// caller that reads them as soon as it has the lineups (kLidos), and the
+// whole step, also have the zone's row of kJogadas kept in a register rather
+// than worked out again from the table for each of its fields.
 struct ValoresZona {
     int64_t e, f;
 };
@@ -1114,8 +1114,8 @@ template <bool kOlhaTroca, bool kAcrescimo>
     }
     const escalacao_& minha = esc[lminha];
     const escalacao_& dele = esc[ldele];
-    const acao_ a = jogadaaberta<false>(r, s, s.zona, lado, estado,
-                                        valoreszona(zonadaposse(s.zona, lado), minha, dele), dele);
+    const acao_ a = jogadaaberta<true>(r, s, s.zona, lado, estado,
+                                       valoreszona(zonadaposse(s.zona, lado), minha, dele), dele);
     w.rng.randseed = r.s;
     indice = -1;
     if (a.evento == 0) {
