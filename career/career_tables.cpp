@@ -39,11 +39,21 @@ std::string ano(int temporada, int& anterior) {
 
 t_info carreiratecnico(const World& w, int tecnico, int primeira) {
     if (primeira < 0) primeira = 0;
-    std::vector<const temporadatecnico_*> linhas;
-    for (size_t i = w.historicotecnicos.size(); i-- > 0;)
-        if (w.historicotecnicos[i].tecnico == tecnico) linhas.push_back(&w.historicotecnicos[i]);
-
+    // The manager's rows in table order (from the save file too), then the
+    // latest first.
+    std::vector<temporadatecnico_> dele;
+    const bool lido = w.historicotecnicos.visita(w, [&](const temporadatecnico_* rs, size_t n) {
+        for (size_t k = 0; k < n; ++k)
+            if (rs[k].tecnico == tecnico) dele.push_back(rs[k]);
+    });
     t_info info;
+    if (!lido) {
+        info.texto = kMsgArquivoIlegivel;
+        return info;
+    }
+    std::vector<const temporadatecnico_*> linhas;
+    for (size_t i = dele.size(); i-- > 0;) linhas.push_back(&dele[i]);
+
     info.texto =
         "<IND x=\"5\">Ano <IND x=\"40\">Clube <IND x=\"173\">J<IND x=\"205\">V<IND x=\"235\">D"
         "<IND x=\"265\">PR<IND x=\"297\">Tit.<br>";

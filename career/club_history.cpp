@@ -321,17 +321,28 @@ std::string textocolocacao(const World& w, int time, int tipo, int temporada) {
     }
 }
 
-std::string tecnicosdatemporada(const World& w, int time, int temporada) {
-    std::vector<int> vistos;
-    std::string r;
-    for (const temporadatecnico_& t : w.historicotecnicos) {
-        if (t.time != time || t.temporada != temporada) continue;
-        if (std::find(vistos.begin(), vistos.end(), t.tecnico) != vistos.end()) continue;
-        vistos.push_back(t.tecnico);
-        if (!r.empty()) r += ",";
-        r += nometecnico(w, t.tecnico);
+bool tecnicosdastemporadas(const World& w, int time, int primeira, int ultima,
+                           std::vector<std::string>& nomes) {
+    nomes.assign(ultima >= primeira ? static_cast<size_t>(ultima - primeira + 1) : 0, {});
+    std::vector<std::vector<int>> vistos(nomes.size());
+    const bool lido = w.historicotecnicos.visita(w, [&](const temporadatecnico_* rs, size_t n) {
+        for (size_t k = 0; k < n; ++k) {
+            const temporadatecnico_& t = rs[k];
+            if (t.time != time || t.temporada < primeira || t.temporada > ultima) continue;
+            std::vector<int>& v = vistos[static_cast<size_t>(t.temporada - primeira)];
+            if (std::find(v.begin(), v.end(), t.tecnico) == v.end()) v.push_back(t.tecnico);
+        }
+    });
+    if (!lido) {
+        nomes.clear();
+        return false;
     }
-    return r;
+    for (size_t i = 0; i < nomes.size(); ++i)
+        for (const int tecnico : vistos[i]) {
+            if (!nomes[i].empty()) nomes[i] += ",";
+            nomes[i] += nometecnico(w, tecnico);
+        }
+    return true;
 }
 
 std::vector<LinhaRetrospecto> retrospecto(const World& w, int time) {
@@ -383,7 +394,8 @@ std::vector<LinhaRetrospecto> retrospecto(const World& w, int time) {
             }
         }
     });
-    if (!lido) {
+    std::vector<std::string> tecnicos;
+    if (!lido || !tecnicosdastemporadas(w, time, primeira, ultima, tecnicos)) {
         LinhaRetrospecto aviso;
         aviso.tecnicos = kMsgArquivoIlegivel;
         aviso.ilegivel = true;
@@ -398,7 +410,7 @@ std::vector<LinhaRetrospecto> retrospecto(const World& w, int time) {
         total.temporada = true;
         total.anoid = temporada;
         total.ano = std::to_string(2010 + temporada);
-        total.tecnicos = tecnicosdatemporada(w, time, temporada);
+        total.tecnicos = tecnicos[static_cast<size_t>(temporada - primeira)];
         linhas.push_back(total);
         for (int k = 0; k <= 10; ++k) {
             LinhaRetrospecto& l = portipo[k];

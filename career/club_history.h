@@ -77,8 +77,11 @@ bool achacolocacao(const World& w, int time, int tipo, int temporada, int& coloc
 // "Elim. na Quartas", "Joga Semi-final", ...). Without a placing row only
 // the current season's "Na ..." and "Joga ..." texts remain.
 std::string textocolocacao(const World& w, int time, int tipo, int temporada);
-// The managers of the club in a season, in table order, joined by ",".
-std::string tecnicosdatemporada(const World& w, int time, int temporada);
+// The managers of the club in each season from `primeira` to `ultima`
+// (entry temporada - primeira), in table order, joined by ","; false (and
+// none) when the past seasons cannot be read from the save file.
+bool tecnicosdastemporadas(const World& w, int time, int primeira, int ultima,
+                           std::vector<std::string>& nomes);
 
 struct LinhaRetrospecto {
     bool temporada = false;  // a season row (bold), else a kind row

@@ -90,10 +90,21 @@ bool linhalivrehumano(const World& w, int tecnico) {
             if (r.tecnico == tecnico) return true;
         return false;
     };
+    // An archive's rows left in the save file are read from there; rows that
+    // can no longer be read might name him, and the row stays with them.
+    auto nomeiaarquivo = [&w, tecnico](const auto& tabela) {
+        if (tabela.guardadas() == 0) return false;
+        bool nomeado = false;
+        const bool lido = tabela.visita(w, [&](const auto* r, size_t n) {
+            for (size_t k = 0; k < n; ++k) nomeado |= r[k].tecnico == tecnico;
+        });
+        return nomeado || !lido;
+    };
     // A row emptied by an older version of the game may still be named by
     // the archives: it stays with them.
     return !nomeia(w.titulos) && !nomeia(w.campeoes) && !nomeia(w.trocastecnicos) &&
-           !nomeia(w.historicotecnicos) && !nomeia(w.convites);
+           !nomeia(w.historicotecnicos) && !nomeia(w.convites) &&
+           !nomeiaarquivo(w.historicotecnicos);
 }
 
 bool treinaselecao(const World& w, int tecnico) {

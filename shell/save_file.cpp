@@ -650,16 +650,16 @@ struct ObservaTemporadasJogadores {
 auto observador(CabecasDaTemporada& c, const TabelaArquivo<temporadajogador_>&) {
     return ObservaTemporadasJogadores{c.jogadores};
 }
-auto observador(CabecasDaTemporada& c, const TabelaLinhas<temporadatecnico_>&) {
+auto observador(CabecasDaTemporada& c, const TabelaArquivo<temporadatecnico_>&) {
     return [&c](const temporadatecnico_* r, size_t n) {
         c.tecnicos.observa(r, n, [](const temporadatecnico_& t) { return t.tecnico; });
     };
 }
 
 // How many of an archive's first rows may stay in the file, as far as the
-// rows shown so far tell: every row of the results; the players' seasons
-// before the first row of the season under way (play looks up and counts
-// into that season's rows). None of any other table.
+// rows shown so far tell: every row of the results; the players' and the
+// managers' seasons before the first row of the season under way (play
+// looks up and counts into that season's rows). None of any other table.
 template <class T, class A>
 auto guardaveis(const CabecasDaTemporada&, const std::vector<T, A>&) {
     return [] { return size_t{0}; };
@@ -669,6 +669,9 @@ inline auto guardaveis(const CabecasDaTemporada&, const TabelaArquivo<resultado_
 }
 inline auto guardaveis(const CabecasDaTemporada& c, const TabelaArquivo<temporadajogador_>&) {
     return [&c] { return c.jogadores.linhas; };
+}
+inline auto guardaveis(const CabecasDaTemporada& c, const TabelaArquivo<temporadatecnico_>&) {
+    return [&c] { return c.tecnicos.linhas; };
 }
 
 // A player row the lists of the players in play look at after a load: one
@@ -733,17 +736,20 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas
 #undef VZ_V
 #undef VZ_F
     if (!l.ok || !valorforadafaixa(w, l.conferidas).empty()) return false;
-    // The players' seasons left in the file are of seasons before the one
-    // under way, which play never goes back to: a file holding a later one
-    // among them (no career writes one) has them all in memory, as the
-    // lookups of that season would need them.
+    // The players' and managers' seasons left in the file are of seasons
+    // before the one under way, which play never goes back to: a file
+    // holding a later one among them (no career writes one) has them all in
+    // memory, as the lookups of that season would need them.
     if (w.historicojogadores.guardadas() > 0 && cabecas.jogadores.maior >= w.geral.temporada &&
         !w.historicojogadores.trazparamemoria(w))
         return false;
-    // The index of the players' seasons covers the rows in memory: with the
-    // head left in the file it starts at their first.
+    if (w.historicotecnicos.guardadas() > 0 && cabecas.tecnicos.maior >= w.geral.temporada &&
+        !w.historicotecnicos.trazparamemoria(w))
+        return false;
+    // The indexes of the seasons cover the rows in memory: with the head
+    // left in the file they start at their first.
     if (w.historicojogadores.guardadas() == 0) cabecas.jogadores.comeca(w.indicehistoricojogadores);
-    cabecas.tecnicos.comeca(w.indicehistoricotecnicos);
+    if (w.historicotecnicos.guardadas() == 0) cabecas.tecnicos.comeca(w.indicehistoricotecnicos);
     espacodatemporada(w);
     return true;
 }

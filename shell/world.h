@@ -216,7 +216,7 @@ struct World {
     TabelaLinhas<transferencia_> historicotransferencias;
     TabelaLinhas<trocatecnico_> trocastecnicos;
     TabelaArquivo<temporadajogador_> historicojogadores;
-    TabelaLinhas<temporadatecnico_> historicotecnicos;
+    TabelaArquivo<temporadatecnico_> historicotecnicos;
     std::vector<atuacao_> atuacoes;
     std::vector<atuacaoreserva_> atuacoesreservas;
     std::vector<estatistica_> estatgols;

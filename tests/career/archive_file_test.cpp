@@ -12,11 +12,13 @@
 #include "career/career_tables.h"
 #include "career/club_history.h"
 #include "career/head_to_head.h"
+#include "career/humans.h"
 #include "career/statistics.h"
 #include "shell/club_record.h"
 #include "shell/finance_record.h"
 #include "shell/main_record.h"
 #include "shell/manager_record.h"
+#include "shell/manager_season_record.h"
 #include "shell/player_record.h"
 #include "shell/player_season_record.h"
 #include "shell/result_record.h"
@@ -36,9 +38,17 @@ constexpr const char* kNome = "arquivo.s11";
 // A player's club in season `s`.
 int clubede(int jogador, int s) { return (jogador + s) % 20; }
 
+// A manager's club in season `s`: two clubs' managers swap every other
+// season, and in season 3 manager 5 also ran club 2 for a while.
+int clubedotecnico(int tecnico, int s) {
+    if (tecnico < 2) return s % 2 == 0 ? 1 - tecnico : tecnico;
+    return tecnico;
+}
+
 // A career the loader accepts, five seasons played and the sixth under way: a result a season for
-// every pair of its first clubs, and a row a season for each player at his
-// club, the season under way's last.
+// every pair of its first clubs, and a row a season for each player and each
+// manager at his club, the season under way's last. Manager row 20 is
+// emptied but named by a season in the archive; row 21 is free.
 World carreira() {
     World w;
     w.geral.versao = kVersaoFormato;
@@ -54,7 +64,7 @@ World carreira() {
         w.jogadores[k].time = static_cast<int32_t>(k % 20);
     }
     w.times.resize(20);
-    w.tecnicos.resize(20);
+    w.tecnicos.resize(22);
     w.financas.resize(20);
     for (int k = 0; k < 20; ++k) {
         w.times[k].nome.setUtf8("Clube " + std::to_string(k));
@@ -75,6 +85,12 @@ World carreira() {
             t.gols = j % 5;
             w.historicojogadores.push_back(t);
         }
+        for (int m = 0; m < 20; ++m) {
+            w.historicotecnicos.push_back(
+                {m, 10 + s, m % 5, s % 3, 3 * s + m, m == 7 ? 1 : 0, clubedotecnico(m, s), s});
+            if (m == 5 && s == 3) w.historicotecnicos.push_back({5, 2, 1, 1, 4, 0, 2, s});
+        }
+        if (s == 2) w.historicotecnicos.push_back({20, 1, 0, 1, 0, 0, 11, s});
     }
     return w;
 }
@@ -94,6 +110,8 @@ std::string leituras(const World& w) {
                  std::to_string(l.gp) + std::to_string(l.gc) + l.tecnicos + ",";
     }
     for (int j : {1, 77, 199}) s += carreirajogador(w, j, 0).texto;
+    for (int m : {0, 1, 5, 7, 20}) s += carreiratecnico(w, m, 0).texto;
+    for (int m : {19, 20, 21}) s += linhalivrehumano(w, m) ? "livre;" : "ocupado;";
     return s;
 }
 
@@ -104,6 +122,10 @@ void joga(World& w) {
     addjogosjogadores(w, jogos, std::size(jogos), 1);
     addestatjogador(w, 5, clubede(5, s), 1, "gol");
     addestatjogador(w, 150, 10, 1, "ca");
+    addestattecnico(w, 3, 3, 0, "j");
+    addestattecnico(w, 4, 4, 0, "v");
+    addestattecnico(w, 6, 12, 0, "j");  // his first match at another club
+    addestattecnico(w, 6, 12, 3, "pr");
 }
 
 struct Carregado {
@@ -137,6 +159,9 @@ TEST(ArquivoDoSave, LoadedCareerReadsAndWritesAsTheOneInMemory) {
     ASSERT_TRUE(c.lido.historicojogadores.le(c.lido, 200, t));
     EXPECT_EQ(t.jogador, c.salvo.historicojogadores[200].jogador);
     EXPECT_EQ(t.temporada, c.salvo.historicojogadores[200].temporada);
+    EXPECT_EQ(c.lido.historicotecnicos.guardadas(), 20u * (kTemporada - 1) + 2);
+    EXPECT_EQ(c.lido.historicotecnicos.size(), 20u);
+    EXPECT_EQ(c.lido.historicotecnicos.linhas(), c.salvo.historicotecnicos.size());
 
     EXPECT_EQ(gravajogo(c.lido), c.bytes);
     EXPECT_EQ(leituras(c.lido), leituras(c.salvo));
@@ -185,6 +210,9 @@ TEST(ArquivoDoSave, FileCutShortIsReportedAndNothingInMemoryIsLost) {
     EXPECT_EQ(r[0].tecnicos, kMsgArquivoIlegivel);
     EXPECT_TRUE(r[0].ilegivel);
     EXPECT_EQ(carreirajogador(c.lido, 5, 0).texto, kMsgArquivoIlegivel);
+    EXPECT_EQ(carreiratecnico(c.lido, 5, 0).texto, kMsgArquivoIlegivel);
+    // A manager row the unread seasons might name is not taken for a human.
+    EXPECT_FALSE(linhalivrehumano(c.lido, 21));
     temporadajogador_ t{};
     EXPECT_FALSE(c.lido.historicojogadores.le(c.lido, 0, t));
 
@@ -202,5 +230,7 @@ TEST(ArquivoDoSave, FileCutShortIsReportedAndNothingInMemoryIsLost) {
     joga(c.lido);
     EXPECT_EQ(c.lido.historicojogadores.size(), namemoria.size());
     EXPECT_EQ(c.lido.historicojogadores[4].jogos, namemoria[4].jogos + 1);
+    EXPECT_EQ(c.lido.historicotecnicos.size(), 21u);
+    EXPECT_EQ(c.lido.historicotecnicos[3].jogos, 10 + kTemporada + 2);
     EXPECT_TRUE(estatisticasindexadas(c.lido));
 }
