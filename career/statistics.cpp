@@ -12,6 +12,7 @@
 #include "matchday/matchday.h"
 #include "news/news.h"
 #include "shell/club_record.h"
+#include "shell/fill_rows.h"
 #include "shell/finance_record.h"
 #include "shell/finance_sums.h"
 #include "shell/lookups.h"
@@ -63,9 +64,12 @@ struct ChaveHistoricoTecnico {
 // negative one comes only from a damaged file and is never indexed.
 constexpr int32_t kMaiorDono = 1 << 22;
 constexpr size_t kPosicoesMinimas = 1024;
-// Owners whose last keys are kept (indicelinhas_::recentes): every player
-// row of the longest careers, in at most 8 MB a table.
-constexpr int32_t kMaiorDonoRecente = 1 << 20;
+// Pairs of last keys at most (indicelinhas_::recentes), 256 KiB a table:
+// one for each owner up to the players of a young career; in a long one the
+// players in play, most of them in the table's last rows, seldom share one,
+// while the hundreds of thousands of retired players before them take no
+// memory.
+constexpr uint32_t kParesRecentes = 1u << 15;
 
 bool donoindexado(int32_t dono) { return dono >= 0 && dono < kMaiorDono; }
 
@@ -98,15 +102,18 @@ int32_t procura(const indicelinhas_& ix, const std::vector<T, A>& tabela, int32_
     }
 }
 
+// Where the owner's pair of last keys starts.
+size_t pardo(const indicelinhas_& ix, int32_t dono) {
+    return 2 * size_t{static_cast<uint32_t>(dono) & ix.mascararecentes};
+}
+
 // The owner's key found last (or the one before) when it is (dono, tipo) of
 // the season the slots hold, or -1. Each kept row was the first of its key
 // when it was kept, and stays the first while the index goes on covering the
 // same table (rows are only appended).
 template <typename K, typename T, typename A>
 int32_t recente(indicelinhas_& ix, const std::vector<T, A>& tabela, int32_t dono, int32_t tipo) {
-    const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
-    if (i + 1 >= ix.recentes.size()) return -1;
-    int32_t* par = ix.recentes.data() + i;
+    int32_t* par = ix.recentes.data() + pardo(ix, dono);
     for (int k = 0; k < 2; ++k) {
         const int32_t r = par[k];
         if (r < 0 || static_cast<size_t>(r) >= tabela.size()) continue;
@@ -125,9 +132,7 @@ template <typename K, typename T, typename A>
 [[gnu::always_inline]] inline int32_t ultimachave(const indicelinhas_& ix,
                                                   const std::vector<T, A>& tabela, int32_t dono,
                                                   int32_t tipo) {
-    const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
-    if (i + 1 >= ix.recentes.size()) return -1;
-    const int32_t r = ix.recentes[i];
+    const int32_t r = ix.recentes[pardo(ix, dono)];
     if (static_cast<uint32_t>(r) >= tabela.size()) return -1;
     const T& linha = tabela[static_cast<size_t>(r)];
     return K::dono(linha) == dono && K::tipo(linha) == tipo && K::temporada(linha) == ix.temporada
@@ -142,9 +147,7 @@ template <typename K, typename T, typename A>
 [[gnu::always_inline]] inline int32_t chaveanterior(indicelinhas_& ix,
                                                     const std::vector<T, A>& tabela, int32_t dono,
                                                     int32_t tipo) {
-    const size_t i = 2 * size_t{static_cast<uint32_t>(dono)};
-    if (i + 1 >= ix.recentes.size()) return -1;
-    int32_t* const par = ix.recentes.data() + i;
+    int32_t* const par = ix.recentes.data() + pardo(ix, dono);
     const int32_t r = par[1];
     if (static_cast<uint32_t>(r) >= tabela.size()) return -1;
     const T& linha = tabela[static_cast<size_t>(r)];
@@ -155,16 +158,20 @@ template <typename K, typename T, typename A>
 }
 
 // Keeps row `r`, the first of its key, as the owner's key found last. The
-// owners met first are anywhere among the rows (a club's players are spread
-// over a long career's table), so the pairs grow to a quarter above the
-// owner that needs them rather than to twice their number.
+// pairs grow, up to their most, to a power of two above the owner that has
+// none of his own; the rows kept stay where they are, each still found by
+// its owner's lookups (its owner had his own pair) or never again (a row in
+// a shared pair, its owner's pair now elsewhere: the row's own fields tell
+// every other owner it is not his).
 void lembra(indicelinhas_& ix, int32_t dono, int32_t r) {
-    if (dono < 0 || dono >= kMaiorDonoRecente) return;
-    const size_t i = 2 * static_cast<size_t>(dono);
-    if (i + 1 >= ix.recentes.size()) {
-        const size_t donos = static_cast<size_t>(dono) + 1;
-        ix.recentes.resize(2 * (donos + donos / 4), -1);
+    if (dono < 0) return;
+    const auto d = static_cast<uint32_t>(dono);
+    if (d > ix.mascararecentes && ix.mascararecentes + 1 < kParesRecentes) {
+        const uint32_t pares = std::min(kParesRecentes, std::bit_ceil(d + 1));
+        ix.recentes.resize(2 * size_t{pares}, -1);
+        ix.mascararecentes = pares - 1;
     }
+    const size_t i = pardo(ix, dono);
     if (ix.recentes[i] == r) return;
     ix.recentes[i + 1] = ix.recentes[i];
     ix.recentes[i] = r;
@@ -203,10 +210,15 @@ void abreespaco(indicelinhas_& ix, const std::vector<T, A>& tabela) {
         if (r >= 0) guarda<K>(ix, tabela, r);
 }
 
+// No last key kept; the pairs keep their room.
+void esquecerecentes(indicelinhas_& ix) {
+    preenchebytes(ix.recentes.data(), ix.recentes.size() * sizeof(int32_t), ~0u);
+}
+
 // No row covered; the slots keep their room.
 void esvazia(indicelinhas_& ix) {
     std::fill(ix.posicoes.begin(), ix.posicoes.end(), -1);
-    ix.recentes.clear();
+    esquecerecentes(ix);
     ix.ocupadas = 0;
     ix.linhas = 0;
     ix.ultimadono = -1;
@@ -228,7 +240,7 @@ template <typename K, typename T, typename A>
         // any other is looked for in the whole table again.
         if (ix.linhas == 0 || temporada > ix.maiortemporada) {
             std::fill(ix.posicoes.begin(), ix.posicoes.end(), -1);
-            ix.recentes.clear();
+            esquecerecentes(ix);
             ix.ocupadas = 0;
         } else {
             esvazia(ix);
@@ -358,11 +370,11 @@ bool confere(indicelinhas_ ix, const std::vector<T, A>& tabela, int32_t temporad
     // Every owner's last key that a lookup would take is the first row of
     // its key.
     for (size_t i = 0; i < ix.recentes.size(); ++i) {
-        const auto dono = static_cast<int32_t>(i / 2);
         const int32_t r = ix.recentes[i];
         if (r < 0 || static_cast<size_t>(r) >= tabela.size()) continue;
         const T& l = tabela[static_cast<size_t>(r)];
-        if (K::dono(l) != dono || K::temporada(l) != ix.temporada) continue;
+        const int32_t dono = K::dono(l);
+        if (pardo(ix, dono) != i / 2 * 2 || K::temporada(l) != ix.temporada) continue;
         if (procura<K>(ix, tabela, dono, K::tipo(l)) != r) return false;
     }
     return chaves == ix.ocupadas;
@@ -471,24 +483,21 @@ namespace {
 VZ_SO_CACHE void adiantajogos(const World& w, const indicelinhas_& ie, const indicelinhas_& ih,
                               const jogojogador_* jogos, size_t n) {
     const size_t jogadores = w.jogadores.size();
-    const size_t chavese = ie.recentes.size(), chavesh = ih.recentes.size();
     for (size_t k = 0; k < n; ++k) {
         const auto p = static_cast<uint32_t>(jogos[k].jogador);
         if (p >= jogadores) continue;
-        const size_t i = 2 * size_t{p};
-        if (i < chavese) __builtin_prefetch(ie.recentes.data() + i);
-        if (i < chavesh) __builtin_prefetch(ih.recentes.data() + i);
+        __builtin_prefetch(ie.recentes.data() + pardo(ie, jogos[k].jogador));
+        __builtin_prefetch(ih.recentes.data() + pardo(ih, jogos[k].jogador));
         adiantalinha<offsetof(jogador_, carreirajogos), offsetof(jogador_, carreirajogos)>(
             w.jogadores.data() + p);
     }
     for (size_t k = 0; k < n; ++k) {
-        const size_t i = 2 * size_t{static_cast<uint32_t>(jogos[k].jogador)};
-        if (i < chavese) {
-            const auto r = static_cast<uint32_t>(ie.recentes[i]);
+        {
+            const auto r = static_cast<uint32_t>(ie.recentes[pardo(ie, jogos[k].jogador)]);
             if (r < w.estatjogos.size()) __builtin_prefetch(&w.estatjogos[r], 1);
         }
-        if (i < chavesh) {
-            const auto r = static_cast<uint32_t>(ih.recentes[i]);
+        {
+            const auto r = static_cast<uint32_t>(ih.recentes[pardo(ih, jogos[k].jogador)]);
             if (r < w.historicojogadores.size()) __builtin_prefetch(&w.historicojogadores[r], 1);
         }
     }

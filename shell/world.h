@@ -90,10 +90,13 @@ struct indicelinhas_ {
     size_t ocupadas = 0;            // slots in use
     std::vector<int32_t> posicoes;  // the slots, a power of two of them (or none)
     // Each owner's two keys looked up last, the latest first: the first rows
-    // of their keys at 2 * owner and 2 * owner + 1 (-1 for none). A lookup
-    // reads them before the slots, a row's own fields telling whether it is
-    // the key looked for; they start again with the slots.
-    std::vector<int32_t> recentes;
+    // of their keys at 2 * p and 2 * p + 1, p the owner's bits under
+    // `mascararecentes` (-1 for none). Owners far apart share a pair, the
+    // last one kept taking it. A lookup reads them before the slots, a row's
+    // own fields telling whether it is the key looked for; they start again
+    // with the slots.
+    std::vector<int32_t> recentes = {-1, -1};
+    uint32_t mascararecentes = 0;  // pairs - 1, a power of two less one
 };
 
 // The rows of the players in play, ascending: every player with a club or a

@@ -508,6 +508,77 @@ TEST(EstatJogador, GoalsKeptForTheBatchsEndCountAsAtOnce) {
     }
 }
 
+// Players whose rows lie 32,768 apart share the pair of last keys looked
+// up (the pairs of a long career's table): events alternating between them,
+// in several competitions and clubs, and with the pairs growing between the
+// first players met, count in the rows a search from the top finds, as do
+// those of players next to each other.
+TEST(EstatJogador, PlayersSharingThePairOfLastKeysCountInTheirOwnRows) {
+    constexpr int kLonge = 1 << 15;
+    const std::vector<std::vector<int>> casos = {
+        {5, 6},                           // neighbours, each his own pair
+        {5, 5 + kLonge},                  // one pair
+        {10 + kLonge, 10, 11 + kLonge},   // the far one first: the pairs at their most at once
+        {3, 20'000, 3 + kLonge, 20'001},  // the pairs grow past 3, who then shares his
+    };
+    for (size_t caso = 0; caso < casos.size(); ++caso) {
+        SCOPED_TRACE("case " + std::to_string(caso));
+        auto w = mundo(3);
+        const int clubes[] = {novotime(*w, "Alvorada"), novotime(*w, "Barreiro")};
+        w->jogadores.resize(static_cast<size_t>(kLonge) + 100);
+        const std::vector<int>& jogadores = casos[caso];
+        auto primeira = [](const auto& tabela, auto dela) -> long {
+            for (size_t r = 0; r < tabela.size(); ++r)
+                if (dela(tabela[r])) return static_cast<long>(r);
+            return -1;
+        };
+        Sorteio proximo{static_cast<uint32_t>(99 + caso)};
+        for (int passo = 0; passo < 600; ++passo) {
+            SCOPED_TRACE("step " + std::to_string(passo));
+            if (passo == 300) {  // the season's end
+                w->estatgols.clear();
+                w->estatjogos.clear();
+                w->geral.temporada = 4;
+            }
+            // Each player in turn at first, then drawn.
+            const int j = passo < 40 ? jogadores[static_cast<size_t>(passo) % jogadores.size()]
+                                     : jogadores[proximo(static_cast<uint32_t>(jogadores.size()))];
+            const int clube = clubes[proximo(2)];
+            const int campeonato = static_cast<int>(proximo(3));
+            const bool gol = proximo(3) == 0;
+            const int temporada = w->geral.temporada;
+            std::vector<vz::estatistica_>& estat = gol ? w->estatgols : w->estatjogos;
+            const long e = primeira(estat, [&](const vz::estatistica_& x) {
+                return x.jogador == j && x.campeonato == campeonato;
+            });
+            const long h = primeira(w->historicojogadores, [&](const vz::temporadajogador_& x) {
+                return x.jogador == j && x.temporada == temporada && x.time == clube;
+            });
+            const size_t linhase = estat.size(), linhash = w->historicojogadores.size();
+            const int totale = e >= 0 ? estat[e].total : 0;
+            const int totalh =
+                h >= 0 ? (gol ? w->historicojogadores[h].gols : w->historicojogadores[h].jogos) : 0;
+            if (gol) {
+                vz::addestatjogador(*w, j, clube, campeonato, "gol");
+            } else {
+                const vz::jogojogador_ jogo{j, clube};
+                vz::addjogosjogadores(*w, &jogo, 1, campeonato);
+            }
+            const long ee = e >= 0 ? e : static_cast<long>(linhase);
+            const long hh = h >= 0 ? h : static_cast<long>(linhash);
+            ASSERT_EQ(estat.size(), linhase + (e >= 0 ? 0 : 1));
+            ASSERT_EQ(w->historicojogadores.size(), linhash + (h >= 0 ? 0 : 1));
+            EXPECT_EQ(estat[ee].total, totale + 1);
+            const vz::temporadajogador_& t = w->historicojogadores[hh];
+            EXPECT_EQ(gol ? t.gols : t.jogos, totalh + 1);
+            if (passo % 50 == 0) {
+                EXPECT_TRUE(vz::estatisticasindexadas(*w));
+            }
+        }
+        EXPECT_TRUE(vz::estatisticasindexadas(*w));
+    }
+}
+
 TEST(EstatJogador, RedCardSuspensionAndTheBoardsMessage) {
     // Seeds picked so that the draw of 35 gives 0 (10 matches), 4 (3) and 20 (1).
     struct Caso {
