@@ -35,24 +35,30 @@ std::string ano(int temporada, int& anterior) {
     return r;
 }
 
+// The rows of an archive that `dele` picks (from the save file too), the
+// latest first; false when the file no longer holds its rows.
+template <class T, class F>
+bool maisrecentes(const World& w, const TabelaArquivo<T>& tabela, std::vector<T>& linhas, F dele) {
+    linhas.clear();
+    const bool lido = tabela.visita(w, [&](const T* rs, size_t n) {
+        for (size_t k = 0; k < n; ++k)
+            if (dele(rs[k])) linhas.push_back(rs[k]);
+    });
+    std::reverse(linhas.begin(), linhas.end());
+    return lido;
+}
+
 }  // namespace
 
 t_info carreiratecnico(const World& w, int tecnico, int primeira) {
     if (primeira < 0) primeira = 0;
-    // The manager's rows in table order (from the save file too), then the
-    // latest first.
-    std::vector<temporadatecnico_> dele;
-    const bool lido = w.historicotecnicos.visita(w, [&](const temporadatecnico_* rs, size_t n) {
-        for (size_t k = 0; k < n; ++k)
-            if (rs[k].tecnico == tecnico) dele.push_back(rs[k]);
-    });
+    std::vector<temporadatecnico_> linhas;
     t_info info;
-    if (!lido) {
+    if (!maisrecentes(w, w.historicotecnicos, linhas,
+                      [tecnico](const temporadatecnico_& r) { return r.tecnico == tecnico; })) {
         info.texto = kMsgArquivoIlegivel;
         return info;
     }
-    std::vector<const temporadatecnico_*> linhas;
-    for (size_t i = dele.size(); i-- > 0;) linhas.push_back(&dele[i]);
 
     info.texto =
         "<IND x=\"5\">Ano <IND x=\"40\">Clube <IND x=\"173\">J<IND x=\"205\">V<IND x=\"235\">D"
@@ -60,19 +66,19 @@ t_info carreiratecnico(const World& w, int tecnico, int primeira) {
     const int total = static_cast<int>(linhas.size());
     int temporada = 0;
     for (int i = primeira; i < total && i < primeira + kPaginaTecnico; ++i) {
-        const temporadatecnico_& r = *linhas[static_cast<size_t>(i)];
+        const temporadatecnico_& r = linhas[static_cast<size_t>(i)];
         info.texto += ano(r.temporada, temporada) + "<IND x=\"40\">" + nomeclube(w, r.time) +
                       "<IND x=\"173\">" + s(r.jogos) + "<IND x=\"207\">" + s(r.vitorias) +
                       "<IND x=\"238\">" + s(r.derrotas) + "<IND x=\"268\">" + s(r.pontos) +
                       "<IND x=\"300\">" + s(r.titulos) + "<br>";
     }
     int j = 0, v = 0, d = 0, pr = 0, tit = 0;
-    for (const temporadatecnico_* r : linhas) {
-        j += r->jogos;
-        v += r->vitorias;
-        d += r->derrotas;
-        pr += r->pontos;
-        tit += r->titulos;
+    for (const temporadatecnico_& r : linhas) {
+        j += r.jogos;
+        v += r.vitorias;
+        d += r.derrotas;
+        pr += r.pontos;
+        tit += r.titulos;
     }
     info.texto += "<b>Total na carreira:<IND x=\"173\">" + s(j) + "<IND x=\"207\">" + s(v) +
                   "<IND x=\"238\">" + s(d) + "<IND x=\"268\">" + s(pr) + " <IND x=\"300\">" +
@@ -83,20 +89,13 @@ t_info carreiratecnico(const World& w, int tecnico, int primeira) {
 
 t_info carreirajogador(const World& w, int jogador, int primeira) {
     if (primeira < 0) primeira = 0;
-    // The player's rows in table order (from the save file too), then the
-    // latest first.
-    std::vector<temporadajogador_> dele;
-    const bool lido = w.historicojogadores.visita(w, [&](const temporadajogador_* rs, size_t n) {
-        for (size_t k = 0; k < n; ++k)
-            if (rs[k].jogador == jogador) dele.push_back(rs[k]);
-    });
+    std::vector<temporadajogador_> linhas;
     t_info info;
-    if (!lido) {
+    if (!maisrecentes(w, w.historicojogadores, linhas,
+                      [jogador](const temporadajogador_& r) { return r.jogador == jogador; })) {
         info.texto = kMsgArquivoIlegivel;
         return info;
     }
-    std::vector<const temporadajogador_*> linhas;
-    for (size_t i = dele.size(); i-- > 0;) linhas.push_back(&dele[i]);
 
     info.texto =
         "<IND x=\"5\">Ano <IND x=\"40\">Clube <IND x=\"173\">J<IND x=\"205\"><IMG src=\"i_gol\">"
@@ -110,7 +109,7 @@ t_info carreirajogador(const World& w, int jogador, int primeira) {
         const int clube = w.jogadores[static_cast<size_t>(jogador)].time;
         bool temporadaatual = false;
         for (int i = primeira; i < fim; ++i)
-            if (linhas[static_cast<size_t>(i)]->temporada == w.geral.temporada)
+            if (linhas[static_cast<size_t>(i)].temporada == w.geral.temporada)
                 temporadaatual = true;
         if (!temporadaatual && w.timeValido(clube))
             info.texto += s(2010 + w.geral.temporada) + "<IND x=\"40\">" + nomeclube(w, clube) +
@@ -120,19 +119,19 @@ t_info carreirajogador(const World& w, int jogador, int primeira) {
 
     int temporada = 0;
     for (int i = primeira; i < fim; ++i) {
-        const temporadajogador_& r = *linhas[static_cast<size_t>(i)];
+        const temporadajogador_& r = linhas[static_cast<size_t>(i)];
         info.texto += ano(r.temporada, temporada) + "<IND x=\"40\">" + nomeclube(w, r.time) +
                       "<IND x=\"173\">" + s(r.jogos) + "<IND x=\"207\">" + s(r.gols) +
                       "<IND x=\"238\">" + s(r.amarelos) + "<IND x=\"268\">" + s(r.vermelhos) +
                       "<IND x=\"295\">" + s(r.contusoes) + "<br>";
     }
     int j = 0, g = 0, ca = 0, cv = 0, ct = 0;
-    for (const temporadajogador_* r : linhas) {
-        j += r->jogos;
-        g += r->gols;
-        ca += r->amarelos;
-        cv += r->vermelhos;
-        ct += r->contusoes;
+    for (const temporadajogador_& r : linhas) {
+        j += r.jogos;
+        g += r.gols;
+        ca += r.amarelos;
+        cv += r.vermelhos;
+        ct += r.contusoes;
     }
     info.texto += "<b>Total na carreira:<IND x=\"173\">" + s(j) + "<IND x=\"207\">" + s(g) +
                   "<IND x=\"238\">" + s(ca) + "<IND x=\"268\">" + s(cv) + " <IND x=\"295\">" +

@@ -41,6 +41,54 @@ struct Sorteio {
     }
 };
 
+// The first row of `tabela` that `dela` picks, or -1.
+template <class Tabela, class F>
+long primeira(const Tabela& tabela, F dela) {
+    for (size_t r = 0; r < tabela.size(); ++r)
+        if (dela(tabela[r])) return static_cast<long>(r);
+    return -1;
+}
+
+// What a player's event (a goal, else a game) must do to the season
+// statistics and to his season at the club: add one to the first row of its
+// key that a search from the top finds, or append that row.
+struct Esperado {
+    bool gol;
+    long e, h;                // the first rows of the keys, -1 for none
+    size_t linhase, linhash;  // the tables' rows before the event
+    int totale, totalh;       // the rows' counts before the event
+};
+
+Esperado antesdoevento(const vz::World& w, int j, int clube, int campeonato, bool gol) {
+    const int temporada = w.geral.temporada;
+    const std::vector<vz::estatistica_>& estat = gol ? w.estatgols : w.estatjogos;
+    Esperado a{};
+    a.gol = gol;
+    a.e = primeira(estat, [&](const vz::estatistica_& x) {
+        return x.jogador == j && x.campeonato == campeonato;
+    });
+    a.h = primeira(w.historicojogadores, [&](const vz::temporadajogador_& x) {
+        return x.jogador == j && x.temporada == temporada && x.time == clube;
+    });
+    a.linhase = estat.size();
+    a.linhash = w.historicojogadores.size();
+    a.totale = a.e >= 0 ? estat[static_cast<size_t>(a.e)].total : 0;
+    const auto h = static_cast<size_t>(a.h);
+    a.totalh = a.h >= 0 ? (gol ? w.historicojogadores[h].gols : w.historicojogadores[h].jogos) : 0;
+    return a;
+}
+
+void confereevento(const vz::World& w, const Esperado& a) {
+    const std::vector<vz::estatistica_>& estat = a.gol ? w.estatgols : w.estatjogos;
+    const long ee = a.e >= 0 ? a.e : static_cast<long>(a.linhase);
+    const long hh = a.h >= 0 ? a.h : static_cast<long>(a.linhash);
+    ASSERT_EQ(estat.size(), a.linhase + (a.e >= 0 ? 0 : 1));
+    ASSERT_EQ(w.historicojogadores.size(), a.linhash + (a.h >= 0 ? 0 : 1));
+    EXPECT_EQ(estat[static_cast<size_t>(ee)].total, a.totale + 1);
+    const vz::temporadajogador_& t = w.historicojogadores[static_cast<size_t>(hh)];
+    EXPECT_EQ(a.gol ? t.gols : t.jogos, a.totalh + 1);
+}
+
 using vzc::mundo;
 using vzc::novojogador;
 using vzc::novotime;
@@ -294,11 +342,6 @@ TEST(EstatJogador, EveryEventCountsInTheRowASearchFromTheTopFinds) {
     std::vector<int> jogadores;
     for (int k = 0; k < 1200; ++k)
         jogadores.push_back(novojogador(*w, "Jogador " + std::to_string(k), clubes[k % 3]));
-    auto primeira = [](const auto& tabela, auto dela) -> long {
-        for (size_t r = 0; r < tabela.size(); ++r)
-            if (dela(tabela[r])) return static_cast<long>(r);
-        return -1;
-    };
     size_t adiantada = 0;  // the row of a later season put in out of turn
     Sorteio proximo{12345};
     for (int passo = 0; passo < 8000; ++passo) {
@@ -328,28 +371,11 @@ TEST(EstatJogador, EveryEventCountsInTheRowASearchFromTheTopFinds) {
         const int clube = j == jogadores[7] && passo >= 4000 ? clubes[1] : clubes[proximo(3)];
         const int campeonato = static_cast<int>(proximo(4));
         const bool gol = proximo(3) == 0;
-        const int temporada = w->geral.temporada;
-        std::vector<vz::estatistica_>& estat = gol ? w->estatgols : w->estatjogos;
-        const long e = primeira(estat, [&](const vz::estatistica_& x) {
-            return x.jogador == j && x.campeonato == campeonato;
-        });
-        const long h = primeira(w->historicojogadores, [&](const vz::temporadajogador_& x) {
-            return x.jogador == j && x.temporada == temporada && x.time == clube;
-        });
-        const size_t linhase = estat.size(), linhash = w->historicojogadores.size();
-        const int totale = e >= 0 ? estat[e].total : 0;
-        const int totalh =
-            h >= 0 ? (gol ? w->historicojogadores[h].gols : w->historicojogadores[h].jogos) : 0;
+        const Esperado esperado = antesdoevento(*w, j, clube, campeonato, gol);
 
         vz::addestatjogador(*w, j, clube, campeonato, gol ? "gol" : "j");
 
-        const long ee = e >= 0 ? e : static_cast<long>(linhase);
-        const long hh = h >= 0 ? h : static_cast<long>(linhash);
-        ASSERT_EQ(estat.size(), linhase + (e >= 0 ? 0 : 1));
-        ASSERT_EQ(w->historicojogadores.size(), linhash + (h >= 0 ? 0 : 1));
-        EXPECT_EQ(estat[ee].total, totale + 1);
-        const vz::temporadajogador_& t = w->historicojogadores[hh];
-        EXPECT_EQ(gol ? t.gols : t.jogos, totalh + 1);
+        ASSERT_NO_FATAL_FAILURE(confereevento(*w, esperado));
         if (passo % 500 == 0) {
             EXPECT_TRUE(vz::estatisticasindexadas(*w));
         }
@@ -527,11 +553,6 @@ TEST(EstatJogador, PlayersSharingThePairOfLastKeysCountInTheirOwnRows) {
         const int clubes[] = {novotime(*w, "Alvorada"), novotime(*w, "Barreiro")};
         w->jogadores.resize(static_cast<size_t>(kLonge) + 100);
         const std::vector<int>& jogadores = casos[caso];
-        auto primeira = [](const auto& tabela, auto dela) -> long {
-            for (size_t r = 0; r < tabela.size(); ++r)
-                if (dela(tabela[r])) return static_cast<long>(r);
-            return -1;
-        };
         Sorteio proximo{static_cast<uint32_t>(99 + caso)};
         for (int passo = 0; passo < 600; ++passo) {
             SCOPED_TRACE("step " + std::to_string(passo));
@@ -546,31 +567,14 @@ TEST(EstatJogador, PlayersSharingThePairOfLastKeysCountInTheirOwnRows) {
             const int clube = clubes[proximo(2)];
             const int campeonato = static_cast<int>(proximo(3));
             const bool gol = proximo(3) == 0;
-            const int temporada = w->geral.temporada;
-            std::vector<vz::estatistica_>& estat = gol ? w->estatgols : w->estatjogos;
-            const long e = primeira(estat, [&](const vz::estatistica_& x) {
-                return x.jogador == j && x.campeonato == campeonato;
-            });
-            const long h = primeira(w->historicojogadores, [&](const vz::temporadajogador_& x) {
-                return x.jogador == j && x.temporada == temporada && x.time == clube;
-            });
-            const size_t linhase = estat.size(), linhash = w->historicojogadores.size();
-            const int totale = e >= 0 ? estat[e].total : 0;
-            const int totalh =
-                h >= 0 ? (gol ? w->historicojogadores[h].gols : w->historicojogadores[h].jogos) : 0;
+            const Esperado esperado = antesdoevento(*w, j, clube, campeonato, gol);
             if (gol) {
                 vz::addestatjogador(*w, j, clube, campeonato, "gol");
             } else {
                 const vz::jogojogador_ jogo{j, clube};
                 vz::addjogosjogadores(*w, &jogo, 1, campeonato);
             }
-            const long ee = e >= 0 ? e : static_cast<long>(linhase);
-            const long hh = h >= 0 ? h : static_cast<long>(linhash);
-            ASSERT_EQ(estat.size(), linhase + (e >= 0 ? 0 : 1));
-            ASSERT_EQ(w->historicojogadores.size(), linhash + (h >= 0 ? 0 : 1));
-            EXPECT_EQ(estat[ee].total, totale + 1);
-            const vz::temporadajogador_& t = w->historicojogadores[hh];
-            EXPECT_EQ(gol ? t.gols : t.jogos, totalh + 1);
+            ASSERT_NO_FATAL_FAILURE(confereevento(*w, esperado));
             if (passo % 50 == 0) {
                 EXPECT_TRUE(vz::estatisticasindexadas(*w));
             }
