@@ -283,52 +283,50 @@ void envelhece(World& w, int jogador) {
 
 namespace {
 
-// The day's step over the players in play: the growth or decline of those
-// whose club develops today (`clubes`, by club row: no growth table for a
-// club that does not) and, with `ZeraJogou`, every one's `jogou` cleared
-// after it. Each step reads and writes its own player only.
-template <bool ZeraJogou>
+// The day's step over the players of the clubs that develop today
+// (`clubes`, by club row: no growth table for a club that does not), club by
+// club: the rows of the others (a club without a division on a league day,
+// no club at all) are not read. Each step reads and writes its own player
+// only, so the order of the steps does not matter.
 void passodia(World& w, const std::vector<ClubeEvolucao>& clubes) {
-    const std::vector<int32_t>& emjogo = jogadoresemjogo(w);
-    const uint32_t n = static_cast<uint32_t>(clubes.size());
+    jogadoresemjogo(w);  // each club's list brought up to date
+    const std::vector<std::vector<int32_t>>& elencos = w.emjogo.elencos;
+    const size_t n = std::min(clubes.size(), elencos.size());
     const int formato = w.geral.formato;
     const bool estaduais = w.geral.estaduaison != 0;
     jogador_* const linhas = w.jogadores.data();
-    auto passo = [n, formato, estaduais, porclube = clubes.data()](jogador_& j) {
-        const auto t = static_cast<uint32_t>(j.time);
-        if (t < n) {
-            const ClubeEvolucao& c = porclube[t];
-            if (c.crescimento) {
-                if (j.idade <= 31)
-                    evoluide(j, c);
-                else
-                    declinade(j, c.divisao, formato, estaduais);
+    // In a long career a club's rows lie far apart: the next club's rows are
+    // asked for (age to strength, `jogou` and growth, morale) while this
+    // club's are worked on.
+    const bool espalhado = emjogoespalhado(w);
+    auto adianta = [&](size_t t) {
+        for (; t < n; ++t) {
+            if (!clubes[t].crescimento) continue;
+            for (const int32_t p : elencos[t]) {
+                const jogador_* const linha = linhas + p;
+                adiantalinha<offsetof(jogador_, idade), offsetof(jogador_, forca)>(linha);
+                adiantalinha<offsetof(jogador_, jogou), offsetof(jogador_, evolucao)>(linha);
+                adiantalinha<offsetof(jogador_, moral), offsetof(jogador_, moral)>(linha);
             }
+            return;
         }
-        if constexpr (ZeraJogou) j.jogou = 0;
     };
-    // The list is ascending: in a young career nearly every row is in it and
-    // the rows are read in table order, which the processor fetches ahead by
-    // itself (asking for each row's lines some steps ahead only added
-    // instructions). In a long career the rows lie far apart: each step asks
-    // for the lines the step some rows on reads (age to strength, `jogou`
-    // and growth, morale).
-    if (!emjogoespalhado(w)) {
-        for (const int32_t p : emjogo) passo(linhas[p]);
-        return;
+    if (espalhado) adianta(0);
+    for (size_t t = 0; t < n; ++t) {
+        const ClubeEvolucao& c = clubes[t];
+        if (!c.crescimento) continue;
+        if (espalhado) adianta(t + 1);
+        // A player who has moved on may still stand in the list.
+        const int32_t time = static_cast<int32_t>(t);
+        for (const int32_t p : elencos[t]) {
+            jogador_& j = linhas[p];
+            if (j.time != time) continue;
+            if (j.idade <= 31)
+                evoluide(j, c);
+            else
+                declinade(j, c.divisao, formato, estaduais);
+        }
     }
-    constexpr size_t kAdiante = 16;
-    const int32_t* const lista = emjogo.data();
-    const size_t m = emjogo.size();
-    size_t i = 0;
-    for (; i + kAdiante < m; ++i) {
-        const jogador_* const adiante = linhas + lista[i + kAdiante];
-        adiantalinha<offsetof(jogador_, idade), offsetof(jogador_, forca)>(adiante);
-        adiantalinha<offsetof(jogador_, jogou), offsetof(jogador_, evolucao)>(adiante);
-        adiantalinha<offsetof(jogador_, moral), offsetof(jogador_, moral)>(adiante);
-        passo(linhas[lista[i]]);
-    }
-    for (; i < m; ++i) passo(linhas[lista[i]]);
 }
 
 // What each club in play gives its players' growth today; none when no
@@ -352,14 +350,14 @@ std::vector<ClubeEvolucao> clubesdodia(const World& w) {
 
 void evoluijogadores(World& w) {
     const std::vector<ClubeEvolucao> clubes = clubesdodia(w);
-    if (!clubes.empty()) passodia<false>(w, clubes);
+    if (!clubes.empty()) passodia(w, clubes);
 }
 
 void evoluiefechadia(World& w) {
-    // The pass over every player in play clears the marks as it goes, a
-    // store in each row it visits anyway.
-    passodia<true>(w, clubesdodia(w));
-    jogoulimpo(w);
+    // The growth reads the marks: they are cleared after it, from the rows
+    // noted as they were set.
+    evoluijogadores(w);
+    limpajogou(w);
 }
 
 int substitutoaposentado(World& w, int jogador, std::string_view nome, int posicao, bool recontar) {

@@ -19,7 +19,7 @@ struct World;
 void evoluijogadores(World& w);
 // The close of a day's matches with that step: evoluijogadores, then every
 // player in play loses the day's `jogou` mark (those who played read it
-// first), in one pass over the players.
+// first).
 void evoluiefechadia(World& w);
 // Growth step of one player (31 or younger).
 void evoluijogador(World& w, int jogador);

@@ -593,10 +593,6 @@ void escalacoesia(World& w) {
     };
     // The lineups of clubs without a match today are left unread.
     const std::vector<uint8_t> joga = clubescomjogo(w);
-    // A day of the national league or of the state championships closes
-    // with the growth's pass over every player in play, which clears the
-    // `jogou` marks as it goes: those who play are not noted.
-    if (w.geral.tipo == 1 || w.geral.tipo == 3) jogousemnotas(w);
     // The list of the preparation is brought up to date first: the lineups
     // change none of the fields it looks at, and it tells them which rows
     // may hold cards or a suspension.

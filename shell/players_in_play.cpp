@@ -267,11 +267,6 @@ void jogoulimpo(World& w) {
     w.emjogo.linhasjogou = w.jogadores.size();
 }
 
-void jogousemnotas(World& w) {
-    w.emjogo.njogaram = 0;
-    w.emjogo.linhasjogou = 0;
-}
-
 void indicejogadores_::notamais(const int32_t* linhas, size_t n) {
     const size_t m = njogaram + n;
     if (m > linhasjogou) {

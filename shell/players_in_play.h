@@ -105,9 +105,6 @@ void limpajogou(World& w);
 // Every player in play has just lost his `jogou` mark, in a walk over them
 // all: the next clearing need only visit the rows noted from now on.
 void jogoulimpo(World& w);
-// Nothing is noted until the next walk over every player in play: for a day
-// whose close makes that walk anyway (the growth's).
-void jogousemnotas(World& w);
 
 namespace indice_interno {
 // Drops from the marked rows those that hold no mark any more.

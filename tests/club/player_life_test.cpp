@@ -14,6 +14,7 @@
 #include "club/player_life.h"
 #include "shell/loan_record.h"
 #include "shell/player_record.h"
+#include "shell/players_in_play.h"
 #include "shell/state_championship_record.h"
 #include "shell/world.h"
 #include "tests/club/small_world.h"
@@ -311,6 +312,63 @@ TEST(Evoluijogadores, TheDaysCloseIsTheSameOverAScatteredTable) {
         for (size_t i = 0; i < linhas[0].size(); ++i)
             mesmopassododia(a.j(linhas[0][i]), b.j(linhas[1][i]), aposentadosentre, i);
     }
+}
+
+// Players who changed clubs after the clubs' lists were made (one still
+// standing in his old club's list), and a youngster appended since, take at
+// the day's close the step of the club they are at now, or none at a club
+// that does not develop today, as in a table made with them there; the
+// marks noted as they were set are all cleared, at any club.
+TEST(Evoluijogadores, TheDaysCloseFollowsMovesBetweenClubs) {
+    struct Movimento {
+        int de, para;  // club indexes below: 0 develops, 1 does not, 2 develops otherwise
+        int idade, forca;
+        bool jogou;
+    };
+    const Movimento movimentos[] = {
+        {0, 2, 18, 20, true},   // to another table and cap
+        {0, 1, 19, 30, true},   // out of the clubs that develop today
+        {1, 0, 20, 40, false},  // into them
+        {0, 0, 21, 50, true},   // stays
+        {2, 2, 33, 75, false},  // stays, declining
+    };
+    Mundo a, b;
+    std::vector<int> linhas[2];
+    Mundo* mundos[2] = {&a, &b};
+    for (int k = 0; k < 2; ++k) {
+        Mundo& m = *mundos[k];
+        const int clubes[3] = {m.clube(29, 1, 18, true), m.clube(29, 0, 18, true),
+                               m.clube(29, 2, 21, false)};
+        // a: every player at his club from the start; b: the lists are made
+        // and the first clearing done before the moves.
+        for (const Movimento& mv : movimentos)
+            linhas[k].push_back(m.jogador(clubes[k == 0 ? mv.para : mv.de], 3, mv.forca, mv.idade));
+        if (k == 1) {
+            jogadoresemjogo(m.w);
+            limpajogou(m.w);
+            for (size_t i = 0; i < std::size(movimentos); ++i) {
+                m.j(linhas[k][i]).time = clubes[movimentos[i].para];
+                mudouclube(m.w, linhas[k][i]);
+            }
+        }
+        const int jovem = m.jogador(clubes[0], 3, 15, 17);
+        linhas[k].push_back(jovem);
+        for (size_t i = 0; i < linhas[k].size(); ++i) {
+            const int p = linhas[k][i];
+            m.j(p).evolucao = 0.5f;
+            if (i == std::size(movimentos) || movimentos[i].jogou) {
+                m.j(p).jogou = 1;
+                m.w.emjogo.notajogou(p);
+            }
+        }
+        m.w.geral.tipo = 1;
+        evoluiefechadia(m.w);
+    }
+    for (size_t i = 0; i < linhas[0].size(); ++i)
+        mesmopassododia(a.j(linhas[0][i]), b.j(linhas[1][i]), 0, i);
+    // The one who left the clubs that develop took no step.
+    EXPECT_EQ(b.j(linhas[1][1]).evolucao, 0.5f);
+    EXPECT_GT(b.j(linhas[1][2]).evolucao, 0.5f);
 }
 
 // The generator's seed after n draws from s.
