@@ -601,32 +601,53 @@ void derivalinha(LinhaPronta& l) {
                 conta(18, 25) <= 3 && conta(10, 17) <= 5;
 }
 
+// Rows of zone values are read and written as groups of four values, each
+// held in a register: copied or cleared as whole rows, they may become
+// string instructions, slow for so few bytes.
+using Int4 = int32_t __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline Int4 lequatro(const int32_t* x) {
+    Int4 v;
+    std::memcpy(&v, x, sizeof v);
+    return v;
+}
+
+[[gnu::always_inline]] inline void escrevequatro(int32_t* x, Int4 v) {
+    std::memcpy(x, &v, sizeof v);
+}
+
 // Writes the zone values 1 .. 12 held in `zonas` (at 0 .. 11), their sums and
 // the goalkeeping value.
 [[gnu::always_inline]] inline void escrevezonasvalores(escalacao_& e, const int32_t* zonas,
                                                        int32_t goleiro) {
-    using Int4 = int32_t __attribute__((vector_size(16)));
-    Int4 z[3];
-    std::memcpy(z, zonas, sizeof z);
-    std::memcpy(e.zonasataque, z, sizeof z);
-    std::memcpy(e.zonasdefesa, z, sizeof z);
-    const Int4 s = z[0] + z[1] + z[2];
+    const Int4 z0 = lequatro(zonas), z1 = lequatro(zonas + 4), z2 = lequatro(zonas + 8);
+    escrevequatro(e.zonasataque, z0);
+    escrevequatro(e.zonasataque + 4, z1);
+    escrevequatro(e.zonasataque + 8, z2);
+    escrevequatro(e.zonasdefesa, z0);
+    escrevequatro(e.zonasdefesa + 4, z1);
+    escrevequatro(e.zonasdefesa + 8, z2);
+    const Int4 s = z0 + z1 + z2;
     const int32_t total = s[0] + s[1] + s[2] + s[3];
     e.forca = total;
     e.forcadefesa = total;
     e.defesa = goleiro;
 }
 
-// The short computation of forcasetores from the kept shares, slot by slot;
-// false (and nothing written) where an energy falls outside the tables.
-// Without kConfere, every energy the shares read is known to be within 1 ..
-// 100: the lineup's slots were just tired (cansajogo) and each share reads
-// the energy its own slot's tiring left (LinhaPronta::semcansaco is 0).
+// A row of zone values (kLugares) made zeros, a group of four at a time.
+[[gnu::always_inline]] inline void zerazonas(int32_t* zonas) {
+    for (int k = 0; k < kLugares / 4; ++k) escrevequatro(zonas + 4 * k, Int4{});
+}
+
+// The sums of the short computation of forcasetores from the kept shares,
+// slot by slot, added to `zonas` (zeros: the zones' values by place,
+// kTabelaIndices, the goalkeeping value at kLugarGoleiro); false where an
+// energy falls outside the tables. Without kConfere, every energy the
+// shares read is known to be within 1 .. 100: the lineup's slots were just
+// tired (cansajogo) and each share reads the energy its own slot's tiring
+// left (LinhaPronta::semcansaco is 0).
 template <bool kConfere>
-[[gnu::always_inline]] inline bool calculasimples(const LinhaPronta& l, escalacao_& e) {
-    // The zones' values by place (kTabelaIndices), the goalkeeping value at
-    // kLugarGoleiro.
-    alignas(16) int32_t zonas[kLugares] = {};
+[[gnu::always_inline]] inline bool somasimples(const LinhaPronta& l, int32_t* zonas) {
 #pragma GCC unroll 11
     for (int v = 0; v < 11; ++v) {
         const uint32_t energia = static_cast<uint32_t>(*l.leituras[v]);
@@ -635,6 +656,15 @@ template <bool kConfere>
         zonas[l.lugares[v][0]] += parte;
         zonas[l.lugares[v][1]] += parte;
     }
+    return true;
+}
+
+// The short computation of forcasetores from the kept shares; false (and
+// nothing written) where an energy falls outside the tables.
+template <bool kConfere>
+[[gnu::always_inline]] inline bool calculasimples(const LinhaPronta& l, escalacao_& e) {
+    alignas(16) int32_t zonas[kLugares] = {};
+    if (!somasimples<kConfere>(l, zonas)) return false;
     escrevezonasvalores(e, zonas, zonas[kLugarGoleiro]);
     return true;
 }
@@ -886,10 +916,9 @@ inline void cansadaem(LinhaPronta& l, const World& w, int tick) {
     l.ultimocansaco = tick;
 }
 
-// The tiring within a match from a lineup's kept slots when they stand as
-// the tiring fifteen ticks before left them (the same rows, slots, codes and
-// on-pitch flags): every slot in turn; false, with nothing tired, otherwise.
-[[gnu::always_inline]] inline bool cansamantidas(const LinhaPronta& l, const escalacao_& e,
+// Whether a lineup's kept slots stand as the tiring fifteen ticks before
+// left them (the same rows, slots, codes and on-pitch flags).
+[[gnu::always_inline]] inline bool mantidasvalem(const LinhaPronta& l, const escalacao_& e,
                                                  const jogador_* linhas, int jogadores, int tick) {
     if (l.ultimocansaco != tick - 15 || l.jogadores != jogadores || l.base != linhas ||
         jogadores < 1)
@@ -897,11 +926,23 @@ inline void cansadaem(LinhaPronta& l, const World& w, int tick) {
     uint32_t mudados = 0;
 #pragma GCC unroll 11
     for (int v = 0; v < 11; ++v) mudados |= *l.campos[v] ^ l.vagas[v].emcampo;
-    if (mudados != 0 || !vagasiguais(e.titulares, e.posicoes, l.titulares, l.posicoes))
-        return false;
+    return mudados == 0 && vagasiguais(e.titulares, e.posicoes, l.titulares, l.posicoes);
+}
+
+// The tiring at `tick` of every kept slot in turn.
+[[gnu::always_inline]] inline void cansavagas(const LinhaPronta& l, int tick) {
     const int8_t* const gastos = l.gastos[tick > 90 ? 1 : 0];
 #pragma GCC unroll 11
     for (int v = 0; v < 11; ++v) cansavaga(l, v, gastos);
+}
+
+// The tiring within a match from a lineup's kept slots when they stand as
+// the tiring fifteen ticks before left them: every slot in turn; false, with
+// nothing tired, otherwise.
+[[gnu::always_inline]] inline bool cansamantidas(const LinhaPronta& l, const escalacao_& e,
+                                                 const jogador_* linhas, int jogadores, int tick) {
+    if (!mantidasvalem(l, e, linhas, jogadores, tick)) return false;
+    cansavagas(l, tick);
     return true;
 }
 
@@ -1014,9 +1055,69 @@ constexpr size_t kNenhuma = ~size_t{0};
 
 void recalculasetores(World& w, int linha1, int linha2) { recalculasetoresi(w, linha1, linha2); }
 
+namespace {
+
+// The lineup of club `time` when it is the match's row `linha` and its kept
+// slots stand as the tiring fifteen ticks before left them (mantidasvalem)
+// and count as the short computation needs; nullptr otherwise.
+[[gnu::always_inline]] inline LinhaPronta* mantidadojogo(const World& w, int time, int linha,
+                                                         const jogador_* linhas, int jogadores,
+                                                         int tick) {
+    if (!w.timeValido(time) || w.times[static_cast<size_t>(time)].escalacao != linha)
+        return nullptr;
+    const size_t i = static_cast<size_t>(static_cast<int64_t>(linha));
+    if (i >= w.escalacoes.size() || i >= prontas.linhas.size()) return nullptr;
+    LinhaPronta& l = prontas.linhas[i];
+    if (!l.simples || !mantidasvalem(l, w.escalacoes[i], linhas, jogadores, tick)) return nullptr;
+    return &l;
+}
+
+// The strengths of lineup row `linha` from its kept slots' sums `zonas`
+// (somasimples), or computed whole where the sums did not hold (`somou`).
+[[gnu::always_inline]] inline void escrevecansada(World& w, int linha, bool somou,
+                                                  const int32_t* zonas) {
+    escalacao_& e = w.escalacoes[static_cast<size_t>(linha)];
+    if (somou) {
+        escrevezonasvalores(e, zonas, zonas[kLugarGoleiro]);
+        return;
+    }
+    HumanoPreguicoso humano(w, linha);
+    calculasetores(w, e, humano);
+}
+
+}  // namespace
+
 void cansajogo(World& w, int time1, int time2, int linha1, int linha2, int tick) {
     const int jogadores = static_cast<int>(w.jogadores.size());
     jogador_* const linhas = w.jogadores.data();
+    // The usual step: each club's lineup is the match's own (two rows) and
+    // its kept slots stand and count as the short computation needs. Both
+    // are checked first (a tiring changes no value the other's check reads),
+    // then tired in turn, and the strengths of both come from their kept
+    // shares as the way below takes them; the sums of both are made before
+    // either is written (the sums read only the rows' energies).
+    if (linha1 != linha2) {
+        LinhaPronta* const a = mantidadojogo(w, time1, linha1, linhas, jogadores, tick);
+        LinhaPronta* const b =
+            a ? mantidadojogo(w, time2, linha2, linhas, jogadores, tick) : nullptr;
+        if (b) {
+            cansavagas(*a, tick);
+            cansadaem(*a, w, tick);
+            cansavagas(*b, tick);
+            cansadaem(*b, w, tick);
+            alignas(16) int32_t zonasa[kLugares], zonasb[kLugares];
+            zerazonas(zonasa);
+            zerazonas(zonasb);
+            const bool somoua =
+                a->semcansaco == 0 ? somasimples<false>(*a, zonasa) : somasimples<true>(*a, zonasa);
+            const bool somoub =
+                b->semcansaco == 0 ? somasimples<false>(*b, zonasb) : somasimples<true>(*b, zonasb);
+            escrevecansada(w, linha1, somoua, zonasa);
+            escrevecansada(w, linha2, somoub, zonasb);
+            ++prontas.geracao;
+            return;
+        }
+    }
     const size_t nescalacoes = w.escalacoes.size();
     size_t cansadas[2] = {kNenhuma, kNenhuma};
     // The lineups tired from their kept slots (cansamantidas), by club.
