@@ -677,8 +677,9 @@ int escolheescalacao(World& w, int time, std::span<const int> elenco, Rascunho& 
     uint32_t foradabanda = 0;  // some mark or energy outside 0 .. 255
     uint32_t campos = 0;       // the bits of every group, side and role
     // The short sort keys of the first kMaxChaves candidates, written as they
-    // are listed (of use only when every mark and energy is in the band).
-    uint32_t curtas[kMaxChaves];
+    // are listed (of use only when every mark and energy is in the band),
+    // with the room the sort works in after the last.
+    uint32_t curtas[kMaxChaves + kFolgaChaves];
     // One candidate from the club's list.
     const auto lista1 = [&](int p) __attribute__((always_inline)) {
         jogador_& j = jogadores[p];
@@ -732,7 +733,8 @@ int escolheescalacao(World& w, int time, std::span<const int> elenco, Rascunho& 
     // as the candidates would, so that ties end in the same order.
     const uint32_t* chaves = nullptr;
     if (n <= kMaxChaves && foradabanda <= 0xffu) {
-        ordenachaves(curtas, n);
+        std::memset(curtas + n, 0, sizeof(uint32_t) * kFolgaChaves);
+        ordenachavescomfolga(curtas, n);
         chaves = curtas;
     } else {
         if (rascunho.chaves.size() < static_cast<size_t>(n))

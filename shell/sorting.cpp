@@ -10,10 +10,9 @@ namespace vz {
 
 namespace {
 
-// ordenachaves works on a copy of the values with room after the last one
-// (kFolga values), so that whole groups of four can be written and of eight
-// read.
-constexpr int kFolga = 8;
+// The sort works on values with room after the last one (kFolgaChaves
+// values), so that whole groups of four can be written and of eight read.
+static_assert(kFolgaChaves >= 8);
 
 inline uint32_t chave(uint32_t v) { return v >> 8; }
 
@@ -69,7 +68,7 @@ inline void comparacoes(const uint32_t* a, int n, uint32_t pivo, uint64_t& menor
 // smaller key plus those before it with the same key. a has room for 8
 // values; those past the range stay as they are. A range of up to 4 (about
 // a third of those a squad's list leaves) ranks one group of four only.
-inline void ordenacurta(uint32_t* a, int n) {
+[[gnu::always_inline]] inline void ordenacurta(uint32_t* a, int n) {
 #if defined(__SSE2__)
     const __m128i v0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
     const __m128i p0 = _mm_setr_epi32(0, 1, 2, 3), p1 = _mm_setr_epi32(4, 5, 6, 7);
@@ -153,19 +152,8 @@ void quicksort(int32_t* a, int lo, int hi) {
     } while (i < hi);
 }
 
-}  // namespace
-
-void ordenachaves(uint32_t* valores, int n) {
-    if (valores == nullptr || n < 2) return;
-    if (n > kMaxChaves) {
-        ordenaregistros(valores, 0, n - 1, [](uint32_t x, uint32_t y) {
-            return chave(x) < chave(y) ? -1 : chave(x) > chave(y) ? 1 : 0;
-        });
-        return;
-    }
-    uint32_t a[kMaxChaves + kFolga];
-    std::memcpy(a, valores, sizeof(uint32_t) * static_cast<size_t>(n));
-    std::memset(a + n, 0, sizeof(uint32_t) * kFolga);
+// ordenachaves of 2 .. kMaxChaves values followed by kFolgaChaves more.
+[[gnu::always_inline]] inline void ordenanafolga(uint32_t* a, int n) {
     // The steps of ordenaregistros, each made without a branch per value:
     // the median of three by selections, the Hoare partition by bit sets of
     // the values below and above the pivot, a short range by ranks.
@@ -210,7 +198,36 @@ void ordenachaves(uint32_t* valores, int n) {
         }
         if (!pendentes.retoma(lo, hi)) break;
     }
+}
+
+// A list past the fast way, through ordenaregistros itself.
+void ordenalonga(uint32_t* valores, int n) {
+    ordenaregistros(valores, 0, n - 1, [](uint32_t x, uint32_t y) {
+        return chave(x) < chave(y) ? -1 : chave(x) > chave(y) ? 1 : 0;
+    });
+}
+
+}  // namespace
+
+void ordenachaves(uint32_t* valores, int n) {
+    if (valores == nullptr || n < 2) return;
+    if (n > kMaxChaves) {
+        ordenalonga(valores, n);
+        return;
+    }
+    uint32_t a[kMaxChaves + kFolgaChaves];
+    std::memcpy(a, valores, sizeof(uint32_t) * static_cast<size_t>(n));
+    std::memset(a + n, 0, sizeof(uint32_t) * kFolgaChaves);
+    ordenanafolga(a, n);
     std::memcpy(valores, a, sizeof(uint32_t) * static_cast<size_t>(n));
+}
+
+void ordenachavescomfolga(uint32_t* valores, int n) {
+    if (valores == nullptr || n < 2) return;
+    if (n > kMaxChaves)
+        ordenalonga(valores, n);
+    else
+        ordenanafolga(valores, n);
 }
 
 void ordenainteiros(int32_t* valores, int fim) {

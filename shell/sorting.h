@@ -113,6 +113,12 @@ void ordenaregistros(std::vector<T, A>& v, int inicio, int fim, Compara compara)
 inline constexpr int kMaxChaves = 64;
 void ordenachaves(uint32_t* valores, int n);
 
+// ordenachaves in place, for values followed by room for kFolgaChaves more
+// (their own values, read and written back as they are): up to kMaxChaves
+// values are sorted where they lie, without a copy.
+inline constexpr int kFolgaChaves = 8;
+void ordenachavescomfolga(uint32_t* valores, int n);
+
 // ordenainteiros: sorts the values 0..fim ascending, in place.
 void ordenainteiros(int32_t* valores, int fim);
 inline void ordenainteiros(std::vector<int32_t>& valores, int fim) {

@@ -118,10 +118,11 @@ TEST(Ordenainteiros, SortsTheFirstValues) {
 
 TEST(Ordenachaves, SameOrderAsOrdenaregistrosOnTheKeys) {
     // Packed values (key above the lowest 8 bits, the place in the list
-    // below) against ordenaregistros comparing the keys alone: every tie
-    // must come out in the same order. Few distinct keys make many ties;
-    // the lengths cross the short ranges, the partitions and the longest
-    // fast list; sorted and reversed runs and the largest keys included.
+    // below), copied and in place, against ordenaregistros comparing the
+    // keys alone: every tie must come out in the same order. Few distinct
+    // keys make many ties; the lengths cross the short ranges, the
+    // partitions and the longest fast list; sorted and reversed runs and
+    // the largest keys included.
     std::mt19937 g(11);
     const auto porchave = [](uint32_t a, uint32_t b) {
         return (a >> 8) < (b >> 8) ? -1 : (a >> 8) > (b >> 8) ? 1 : 0;
@@ -141,7 +142,17 @@ TEST(Ordenachaves, SameOrderAsOrdenaregistrosOnTheKeys) {
         }
         std::vector<uint32_t> oraculo = v;
         ordenaregistros(oraculo, 0, n - 1, porchave);
+        // The same values in place, followed by the room the sort works in:
+        // the room comes out as it went in.
+        std::vector<uint32_t> comfolga = v;
+        for (int k = 0; k < kFolgaChaves; ++k) comfolga.push_back(static_cast<uint32_t>(g()) >> 1);
+        const std::vector<uint32_t> folga(comfolga.begin() + n, comfolga.end());
         ordenachaves(v.data(), n);
         ASSERT_EQ(v, oraculo) << "round " << rodada << ", " << n << " values";
+        ordenachavescomfolga(comfolga.data(), n);
+        ASSERT_TRUE(std::equal(oraculo.begin(), oraculo.end(), comfolga.begin()))
+            << "in place, round " << rodada << ", " << n << " values";
+        ASSERT_TRUE(std::equal(folga.begin(), folga.end(), comfolga.begin() + n))
+            << "the room, round " << rodada << ", " << n << " values";
     }
 }
