@@ -247,26 +247,43 @@ contatitulos_ contatitulos(const World& w, int time) {
     return n;
 }
 
-bool achacolocacao(const World& w, int time, int tipo, int temporada, int& colocacao,
-                   int& divisao) {
-    for (size_t i = w.colocacoes.size(); i-- > 0;) {
-        const colocacao_& c = w.colocacoes[i];
-        if (c.time == time && c.tipo == tipo && c.temporada == temporada) {
-            colocacao = c.colocacao;
-            divisao = c.divisao;
-            return true;
+bool colocacoesdastemporadas(const World& w, int time, int primeira, int ultima,
+                             std::vector<ColocacoesDaTemporada>& colocacoes) {
+    colocacoes.assign(ultima >= primeira ? static_cast<size_t>(ultima - primeira + 1) : 0, {});
+    const bool lido = w.colocacoes.visita(w, [&](const colocacao_* rs, size_t n) {
+        for (size_t k = 0; k < n; ++k) {
+            const colocacao_& c = rs[k];
+            if (c.time != time || c.temporada < primeira || c.temporada > ultima || c.tipo < 0 ||
+                c.tipo > 10)
+                continue;
+            // The last row of (club, kind, season) has the last word.
+            colocacoes[static_cast<size_t>(c.temporada - primeira)][static_cast<size_t>(c.tipo)] =
+                c;
         }
-    }
-    return false;
+    });
+    if (!lido) colocacoes.clear();
+    return lido;
 }
 
 std::string textocolocacao(const World& w, int time, int tipo, int temporada) {
+    if (!clube(w, time)) return {};
+    std::vector<ColocacoesDaTemporada> achadas;
+    if (!colocacoesdastemporadas(w, time, temporada, temporada, achadas))
+        return kMsgArquivoIlegivel;
+    const colocacao_* achada = nullptr;
+    if (tipo >= 0 && tipo <= 10 && achadas[0][static_cast<size_t>(tipo)])
+        achada = &*achadas[0][static_cast<size_t>(tipo)];
+    return textocolocacao(w, time, tipo, temporada, achada);
+}
+
+std::string textocolocacao(const World& w, int time, int tipo, int temporada,
+                           const colocacao_* achada) {
     const time_* c = clube(w, time);
     if (!c) return {};
     const geral_& g = w.geral;
     const bool atual = temporada == g.temporada;
-    int colocacao = 0, divisao = 0;
-    const bool tem = achacolocacao(w, time, tipo, temporada, colocacao, divisao);
+    const bool tem = achada != nullptr;
+    const int colocacao = tem ? achada->colocacao : 0, divisao = tem ? achada->divisao : 0;
     auto lugar = [&] {
         return std::to_string(colocacao) + "º - " + std::to_string(divisao) + "ª divisão";
     };
@@ -395,7 +412,9 @@ std::vector<LinhaRetrospecto> retrospecto(const World& w, int time) {
         }
     });
     std::vector<std::string> tecnicos;
-    if (!lido || !tecnicosdastemporadas(w, time, primeira, ultima, tecnicos)) {
+    std::vector<ColocacoesDaTemporada> colocacoes;
+    if (!lido || !tecnicosdastemporadas(w, time, primeira, ultima, tecnicos) ||
+        !colocacoesdastemporadas(w, time, primeira, ultima, colocacoes)) {
         LinhaRetrospecto aviso;
         aviso.tecnicos = kMsgArquivoIlegivel;
         aviso.ilegivel = true;
@@ -412,12 +431,15 @@ std::vector<LinhaRetrospecto> retrospecto(const World& w, int time) {
         total.ano = std::to_string(2010 + temporada);
         total.tecnicos = tecnicos[static_cast<size_t>(temporada - primeira)];
         linhas.push_back(total);
+        const ColocacoesDaTemporada& achadas =
+            colocacoes[static_cast<size_t>(temporada - primeira)];
         for (int k = 0; k <= 10; ++k) {
             LinhaRetrospecto& l = portipo[k];
             if (l.j == 0) continue;
             l.anoid = temporada;
             l.campeonato = nomestipos[k];
-            l.colocacao = textocolocacao(w, time, k, temporada);
+            const std::optional<colocacao_>& achada = achadas[static_cast<size_t>(k)];
+            l.colocacao = textocolocacao(w, time, k, temporada, achada ? &*achada : nullptr);
             linhas.push_back(l);
         }
     }

@@ -3,11 +3,14 @@
 // the competition filter, head-to-head meetings with another club, its
 // season-by-season record with placings and managers, its titles line and
 // its trophy room. Everything returns rows or texts; the screens show them.
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shell/basic_types.h"
+#include "shell/placing_record.h"
 
 namespace vz {
 
@@ -70,12 +73,23 @@ struct contatitulos_ {
 };
 contatitulos_ contatitulos(const World& w, int time);
 
-// The placing code and division of the last placing row of (club, kind,
-// season); false when there is none.
-bool achacolocacao(const World& w, int time, int tipo, int temporada, int& colocacao, int& divisao);
+// A club's placings in a season, by kind (0 to 10): the last placing row of
+// (club, kind, season), none where there is none.
+using ColocacoesDaTemporada = std::array<std::optional<colocacao_>, 11>;
+// The club's placings in each season from `primeira` to `ultima` (entry
+// temporada - primeira), in one pass over the placings (those left in the
+// save file too); false (and none) when the past seasons cannot be read
+// from the save file.
+bool colocacoesdastemporadas(const World& w, int time, int primeira, int ultima,
+                             std::vector<ColocacoesDaTemporada>& colocacoes);
 // The placing text of a club in a kind and season ("3º - 1ª divisão",
-// "Elim. na Quartas", "Joga Semi-final", ...). Without a placing row only
-// the current season's "Na ..." and "Joga ..." texts remain.
+// "Elim. na Quartas", "Joga Semi-final", ...), given the placing row of
+// (club, kind, season) (`achada`, null when none). Without a placing row
+// only the current season's "Na ..." and "Joga ..." texts remain.
+std::string textocolocacao(const World& w, int time, int tipo, int temporada,
+                           const colocacao_* achada);
+// The same, looking the placing row up: kMsgArquivoIlegivel when the past
+// seasons cannot be read from the save file.
 std::string textocolocacao(const World& w, int time, int tipo, int temporada);
 // The managers of the club in each season from `primeira` to `ultima`
 // (entry temporada - primeira), in table order, joined by ","; false (and

@@ -104,7 +104,7 @@ bool linhalivrehumano(const World& w, int tecnico) {
     // the archives: it stays with them.
     return !nomeia(w.titulos) && !nomeia(w.campeoes) && !nomeia(w.trocastecnicos) &&
            !nomeia(w.historicotecnicos) && !nomeia(w.convites) &&
-           !nomeiaarquivo(w.historicotecnicos);
+           !nomeiaarquivo(w.historicotecnicos) && !nomeiaarquivo(w.trocastecnicos);
 }
 
 bool treinaselecao(const World& w, int tecnico) {

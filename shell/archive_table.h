@@ -1,11 +1,13 @@
 #pragma once
 // A table of past seasons' rows (the results of every match, the players'
-// seasons at each club) that a long career does not hold in memory: the
-// rows a load found before the season in play stay in the save file they
-// were read from, which is kept open, and only the rows after them (the
-// season in play's, and every row appended since the load) are held. Play
-// never reads the rows left in the file; the screens that show a club's or
-// a player's past read them back, and a save copies them from the file.
+// and the managers' seasons at each club, the clubs' placings, the transfer
+// and the managers' moves logs) that a long career does not hold in memory:
+// the rows a load found that play never reads stay in the save file they
+// were read from, which is kept open, and only the rows after them are held
+// (of a log play only appends to, the rows appended since the load; of the
+// seasons at each club, the season in play's too). The screens that show a
+// club's, a player's or a manager's past or the logs read them back, and a
+// save copies them from the file.
 //
 // The vector the table derives from holds the rows in memory, numbered from
 // 0: the first of them is the table's row `guardadas()`. A table made in
@@ -125,12 +127,17 @@ public:
 
     // Row `r` of the table (from the file or from memory) into `linha`;
     // false when it lies in the file and the file no longer holds it.
-    bool le(const World& w, size_t r, T& linha) const {
-        if (r >= guardadas_) {
-            linha = (*this)[r - guardadas_];
-            return true;
-        }
-        return learquivo(w, r, &linha, 1);
+    bool le(const World& w, size_t r, T& linha) const { return le(w, r, &linha, 1); }
+    // Rows r .. r + n - 1 (in the file, in memory or both) into `linhas`, in
+    // one read of the file for those in it; false when the file no longer
+    // holds them.
+    bool le(const World& w, size_t r, T* linhas, size_t n) const {
+        const size_t noarquivo = r < guardadas_ ? std::min(n, guardadas_ - r) : 0;
+        if (noarquivo > 0 && !learquivo(w, r, linhas, noarquivo)) return false;
+        if (noarquivo < n)
+            std::copy_n(Memoria::data() + (r + noarquivo - guardadas_), n - noarquivo,
+                        linhas + noarquivo);
+        return true;
     }
 
     // Brings the rows left in the file into memory, before the others (a

@@ -657,14 +657,17 @@ auto observador(CabecasDaTemporada& c, const TabelaArquivo<temporadatecnico_>&) 
 }
 
 // How many of an archive's first rows may stay in the file, as far as the
-// rows shown so far tell: every row of the results; the players' and the
-// managers' seasons before the first row of the season under way (play
-// looks up and counts into that season's rows). None of any other table.
+// rows shown so far tell: every row of the logs play only appends to and
+// never reads (the results, the placings, the transfers and the managers'
+// moves); the players' and the managers' seasons before the first row of
+// the season under way (play looks up and counts into that season's rows).
+// None of any other table.
 template <class T, class A>
 auto guardaveis(const CabecasDaTemporada&, const std::vector<T, A>&) {
     return [] { return size_t{0}; };
 }
-inline auto guardaveis(const CabecasDaTemporada&, const TabelaArquivo<resultado_>&) {
+template <class T>
+auto guardaveis(const CabecasDaTemporada&, const TabelaArquivo<T>&) {
     return [] { return SIZE_MAX; };
 }
 inline auto guardaveis(const CabecasDaTemporada& c, const TabelaArquivo<temporadajogador_>&) {

@@ -214,10 +214,10 @@ struct World {
     std::vector<titulo_> titulos;
     std::vector<campeao_> campeoes;
     std::vector<artilheiro_> artilheiros;
-    TabelaLinhas<colocacao_> colocacoes;
+    TabelaArquivo<colocacao_> colocacoes;
     std::vector<colocacaoestadual_> colocacoesestaduais;
-    TabelaLinhas<transferencia_> historicotransferencias;
-    TabelaLinhas<trocatecnico_> trocastecnicos;
+    TabelaArquivo<transferencia_> historicotransferencias;
+    TabelaArquivo<trocatecnico_> trocastecnicos;
     TabelaArquivo<temporadajogador_> historicojogadores;
     TabelaArquivo<temporadatecnico_> historicotecnicos;
     std::vector<atuacao_> atuacoes;

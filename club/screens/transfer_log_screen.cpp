@@ -8,6 +8,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "platform/services.h"
 #include "shell/club_record.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/dialog_kit.h"
@@ -81,6 +82,12 @@ void TForm58::listatransferencias() {
 
     const ListaTransferencias l = vz::listatransferencias(mundo(), modo_, time_);
     lbsubtitulo->setHTMLText(sombra(qs(l.subtitulo)));
+    // The rows that cannot be read are told in a box: the subtitle is too
+    // small for the message.
+    if (l.ilegivel) {
+        messageBox(qs(kMsgArquivoIlegivel), QString(), MB_OK | MB_ICONWARNING);
+        return;
+    }
     Gridview1->BeginUpdate();
     for (const LinhaTransferencia& t : l.linhas) {
         const int r = Gridview1->AddRow(1);

@@ -2,6 +2,7 @@
 // file written back byte for byte, the readers giving what they give from a
 // career held whole in memory, and a file cut short behind the game's back
 // reported, never a crash, with nothing in memory lost.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,21 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "career/archives.h"
 #include "career/career_tables.h"
 #include "career/club_history.h"
 #include "career/head_to_head.h"
 #include "career/humans.h"
 #include "career/statistics.h"
+#include "club/transfer_log_view.h"
 #include "shell/club_record.h"
 #include "shell/finance_record.h"
 #include "shell/main_record.h"
+#include "shell/manager_move_record.h"
 #include "shell/manager_record.h"
 #include "shell/manager_season_record.h"
+#include "shell/placing_record.h"
 #include "shell/player_record.h"
 #include "shell/player_season_record.h"
 #include "shell/result_record.h"
 #include "shell/round_state_record.h"
 #include "shell/save_file.h"
+#include "shell/transfer_record.h"
 #include "shell/world.h"
 #include "tests/support/scratch.h"
 
@@ -45,10 +51,26 @@ int clubedotecnico(int tecnico, int s) {
     return tecnico;
 }
 
+// A transfer of season `s`, the `k`th of its 60: some from no club, with
+// and without a fee.
+transferencia_ transferencia(int s, int k) {
+    transferencia_ t{};
+    t.jogador = 1 + (7 * k + s) % 199;
+    t.data = 40544 + 365 * s + k;
+    t.de = k % 11 == 0 ? -1 : (k + s) % 20;
+    t.para = (3 * k + 1) % 20;
+    t.valor = k % 4 == 0 ? 0 : 1000 * (k + s);
+    return t;
+}
+
 // A career the loader accepts, five seasons played and the sixth under way: a result a season for
 // every pair of its first clubs, and a row a season for each player and each
-// manager at his club, the season under way's last. Manager row 20 is
-// emptied but named by a season in the archive; row 21 is free.
+// manager at his club, the season under way's last. The first clubs' league,
+// cup and state placings of each season (the cup's of season 4 given twice,
+// the second the last word), 60 transfers a season and 40 managers' moves
+// (the newest 200 of each log reach back past the season under way). Manager
+// row 20 is emptied but named by a season in the archive, row 22 only by a
+// move; row 21 is free.
 World carreira() {
     World w;
     w.geral.versao = kVersaoFormato;
@@ -56,6 +78,7 @@ World carreira() {
     w.geral.tipo = 1;
     w.geral.temporada = kTemporada;
     w.geral.dia = 35;
+    w.geral.faseestadual = 8;  // the state championships over
     w.geral.numtimes = 20;
     w.geral.nomesave.set(kNome);
     w.jogadores.resize(200);
@@ -64,7 +87,7 @@ World carreira() {
         w.jogadores[k].time = static_cast<int32_t>(k % 20);
     }
     w.times.resize(20);
-    w.tecnicos.resize(22);
+    w.tecnicos.resize(23);
     w.financas.resize(20);
     for (int k = 0; k < 20; ++k) {
         w.times[k].nome.setUtf8("Clube " + std::to_string(k));
@@ -91,6 +114,15 @@ World carreira() {
             if (m == 5 && s == 3) w.historicotecnicos.push_back({5, 2, 1, 1, 4, 0, 2, s});
         }
         if (s == 2) w.historicotecnicos.push_back({20, 1, 0, 1, 0, 0, 11, s});
+        for (int a = 0; a < 6; ++a) {
+            w.colocacoes.push_back({a, s, 1, 1 + (a + s) % 6, 1 + a % 2});
+            w.colocacoes.push_back({a, s, 2, (a + s) % 7, 0});
+            if (s == 4 && a == 0) w.colocacoes.push_back({a, s, 2, 6, 0});
+            if (s < kTemporada) w.colocacoes.push_back({a, s, 3, 1 + (a * s) % 5, 1});
+        }
+        for (int k = 0; k < 60; ++k) w.historicotransferencias.push_back(transferencia(s, k));
+        for (int m = 0; m < 40; ++m) w.trocastecnicos.push_back({m % 20, s, (m + s) % 20});
+        if (s == 3) w.trocastecnicos.push_back({22, s, 5});
     }
     return w;
 }
@@ -107,11 +139,22 @@ std::string leituras(const World& w) {
         s += todos.jogos + todos.totais1 + std::to_string(todos.linhas.size()) + ";";
         for (const LinhaRetrospecto& l : retrospecto(w, a))
             s += l.ano + l.campeonato + std::to_string(l.j) + std::to_string(l.v) +
-                 std::to_string(l.gp) + std::to_string(l.gc) + l.tecnicos + ",";
+                 std::to_string(l.gp) + std::to_string(l.gc) + l.tecnicos + l.colocacao + ",";
+        s += textocolocacao(w, a, 2, 4) + ";";
     }
     for (int j : {1, 77, 199}) s += carreirajogador(w, j, 0).texto;
     for (int m : {0, 1, 5, 7, 20}) s += carreiratecnico(w, m, 0).texto;
-    for (int m : {19, 20, 21}) s += linhalivrehumano(w, m) ? "livre;" : "ocupado;";
+    for (int m : {19, 20, 21, 22}) s += linhalivrehumano(w, m) ? "livre;" : "ocupado;";
+    const std::pair<ModoTransferencias, int> listas[] = {{ModoTransferencias::todos, -1},
+                                                         {ModoTransferencias::tecnicos, -1},
+                                                         {ModoTransferencias::clube, 0},
+                                                         {ModoTransferencias::clube, 7}};
+    for (const auto& [modo, time] : listas) {
+        const ListaTransferencias l = listatransferencias(w, modo, time);
+        s += l.subtitulo + std::to_string(l.linhas.size()) + (l.ilegivel ? "!" : "") + ":";
+        for (const LinhaTransferencia& t : l.linhas)
+            s += std::to_string(t.id) + t.data + t.jogador + t.origem + t.destino + t.valor + ",";
+    }
     return s;
 }
 
@@ -126,6 +169,9 @@ void joga(World& w) {
     addestattecnico(w, 4, 4, 0, "v");
     addestattecnico(w, 6, 12, 0, "j");  // his first match at another club
     addestattecnico(w, 6, 12, 3, "pr");
+    addcolocacao(w, 2, 5, 3, 1);
+    w.historicotransferencias.push_back(transferencia(s, 60));
+    w.trocastecnicos.push_back({3, s, 7});
 }
 
 struct Carregado {
@@ -162,6 +208,13 @@ TEST(ArquivoDoSave, LoadedCareerReadsAndWritesAsTheOneInMemory) {
     EXPECT_EQ(c.lido.historicotecnicos.guardadas(), 20u * (kTemporada - 1) + 2);
     EXPECT_EQ(c.lido.historicotecnicos.size(), 20u);
     EXPECT_EQ(c.lido.historicotecnicos.linhas(), c.salvo.historicotecnicos.size());
+    // The logs play only appends to stay in the file whole.
+    auto todasnoarquivo = [](const auto& lida, const auto& salva) {
+        return lida.empty() && lida.guardadas() == salva.size() && !salva.empty();
+    };
+    EXPECT_TRUE(todasnoarquivo(c.lido.colocacoes, c.salvo.colocacoes));
+    EXPECT_TRUE(todasnoarquivo(c.lido.historicotransferencias, c.salvo.historicotransferencias));
+    EXPECT_TRUE(todasnoarquivo(c.lido.trocastecnicos, c.salvo.trocastecnicos));
 
     EXPECT_EQ(gravajogo(c.lido), c.bytes);
     EXPECT_EQ(leituras(c.lido), leituras(c.salvo));
@@ -215,6 +268,13 @@ TEST(ArquivoDoSave, FileCutShortIsReportedAndNothingInMemoryIsLost) {
     EXPECT_FALSE(linhalivrehumano(c.lido, 21));
     temporadajogador_ t{};
     EXPECT_FALSE(c.lido.historicojogadores.le(c.lido, 0, t));
+    EXPECT_EQ(textocolocacao(c.lido, 0, 1, 3), kMsgArquivoIlegivel);
+    for (const ModoTransferencias modo :
+         {ModoTransferencias::todos, ModoTransferencias::tecnicos, ModoTransferencias::clube}) {
+        const ListaTransferencias l = listatransferencias(c.lido, modo, 0);
+        EXPECT_TRUE(l.ilegivel) << static_cast<int>(modo);
+        EXPECT_TRUE(l.linhas.empty()) << static_cast<int>(modo);
+    }
 
     // A save refuses with the save-failure message; the file it would have
     // written is not made and the one there is left as it was.
@@ -233,4 +293,59 @@ TEST(ArquivoDoSave, FileCutShortIsReportedAndNothingInMemoryIsLost) {
     EXPECT_EQ(c.lido.historicotecnicos.size(), 21u);
     EXPECT_EQ(c.lido.historicotecnicos[3].jogos, 10 + kTemporada + 2);
     EXPECT_TRUE(estatisticasindexadas(c.lido));
+    EXPECT_EQ(c.lido.colocacoes.size(), 2u);
+    EXPECT_EQ(c.lido.historicotransferencias.size(), 2u);
+    EXPECT_EQ(c.lido.trocastecnicos.size(), 2u);
+    EXPECT_EQ(c.lido.trocastecnicos[1].time, 7);
+}
+
+// One log's rows changed in the file behind the game's back (out of their
+// ranges): the readers of that log report it, the others read on.
+TEST(ArquivoDoSave, ALogChangedInTheFileIsReportedByItsReadersOnly) {
+    struct Caso {
+        const char* tabela;
+        bool retrospecto, transferencias, tecnicos;  // reported
+    };
+    const Caso casos[] = {
+        {"colocacoes", true, false, false},
+        {"historicotransferencias", false, true, false},
+        {"trocastecnicos", false, false, true},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tabela);
+        Carregado c;
+        const World& w = c.lido;
+        const std::string tabela = caso.tabela;
+        uint64_t inicio = 0;
+        size_t bytes = 0;
+        if (tabela == "colocacoes") {
+            inicio = w.colocacoes.inicio();
+            bytes = w.colocacoes.guardadas() * sizeof(colocacao_);
+        } else if (tabela == "historicotransferencias") {
+            inicio = w.historicotransferencias.inicio();
+            bytes = w.historicotransferencias.guardadas() * sizeof(transferencia_);
+        } else {
+            inicio = w.trocastecnicos.inicio();
+            bytes = w.trocastecnicos.guardadas() * sizeof(trocatecnico_);
+        }
+        ASSERT_GT(bytes, 0u);
+        const std::vector<uint8_t> lixo(bytes, 0xFF);
+        const int fd = ::open(c.arquivo.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::pwrite(fd, lixo.data(), lixo.size(), static_cast<off_t>(inicio)),
+                  static_cast<ssize_t>(lixo.size()));
+        ::close(fd);
+
+        const std::vector<LinhaRetrospecto> r = retrospecto(w, 0);
+        EXPECT_EQ(r.size() == 1 && r[0].ilegivel, caso.retrospecto);
+        EXPECT_EQ(textocolocacao(w, 0, 1, 3) == kMsgArquivoIlegivel, caso.retrospecto);
+        EXPECT_EQ(listatransferencias(w, ModoTransferencias::todos, -1).ilegivel,
+                  caso.transferencias);
+        EXPECT_EQ(listatransferencias(w, ModoTransferencias::clube, 7).ilegivel,
+                  caso.transferencias);
+        EXPECT_EQ(listatransferencias(w, ModoTransferencias::tecnicos, -1).ilegivel, caso.tecnicos);
+        // The free row is given only when every move could be read.
+        EXPECT_EQ(linhalivrehumano(w, 21), !caso.tecnicos);
+        EXPECT_EQ(carreiratecnico(w, 5, 0).texto, carreiratecnico(c.salvo, 5, 0).texto);
+    }
 }

@@ -13,6 +13,7 @@
 #include "career/screens/club_record_screen.h"
 #include "career/screens/head_to_head_screen.h"
 #include "career/screens/season_matches_screen.h"
+#include "club/screens/transfer_log_screen.h"
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
@@ -214,8 +215,8 @@ TEST_F(Historia, TheHeadToHeadListsEveryMeetingOfTheTwoClubsChosen) {
 }
 
 // A career whose save file was cut short behind the game's back: the
-// head-to-head and the club record tell it in a box, with no half-read rows
-// and no message squeezed into a label.
+// head-to-head, the club record and the transfer log tell it in a box, with
+// no half-read rows and no message squeezed into a label.
 TEST_F(Historia, PastSeasonsNoLongerInTheSaveFileAreToldInABox) {
     vzt::Pasta pasta;
     const std::string arquivo = pasta / "liga.s11";
@@ -263,6 +264,15 @@ TEST_F(Historia, PastSeasonsNoLongerInTheSaveFileAreToldInABox) {
     EXPECT_EQ(utf8(testkit::messageBoxes().back().text), kMsgArquivoIlegivel);
     EXPECT_EQ(r->Grid->GetRowCount(), 0);
     delete r;
+
+    ASSERT_GT(w.historicotransferencias.guardadas(), 0u);
+    caixas = testkit::messageBoxes().size();
+    QPointer<TForm58> l = new TForm58(nullptr, ModoTransferencias::todos, -1);
+    l->show();
+    ASSERT_EQ(testkit::messageBoxes().size(), caixas + 1);
+    EXPECT_EQ(utf8(testkit::messageBoxes().back().text), kMsgArquivoIlegivel);
+    EXPECT_EQ(l->Gridview1->GetRowCount(), 0);
+    delete l.data();
 }
 
 TEST_F(Historia, TheMainScreenOpensTheSeasonMatchesAndTheHeadToHead) {

@@ -26,6 +26,7 @@
 #include "shell/finance_record.h"
 #include "shell/invitation_record.h"
 #include "shell/kept_lineup_record.h"
+#include "shell/loan_record.h"
 #include "shell/main_record.h"
 #include "shell/manager_record.h"
 #include "shell/manager_season_record.h"
@@ -891,6 +892,7 @@ std::string saveesparso(const Pasta& p, const World& w, const std::string& tabel
         if (tabela == "resultados") x.resultados.assign(n, resultado_{});
         if (tabela == "historicotransferencias")
             x.historicotransferencias.assign(n, transferencia_{});
+        if (tabela == "emprestimos") x.emprestimos.assign(n, emprestimo_{});
     };
     poe(com1, 1);
     poe(com2, 2);
@@ -920,10 +922,10 @@ std::string saveesparso(const Pasta& p, const World& w, const std::string& tabel
 // 2 GB file of holes (a few kilobytes on the disk) that declares 268 million
 // called-up players, in a career of 200 player rows, is refused at the
 // count, before anything is made for them. And a file whose tables the
-// memory cannot hold (a transfer archive within its bounds, 278 MB, read by
-// the lab under a limit of 192 MiB) is refused like any other, with the
-// game's message and status. A results archive as large loads under that
-// limit (its rows stay in the file) and is written back byte for byte.
+// memory cannot hold (a loans table within its bounds, 278 MB, read by the
+// lab under a limit of 192 MiB) is refused like any other, with the game's
+// message and status. A results or a transfer archive as large loads under
+// that limit (its rows stay in the file) and is written back byte for byte.
 TEST(ArquivoSave, CountsAreBoundedAndMemoryThatRunsOutRefusesTheFile) {
 #ifdef VZ_SANITIZADO
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit a test sets";
@@ -936,13 +938,14 @@ TEST(ArquivoSave, CountsAreBoundedAndMemoryThatRunsOutRefusesTheFile) {
     w.geral.temporada = 3000;
     saveesparso(p, w, "resultados", 11'500'000, sizeof(resultado_));
     saveesparso(p, w, "historicotransferencias", 8'700'000, sizeof(transferencia_));
+    saveesparso(p, w, "emprestimos", 11'600'000, sizeof(emprestimo_));
     vzt::LimiteDeTempo limite(60);
     auto resave = [&](const char* nome) {
         return std::system(("ulimit -v " + std::to_string(192 * 1024) + "; '" + lab + "' resave '" +
                             (p / nome) + "' '" + (p / "x.s11") + "' 2>'" + (p / "erro.txt") + "'")
                                .c_str());
     };
-    for (const char* nome : {"convocados.s11", "historicotransferencias.s11"}) {
+    for (const char* nome : {"convocados.s11", "emprestimos.s11"}) {
         SCOPED_TRACE(nome);
         const int st = resave(nome);
         const auto erro = vzt::bytesde(p / "erro.txt");
@@ -950,17 +953,17 @@ TEST(ArquivoSave, CountsAreBoundedAndMemoryThatRunsOutRefusesTheFile) {
         EXPECT_EQ(std::string(erro.begin(), erro.end()), std::string(kMsgArquivoInvalido) + "\n");
         EXPECT_FALSE(std::filesystem::exists(p / "x.s11"));
     }
-    {
-        const int st = resave("resultados.s11");
+    for (const char* nome : {"resultados.s11", "historicotransferencias.s11"}) {
+        SCOPED_TRACE(nome);
+        const int st = resave(nome);
         EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
-        EXPECT_EQ(std::filesystem::file_size(p / "x.s11"),
-                  std::filesystem::file_size(p / "resultados.s11"));
+        EXPECT_EQ(std::filesystem::file_size(p / "x.s11"), std::filesystem::file_size(p / nome));
         // Every table the same (the main record takes the new name).
         const std::string salta = std::to_string(4 + sizeof(geral_));
-        EXPECT_EQ(std::system(("cmp -s -i " + salta + " '" + (p / "x.s11") + "' '" +
-                               (p / "resultados.s11") + "'")
-                                  .c_str()),
-                  0);
+        EXPECT_EQ(
+            std::system(
+                ("cmp -s -i " + salta + " '" + (p / "x.s11") + "' '" + (p / nome) + "'").c_str()),
+            0);
         std::filesystem::remove(p / "x.s11");
     }
     // In place, and without the limit, the called-up players are refused
@@ -971,7 +974,7 @@ TEST(ArquivoSave, CountsAreBoundedAndMemoryThatRunsOutRefusesTheFile) {
     EXPECT_EQ(gravajogo(atual), antes);
     EXPECT_EQ(carregajogo(atual, p.caminho, "historicotransferencias.s11").resultado,
               Carregou::carregado);
-    EXPECT_EQ(atual.historicotransferencias.size(), 8'700'000u);
+    EXPECT_EQ(atual.historicotransferencias.linhas(), 8'700'000u);
 #endif
 }
 
