@@ -67,7 +67,10 @@ void transferenciasia(World& w, bool varredura);
 // ordenaregistros: the rows come out in the order it gives them. It sorts
 // (key, row) pairs, each key the two fields packed in one number so that
 // the pairs compare as the rows do, and then puts the rows in their order:
-// the sort moves 16 bytes a pair instead of whole rows.
+// the sort moves 16 bytes a pair instead of whole rows. The rows are put in
+// place, a cycle of the order at a time (each row moves once), not copied
+// to a second table: the market's lists are large enough that a copy is
+// fresh memory every round.
 template <typename T>
 void ordenaporforca(std::vector<T>& linhas) {
     const auto compara = [](const T& a, const T& b) {
@@ -93,10 +96,23 @@ void ordenaporforca(std::vector<T>& linhas) {
     ordenaregistros(pares, 0, static_cast<int>(pares.size()) - 1, [](const Par& a, const Par& b) {
         return a.chave < b.chave ? -1 : a.chave > b.chave ? 1 : 0;
     });
-    std::vector<T> ordem;
-    ordem.reserve(linhas.size());
-    for (const Par& p : pares) ordem.push_back(linhas[static_cast<size_t>(p.linha)]);
-    linhas.swap(ordem);
+    // Place k takes the row of pares[k].linha, which frees that row's place
+    // for the next row of the cycle; a place filled is marked with -1.
+    for (size_t i = 0; i < pares.size(); ++i) {
+        if (pares[i].linha < 0) continue;
+        const T primeira = linhas[i];
+        size_t k = i;
+        for (;;) {
+            const auto de = static_cast<size_t>(pares[k].linha);
+            pares[k].linha = -1;
+            if (de == i) {
+                linhas[k] = primeira;
+                break;
+            }
+            linhas[k] = linhas[de];
+            k = de;
+        }
+    }
 }
 
 }  // namespace vz::economia_interno

@@ -136,6 +136,10 @@ struct Rodada {
     // The players each club can spare: far from its average, at a position
     // above its maximum, or listed.
     void ofertas() {
+        // Each player in play is offered at most once (and the completing
+        // pass offers fewer): room for them all, made once, and no list
+        // copied to a larger block as it grows.
+        candidatos.reserve(jogadoresemjogo(w).size());
         for (const int32_t p : jogadoresemjogo(w)) {
             const jogador_& j = w.jogadores[static_cast<size_t>(p)];
             const int v = j.time;
@@ -452,6 +456,7 @@ struct Rodada {
         candidatos.clear();
         std::fill(vendidos.begin(), vendidos.end(), 0);
         std::vector<Listado> lista;
+        lista.reserve(jogadoresemjogo(w).size());  // a row a player at most
         for (const int32_t p : jogadoresemjogo(w)) {
             const jogador_& j = w.jogadores[static_cast<size_t>(p)];
             const int t = j.time;
