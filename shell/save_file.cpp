@@ -367,6 +367,11 @@ size_t folgadatabela(std::string_view tabela, size_t jogos) {
         {"partidas", 1}};
     for (const Linhas& l : kLinhas)
         if (l.tabela == tabela) return l.por16jogos * jogos / 16;
+    // The titles, champions, top scorers and messages grow by far less than
+    // a row a club a season: a row a club, some tens of kB, is room for
+    // several seasons of them.
+    for (const std::string_view t : {"titulos", "campeoes", "artilheiros", "mensagens"})
+        if (t == tabela) return jogos / 16;
     return 0;
 }
 
