@@ -340,13 +340,27 @@ void avisocontratos(World& w, int time, const std::vector<int>& jogadores) {
 int noticiasnaolidas(World& w, int time) {
     const double h = hoje(w);
     int n = 0;
-    for (mensagem_& m : w.mensagens) {
-        if (m.time != time || m.lida) continue;
-        if (h - m.data > 14)
-            m.lida = 1;
-        else
-            ++n;
+    // The messages before the club's `mensagensvistas` hold none of its
+    // unread news (a table shorter than that was put in place of the one
+    // counted: it is counted whole).
+    size_t inicio = 0;
+    if (time >= 0) {
+        const auto t = static_cast<size_t>(time);
+        if (w.mensagensvistas.size() <= t) w.mensagensvistas.resize(t + 1, 0);
+        inicio = w.mensagensvistas[t] <= w.mensagens.size() ? w.mensagensvistas[t] : 0;
     }
+    size_t vistas = w.mensagens.size();  // the club's first unread message kept
+    for (size_t i = inicio; i < w.mensagens.size(); ++i) {
+        mensagem_& m = w.mensagens[i];
+        if (m.time != time || m.lida) continue;
+        if (h - m.data > 14) {
+            m.lida = 1;
+        } else {
+            ++n;
+            vistas = std::min(vistas, i);
+        }
+    }
+    if (time >= 0) w.mensagensvistas[static_cast<size_t>(time)] = vistas;
     return n;
 }
 

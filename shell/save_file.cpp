@@ -845,6 +845,7 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     atual.indicehistoricojogadores = std::move(novo.indicehistoricojogadores);
     atual.indicehistoricotecnicos = std::move(novo.indicehistoricotecnicos);
     atual.indicepartidas = {};
+    atual.mensagensvistas.clear();
     // The day's lineups are not saved: the match marks they left on their
     // players (a save taken between two humans' turns holds the first one's)
     // go with them, so the loaded day starts clean. Only the rows the reading

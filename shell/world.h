@@ -256,6 +256,12 @@ struct World {
     indicejogadores_ emjogo;  // shell/players_in_play.h
     // The fixtures by date and by round (season/fixtures.h).
     mutable indicepartidas_ indicepartidas;
+    // By club row, the first message that may be one of its unread news:
+    // every message before it is read or another club's, which it stays (a
+    // message is never marked unread again nor given a club, and is only
+    // appended). The count of a club's unread news starts there
+    // (loop/main_screen_rules.cpp); a load starts them all again.
+    std::vector<size_t> mensagensvistas;
 
     // The one random generator.
     Gerador rng;

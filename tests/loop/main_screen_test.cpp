@@ -142,6 +142,45 @@ TEST(Noticias, OldUnreadNewsIsMarkedRead) {
     EXPECT_EQ(textonaolidas(0), "<shad>Sem novas notícias</shad>");
 }
 
+TEST(Noticias, EachClubsCountFollowsNewsReadLaterAndAppended) {
+    // Two humans' clubs, in turn, as the main screen asks: a count must see
+    // every unread message of its club, whatever the other club's messages
+    // and the reading done between two counts.
+    World w;
+    mundo(w, 8, 1, {0, 1});
+    const double hoje = w.calendario[w.geral.dia].data;
+    auto chega = [&](int time, double idade) {
+        mensagem_ m{};
+        m.time = time;
+        m.data = hoje - idade;
+        w.mensagens.push_back(m);
+    };
+    chega(0, 0);
+    chega(1, 20);  // old: marked read at club 1's count
+    chega(1, 3);
+    chega(0, 30);  // old: marked read at club 0's count
+    EXPECT_EQ(noticiasnaolidas(w, 0), 1);
+    EXPECT_EQ(noticiasnaolidas(w, 1), 1);
+    EXPECT_TRUE(w.mensagens[1].lida && w.mensagens[3].lida);
+    lemensagem(w, 0);
+    EXPECT_EQ(noticiasnaolidas(w, 0), 0);
+    EXPECT_EQ(noticiasnaolidas(w, 1), 1);
+    chega(0, 0);
+    chega(0, 1);
+    EXPECT_EQ(noticiasnaolidas(w, 0), 2);
+    lemensagem(w, 2);
+    EXPECT_EQ(noticiasnaolidas(w, 1), 0);
+    EXPECT_EQ(noticiasnaolidas(w, 0), 2);
+    // Club 0's human leaves: his messages are nobody's.
+    apagamensagens(w, 0);
+    chega(0, 0);
+    EXPECT_EQ(noticiasnaolidas(w, 0), 1);
+    // A shorter table put in place of the one counted is counted whole.
+    w.mensagens.clear();
+    chega(1, 0);
+    EXPECT_EQ(noticiasnaolidas(w, 1), 1);
+}
+
 TEST(Elenco, ConditionsHintsAndRepairs) {
     World w;
     mundo(w, 8, 1, {0});

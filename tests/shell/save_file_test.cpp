@@ -109,6 +109,9 @@ TEST(ArquivoSave, IndependentFixtureLoadsExactlyAndResavesIdentically) {
     Pasta p;
     const std::string arquivo = fixturesave(p, "carreira.s11", "--tipo 7");
     World w;
+    // The career in play had seen its first messages as read: the loaded
+    // one's are all looked at again.
+    w.mensagensvistas = {2, 2};
     int calendario = 0, avenda = 0;
     GanchosCarga g{[&](World&) { ++calendario; }, [&](World&) { ++avenda; }};
     ResultadoCarga r = carregajogo(w, p.caminho, "carreira.s11", g);
@@ -152,6 +155,7 @@ TEST(ArquivoSave, IndependentFixtureLoadsExactlyAndResavesIdentically) {
     EXPECT_EQ(w.mensagens[1].texto, 11);
     EXPECT_EQ(w.mensagens[1].valor, 9000);
     EXPECT_EQ(w.mensagens[1].lida, 1);
+    EXPECT_TRUE(w.mensagensvistas.empty());
     ASSERT_EQ(w.convites.size(), 1u);
     EXPECT_EQ(w.convites[0].tecnico, 3);
     EXPECT_EQ(w.convites[0].time, 4);
