@@ -1107,61 +1107,93 @@ constexpr uint32_t kTopo = 0x80000000u;
     fora |= std::bit_cast<S4>(v - ini) > std::bit_cast<S4>(ext);
 }
 
+// Vectors of L int32 lanes, as `fora` and the values less their starts, and
+// the same bytes as 16-bit words: 4 lanes in every x86-64 processor, 8 in
+// one with AVX2 (the long archives' tables are compared in those where the
+// processor has them).
+template <size_t L>
+struct Vetores;
+template <>
+struct Vetores<4> {
+    using U = U4;
+    using S = S4;
+    using P = S8;
+};
+template <>
+struct Vetores<8> {
+    using U = uint32_t __attribute__((vector_size(32)));
+    using S = int32_t __attribute__((vector_size(32)));
+    using P = int16_t __attribute__((vector_size(32)));
+};
+
+// Vector k of a run of L rows of n int32 values against its lanes' ranges
+// (vetorfora's comparison); with kMaior < n, the vector holding field
+// kMaior of each row also raises `maiores`, its words taken as they are
+// (see inteirosdentro).
+template <size_t L, size_t n, size_t kMaior>
+[[gnu::always_inline]] inline void vetordalinha(size_t k, typename Vetores<L>::S& fora,
+                                                typename Vetores<L>::P& maiores, const uint8_t* x,
+                                                const uint32_t* inicio, const uint32_t* extensao) {
+    using U = typename Vetores<L>::U;
+    using S = typename Vetores<L>::S;
+    using P = typename Vetores<L>::P;
+    // The builtin: std::bit_cast would return a vector wider than the
+    // processors without AVX2 pass in registers.
+    U v, ini, ext;
+    std::memcpy(&v, x, sizeof v);
+    std::memcpy(&ini, inicio, sizeof ini);
+    std::memcpy(&ext, extensao, sizeof ext);
+    const U d = v - ini;
+    if constexpr (kMaior < n) {
+        if (k % (n / L) == kMaior / L) {
+            const P palavras = __builtin_bit_cast(P, d);
+            maiores = palavras > maiores ? palavras : maiores;
+        }
+    }
+    fora |= __builtin_bit_cast(S, d) > __builtin_bit_cast(S, ext);
+}
+
 // linhasdentro for such a table: its rows are a run of int32 values whose
-// ranges repeat every row, taken four rows (n vectors of four values) at a
-// time with no branch on a value; a value outside only marks the run.
+// ranges repeat every row, taken L rows (n vectors of L values) at a time
+// with no branch on a value; a value outside only marks the run.
 //
 // With kMaior < n, `maior` is raised in the same pass to the largest value of
 // field kMaior, taken as 16-bit words: right when the rows are within their
 // ranges (the answer is true) and that field's range starts at 0 and ends
-// at most at 32767.
-template <size_t n, size_t kMaior, size_t... K>
-bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas,
-                    int32_t& maior, std::index_sequence<K...>) {
-    // The ranges of four rows, as vetorfora takes them.
-    alignas(16) uint32_t inicio[4 * n], extensao[4 * n];
+// at most at 32767. Each of the L rows is n / L vectors, one of them holding
+// field kMaior: that vector's words are taken as it is checked. Its range
+// starting at 0, the low word of a value less the range's start (with the
+// top bit flipped) is the value's.
+template <size_t L, size_t n, size_t kMaior, size_t... K>
+[[gnu::always_inline]] inline bool inteirosdentrode(const uint8_t* dados, size_t linhas,
+                                                    const std::array<Faixa, n>& faixas,
+                                                    int32_t& maior, std::index_sequence<K...>) {
+    static_assert(kMaior >= n || n % L == 0, "whole vectors a row");
+    // The ranges of L rows, as vetordalinha takes them.
+    alignas(4 * L) uint32_t inicio[L * n], extensao[L * n];
     for (size_t i = 0; i < n; ++i) {
         const Intervalo& f = faixas[i].principal;
         if (!f.cheio) return linhas == 0;  // no value fits
-        for (size_t k = 0; k < 4; ++k) {
+        for (size_t k = 0; k < L; ++k) {
             inicio[k * n + i] = static_cast<uint32_t>(f.inicio) ^ kTopo;
             extensao[k * n + i] = static_cast<uint32_t>(f.extensao) ^ kTopo;
         }
     }
-    S4 fora{};
-    S8 maiores = S8{} + static_cast<int16_t>(INT16_MIN);
+    typename Vetores<L>::S fora{};
+    typename Vetores<L>::P maiores{};
+    maiores += static_cast<int16_t>(INT16_MIN);
     size_t r = 0;
-    for (; r + 4 <= linhas; r += 4) {
+    for (; r + L <= linhas; r += L) {
         const uint8_t* p = dados + 4 * n * r;
-        if constexpr (kMaior < n) {
-            // Each of the four rows is n / 4 vectors, one of them holding
-            // field kMaior: that vector's words are taken as it is checked.
-            // Its range starting at 0, the low word of a value less the
-            // range's start (with the top bit flipped) is the value's.
-            static_assert(n % 4 == 0, "whole vectors a row");
-            auto um = [&](size_t k, const uint8_t* x, const uint32_t* inicio4,
-                          const uint32_t* extensao4) {
-                U4 v, ini, ext;
-                std::memcpy(&v, x, 16);
-                std::memcpy(&ini, inicio4, 16);
-                std::memcpy(&ext, extensao4, 16);
-                const U4 d = v - ini;
-                if (k % (n / 4) == kMaior / 4) {
-                    const S8 palavras = std::bit_cast<S8>(d);
-                    maiores = palavras > maiores ? palavras : maiores;
-                }
-                fora |= std::bit_cast<S4>(d) > std::bit_cast<S4>(ext);
-            };
-            (um(K, p + 16 * K, inicio + 4 * K, extensao + 4 * K), ...);
-        } else {
-            (vetorfora(fora, p + 16 * K, inicio + 4 * K, extensao + 4 * K), ...);
-        }
+        (vetordalinha<L, n, kMaior>(K, fora, maiores, p + 4 * L * K, inicio + L * K,
+                                    extensao + L * K),
+         ...);
     }
     if constexpr (kMaior < n) {
         if (r > 0) {
-            // The low word of the field's lane.
+            // The low word of the field's lane, in every vector of words.
             constexpr size_t kPalavra =
-                2 * (kMaior % 4) + (std::endian::native == std::endian::big);
+                2 * (kMaior % L) + (std::endian::native == std::endian::big);
             maior = std::max<int32_t>(maior, static_cast<int32_t>(maiores[kPalavra]));
         }
         for (size_t q = r; q < linhas; ++q) {
@@ -1171,7 +1203,7 @@ bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa,
         }
     }
     uint32_t algum = 0;
-    for (size_t k = 0; k < 4; ++k) algum |= static_cast<uint32_t>(fora[k]);
+    for (size_t k = 0; k < L; ++k) algum |= static_cast<uint32_t>(fora[k]);
     for (size_t v = 0; v < (linhas - r) * n; ++v) {
         uint32_t x;
         std::memcpy(&x, dados + 4 * n * r + 4 * v, 4);
@@ -1179,10 +1211,33 @@ bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa,
     }
     return algum == 0;
 }
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VZ_AVX2 1
+template <size_t n, size_t kMaior, size_t... K>
+[[gnu::target("avx2")]] bool inteirosdentroavx2(const uint8_t* dados, size_t linhas,
+                                                const std::array<Faixa, n>& faixas, int32_t& maior,
+                                                std::index_sequence<K...> k) {
+    return inteirosdentrode<8, n, kMaior>(dados, linhas, faixas, maior, k);
+}
+#endif
+template <size_t n, size_t kMaior>
+bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas,
+                    int32_t& maior) {
+#ifdef VZ_AVX2
+    // The rows of 8 lanes' vectors are n whole vectors a row when field
+    // kMaior is taken.
+    if constexpr (kMaior >= n || n % 8 == 0)
+        if (__builtin_cpu_supports("avx2"))
+            return inteirosdentroavx2<n, kMaior>(dados, linhas, faixas, maior,
+                                                 std::make_index_sequence<n>{});
+#endif
+    return inteirosdentrode<4, n, kMaior>(dados, linhas, faixas, maior,
+                                          std::make_index_sequence<n>{});
+}
 template <size_t n>
 bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas) {
     int32_t nenhum = 0;
-    return inteirosdentro<n, n>(dados, linhas, faixas, nenhum, std::make_index_sequence<n>{});
+    return inteirosdentro<n, n>(dados, linhas, faixas, nenhum);
 }
 
 // A field the rows of mixed fields compare in vector lanes: int32 values
@@ -1547,8 +1602,7 @@ bool temporadasanteriores(const World& w, const void* dados, size_t linhas, int3
         intervalo(TipoCampo::int32, 0, std::min<int64_t>(kTemporadaMaxima, int64_t{temporada} - 1));
     int32_t maior = ultima;
     if (!inteirosdentro<std::size(kTemporadaJogador), kCampoTemporada>(
-            static_cast<const uint8_t*>(dados), linhas, faixas, maior,
-            std::make_index_sequence<std::size(kTemporadaJogador)>{}))
+            static_cast<const uint8_t*>(dados), linhas, faixas, maior))
         return false;
     ultima = maior;
     return true;
