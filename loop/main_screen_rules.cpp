@@ -342,9 +342,10 @@ int noticiasnaolidas(World& w, int time) {
     int n = 0;
     // The messages before the club's `mensagensvistas` hold none of its
     // unread news (a table shorter than that was put in place of the one
-    // counted: it is counted whole).
+    // counted: it is counted whole). Only a club row has one.
+    const bool clube = w.timeValido(time);
     size_t inicio = 0;
-    if (time >= 0) {
+    if (clube) {
         const auto t = static_cast<size_t>(time);
         if (w.mensagensvistas.size() <= t) w.mensagensvistas.resize(t + 1, 0);
         inicio = w.mensagensvistas[t] <= w.mensagens.size() ? w.mensagensvistas[t] : 0;
@@ -360,7 +361,7 @@ int noticiasnaolidas(World& w, int time) {
             vistas = std::min(vistas, i);
         }
     }
-    if (time >= 0) w.mensagensvistas[static_cast<size_t>(time)] = vistas;
+    if (clube) w.mensagensvistas[static_cast<size_t>(time)] = vistas;
     return n;
 }
 

@@ -351,27 +351,27 @@ struct Leitor {
 // first season after a load. Only the rows written are ever touched: the
 // room costs address space, not memory. `jogos` is the season's matches,
 // about 16 a club row; the archives of the season's end grow by a row or
-// two a club, the fixtures drawn as the season goes by less than one. The
-// match reports and their rows, when the file holds none (a season's start),
-// get their room once the whole file is read (`espacodatemporada`).
+// two a club, the fixtures drawn as the season goes by less than one; the
+// titles, champions, top scorers and messages by far less than one, so a
+// row a club is room for several seasons of them. The match reports and
+// their rows, when the file holds none (a season's start), get their room
+// once the whole file is read (`espacodatemporada`).
 size_t folgadatabela(std::string_view tabela, size_t jogos) {
     struct Linhas {
         std::string_view tabela;
         size_t por16jogos;  // rows per 16 matches (per club)
     };
-    static constexpr Linhas kLinhas[] = {
-        {"sumulas", 16},          {"resultados", 16},         {"lances", 192},
-        {"atuacoes", 352},        {"estatgols", 16},          {"atuacoesreservas", 96},
-        {"estatjogos", 48},       {"historicojogadores", 32}, {"colocacoes", 2},
-        {"historicotecnicos", 2}, {"trocastecnicos", 1},      {"historicotransferencias", 1},
-        {"partidas", 1}};
+    static constexpr Linhas kLinhas[] = {{"sumulas", 16},       {"resultados", 16},
+                                         {"lances", 192},       {"atuacoes", 352},
+                                         {"estatgols", 16},     {"atuacoesreservas", 96},
+                                         {"estatjogos", 48},    {"historicojogadores", 32},
+                                         {"colocacoes", 2},     {"historicotecnicos", 2},
+                                         {"trocastecnicos", 1}, {"historicotransferencias", 1},
+                                         {"partidas", 1},       {"titulos", 1},
+                                         {"campeoes", 1},       {"artilheiros", 1},
+                                         {"mensagens", 1}};
     for (const Linhas& l : kLinhas)
         if (l.tabela == tabela) return l.por16jogos * jogos / 16;
-    // The titles, champions, top scorers and messages grow by far less than
-    // a row a club a season: a row a club, some tens of kB, is room for
-    // several seasons of them.
-    for (const std::string_view t : {"titulos", "campeoes", "artilheiros", "mensagens"})
-        if (t == tabela) return jogos / 16;
     return 0;
 }
 

@@ -179,6 +179,11 @@ TEST(Noticias, EachClubsCountFollowsNewsReadLaterAndAppended) {
     w.mensagens.clear();
     chega(1, 0);
     EXPECT_EQ(noticiasnaolidas(w, 1), 1);
+    // A row that is no club's (a damaged save's) is counted from the top and
+    // keeps no cursor.
+    chega(1000000, 0);
+    EXPECT_EQ(noticiasnaolidas(w, 1000000), 1);
+    EXPECT_LE(w.mensagensvistas.size(), w.times.size());
 }
 
 TEST(Elenco, ConditionsHintsAndRepairs) {
