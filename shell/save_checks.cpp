@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstring>
 #include <iterator>
+#include <numeric>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -1055,7 +1056,7 @@ struct Tabela {
     std::string (*confere)(const World&, const Tamanhos&);
     // Rows as they lie in the file, each within its ranges (no message);
     // null for the main record and the fixed blocks.
-    bool (*linhas)(const uint8_t*, size_t, const Tamanhos&) = nullptr;
+    bool (*linhas)(const uint8_t*, size_t, const Tamanhos&, Vetorizacao) = nullptr;
     // Every range of the table counts from no table or from the players,
     // the clubs, the national teams or the managers.
     bool dosprimeiros = false;
@@ -1089,28 +1090,16 @@ constexpr bool sointeiros() {
     return true;
 }
 
-// Four values at `x` against their lanes' ranges: a lane outside marks
-// `fora`. The comparison is elementodentro<int32>'s, x - inicio <= extensao
-// unsigned, made signed by flipping the top bit of both sides: `inicio`
-// holds the starts with the top bit flipped (x - (inicio ^ topo) is
-// (x - inicio) ^ topo), `extensao` the extents with the top bit flipped.
+// Vectors of four int32 values, and the same bytes as 16-bit words.
 using U4 = uint32_t __attribute__((vector_size(16)));
 using S4 = int32_t __attribute__((vector_size(16)));
 using S8 = int16_t __attribute__((vector_size(16)));  // the same bytes as 16-bit words
 constexpr uint32_t kTopo = 0x80000000u;
-[[gnu::always_inline]] inline void vetorfora(S4& fora, const uint8_t* x, const uint32_t* inicio,
-                                             const uint32_t* extensao) {
-    U4 v, ini, ext;
-    std::memcpy(&v, x, 16);
-    std::memcpy(&ini, inicio, 16);
-    std::memcpy(&ext, extensao, 16);
-    fora |= std::bit_cast<S4>(v - ini) > std::bit_cast<S4>(ext);
-}
 
 // Vectors of L int32 lanes, as `fora` and the values less their starts, and
 // the same bytes as 16-bit words: 4 lanes in every x86-64 processor, 8 in
-// one with AVX2 (the long archives' tables are compared in those where the
-// processor has them).
+// one with AVX2 (the tables' rows are compared in those where the processor
+// has them).
 template <size_t L>
 struct Vetores;
 template <>
@@ -1125,6 +1114,23 @@ struct Vetores<8> {
     using S = int32_t __attribute__((vector_size(32)));
     using P = int16_t __attribute__((vector_size(32)));
 };
+
+// L values at `x` against their lanes' ranges: a lane outside marks `fora`.
+// The comparison is elementodentro<int32>'s, x - inicio <= extensao
+// unsigned, made signed by flipping the top bit of both sides: `inicio`
+// holds the starts with the top bit flipped (x - (inicio ^ topo) is
+// (x - inicio) ^ topo), `extensao` the extents with the top bit flipped.
+template <size_t L>
+[[gnu::always_inline]] inline void vetorfora(typename Vetores<L>::S& fora, const uint8_t* x,
+                                             const uint32_t* inicio, const uint32_t* extensao) {
+    using U = typename Vetores<L>::U;
+    using S = typename Vetores<L>::S;
+    U v, ini, ext;
+    std::memcpy(&v, x, sizeof v);
+    std::memcpy(&ini, inicio, sizeof ini);
+    std::memcpy(&ext, extensao, sizeof ext);
+    fora |= __builtin_bit_cast(S, v - ini) > __builtin_bit_cast(S, ext);
+}
 
 // Vector k of a run of L rows of n int32 values against its lanes' ranges
 // (vetorfora's comparison); with kMaior < n, the vector holding field
@@ -1222,22 +1228,25 @@ template <size_t n, size_t kMaior, size_t... K>
 #endif
 template <size_t n, size_t kMaior>
 bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas,
-                    int32_t& maior) {
+                    int32_t& maior, Vetorizacao vetores = Vetorizacao::amaislarga) {
 #ifdef VZ_AVX2
     // The rows of 8 lanes' vectors are n whole vectors a row when field
     // kMaior is taken.
     if constexpr (kMaior >= n || n % 8 == 0)
-        if (__builtin_cpu_supports("avx2"))
+        if (vetores == Vetorizacao::amaislarga && __builtin_cpu_supports("avx2"))
             return inteirosdentroavx2<n, kMaior>(dados, linhas, faixas, maior,
                                                  std::make_index_sequence<n>{});
+#else
+    (void)vetores;
 #endif
     return inteirosdentrode<4, n, kMaior>(dados, linhas, faixas, maior,
                                           std::make_index_sequence<n>{});
 }
 template <size_t n>
-bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas) {
+bool inteirosdentro(const uint8_t* dados, size_t linhas, const std::array<Faixa, n>& faixas,
+                    Vetorizacao vetores) {
     int32_t nenhum = 0;
-    return inteirosdentro<n, n>(dados, linhas, faixas, nenhum);
+    return inteirosdentro<n, n>(dados, linhas, faixas, nenhum, vetores);
 }
 
 // A field the rows of mixed fields compare in vector lanes: int32 values
@@ -1266,17 +1275,15 @@ constexpr std::array<size_t, kNumAvulsos<kCampos>> kAvulsos = [] {
 }();
 
 // A run of rows of kTamanho bytes seen as 4-byte words: kPeriodo rows are a
-// whole number of vectors of four words, and each word is an element of a
+// whole number of vectors of L words, and each word is an element of a
 // field in the lanes (its field's number) or of none (-1).
-template <size_t kTamanho>
-constexpr size_t kPeriodo = kTamanho % 16 == 0  ? 1
-                            : kTamanho % 8 == 0 ? 2
-                                                : 4;
-template <const auto& kCampos, size_t kTamanho>
-constexpr std::array<int, kPeriodo<kTamanho> * kTamanho / 4> kPalavras = [] {
-    std::array<int, kPeriodo<kTamanho> * kTamanho / 4> a{};
+template <size_t kTamanho, size_t L>
+constexpr size_t kPeriodo = 4 * L / std::gcd(kTamanho, 4 * L);
+template <const auto& kCampos, size_t kTamanho, size_t L>
+constexpr std::array<int, kPeriodo<kTamanho, L> * kTamanho / 4> kPalavras = [] {
+    std::array<int, kPeriodo<kTamanho, L> * kTamanho / 4> a{};
     for (int& x : a) x = -1;
-    for (size_t r = 0; r < kPeriodo<kTamanho>; ++r)
+    for (size_t r = 0; r < kPeriodo<kTamanho, L>; ++r)
         for (size_t i = 0; i < std::size(kCampos); ++i)
             if (emfaixa(kCampos[i]))
                 for (uint32_t e = 0; e < kCampos[i].elementos; ++e)
@@ -1284,10 +1291,10 @@ constexpr std::array<int, kPeriodo<kTamanho> * kTamanho / 4> kPalavras = [] {
     return a;
 }();
 // Whether vector v of a period holds a word of a field in the lanes.
-template <const auto& kCampos, size_t kTamanho>
+template <const auto& kCampos, size_t kTamanho, size_t L>
 constexpr bool vetorutil(size_t v) {
-    for (size_t k = 0; k < 4; ++k)
-        if (kPalavras<kCampos, kTamanho>[4 * v + k] >= 0) return true;
+    for (size_t k = 0; k < L; ++k)
+        if (kPalavras<kCampos, kTamanho, L>[L * v + k] >= 0) return true;
     return false;
 }
 
@@ -1300,14 +1307,14 @@ constexpr bool vetorutil(size_t v) {
 //
 // `porlinha(linha)` is shown every row, in the same pass (a copy of it, held
 // in registers, given back at the end).
-template <const auto& kCampos, size_t kTamanho, class PorLinha, size_t... V>
-bool mistosdentro(const uint8_t* dados, size_t linhas,
-                  const std::array<Faixa, std::size(kCampos)>& faixas, PorLinha& porlinha,
-                  std::index_sequence<V...>) {
-    constexpr size_t kP = kPeriodo<kTamanho>;
+template <size_t L, const auto& kCampos, size_t kTamanho, class PorLinha, size_t... V>
+[[gnu::always_inline]] inline bool mistosdentrode(
+    const uint8_t* dados, size_t linhas, const std::array<Faixa, std::size(kCampos)>& faixas,
+    PorLinha& porlinha, std::index_sequence<V...>) {
+    constexpr size_t kP = kPeriodo<kTamanho, L>;
     constexpr size_t kW = kP * kTamanho / 4;
-    constexpr auto& palavras = kPalavras<kCampos, kTamanho>;
-    alignas(16) uint32_t inicio[kW], extensao[kW];
+    constexpr auto& palavras = kPalavras<kCampos, kTamanho, L>;
+    alignas(4 * L) uint32_t inicio[kW], extensao[kW];
     for (size_t k = 0; k < kW; ++k) {
         inicio[k] = kTopo;
         extensao[k] = ~uint32_t{0} ^ kTopo;  // any value
@@ -1317,7 +1324,7 @@ bool mistosdentro(const uint8_t* dados, size_t linhas,
         inicio[k] = static_cast<uint32_t>(f.inicio) ^ kTopo;
         extensao[k] = static_cast<uint32_t>(f.extensao) ^ kTopo;
     }
-    S4 fora{};
+    typename Vetores<L>::S fora{};
     bool ok = true;
     PorLinha cadalinha = porlinha;
     auto avulsos = [&]<size_t... J>(const uint8_t* linha, std::index_sequence<J...>) {
@@ -1328,8 +1335,8 @@ bool mistosdentro(const uint8_t* dados, size_t linhas,
     size_t r = 0;
     for (; r + kP <= linhas; r += kP) {
         const uint8_t* p = dados + kTamanho * r;
-        ((vetorutil<kCampos, kTamanho>(V)
-              ? vetorfora(fora, p + 16 * V, inicio + 4 * V, extensao + 4 * V)
+        ((vetorutil<kCampos, kTamanho, L>(V)
+              ? vetorfora<L>(fora, p + 4 * L * V, inicio + L * V, extensao + L * V)
               : void()),
          ...);
         for (size_t k = 0; k < kP; ++k) {
@@ -1338,7 +1345,7 @@ bool mistosdentro(const uint8_t* dados, size_t linhas,
         }
     }
     uint32_t algum = 0;
-    for (size_t k = 0; k < 4; ++k) algum |= static_cast<uint32_t>(fora[k]);
+    for (size_t k = 0; k < L; ++k) algum |= static_cast<uint32_t>(fora[k]);
     for (; r < linhas; ++r) {
         ok &= linhadentro<kCampos>(dados + r * kTamanho, faixas.data(),
                                    std::make_index_sequence<std::size(kCampos)>{});
@@ -1346,6 +1353,31 @@ bool mistosdentro(const uint8_t* dados, size_t linhas,
     }
     porlinha = cadalinha;
     return ok && algum == 0;
+}
+template <size_t L, const auto& kCampos, size_t kTamanho>
+constexpr auto kVetoresDoPeriodo =
+    std::make_index_sequence<kPeriodo<kTamanho, L> * kTamanho / (4 * L)>{};
+#ifdef VZ_AVX2
+template <const auto& kCampos, size_t kTamanho, class PorLinha>
+[[gnu::target("avx2")]] bool mistosdentroavx2(const uint8_t* dados, size_t linhas,
+                                              const std::array<Faixa, std::size(kCampos)>& faixas,
+                                              PorLinha& porlinha) {
+    return mistosdentrode<8, kCampos, kTamanho>(dados, linhas, faixas, porlinha,
+                                                kVetoresDoPeriodo<8, kCampos, kTamanho>);
+}
+#endif
+template <const auto& kCampos, size_t kTamanho, class PorLinha>
+bool mistosdentro(const uint8_t* dados, size_t linhas,
+                  const std::array<Faixa, std::size(kCampos)>& faixas, PorLinha& porlinha,
+                  Vetorizacao vetores) {
+#ifdef VZ_AVX2
+    if (vetores == Vetorizacao::amaislarga && __builtin_cpu_supports("avx2"))
+        return mistosdentroavx2<kCampos, kTamanho>(dados, linhas, faixas, porlinha);
+#else
+    (void)vetores;
+#endif
+    return mistosdentrode<4, kCampos, kTamanho>(dados, linhas, faixas, porlinha,
+                                                kVetoresDoPeriodo<4, kCampos, kTamanho>);
 }
 
 // The rows of a table within their ranges, with no message: the row loop of
@@ -1356,16 +1388,16 @@ struct NenhumaPorLinha {
 };
 template <const auto& kCampos, size_t kTamanho, class PorLinha = NenhumaPorLinha>
 bool linhasdentro(const uint8_t* dados, size_t linhas,
-                  const std::array<Faixa, std::size(kCampos)>& faixas, PorLinha&& porlinha = {}) {
+                  const std::array<Faixa, std::size(kCampos)>& faixas, Vetorizacao vetores,
+                  PorLinha&& porlinha = {}) {
     constexpr size_t n = std::size(kCampos);
     if constexpr (sointeiros<kCampos>() && kTamanho == 4 * n) {
         static_assert(std::is_same_v<PorLinha, NenhumaPorLinha>);
-        return inteirosdentro<n>(dados, linhas, faixas);
+        return inteirosdentro<n>(dados, linhas, faixas, vetores);
     } else if constexpr (kTamanho % 4 == 0) {
-        constexpr size_t kVetores = kPeriodo<kTamanho> * kTamanho / 16;
-        return mistosdentro<kCampos, kTamanho>(dados, linhas, faixas, porlinha,
-                                               std::make_index_sequence<kVetores>{});
+        return mistosdentro<kCampos, kTamanho>(dados, linhas, faixas, porlinha, vetores);
     } else {
+        (void)vetores;
         bool ok = true;
         for (size_t r = 0; r < linhas; ++r) {
             ok &= linhadentro<kCampos>(dados + r * kTamanho, faixas.data(),
@@ -1376,8 +1408,9 @@ bool linhasdentro(const uint8_t* dados, size_t linhas,
     }
 }
 template <const auto& kCampos, size_t kTamanho>
-bool linhasdentro(const uint8_t* dados, size_t linhas, const Tamanhos& t) {
-    return linhasdentro<kCampos, kTamanho>(dados, linhas, faixasdatabela<kCampos>(t));
+bool linhasdentro(const uint8_t* dados, size_t linhas, const Tamanhos& t,
+                  Vetorizacao vetores = Vetorizacao::amaislarga) {
+    return linhasdentro<kCampos, kTamanho>(dados, linhas, faixasdatabela<kCampos>(t), vetores);
 }
 
 template <class T, class A>
@@ -1402,12 +1435,12 @@ std::string conferegeral(const World& w, const Tamanhos& t) {
 
 // The check of rows as they are read, for a table whose ranges allow it
 // (made only for those).
-using LinhasDentro = bool (*)(const uint8_t*, size_t, const Tamanhos&);
+using LinhasDentro = bool (*)(const uint8_t*, size_t, const Tamanhos&, Vetorizacao);
 template <const auto& kCampos, size_t kTamanho>
 constexpr LinhasDentro linhasaoler() {
     if constexpr (dosprimeiros<kCampos>()) {
-        return [](const uint8_t* d, size_t n, const Tamanhos& x) {
-            return linhasdentro<kCampos, kTamanho>(d, n, x);
+        return [](const uint8_t* d, size_t n, const Tamanhos& x, Vetorizacao v) {
+            return linhasdentro<kCampos, kTamanho>(d, n, x, v);
         };
     } else {
         return nullptr;
@@ -1530,9 +1563,9 @@ bool conferivelaoler(size_t k) {
     return k > 4 && k < kNumTabelas && kTabelas[k].linhas != nullptr && kTabelas[k].dosprimeiros;
 }
 
-bool linhasdentro(size_t k, const World& w, const void* dados, size_t linhas) {
+bool linhasdentro(size_t k, const World& w, const void* dados, size_t linhas, Vetorizacao vetores) {
     if (!conferivelaoler(k)) return false;
-    return kTabelas[k].linhas(static_cast<const uint8_t*>(dados), linhas, Tamanhos(w));
+    return kTabelas[k].linhas(static_cast<const uint8_t*>(dados), linhas, Tamanhos(w), vetores);
 }
 
 namespace {
@@ -1553,7 +1586,7 @@ static_assert(sooclubecontadatabela());
 
 }  // namespace
 
-bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube) {
+bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube, Vetorizacao vetores) {
     // The club's range counted from clubs beyond any row an int32 can name:
     // -1 .. INT32_MAX; the clubs read later bound the largest value met.
     static const auto faixas = [] {
@@ -1571,7 +1604,7 @@ bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube) {
         }
     } maior{maiorclube};
     const bool ok = linhasdentro<kJogador, sizeof(jogador_)>(static_cast<const uint8_t*>(dados),
-                                                             linhas, faixas, maior);
+                                                             linhas, faixas, vetores, maior);
     maiorclube = maior.maior;
     return ok;
 }

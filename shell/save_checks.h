@@ -124,6 +124,11 @@ std::string foradafaixa(const World& w, size_t k);
 // `conferidas` (bit k for table k, checked already), as valorforadafaixa.
 std::string valorforadafaixa(const World& w, uint64_t conferidas);
 
+// The vectors the checks of rows below compare values in: the widest the
+// processor has (8 int32 lanes with AVX2), or 4 lanes (what every x86-64
+// processor has; the same answer, for a test to compare the two).
+enum class Vetorizacao { amaislarga, quatro };
+
 // The number of the table named `nome` (tabelassalvas().size() for none).
 size_t indicedatabela(std::string_view nome);
 // For a reader of a save file that checks each block of rows as it reads
@@ -135,7 +140,8 @@ bool conferivelaoler(size_t k);
 // The `linhas` rows at `dados` (rows of table `k` as the file holds them)
 // are all within their ranges, counted from the tables of `w`; false for a
 // table not conferivelaoler.
-bool linhasdentro(size_t k, const World& w, const void* dados, size_t linhas);
+bool linhasdentro(size_t k, const World& w, const void* dados, size_t linhas,
+                  Vetorizacao vetores = Vetorizacao::amaislarga);
 
 // The players' table comes before the clubs its rows' club field counts
 // from. The `linhas` player rows at `dados` (as the file holds them) are
@@ -143,7 +149,8 @@ bool linhasdentro(size_t k, const World& w, const void* dados, size_t linhas);
 // `maiorclube` is raised to the largest club value among them: the rows are
 // all within their ranges when this holds for every block of them and the
 // largest club value is at most the last club row.
-bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube);
+bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube,
+                     Vetorizacao vetores = Vetorizacao::amaislarga);
 
 // For a reader that notes where the season under way starts in the players'
 // seasons (rows of `historicojogadores` as the file holds them): true when

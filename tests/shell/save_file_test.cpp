@@ -510,7 +510,7 @@ TEST(ArquivoSave, ArchiveRowsAreCheckedAsTheyAreReadAgainstTheTablesBeforeThem) 
 // are checked as they are read several rows at a time: a value just outside
 // (or just inside) its range gives the same answer in every field of every
 // row, in a run of any length (shorter than a group of rows, a whole number
-// of groups, groups and a remainder).
+// of groups, groups and a remainder), in vectors of either width.
 TEST(ArquivoSave, EveryValueOfEveryRowOfTheIntegerTablesIsChecked) {
     const World w = carreira();
     auto sointeiros = [](const TabelaSalva& t) {
@@ -541,9 +541,11 @@ TEST(ArquivoSave, EveryValueOfEveryRowOfTheIntegerTablesIsChecked) {
                                       int64_t{INT32_MAX}}) {
                         if (v < INT32_MIN || v > INT32_MAX) continue;
                         valor = static_cast<int32_t>(v);
-                        EXPECT_EQ(linhasdentro(k, w, dados.data(), linhas),
-                                  v >= minimo && v <= maximo)
-                            << linhas << " rows, row " << r << ", " << c.nome << " " << v;
+                        for (Vetorizacao vetores : {Vetorizacao::amaislarga, Vetorizacao::quatro})
+                            EXPECT_EQ(linhasdentro(k, w, dados.data(), linhas, vetores),
+                                      v >= minimo && v <= maximo)
+                                << linhas << " rows, row " << r << ", " << c.nome << " " << v
+                                << (vetores == Vetorizacao::quatro ? ", 4 lanes" : "");
                     }
                     valor = base[c.deslocamento / 4];
                 }
@@ -697,7 +699,8 @@ TEST(ArquivoSave, PlayerRowsAreCheckedAsTheyAreReadTheirClubOnceTheClubsAreRead)
 // rows at a time and the others one by one: a value just outside (or just
 // inside) its range, or either of its ranges, gives the same answer in every
 // element of every field of every row, in a run of any length (shorter than
-// a group of rows, whole groups, groups and a remainder).
+// a group of rows, whole groups, groups and a remainder: a group is up to 8
+// rows of a table in vectors of 8 lanes), in vectors of either width.
 TEST(ArquivoSave, EveryValueOfEveryRowOfTheMixedTablesIsChecked) {
     const World w = carreira();
     const size_t kJogadores = indicedatabela("jogadores");
@@ -756,10 +759,10 @@ TEST(ArquivoSave, EveryValueOfEveryRowOfTheMixedTablesIsChecked) {
                 poe(base.data() + c.deslocamento + e * largura(c.tipo), c.tipo,
                     std::clamp(0.0, minimo, maximo));
         }
-        auto confere = [&](const std::vector<uint8_t>& dados, size_t linhas) {
-            if (!jogadores) return linhasdentro(k, w, dados.data(), linhas);
+        auto confere = [&](const std::vector<uint8_t>& dados, size_t linhas, Vetorizacao vetores) {
+            if (!jogadores) return linhasdentro(k, w, dados.data(), linhas, vetores);
             int32_t maior = INT32_MIN;
-            const bool ok = jogadoresdentro(dados.data(), linhas, maior);
+            const bool ok = jogadoresdentro(dados.data(), linhas, maior, vetores);
             int32_t esperado = INT32_MIN;
             for (size_t r = 0; r < linhas; ++r) {
                 int32_t clube;
@@ -769,10 +772,11 @@ TEST(ArquivoSave, EveryValueOfEveryRowOfTheMixedTablesIsChecked) {
             EXPECT_EQ(maior, esperado);
             return ok;
         };
-        for (size_t linhas = 1; linhas <= 5; ++linhas) {
+        for (size_t linhas = 1; linhas <= 9; ++linhas) {
             std::vector<uint8_t> dados;
             for (size_t r = 0; r < linhas; ++r) dados.insert(dados.end(), base.begin(), base.end());
-            ASSERT_TRUE(confere(dados, linhas)) << linhas;
+            ASSERT_TRUE(confere(dados, linhas, Vetorizacao::amaislarga)) << linhas;
+            ASSERT_TRUE(confere(dados, linhas, Vetorizacao::quatro)) << linhas;
             for (size_t r = 0; r < linhas; ++r) {
                 for (const CampoSalvo& c : t.campos) {
                     if (!comfaixa(c)) continue;
@@ -792,9 +796,12 @@ TEST(ArquivoSave, EveryValueOfEveryRowOfTheMixedTablesIsChecked) {
                             const bool dentro =
                                 (v >= minimo && v <= maximo) ||
                                 (c.temoutra && v >= outrominimo && v <= outromaximo);
-                            EXPECT_EQ(confere(dados, linhas), dentro)
-                                << linhas << " rows, row " << r << ", " << c.nome << "[" << e
-                                << "] " << v;
+                            for (Vetorizacao vetores :
+                                 {Vetorizacao::amaislarga, Vetorizacao::quatro})
+                                EXPECT_EQ(confere(dados, linhas, vetores), dentro)
+                                    << linhas << " rows, row " << r << ", " << c.nome << "[" << e
+                                    << "] " << v
+                                    << (vetores == Vetorizacao::quatro ? ", 4 lanes" : "");
                         }
                         std::memcpy(p, base.data() + c.deslocamento + e * largura(c.tipo),
                                     largura(c.tipo));
