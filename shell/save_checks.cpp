@@ -1120,16 +1120,27 @@ struct Vetores<8> {
 // unsigned, made signed by flipping the top bit of both sides: `inicio`
 // holds the starts with the top bit flipped (x - (inicio ^ topo) is
 // (x - inicio) ^ topo), `extensao` the extents with the top bit flipped.
+// `d` takes the values less their starts.
 template <size_t L>
 [[gnu::always_inline]] inline void vetorfora(typename Vetores<L>::S& fora, const uint8_t* x,
-                                             const uint32_t* inicio, const uint32_t* extensao) {
+                                             const uint32_t* inicio, const uint32_t* extensao,
+                                             typename Vetores<L>::U& d) {
     using U = typename Vetores<L>::U;
     using S = typename Vetores<L>::S;
     U v, ini, ext;
     std::memcpy(&v, x, sizeof v);
     std::memcpy(&ini, inicio, sizeof ini);
     std::memcpy(&ext, extensao, sizeof ext);
-    fora |= __builtin_bit_cast(S, v - ini) > __builtin_bit_cast(S, ext);
+    d = v - ini;
+    // The builtin: std::bit_cast would return a vector wider than the
+    // processors without AVX2 pass in registers.
+    fora |= __builtin_bit_cast(S, d) > __builtin_bit_cast(S, ext);
+}
+template <size_t L>
+[[gnu::always_inline]] inline void vetorfora(typename Vetores<L>::S& fora, const uint8_t* x,
+                                             const uint32_t* inicio, const uint32_t* extensao) {
+    typename Vetores<L>::U d;
+    vetorfora<L>(fora, x, inicio, extensao, d);
 }
 
 // Vector k of a run of L rows of n int32 values against its lanes' ranges
@@ -1140,23 +1151,15 @@ template <size_t L, size_t n, size_t kMaior>
 [[gnu::always_inline]] inline void vetordalinha(size_t k, typename Vetores<L>::S& fora,
                                                 typename Vetores<L>::P& maiores, const uint8_t* x,
                                                 const uint32_t* inicio, const uint32_t* extensao) {
-    using U = typename Vetores<L>::U;
-    using S = typename Vetores<L>::S;
     using P = typename Vetores<L>::P;
-    // The builtin: std::bit_cast would return a vector wider than the
-    // processors without AVX2 pass in registers.
-    U v, ini, ext;
-    std::memcpy(&v, x, sizeof v);
-    std::memcpy(&ini, inicio, sizeof ini);
-    std::memcpy(&ext, extensao, sizeof ext);
-    const U d = v - ini;
+    typename Vetores<L>::U d;
+    vetorfora<L>(fora, x, inicio, extensao, d);
     if constexpr (kMaior < n) {
         if (k % (n / L) == kMaior / L) {
             const P palavras = __builtin_bit_cast(P, d);
             maiores = palavras > maiores ? palavras : maiores;
         }
     }
-    fora |= __builtin_bit_cast(S, d) > __builtin_bit_cast(S, ext);
 }
 
 // linhasdentro for such a table: its rows are a run of int32 values whose
