@@ -30,6 +30,7 @@
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/transfer_record.h"
 #include "shell/world.h"
 #include "tests/support/scratch.h"
 #include "tests/support/screens/career.h"

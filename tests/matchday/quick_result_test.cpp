@@ -7,6 +7,7 @@
 
 #include "shell/club_record.h"
 #include "shell/lineup_record.h"
+#include "shell/player_record.h"
 #include "shell/round_state_record.h"
 #include "shell/world.h"
 #include "tests/support/matchday/fixture.h"
