@@ -72,13 +72,16 @@ void TGxCustomGridControl::PaintBorder(Canvas& c) {
         return;
     }
     // With visual styles the frame is the list view's, drawn around the
-    // client part.
+    // client part. The style's frame may be thinner than the border (one
+    // line of two): the border is the grid's colour under it, for the grid
+    // is opaque and nothing else paints there.
     if (EnableVisualStyles() && ThemesInUse()) {
         const int b = BorderWidth();
         c.painter().save();
         QRegion frame(0, 0, width(), height());
         frame -= QRegion(b, b, width() - 2 * b, height() - 2 * b);
         c.painter().setClipRegion(frame);
+        FillRect(c, {0, 0, width(), height()}, Color());
         const bool drawn = DrawThemedPart(c, {0, 0, width(), height()}, "listview", 1, 0);
         c.painter().restore();
         if (drawn) return;

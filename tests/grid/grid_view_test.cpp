@@ -592,6 +592,55 @@ TEST_F(GridTest, ThemedTreeGlyphAndListFrame) {
     }
 }
 
+// The grid is opaque: its parent paints nothing under it, so every pixel of
+// its rectangle is its own, border included, whatever its look. Rendered
+// onto a page it does not clear (as a form is pictured), no pixel of the
+// page may show through. The themed frame is one line of the border's two;
+// the other line is the grid's colour.
+TEST_F(GridTest, EveryLookPaintsTheWholeRectangle) {
+    struct Case {
+        const char* look;
+        bool themes, visualStyles;
+        THeaderStyle header;
+        TGridStyle style;
+        int rows;
+    } cases[] = {
+        {"themed frame", true, true, hsAuto, gsReport, 3},
+        {"themed, both bars", true, true, hsAuto, gsReport, 40},
+        {"themes off", false, true, hsAuto, gsReport, 3},
+        {"grid's styles off", true, false, hsAuto, gsReport, 3},
+        {"office 2007", true, true, hsOffice2007, gsReport, 3},
+        {"slides", true, true, hsAuto, gsSlides, 3},
+    };
+    const QRgb page = qRgb(255, 0, 255);
+    for (const Case& c : cases) {
+        themes::setActive(c.themes);
+        TGxGrid& g = make(c.rows, goHeader | goGrid | goSelectFullRow);
+        g.SetBorderStyle(bsSingle);
+        g.SetEnableVisualStyles(c.visualStyles);
+        g.SetHeaderStyle(c.header);
+        g.SetGridStyle(c.style);
+        if (c.rows > 20) g.ColumnByName("nome")->SetWidth(400);
+        g.show();
+        QCoreApplication::processEvents();
+        if (c.rows > 20) {
+            ASSERT_TRUE(g.BarShown(skVertical) && g.BarShown(skHorizontal)) << c.look;
+        }
+        QImage img(g.size(), QImage::Format_RGB32);
+        img.fill(page);
+        g.render(&img);
+        int shown = 0;
+        QPoint first;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) == page && shown++ == 0) first = {x, y};
+        EXPECT_EQ(shown, 0) << c.look << ": first at (" << first.x() << ", " << first.y() << ")";
+        if (c.themes && c.visualStyles && c.header == hsAuto) {
+            EXPECT_EQ(px(img, 1, g.height() / 2), colorToRGB(g.Color())) << c.look;
+        }
+    }
+}
+
 // A desktop that fails while asked about its styles: the error "Error in
 // Themes" reaches the caller; a grid painting then shows it in the game's
 // message box and draws its classic header.

@@ -398,6 +398,63 @@ TEST_F(Navegador, TheTransferLogSwitchesBetweenEveryClubAndOne) {
     delete l.data();
 }
 
+// The transfer log as the menus open it, pictured as the tour pictures a
+// screen: the form rendered onto a page it does not clear first. The grid
+// owns every pixel of its rectangle (its parent paints nothing under it),
+// frame included, so nothing of the page may show through there: not after
+// a menu has just closed, nor after the club list has changed the rows.
+TEST_F(Navegador, TheTransferLogsGridPaintsAllOfItsFrame) {
+    TForm13* t = abreprincipal();
+    ASSERT_NE(t, nullptr);
+    const QRgb marca = qRgb(255, 0, 255);
+    auto semmarcas = [&](TForm58* l, const char* quando) {
+        TGxGrid* g = l->Gridview1;
+        QImage pagina(l->size(), QImage::Format_RGB32);
+        pagina.fill(marca);
+        l->render(&pagina);
+        const QRect area(g->mapTo(l, QPoint(0, 0)), g->size());
+        int marcas = 0;
+        QPoint primeira;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (pagina.pixel(x, y) == marca && marcas++ == 0)
+                    primeira = QPoint(x, y) - area.topLeft();
+        EXPECT_EQ(marcas, 0) << quando << ": the page shows through the grid, first at ("
+                             << primeira.x() << ", " << primeira.y() << ") of " << g->width()
+                             << " x " << g->height();
+    };
+    struct Caso {
+        PopupMenu* menu;
+        int icone;  // x of the menu's icon on the toolbar's 800-pixel picture
+        const char* item;
+        bool clubes;
+    } casos[] = {
+        {t->menurankings, 700, "Transferências de Jogadores", true},
+        {t->menutecnicos, 562, "Últimas contratações de técnicos", false},
+    };
+    for (const Caso& c : casos) {
+        bool aberto = false;
+        testkit::expectModal([&](Form& f) {
+            auto* l = qobject_cast<TForm58*>(&f);
+            ASSERT_NE(l, nullptr);
+            aberto = true;
+            semmarcas(l, c.item);
+            if (c.clubes) {
+                testkit::choose(l->combopais, outro + 1);
+                ASSERT_EQ(l->modo(), ModoTransferencias::clube);
+                testkit::choose(l->combopais, 0);
+                ASSERT_EQ(l->modo(), ModoTransferencias::todos);
+                semmarcas(l, "back on every club");
+            }
+            clique(l->bt3);
+        });
+        clique(t->nova_barra,
+               {c.icone * t->nova_barra->width() / 800, 20 * t->nova_barra->height() / 66});
+        testkit::choose(c.menu, QString::fromUtf8(c.item));
+        EXPECT_TRUE(aberto) << c.item;
+    }
+}
+
 TEST_F(Navegador, TheSearchFindsPlayersAndOpensTheirClub) {
     QPointer<TForm27> s = new TForm27(nullptr);
     s->show();
