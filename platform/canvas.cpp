@@ -164,7 +164,14 @@ int Canvas::drawText(const QString& text, QRect& r, unsigned flags) {
         if (flags & DT_WORDBREAK) qflags |= Qt::TextWordWrap;
     }
     if (flags & DT_EXPANDTABS) qflags |= Qt::TextExpandTabs;
-    if (flags & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS)) {
+    // Unclipped means the painter's own clip to the box too: the last column
+    // of a text that runs a fraction of a pixel past its measured width stays.
+    if (flags & DT_NOCLIP) qflags |= Qt::TextDontClip;
+    // A text cut where its whole advance, in the whole pixels that textWidth
+    // and DT_CALCRECT give, is wider than the box: Qt's own test compares the
+    // advance before rounding and would cut a text measured to fit exactly.
+    if (flags & (DT_END_ELLIPSIS | DT_WORD_ELLIPSIS | DT_PATH_ELLIPSIS) &&
+        fm.horizontalAdvance(s) > r.width()) {
         Qt::TextElideMode mode = flags & DT_PATH_ELLIPSIS ? Qt::ElideMiddle : Qt::ElideRight;
         s = fm.elidedText(s, mode, r.width());
     }

@@ -83,6 +83,51 @@ TEST_F(DrawingTest, CanvasTextMeasuresAndWraps) {
     EXPECT_EQ(c.pixel(10, 30), clYellow);
 }
 
+// A text drawn with an end ellipsis in a box exactly as wide as the canvas
+// measures it is drawn whole, as the controls that size a box to their text
+// expect (the club names of the club choice's radios); one pixel narrower, it
+// is cut and ends in the ellipsis.
+TEST_F(DrawingTest, EllipsisCutsOnlyTextWiderThanItsMeasuredBox) {
+    const struct {
+        const char* face;
+        int size;
+        bool bold;
+    } fontes[] = {{"Tahoma", 8, false}, {"Tahoma", 9, true}, {"Tahoma", 11, true},
+                  {"Tahoma", 12, true}, {"Arial", 8, false}, {"Arial", 10, true}};
+    const char* const textos[] = {"Tecamba CF",      "VfB Holfeld",       "Union Wesheim",
+                                  "FC Morheim",      "Cultural Oldulce",  "Racing Zutería",
+                                  "Union Weshausen", "Atlético Quecamba", "Juventud Marmirón"};
+    for (const auto& f : fontes)
+        for (const char* t : textos) {
+            SCOPED_TRACE(QString("%1 %2%3: %4")
+                             .arg(f.face)
+                             .arg(f.size)
+                             .arg(f.bold ? " bold" : "")
+                             .arg(QString::fromUtf8(t))
+                             .toStdString());
+            const QString s = QString::fromUtf8(t);
+            auto desenha = [&](int largura, unsigned flags) {
+                QImage img = blank(300, 30);
+                Canvas c(&img);
+                c.font.font = makeFont(f.face, f.size, f.bold);
+                c.font.color = clBlack;
+                QRect r(2, 2, largura, 24);
+                c.drawText(s, r, flags | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
+                return img;
+            };
+            QImage medida = blank(1, 1);
+            Canvas m(&medida);
+            m.font.font = makeFont(f.face, f.size, f.bold);
+            QRect caixa(0, 0, 1000, 0);
+            m.drawText(s, caixa, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+            const int w = caixa.width();
+            EXPECT_EQ(w, m.textWidth(s));
+            const QImage inteiro = desenha(1000, 0);
+            EXPECT_EQ(desenha(w, DT_END_ELLIPSIS), inteiro);
+            EXPECT_NE(desenha(w - 1, DT_END_ELLIPSIS), inteiro);
+        }
+}
+
 namespace {
 struct Surface {
     QImage img;
