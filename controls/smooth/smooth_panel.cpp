@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <numeric>
 
 #include "controls/smooth/markup_gdip.h"
 #include "platform/app.h"
@@ -164,7 +165,33 @@ markup::Params TVzSmoothPanel::markupParams(const markup::Rect& r) const {
     p.urlColor = caption_.HTMLURLColor();
     p.shadowColor = caption_.HTMLShadowColor();
     p.lineSpacing = kMarkupLineSpacing;
+    p.stopScaleNum = p.sizeScaleNum = stopNum_;
+    p.stopScaleDen = p.sizeScaleDen = stopDen_;
     return p;
+}
+
+void TVzSmoothPanel::changeContentScale(int m, int d) {
+    if (m <= 0 || d <= 0 || m == d) return;
+    stopNum_ *= m;
+    stopDen_ *= d;
+    const int g = std::gcd(stopNum_, stopDen_);
+    stopNum_ /= g;
+    stopDen_ /= g;
+    TVzSmoothPanelCaption& c = caption_;
+    auto keep = c.OnChange;
+    c.OnChange = nullptr;
+    TFont f = c.Font();
+    f.size = mulDiv(f.size, m, d);
+    c.setFont(f);
+    f = c.HTMLFont();
+    f.size = mulDiv(f.size, m, d);
+    c.setHTMLFont(f);
+    c.setLeft(mulDiv(c.Left(), m, d));
+    c.setTop(mulDiv(c.Top(), m, d));
+    c.setHTMLLeft(mulDiv(c.HTMLLeft(), m, d));
+    c.setHTMLTop(mulDiv(c.HTMLTop(), m, d));
+    c.OnChange = keep;
+    update();
 }
 
 void TVzSmoothPanel::DrawPanel(TGPGraphics* g) {
