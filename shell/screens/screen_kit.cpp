@@ -393,7 +393,11 @@ B* caixamarkup(QWidget* parent, const QString& nome, const QString& legenda, int
 
 TMarkupCheckBox* criacaixa(QWidget* parent, const QString& nome, const QString& legenda, int x,
                            int y, int w) {
-    return caixamarkup<TMarkupCheckBox>(parent, nome, legenda, x, y, w);
+    auto* b = caixamarkup<TMarkupCheckBox>(parent, nome, legenda, x, y, w);
+    // Tab reaches every check box of the game's screens, Space ticks it (the
+    // box itself is no tab stop by default; a radio group's checked button is).
+    b->setTabStop(true);
+    return b;
 }
 
 TMarkupRadioButton* criaradio(QWidget* parent, const QString& nome, const QString& legenda, int x,

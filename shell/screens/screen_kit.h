@@ -133,7 +133,7 @@ class TMarkupRadioButton;
 class TGradient;
 
 // A markup check box or radio button of the screens (white bold caption with
-// its shadow over the dark panels).
+// its shadow over the dark panels). A check box is a tab stop.
 TMarkupCheckBox* criacaixa(QWidget* parent, const QString& nome, const QString& legenda, int x,
                            int y, int w);
 TMarkupRadioButton* criaradio(QWidget* parent, const QString& nome, const QString& legenda, int x,

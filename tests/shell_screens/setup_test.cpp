@@ -67,6 +67,41 @@ TEST_F(Setup, TicksBoxesAndModes) {
     delete f.data();
 }
 
+namespace {
+// Tab, as a person presses it, until the control holds the focus (false
+// when a round of the window's controls never reaches it).
+bool tabate(QWidget* alvo) {
+    for (int i = 0; i < 40 && !alvo->hasFocus(); ++i) testkit::key(alvo->window(), Qt::Key_Tab);
+    return alvo->hasFocus();
+}
+}  // namespace
+
+// Each competition's box by the keyboard alone: Tab reaches it, its focus
+// frame shows, Space ticks or unticks it through the same rule as a click.
+TEST_F(Setup, TabReachesEveryBoxAndSpaceTicksIt) {
+    QPointer<TForm9> f = new TForm9();
+    f->showForm();
+    TMarkupCheckBox* const caixas[] = {f->ckestadual,  f->ckcopa,     f->ckinter1,     f->ckinter2,
+                                       f->ckcopamundo, f->ckeurocopa, f->ckcopaamerica};
+    for (TMarkupCheckBox* c : caixas) {
+        SCOPED_TRACE(c->objectName().toStdString());
+        ASSERT_TRUE(tabate(c));
+        EXPECT_TRUE(c->look().focused);
+        const bool antes = c->Checked();
+        testkit::key(c, Qt::Key_Space);
+        EXPECT_NE(c->Checked(), antes);
+        testkit::key(c, Qt::Key_Space);
+        EXPECT_EQ(c->Checked(), antes);
+    }
+    // Space on the first continental cup's box unticks the second's too.
+    ASSERT_TRUE(f->ckinter1->Checked());
+    ASSERT_TRUE(tabate(f->ckinter1));
+    testkit::key(f->ckinter1, Qt::Key_Space);
+    EXPECT_FALSE(f->ckinter1->Checked());
+    EXPECT_FALSE(f->ckinter2->Checked());
+    delete f.data();
+}
+
 TEST_F(Setup, TheCustomChampionshipNeeds42Clubs) {
     NovoJogoPtr n = iniciaNovoJogo();
     n->c.modoreal = false;
