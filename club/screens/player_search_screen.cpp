@@ -118,8 +118,6 @@ TForm27::TForm27(QWidget* owner)
     criapainel(this, "painel", 8, 8, 764, 212);
     rotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 20, 14, 300, 24)
         ->setFont(CanvasFont{makeFont("Tahoma", 13, true), clWhite, 0});
-    btfechar = criabotao(this, "btfechar", "X", 738, 14, 26, 22);
-    btfechar->onClick = [this] { setModalResult(mrCancel); };
 
     // The left column: name, position, side, characteristics.
     rotulo(this, "lbnome", QString::fromUtf8(kNome), 20, 47, 100);
@@ -174,6 +172,7 @@ TForm27::TForm27(QWidget* owner)
     }
     button2 = criabotao(this, "button2", QString::fromUtf8(kProcurar), 560, 184, 200, 28);
     button2->onClick = [this] { button2Click(); };
+    button2->setDefault(true);  // Enter searches, unless another button holds the focus
 
     // The results.
     gfind = criagrade(this, "gfind", 8, 228, 764, 320, 18, 18);
@@ -197,6 +196,11 @@ TForm27::TForm27(QWidget* owner)
     gfind->OnCellDblClick = [this](int, int) { gfindDblClick(); };
     gfind->OnHeaderClick = [this](int col) { gfindHeaderClick(col); };
     Label9 = rotulo(this, "Label9", {}, 16, 554, 500, 18);
+
+    // The corner's "X" comes last: the window opens with the focus in the
+    // name box, where a person types at once.
+    btfechar = criabotao(this, "btfechar", "X", 738, 14, 26, 22);
+    btfechar->onClick = [this] { setModalResult(mrCancel); };
 }
 
 FiltroBusca TForm27::filtro() const {

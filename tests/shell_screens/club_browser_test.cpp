@@ -475,6 +475,33 @@ TEST_F(Navegador, TheSearchFindsPlayersAndOpensTheirClub) {
     delete s.data();
 }
 
+// The search opens with the focus in the name box: a name typed at once
+// lands there, and Enter searches (the window stays, the rows are the
+// players of that name), as the "Procurar" button does.
+TEST_F(Navegador, TheSearchTakesANameTypedAtOnceAndEnterSearches) {
+    QPointer<TForm27> s = new TForm27(nullptr);
+    const std::vector<int> todos = buscajogadores(mundo(), s->filtro());
+    ASSERT_FALSE(todos.empty());
+    jog(todos[0]).nome.setUtf8("Zéfiro Teclado");
+    s->show();
+    s->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s));
+    EXPECT_TRUE(s->Edit1->hasFocus());
+    testkit::type(s, QString::fromUtf8("Zéfiro"));
+    EXPECT_EQ(s->Edit1->text(), QString::fromUtf8("Zéfiro"));
+    testkit::key(s, Qt::Key_Return);
+    ASSERT_FALSE(s.isNull());
+    EXPECT_TRUE(s->isVisible());
+    EXPECT_EQ(s->modalResult(), mrNone);
+    ASSERT_EQ(s->gfind->GetRowCount(), 1);
+    EXPECT_EQ(s->gfind->GetCellTextByVariant("gxnome", 0), QString::fromUtf8("Zéfiro Teclado"));
+    // Esc still closes it.
+    testkit::key(s, Qt::Key_Escape);
+    processMessages();
+    EXPECT_TRUE(s.isNull() || !s->isVisible());
+    delete s.data();
+}
+
 // The squad's pop-up holds "Histórico de jogos": chosen on a player's row it
 // opens that player's history, as the double click and "Histórico Completo"
 // do.
