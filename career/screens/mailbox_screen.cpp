@@ -48,8 +48,6 @@ TForm62::TForm62(QWidget* owner)
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTextos[0]), 72, 18, 14);
     Label1->setFont(makeFont("Tahoma", 14, true));
     Label1->setGeometry(72, 14, 320, 28);
-    GradButton1 = botaofechar(this, kLargura - 49, 14);
-    GradButton1->onClick = [this] { GradButton1Click(); };
 
     grid = gradetabela(this, "grid", 16, 56, kLargura - 32, 214, 19, 18);
     colunanumero(grid, "id", "", 40, false);
@@ -83,6 +81,11 @@ TForm62::TForm62(QWidget* owner)
     btnao = criabotao(pmulta, "btnao", QString::fromUtf8(kTextos[3]), 144, 32, 80, 24);
     btsim->onClick = [this] { btsimClick(); };
     btnao->onClick = [this] { btnaoClick(); };
+
+    // The corner's "X" comes last: the window opens with the focus on the
+    // messages, which the arrows read one by one.
+    GradButton1 = botaofechar(this, kLargura - 49, 14);
+    GradButton1->onClick = [this] { GradButton1Click(); };
 
     FormCreate();
 }

@@ -110,6 +110,38 @@ TEST_F(Caixa, ReadsAMessageAnswersTheFineAndWritesTheLabelOnClosing) {
     delete t;
 }
 
+// By the keyboard: the mailbox opens with the focus on its messages, the
+// arrows read them one by one (each marked read, its text shown), and Esc
+// closes it.
+TEST_F(Caixa, TheArrowsReadTheMessagesAsSoonAsItOpens) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    World& w = mundo();
+    const int time = w.geral.timeatual;
+    addmensagem(w, time, kMsgVenda, 0, ordemelenco(w, time).at(1), time + 1, 1500000);
+    const std::vector<LinhaMensagem> linhas = caixaemails(w);
+    ASSERT_EQ(linhas.size(), 2u);
+    bool vista = false;
+    testkit::expectModal([&](Form& f) {
+        auto* c = qobject_cast<TForm62*>(&f);
+        ASSERT_TRUE(c);
+        vista = true;
+        for (int r = 0; r < 2; ++r) {
+            SCOPED_TRACE(r);
+            testkit::key(c, Qt::Key_Down);
+            const mensagem_& m = w.mensagens[size_t(linhas[size_t(r)].id)];
+            EXPECT_EQ(c->Memo1->toPlainText().toStdString(), textomensagem(w, m));
+            EXPECT_TRUE(m.lida);
+        }
+        EXPECT_TRUE(c->grid->hasFocus());
+        testkit::key(c, Qt::Key_Escape);
+    });
+    testkit::key(t, Qt::Key_F7);
+    ASSERT_TRUE(vista);
+    EXPECT_EQ(t->label32->GetMarkupText(), QString::fromUtf8("<shad>Sem novas notícias</shad>"));
+    delete t;
+}
+
 TEST_F(Caixa, AnOpenFineQuestionWaitsForTheNextVisit) {
     QPointer<TForm13> t = abre();
     ASSERT_TRUE(t);
