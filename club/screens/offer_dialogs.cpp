@@ -91,6 +91,7 @@ TForm60::TForm60(QWidget* owner, int jogador)
     bt1 = criabotao(this, "bt1", QString::fromUtf8(kProporCompra), 206, 196, 110, 30);
     bt1->setEnabled(false);
     bt1->onClick = [this] { bt1Click(); };
+    bt1->setDefault(true);  // Enter proposes the amount typed, while the button takes it
 
     // The box opens on the value in thousands; the offer stays the exact
     // value until the manager types, and the button follows that amount.

@@ -343,6 +343,39 @@ TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
     delete d.data();
 }
 
+// The offer by the keyboard: the amount typed into the box and Enter
+// proposes it (here to a human seller, whose question follows); with no
+// amount the button takes nothing and Enter leaves the dialog as it is.
+TEST_F(Navegador, EnterProposesTheAmountTypedInTheOfferDialog) {
+    clube(outro).humano = 1;
+    TForm14* b = abre(outro);
+    const int p = elenconavegador(mundo(), outro).back();
+    escolhe(outro, p);
+    int perguntas = 0;
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm60*>(&f);
+        ASSERT_NE(d, nullptr);
+        testkit::fill(d->Edit1, "");
+        testkit::key(d, Qt::Key_Return);
+        EXPECT_EQ(d->modalResult(), mrNone);
+        testkit::fill(d->Edit1, "1");
+        testkit::expectModal([&](Form& q) {
+            auto* h = qobject_cast<TForm49*>(&q);
+            ASSERT_NE(h, nullptr);
+            ++perguntas;
+            clique(h->bt1);
+        });
+        testkit::key(d, Qt::Key_Return);
+        if (d->isVisible() && d->modalResult() == mrNone) {
+            ADD_FAILURE() << "the offer stays after Enter";
+            d->closeForm();
+        }
+    });
+    clique(b->bt2);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(jog(p).time, usuario);
+}
+
 TEST_F(Navegador, ASaleBetweenTwoHumansGoesThroughTheSellersQuestion) {
     clube(outro).humano = 1;
     TForm14* b = abre(outro);
