@@ -68,6 +68,7 @@ TForm21::TForm21(QWidget* owner)
     btcancelar = criabotao(this, "btcancelar", "Cancelar", 122, 222, 100, 30);
     btapagar = criabotao(this, "btapagar", "Apagar ", 230, 222, 100, 30);
     btcarregar->onClick = [this] { carregajogo(); };
+    btcarregar->setDefault(true);  // Enter loads the career chosen in the list
     btcancelar->onClick = [this] {
         arquivo_.clear();
         closeForm();

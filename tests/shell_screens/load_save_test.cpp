@@ -154,6 +154,33 @@ TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
     delete TForm13::atual();
 }
 
+// By the keyboard: the arrows choose a career in the list and Enter loads
+// it, as "Carregar" does; Enter with nothing chosen does nothing.
+TEST_F(SaveLoad, TheArrowsChooseACareerAndEnterLoadsIt) {
+    novacarreira();
+    fs::create_directories(pastasav());
+    mundo().geral.nomesave.set("a.s11");
+    ASSERT_EQ(salvajogo(mundo()).resultado, Salvou::salvo);
+    mundo().geral.nomesave.set("em jogo.s11");
+
+    QPointer<TForm21> d = new TForm21();
+    d->showForm();
+    ASSERT_EQ(d->grid1->GetRowCount(), 1);
+    testkit::key(d, Qt::Key_Return);
+    ASSERT_FALSE(d.isNull());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(mundo().geral.nomesave.str(), "em jogo.s11");
+    testkit::key(d, Qt::Key_Down);
+    EXPECT_EQ(d->arquivo(), "a.s11");
+    testkit::key(d, Qt::Key_Return);
+    flushDeletes();
+    EXPECT_TRUE(d.isNull() || !d->isVisible());
+    EXPECT_EQ(mundo().geral.nomesave.str(), "a.s11");
+    ASSERT_NE(TForm13::atual(), nullptr);
+    delete TForm13::atual();
+    delete d.data();
+}
+
 // A write killed half-way (a save, the settings, a club of the editor)
 // leaves its temporary file behind. When the game starts it removes those
 // of writers that are gone from every folder it writes into; a writer still
