@@ -93,6 +93,7 @@ TForm44::TForm44(QWidget* owner, int jogador)
 
     bt1 = criabotao(this, "bt1", QString::fromUtf8(kIniciar), 110, altura - 52, 130, 32);
     bt1->onClick = [this] { bt1Click(); };
+    bt1->setDefault(true);  // Enter lists or auctions at the price typed, while it takes one
     GradButton1 =
         criabotao(this, "GradButton1", QString::fromUtf8(kCancelar), 250, altura - 52, 120, 32);
     GradButton1->onClick = [this] { closeForm(); };

@@ -104,6 +104,31 @@ TEST_F(Venda, AFixedPriceListingShowsTheAskingPrice) {
     EXPECT_TRUE(t->btretirar->isVisible());
 }
 
+// By the keyboard: the price typed and Enter lists the player, as the
+// button does; an empty box takes no Enter.
+TEST_F(Venda, EnterListsThePlayerAtThePriceTyped) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    const int j = t->jogadorselecionado();
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm44*>(&f);
+        ASSERT_NE(d, nullptr);
+        testkit::click(d->ck2);
+        testkit::fill(d->Edit2, "");
+        testkit::key(d->Edit2, Qt::Key_Return);
+        EXPECT_EQ(d->modalResult(), mrNone);
+        testkit::fill(d->Edit2, "2500");
+        testkit::key(d->Edit2, Qt::Key_Return);
+        if (d->isVisible() && d->modalResult() == mrNone) {
+            ADD_FAILURE() << "the sale stays after Enter";
+            d->closeForm();
+        }
+    });
+    testkit::click(t->vender);
+    EXPECT_EQ(jog(j).avenda, 1);
+    EXPECT_EQ(jog(j).precovenda, paraMoeda(2500000));
+}
+
 // The human's own lot, with no other human to bid: a start price far above
 // his value finds no buyer; a low one goes to a computer club, and the cash
 // label shows the fee at once.
