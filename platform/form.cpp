@@ -241,6 +241,12 @@ static void escalaconteudo(QWidget* parent, int m, int d) {
     }
 }
 
+void Form::scaleContent(QWidget* w) const {
+    if (!w || contentNum_ == contentDen_) return;
+    if (auto* c = dynamic_cast<ScaledContent*>(w)) c->changeContentScale(contentNum_, contentDen_);
+    escalaconteudo(w, contentNum_, contentDen_);
+}
+
 void Form::scaleToScreen() {
     Scale s = designScale(screen::width(), screen::height());
     const int projeto = width();
@@ -252,7 +258,11 @@ void Form::scaleToScreen() {
         const long long g = std::gcd(m, d);
         m /= g;
         d /= g;
-        if (m > d && m <= INT_MAX && d <= INT_MAX) escalaconteudo(this, int(m), int(d));
+        if (m > d && m <= INT_MAX && d <= INT_MAX) {
+            contentNum_ = int(m);
+            contentDen_ = int(d);
+            escalaconteudo(this, contentNum_, contentDen_);
+        }
     }
     setProperty(kTelaCheia, true);
     // A window, not a dialog: a full-screen form stands on its own.

@@ -521,6 +521,9 @@ TEST_F(TelasPartida, TheRowsShowALongStadiumNameWhole) {
 // one: a text too wide at its own size is written smaller, as far as the
 // rows' type, and shows whole; only two of the longest names a player has,
 // on the smallest screen, are cut with an ellipsis, the hint showing them.
+// On the large screen the written sizes grow with the rows (beyond a screen
+// 1024 wide), so a short event keeps its own size there and a substitution
+// of two long names is written smaller, whole.
 TEST_F(TelasPartida, TheRowsShowASubstitutionOnItsOneLine) {
     struct Caso {
         int largura, altura;
@@ -530,8 +533,9 @@ TEST_F(TelasPartida, TheRowsShowASubstitutionOnItsOneLine) {
         {800, 600, "Zé Lima", "Tito Sá", true, true},
         {800, 600, "Huandro Lisares", "Jozinho Vasoulho", false, true},
         {800, 600, "Wanderlânio Bragança", "Maximiliano Wanderle", false, false},
-        {1280, 1024, "Huandro Lisares", "Jozinho Vasoulho", true, true},
-        {1280, 1024, "Wanderlânio Bragança", "Maximiliano Wanderle", true, true},
+        {1280, 1024, "Zé Lima", "Tito Sá", true, true},
+        {1280, 1024, "Huandro Lisares", "Jozinho Vasoulho", false, true},
+        {1280, 1024, "Wanderlânio Bragança", "Maximiliano Wanderle", false, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.largura << "x" << c.altura << " " << c.sai);

@@ -276,7 +276,8 @@ struct Conteudo : QWidget, ScaledContent {
 
 // Content with a reading size of its own (the grids') keeps it up to a
 // screen 1024 wide and grows with the form beyond: by the form's factor over
-// the factor of a form 1024 wide, once, whichever list names the screen.
+// the factor of a form 1024 wide, once, whichever list names the screen;
+// a control made after the form was scaled takes the same growth.
 TEST_F(FormTest, ContentWithAReadingSizeGrowsOnlyBeyondAScreen1024Wide) {
     struct Caso {
         int w, h;
@@ -297,6 +298,12 @@ TEST_F(FormTest, ContentWithAReadingSizeGrowsOnlyBeyondAScreen1024Wide) {
         f.scaleToScreen();
         f.scaleToScreen();  // a second call scales nothing again
         EXPECT_EQ(conteudo->fatores, c.fatores);
+        // A control made later (a round's rows) takes the same growth.
+        auto* tarde = new Panel(&f);
+        auto* conteudotarde = new Conteudo(tarde);
+        scaleControl(tarde, f.scaleNum(), f.scaleDen());
+        f.scaleContent(tarde);
+        EXPECT_EQ(conteudotarde->fatores, c.fatores);
     }
     screen::setTestMetrics(1024, 768);
 }
