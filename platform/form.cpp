@@ -216,11 +216,7 @@ int Form::scaled(int v) const { return mulDiv(v, scaleNum_, scaleDen_); }
 
 void Form::scaleBy(int m, int d) {
     if (m == d) return;
-    scaleNum_ *= m;
-    scaleDen_ *= d;
-    const int g = std::gcd(scaleNum_, scaleDen_);
-    scaleNum_ /= g;
-    scaleDen_ /= g;
+    composeScale(scaleNum_, scaleDen_, m, d);
     QFont f = font();
     setFontPoints(f, mulDiv(fontPoints(f), m, d));
     setFont(f);

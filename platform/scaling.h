@@ -4,8 +4,19 @@
 // so the content keeps its proportions with the font that grew with it.
 // Form::scaleBy and scaleControl (platform/form.h) call it.
 #pragma once
+#include <numeric>
 
 namespace vz {
+
+// A scale num/den taken further by m/d, kept in lowest terms (scales taken
+// one after another compose, and the terms stay small).
+inline void composeScale(int& num, int& den, int m, int d) {
+    num *= m;
+    den *= d;
+    const int g = std::gcd(num, den);
+    num /= g;
+    den /= g;
+}
 
 class ScaledContent {
 public:

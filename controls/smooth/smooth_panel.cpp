@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
-#include <numeric>
 
 #include "controls/smooth/markup_gdip.h"
 #include "platform/app.h"
@@ -172,11 +171,7 @@ markup::Params TVzSmoothPanel::markupParams(const markup::Rect& r) const {
 
 void TVzSmoothPanel::changeContentScale(int m, int d) {
     if (m <= 0 || d <= 0 || m == d) return;
-    stopNum_ *= m;
-    stopDen_ *= d;
-    const int g = std::gcd(stopNum_, stopDen_);
-    stopNum_ /= g;
-    stopDen_ /= g;
+    composeScale(stopNum_, stopDen_, m, d);
     TVzSmoothPanelCaption& c = caption_;
     auto keep = c.OnChange;
     c.OnChange = nullptr;

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <numeric>
 
 #include "controls/canvas/blend.h"
 #include "controls/canvas/draw.h"
@@ -171,22 +170,14 @@ void TMarkupLabel::changeEvent(QEvent* e) {
 
 void TMarkupLabel::changeScale(int m, int d) {
     if (m <= 0 || d <= 0 || m == d) return;
-    stopNum_ *= m;
-    stopDen_ *= d;
-    const int g = std::gcd(stopNum_, stopDen_);
-    stopNum_ /= g;
-    stopDen_ /= g;
+    composeScale(stopNum_, stopDen_, m, d);
     applyAutoSize();
     update();
 }
 
 void TMarkupLabel::changeContentScale(int m, int d) {
     if (m <= 0 || d <= 0 || m == d) return;
-    sizeNum_ *= m;
-    sizeDen_ *= d;
-    const int g = std::gcd(sizeNum_, sizeDen_);
-    sizeNum_ /= g;
-    sizeDen_ /= g;
+    composeScale(sizeNum_, sizeDen_, m, d);
     applyAutoSize();
     update();
 }
