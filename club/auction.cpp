@@ -2,6 +2,7 @@
 
 #include "club/internal.h"
 #include "club/transfers.h"
+#include "club/values.h"
 #include "shell/characteristics.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
@@ -160,7 +161,9 @@ void resolveleilao(World& w, estadoleilao_& l) {
             for (int n = 0; n < 500 && comprador < 0; ++n) {
                 const int c = l.inicioleilao + w.rng.Random(ultimo - l.inicioleilao);
                 const time_& t = w.times[static_cast<size_t>(c)];
-                if (c == l.vendedorleilao || t.humano || t.disponiveis >= 22) continue;
+                // A full squad takes no one, however few of it can play.
+                if (c == l.vendedorleilao || t.humano || t.disponiveis >= 22 || elencocheio(w, c))
+                    continue;
                 if (j.forca >= 25) {
                     if (t.divisao > 0 && t.nivel >= v.nivel - 2 && t.nivel <= v.nivel + 3)
                         comprador = c;

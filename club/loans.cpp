@@ -64,8 +64,10 @@ void devolveemprestimos(World& w, double data) {
             e.jogador = -1;
             continue;
         }
-        if (w.timeValido(dono) && w.times[static_cast<size_t>(dono)].numjogadores > 27) {
-            // No room at the owner: he is told, and the loan waits for a place.
+        if (w.timeValido(dono) && elencocheio(w, dono)) {
+            // No room at the owner (his players away with a national team
+            // count, they come back to him): he is told, and the loan waits
+            // for a place.
             addmensagem(w, dono, kMsgEmprestimo, 0, jogador, -1, -1);
             continue;
         }

@@ -6,6 +6,7 @@
 
 #include "club/internal.h"
 #include "club/transfers.h"
+#include "club/values.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
 #include "shell/lookups.h"
@@ -180,6 +181,7 @@ struct Rodada {
     struct Busca {
         int b, p, modo, rb, media, continente, divisao, pais, limitevendas, lo, himax;
         int sorteios;  // draws of every look at a candidate
+        bool cheio;    // the buyer's squad is full: it looks (and draws) but buys no one
     };
 
     Busca busca(int b, int p, int modo) const {
@@ -209,7 +211,15 @@ struct Rodada {
         }
         s.sorteios = (s.rb == 5) + (s.continente == kEuropa || s.continente == kAmericaDoSul) +
                      (modo == 2 && s.continente > 1);
+        s.cheio = elencocheio(w, b);
         return s;
+    }
+
+    // The buyer has room for a player of the position: below its cap there,
+    // and its squad not full.
+    bool vaga(const Busca& s, int posicao) const {
+        return !s.cheio &&
+               w.times[static_cast<size_t>(s.b)].porposicao[posicao] < kTetoComprador[posicao];
     }
 
     // One look of the search at candidate x: its draws in the game's order
@@ -267,11 +277,10 @@ struct Rodada {
 
         const int jpos = x.posicao;
         if (jpos < 0 || jpos > 4) return false;
-        return w.times[static_cast<size_t>(s.b)].porposicao[jpos] < kTetoComprador[jpos] &&
-               vendidos[static_cast<size_t>(x.vendedor)] < s.limitevendas && x.disponivel &&
-               jpos == posicao && lo < x.forca && x.forca <= hi && x.vendedor != s.b &&
-               x.reputacao >= repmin && x.reputacao <= repmax && x.continente == desejado &&
-               x.nacionalidade == nacionalidade;
+        return vaga(s, jpos) && vendidos[static_cast<size_t>(x.vendedor)] < s.limitevendas &&
+               x.disponivel && jpos == posicao && lo < x.forca && x.forca <= hi &&
+               x.vendedor != s.b && x.reputacao >= repmin && x.reputacao <= repmax &&
+               x.continente == desejado && x.nacionalidade == nacionalidade;
     }
 
     // What every look that buys x needs, whatever its draws give: a cheap
@@ -295,7 +304,7 @@ struct Rodada {
         }
         const int jpos = x.posicao;
         if (jpos < 0 || jpos > 4 || (s.p != -1 && jpos != s.p)) return false;
-        return w.times[static_cast<size_t>(s.b)].porposicao[jpos] < kTetoComprador[jpos];
+        return vaga(s, jpos);
     }
 
     // The first candidate from row `de` on that the search buys, looking at
@@ -383,12 +392,10 @@ struct Rodada {
         // The positions the search can buy at: the one it wants, or any
         // where the buyer has room (his counts stay as they are until the
         // search buys).
-        const time_& comprador = w.times[static_cast<size_t>(s.b)];
         bool abertas[5];
         int nabertas = 0;
         for (int pos = 0; pos < 5; ++pos) {
-            abertas[pos] =
-                (s.p == -1 || s.p == pos) && comprador.porposicao[pos] < kTetoComprador[pos];
+            abertas[pos] = (s.p == -1 || s.p == pos) && vaga(s, pos);
             nabertas += abertas[pos];
         }
         // The first look in rows [a, z) at players of nationality `nac` that
@@ -583,7 +590,8 @@ void transferenciaaleatoria(World& w, int pais) {
     for (int k = 0; k < 500 && comprador < 0; ++k) {
         const int t = sorteia();
         const time_& c = w.times[static_cast<size_t>(t)];
-        if (t == vendedor || c.humano || c.disponiveis >= 22 || c.divisao <= 0) continue;
+        if (t == vendedor || c.humano || c.disponiveis >= 22 || c.divisao <= 0 || elencocheio(w, t))
+            continue;
         if (c.reputacao < cv.reputacao - 1 || c.reputacao > cv.reputacao + 1) continue;
         if (c.porposicao[j.posicao] >= kTeto[j.posicao]) continue;
         if (europeu && continentepais(c.pais) != kEuropa && c.pais != j.nacionalidade) continue;

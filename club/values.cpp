@@ -195,6 +195,19 @@ void contaelencos(World& w, std::span<const int> times) {
         if (w.timeValido(t)) contaelencode(w, t, elencoclube(w, t));
 }
 
+bool elencocheio(const World& w, int time) {
+    if (!w.timeValido(time)) return true;
+    int n = w.times[static_cast<size_t>(time)].numjogadores;
+    // A called-up player stands in the national team's row until the
+    // tournament ends and he goes back.
+    for (const convocado_& c : w.convocados)
+        if (c.timeorigem == time && w.jogadorValido(c.jogador)) {
+            const int t = w.jogadores[static_cast<size_t>(c.jogador)].time;
+            if (w.timeValido(t) && !clubeemjogo(w, t)) ++n;
+        }
+    return n >= kMaxElenco;
+}
+
 void contratosemanas(World& w, int semanas, int jogador) {
     if (!w.jogadorValido(jogador)) return;
     jogador_& j = w.jogadores[static_cast<size_t>(jogador)];

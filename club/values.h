@@ -32,6 +32,14 @@ void contaelenco(World& w, int time);
 // players.
 void contaelencos(World& w, std::span<const int> times);
 
+// A club's squad holds at most this many players.
+inline constexpr int kMaxElenco = 28;
+// True when the club has no room for one more player: its squad, with its
+// players away with a national team (they come back to it), is at the
+// maximum. A club that is not one is full. Every way a computer club takes
+// a player in asks it, as the screens ask it of a human's club.
+bool elencocheio(const World& w, int time);
+
 // Contract end := today + 7 x semanas days; clears the contract warnings.
 void contratosemanas(World& w, int semanas, int jogador);
 // Contract end := today plus meses calendar months (the same day of the

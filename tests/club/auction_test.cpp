@@ -188,6 +188,46 @@ TEST(Leilao, TheComputerPriceOverTheStart) {
         }
 }
 
+// A computer club with many players injured counts few available, but a
+// full squad is passed over as a human's is: the lot finds no buyer.
+TEST(Leilao, AComputerBuyerWithAFullSquadIsPassedOver) {
+    for (const int elenco : {27, 28}) {
+        Leilao a;
+        a.w.geral.humanos[1] = a.w.geral.humanos[2] = -1;
+        for (int p : a.jogadores(a.computador, 3, elenco - 10))
+            a.j(p).contundidoate = a.hoje() + 30;
+        a.acerta();
+        ASSERT_EQ(a.t(a.computador).numjogadores, elenco);
+        ASSERT_LT(a.t(a.computador).disponiveis, 22);
+        estadoleilao_ l;
+        l.loteleilao = a.lote;
+        l.lotesleilao = 1;
+        a.w.rng.randseed = 7;
+        abreleilao(a.w, l);
+        ASSERT_EQ(l.fase, FaseLeilao::resultado);
+        EXPECT_EQ(l.vendido, elenco < 28) << elenco;
+        EXPECT_EQ(a.j(a.lote).time, elenco < 28 ? a.computador : a.vendedor) << elenco;
+        EXPECT_LE(a.t(a.computador).numjogadores, 28);
+    }
+    // Players away with a national team come back to the club: they count.
+    Leilao b;
+    b.w.geral.humanos[1] = b.w.geral.humanos[2] = -1;
+    const int selecao = b.clube(29, 0, 20);
+    b.w.geral.numtimes = selecao;  // the last row stands for a national team
+    for (int p : b.jogadores(b.computador, 3, 17)) b.j(p).contundidoate = b.hoje() + 30;
+    const int convocado = b.jogador(selecao, 3, 60);
+    b.w.convocados.push_back({convocado, b.computador});
+    b.acerta();
+    ASSERT_EQ(b.t(b.computador).numjogadores, 27);
+    estadoleilao_ m;
+    m.loteleilao = b.lote;
+    m.lotesleilao = 1;
+    b.w.rng.randseed = 7;
+    abreleilao(b.w, m);
+    EXPECT_FALSE(m.vendido);
+    EXPECT_EQ(b.j(b.lote).time, b.vendedor);
+}
+
 TEST(Leilao, LotsTimersAndTheLastBuyerCannotSellNext) {
     Leilao a;
     a.w.geral.humanos[1] = a.w.geral.humanos[2] = -1;

@@ -8,6 +8,7 @@
 #include "shell/loan_record.h"
 #include "shell/message_record.h"
 #include "shell/player_record.h"
+#include "shell/players_in_play.h"
 #include "shell/transfer_record.h"
 #include "shell/world.h"
 #include "tests/club/small_world.h"
@@ -93,6 +94,34 @@ TEST(Emprestimos, AFullOwnerSquadPostponesTheReturn) {
     devolveemprestimos(e.w, e.hoje() + 200);
     EXPECT_EQ(e.j(e.jog).time, e.dono);
     EXPECT_TRUE(folhascorretas(e.w));
+}
+
+// During a national-team tournament the owner's called-up players stand in
+// the national team's row; they come back to him, so they take their places.
+TEST(Emprestimos, PlayersAwayWithANationalTeamKeepTheirPlaces) {
+    Cessao e;
+    pegaemprestado(e.w, e.jog, e.usuario);
+    const int selecao = e.clube(29, 0, 20);
+    e.w.geral.numtimes = selecao;  // the last row stands for a national team
+    const std::vector<int> elenco = e.jogadores(e.dono, 3, 28 - 4);
+    e.j(elenco[0]).time = selecao;
+    mudouclube(e.w, elenco[0]);
+    e.w.convocados.push_back({elenco[0], e.dono});
+    e.acerta();
+    ASSERT_EQ(e.t(e.dono).numjogadores, 27);
+    devolveemprestimos(e.w, e.hoje() + 200);
+    EXPECT_EQ(e.j(e.jog).time, e.usuario);
+    EXPECT_EQ(e.w.emprestimos[0].jogador, e.jog);
+    // The tournament over he is back, and another player leaves: a place.
+    e.j(elenco[0]).time = e.dono;
+    mudouclube(e.w, elenco[0]);
+    e.w.convocados.clear();
+    e.j(elenco[1]).time = -1;
+    saiudojogo(e.w, elenco[1]);
+    e.acerta();
+    devolveemprestimos(e.w, e.hoje() + 200);
+    EXPECT_EQ(e.j(e.jog).time, e.dono);
+    EXPECT_EQ(e.t(e.dono).numjogadores, 28);
 }
 
 TEST(Emprestimos, CancellingGivesHalfAYearOfContract) {

@@ -334,6 +334,40 @@ TEST(Transferenciaaleatoria, OneCountryStartsAtClubZero) {
     }
 }
 
+// The only buyer the draws reach has few available players (its injured
+// goalkeepers): with 27 players it buys, with 28 it is passed over.
+TEST(Transferenciaaleatoria, AFullSquadIsPassedOver) {
+    for (const int feridos : {11, 12}) {
+        Aleatoria a(3, 3, {3, 3});
+        a.w.paises.push_back(pais_{});
+        a.w.paises[0].pais = 3;
+        const int comprador = a.compradores[0];
+        for (int p : a.jogadores(comprador, 0, feridos)) a.j(p).contundidoate = a.hoje() + 30;
+        a.acerta();
+        ASSERT_LT(a.t(comprador).disponiveis, 22);
+        a.w.rng.randseed = 9;
+        transferenciaaleatoria(a.w);
+        EXPECT_EQ(a.w.historicotransferencias.size(), feridos == 11 ? 1u : 0u) << feridos;
+        EXPECT_LE(a.t(comprador).numjogadores, 28);
+    }
+}
+
+// The completing pass fills a missing position of a squad of 27, not of 28.
+TEST(Transferenciasia, CompletingSquadsPassesOverAFullSquad) {
+    for (const int n : {27, 28}) {
+        Mundo m;
+        const int vendedor = m.clube(3, 1, 15);
+        elenco(m, vendedor, {6, 0, 0, 0, 0}, 40, 3);
+        const int comprador = m.clube(3, 1, 15);
+        elenco(m, comprador, {0, 3, 3, n - 6, 0}, 50, 3);
+        m.acerta();
+        m.w.rng.randseed = 5;
+        transferenciasia(m.w);
+        EXPECT_EQ(m.t(comprador).numjogadores, 28) << n;
+        EXPECT_EQ(m.t(comprador).porposicao[0], n == 27 ? 1 : 0) << n;
+    }
+}
+
 TEST(Transferenciaaleatoria, HumanClubsNeitherSellNorBuy) {
     Aleatoria a(3, 3, {3, 3});
     a.t(a.vendedor).humano = 1;
