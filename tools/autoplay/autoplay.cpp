@@ -376,14 +376,16 @@ void Autoplay::novojogo() {
             }
         }
         if (!e->btescolher->isEnabled()) throw Achado("no club can be chosen");
-        const int antes = int(testkit::messageBoxes().size());
+        int antes = int(testkit::messageBoxes().size());
         clica(e->btescolher, "Escolher");
-        // A club another human took: another one.
+        // A club another human took: another one, until a press is taken
+        // (no new message); the turn then goes to the next human.
         for (int k = 0; k < 20 && int(testkit::messageBoxes().size()) > antes && !construiu; ++k) {
             if (auto* v = qobject_cast<TForm56*>(e)) {
                 TVzComboBox* c = v->combod[1];
                 escolhe(c, 1 + sorteia(c->count() - 1), "club list");
             }
+            antes = int(testkit::messageBoxes().size());
             clica(e->btescolher, "Escolher");
         }
         confere("club choice");
