@@ -109,7 +109,8 @@ void TForm60::Edit1Change() {
     bool ok = false;
     const long long n = t.toLongLong(&ok);
     if (t.isEmpty() || !ok || n < 1) {
-        if (t.isEmpty()) lbvalor->setHTMLText("");
+        // No amount in the box: the label shows none (it showed the last one).
+        lbvalor->setHTMLText("");
         valorproposta_ = 0;
         bt1->setEnabled(false);
         return;

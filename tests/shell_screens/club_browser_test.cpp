@@ -27,10 +27,12 @@
 #include "shell/calendar_day_record.h"
 #include "shell/club_record.h"
 #include "shell/loan_record.h"
+#include "shell/money_text.h"
 #include "shell/player_record.h"
 #include "shell/screens/consultas.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
+#include "shell/screens/screen_kit.h"
 #include "shell/transfer_record.h"
 #include "shell/world.h"
 #include "tests/support/screens/harness.h"
@@ -340,6 +342,27 @@ TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
         d->Edit1->setText(c.digitado);
         EXPECT_EQ(d->bt1->isEnabled(), c.propoe) << c.digitado;
     }
+    delete d.data();
+}
+
+// The amount under the box is the one the box holds: none once it holds no
+// whole number of 1 or more, whatever it showed before.
+TEST_F(Navegador, TheOfferDialogShowsNoAmountItDoesNotHold) {
+    const int p = elenconavegador(mundo(), outro).back();
+    QPointer<TForm60> d = new TForm60(nullptr, p);
+    d->show();
+    const auto valor = [&] { return d->lbvalor->HTMLText().join(""); };
+    testkit::fill(d->Edit1, "999999");
+    EXPECT_TRUE(valor().contains(qs(formatadinheiro(999999000)))) << valor().toStdString();
+    EXPECT_FALSE(d->bt1->isEnabled());
+    for (const char* sem : {"0", "-500", "abc", ""}) {
+        testkit::fill(d->Edit1, "999999");
+        testkit::fill(d->Edit1, sem);
+        EXPECT_EQ(valor().toStdString(), "") << sem;
+        EXPECT_FALSE(d->bt1->isEnabled()) << sem;
+    }
+    testkit::fill(d->Edit1, "12");
+    EXPECT_TRUE(valor().contains(qs(formatadinheiro(12000)))) << valor().toStdString();
     delete d.data();
 }
 
