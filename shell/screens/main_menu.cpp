@@ -1,6 +1,7 @@
 #include "shell/screens/main_menu.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
 
@@ -19,7 +20,6 @@ namespace vz {
 std::function<Form*(TForm1&)> TForm1::criaNovoJogo;
 std::function<Form*(TForm1&)> TForm1::criaCarregar;
 std::function<Form*(TForm1&)> TForm1::criaEditor;
-const char* const TForm1::enderecoSite = "https://varzelan.example.org";
 
 namespace {
 // Normal and hover pictures of the three buttons, and where they stand: one
@@ -78,7 +78,17 @@ private:
 };
 }  // namespace
 
-void abresite() { openUrl(TForm1::enderecoSite); }
+QString enderecosite() { return QFileInfo(dataPath("manual.html")).absoluteFilePath(); }
+
+void abresite() {
+    const QString manual = enderecosite();
+    if (!QFileInfo(manual).isFile()) {
+        messageBox(QString::fromUtf8("O manual do jogo não foi encontrado em ") + manual, QString(),
+                   MB_OK | MB_ICONWARNING);
+        return;
+    }
+    openUrl(manual);
+}
 
 TForm1::~TForm1() {
     for (Image* b : botoes_)
@@ -281,6 +291,11 @@ TForm17::TForm17(QWidget* owner) : Form(owner, FormOptions{}) {
 
 // ---- TForm45 ----------------------------------------------------------------
 
+namespace {
+// The manual's place, from the box's left margin to its right one.
+constexpr int kLarguraEndereco = 572 - 2 * 24;
+}  // namespace
+
 TForm45::TForm45(QWidget* owner) : Form(owner, FormOptions{}) {
     setObjectName("Form45");
     setClientSize(572, 237);
@@ -291,12 +306,17 @@ TForm45::TForm45(QWidget* owner) : Form(owner, FormOptions{}) {
     titulo->setFont(makeFont("Arial", 26, true));
     titulo->setFontColor(clYellow);
     titulo->move(24, 14);
-    QString site = QString::fromLatin1(TForm1::enderecoSite);
-    labsite = new Label(this, site);
-    labcontato = new Label(this, "contato@varzelan.example.org");
+    // The home page is the manual installed with the game: the first label
+    // names it, the second says where it is (shortened in the middle when
+    // the folder's path is long); either opens it.
+    labsite = new Label(this, QString::fromUtf8("Manual do jogo"));
+    labcontato = new Label(this, QString());
     int y = 84;
     for (Label* l : {labsite, labcontato}) {
         l->setFont(makeFont("Tahoma", 10, false, false, true));
+        if (l == labcontato)
+            l->setCaption(QFontMetrics(l->font()).elidedText(enderecosite(), Qt::ElideMiddle,
+                                                             kLarguraEndereco));
         l->setFontColor(clAqua);
         l->setCursorNumber(screen::crHandPoint);
         l->move(24, y);

@@ -2,6 +2,7 @@
 // picture buttons for a new game, loading a career and the team editor.
 #pragma once
 #include <QRect>
+#include <QString>
 #include <functional>
 
 #include "platform/controls.h"
@@ -25,7 +26,6 @@ public:
     // The hot rectangles of the title picture (inclusive, picture coordinates).
     static constexpr QRect retSair{QPoint(16, 269), QPoint(55, 285)};
     static constexpr QRect retSite{QPoint(222, 69), QPoint(382, 78)};
-    static const char* const enderecoSite;
 
     void botaoclick(int tag);
     void botaomousemove(int tag);
@@ -54,7 +54,11 @@ private:
     bool avisoMostrado_ = false;
 };
 
-// Opens the product's home page with the desktop's browser.
+// The game's home page: the player's manual installed with it (manual.html
+// of the data folders, the user's own first).
+QString enderecosite();
+// Opens the home page with the desktop's program for it; a manual that is
+// not there is said so.
 void abresite();
 
 // The large-fonts warning, shown (not modal) when the desktop does not run at
@@ -71,9 +75,9 @@ class TForm45 : public Form {
     Q_OBJECT
 public:
     explicit TForm45(QWidget* owner = nullptr);
-    Label* labsite = nullptr;
-    Label* labcontato = nullptr;
-    Label* labversao = nullptr;  // the program's version, under the texts
+    Label* labsite = nullptr;     // "Manual do jogo"
+    Label* labcontato = nullptr;  // where the manual is
+    Label* labversao = nullptr;   // the program's version, under the texts
     Button* btfechar = nullptr;
 };
 

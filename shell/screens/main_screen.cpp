@@ -137,7 +137,7 @@ bool pronto(const Icone_& i) { return i.pronto || (i.tela && formaregistrada(i.t
 
 constexpr int kIconeTimes = 5;  // "Ver todos os times"
 
-const char* const kSite = "Varzelan 2011 - varzelan.example.org";
+const char* const kSite = "Varzelan 2011 - Manual do jogo";  // the home page: the manual
 const char* const kSemMensagens = "<shad>Sem mensagens</shad>";
 const char* const kCoresTime = "<shad><u>Cores do time</u></shad>";
 const char* const kMoral[3] = {"Moral do time: Ruim", "Moral do time: Boa",

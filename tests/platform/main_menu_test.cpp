@@ -79,10 +79,24 @@ TEST_F(MainMenuTest, HoverPicturesSwapSoThatAtMostOneButtonShowsItsHover) {
     EXPECT_TRUE(shows(2));
 }
 
-TEST_F(MainMenuTest, HotRectanglesOpenTheSiteAndEndTheProgram) {
+// The home page is the player's manual of the data folder, opened with the
+// desktop's program for it; without the file the player is told where it
+// was looked for, and nothing is opened.
+TEST_F(MainMenuTest, HotRectanglesOpenTheManualAndEndTheProgram) {
+    QTemporaryDir dir;
+    setDataDir(dir.path());
+    const QString manual = QDir(dir.path()).absoluteFilePath("manual.html");
     click(menu->titulo(), 300, 74);
-    ASSERT_EQ(testkit::openedUrls().size(), 1u);
-    EXPECT_EQ(testkit::openedUrls()[0], TForm1::enderecoSite);
+    EXPECT_TRUE(testkit::openedUrls().empty());
+    ASSERT_EQ(testkit::messageBoxes().size(), 1u);
+    EXPECT_TRUE(testkit::messageBoxes()[0].text.endsWith(manual));
+    QFile f(manual);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<h1>Manual do Varzelan</h1>");
+    f.close();
+    click(menu->titulo(), 300, 74);
+    EXPECT_EQ(testkit::openedUrls(), (std::vector<QString>{manual}));
+    setDataDir(QString());
     click(menu->titulo(), 100, 100);
     EXPECT_FALSE(Application::instance()->terminated());
     click(menu->titulo(), 16, 269);
@@ -148,9 +162,15 @@ TEST_F(MainMenuTest, LargeFontsWarningOnlyAwayFrom96DpiAndOnce) {
     EXPECT_EQ(warnings(), 0);
 }
 
-TEST_F(MainMenuTest, AboutBoxOpensTheSiteAndClosesOnEsc) {
+TEST_F(MainMenuTest, AboutBoxOpensTheManualAndClosesOnEsc) {
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/manual.html");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    setDataDir(dir.path());
+    const QString manual = QDir(dir.path()).absoluteFilePath("manual.html");
     auto* about = new TForm45();
-    testkit::expectModal([](Form& f) {
+    testkit::expectModal([manual](Form& f) {
         auto& a = static_cast<TForm45&>(f);
         EXPECT_EQ(a.size(), QSize(572, 237));
         EXPECT_EQ(a.pos(), QPoint((1024 - 572) / 2, (768 - 237) / 2));
@@ -158,11 +178,17 @@ TEST_F(MainMenuTest, AboutBoxOpensTheSiteAndClosesOnEsc) {
         EXPECT_EQ(a.labversao->text(), QString::fromUtf8("Versão " VZ_VERSION));
         EXPECT_TRUE(a.labversao->isVisible());
         EXPECT_LT(a.labversao->geometry().right(), a.btfechar->geometry().left());
+        // The manual named, and where it is.
+        EXPECT_EQ(a.labsite->caption(), QString::fromUtf8("Manual do jogo"));
+        EXPECT_EQ(a.labcontato->caption(), manual);
+        EXPECT_LE(a.labcontato->geometry().right(), a.width() - 24);
+        click(a.labsite, 2, 2);
         click(a.labcontato, 2, 2);
         testkit::key(&a, Qt::Key_Escape);
     });
     EXPECT_EQ(about->showModal(), mrCancel);
-    EXPECT_EQ(testkit::openedUrls(), (std::vector<QString>{TForm1::enderecoSite}));
+    EXPECT_EQ(testkit::openedUrls(), (std::vector<QString>{manual, manual}));
+    setDataDir(QString());
 }
 
 TEST_F(MainMenuTest, ScreenshotShowsTheTitleAndThreeButtons) {

@@ -3,6 +3,7 @@
 // it opens (each change in the career and the settings file; closing with an
 // autosave choice and no name asks for one).
 #include <QAction>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPointer>
@@ -40,6 +41,7 @@
 #include "shell/screens/screen_kit.h"
 #include "shell/settings.h"
 #include "shell/world.h"
+#include "tests/support/paths.h"
 #include "tests/support/screens/harness.h"
 
 namespace vz::telas {
@@ -102,6 +104,19 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
     EXPECT_GT(mundo().geral.dia, dia);
     ASSERT_NE(TForm13::atual(), nullptr);
     delete TForm13::atual();
+}
+
+// The link at the foot of the screen is the game's home page: the player's
+// manual installed with it, opened with the desktop's program for it.
+TEST_F(MainScreen, TheFootersLinkOpensTheManual) {
+    QPointer<TForm13> t = abre();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Label23->HTMLText().join(""), "Varzelan 2011 - Manual do jogo");
+    const QString manual = QString(VZ_BIN_DIR) + "/manual.html";
+    ASSERT_TRUE(QFileInfo(manual).isFile());
+    testkit::click(t->Label23);
+    EXPECT_EQ(testkit::openedUrls(), (std::vector<QString>{QFileInfo(manual).absoluteFilePath()}));
+    delete t.data();
 }
 
 TEST_F(MainScreen, OptionsWriteTheCareerAndTheFileAndSaveOnClosing) {

@@ -185,12 +185,12 @@ QImage title() {
                QColor(255, 214, 0), QColor(0, 0, 0, 220), 3);
     p.setFont(vz::makeFont("Arial", 16, true));
     shadowText(p, QRectF(132, 68, 80, 24), Qt::AlignLeft | Qt::AlignVCenter, "2011", Qt::white);
-    // Home page address inside its hot rectangle (222,69)-(382,78).
+    // The home page (the player's manual) inside its hot rectangle (222,69)-(382,78).
     QFont small = vz::makeFont("Arial", 7);
     small.setPixelSize(10);
     p.setFont(small);
     p.setPen(QColor(200, 230, 255));
-    p.drawText(QRectF(222, 67, 161, 13), Qt::AlignCenter, "varzelan.example.org");
+    p.drawText(QRectF(222, 67, 161, 13), Qt::AlignCenter, "Manual do jogo");
     // The exit word inside (16,269)-(55,285).
     p.setFont(vz::makeFont("Arial", 10, true));
     shadowText(p, QRectF(16, 268, 40, 18), Qt::AlignCenter, "Sair", QColor(255, 230, 120),
