@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QFrame>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace vz::themes {
@@ -30,9 +33,13 @@ enum Part {
     SPNP_UP = 1,
     SPNP_DOWN = 2,
     SBP_ARROWBTN = 1,
+    SBP_THUMBBTNHORZ = 2,
     SBP_THUMBBTNVERT = 3,
+    SBP_LOWERTRACKHORZ = 4,
+    SBP_UPPERTRACKHORZ = 5,
     SBP_LOWERTRACKVERT = 6,
     SBP_UPPERTRACKVERT = 7,
+    SBP_GRIPPERHORZ = 8,
     SBP_GRIPPERVERT = 9,
 };
 
@@ -49,11 +56,14 @@ QStyle::State buttonState(int inGroup) {
     return s;
 }
 
+// A part without State_Enabled is drawn with the disabled colours, as the
+// style draws a disabled widget.
 void initOption(QStyleOption& o, const QRect& r, QStyle::State s) {
     o.rect = r;
     o.state = s;
     o.direction = Qt::LeftToRight;
     o.palette = QApplication::palette();
+    if (!(s & QStyle::State_Enabled)) o.palette.setCurrentColorGroup(QPalette::Disabled);
     o.fontMetrics = QFontMetrics(QApplication::font());
 }
 
@@ -133,61 +143,123 @@ bool combo(QStyle* st, QPainter& p, const QRect& r, int part, int state) {
 
 bool spin(QStyle* st, QPainter& p, const QRect& r, int part, int state) {
     if ((part != SPNP_UP && part != SPNP_DOWN) || state < 1 || state > 4) return false;
+    // Each half is a small push button with its arrow.
     QStyleOptionButton o;
     initOption(o, r, buttonState(state) | QStyle::State_Raised);
-    st->drawPrimitive(QStyle::PE_PanelButtonBevel, &o, &p);
+    st->drawPrimitive(QStyle::PE_PanelButtonCommand, &o, &p);
     st->drawPrimitive(part == SPNP_UP ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown,
                       &o, &p);
     return true;
 }
 
-// A scroll-bar part is drawn as the style draws it inside a whole vertical
-// bar laid out so that the part falls on r, clipped to r.
-bool scrollbar(QStyle* st, QPainter& p, const QRect& r, int part, int state) {
-    QStyleOptionSlider o;
-    const int w = r.width();
+// The style that lays out and draws scroll-bar parts: the desktop's style
+// (a fresh instance of it, by name) whose arrow buttons are as long as the
+// extent given, so that the style's own button fills an arrow's rectangle
+// whatever its length. Where the style cannot be made again by name, the
+// style itself draws, with its own metrics.
+class ScrollPartStyle : public QProxyStyle {
+public:
+    explicit ScrollPartStyle(const QString& key) : QProxyStyle(key) {}
+    int extent = 0;
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override {
+        if (m == PM_ScrollBarExtent && extent > 0) return extent;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
+
+QStyle* scrollStyle(QStyle* st, int extent) {
+    // Made once for the style in use (again when the style changes), owned
+    // by the application; tried once when the style has no name to make it by.
+    static QPointer<ScrollPartStyle> made;
+    static QPointer<QStyle> madeFor;
+    if (madeFor != st) {
+        delete made.data();
+        madeFor = st;
+        const QString name = st->name();
+        if (QStyleFactory::keys().contains(name, Qt::CaseInsensitive)) {
+            made = new ScrollPartStyle(name);
+            made->setParent(QCoreApplication::instance());
+            if (!made->baseStyle() ||
+                made->baseStyle()->name().compare(name, Qt::CaseInsensitive) != 0)
+                delete made.data();
+        }
+    }
+    if (!made) return st;
+    made->extent = extent;
+    return made.data();
+}
+
+// A scroll-bar part is drawn as the style draws it inside a whole bar laid
+// out so that the part falls on r, clipped to r: arrows 1-4 up, 5-8 down,
+// 9-12 left, 13-16 right (normal, hot, pressed, disabled); the thumbs and
+// tracks of both orientations in the same four states. The style's thumb
+// carries its own grip: the grippers draw nothing more.
+bool scrollbar(QStyle* appStyle, QPainter& p, const QRect& r, int part, int state) {
+    bool horizontal = false;
     QStyle::SubControl sc = QStyle::SC_None;
-    QRect bar = r;
     int inGroup = (state - 1) % 4 + 1;
     switch (part) {
-    case SBP_ARROWBTN: {
-        if (state < 1 || state > 8) return false;
-        const bool up = state <= 4;
-        sc = up ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
-        // A tall bar whose top (bottom) button is r.
-        bar = up ? QRect(r.left(), r.top(), w, r.height() * 4)
-                 : QRect(r.left(), r.bottom() + 1 - r.height() * 4, w, r.height() * 4);
+    case SBP_ARROWBTN:
+        if (state < 1 || state > 16) return false;
+        horizontal = state > 8;
+        sc = ((state - 1) / 4) % 2 == 0 ? QStyle::SC_ScrollBarSubLine : QStyle::SC_ScrollBarAddLine;
         break;
-    }
+    case SBP_THUMBBTNHORZ:
     case SBP_THUMBBTNVERT:
-    case SBP_GRIPPERVERT:
-    case SBP_LOWERTRACKVERT:
-    case SBP_UPPERTRACKVERT: {
         if (state < 1 || state > 4) return false;
-        sc = part == SBP_THUMBBTNVERT || part == SBP_GRIPPERVERT ? QStyle::SC_ScrollBarSlider
-                                                                 : QStyle::SC_ScrollBarGroove;
-        if (part == SBP_GRIPPERVERT) inGroup = 1;
+        horizontal = part == SBP_THUMBBTNHORZ;
+        sc = QStyle::SC_ScrollBarSlider;
         break;
-    }
+    case SBP_LOWERTRACKHORZ:
+    case SBP_UPPERTRACKHORZ:
+    case SBP_LOWERTRACKVERT:
+    case SBP_UPPERTRACKVERT:
+        if (state < 1 || state > 4) return false;
+        horizontal = part == SBP_LOWERTRACKHORZ || part == SBP_UPPERTRACKHORZ;
+        sc = QStyle::SC_ScrollBarGroove;
+        break;
+    case SBP_GRIPPERHORZ:
+    case SBP_GRIPPERVERT: return state >= 1 && state <= 4;
     default: return false;
     }
-    initOption(o, bar, buttonState(inGroup));
-    o.orientation = Qt::Vertical;
-    o.state &= ~QStyle::State_Horizontal;
+    const int length = horizontal ? r.width() : r.height();
+    const int thickness = horizontal ? r.height() : r.width();
+    // Arrows: buttons as long as r along a bar twice as long; the thumb and
+    // the track: a bar whose groove is r.
+    const bool arrow = part == SBP_ARROWBTN;
+    QStyle* st = scrollStyle(appStyle, arrow ? length : thickness);
+    QStyleOptionSlider o;
+    initOption(o, r, buttonState(inGroup));
+    o.orientation = horizontal ? Qt::Horizontal : Qt::Vertical;
+    if (horizontal)
+        o.state |= QStyle::State_Horizontal;
+    else
+        o.state &= ~QStyle::State_Horizontal;
     o.minimum = 0;
     o.maximum = 0;
     o.pageStep = 1;
     o.sliderPosition = o.sliderValue = 0;
-    if (sc == QStyle::SC_ScrollBarSlider || sc == QStyle::SC_ScrollBarGroove) {
-        // The groove between the style's own buttons is made to cover r.
-        const QRect g = st->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarGroove);
-        const int above = g.top() - bar.top(), below = bar.bottom() - g.bottom();
-        o.rect = bar = QRect(r.left(), r.top() - above, w, r.height() + above + below);
+    // The styles lay a bar's parts out from its own top-left corner: the
+    // bar is laid out at the origin and drawn moved to where the part meets r.
+    o.rect = arrow ? (horizontal ? QRect(0, 0, 2 * length, thickness)
+                                 : QRect(0, 0, thickness, 2 * length))
+                   : (horizontal ? QRect(0, 0, length + 2 * thickness, thickness)
+                                 : QRect(0, 0, thickness, length + 2 * thickness));
+    const QStyle::SubControl placed = arrow ? sc : QStyle::SC_ScrollBarGroove;
+    QRect at = st->subControlRect(QStyle::CC_ScrollBar, &o, placed);
+    if (!arrow && !at.isEmpty()) {
+        // A style that keeps more (or less) than the buttons beside its groove.
+        if (horizontal)
+            o.rect.setWidth(o.rect.width() + r.width() - at.width());
+        else
+            o.rect.setHeight(o.rect.height() + r.height() - at.height());
+        at = st->subControlRect(QStyle::CC_ScrollBar, &o, placed);
     }
     o.subControls = sc;
     o.activeSubControls = inGroup == 2 || inGroup == 3 ? sc : QStyle::SC_None;
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
+    p.translate(r.topLeft() - at.topLeft());
     st->drawComplexControl(QStyle::CC_ScrollBar, &o, &p);
     p.restore();
     return true;

@@ -1,11 +1,13 @@
 // Visual styles: the desktop's own look for the parts that themed controls
 // draw (header items and the header's rest, the tree's expand glyph, the list
 // view's frame, push buttons, check boxes, radio buttons, the combo box's
-// drop-down button), drawn through Qt's style, the desktop's style or Fusion
-// where the desktop sets none. A control asks whether styles are in use (the
-// application is themed and the theme is active) and draws its classic look
-// when they are not. Parts are named by theme class, part and state numbers,
-// as the controls' own drawing rules name them.
+// drop-down button, the edit's frame, the spin buttons, the scroll bar's
+// arrows, thumbs and tracks in both orientations), drawn through Qt's style,
+// the desktop's style or Fusion where the desktop sets none; a part in its
+// disabled state takes the style's disabled colours. A control asks whether
+// styles are in use (the application is themed and the theme is active) and
+// draws its classic look when they are not. Parts are named by theme class,
+// part and state numbers, as the controls' own drawing rules name them.
 #pragma once
 #include <QRect>
 #include <functional>

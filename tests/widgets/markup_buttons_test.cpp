@@ -261,6 +261,8 @@ TEST_F(MarkupButtonsTest, ThemedIndicatorsInTheirStatesAndTheFallbacks) {
                 o.rect = QRect(0, 0, side, side);
                 o.state = c.expected;
                 o.palette = QApplication::palette();
+                // A disabled indicator in the disabled colours.
+                if (!c.enabled) o.palette.setCurrentColorGroup(QPalette::Disabled);
                 QApplication::style()->drawPrimitive(
                     c.radio ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &o,
                     &p);
