@@ -24,6 +24,7 @@ TColor colorToRGB(TColor c) {
     case 0x17: return rgb(0, 0, 0);        // tool-tip text
     case 0x18: return rgb(255, 255, 225);  // tool-tip background
     case 0x1B: return rgb(185, 209, 234);  // gradient of the active caption
+    case 0x1C: return rgb(215, 228, 242);  // gradient of an inactive caption
     default: return rgb(240, 240, 240);
     }
 }

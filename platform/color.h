@@ -19,7 +19,7 @@ constexpr TColor clScrollBar = 0xFF000000, clBackground = 0xFF000001, clWindow =
 constexpr TColor clWindowFrame = 0xFF000006, cl3DDkShadow = 0xFF000015, cl3DLight = 0xFF000016,
                  clInfoText = 0xFF000017, clInfoBk = 0xFF000018;
 constexpr TColor clActiveCaption = 0xFF000002, clActiveBorder = 0xFF00000A,
-                 clGradientActiveCaption = 0xFF00001B;
+                 clGradientActiveCaption = 0xFF00001B, clGradientInactiveCaption = 0xFF00001C;
 constexpr TColor clNone = 0x1FFFFFFF;
 
 // Resolves a system colour to its RGB value (the classic desktop scheme, the

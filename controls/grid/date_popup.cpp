@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/canvas/blend.h"
 #include "controls/canvas/classic.h"
 #include "controls/canvas/draw.h"
 #include "controls/grid/edit.h"
@@ -16,7 +17,15 @@ constexpr int kArrowZone = 18;    // the month arrows' press areas at the header
 constexpr int kHeaderStrip = 19;  // a release here never closes the calendar
 constexpr int kButtonTop = 133, kButtonWidth = 47, kButtonHeight = 20;
 constexpr int kTodayLeft = 20, kNoneLeft = 82;
-constexpr TColor kSelectedDay = 0xC0C0C0;  // RGB(192, 192, 192)
+// The chosen day's highlight and today's frame, with visual styles in use
+// and without; the header's blend of the inactive caption's gradient colour
+// over the window colour.
+constexpr TColor kSelectedDay = 0xC0C0C0;        // RGB(192, 192, 192)
+constexpr TColor kSelectedDayThemed = 0x94E6FB;  // RGB(251, 230, 148)
+constexpr TColor kTodayFrameThemed = 0x000080;   // RGB(128, 0, 0)
+constexpr int kHeaderBlend = 249;                // of 256, the rest clWindow
+constexpr int BP_PUSHBUTTON = 1;
+constexpr int PBS_NORMAL = 1, PBS_PRESSED = 3;
 
 int daysIn(int year, int month) {
     const int ny = month == 12 ? year + 1 : year, nm = month == 12 ? 1 : month + 1;
@@ -73,8 +82,8 @@ QString MonthName(int month, const QStringList& monthNames) {
 
 // ---- the mini button ----
 
+// Not opaque: the calendar shows around the corners of the desktop's button.
 TGxMiniButton::TGxMiniButton(QWidget* parent) : Control<QWidget>(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -88,8 +97,11 @@ void TGxMiniButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     Canvas c(&p);
     const TRect r{0, 0, width(), height()};
-    FillRect(c, r, clBtnFace);
-    DrawEdge(c, r, pressed_ ? EDGE_SUNKEN : EDGE_RAISED);
+    if (!(ThemesInUse() &&
+          DrawThemedPart(c, r, "button", BP_PUSHBUTTON, pressed_ ? PBS_PRESSED : PBS_NORMAL))) {
+        FillRect(c, r, clBtnFace);
+        DrawEdge(c, r, pressed_ ? EDGE_SUNKEN : EDGE_RAISED);
+    }
     if (!Glyph.isNull())
         p.drawImage(width() / 2 - Glyph.width() / 2, height() / 2 - Glyph.height() / 2, Glyph);
     c.font.font = font();
@@ -222,12 +234,14 @@ void TGxDatePopup::MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, in
 void TGxDatePopup::Paint(Canvas& c, const TRect& clip) {
     TGxControl::Paint(c, clip);
     const int cw = ClientWidth(), ch = ClientHeight();
+    const bool themed = ThemesInUse();
     FillRect(c, {0, 0, cw, ch}, Color);
     FrameRect(c, {0, 0, cw, ch}, clGrayText);
 
     // The header: month and year between the two arrows.
     const TRect header{5, 5, cw - 5, 21};
-    FillRect(c, header, clBtnFace);
+    FillRect(c, header,
+             themed ? BlendColors(clGradientInactiveCaption, clWindow, kHeaderBlend) : clBtnFace);
     c.font = font;
     c.font.color = clWindowText;
     DrawTextAligned(c, header, false, MonthName(Month, MonthNames) + " " + QString::number(Year),
@@ -255,10 +269,10 @@ void TGxDatePopup::Paint(Canvas& c, const TRect& clip) {
             DecodeDate(d, y, mo, day);
             const TRect high = cellRect(col, r);
             if (d == std::floor(selected_)) {
-                FillRect(c, high, kSelectedDay);
+                FillRect(c, high, themed ? kSelectedDayThemed : kSelectedDay);
                 selectedRect_ = high;
             }
-            if (d == today) FrameRect(c, high, clHighlight);
+            if (d == today) FrameRect(c, high, themed ? kTodayFrameThemed : clHighlight);
             c.font.color = mo == Month && y == Year ? clWindowText : clGrayText;
             DrawTextAligned(c, {high.left, high.top, high.left + 15, high.bottom}, false,
                             QString::number(day), 1);

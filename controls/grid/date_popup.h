@@ -1,9 +1,11 @@
 // The month calendar of the date editor (TGxDatePopup) and its small push
 // buttons (TGxMiniButton, "Today" and "None"). The calendar shows six weeks
 // of seven days: the month's days in black, the neighbouring months' in
-// grey, the chosen day highlighted and today framed; the arrows of its
-// header page through the months. The date arithmetic (where a month starts,
-// which date a cell shows) is plain functions, tested on their own.
+// grey, the chosen day highlighted and today framed (in warmer colours, and
+// under a header tinted like an inactive caption, while the desktop's visual
+// styles are in use); the arrows of its header page through the months. The
+// date arithmetic (where a month starts, which date a cell shows) is plain
+// functions, tested on their own.
 #pragma once
 #include <QStringList>
 
@@ -30,7 +32,8 @@ QString DayInitial(int column, bool mondayFirst, const QStringList& dayNames);
 // the platform's.
 QString MonthName(int month, const QStringList& monthNames);
 
-// A small push button drawn in the classic look, with a glyph and a caption.
+// A small push button, the desktop's with visual styles in use, else the
+// classic raised (sunken while pressed) button, with a glyph and a caption.
 class TGxMiniButton : public Control<QWidget> {
 public:
     explicit TGxMiniButton(QWidget* parent);

@@ -23,6 +23,11 @@ constexpr int kPreviewWidth = 20;  // the preview box
 constexpr int kPreviewGap = 5;     // between the box and the text
 constexpr int kGlyphGap = 4;       // after the glyph
 constexpr TColor kPreviewFrame = clGray;
+// The parts of the desktop's visual styles the editors draw.
+constexpr int EP_EDITTEXT = 1, ETS_EDIT = 0;
+constexpr int BP_PUSHBUTTON = 1;
+constexpr int CP_DROPDOWNBUTTON = 1;
+constexpr int kThemedBorder = 2;  // the width of the themed edit border
 
 std::string utf8(const QString& s) { return s.toStdString(); }
 QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
@@ -354,8 +359,10 @@ void TGxCustomEdit::paintEvent(QPaintEvent* e) {
         PaintText(c);
         p.restore();
     }
-    if (borderStyle_ == bsSingle) DrawEdge(c, {0, 0, width(), height()}, EDGE_SUNKEN);
+    if (borderStyle_ == bsSingle) DrawBorder(c);
 }
+
+void TGxCustomEdit::DrawBorder(Canvas& c) { DrawEdge(c, {0, 0, width(), height()}, EDGE_SUNKEN); }
 
 void TGxCustomEdit::resizeEvent(QResizeEvent* e) {
     QLineEdit::resizeEvent(e);
@@ -417,6 +424,22 @@ void TGxEdit::resizeEvent(QResizeEvent* e) {
     UpdateMargins();
 }
 
+void TGxEdit::DrawBorder(Canvas& c) {
+    if (ThemesInUse()) {
+        // The desktop's edit frame over the whole rectangle, the inside left
+        // as the edit painted it.
+        const QRect whole(0, 0, width(), height());
+        QRegion ring(whole);
+        ring -= whole.adjusted(kThemedBorder, kThemedBorder, -kThemedBorder, -kThemedBorder);
+        c.painter().save();
+        c.painter().setClipRegion(ring, Qt::IntersectClip);
+        const bool drawn = DrawThemedPart(c, trect(whole), "edit", EP_EDITTEXT, ETS_EDIT);
+        c.painter().restore();
+        if (drawn) return;
+    }
+    TGxCustomEdit::DrawBorder(c);
+}
+
 // ---- the small buttons ----
 
 int SmallButtonState(bool pressed, bool hot, bool enabled) {
@@ -426,7 +449,7 @@ int SmallButtonState(bool pressed, bool hot, bool enabled) {
 
 TGxSmallButton::TGxSmallButton(TGxCustomEdit* edit, int width)
     : Control<QWidget>(edit), edit_(edit), width_(width) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque: the edit shows where the desktop's part leaves its corners.
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     hide();
@@ -446,7 +469,9 @@ void TGxSmallButton::SetHot(bool v) {
 void TGxSmallButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     Canvas c(&p);
-    DrawFace(c, {0, 0, width(), height()}, SmallButtonState(pressed_, hot_, edit_->isEnabled()));
+    const TRect r{0, 0, width(), height()};
+    const int state = SmallButtonState(pressed_, hot_, edit_->isEnabled());
+    if (!(ThemesInUse() && DrawThemedFace(c, r, state))) DrawFace(c, r, state);
 }
 
 void TGxSmallButton::mousePressEvent(QMouseEvent* e) {
@@ -474,6 +499,12 @@ void TGxSmallButton::leaveEvent(QEvent* e) {
     Control<QWidget>::leaveEvent(e);
 }
 
+bool TGxExecuteButton::DrawThemedFace(Canvas& c, const TRect& r, int state) {
+    // The push button's own edge lies just outside the button.
+    FillRect(c, r, Edit()->Color());
+    return DrawThemedPart(c, inflated(r, 1, 1), "button", BP_PUSHBUTTON, state);
+}
+
 void TGxExecuteButton::DrawFace(Canvas& c, const TRect& r, int state) {
     if (state == 3) {
         FillRect(c, r, clBtnFace);
@@ -482,6 +513,10 @@ void TGxExecuteButton::DrawFace(Canvas& c, const TRect& r, int state) {
     }
     TRect in = DrawEdge(c, r, EDGE_RAISED);
     FillRect(c, in, clBtnFace);
+}
+
+bool TDropDownButton::DrawThemedFace(Canvas& c, const TRect& r, int state) {
+    return DrawThemedPart(c, r, "combobox", CP_DROPDOWNBUTTON, state);
 }
 
 void TDropDownButton::DrawFace(Canvas& c, const TRect& r, int state) {

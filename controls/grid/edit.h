@@ -11,8 +11,9 @@
 // hooks its events, reads its text and hides it. Keys arrive in two steps,
 // as on the desktop: KeyDown (the key, which a handler may swallow by setting
 // it to 0) and then KeyPress (the typed character, which a handler may
-// change or discard by setting it to 0). Visual styles are never available
-// here: every part is drawn in the classic look.
+// change or discard by setting it to 0). While the desktop's visual styles
+// are in use the edit's border and its small buttons are the desktop's
+// parts; without them, the classic sunken edge and raised buttons.
 #pragma once
 #include <QImage>
 #include <QLineEdit>
@@ -154,6 +155,8 @@ protected:
     virtual void TextChanged() {}
     virtual TColor GetBackColor() const { return color_; }
     virtual void ClientResized() {}
+    // The single border (bsSingle): the classic sunken edge.
+    virtual void DrawBorder(Canvas& c);
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -188,6 +191,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // The desktop's edit frame while visual styles are in use, else the
+    // classic edge.
+    void DrawBorder(Canvas& c) override;
     // The right edge of the info strip plus 2 (0 without a strip).
     int infoEdge() const;
 };
@@ -208,6 +214,9 @@ public:
     TGxCustomEdit* Edit() const { return edit_; }
 
 protected:
+    // The face in a state (SmallButtonState): the desktop's part while visual
+    // styles are in use (false when it has none), else the classic face.
+    virtual bool DrawThemedFace(Canvas& c, const TRect& r, int state) = 0;
     virtual void DrawFace(Canvas& c, const TRect& r, int state) = 0;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -228,6 +237,7 @@ public:
     explicit TGxExecuteButton(TGxCustomEdit* edit) : TGxSmallButton(edit, kWidth) {}
 
 protected:
+    bool DrawThemedFace(Canvas& c, const TRect& r, int state) override;
     void DrawFace(Canvas& c, const TRect& r, int state) override;
 };
 
@@ -238,6 +248,7 @@ public:
     explicit TDropDownButton(TGxCustomEdit* edit) : TGxSmallButton(edit, kWidth) {}
 
 protected:
+    bool DrawThemedFace(Canvas& c, const TRect& r, int state) override;
     void DrawFace(Canvas& c, const TRect& r, int state) override;
 };
 

@@ -13,7 +13,8 @@
 namespace vz {
 
 namespace {
-constexpr int kSpinWidth = 17;  // the width of a vertical scroll bar
+constexpr int kSpinWidth = 17;             // the width of a vertical scroll bar
+constexpr int SPNP_UP = 1, SPNP_DOWN = 2;  // the spin parts of the visual styles
 
 bool isDigit(QChar c) { return c >= QChar('0') && c <= QChar('9'); }
 bool isSign(QChar c) { return c == QChar('+') || c == QChar('-'); }
@@ -201,7 +202,7 @@ void TGxCustomNumberEdit::WMPaste() {
 // ---- the spin buttons ----
 
 TGxSpinButtons::TGxSpinButtons(TGxCustomEdit* edit) : Control<QWidget>(edit), edit_(edit) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque: the edit shows where the desktop's parts leave their corners.
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
     resize(kSpinWidth, 20);
@@ -245,8 +246,17 @@ void TGxSpinButtons::paintEvent(QPaintEvent*) {
     Canvas c(&p);
     const int w = width(), h = height();
     const bool disabled = !edit_->isEnabled();
-    DrawScrollButton(c, {0, -1, w, h / 2}, ARROW_UP, pressed_ & sbUp, disabled);
-    DrawScrollButton(c, {0, h / 2, w, h}, ARROW_DOWN, pressed_ & sbDown, disabled);
+    const TRect up{0, -1, w, h / 2}, down{0, h / 2, w, h};
+    // With visual styles in use, the desktop's spin parts: pressed, else hot,
+    // else normal; both disabled with the edit.
+    auto state = [&](TSpinButton b) {
+        return disabled ? 4 : (pressed_ & b) ? 3 : (hot_ & b) ? 2 : 1;
+    };
+    if (ThemesInUse() && DrawThemedPart(c, up, "spin", SPNP_UP, state(sbUp)) &&
+        DrawThemedPart(c, down, "spin", SPNP_DOWN, state(sbDown)))
+        return;
+    DrawScrollButton(c, up, ARROW_UP, pressed_ & sbUp, disabled);
+    DrawScrollButton(c, down, ARROW_DOWN, pressed_ & sbDown, disabled);
 }
 
 void TGxSpinButtons::mousePressEvent(QMouseEvent* e) {

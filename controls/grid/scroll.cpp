@@ -15,6 +15,22 @@
 
 namespace vz {
 
+namespace {
+// The scroll bar's parts in the desktop's visual styles.
+constexpr int SBP_ARROWBTN = 1, SBP_THUMBBTNHORZ = 2, SBP_THUMBBTNVERT = 3, SBP_LOWERTRACKHORZ = 4,
+              SBP_UPPERTRACKHORZ = 5, SBP_LOWERTRACKVERT = 6, SBP_UPPERTRACKVERT = 7,
+              SBP_GRIPPERHORZ = 8, SBP_GRIPPERVERT = 9;
+// The arrows' states start at 1 (up), 5 (down), 9 (left) and 13 (right).
+constexpr int kArrowUp = 0, kArrowDown = 4, kArrowLeft = 8, kArrowRight = 12;
+// A thumb longer than this shows its gripper.
+constexpr int kGripperMin = 16;
+constexpr int kGripperState = 2;
+// A part's state: 1 normal, 2 hot, 3 pressed, 4 disabled.
+int partState(bool pressed, bool hot, bool enabled = true) {
+    return !enabled ? 4 : pressed ? 3 : hot ? 2 : 1;
+}
+}  // namespace
+
 // ---- the bar model ----
 
 TGxCustomScrollBar::TGxCustomScrollBar(TGxCustomScrollControl* owner, Canvas* canvas)
@@ -76,6 +92,7 @@ public:
     ScrollBarWidget(TGxScrollControl* owner, TGxScrollBar* bar)
         : QWidget(owner), owner_(owner), bar_(bar), repeat_(this, 300) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
         repeat_.setEnabled(false);
         repeat_.onTimer = [this] { repeatStep(); };
         hide();
@@ -106,31 +123,86 @@ public:
         offset = button() + (span > 0 ? int(int64_t(p - bar_->Min) * (track - len) / span) : 0);
     }
     int trackPos() const { return dragging_ ? dragPos_ : bar_->Position(); }
+    TRect ThumbRect() const { return partRect(kThumb); }
 
 protected:
+    // The parts along the bar, in the order drawn: 1 back arrow, 2 forward
+    // arrow, 3 page back (the track before the thumb), 4 page forward, 5 the
+    // thumb.
+    enum Part { kNone, kBack, kForward, kPageBack, kPageForward, kThumb };
+    TRect partRect(int part) const {
+        const int len = length(), b = button(), t = thickness();
+        auto along = [&](int a, int z) {
+            return horizontal() ? TRect{a, 0, z, t} : TRect{0, a, t, z};
+        };
+        int off, tl;
+        thumb(trackPos(), off, tl);
+        switch (part) {
+        case kBack: return along(0, b);
+        case kForward: return along(len - b, len);
+        case kPageBack: return tl ? along(b, off) : along(b, len - b);
+        case kPageForward: return tl ? along(off + tl, len - b) : TRect{};
+        case kThumb: return tl ? along(off, off + tl) : TRect{};
+        default: return {};
+        }
+    }
+    int partAt(QPoint p) const {
+        for (int part : {kBack, kForward, kThumb, kPageBack, kPageForward})
+            if (partRect(part).contains(p.x(), p.y())) return part;
+        return kNone;
+    }
+    bool partPressed(int part) const { return part == kThumb ? dragging_ : pressed_ == part; }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         Canvas c(&p);
-        int len = length(), b = button(), t = thickness();
-        auto rect = [&](int a, int z) {
-            return horizontal() ? TRect{a, 0, z, t} : TRect{0, a, t, z};
-        };
-        bool on = active();
-        DrawScrollButton(c, rect(0, b), horizontal() ? ARROW_LEFT : ARROW_UP, pressed_ == 1, !on);
-        DrawScrollButton(c, rect(len - b, len), horizontal() ? ARROW_RIGHT : ARROW_DOWN,
+        const bool on = active();
+        if (ThemesInUse() && paintThemed(c, on)) return;
+        DrawScrollButton(c, partRect(kBack), horizontal() ? ARROW_LEFT : ARROW_UP, pressed_ == 1,
+                         !on);
+        DrawScrollButton(c, partRect(kForward), horizontal() ? ARROW_RIGHT : ARROW_DOWN,
                          pressed_ == 2, !on);
-        int off, tl;
-        thumb(trackPos(), off, tl);
-        if (tl == 0) {
-            DrawScrollTrack(c, rect(b, len - b), false);
-            return;
-        }
-        DrawScrollTrack(c, rect(b, off), pressed_ == 3);
-        DrawScrollThumb(c, rect(off, off + tl));
-        DrawScrollTrack(c, rect(off + tl, len - b), pressed_ == 4);
+        const TRect t = partRect(kThumb);
+        DrawScrollTrack(c, partRect(kPageBack), t.empty() ? false : pressed_ == 3);
+        if (t.empty()) return;
+        DrawScrollThumb(c, t);
+        DrawScrollTrack(c, partRect(kPageForward), pressed_ == 4);
+    }
+    // The desktop's parts in their states; false when the style has none.
+    bool paintThemed(Canvas& c, bool on) {
+        const bool h = horizontal();
+        // The track under the whole bar, as the desktop lays its parts over
+        // their bar; then the parts.
+        if (!DrawThemedPart(c, {0, 0, width(), height()}, "scrollbar",
+                            h ? SBP_LOWERTRACKHORZ : SBP_LOWERTRACKVERT, on ? 1 : 4))
+            return false;
+        auto state = [&](int part) { return partState(partPressed(part), hot_ == part, on); };
+        auto draw = [&](int part, int themePart, int themeState) {
+            const TRect r = partRect(part);
+            return r.empty() || DrawThemedPart(c, r, "scrollbar", themePart, themeState);
+        };
+        if (!draw(kBack, SBP_ARROWBTN, (h ? kArrowLeft : kArrowUp) + state(kBack)) ||
+            !draw(kForward, SBP_ARROWBTN, (h ? kArrowRight : kArrowDown) + state(kForward)) ||
+            !draw(kPageBack, h ? SBP_LOWERTRACKHORZ : SBP_LOWERTRACKVERT, state(kPageBack)) ||
+            !draw(kPageForward, h ? SBP_UPPERTRACKHORZ : SBP_UPPERTRACKVERT, state(kPageForward)) ||
+            !draw(kThumb, h ? SBP_THUMBBTNHORZ : SBP_THUMBBTNVERT, state(kThumb)))
+            return false;
+        const TRect t = partRect(kThumb);
+        if ((h ? t.width() : t.height()) > kGripperMin)
+            DrawThemedPart(c, t, "scrollbar", h ? SBP_GRIPPERHORZ : SBP_GRIPPERVERT, kGripperState);
+        return true;
+    }
+    void leaveEvent(QEvent* e) override {
+        setHot(kNone);
+        QWidget::leaveEvent(e);
+    }
+    void setHot(int part) {
+        if (part == hot_) return;
+        hot_ = part;
+        update();
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton || !active()) return;
+        setHot(partAt(e->position().toPoint()));
         int at = horizontal() ? e->position().toPoint().x() : e->position().toPoint().y();
         int off, tl;
         thumb(bar_->Position(), off, tl);
@@ -152,6 +224,7 @@ protected:
         update();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
+        setHot(active() ? partAt(e->position().toPoint()) : kNone);
         if (!dragging_) return;
         int at = horizontal() ? e->position().toPoint().x() : e->position().toPoint().y();
         int track = length() - 2 * button();
@@ -190,6 +263,7 @@ private:
     TGxScrollBar* bar_;
     Timer repeat_;
     int pressed_ = 0;  // 1 back arrow, 2 forward arrow, 3 page back, 4 page forward
+    int hot_ = kNone;  // the part under the pointer
     bool dragging_ = false;
     int dragPos_ = 0, grabOffset_ = 0;
 };
@@ -215,6 +289,10 @@ void TGxScrollBar::UpdateBar() {
 }
 
 int TGxScrollBar::TrackPos() const { return widget_->trackPos(); }
+
+TRect TGxScrollBar::ThumbRect() const { return widget_->ThumbRect(); }
+
+QWidget* TGxScrollBar::Window() const { return widget_; }
 
 // ---- the hand-drawn bar ----
 
@@ -285,23 +363,41 @@ void TGxVertScrollBar::ClearHot() {
         }
 }
 
+// With visual styles in use each part is the desktop's: the track in its
+// normal state, the arrows and the thumb normal, hot or pressed, and a thumb
+// taller than 16 pixels its gripper.
 void TGxVertScrollBar::DrawTrack(Canvas& c, const TRect& r, bool pressed) {
+    if (themed_ && DrawThemedPart(c, r, "scrollbar", SBP_LOWERTRACKVERT, 1)) return;
     DrawScrollTrack(c, r, pressed);
 }
 
 void TGxVertScrollBar::DrawArrow(Canvas& c, const TRect& r, int which) {
-    bool pressed = PartState[which] & 2;
+    const bool pressed = PartState[which] & 2, hot = PartState[which] & 1;
+    if (themed_ && DrawThemedPart(c, r, "scrollbar", SBP_ARROWBTN,
+                                  (which == 0 ? kArrowUp : kArrowDown) + partState(pressed, hot)))
+        return;
     DrawScrollButton(c, r, which == 0 ? ARROW_UP : ARROW_DOWN, pressed, false);
 }
 
-void TGxVertScrollBar::DrawThumb(Canvas& c) { DrawScrollThumb(c, ThumbRect()); }
+void TGxVertScrollBar::DrawThumb(Canvas& c) {
+    const TRect t = ThumbRect();
+    if (themed_ && DrawThemedPart(c, t, "scrollbar", SBP_THUMBBTNVERT,
+                                  partState(PartState[2] & 2, PartState[2] & 1))) {
+        if (t.height() > kGripperMin)
+            DrawThemedPart(c, t, "scrollbar", SBP_GRIPPERVERT, kGripperState);
+        return;
+    }
+    DrawScrollThumb(c, t);
+}
 
 void TGxVertScrollBar::Paint(Canvas& c) {
+    themed_ = ThemesInUse();
     TRect b = GetBoundsRect();
     int bs = GetButtonSize();
-    if (max_ < 1) {
-        DrawTrack(c, b, false);
-    } else {
+    // The desktop's parts lie over their track: with styles in use the track
+    // goes under the arrows too.
+    if (themed_ || max_ < 1) DrawTrack(c, b, false);
+    if (max_ >= 1) {
         TRect t = ThumbRect();
         DrawTrack(c, {Left, Top + bs, b.right, t.top}, false);
         DrawThumb(c);

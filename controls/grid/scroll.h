@@ -4,7 +4,9 @@
 // by hand on the control's canvas - the scrolling controls (TGxCustomScroll
 // Control, TGxScrollControl with its bars, scroll events, wheel switch and the
 // middle-button roll mode), TGxControl (a framed control with one hand-drawn
-// bar and auto-repeat) and the frameless top-most flyout window.
+// bar and auto-repeat) and the frameless top-most flyout window. Both bars
+// draw the desktop's visual-styles parts while styles are in use, and the
+// classic look when they are not.
 //
 // Coordinates given to Paint and the mouse hooks are client coordinates:
 // inside the control's border and without its bars.
@@ -96,7 +98,10 @@ protected:
 
 class ScrollBarWidget;
 
-// The control's own bar, drawn like the desktop's classic scroll bar.
+// The control's own bar, drawn as the desktop's scroll bar: its visual
+// styles' parts when they are in use (arrows, tracks and thumb normal, hot
+// under the pointer, pressed, or disabled with the control), else the
+// classic look.
 class TGxScrollBar : public TGxCustomScrollBar {
 public:
     TGxScrollBar(TGxScrollControl* owner, TGxScrollBarKind kind);
@@ -107,6 +112,10 @@ public:
     // no drag runs).
     int TrackPos() const;
     ScrollBarWidget* widget() const { return widget_; }
+    // The bar's window, where the mouse presses it (tests, the gallery), and
+    // its thumb in the window's coordinates (empty when it has none).
+    QWidget* Window() const;
+    TRect ThumbRect() const;
     // Its positions stop where the last page begins (Max - PageSize + 1):
     // no page down, wheel or selection scrolls past the last full page.
     int PositionLimit() const override { return std::max(0, max_ - std::max(pageSize_, 1) + 1); }
@@ -130,6 +139,8 @@ public:
     void PageUp() override { SetPosition(position_ - LargeChange); }
     void TrackMouse(Qt::KeyboardModifiers shift, int x, int y);
     void ClearHot();
+    // The parts in the desktop's visual styles when they are in use, else in
+    // the classic look.
     void Paint(Canvas& c);
     void DrawTrack(Canvas& c, const TRect& r, bool pressed);
     void DrawArrow(Canvas& c, const TRect& r, int which);
@@ -151,6 +162,7 @@ public:
 private:
     void invalidatePart(int part);
     TRect partRect(int part) const;
+    bool themed_ = false;  // visual styles in use, asked once per paint
 };
 
 class TGxCustomScrollControl : public Control<QWidget> {

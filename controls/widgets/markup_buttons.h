@@ -1,8 +1,9 @@
 // TMarkupCheckBox and TMarkupRadioButton: a check box or radio indicator
 // beside a caption in the game's markup, drawn by the markup renderer's GDI
 // back-end, in six indicator styles (the classic frame-control box, the same
-// flat, canvas lines, two sets of pictures, and the visual styles, which this
-// platform never has: that style draws the classic box).
+// flat, canvas lines, two sets of pictures, and the visual styles: the
+// desktop's indicator while styles are in use, the classic box when they are
+// not).
 //
 // Radio buttons are grouped per parent: checking one unchecks the others of
 // the same parent and group index. Anchors in a caption open through the

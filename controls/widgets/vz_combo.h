@@ -5,8 +5,10 @@
 // shows with itself.
 //
 // The flat face is drawn by DrawVzCombo from a plain value (ComboLook), so
-// the gallery and the tests draw any state. The desktop's visual styles are
-// never available here: the classic button is drawn.
+// the gallery and the tests draw any state. While the desktop's visual styles
+// are in use the drop-down button is the desktop's combo button (normal, hot,
+// pressed while the list is down, disabled), with no classic edge over it;
+// without them, the classic flat button with its arrow.
 #pragma once
 #include <QString>
 #include <functional>
