@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+#include <QToolTip>
 #include <cmath>
 
 #include "controls/canvas/blend.h"
@@ -178,6 +180,48 @@ int WideTextWidthWrapped(Canvas& c, const QString& text) {
     c.drawText(text, r, DT_CALCRECT | DT_NOPREFIX);
     return r.width();
 }
+
+namespace {
+// The hint window's margins around its text.
+constexpr int kHintMarginX = 6, kHintMarginY = 2;
+}  // namespace
+
+HintLayout MeasureHint(int maxWidth, const QString& text) {
+    const QFont font = QToolTip::font();
+    const QFontMetrics fm(font);
+    QStringList out;
+    int width = 0;
+    for (const QString& paragraph : text.split('\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        bool any = false;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, maxWidth));
+            const QString part = paragraph.mid(line.textStart(), line.textLength()).trimmed();
+            width = std::max(width, fm.horizontalAdvance(part));
+            out << part;
+            any = true;
+        }
+        layout.endLayout();
+        if (!any) out << QString();
+    }
+    return {out.join('\n'),
+            QSize(width + kHintMarginX, int(out.size()) * fm.height() + kHintMarginY)};
+}
+
+void ShowHintAt(QPoint screenPos, const HintLayout& hint, QWidget* owner) {
+    QString shown = hint.lines;
+    // The hint window reads a text that looks like markup as markup: such a
+    // text is handed over escaped, its lines kept.
+    if (Qt::mightBeRichText(shown))
+        shown = "<p style='white-space:pre'>" + shown.toHtmlEscaped() + "</p>";
+    QToolTip::showText(screenPos, shown, owner);
+}
+
+void HideHint() { QToolTip::hideText(); }
 
 void DrawAlphaGraphic(Canvas& c, int x, int y, const QImage& img) {
     QPainter& p = c.painter();

@@ -9,6 +9,7 @@
 // classic.h.
 #pragma once
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -16,6 +17,8 @@
 
 #include "controls/canvas/rect.h"
 #include "platform/canvas.h"
+
+class QWidget;
 
 namespace vz {
 
@@ -79,6 +82,20 @@ inline int WideTextHeight(const Canvas& c, const QString& text) {
 // The width the platform's text drawing computes for the text, lines broken
 // only at line breaks.
 int WideTextWidthWrapped(Canvas& c, const QString& text);
+
+// A hint as the hint window shows it: the text broken at word boundaries
+// into lines no wider than the limit (a single word wider than that stays
+// whole, as do the text's own line breaks), and the window's size: the
+// lines' extent in the hint font plus the window's margins.
+struct HintLayout {
+    QString lines;  // the text with its line breaks
+    QSize size;
+};
+HintLayout MeasureHint(int maxWidth, const QString& text);
+// Shows a measured hint with its top-left corner at a screen point, for the
+// control `owner`; a text that looks like markup is shown as it is written.
+void ShowHintAt(QPoint screenPos, const HintLayout& hint, QWidget* owner);
+void HideHint();
 
 // A picture with an alpha channel blended onto the canvas at (x, y); other
 // pictures drawn as they are.

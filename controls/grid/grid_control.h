@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "controls/canvas/draw.h"
 #include "controls/grid/columns.h"
 #include "controls/grid/scroll.h"
 #include "controls/grid/style_displays.h"
@@ -468,6 +469,8 @@ public:
     int HintKind() const { return hintKind_; }
     QString HintText() const { return hintText_; }
     TPoint HintPos() const { return hintPos_; }
+    // The showing hint's lines and window size, as measured for its kind.
+    const HintLayout& Hint() const { return hint_; }
     QString SearchText() const { return searchText_; }
     Timer& SearchTimer() { return *searchTimer_; }
     TPoint HoverCell() const { return hoverCell_; }
@@ -555,6 +558,7 @@ private:
     int hintKind_ = 0;
     QString hintText_;
     TPoint hintPos_;
+    HintLayout hint_;
     TGxCustomColumn* pressedColumn_ = nullptr;
     TPoint mouseDownPoint_{-1, -1};
     TPoint pressedCell_{-1, -1};

@@ -2,7 +2,6 @@
 // column and row sizing, sorting by header clicks, hints and the incremental
 // search. Key codes are Qt's (Qt::Key_Down ...).
 #include <QKeyEvent>
-#include <QToolTip>
 
 #include "controls/canvas/draw.h"
 #include "controls/grid/column_drag.h"
@@ -140,18 +139,22 @@ void TGxCustomGrid::showHint(int kind, const QString& text, TPoint at) {
     hintKind_ = kind;
     hintText_ = text;
     hintPos_ = at;
+    // A cell's hint is at most 250 pixels wide; the others as wide as the
+    // grid's client area.
+    hint_ = MeasureHint(kind == 4 ? kCellHintWidth : ClientWidth(), text);
     if (testkit::active()) return;
     QWidget* w = window();
     if (!w || !w->isActiveWindow()) return;
     int b = BorderWidth();
-    QToolTip::showText(mapToGlobal(QPoint(at.x + b, at.y + b)), text, this);
+    ShowHintAt(mapToGlobal(QPoint(at.x + b, at.y + b)), hint_, this);
 }
 
 void TGxCustomGrid::hideHint() {
     if (hintKind_ == 0) return;
     hintKind_ = 0;
     hintText_.clear();
-    if (!testkit::active()) QToolTip::hideText();
+    hint_ = {};
+    if (!testkit::active()) HideHint();
 }
 
 // ---- keys ----
@@ -642,7 +645,6 @@ void TGxCustomGrid::moveOverCells(Qt::KeyboardModifiers s, int x, int y) {
         hideHint();
     else
         showHint(4, hint, {r.left + column->Width(), r.top - 20});
-    (void)kCellHintWidth;
 }
 
 void TGxCustomGrid::MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {

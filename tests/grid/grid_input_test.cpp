@@ -1,5 +1,6 @@
 // The grid's keys and mouse, driven through QtTest on the offscreen display.
 #include <QTest>
+#include <QToolTip>
 
 #include "controls/grid/grid_testing.h"
 #include "grid_fixture.h"
@@ -194,6 +195,48 @@ TEST_F(GridTest, CellHintsFollowThePointer) {
     QTest::mouseMove(&g, centre(g, 0, 0));
     EXPECT_EQ(g.HintKind(), 3);
     EXPECT_EQ(g.HintText(), "Um nome longo demais para a coluna");
+}
+
+// A cell's hint breaks into lines at most 250 pixels wide; the header's and
+// footer's hints may be as wide as the grid. A word wider than the limit
+// stays whole.
+TEST_F(GridTest, HintsBreakIntoLinesWithinTheirWidth) {
+    TGxGrid& g = make(3, goHeader | goFooter | goSelectFullRow);
+    g.resize(600, 200);
+    const QString longText = QString::fromUtf8(
+        "Contrato de três temporadas com cláusula de renovação automática caso o clube "
+        "conquiste o campeonato estadual ou chegue à final da copa nacional");
+    g.CellByVariant("forca", 1)->SetHint(longText.toStdString());
+    g.CellByVariant("forca", 2)->SetHint("Contrato expira em 1 semana");
+    g.ColumnByName("forca")->Footer().Hint = longText;
+    focus();
+    const QFontMetrics fm(QToolTip::font());
+    auto widest = [&](const QString& lines) {
+        int w = 0;
+        for (const QString& l : lines.split('\n')) w = std::max(w, fm.horizontalAdvance(l));
+        return w;
+    };
+    QTest::mouseMove(&g, centre(g, 1, 1));
+    ASSERT_EQ(g.HintKind(), 4);
+    EXPECT_EQ(g.HintText(), longText);
+    EXPECT_GT(g.Hint().lines.count('\n'), 1);
+    EXPECT_LE(widest(g.Hint().lines), 250);
+    EXPECT_GT(widest(g.Hint().lines), 150);
+    EXPECT_EQ(QString(g.Hint().lines).replace('\n', ' '), longText);
+    EXPECT_EQ(g.Hint().size.width(), widest(g.Hint().lines) + 6);
+    EXPECT_EQ(g.Hint().size.height(), (g.Hint().lines.count('\n') + 1) * fm.height() + 2);
+    QTest::mouseMove(&g, centre(g, 1, 2));
+    EXPECT_EQ(g.Hint().lines, "Contrato expira em 1 semana");
+    // The footer's hint: one line wider than a cell's, within the grid.
+    const TGxCustomColumn* forca = g.ColumnByName("forca");
+    QTest::mouseMove(&g, QPoint(forca->DisplayLeft() + 5, g.AreaRect(gaFooter).top + 3));
+    ASSERT_EQ(g.HintKind(), 1);
+    EXPECT_GT(widest(g.Hint().lines), 250);
+    EXPECT_LE(widest(g.Hint().lines), g.ClientWidth());
+    // A single word wider than the limit is not cut.
+    const QString word(60, QChar('M'));
+    EXPECT_EQ(MeasureHint(250, word).lines, word);
+    EXPECT_GT(MeasureHint(250, word).size.width(), 250);
 }
 
 TEST_F(GridTest, DoubleClickingABorderFitsTheContent) {
