@@ -1,6 +1,8 @@
 // Gallery pages of the grid: a squad table shaped like the main screen's, a
-// tree column, each header style, and rows past the bottom with the bars.
+// tree column, each header style, and rows past the bottom with the bars;
+// each with visual styles in use and again in the classic look ("-classic").
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -402,6 +404,19 @@ void pageStyles(gallery::Shots& shots) {
     shots.save("TGxGrid-styles", sheet);
 }
 
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove
+                                      ? Qt::NoButton
+                                      : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(at), QPointF(w->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// Rows past the bottom and columns past the right edge: the grid's two bars
+// (the pointer over the vertical bar's thumb, the horizontal bar's right
+// arrow held down), and beside them the hand-drawn bar of the popup lists
+// (the pointer over its down arrow).
 void pageScroll(gallery::Shots& shots) {
     TGxGrid g;
     g.resize(330, 200);
@@ -428,7 +443,13 @@ void pageScroll(gallery::Shots& shots) {
     g.SetSelectedRow(12);
     g.ScrollToRow(12);
     focusFor(&g);
+    QWidget* vbar = g.VertScrollBar()->Window();
+    QWidget* hbar = g.HorzScrollBar()->Window();
+    sendMouse(vbar, QEvent::MouseMove, qrect(g.VertScrollBar()->ThumbRect()).center());
+    sendMouse(hbar, QEvent::MouseButtonPress, {hbar->width() - 8, 8});
+    processMessages();
     QImage grid = g.Render();
+    sendMouse(hbar, QEvent::MouseButtonRelease, {hbar->width() - 8, 8});
 
     // The hand-drawn bar of the popup lists beside it.
     class Popup : public TGxControl {
@@ -439,6 +460,7 @@ void pageScroll(gallery::Shots& shots) {
     popup.ScrollBar().SetPageSize(40);
     popup.ScrollBar().SetPosition(7);
     popup.ScrollBar().SetVisible(true);
+    popup.ScrollBar().PartState[1] = 1;
     popup.show();
     processMessages();
     QImage pop(popup.size(), QImage::Format_RGB32);
@@ -459,12 +481,12 @@ void pageThemedParts(gallery::Shots& shots) {
     pageSquad(shots);
     pageTree(shots);
     pageStyles(shots);
+    pageScroll(shots);
 }
 
 void pageGrid(gallery::Shots& shots) {
     pageThemedParts(shots);
     gallery::withClassicLook(shots, pageThemedParts);
-    pageScroll(shots);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Gallery pages of the grid's editing: a role being chosen in a lineup's
 // combo column with its list open, a column being dragged with its drop
-// arrows, and the date picker with its calendar open. Popups and drag
-// windows float above the grid: each picture lays them over the grid's
-// picture where they stand on the screen.
+// arrows, the date picker with its calendar open, and the editors on a form
+// in their states (the edit box, the button editor, the drop-down and spin
+// buttons, the popup list's scroll bar). Popups and drag windows float above
+// the grid: each picture lays them over the grid's picture where they stand
+// on the screen. The editors and the calendar are pictured with visual
+// styles in use and again in the classic look ("-classic").
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +16,7 @@
 #include "controls/grid/date_picker.h"
 #include "controls/grid/date_popup.h"
 #include "controls/grid/grid.h"
+#include "controls/grid/number_edit.h"
 #include "controls/grid/popup_control.h"
 #include "platform/app.h"
 #include "platform/format/format_settings.h"
@@ -187,7 +191,8 @@ void pageDrag(gallery::Shots& shots) {
 }
 
 // A date picker on a form with its month open: today framed, the chosen
-// day highlighted, the neighbouring months' days in grey.
+// day highlighted, the neighbouring months' days in grey, the Today button
+// held down.
 void pageDatePicker(gallery::Shots& shots) {
     setDateSource([] { return EncodeDate(2011, 3, 14); });
     QWidget form;
@@ -201,11 +206,14 @@ void pageDatePicker(gallery::Shots& shots) {
     CanvasFont f;
     f.font = makeFont("Tahoma", 8);
     picker->SetFont(f);
+    picker->TodayCaption = "Hoje";
+    picker->NoneCaption = "Nenhum";
     picker->SetAsDateTime(EncodeDate(2011, 3, 22));
     focusFor(&form);
     picker->setFocus();
     picker->DropDown();
     TGxDatePopup* cal = picker->Calendar();
+    cal->TodayButton()->PressAt();
     processMessages();
     QImage base = shot(&form);
     QImage pop = shot(cal);
@@ -217,6 +225,115 @@ void pageDatePicker(gallery::Shots& shots) {
     setDateSource(nullptr);
 }
 
+// The editors on a form, one row a kind, one column a state: normal, hot
+// (the pointer over it), pressed and disabled. Beside them a popup list of
+// twenty roles with its scroll bar: the arrow under the pointer, then the
+// thumb held.
+void pageEditors(gallery::Shots& shots) {
+    constexpr int kLabel = 130, kColumn = 130, kRow = 34, kTop = 22;
+    const char* const states[] = {"normal", "hot", "pressed", "disabled"};
+    const char* const kinds[] = {"TGxEdit", "TGxCustomButtonEdit", "TGxComboBox", "TGxSpinEdit",
+                                 "TGxDatePicker"};
+    QWidget form;
+    form.resize(kLabel + 4 * kColumn + 10, kTop + 5 * kRow + 190);
+    QPalette pal = form.palette();
+    pal.setColor(QPalette::Window, toQColor(clBtnFace));
+    form.setPalette(pal);
+    form.setAutoFillBackground(true);
+    CanvasFont f;
+    f.font = makeFont("Tahoma", 8);
+    const QStringList roles = {"Recuado", "Pelo meio",    "Pela ponta", "Armador",
+                               "Volante", "Libero",       "Ofensivo",   "Defensivo",
+                               "Normal",  "Centroavante", "Ponta",      "Segundo volante",
+                               "Lateral", "Ala",          "Zagueiro",   "Meia",
+                               "Goleiro", "Falso nove",   "Box to box", "Fixo"};
+    std::vector<TGxSpinButtons*> spins;
+    for (int k = 0; k < 5; ++k)
+        for (int st = 0; st < 4; ++st) {
+            TGxEdit* e = nullptr;
+            switch (k) {
+            case 0: e = new TGxEdit(&form); break;
+            case 1: e = new TGxCustomButtonEdit(&form); break;
+            case 2: {
+                auto* combo = new TGxComboBox(&form);
+                combo->SetItems(roles);
+                combo->SetItemIndex(2);
+                e = combo;
+                break;
+            }
+            case 3: {
+                auto* spin = new TGxSpinEdit(&form);
+                spin->SetValue(72);
+                e = spin;
+                break;
+            }
+            default: {
+                auto* picker = new TGxDatePicker(&form);
+                picker->SetAsDateTime(EncodeDate(2011, 3, 22));
+                e = picker;
+                break;
+            }
+            }
+            e->setGeometry(kLabel + st * kColumn, kTop + k * kRow, kColumn - 20, 21);
+            e->SetFont(f);
+            if (k == 0) e->SetText(QString::fromUtf8("Djalvo Sampuré"));
+            if (k == 1) e->SetText("Paulistânia");
+            if (st == 3) e->setEnabled(false);
+            if (auto* b = dynamic_cast<TGxCustomButtonEdit*>(e)) {
+                b->Button()->SetHot(st == 1);
+                b->Button()->SetPressed(st == 2);
+            }
+            if (auto* spin = dynamic_cast<TGxSpinEdit*>(e)) {
+                if (st == 1) spin->Buttons()->SetHotButtons(sbUp);
+                if (st == 2) spins.push_back(spin->Buttons());
+            }
+        }
+    // The list of a combo opened under it, with the pointer over its
+    // down arrow, and again with its thumb held.
+    std::vector<TGxPopupList*> lists;
+    for (int i = 0; i < 2; ++i) {
+        auto* combo = new TGxComboBox(&form);
+        combo->setGeometry(kLabel + i * kColumn, kTop + 5 * kRow, kColumn - 20, 21);
+        combo->SetFont(f);
+        combo->SetItems(roles);
+        combo->SetItemIndex(4);
+        combo->DropDown();
+        TGxPopupList* list = combo->List();
+        TGxVertScrollBar& bar = list->ScrollBar();
+        bar.SetPosition(3);
+        if (i == 0)
+            bar.PartState[1] = 1;
+        else
+            bar.PartState[2] = 3;
+        lists.push_back(list);
+    }
+    form.show();
+    processMessages();
+    for (TGxSpinButtons* b : spins) b->Press(sbDown);
+    processMessages();
+    QImage sheet = shot(&form);
+    QPainter p(&sheet);
+    for (TGxPopupList* list : lists) p.drawImage(over(&form, list), shot(list));
+    p.setPen(Qt::black);
+    p.setFont(makeFont("Tahoma", 8));
+    for (int st = 0; st < 4; ++st) p.drawText(kLabel + st * kColumn, 14, states[st]);
+    for (int k = 0; k < 5; ++k) p.drawText(6, kTop + k * kRow + 14, kinds[k]);
+    p.drawText(6, kTop + 5 * kRow + 14, "TGxPopupList");
+    p.end();
+    shots.save("TGxEditors", sheet);
+    for (TGxSpinButtons* b : spins) b->Press(0);
+}
+
+void pageEditorsBothWays(gallery::Shots& shots) {
+    pageEditors(shots);
+    gallery::withClassicLook(shots, pageEditors);
+}
+
+void pageDatePickerBothWays(gallery::Shots& shots) {
+    pageDatePicker(shots);
+    gallery::withClassicLook(shots, pageDatePicker);
+}
+
 void pageGridEditing(gallery::Shots& shots) {
     pageEditing(shots);
     pageDrag(shots);
@@ -225,4 +342,5 @@ void pageGridEditing(gallery::Shots& shots) {
 }  // namespace
 
 VZ_GALLERY_PAGE("TGxGrid", pageGridEditing);
-VZ_GALLERY_PAGE("TGxDatePicker", pageDatePicker);
+VZ_GALLERY_PAGE("TGxDatePicker", pageDatePickerBothWays);
+VZ_GALLERY_PAGE("TGxEditors", pageEditorsBothWays);
