@@ -31,7 +31,7 @@ const char* const kDoTotal = "% do valor total";
 const char* const kNotaMulta =
     "(jogadores com contrato pagam uma multa de rescisão na venda de acordo com o tempo de "
     "contrato que falta)";
-const char* const kIniciar = "Iniciar Leilão";
+const char* const kIniciar = "Iniciar leilão";
 const char* const kColocar = "Colocar à venda";
 const char* const kCancelar = "Cancelar";
 const char* const kReposto = "1000";  // a box that holds no price above 0

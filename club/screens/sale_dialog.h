@@ -25,7 +25,7 @@ public:
     Label *lbvalor1 = nullptr, *lbvalor2 = nullptr;                 // the amounts in words
     Label *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;  // the termination fine
     TGradButton *bt1 = nullptr,
-                *GradButton1 = nullptr;  // "Iniciar Leilão" / "Colocar à venda", "Cancelar"
+                *GradButton1 = nullptr;  // "Iniciar leilão" / "Colocar à venda", "Cancelar"
 
     void Edit1Change();
     void Edit2Change();

@@ -62,7 +62,7 @@ TEST_F(Venda, AFixedPriceListingShowsTheAskingPrice) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->Label3->caption(), qs(jog(j).nome.utf8()));
         EXPECT_EQ(d->Edit1->text(), "1234");  // his value in thousands, cut
-        EXPECT_EQ(d->bt1->caption(), QString::fromUtf8("Iniciar Leilão"));
+        EXPECT_EQ(d->bt1->caption(), QString::fromUtf8("Iniciar leilão"));
         EXPECT_FALSE(d->Edit2->isEnabled());
         testkit::click(d->ck2);
         EXPECT_EQ(d->bt1->caption(), QString::fromUtf8("Colocar à venda"));
