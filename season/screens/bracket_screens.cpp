@@ -300,8 +300,9 @@ void preencheatela(Form* f) {
 VZ_FORM(TForm35, "a national cup's bracket", "`cup`", [](QWidget* o) { return new TForm35(o); });
 
 VZ_FORM(TForm69, "the continental knockout bracket",
-        "none yet: the continental cups start in a career's second season, past the season tour's "
-        "end (the tour pictures the bracket once a continental knockout is on)",
+        "`continental` (season: the tour plays into the second season until a continental "
+        "knockout is on); the competition screens' test pictures it too "
+        "(`tests/season_screens/competition_screens_test.cpp`, `TForm69-continental`)",
         [](QWidget* o) { return new TForm69(o, 4); });
 
 }  // namespace vz
