@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -54,6 +55,11 @@ void Graphic::assignTo(Graphic& dest) const {
         return;
     }
     throw cannotAssign(className(), dest.className());
+}
+
+void Graphic::assign(const Graphic* source) {
+    if (!source) throw cannotAssign("nil", className());
+    source->assignTo(*this);
 }
 
 void Graphic::saveToClipboard() const {
@@ -176,7 +182,129 @@ void Bitmap::loadFromBytes(const uint8_t* data, size_t size) {
     QImageReader r(&buf, "BMP");
     QImage img = r.read();
     if (img.isNull()) throw PictureError("Bitmap image is not valid");
+    // The file's bits per pixel: in its info header, or in the older core
+    // header (12 bytes) two bytes earlier.
+    const uint32_t info = uint32_t(data[14]) | uint32_t(data[15]) << 8 | uint32_t(data[16]) << 16 |
+                          uint32_t(data[17]) << 24;
+    const size_t at = info == 12 ? 24 : 28;
+    const int bits = size >= at + 2 ? data[at] | data[at + 1] << 8 : 32;
     image_ = img.convertToFormat(QImage::Format_ARGB32);
+    table_.clear();
+    bits_ = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 ? bits : 32;
+    if (bits_ <= 8) {
+        if (img.format() == QImage::Format_Indexed8 || img.format() == QImage::Format_Mono ||
+            img.format() == QImage::Format_MonoLSB) {
+            table_ = img.colorTable();
+            for (QRgb& c : table_) c |= 0xFF000000u;
+            if (table_.size() > (1 << bits_)) table_.resize(1 << bits_);
+        } else {
+            setPixelFormat(bits_);
+        }
+    }
+}
+
+namespace {
+// The 16 colours of the standard palette, in its order.
+const QVector<QRgb>& paleta16() {
+    static const QVector<QRgb> cores = {
+        qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+        qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+        qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    return cores;
+}
+}  // namespace
+
+void Bitmap::setPixelFormat(int bits, QVector<QRgb> table) {
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        throw PictureError("Invalid pixel format");
+    bits_ = bits;
+    if (bits >= 16) {
+        table_.clear();
+        if (bits < 32)
+            for (int y = 0; y < image_.height(); ++y) {
+                auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+                for (int x = 0; x < image_.width(); ++x) line[x] |= 0xFF000000u;
+            }
+        return;
+    }
+    const int most = 1 << bits;
+    if (table.isEmpty()) {
+        // The colours the bitmap holds, when they fit.
+        QVector<QRgb> cores;
+        for (int y = 0; y < image_.height() && cores.size() <= most; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+            for (int x = 0; x < image_.width() && cores.size() <= most; ++x)
+                if (!cores.contains(line[x] | 0xFF000000u)) cores.append(line[x] | 0xFF000000u);
+        }
+        if (cores.size() <= most) {
+            table = cores;
+        } else if (bits == 1) {
+            table = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+        } else if (bits == 4) {
+            table = paleta16();
+        } else {
+            for (int r = 0; r < 6; ++r)
+                for (int g = 0; g < 6; ++g)
+                    for (int b = 0; b < 6; ++b) table.append(qRgb(r * 51, g * 51, b * 51));
+        }
+    }
+    if (table.size() > most) table.resize(most);
+    for (QRgb& c : table) c |= 0xFF000000u;
+    table_ = table;
+    if (table_.isEmpty()) return;
+    // Every pixel becomes its nearest colour of the table.
+    QHash<QRgb, QRgb> perto;
+    for (int y = 0; y < image_.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        for (int x = 0; x < image_.width(); ++x) {
+            const QRgb c = line[x] | 0xFF000000u;
+            auto it = perto.constFind(c);
+            if (it == perto.constEnd()) {
+                QRgb melhor = table_.front();
+                long menor = -1;
+                for (QRgb t : table_) {
+                    const long dr = qRed(t) - qRed(c), dg = qGreen(t) - qGreen(c),
+                               db = qBlue(t) - qBlue(c);
+                    const long d = dr * dr + dg * dg + db * db;
+                    if (menor < 0 || d < menor) {
+                        menor = d;
+                        melhor = t;
+                    }
+                }
+                it = perto.insert(c, melhor);
+            }
+            line[x] = it.value();
+        }
+    }
+}
+
+void Bitmap::assign(const Graphic* source) {
+    if (source == this) return;
+    if (!source) {
+        image_ = QImage();
+        bits_ = 32;
+        table_.clear();
+        transparent = false;
+        transparentColor = -1;
+        return;
+    }
+    if (auto* b = dynamic_cast<const Bitmap*>(source)) {
+        image_ = b->image_;
+        bits_ = b->bits_;
+        table_ = b->table_;
+        transparent = b->transparent;
+        transparentColor = b->transparentColor;
+        return;
+    }
+    source->assignTo(*this);
+}
+
+uint32_t Bitmap::transparentKey() const {
+    if (transparentColor >= 0) return uint32_t(transparentColor) & 0xFFFFFF;
+    if (image_.isNull()) return 0;
+    const QRgb c = image_.pixel(0, image_.height() - 1);
+    return uint32_t(qRed(c)) | uint32_t(qGreen(c)) << 8 | uint32_t(qBlue(c)) << 16;
 }
 
 Bytes Bitmap::saveToBytes() const {
@@ -195,10 +323,8 @@ void Bitmap::draw(QPainter& p, const QRect& dest) const {
         p.drawImage(dest, image_);
         return;
     }
-    QRgb key = transparentColor >= 0
-                   ? qRgb(int(transparentColor & 255), int((transparentColor >> 8) & 255),
-                          int((transparentColor >> 16) & 255))
-                   : image_.pixel(0, image_.height() - 1);
+    const uint32_t k = transparentKey();
+    const QRgb key = qRgb(int(k & 255), int((k >> 8) & 255), int((k >> 16) & 255));
     QImage masked = image_.copy();
     for (int y = 0; y < masked.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(masked.scanLine(y));

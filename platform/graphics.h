@@ -60,6 +60,11 @@ public:
     // copy; a bitmap receives the picture drawn on it. Any other pairing
     // raises PictureError ("Cannot assign a ... to a ...").
     virtual void assignTo(Graphic& dest) const;
+    // Makes this picture a copy of source, in the classes' own ways; by
+    // default source assigns itself to this picture (assignTo), so a pairing
+    // neither class knows raises "Cannot assign a ... to a ...", and no
+    // source raises "Cannot assign a nil to a ...".
+    virtual void assign(const Graphic* source);
     // The clipboard: the picture is put there as a bitmap (and, for a class
     // with a clipboard format of its own, in that format too); loading takes
     // the clipboard's picture, "Unsupported clipboard format" when it holds
@@ -81,8 +86,9 @@ public:
 // empty one draws nothing.
 void drawByPictureRules(QPainter& p, const QRect& dest, const QImage& straight);
 
-// A device-independent bitmap in memory (32 bits per pixel) with a canvas to
-// draw on; reads and writes BMP files.
+// A device-independent bitmap in memory with a canvas to draw on; reads and
+// writes BMP files. Its pixels are 32-bit ARGB in memory, whatever its
+// format says.
 class Bitmap : public Graphic {
 public:
     Bitmap() = default;
@@ -91,6 +97,19 @@ public:
     int width() const override { return image_.width(); }
     int height() const override { return image_.height(); }
     void setSize(int w, int h);
+    // The format's bits per pixel: 1, 4 or 8 with a colour table of at most
+    // 2^bits colours, or 16, 24, 32 without one. A new bitmap has 32; one
+    // read from a file keeps the file's.
+    int pixelFormat() const { return bits_; }
+    const QVector<QRgb>& colorTable() const { return table_; }
+    // Another format: below 16 bits each pixel becomes the nearest colour of
+    // `table` (when none is given, the colours the bitmap holds if they fit,
+    // else black and white, the 16 colours of the standard palette, or a
+    // 6 x 6 x 6 cube); from 16 bits on every pixel is made opaque.
+    void setPixelFormat(int bits, QVector<QRgb> table = {});
+    // Another bitmap is copied (pixels, format, transparency); no source
+    // empties this one; any other picture draws itself on it (assignTo).
+    void assign(const Graphic* source) override;
     void loadFromBytes(const uint8_t* data, size_t size) override;
     Bytes saveToBytes() const override;
     QImage toImage() const override { return image_; }
@@ -101,9 +120,14 @@ public:
     // With transparent set, pixels of this colour are not drawn (the
     // bottom-left pixel's colour when it is -1).
     int64_t transparentColor = -1;
+    // The colour drawn transparent (0x00BBGGRR): transparentColor, or the
+    // bottom-left pixel's colour when that is -1; 0 for an empty bitmap.
+    uint32_t transparentKey() const;
 
 private:
     QImage image_;
+    int bits_ = 32;
+    QVector<QRgb> table_;
 };
 
 // A JPEG picture decoded with libjpeg.

@@ -40,7 +40,7 @@ public:
     // From another picture (its bytes), a framework picture (saved in its own
     // format) or nothing (cleared: OnChange, then OnClear).
     void assign(const TGDIPPicture* source);
-    void assign(const Graphic* source);
+    void assign(const Graphic* source) override;
     // Stored-layout reader and writer, and streams: the whole file's bytes.
     void readData(const Bytes& bytes);
     Bytes writeData() const { return data_; }

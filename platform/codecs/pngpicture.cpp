@@ -1265,6 +1265,95 @@ void TPngPicture::AssignRGBA(const RgbaImage& image) {
     FChunks.push_back(std::make_unique<TChunkIEND>(this));
 }
 
+void TPngPicture::AssignBitmap(const BitmapPixels& bitmap, bool transparent, uint32_t key) {
+    Clear();
+    if (bitmap.width == 0 || bitmap.height == 0 ||
+        bitmap.pixels.size() != size_t(bitmap.width) * bitmap.height)
+        throw EPNGInvalidNewSize();
+    const bool indexed = bitmap.bitsPerPixel < 16;
+    const int bits = bitmap.bitsPerPixel;
+    if (indexed && bits != 1 && bits != 2 && bits != 4 && bits != 8) throw EPNGUnsupportedFormat();
+    auto owned = std::make_unique<TChunkIHDR>(this);
+    TChunkIHDR& header = *owned;
+    header.Width = bitmap.width;
+    header.Height = bitmap.height;
+    header.BitDepth = uint8_t(indexed ? bits : 8);
+    header.ColorType = indexed ? 3 : 2;
+    FInterlace = 0;
+    FChunks.push_back(std::move(owned));
+    header.PrepareImageData();
+
+    auto red = [](uint32_t c) { return uint8_t(c); };
+    auto green = [](uint32_t c) { return uint8_t(c >> 8); };
+    auto blue = [](uint32_t c) { return uint8_t(c >> 16); };
+    if (indexed) {
+        // The palette: 2^bits entries of the bitmap's table, black past its end.
+        const int entries = 1 << bits;
+        std::vector<TPaletteEntry> palette(static_cast<size_t>(entries));
+        for (int i = 0; i < entries && size_t(i) < bitmap.colorTable.size(); ++i) {
+            const uint32_t c = bitmap.colorTable[size_t(i)];
+            palette[size_t(i)] = {red(c), green(c), blue(c), 0};
+        }
+        SetPalette(palette);
+        // Each pixel is the index of its colour in the table (the nearest
+        // entry for a colour the table lacks).
+        std::vector<std::pair<uint32_t, int>> seen;  // the last colours and their index
+        auto nearest = [&](uint32_t c) {
+            for (const auto& s : seen)
+                if (s.first == c) return s.second;
+            int best = 0;
+            long bestDistance = -1;
+            for (int i = 0; i < entries; ++i) {
+                const TPaletteEntry& e = palette[size_t(i)];
+                const long dr = long(e.red) - red(c), dg = long(e.green) - green(c),
+                           db = long(e.blue) - blue(c);
+                const long d = dr * dr + dg * dg + db * db;
+                if (bestDistance < 0 || d < bestDistance) {
+                    bestDistance = d;
+                    best = i;
+                }
+                if (d == 0) break;
+            }
+            if (seen.size() == 8) seen.erase(seen.begin());
+            seen.emplace_back(c, best);
+            return best;
+        };
+        for (uint32_t y = 0; y < bitmap.height; ++y) {
+            uint8_t* row = header.PixelRow(y);
+            for (uint32_t x = 0; x < bitmap.width; ++x)
+                SetStoredIndex(row, x, header.FStoredBits,
+                               nearest(bitmap.pixels[size_t(y) * bitmap.width + x]));
+        }
+        auto chunk = std::make_unique<TChunkPLTE>(this);
+        chunk->FEntryCount = entries;
+        FChunks.push_back(std::move(chunk));
+    } else {
+        for (uint32_t y = 0; y < bitmap.height; ++y) {
+            uint8_t* row = header.PixelRow(y);
+            for (uint32_t x = 0; x < bitmap.width; ++x) {
+                const uint32_t c = bitmap.pixels[size_t(y) * bitmap.width + x];
+                row[3 * x] = blue(c);
+                row[3 * x + 1] = green(c);
+                row[3 * x + 2] = red(c);
+            }
+        }
+    }
+    if (transparent) {
+        auto trns = std::make_unique<TChunktRNS>(this);
+        TChunktRNS& t = *trns;
+        FChunks.push_back(std::move(trns));
+        t.SetKeyColor(key & 0xFFFFFF);
+        if (!indexed) {
+            // The pixels of the key's colour are the transparent ones.
+            header.FKeyMask.assign(size_t(bitmap.width) * bitmap.height, 0);
+            for (size_t i = 0; i < bitmap.pixels.size(); ++i)
+                header.FKeyMask[i] = (bitmap.pixels[i] & 0xFFFFFF) == (key & 0xFFFFFF);
+        }
+    }
+    FChunks.push_back(std::make_unique<TChunkIDAT>(this));
+    FChunks.push_back(std::make_unique<TChunkIEND>(this));
+}
+
 RgbaImage TPngPicture::ToRGBA() const {
     RgbaImage out;
     if (!HasHeader()) return out;

@@ -256,6 +256,17 @@ struct RgbaImage {
     std::vector<uint8_t> rgba;
 };
 
+// A bitmap as a picture is built from it: its bits per pixel (1, 2, 4 or 8
+// with a colour table, 16 or more without) and its pixels, each a colour
+// 0x00BBGGRR, rows top to bottom.
+struct BitmapPixels {
+    uint32_t width = 0;
+    uint32_t height = 0;
+    int bitsPerPixel = 32;
+    std::vector<uint32_t> colorTable;  // 0x00BBGGRR, at most 2^bitsPerPixel entries
+    std::vector<uint32_t> pixels;
+};
+
 class TPngPicture {
 public:
     TPngPicture();
@@ -275,6 +286,13 @@ public:
     void Assign(const TPngPicture* source);
     // Builds an 8-bit RGB or RGBA picture from straight RGBA rows.
     void AssignRGBA(const RgbaImage& image);
+    // Builds the picture from a bitmap: below 16 bits per pixel a palette
+    // picture of the bitmap's depth whose PLTE holds 2^bits entries of its
+    // colour table (each pixel the index of the nearest entry), else 8-bit
+    // RGB. With `transparent`, a tRNS chunk makes `key` (0x00BBGGRR) the
+    // transparent colour. EPNGInvalidNewSize for an empty bitmap,
+    // EPNGUnsupportedFormat for a depth a palette picture cannot have.
+    void AssignBitmap(const BitmapPixels& bitmap, bool transparent, uint32_t key);
 
     bool GetEmpty() const { return FChunks.empty(); }
     int GetWidth() const;

@@ -3,6 +3,7 @@
 // pictures, and stopping an animation's painter.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -177,4 +178,158 @@ TEST(PictureClasses, StopDrawingEndsThePainter) {
     EXPECT_EQ(gif.toImage(), still);
     testkit::advance(1000);
     EXPECT_FALSE(gif.playing());
+}
+
+namespace {
+// A 3 x 2 bitmap of 4 bits per pixel over a table of four colours, its blue
+// pixels the transparent ones.
+Bitmap KeyedBitmap() {
+    Bitmap b(3, 2);
+    const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255);
+    const QRgb rows[2][3] = {{red, blue, green}, {blue, green, red}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) b.image().setPixel(x, y, rows[y][x]);
+    b.setPixelFormat(4, {qRgb(0, 0, 0), red, green, blue});
+    b.transparent = true;
+    b.transparentColor = 0xFF0000;  // blue, as 0x00BBGGRR
+    return b;
+}
+}  // namespace
+
+// A bitmap below 16 bits per pixel builds a palette picture of its depth
+// with its colours (2^bits entries in the PLTE) and, when transparent, a tRNS
+// key of its transparent colour; the file written keeps them. Back into a
+// bitmap, the key colour goes with it: the bitmap is transparent with that
+// colour, and its transparent pixels hold it, so the round trip loses
+// nothing. A bitmap read from an 8-bit BMP keeps its format and table.
+TEST(PictureClasses, BitmapsAndPngPicturesCarryTheirKeyColour) {
+    const Bitmap b = KeyedBitmap();
+    CodecPicture png("PNG");
+    png.assign(&b);
+    ASSERT_NE(png.png(), nullptr);
+    const images::TChunkIHDR& h = png.png()->Header();
+    EXPECT_EQ(h.ColorType, 3);
+    EXPECT_EQ(h.BitDepth, 4);
+    ASSERT_NE(png.png()->FindChunk<images::TChunkPLTE>(), nullptr);
+    EXPECT_EQ(png.png()->FindChunk<images::TChunkPLTE>()->FEntryCount, 16);
+    EXPECT_EQ(png.png()->TransparencyKind(), images::ptKeyColor);
+    EXPECT_EQ(png.png()->KeyColor(), 0xFF0000u);
+    EXPECT_EQ(qAlpha(png.toImage().pixel(1, 0)), 0);
+    EXPECT_EQ(png.toImage().pixel(2, 0), qRgb(0, 255, 0));
+    // Written and read again: still a palette picture with its key.
+    const Bytes bytes = png.saveToBytes();
+    CodecPicture read("PNG");
+    read.loadFromBytes(bytes.data(), bytes.size());
+    EXPECT_EQ(read.png()->Header().ColorType, 3);
+    EXPECT_EQ(read.png()->TransparencyKind(), images::ptKeyColor);
+    EXPECT_EQ(read.toImage(), png.toImage());
+
+    Bitmap back;
+    read.assignTo(back);
+    EXPECT_EQ(back.pixelFormat(), 4);
+    ASSERT_GE(back.colorTable().size(), 4);
+    EXPECT_EQ(back.colorTable()[3], qRgb(0, 0, 255));
+    EXPECT_TRUE(back.transparent);
+    EXPECT_EQ(back.transparentColor, 0xFF0000);
+    EXPECT_EQ(back.image().pixel(1, 0), qRgb(0, 0, 255));
+    CodecPicture again("PNG");
+    again.assign(&back);
+    EXPECT_EQ(again.png()->Header().ColorType, 3);
+    EXPECT_EQ(again.png()->KeyColor(), 0xFF0000u);
+    EXPECT_EQ(again.toImage(), png.toImage());
+
+    // Qt's BMP writer gives an 8-bit file for a table of more than 16
+    // colours: read, it keeps its depth and table.
+    QImage indexed(2, 1, QImage::Format_Indexed8);
+    QVector<QRgb> table = {qRgb(10, 20, 30), qRgb(200, 100, 0)};
+    while (table.size() < 20) table.append(qRgb(table.size(), 0, 0));
+    indexed.setColorTable(table);
+    indexed.setPixel(0, 0, 1);
+    indexed.setPixel(1, 0, 0);
+    QByteArray file;
+    {
+        QBuffer buffer(&file);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(indexed.save(&buffer, "BMP"));
+    }
+    Bitmap eight;
+    eight.loadFromBytes(reinterpret_cast<const uint8_t*>(file.constData()), size_t(file.size()));
+    EXPECT_EQ(eight.pixelFormat(), 8);
+    ASSERT_GE(eight.colorTable().size(), 2);
+    EXPECT_EQ(eight.colorTable()[1], qRgb(200, 100, 0));
+    CodecPicture fromEight("PNG");
+    fromEight.assign(&eight);
+    EXPECT_EQ(fromEight.png()->Header().ColorType, 3);
+    EXPECT_EQ(fromEight.png()->Header().BitDepth, 8);
+    EXPECT_EQ(fromEight.png()->TransparencyKind(), images::ptNone);
+    EXPECT_EQ(fromEight.toImage().pixel(0, 0), qRgb(200, 100, 0));
+}
+
+// Pictures read from files by the PNG unit's reference fixtures: an RGB
+// picture with a key gives a 24-bit transparent bitmap whose key is the
+// tRNS colour, and builds an RGB picture with the same key again; a picture
+// with alpha gives an opaque 24-bit bitmap.
+TEST(PictureClasses, RgbKeysAndAlphaThroughABitmap) {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(images::ReadWholeFile(
+        fixtures::Generated("make_png_fixtures.py") + "/ct2_d8_n_trns.png", bytes));
+    CodecPicture png("PNG");
+    png.loadFromBytes(bytes.data(), bytes.size());
+    ASSERT_EQ(png.png()->TransparencyKind(), images::ptKeyColor);
+    Bitmap b;
+    png.assignTo(b);
+    EXPECT_EQ(b.pixelFormat(), 24);
+    EXPECT_TRUE(b.transparent);
+    EXPECT_EQ(b.transparentColor, 0x5500FF);  // red 255, green 0, blue 85
+    CodecPicture again("PNG");
+    again.assign(&b);
+    EXPECT_EQ(again.png()->Header().ColorType, 2);
+    EXPECT_EQ(again.png()->TransparencyKind(), images::ptKeyColor);
+    EXPECT_EQ(again.png()->KeyColor(), 0x5500FFu);
+    EXPECT_EQ(again.toImage(), png.toImage());
+
+    const CodecPicture alpha = TwoPixels();
+    Bitmap opaque;
+    alpha.assignTo(opaque);
+    EXPECT_EQ(opaque.pixelFormat(), 24);
+    EXPECT_FALSE(opaque.transparent);
+    EXPECT_EQ(opaque.image().pixel(1, 0), qRgb(255, 255, 255));
+}
+
+// The PNG class takes only its own and bitmaps: every other pairing is
+// refused with the framework's conversion error, as no source is by the
+// classes that do not take it; no source empties a PNG picture.
+TEST(PictureClasses, AssignmentsAndTheConversionError) {
+    const CodecPicture png = TwoPixels();
+    JpegImage jpeg;
+    QImage grey(2, 2, QImage::Format_RGB32);
+    grey.fill(qRgb(128, 128, 128));
+    jpeg.setImage(grey);
+
+    CodecPicture target("PNG");
+    images_qt::GifAnimation moving;
+    const auto fixture = Fixture("animated_disposal.gif");
+    moving.loadFromBytes(fixture.data(), fixture.size());
+    struct Case {
+        Graphic* dest;
+        const Graphic* source;
+        const char* error;
+    } cases[] = {
+        {&target, &jpeg, "Cannot assign a TJPEGImage to a TPngPicture"},
+        {&target, &moving, "Cannot assign a TGIFImage to a TPngPicture"},
+        {&jpeg, &png, "Cannot assign a TPngPicture to a TJPEGImage"},
+        {&jpeg, nullptr, "Cannot assign a nil to a TJPEGImage"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.dest->assign(c.source);
+            ADD_FAILURE() << c.error;
+        } catch (const PictureError& e) {
+            EXPECT_STREQ(e.what(), c.error);
+        }
+    }
+    target.assign(&png);
+    EXPECT_FALSE(target.empty());
+    target.assign(nullptr);
+    EXPECT_TRUE(target.empty());
 }
