@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "controls/pictures/gif_animation.h"
 #include "platform/app.h"
 #include "platform/places.h"
 #include "platform/services.h"
@@ -35,7 +34,6 @@ int main(int argc, char** argv) {
     const QStringList movidos = vz::usalugares(vz::portableAsked(QCoreApplication::arguments(), env)
                                                    ? vz::portablePlaces(pasta)
                                                    : vz::userPlaces(pasta, env));
-    vz::images_qt::registerAnimatedGif();       // GIF pictures keep their frames and timing
     vz::setReseedPolicy(&vz::reseedRelogio());  // in play the game re-seeds from the clock
     vz::instalatelas();  // every screens folder's hooks; the forms registered themselves
     auto* menu = new vz::TForm1();

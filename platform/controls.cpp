@@ -216,9 +216,56 @@ void Label::setColor(TColor c) {
 
 Image::Image(QWidget* parent) : Control(parent) {}
 
+Image::~Image() { watch(false); }
+
 void Image::setPicture(const QPixmap& p) {
+    watch(false);
+    graphic_.reset();
     normal_ = p;
     update();
+}
+
+void Image::setGraphic(std::shared_ptr<Graphic> g) {
+    if (g == graphic_) {
+        update();
+        return;
+    }
+    if (!g || !g->animated()) {
+        setPicture(g ? toPixmap(*g) : QPixmap());
+        return;
+    }
+    watch(false);
+    graphic_ = std::move(g);
+    normal_ = QPixmap::fromImage(graphic_->toImage());
+    watch(isVisible());
+    update();
+}
+
+void Image::watch(bool on) {
+    if (on == watching_ || (on && !graphic_)) return;
+    watching_ = on;
+    if (on)
+        graphic_->addViewer(this);
+    else
+        graphic_->removeViewer(this);
+}
+
+void Image::pictureChanged() {
+    if (!graphic_) return;
+    normal_ = QPixmap::fromImage(graphic_->toImage());
+    update();
+}
+
+void Image::showEvent(QShowEvent* e) {
+    Control::showEvent(e);
+    if (!graphic_) return;
+    watch(true);
+    pictureChanged();
+}
+
+void Image::hideEvent(QHideEvent* e) {
+    watch(false);
+    Control::hideEvent(e);
 }
 
 void Image::setHoverPicture(const QPixmap& p) {
@@ -245,6 +292,8 @@ void Image::paintEvent(QPaintEvent*) {
         }
     }
     if (center) r.moveTo((width() - r.width()) / 2, (height() - r.height()) / 2);
+    // An animation's frames grow and shrink with the control smoothly.
+    if (graphic_ && &pm == &normal_) p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(r, pm);
 }
 

@@ -20,11 +20,10 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/graphics.h"
 #include "platform/handler.h"
 
 namespace vz {
-
-class Graphic;
 
 enum class DragState { Enter, Leave, Move };
 
@@ -120,10 +119,19 @@ protected:
 
 // A picture control. Centre and stretch as the form framework gives them;
 // a second picture shown while the control is in its hover state.
-class Image : public Control<QWidget> {
+class Image : public Control<QWidget>, public PictureViewer {
 public:
     explicit Image(QWidget* parent = nullptr);
+    ~Image() override;
     void setPicture(const QPixmap& p);
+    // Shows a picture that may move by itself. A still one is shown as its
+    // pixmap. An animated one (a GIF crest of several frames) is shown frame
+    // by frame, each frame drawn smoothly scaled by the same rules (stretch,
+    // proportional, center) and the control repainting only itself; while
+    // the control is visible it is the picture's viewer, so the picture plays
+    // only while some control shows it. setPicture leaves it.
+    void setGraphic(std::shared_ptr<Graphic> g);
+    const std::shared_ptr<Graphic>& graphic() const { return graphic_; }
     void setHoverPicture(const QPixmap& p);
     const QPixmap& picture() const { return normal_; }
     const QPixmap& hoverPicture() const { return hover_; }
@@ -135,11 +143,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool ownClick() const override { return false; }
 
 private:
+    void pictureChanged() override;
+    void watch(bool on);
     QPixmap normal_, hover_;
     bool hovering_ = false;
+    std::shared_ptr<Graphic> graphic_;  // an animated picture on show
+    bool watching_ = false;
 };
 
 class Shape : public Control<QWidget> {

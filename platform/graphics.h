@@ -31,6 +31,16 @@ constexpr qint64 kMaxPictureFileSize = qint64{64} << 20;
 // PictureError otherwise ("Cannot open file", "too large for a picture").
 Bytes readPictureFile(const QString& path);
 
+// What shows a picture that moves by itself: told each time the picture
+// shows another frame.
+class PictureViewer {
+public:
+    virtual void pictureChanged() = 0;
+
+protected:
+    ~PictureViewer() = default;
+};
+
 // The base of every picture class: a format registered by extension creates
 // one, loads it from bytes and draws it.
 class Graphic {
@@ -73,6 +83,14 @@ public:
     virtual void loadFromClipboard();
     // The class's name as the assignment error gives it.
     virtual QString className() const { return "TGraphic"; }
+
+    // A picture that moves by itself (a GIF of several frames) plays while
+    // some viewer shows it, one play for all its viewers, each of which is
+    // told of every new frame; toImage() is the frame on show. It stops when
+    // its last viewer leaves. Still pictures take no viewers.
+    virtual bool animated() const { return false; }
+    virtual void addViewer(PictureViewer*) {}
+    virtual void removeViewer(PictureViewer*) {}
 };
 
 // Draws straight (not premultiplied) ARGB pixels into dest by the picture

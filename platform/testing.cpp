@@ -156,6 +156,7 @@ void timerCreated(Timer* t) { g_timers.push_back(t); }
 void timerDestroyed(Timer* t) {
     g_timers.erase(std::remove(g_timers.begin(), g_timers.end(), t), g_timers.end());
 }
+const std::vector<Timer*>& timers() { return g_timers; }
 long long fixedTicks() { return g_ticks; }
 double fixedNow() { return g_day + double(g_ticks) / 86400000.0; }
 void setFixedNow(double days) { g_day = days - double(g_ticks) / 86400000.0; }

@@ -85,6 +85,8 @@ void fireTimer(Timer& t);
 void advance(long long ms);
 void timerCreated(Timer* t);
 void timerDestroyed(Timer* t);
+// Every timer alive, in the order they were made.
+const std::vector<Timer*>& timers();
 long long fixedTicks();
 double fixedNow();
 void setFixedNow(double days);

@@ -39,7 +39,7 @@ constexpr TColor kTemporadaTexto = 0x800000;  // navy (BGR)
 void poebrasao(Image* i, const World& w, int time) {
     if (!w.timeValido(time)) return;
     const std::string caminho = caminhoescudo(w, time, pastasdados());
-    if (!caminho.empty()) i->setPicture(carregafigura(caminho));
+    if (!caminho.empty()) mostrafigura(i, caminho);
 }
 
 }  // namespace

@@ -41,8 +41,7 @@ TForm31::TForm31(QWidget* owner, const AvisoDemissao& a)
     escudo->setObjectName("escudo");
     escudo->setBounds(kLargura - 96, 18, 72, 72);
     escudo->stretch = escudo->proportional = escudo->center = true;
-    if (w.timeValido(a.time))
-        escudo->setPicture(carregafigura(caminhoescudo(w, a.time, pastasdados())));
+    if (w.timeValido(a.time)) mostrafigura(escudo, caminhoescudo(w, a.time, pastasdados()));
 
     criapainel(this, "caixa", 24, 100, kLargura - 48, 86);
     lbfrase = criarotulo(this, "lbfrase", qs(a.frase), 36, 108, 9);

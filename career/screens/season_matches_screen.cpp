@@ -80,7 +80,7 @@ void TForm18::FormCreate() {
     Label1->setText(w_.timeValido(time_) ? nomeclube(w_, time_) : QString());
     if (w_.timeValido(time_)) {
         const std::string caminho = caminhoescudo(w_, time_, pastasdados());
-        if (!caminho.empty()) escudo->setPicture(carregafigura(caminho));
+        if (!caminho.empty()) mostrafigura(escudo, caminho);
     }
     combo1->clear();
     for (const std::string& f : filtrosjogos(w_, time_)) combo1->addItem(qs(f));

@@ -145,7 +145,7 @@ void TForm23::mostralote() {
     const FichaLeilao f = fichaleilao(w, l_);
     pagina2_->hide();
     pagina1_->show();
-    escudovendedor->setPicture(carregafigura(caminhoescudo(w, l_.vendedorleilao, pastasdados())));
+    mostrafigura(escudovendedor, caminhoescudo(w, l_.vendedorleilao, pastasdados()));
     lbvendedor->setCaption(qs(f.vendedor));
     lbnome->setCaption(qs(f.nome));
     bandeira->setPicture(bandeiras().get(f.nacionalidade));
@@ -172,8 +172,8 @@ void TForm23::mostraresultado() {
     pagina1_->hide();
     pagina2_->show();
     lbresultado->setCaption(qs(textoresultadoleilao(w, l_)));
-    escudocomprador->setPicture(
-        l_.vendido ? carregafigura(caminhoescudo(w, l_.comprador, pastasdados())) : QPixmap());
+    mostrafigura(escudocomprador,
+                 l_.vendido ? caminhoescudo(w, l_.comprador, pastasdados()) : std::string());
     // A sale to a human club changes the cash the main screen shows.
     if (TForm13* t = TForm13::atual()) t->mostracaixa();
     (l_.temporizador == 2 ? Timer2 : Timer1)->setEnabled(true);

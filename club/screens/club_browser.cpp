@@ -443,7 +443,7 @@ void TForm14::mostraelenco() {
     Label4->setHTMLText(sombra(qs(p.nome)));
     Label1->setHTMLText(sombra(qs(p.reputacao)));
     Label5->setHTMLText(sombra(qs(p.divisao)));
-    escudo->setPicture(carregafigura(caminhoescudo(w, time_, pastasdados())));
+    mostrafigura(escudo, caminhoescudo(w, time_, pastasdados()));
     gp1->setPosition(p.confianca);
     gp2->setPosition(p.torcida);
     Image7->setPicture(bandeiras().get(p.pais));

@@ -176,7 +176,7 @@ TForm49::TForm49(QWidget* owner, const PedidoVendaHumano& p)
     escudo->setObjectName("escudo");
     escudo->setBounds(24, 46, 48, 48);
     escudo->center = escudo->stretch = escudo->proportional = true;
-    escudo->setPicture(carregafigura(caminhoescudo(w, p.vendedor, pastasdados())));
+    mostrafigura(escudo, caminhoescudo(w, p.vendedor, pastasdados()));
     lbtecnico = rotulopainel(this, "lbtecnico", 84, 60, 320, 20, 10, true);
     if (w.timeValido(p.vendedor) && w.tecnicoValido(w.times[size_t(p.vendedor)].tecnico))
         lbtecnico->setHTMLText(

@@ -27,8 +27,7 @@ TopoPergunta topopergunta(Form* f, int largura, int altura, const char* titulo, 
     t.escudo->setObjectName("escudo");
     t.escudo->setBounds(largura - 88, 18, 64, 64);
     t.escudo->stretch = t.escudo->proportional = t.escudo->center = true;
-    if (w.timeValido(clube))
-        t.escudo->setPicture(carregafigura(caminhoescudo(w, clube, pastasdados())));
+    if (w.timeValido(clube)) mostrafigura(t.escudo, caminhoescudo(w, clube, pastasdados()));
     return t;
 }
 

@@ -1,18 +1,20 @@
 // Animated GIF pictures on screen: TGifPicture played by TGIFPainter with a
 // platform timer on the user-interface thread (no painter thread), with the
 // painter's timing rules (12 ms delay units, default and minimum delays,
-// overrun correction, looping extension, playback speed).
+// overrun correction, looping extension, playback speed). One picture plays
+// once for every control that shows it (its viewers), and only while one
+// does.
 #pragma once
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/codecs/GifPicture.h"
 #include "platform/codecs/gif_painter.h"
 #include "platform/graphics.h"
 
 namespace vz {
-class Image;
 class Timer;
 }  // namespace vz
 
@@ -30,7 +32,8 @@ public:
     // The picture as loaded (frames, extensions and tables unchanged).
     Bytes saveToBytes() const override;
     QImage toImage() const override { return current_; }
-    // Drawn by the picture classes' rules, transparent pixels left out.
+    // Drawn by the picture classes' rules, transparent pixels left out;
+    // with the paint option poTile, repeated at its own size over dest.
     void draw(QPainter& p, const QRect& dest) const override;
     QString className() const override { return "TGIFImage"; }
     // A GIF picture equals only itself.
@@ -38,6 +41,11 @@ public:
     // Another GIF picture becomes a copy (frames, extensions, tables and the
     // paint settings); a bitmap receives the picture as shown.
     void assignTo(Graphic& dest) const override;
+    // No source empties the picture; another GIF picture is copied; any
+    // other picture becomes its one frame, through a bitmap (its own
+    // assignment to one, else drawn on one): a transparent bitmap's key
+    // colour becomes the frame's transparent colour.
+    void assign(const Graphic* source) override;
     // The clipboard holds the picture as shown (a bitmap) and the GIF file
     // itself in the class's own format, "GIF Image". Pasting takes the GIF
     // when it is there, else a bitmap as a one-frame picture.
@@ -45,9 +53,14 @@ public:
     void loadFromClipboard() override;
 
     images::TGifPicture& picture() { return *gif_; }
-    bool animated() const {
+    bool animated() const override {
         return gif_->Images.size() > 1 && (gif_->PaintOptions & images::poAnimate);
     }
+    // The first viewer starts the play (from the first frame), the last one
+    // to leave stops it and the still frame shows again; a picture that does
+    // not animate takes no viewers.
+    void addViewer(PictureViewer* v) override;
+    void removeViewer(PictureViewer* v) override;
 
     // Starts playing; onFrame receives every frame shown (the whole logical
     // screen). A picture that does not animate shows its still frame once.
@@ -61,20 +74,22 @@ public:
 
 private:
     void step();
+    void replace(std::unique_ptr<images::TGifPicture> gif, bool transparent);
     std::unique_ptr<images::TGifPicture> gif_;
+    std::vector<PictureViewer*> viewers_;
     std::unique_ptr<images::TGIFPainter> painter_;
     std::unique_ptr<vz::Timer> timer_;
     std::function<void(const QImage&)> onFrame_;
     QImage current_;
 };
 
+// The object name of an animation's timer (the tests count them).
+inline constexpr const char* kGifTimerName = "GifAnimation";
+
 // The clipboard format of GIF pictures: its name, "GIF Image", as the
 // desktop registers formats by name, and the MIME type other programs read.
 extern const char* const kGifClipboardFormat;
 extern const char* const kGifMimeType;
-
-// Plays an animated GIF in an image control: the control shows each frame.
-void playInImage(GifAnimation& gif, vz::Image& control);
 
 // Registers "GIF" with the picture registry as GifAnimation, so that GIF
 // files (club crests) can animate; PNG stays with the platform's codec

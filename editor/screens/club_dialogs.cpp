@@ -65,10 +65,9 @@ void preparadialogo(Form* f, const char* nome, int w, int h) {
     f->setColor(kFundoDialogo);
 }
 
-// The picture of a badge or symbol shown in a dialog.
-QPixmap figura(const PastasDados& pasta, const std::string& nome) {
-    std::string c = figuraem(pasta, nome);
-    return c.empty() ? QPixmap() : figuradisco(c);
+// Shows the picture of a badge or symbol in a dialog (none for no name).
+void mostra(Image* i, const PastasDados& pasta, const std::string& nome) {
+    mostrafigura(i, nome.empty() ? std::string() : figuraem(pasta, nome));
 }
 
 }  // namespace
@@ -216,7 +215,7 @@ void TForm7::mostraescudo(const std::string& nome) {
     // Without a badge the placeholder and its invitation come back.
     Shape3->setVisible(nome.empty());
     Label12->setVisible(nome.empty());
-    Image1->setPicture(nome.empty() ? QPixmap() : figura(editoratual().pastaescudos(), nome));
+    mostra(Image1, editoratual().pastaescudos(), nome);
 }
 
 void TForm7::BitBtn1Click() {
@@ -405,7 +404,7 @@ void Tform43::list1SelectItem() {
     const int i = list1->selectedIndex();
     if (i < 0) return;
     const std::string arquivo = list1->item(i)->text().toStdString();
-    Image1->setPicture(figuradisco(pasta().caminho(arquivo)));
+    mostrafigura(Image1, pasta().caminho(arquivo));
     escudoescolhido = nomefigura(arquivo);
     BitBtn1->setEnabled(true);
 }
@@ -497,7 +496,7 @@ TForm73::TForm73(TForm3* principal, bool edicaoselecao)
         Shape1->setCor(TColor(d.cor1));
         Shape2->setCor(TColor(d.cor2));
         // The symbol as the main screen finds it (a PNG too).
-        image1->setPicture(figura(ed.pastaselecoes(), d.imagem));
+        mostra(image1, ed.pastaselecoes(), d.imagem);
     }
     // "Adicionar" needs a country: the box starts with none.
     BitBtn1->setEnabled(edicao_ || combo1->itemIndex() >= 0);
@@ -516,7 +515,7 @@ void TForm73::image1Click() { (new Tform43(principal_, edicao_, nullptr, this))-
 
 void TForm73::mostrasimbolo(const std::string& nome) {
     simbolo = nome;
-    image1->setPicture(figura(editoratual().pastaselecoes(), nome));
+    mostra(image1, editoratual().pastaselecoes(), nome);
 }
 
 void TForm73::BitBtn1Click() {

@@ -419,9 +419,8 @@ void TForm3::listtime(int clube) {
     for (Label* l : {Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9,
                      Label10, Label11, Label12})
         l->setFontColor(clubevalido(ed, clube) ? TColor(p.cor2) : clBlack);
-    Image1->setPicture(QPixmap());
     Image13->setPicture(QPixmap());
-    if (!p.escudo.empty()) Image1->setPicture(cabe(figuradisco(p.escudo), 60, 60));
+    mostrafigura(Image1, p.escudo, QSize(60, 60));
     if (!p.camisa.empty()) Image13->setPicture(cabe(figuradisco(p.camisa), 60, 60));
     Image3->setVisible(p.mostraestado);
     Label12->setVisible(p.mostraestado);
@@ -449,7 +448,7 @@ void TForm3::listjogselecao(int pais) {
     Panel1->setColor(existe ? TColor(p.cor1) : clBtnFace);
     Image13->setPicture(QPixmap());
     if (!p.camisa.empty()) Image13->setPicture(cabe(figuradisco(p.camisa), 60, 60));
-    Image1->setPicture(p.simbolo.empty() ? QPixmap() : cabe(figuradisco(p.simbolo), 60, 60));
+    mostrafigura(Image1, p.simbolo, QSize(60, 60));
     const auto linhas = listaelenco(ed, elencoselecao(pais));
     preencheelenco(Grid1, linhas);
     Label13->setCaption(q(textototal(static_cast<int>(linhas.size()))));

@@ -156,11 +156,7 @@ TForm77::TForm77(QWidget* owner, int selecao)
 
     // The national team's badge and name.
     if (w.timeValido(selecao_)) {
-        const QPixmap escudo = escudoclube(w, selecao_);
-        imgescudo->setPicture(
-            escudo.isNull() || (escudo.width() <= kEscudo && escudo.height() <= kEscudo)
-                ? escudo
-                : escudo.scaled(kEscudo, kEscudo, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        mostraescudo(imgescudo, w, selecao_, QSize(kEscudo, kEscudo));
         lbselecao->setHTMLText(sombra(qs(escapamarkup(w.times[size_t(selecao_)].nome.utf8()))));
     }
     scaleToScreen();

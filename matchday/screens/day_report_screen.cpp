@@ -231,8 +231,8 @@ void TForm67::mostrapartida(int sumula) {
     World& w = mundo();
     sumula_ = sumula;
     const DetalhePartida d = vz::mostrapartida(w, sumula);
-    esc1->setPicture(escudoclube(w, d.time1));
-    esc2->setPicture(escudoclube(w, d.time2));
+    mostraescudo(esc1, w, d.time1);
+    mostraescudo(esc2, w, d.time2);
     auto nome = [&](int t) {
         return w.timeValido(t) ? escapamarkup(w.times[size_t(t)].nome.utf8()) : std::string();
     };

@@ -222,7 +222,7 @@ void TForm88::FormCreate() {
         const TColor fundo = valido ? TColor(w.times[size_t(t)].cores[0]) & 0xFFFFFF : clBlack;
         const TColor letra = valido ? TColor(w.times[size_t(t)].cores[1]) & 0xFFFFFF : clWhite;
         (lado == 1 ? bck1 : bck2)->setColor(fundo);
-        (lado == 1 ? esc1 : esc2)->setPicture(escudoclube(w, t));
+        mostraescudo(lado == 1 ? esc1 : esc2, w, t);
         (lado == 1 ? nometime1 : nometime2)->setFontColor(ReadableTextColor(letra, fundo));
         TMarkupLabel* placar = lado == 1 ? p1 : p2;
         CanvasFont f = placar->Font();

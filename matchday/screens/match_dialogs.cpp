@@ -230,7 +230,7 @@ void NarradorPenalti::mostra(const QString& texto) {
 void NarradorPenalti::narra(const NarracaoPenalti& n) {
     n_ = n;
     humano_ = n.humanobate;
-    escudo->setPicture(escudoclube(mundo(), n.timepenalti));
+    mostraescudo(escudo, mundo(), n.timepenalti);
     mostra(linhaabertura(n, nomejogador(mundo(), n.batedor)));
     Timer1->setEnabled(true);
 }
@@ -246,7 +246,7 @@ TForm34::TForm34(QWidget* owner, const PedidoPenalti& pedido) : NarradorPenalti(
     escudo->setGeometry(16, 10, 48, 48);
     escudo->center = true;
     escudo->proportional = true;
-    escudo->setPicture(escudoclube(w, pedido.timepenalti));
+    mostraescudo(escudo, w, pedido.timepenalti);
     rotulo(this, "Label1", QString::fromUtf8("Pênalti! Escolha o batedor:"), 76, 24, 12);
     ListView1 = criagrid(this, "ListView1", 16, 70, 408, 210,
                          {{"idolo", "", 22, TipoColuna::imagem, true, true, &iconesidolo()},

@@ -46,8 +46,8 @@ smooth::TGDIPPictureContainer& iconeseventos() {
     return icones;
 }
 
-QPixmap escudoclube(const World& w, int time) {
-    return carregafigura(caminhoescudo(w, time, pastasdados()));
+void mostraescudo(Image* controle, const World& w, int time, QSize caixa) {
+    mostrafigura(controle, caminhoescudo(w, time, pastasdados()), caixa);
 }
 
 QPixmap camisaclube(const World& w, int time) {

@@ -34,9 +34,11 @@ QPixmap iconelance(const lance_& l);
 // The seven event icons by name, for the markup panels' IMG tags.
 smooth::TGDIPPictureContainer& iconeseventos();
 
-// A club's badge (teams/escudos), its shirt (teams/camisas, or the
-// embedded "camisa1") and its mini badge; null pictures when missing.
-QPixmap escudoclube(const World& w, int time);
+// A club's badge (teams/escudos, a national team's symbol in
+// teams/selecoes) shown in an image control, nothing when it is missing (a
+// GIF of several frames plays there; with a box, a larger badge is scaled
+// down into it); its shirt (teams/camisas, or the embedded "camisa1").
+void mostraescudo(Image* controle, const World& w, int time, QSize caixa = QSize());
 QPixmap camisaclube(const World& w, int time);
 
 // The width of a text (UTF-8) in Arial 8, the shirts' caption font.

@@ -233,10 +233,7 @@ void TForm52::FormCreate() {
             w_.timeValido(time) ? w_.times[static_cast<size_t>(time)].nome.utf8() : std::string();
         (lado == 1 ? nometime1 : nometime2)
             ->setHTMLText(qs("<shad>" + escapamarkup(nome) + "</shad>"));
-        QPixmap e = carregafigura(caminhoescudo(w_, time, raiz));
-        if (!e.isNull() && (e.width() > 40 || e.height() > 40))
-            e = e.scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        (lado == 1 ? escudo1 : escudo2)->setPicture(e);
+        mostrafigura(lado == 1 ? escudo1 : escudo2, caminhoescudo(w_, time, raiz), QSize(40, 40));
         (lado == 1 ? placar1 : placar2)->setHTMLText(qs(textoplacarsumula(w_, indice_, lado)));
     }
     lbestadio->setHTMLText(qs(textoestadiosumula(w_, indice_)));

@@ -64,7 +64,7 @@ TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
     escudo->setGeometry(52, 86, 64, 64);
     escudo->center = true;
     escudo->proportional = true;
-    escudo->setPicture(escudoclube(w, pedido.time));
+    mostraescudo(escudo, w, pedido.time);
     auto* nome = marcado(this, "nometime", 128, 104, 600, 30, 14);
     nome->setHTMLText("<shad>" +
                       (w.timeValido(pedido.time)
@@ -161,7 +161,7 @@ TForm38::TForm38(QWidget* owner, const disputa_& d) : Form(owner), d_(d) {
         e->setGeometry(x, 86, 56, 56);
         e->center = true;
         e->proportional = true;
-        e->setPicture(escudoclube(w, time));
+        mostraescudo(e, w, time);
         auto* n = criarotulo(this, lado == 1 ? "nome1" : "nome2",
                              w.timeValido(time) ? qs(w.times[size_t(time)].nome.utf8()) : "",
                              x + 64, 98, 12);

@@ -253,11 +253,7 @@ void TForm75::cabecalho() {
     const std::string tecnico =
         w_.tecnicoValido(t.tecnico) ? w_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8() : "";
     lbtecnico->setHTMLText(qs(cor + kTextos[3] + escapamarkup(tecnico) + "</FONT>"));
-    const QPixmap escudo = carregafigura(caminhoescudo(w_, s, pastasdados()));
-    imgescudo->setPicture(
-        escudo.isNull() || (escudo.width() <= 64 && escudo.height() <= 64)
-            ? escudo
-            : escudo.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    mostrafigura(imgescudo, caminhoescudo(w_, s, pastasdados()), QSize(64, 64));
     int32_t adversario = -1;
     const bool tem = proximoadversario(w_, s, adversario);
     const std::string nome = tem && w_.timeValido(adversario)

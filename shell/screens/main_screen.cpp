@@ -959,7 +959,7 @@ void TForm13::mostraclube() {
         "<shad>" + qs(datatexto(w.calendario[std::clamp(w.geral.dia, 1, 366)].data)) + "</shad>");
     lb_infot->setHTMLText(qs(textodivisao(w, t)));
     mostracaixa();
-    escudo->setPicture(carregafigura(caminhoescudo(w, t, pastasdados())));
+    mostrafigura(escudo, caminhoescudo(w, t, pastasdados()));
     // Every human's own count, "no news" included: in hot seat the label
     // never keeps the previous human's figure.
     label32->setHTMLText(qs(textonaolidas(noticiasnaolidas(w, t))));
@@ -982,9 +982,7 @@ void TForm13::mostraproximojogo() {
     adversario_ = p.adversario;
     lb_infonext->tag = p.adversario;
     lb_infonext->setHTMLText(qs(p.texto));
-    esc1->setPicture(p.adversario >= 0
-                         ? carregafigura(caminhoescudo(w, p.adversario, pastasdados()))
-                         : QPixmap());
+    mostrafigura(esc1, caminhoescudo(w, p.adversario, pastasdados()));
     icon_arbitro->setToolTip(qs(p.dicaarbitro));
     icon_arbitro->tag = p.arbitro;
     icon_arbitro->setVisible(p.arbitro > 0);
@@ -1004,8 +1002,8 @@ void TForm13::mostraconfronto(int adversario) {
     lb_conf3->setHTMLText(qs(c.ultimo));
     lb_conf4->setHTMLText(qs(c.temporadas));
     const PastasDados raiz = pastasdados();
-    pimg->setPicture(carregafigura(caminhoescudo(w, t, raiz)));
-    pimg2->setPicture(carregafigura(caminhoescudo(w, adversario, raiz)));
+    mostrafigura(pimg, caminhoescudo(w, t, raiz));
+    mostrafigura(pimg2, caminhoescudo(w, adversario, raiz));
     pimg->stretch = pimg2->stretch = true;
     pimg->proportional = pimg2->proportional = true;
 }

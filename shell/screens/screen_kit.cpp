@@ -64,6 +64,9 @@ long leituras = 0;
 
 struct FiguraGuardada {
     QPixmap figura;
+    // A GIF of several frames: one animation for every control that shows
+    // it, playing while one does.
+    std::shared_ptr<Graphic> animada;
     QDateTime data;
     qint64 tamanho = 0;
 };
@@ -75,38 +78,70 @@ std::map<QString, FiguraGuardada>& figurasguardadas() {
     return *m;
 }
 
-}  // namespace
-
-long leiturasdefigura() { return leituras; }
-
-void esquecefigura(const QString& caminho) {
-    const QFileInfo info(QFileInfo(caminho).isAbsolute() ? caminho : dataPath(caminho));
-    figurasguardadas().erase(info.absoluteFilePath());
+QString absoluto(const QString& caminho) {
+    return QFileInfo(QFileInfo(caminho).isAbsolute() ? caminho : dataPath(caminho))
+        .absoluteFilePath();
 }
 
-void esquecefiguras() { figurasguardadas().clear(); }
-
-QPixmap carregafigura(const std::string& relativo) {
-    if (relativo.empty()) return {};
-    const QFileInfo info(dataPath(qs(relativo)));
-    if (!info.isFile()) return {};
+// The kept picture of a file, read when it is not kept or changed since;
+// null when the file is missing.
+const FiguraGuardada* guardada(const std::string& caminho) {
+    if (caminho.empty()) return nullptr;
+    const QFileInfo info(absoluto(qs(caminho)));
+    if (!info.isFile()) return nullptr;
     const QString chave = info.absoluteFilePath();
     const QDateTime data = info.lastModified();
     const qint64 tamanho = info.size();
     auto& guardadas = figurasguardadas();
     if (auto it = guardadas.find(chave);
         it != guardadas.end() && it->second.data == data && it->second.tamanho == tamanho)
-        return it->second.figura;
+        return &it->second;
     ++leituras;
-    QPixmap figura;
+    FiguraGuardada nova{QPixmap(), nullptr, data, tamanho};
     try {
         std::unique_ptr<Graphic> g = pictures::loadFile(chave);
-        if (g) figura = toPixmap(*g);
+        if (g) {
+            nova.figura = toPixmap(*g);
+            if (g->animated()) nova.animada = std::move(g);
+        }
     } catch (const PictureError&) {
         // an unreadable picture only leaves its place empty
     }
-    guardadas[chave] = FiguraGuardada{figura, data, tamanho};
-    return figura;
+    return &(guardadas[chave] = std::move(nova));
+}
+
+}  // namespace
+
+long leiturasdefigura() { return leituras; }
+
+void esquecefigura(const QString& caminho) { figurasguardadas().erase(absoluto(caminho)); }
+
+void esquecefiguras() { figurasguardadas().clear(); }
+
+QPixmap carregafigura(const std::string& relativo) {
+    const FiguraGuardada* g = guardada(relativo);
+    return g ? g->figura : QPixmap();
+}
+
+void mostrafigura(Image* controle, const std::string& caminho, QSize caixa) {
+    const FiguraGuardada* g = guardada(caminho);
+    const bool reduz = caixa.isValid();
+    if (g && g->animada) {
+        // Its frames are scaled down into the box by the control itself.
+        if (reduz)
+            controle->stretch = controle->proportional =
+                g->animada->width() > caixa.width() || g->animada->height() > caixa.height();
+        controle->setGraphic(g->animada);
+        return;
+    }
+    QPixmap figura = g ? g->figura : QPixmap();
+    if (reduz) {
+        controle->stretch = controle->proportional = false;
+        if (!figura.isNull() &&
+            (figura.width() > caixa.width() || figura.height() > caixa.height()))
+            figura = figura.scaled(caixa, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    controle->setPicture(figura);
 }
 
 const QPixmap& figurafixa(const QString& relativo) {

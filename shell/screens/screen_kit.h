@@ -4,6 +4,7 @@
 // road between the screens of a career (the main menu, the main screen).
 #pragma once
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -33,12 +34,19 @@ inline std::string utf8(const QString& s) { return s.toUtf8().toStdString(); }
 const ImageList& bandeiras();
 const ImageList& marcas();
 
-// A picture beside the program (path relative to its folder, '/' or '\'),
-// through the registered picture classes; a null pixmap when the file is
-// missing or cannot be read. Each file is read and decoded once per run: the
-// screens share the decoded picture, read again only when the file's size or
-// time changed or esquecefigura dropped it.
+// A picture beside the program (path relative to its folder, '/' or '\', or
+// absolute), through the registered picture classes; a null pixmap when the
+// file is missing or cannot be read. Each file is read and decoded once per
+// run: the screens share the decoded picture, read again only when the
+// file's size or time changed or esquecefigura dropped it. A GIF of several
+// frames gives its still frame here.
 QPixmap carregafigura(const std::string& relativo);
+// Shows such a picture in an image control (nothing when it is missing or
+// unreadable). A GIF of several frames plays there: one animation per file,
+// shared by every control that shows it and running while one does, each
+// control repainting only itself. With a box, a picture larger than it is
+// scaled down into it, keeping its proportions.
+void mostrafigura(Image* controle, const std::string& caminho, QSize caixa = QSize());
 // Drops the kept picture of a file (a path beside the program or absolute),
 // so the next carregafigura reads it again; the team editor calls it for the
 // picture it gives a club.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/pictures/gif_animation.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "shell/club_record.h"
@@ -39,6 +40,9 @@ int clubecomputador() {
 
 void instalatelas() {
     setDesignScaleRule(&escalajogo);
+    // GIF pictures keep their frames and timing: a crest of several frames
+    // plays where it is shown.
+    images_qt::registerAnimatedGif();
     TForm1::criaNovoJogo = [](TForm1&) -> Form* { return new TForm9(); };
     TForm1::criaCarregar = [](TForm1& menu) -> Form* { return new TForm21(&menu); };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include "controls/pictures/gif_animation.h"
 #include "controls/pictures/png_resources.h"
 #include "platform/app.h"
@@ -53,21 +55,57 @@ TEST(GifAnimation, PlaysWithThePaintersTimingOnAPlatformTimer) {
     EXPECT_FALSE(gif.playing());
 }
 
-TEST(GifAnimation, StopEndsThePlayAndTheImageControlShowsFrames) {
+// Image controls that show the picture are its viewers while they are
+// visible: the first starts the one play (one timer for all of them, each
+// control repainted with every frame), hiding or leaving the last stops it
+// and the still frame shows again.
+TEST(GifAnimation, PlaysOnceForTheImageControlsThatShowIt) {
     testkit::reset();
     auto bytes = Fixture("animated_disposal.gif");
-    images_qt::GifAnimation gif;
-    gif.loadFromBytes(bytes.data(), bytes.size());
-    Image control;
-    images_qt::playInImage(gif, control);
-    EXPECT_FALSE(control.picture().isNull());
-    EXPECT_EQ(control.picture().toImage().pixel(0, 0), qRgb(255, 0, 0));
+    auto gif = std::make_shared<images_qt::GifAnimation>();
+    gif->loadFromBytes(bytes.data(), bytes.size());
+    auto timers = [] {
+        return std::count_if(testkit::timers().begin(), testkit::timers().end(),
+                             [](Timer* t) { return t->objectName() == images_qt::kGifTimerName; });
+    };
+    Image a, b;
+    a.resize(8, 8);
+    b.resize(8, 8);
+    a.setGraphic(gif);
+    b.setGraphic(gif);
+    EXPECT_EQ(a.picture().toImage().pixel(0, 0), qRgb(255, 0, 0));  // the still frame
+    EXPECT_FALSE(gif->playing());                                   // nothing shows it yet
+    a.show();
+    b.show();
+    EXPECT_TRUE(gif->playing());
+    EXPECT_EQ(timers(), 1);
     testkit::advance(120);
-    EXPECT_EQ(control.picture().toImage().pixel(1, 1), qRgb(0, 255, 0));
-    gif.stop();
-    EXPECT_FALSE(gif.playing());
-    testkit::advance(10000);
-    EXPECT_EQ(control.picture().toImage().pixel(1, 1), qRgb(0, 255, 0));
+    for (Image* i : {&a, &b}) EXPECT_EQ(i->picture().toImage().pixel(1, 1), qRgb(0, 255, 0));
+    a.hide();
+    EXPECT_TRUE(gif->playing());
+    b.setPicture(QPixmap());  // another picture: b leaves it
+    EXPECT_FALSE(gif->playing());
+    EXPECT_EQ(timers(), 0);
+    EXPECT_EQ(gif->toImage().pixel(1, 1), qRgb(255, 0, 0));
+    // Shown again, it plays again from the first frame; a control that goes
+    // away leaves it too.
+    {
+        Image c;
+        c.setGraphic(gif);
+        c.show();
+        EXPECT_TRUE(gif->playing());
+    }
+    EXPECT_FALSE(gif->playing());
+    // A picture that does not move is shown as a still one: no viewer, no timer.
+    auto still = std::make_shared<images_qt::GifAnimation>();
+    auto one = Fixture("transparent_local.gif");
+    still->loadFromBytes(one.data(), one.size());
+    Image d;
+    d.setGraphic(still);
+    d.show();
+    EXPECT_EQ(d.graphic(), nullptr);
+    EXPECT_FALSE(d.picture().isNull());
+    EXPECT_EQ(timers(), 0);
 }
 
 TEST(GifAnimation, RegistryAndRefusals) {

@@ -296,15 +296,48 @@ TEST(PictureClasses, RgbKeysAndAlphaThroughABitmap) {
     EXPECT_EQ(opaque.image().pixel(1, 0), qRgb(255, 255, 255));
 }
 
-// The PNG class takes only its own and bitmaps: every other pairing is
-// refused with the framework's conversion error, as no source is by the
-// classes that do not take it; no source empties a PNG picture.
+// The GIF class takes any picture as its one frame (a transparent bitmap's
+// key colour becomes the frame's transparency), drawn tiled with poTile; no
+// source empties it. The PNG class takes only its own and bitmaps: every
+// other pairing is refused with the framework's conversion error, as no
+// source is by the classes that do not take it; no source empties a PNG
+// picture.
 TEST(PictureClasses, AssignmentsAndTheConversionError) {
+    const Bitmap b = KeyedBitmap();
+    images_qt::GifAnimation gif;
+    gif.assign(&b);
+    ASSERT_EQ(gif.picture().Images.size(), 1u);
+    EXPECT_EQ(gif.width(), 3);
+    EXPECT_EQ(qAlpha(gif.toImage().pixel(1, 0)), 0);
+    EXPECT_EQ(gif.toImage().pixel(0, 0), qRgb(255, 0, 0));
     const CodecPicture png = TwoPixels();
+    gif.assign(&png);
+    ASSERT_EQ(gif.picture().Images.size(), 1u);
+    EXPECT_EQ(gif.toImage().pixel(0, 0), qRgb(255, 0, 0));
     JpegImage jpeg;
     QImage grey(2, 2, QImage::Format_RGB32);
     grey.fill(qRgb(128, 128, 128));
     jpeg.setImage(grey);
+    gif.assign(&jpeg);
+    EXPECT_EQ(gif.width(), 2);
+    // Tiled, the one frame repeats at its size over the rectangle, and
+    // nothing is drawn past it.
+    Bitmap two(2, 1);
+    two.image().setPixel(0, 0, qRgb(255, 0, 0));
+    two.image().setPixel(1, 0, qRgb(0, 255, 0));
+    gif.assign(&two);
+    gif.picture().PaintOptions |= images::poTile;
+    QImage tiles = Ground(6, 1, Qt::black);
+    {
+        QPainter p(&tiles);
+        gif.draw(p, QRect(0, 0, 5, 1));
+    }
+    for (int x = 0; x < 6; ++x)
+        EXPECT_EQ(tiles.pixel(x, 0), x == 5       ? qRgb(0, 0, 0)
+                                     : x % 2 == 0 ? qRgb(255, 0, 0)
+                                                  : qRgb(0, 255, 0));
+    gif.assign(nullptr);
+    EXPECT_TRUE(gif.picture().Images.empty());
 
     CodecPicture target("PNG");
     images_qt::GifAnimation moving;

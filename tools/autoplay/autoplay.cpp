@@ -50,7 +50,6 @@
 #include "club/screens/contract_dialog.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
-#include "controls/pictures/gif_animation.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
@@ -1058,7 +1057,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testkit::setActive(true);
     Application app(argc, argv);
-    images_qt::registerAnimatedGif();
     screen::setTestMetrics(1024, 768, 96);
     QTemporaryDir temp;
     if (!temp.isValid()) {

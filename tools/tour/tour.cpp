@@ -44,7 +44,6 @@
 #include "club/screens/contract_tour.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_testing.h"
-#include "controls/pictures/gif_animation.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
@@ -508,7 +507,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testkit::setActive(true);
     Application app(argc, argv);
-    images_qt::registerAnimatedGif();
     screen::setTestMetrics(largura, altura, 96);
     const QString dir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QTemporaryDir temp;
