@@ -27,6 +27,7 @@
 #include "shell/name_tables.h"
 #include "shell/national_team_record.h"
 #include "shell/player_record.h"
+#include "shell/players_in_play.h"
 #include "shell/result_record.h"
 #include "shell/settings.h"
 #include "shell/sorting.h"
@@ -249,9 +250,14 @@ void forcainicial(World& w, int a) {
     if (t.nivel < 1) t.nivel = 1;
     const int32_t b = a < w.geral.numtimes ? forcapordivisao(w.geral.formato, t.divisao) + t.nivel
                                            : forcapornivel(t.nivel);
-    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+    // The club's players in row order (its list of the players in play,
+    // copied: the values below may bring the lists up to date), so that a
+    // world of thousands of clubs is not a walk of every player per club.
+    const std::vector<int32_t> elenco = elencoclube(w, a);
+    for (const int32_t linha : elenco) {
+        const auto p = static_cast<size_t>(linha);
         jogador_& j = w.jogadores[p];
-        if (j.time != a) continue;
+        if (p == 0 || j.time != a) continue;
         int32_t f = b + w.rng.Random(6);
         if (j.titular == 1) f += 8 + w.rng.Random(2);
         if (j.idolo) f += 7 + w.rng.Random(5);
@@ -358,8 +364,9 @@ bool carregamundo(World& w, ConstrucaoMundo& m, const ProgressoMundo& progresso,
 
     avanca(30);
     for (pais_& p : w.paises) p.timesdopais = contatimespais(w, p.pais);
-    const int emjogo = std::min<int>(w.numTimesEmJogo(), static_cast<int>(n));
-    for (int j = 0; j < emjogo; ++j) somasalarios(w, j);
+    // Every club's wage bill in one pass over the players (each has a club
+    // in play, and no national team is in the table yet).
+    somasalarios(w);
     for (size_t j = 0; j < n; ++j) contaelenco(w, static_cast<int>(j));
     for (int j = 0; j < g.numtimes && j < static_cast<int>(n); ++j)
         if (w.times[static_cast<size_t>(j)].numjogadores > 15) excedentesavenda(w, j);
