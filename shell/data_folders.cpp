@@ -41,4 +41,20 @@ std::vector<std::string> listapastas(const PastasDados& pastas, std::string_view
     return nomes;
 }
 
+std::vector<disk::Irregular> listairregulares(const PastasDados& pastas,
+                                              std::string_view extensao) {
+    const std::vector<std::string> regulares = listapastas(pastas, extensao);
+    std::vector<disk::Irregular> achados;
+    for (const std::string& camada : pastas.camadas())
+        for (disk::Irregular& i : disk::listairregulares(camada, extensao)) {
+            const auto mesmonome = [&](const disk::Irregular& j) { return j.nome == i.nome; };
+            if (!std::binary_search(regulares.begin(), regulares.end(), i.nome) &&
+                std::none_of(achados.begin(), achados.end(), mesmonome))
+                achados.push_back(std::move(i));
+        }
+    std::sort(achados.begin(), achados.end(),
+              [](const disk::Irregular& a, const disk::Irregular& b) { return a.nome < b.nome; });
+    return achados;
+}
+
 }  // namespace vz

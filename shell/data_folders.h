@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/disk.h"
+
 namespace vz {
 
 class PastasDados {
@@ -49,5 +51,10 @@ private:
 // `extensao` (compared without regard to case), each name once, sorted
 // bytewise.
 std::vector<std::string> listapastas(const PastasDados& pastas, std::string_view extensao);
+
+// What listapastas leaves out: the names ending with `extensao` that stand
+// for no regular file in any layer, each once with what it is (the user's
+// layer first), sorted by name.
+std::vector<disk::Irregular> listairregulares(const PastasDados& pastas, std::string_view extensao);
 
 }  // namespace vz

@@ -90,14 +90,18 @@ bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados, size_t lim
 }
 
 bool lerinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo) {
+    return leinicio(caminho, dados, maximo) == Lido::ok;
+}
+
+Lido leinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo) {
     dados.clear();
     int fd;
     struct stat st;
-    if (abreregular(caminho, fd, st) != Lido::ok) return false;
+    if (const Lido r = abreregular(caminho, fd, st); r != Lido::ok) return r;
     const bool ok = lefd(fd, dados, maximo);
     ::close(fd);
     if (!ok) dados.clear();
-    return ok;
+    return ok ? Lido::ok : Lido::naoabre;
 }
 
 Leitura::~Leitura() {
@@ -199,6 +203,23 @@ bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho, 
     return gravasegurotrechos(caminho, std::span<const Trecho>(&todo, 1), criapasta, erro, falha);
 }
 
+std::string motivofalha(Falha f) {
+    switch (f) {
+    case Falha::pastaausente: return "a pasta não existe e não pôde ser criada";
+    case Falha::sempermissao: return "você não tem permissão para gravar na pasta";
+    case Falha::somenteleitura: return "o arquivo é somente leitura";
+    case Falha::discoleitura: return "o disco é somente leitura";
+    case Falha::naoregular:
+        return "com esse nome já existe algo que não é um arquivo comum (uma pasta, um "
+               "dispositivo ou um atalho para algo que não existe)";
+    case Falha::discocheio: return "o disco está cheio";
+    case Falha::nomelongo: return "o nome do arquivo é longo demais para o disco";
+    case Falha::nenhuma:
+    case Falha::outra: break;
+    }
+    return "o sistema não conseguiu gravar o arquivo";
+}
+
 namespace {
 
 // The kind of failure an error of the system means.
@@ -213,8 +234,28 @@ Falha falhadoerro(int e) {
     case EDQUOT:
     case EFBIG: return Falha::discocheio;
     case EISDIR: return Falha::naoregular;
+    case ENAMETOOLONG: return Falha::nomelongo;
     default: return Falha::outra;
     }
+}
+
+// The failure in the user's words; the system's own (in its language) only
+// where they say more than the kind.
+std::string textofalha(Falha f, int e) {
+    std::string t = motivofalha(f);
+    if (f == Falha::outra && e != 0) t += std::string(" (") + std::strerror(e) + ")";
+    return t;
+}
+
+// The longest name of a file that the folder takes, and whether `destino`
+// is within it and within the longest path: a name the disk would refuse is
+// told before anything is written (the temporary file has a short name of
+// its own, and the whole file would be written before its rename failed).
+bool nomecabe(const fs::path& pasta, const fs::path& destino) {
+    const std::string nome = destino.filename().string();
+    long maximo = ::pathconf(pasta.empty() ? "." : pasta.c_str(), _PC_NAME_MAX);
+    if (maximo <= 0) maximo = NAME_MAX;
+    return nome.size() <= static_cast<size_t>(maximo) && destino.string().size() < PATH_MAX;
 }
 
 }  // namespace
@@ -235,8 +276,7 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
         if (fs::is_symlink(destino, ec)) {
             struct stat alvo;
             if (::stat(destino.c_str(), &alvo) != 0)
-                return falha(caminho + " é um atalho para algo que não existe: nada foi gravado",
-                             Falha::naoregular);
+                return falha(textofalha(Falha::naoregular, 0), Falha::naoregular);
             fs::path canonico = fs::weakly_canonical(destino, ec);
             if (!ec) destino = canonico;
         }
@@ -247,9 +287,9 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
         fs::create_directories(pasta, ec);
         if (ec) {
             // A file standing where the folder should be reads as "exists".
-            const Falha f = ec.value() == EEXIST ? Falha::pastaausente : falhadoerro(ec.value());
-            return falha("não foi possível criar a pasta " + pasta.string() + ": " + ec.message(),
-                         f == Falha::outra ? Falha::pastaausente : f);
+            Falha f = ec.value() == EEXIST ? Falha::pastaausente : falhadoerro(ec.value());
+            if (f == Falha::outra) f = Falha::pastaausente;
+            return falha(textofalha(f, ec.value()), f);
         }
     }
     // What is there now: only a regular file the user may write is replaced.
@@ -258,15 +298,14 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
     struct stat antigo;
     const bool existia = ::stat(destino.c_str(), &antigo) == 0;
     if (existia && !S_ISREG(antigo.st_mode))
-        return falha(caminho +
-                         " não é um arquivo comum (uma pasta, um dispositivo ou um "
-                         "canal): nada foi gravado",
-                     Falha::naoregular);
+        return falha(textofalha(Falha::naoregular, 0), Falha::naoregular);
     if (existia && (antigo.st_mode & 0222) == 0)
-        return falha(caminho + " é somente leitura: nada foi gravado", Falha::somenteleitura);
-    if (existia && ::access(destino.c_str(), W_OK) != 0)
-        return falha(caminho + " é somente leitura: nada foi gravado",
-                     errno == EROFS ? Falha::discoleitura : Falha::somenteleitura);
+        return falha(textofalha(Falha::somenteleitura, 0), Falha::somenteleitura);
+    if (existia && ::access(destino.c_str(), W_OK) != 0) {
+        const Falha f = errno == EROFS ? Falha::discoleitura : Falha::somenteleitura;
+        return falha(textofalha(f, 0), f);
+    }
+    if (!nomecabe(pasta, destino)) return falha(textofalha(Falha::nomelongo, 0), Falha::nomelongo);
 
     // What writers that died half-way left in this folder.
     limpatemporarios(pasta.string());
@@ -301,13 +340,12 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
             e = EEXIST;
         }
     }
-    if (fd < 0)
-        return falha(std::string("não foi possível criar ") + temp + ": " + std::strerror(e),
-                     falhadoerro(e));
-    auto desiste = [&](const std::string& msg, int erro) {
+    // The messages name no temporary file: the caller names the file written.
+    if (fd < 0) return falha(textofalha(falhadoerro(e), e), falhadoerro(e));
+    auto desiste = [&](int erro) {
         ::unlink(temp.c_str());
         ::close(fd);
-        return falha(msg + std::strerror(erro), falhadoerro(erro));
+        return falha(textofalha(falhadoerro(erro), erro), falhadoerro(erro));
     };
     if (existia) {
         // The owner first (giving a file away clears its set-id bits), then
@@ -347,8 +385,7 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
             partes.push_back({const_cast<void*>(t.dados), t.tamanho});
             continue;
         }
-        if (const int erro = escreve(); erro != 0)
-            return desiste("erro ao gravar " + temp + ": ", erro);
+        if (const int erro = escreve(); erro != 0) return desiste(erro);
         bloco.resize(std::min<size_t>(t.tamanho, size_t{1} << 20));
         for (size_t feito = 0; feito < t.tamanho;) {
             const size_t k = std::min(bloco.size(), t.tamanho - feito);
@@ -362,17 +399,14 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
                     Falha::outra);
             }
             partes.push_back({bloco.data(), k});
-            if (const int erro = escreve(); erro != 0)
-                return desiste("erro ao gravar " + temp + ": ", erro);
+            if (const int erro = escreve(); erro != 0) return desiste(erro);
             feito += k;
         }
     }
-    if (const int erro = escreve(); erro != 0)
-        return desiste("erro ao gravar " + temp + ": ", erro);
-    if (::fsync(fd) != 0) return desiste("erro ao gravar " + temp + ": ", errno);
+    if (const int erro = escreve(); erro != 0) return desiste(erro);
+    if (::fsync(fd) != 0) return desiste(errno);
     // Renamed while still locked: the name is never free of its lock.
-    if (std::rename(temp.c_str(), destino.c_str()) != 0)
-        return desiste("erro ao substituir " + caminho + ": ", errno);
+    if (std::rename(temp.c_str(), destino.c_str()) != 0) return desiste(errno);
     ::close(fd);  // the bytes are on disk already (fsync)
     return true;
 }
@@ -402,6 +436,73 @@ std::vector<std::string> listapasta(const std::string& pasta, std::string_view e
     }
     std::sort(nomes.begin(), nomes.end());
     return nomes;
+}
+
+std::vector<Irregular> listairregulares(const std::string& pasta, std::string_view extensao) {
+    std::vector<Irregular> achados;
+    std::error_code ec;
+    fs::directory_iterator it(pasta, ec), fim;
+    if (ec) return achados;
+    for (; it != fim; it.increment(ec)) {
+        if (ec) break;
+        std::string nome = it->path().filename().string();
+        if (!terminacom(nome, extensao)) continue;
+        const std::string caminho = it->path().string();
+        struct stat st;
+        Tipo tipo;
+        if (::stat(caminho.c_str(), &st) != 0) {
+            // Where the link leads cannot be looked at: nowhere, or round
+            // in a loop (or a folder of the way that may not be entered).
+            const int e = errno;
+            struct stat proprio;
+            const bool atalho = ::lstat(caminho.c_str(), &proprio) == 0 && S_ISLNK(proprio.st_mode);
+            if (!atalho) continue;  // gone since the folder was read
+            tipo = e == ELOOP    ? Tipo::atalhoemlaco
+                   : e == ENOENT ? Tipo::atalhoquebrado
+                                 : Tipo::outro;
+        } else if (S_ISREG(st.st_mode)) {
+            continue;
+        } else if (S_ISDIR(st.st_mode)) {
+            tipo = Tipo::pasta;
+        } else if (S_ISFIFO(st.st_mode)) {
+            tipo = Tipo::canal;
+        } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+            tipo = Tipo::dispositivo;
+        } else if (S_ISSOCK(st.st_mode)) {
+            tipo = Tipo::soquete;
+        } else {
+            tipo = Tipo::outro;
+        }
+        achados.push_back({std::move(nome), tipo});
+    }
+    std::sort(achados.begin(), achados.end(),
+              [](const Irregular& a, const Irregular& b) { return a.nome < b.nome; });
+    return achados;
+}
+
+std::string motivotipo(Tipo t) {
+    switch (t) {
+    case Tipo::pasta: return "é uma pasta, não um arquivo";
+    case Tipo::canal: return "é um canal (FIFO), não um arquivo";
+    case Tipo::dispositivo: return "é um dispositivo, não um arquivo";
+    case Tipo::soquete: return "é um soquete, não um arquivo";
+    case Tipo::atalhoquebrado: return "é um atalho para algo que não existe";
+    case Tipo::atalhoemlaco: return "é um atalho que leva a ele mesmo (um laço de atalhos)";
+    case Tipo::outro: break;
+    }
+    return "não é um arquivo comum";
+}
+
+EstadoPasta estadopasta(const std::string& caminho) {
+    struct stat st;
+    if (::stat(caminho.c_str(), &st) != 0)
+        return errno == ENOENT    ? EstadoPasta::naoexiste
+               : errno == ENOTDIR ? EstadoPasta::naoepasta
+                                  : EstadoPasta::naoabre;
+    if (!S_ISDIR(st.st_mode)) return EstadoPasta::naoepasta;
+    std::error_code ec;
+    fs::directory_iterator it(caminho, ec);
+    return ec ? EstadoPasta::naoabre : EstadoPasta::pasta;
 }
 
 bool nomeseguro(std::string_view nome) {

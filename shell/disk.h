@@ -35,6 +35,8 @@ bool lertudo(const std::string& caminho, std::vector<uint8_t>& dados,
 // The first `maximo` bytes of a regular file (all of it when shorter),
 // whatever its size. False when it cannot be read or is no regular file.
 bool lerinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo);
+// The same, saying what became of the reading (never `grande`).
+Lido leinicio(const std::string& caminho, std::vector<uint8_t>& dados, size_t maximo);
 
 // A regular file read in steps, from its start: for a reader that takes from
 // the file only what its structure declares, whatever the file's size. Opens
@@ -68,8 +70,12 @@ enum class Falha {
     discoleitura,    // the disk (the file system) is read-only
     naoregular,      // a folder, a device, a pipe or a broken link stands at the name
     discocheio,      // no room on the disk for the file (full, a quota, a size limit)
+    nomelongo,       // the name is longer than the disk takes
     outra,           // anything else the system reports
 };
+// The kind of failure in the user's words, as the reason of a message about
+// the file ("o disco está cheio").
+std::string motivofalha(Falha f);
 
 // Writes the bytes to a temporary file in the same folder and renames it over
 // `caminho`, so the old file survives any failure. The temporary name is
@@ -80,10 +86,14 @@ enum class Falha {
 // the other names that are no regular file. Only a regular file is
 // replaced, and only one that can be written: a target that is a folder, a
 // device or a pipe, or a read-only file, is refused and left as it was.
+// A name longer than the disk takes is refused before anything is written.
 // Before writing, the temporary files that writers which died half-way left
 // in that folder are removed (`limpatemporarios`). Creates the folder when
-// `criapasta` is set and it is missing. False on failure, with the system's
-// words in `erro` and the kind of failure in `falha`.
+// `criapasta` is set and it is missing. False on failure, with the reason in
+// `erro` in the user's words (motivofalha; the system's own words are added
+// only to a failure of no known kind) and the kind of failure in `falha`;
+// the reason names no file, so the caller says which file it was (never
+// the temporary one).
 bool gravaseguro(const std::string& caminho, const void* dados, size_t tamanho,
                  bool criapasta = false, std::string* erro = nullptr, Falha* falha = nullptr);
 
@@ -117,6 +127,38 @@ int limpatemporarios(const std::string& pasta);
 // extension compared without regard to case; names only, sorted bytewise so
 // every run sees the same order. An unreadable or missing folder gives none.
 std::vector<std::string> listapasta(const std::string& pasta, std::string_view extensao);
+
+// What stands at a name where a file was looked for, when it is no regular
+// file.
+enum class Tipo {
+    pasta,
+    canal,  // a FIFO
+    dispositivo,
+    soquete,
+    atalhoquebrado,  // a symbolic link to nothing
+    atalhoemlaco,    // a symbolic link that leads back to itself
+    outro,
+};
+struct Irregular {
+    std::string nome;
+    Tipo tipo;
+};
+// The entries of `pasta` whose name ends with `extensao` (as listapasta
+// compares it) that are no regular file once their links are followed,
+// sorted by name: what listapasta leaves out. Nothing is opened (a pipe is
+// only looked at).
+std::vector<Irregular> listairregulares(const std::string& pasta, std::string_view extensao);
+// The kind in the user's words ("é uma pasta, não um arquivo").
+std::string motivotipo(Tipo t);
+
+// What stands at a folder's path.
+enum class EstadoPasta {
+    pasta,      // a folder that can be listed
+    naoexiste,  // nothing (or a link to nothing)
+    naoepasta,  // a file, or anything else that is no folder
+    naoabre,    // a folder that cannot be listed (no permission)
+};
+EstadoPasta estadopasta(const std::string& caminho);
 
 // True when the name can safely be joined to a folder as one file name: not
 // empty, not "." nor "..", no '/', no '\\', no control character. Dots

@@ -16,7 +16,11 @@
 #include <functional>
 #include <string>
 
+#include "shell/club_record.h"
 #include "shell/disk.h"
+#include "shell/main_record.h"
+#include "shell/manager_record.h"
+#include "shell/player_record.h"
 #include "shell/save_file.h"
 #include "shell/team_files.h"
 #include "shell/world.h"
@@ -169,8 +173,12 @@ TEST(Disco, OnlyAWritableRegularFileIsReplaced) {
         const auto antes = fs::status(alvo);
         const auto nomes = std::distance(fs::directory_iterator(p.caminho), {});
         std::string erro;
-        EXPECT_FALSE(disk::gravaseguro(alvo, "novo", 4, false, &erro));
-        EXPECT_NE(erro.find("alvo.s11"), std::string::npos) << erro;
+        disk::Falha falha = disk::Falha::nenhuma;
+        EXPECT_FALSE(disk::gravaseguro(alvo, "novo", 4, false, &erro, &falha));
+        // The reason in the user's words; the caller names the file.
+        EXPECT_EQ(falha, std::string(c.nome) == "a read-only file" ? disk::Falha::somenteleitura
+                                                                   : disk::Falha::naoregular);
+        EXPECT_EQ(erro, disk::motivofalha(falha));
         EXPECT_EQ(fs::status(alvo).type(), antes.type());
         EXPECT_EQ(fs::is_symlink(alvo), std::string(c.nome).find("link") != std::string::npos);
         EXPECT_EQ(fs::status(alvo).permissions(), antes.permissions());
@@ -179,15 +187,25 @@ TEST(Disco, OnlyAWritableRegularFileIsReplaced) {
         }
         EXPECT_EQ(std::distance(fs::directory_iterator(p.caminho), {}), nomes);
     }
-    // A career saved over a read-only file gets the game's message.
+    // A career saved over a read-only file gets the game's message, naming
+    // the file.
     Pasta p;
     World w;
+    w.geral.versao = kVersaoFormato;
+    w.geral.tipo = 1;
+    w.geral.temporada = 2;
+    w.geral.dia = 35;
+    w.geral.numtimes = 20;
+    w.times.resize(20);
+    w.tecnicos.resize(20);
+    w.jogadores.resize(200);
     w.geral.nomesave.setUtf8("fixo.s11");
     vzt::gravabytes(p / "fixo.s11", {9});
     ::chmod((p / "fixo.s11").c_str(), 0444);
     const ResultadoSalvar r = salvajogo(w, p.caminho);
     EXPECT_EQ(r.resultado, Salvou::erro);
-    EXPECT_EQ(r.mensagem, std::string(kMsgErroSalvar) + "\nO arquivo salvo é somente leitura.");
+    EXPECT_EQ(r.mensagem, std::string(kMsgErroSalvar) + "\nO arquivo " + p / "fixo.s11" +
+                              " não foi gravado: o arquivo salvo é somente leitura.");
     EXPECT_EQ(vzt::bytesde(p / "fixo.s11"), std::vector<uint8_t>{9});
 }
 
@@ -302,8 +320,10 @@ TEST(Disco, AFullDiskHalfWayThroughThePartsKeepsTheOldFile) {
         const disk::Trecho trechos[] = {
             {a.data(), a.size()}, {b.data(), b.size()}, {c.data(), c.size()}};
         std::string erro;
-        const bool gravou = disk::gravasegurotrechos(alvo, trechos, false, &erro);
-        ::_exit(!gravou && erro.find("erro ao gravar") != std::string::npos ? 0 : 1);
+        disk::Falha falha = disk::Falha::nenhuma;
+        const bool gravou = disk::gravasegurotrechos(alvo, trechos, false, &erro, &falha);
+        ::_exit(!gravou && falha == disk::Falha::discocheio && erro == "o disco está cheio" ? 0
+                                                                                            : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(filho, &status, 0), filho);
