@@ -131,7 +131,7 @@ int runFlows(const std::vector<std::string>& args) {
     const vz::ResultadoCarga r =
         vz::carregajogo(*mundo, pasta, caminho.filename().string(), ganchos);
     if (r.resultado != vz::Carregou::carregado) {
-        std::fprintf(stderr, "%s\n", r.mensagem.c_str());
+        std::fprintf(stderr, "%s\n", vz::mensagemcarga(r).c_str());
         return 2;
     }
     vz::instalaservicos(*mundo);

@@ -68,7 +68,7 @@ int runPlay(const std::vector<std::string>& args) {
     const vz::GanchosCarga ganchos{vz::iniciacalendario, vz::listaavenda};
     const vz::ResultadoCarga r = vz::carregajogo(*w, pasta, caminho.filename().string(), ganchos);
     if (r.resultado != vz::Carregou::carregado) {
-        std::fprintf(stderr, "%s\n", r.mensagem.c_str());
+        std::fprintf(stderr, "%s\n", vz::mensagemcarga(r).c_str());
         return 2;
     }
     vz::instalaservicos(*w);

@@ -20,7 +20,7 @@ int runResave(const std::vector<std::string>& args) {
     vz::World w;
     vz::ResultadoCarga r = vz::carregajogo(w, pasta.string(), entrada.filename().string());
     if (r.resultado != vz::Carregou::carregado) {
-        std::fprintf(stderr, "%s\n", r.mensagem.c_str());
+        std::fprintf(stderr, "%s\n", vz::mensagemcarga(r).c_str());
         return 2;
     }
     std::string erro;

@@ -87,7 +87,7 @@ int runSaveLoad(const std::vector<std::string>& args) {
             vz::carregajogo(*w, pasta, caminho.filename().string(), ganchos);
         double t1 = agora(), c1 = cpu();
         if (res.resultado != vz::Carregou::carregado) {
-            std::fprintf(stderr, "%s\n", res.mensagem.c_str());
+            std::fprintf(stderr, "%s\n", vz::mensagemcarga(res).c_str());
             return 2;
         }
         if (r == 0) {

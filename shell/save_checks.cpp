@@ -64,7 +64,8 @@ namespace {
 
 // --- the ranges' numbers -------------------------------------------------
 
-constexpr int64_t kUltimoPais = 202;    // country ids 0..202 (202: custom championship)
+constexpr int64_t kUltimoPais = 202;  // country ids 0..202 (202: custom championship)
+static_assert(kMaximoSelecoes == kUltimoPais + 1);
 constexpr int64_t kUltimoTipo = 10;     // competition kinds 0..10
 constexpr int64_t kUltimoArbitro = 42;  // referees 1..42 (0: none chosen yet)
 // Goals of one match (or of its shoot-out), and the events of one match:
@@ -1648,19 +1649,21 @@ bool valoresvalidos(const World& w) { return valorforadafaixa(w).empty(); }
 
 // --- the most rows a table may hold -------------------------------------------
 
-size_t maximodelinhas(std::string_view tabela, const World& w) {
+uint64_t clubesdogeral(const geral_& g) {
+    return static_cast<uint64_t>(std::clamp<int64_t>(g.numtimes, 0, kMaximoClubesLigas)) +
+           static_cast<uint64_t>(std::clamp<int64_t>(g.numextras, 0, kMaximoClubesExtras)) +
+           static_cast<uint64_t>(kMaximoSelecoes);
+}
+
+namespace {
+
+// The bound of a table's rows, counting from `clubes` club rows and the
+// other tables of `w` it counts from.
+size_t maximodelinhas(std::string_view tabela, const World& w, uint64_t clubes) {
     const geral_& g = w.geral;
-    // The seasons played so far, and the club rows: the clubs of the played
-    // leagues (at most 40 a country), the foreign and extra clubs, one row
-    // per national team.
+    // The seasons played so far.
     const uint64_t temporadas =
         static_cast<uint64_t>(std::clamp(g.temporada, 0, kTemporadaMaxima)) + 1;
-    const uint64_t clubes =
-        w.times.empty()
-            ? static_cast<uint64_t>(std::clamp<int64_t>(g.numtimes, 0, 40 * (kUltimoPais + 1))) +
-                  static_cast<uint64_t>(std::clamp<int64_t>(g.numextras, 0, 64 * 20)) +
-                  static_cast<uint64_t>(kUltimoPais + 1)
-            : w.times.size();
     // A club's squad (28 at most, a national team's), a season's matches of
     // a club (far fewer than 256: every competition, friendlies included),
     // the events of a match (far fewer than 1024 in 190 ticks).
@@ -1675,7 +1678,7 @@ size_t maximodelinhas(std::string_view tabela, const World& w) {
         // squads of every season since.
         {"jogadores", 1 + kElenco * clubes * (temporadas + 1)},
         {"times", clubes},
-        {"selecoes", kUltimoPais + 1},
+        {"selecoes", kMaximoSelecoes},
         // A manager per club, the humans', and the free managers hired since.
         {"tecnicos", clubes * (temporadas + 1) + 64},
         {"financas", clubes},
@@ -1709,6 +1712,20 @@ size_t maximodelinhas(std::string_view tabela, const World& w) {
     for (const Maximo& m : maximos)
         if (m.tabela == tabela) return static_cast<size_t>(m.linhas);
     return SIZE_MAX;
+}
+
+}  // namespace
+
+size_t maximodelinhas(std::string_view tabela, const World& w) {
+    // The club rows: as the main record allows them until the clubs' table
+    // is read, then that table's.
+    return maximodelinhas(tabela, w, w.times.empty() ? clubesdogeral(w.geral) : w.times.size());
+}
+
+size_t maximodelinhasaoler(std::string_view tabela, const World& w) {
+    // The players and the clubs come before the clubs' table in the file.
+    const bool antes = tabela == "jogadores" || tabela == "times";
+    return maximodelinhas(tabela, w, antes ? clubesdogeral(w.geral) : w.times.size());
 }
 
 }  // namespace vz

@@ -29,6 +29,16 @@ inline constexpr int32_t kNivelMaximo = 25;      // a club's or national team's 
 inline constexpr int32_t kCorMaxima = 0xFFFFFF;  // a Windows RGB colour (00BBGGRR)
 inline constexpr int32_t kTitularMaximo = 2;     // squad status: 0 none, 1 starter, 2 bench
 
+// The clubs a world holds, as a new game builds it and a load accepts it:
+// the clubs of the played leagues (every usable club file of the countries
+// chosen: forty a country on average), the foreign clubs of the continental
+// cups (far fewer than this: the list's quotas) and one row per national
+// team, one a country at most. A new game leaves out, with a message, the
+// club files beyond them.
+inline constexpr int32_t kMaximoClubesLigas = 8120;
+inline constexpr int32_t kMaximoClubesExtras = 1280;
+inline constexpr int32_t kMaximoSelecoes = 203;  // country ids 0..202
+
 // Counters that only grow (points, goals, games, titles, prestige): a
 // thousand times what the longest career could gather, far below where
 // adding to them, or summing them over the kinds, could overflow. Play may
@@ -169,5 +179,12 @@ bool temporadasanteriores(const World& w, const void* dados, size_t linhas, int3
 // record's values are clamped to their ranges here: the record itself is
 // checked with everything else).
 size_t maximodelinhas(std::string_view tabela, const World& w);
+// The same bound as a load gives the table when it reads the file of the
+// career `w`: the players' and the clubs' tables, read before the clubs,
+// count from the clubs the main record allows (clubesdogeral).
+size_t maximodelinhasaoler(std::string_view tabela, const World& w);
+// The club rows the main record allows: its league and extra clubs, each
+// within a world's limit, and a national team for every country.
+uint64_t clubesdogeral(const geral_& g);
 
 }  // namespace vz

@@ -194,9 +194,18 @@ struct Leitor {
     // The tables whose rows were checked against their ranges as they were
     // read (bit k for table k of tabelassalvas()).
     uint64_t conferidas = 0;
+    // The table being read, and why the file was refused (the first reason).
+    const char* nometabela = "geral";
+    std::string motivo{};
 
+    bool recusa(std::string porque) {
+        if (motivo.empty()) motivo = std::move(porque);
+        return ok = false;
+    }
     bool bytes(void* destino, size_t n) {
-        if (!ok || n > resta || !fonte.le(destino, n)) return ok = false;
+        if (!ok) return false;
+        if (n > resta || !fonte.le(destino, n))
+            return recusa("o arquivo termina no meio da tabela " + std::string(nometabela));
         resta -= n;
         return true;
     }
@@ -215,12 +224,21 @@ struct Leitor {
     template <class T>
     bool conta(int32_t& n, size_t maximo) {
         if (!int32(n)) return false;
-        if (n < 0 || static_cast<uint64_t>(n) * sizeof(T) > resta ||
-            static_cast<uint64_t>(n) > maximo) {
-            ok = false;
-            return false;
-        }
+        auto diz = [&] {
+            return "a tabela " + std::string(nometabela) + " diz ter " + std::to_string(n) +
+                   " linhas";
+        };
+        if (n < 0) return recusa(diz());
+        if (static_cast<uint64_t>(n) * sizeof(T) > resta)
+            return recusa(diz() + ", e o resto do arquivo não tem tantas");
+        if (static_cast<uint64_t>(n) > maximo)
+            return recusa(diz() + ", e uma carreira como a do arquivo tem no máximo " +
+                          std::to_string(maximo));
         return true;
+    }
+    // A value of the table being read outside its range.
+    bool forafaixa() {
+        return recusa("a tabela " + std::string(nometabela) + " tem um valor fora da faixa");
     }
     // Checks (when `confere`) the `k` rows at `linhas` of table `tabela`
     // and shows them to `observa`: in one pass when the observer can check
@@ -259,7 +277,7 @@ struct Leitor {
                 T* const linhas = acrescentaporler(v, k);
                 if (!bytes(linhas, k * sizeof(T)) ||
                     !confereeobserva(confere, tabela, observa, linhas, k)) {
-                    ok = false;
+                    forafaixa();             // unless the reading failed first
                     v.resize(v.size() - k);  // rows never read are not kept
                     break;
                 }
@@ -273,7 +291,7 @@ struct Leitor {
             const size_t k = std::min(falta, porbloco);
             if (!bytes(bloco.data(), k * sizeof(T))) break;
             if (!confereeobserva(confere, tabela, observa, bloco.data(), k)) {
-                ok = false;
+                forafaixa();
                 break;
             }
             v.insert(v.end(), bloco.begin(), bloco.begin() + static_cast<std::ptrdiff_t>(k));
@@ -317,7 +335,7 @@ struct Leitor {
             T* const destino = namemoria ? acrescentaporler(v, k) : bloco.get();
             if (!bytes(destino, k * sizeof(T)) ||
                 !confereeobserva(confere, tabela, observa, static_cast<const T*>(destino), k)) {
-                ok = false;
+                forafaixa();  // unless the reading failed first
                 if (namemoria) v.resize(v.size() - k);
                 break;
             }
@@ -470,28 +488,91 @@ std::vector<uint8_t> gravajogo(const World& w) {
     return out;
 }
 
-bool salvajogoem(World& w, const std::string& caminho, std::string* erro) {
-    nomesdosave(w);
-    const PartesDoSave partes(w);
-    return disk::gravasegurotrechos(caminho, partes.trechos(), false, erro);
+namespace {
+
+// The rows a table of a save file counts: an archive's rows left in the
+// file it was loaded from are rows of it too.
+template <class T, class A>
+size_t linhasnosave(const std::vector<T, A>& v) {
+    return v.size();
+}
+template <class T>
+size_t linhasnosave(const TabelaArquivo<T>& v) {
+    return v.linhas();
 }
 
-std::string motivoerrosalvar(disk::Falha f) {
+}  // namespace
+
+std::string recusadopelacarga(const World& w) {
+    if (w.geral.versao != kVersaoFormato)
+        return "a carreira não está no formato " + std::to_string(kVersaoFormato);
+    if (w.times.size() < 20 || w.jogadores.size() < 200)
+        return "um jogo salvo precisa de pelo menos 20 times e 200 jogadores, e a carreira tem " +
+               std::to_string(w.times.size()) + " e " + std::to_string(w.jogadores.size());
+    std::string motivo;
+    auto confere = [&](const char* tabela, size_t linhas) {
+        const size_t maximo = std::min<size_t>(maximodelinhasaoler(tabela, w), INT32_MAX);
+        if (motivo.empty() && linhas > maximo)
+            motivo = "a tabela " + std::string(tabela) + " teria " + std::to_string(linhas) +
+                     " linhas, e um jogo salvo comporta " + std::to_string(maximo);
+    };
+#define VZ_V(t) confere(#t, linhasnosave(w.t));
+#define VZ_F(t, n)
+    VZ_TABELAS_SALVAS(VZ_V, VZ_F)
+#undef VZ_V
+#undef VZ_F
+    if (!motivo.empty()) return motivo;
+    const std::string fora = valorforadafaixa(w);
+    if (!fora.empty()) return "um valor está fora da faixa que o jogo aceita (" + fora + ")";
+    return {};
+}
+
+std::string motivoerrosalvar(disk::Falha f, const std::string& caminho, const std::string& razao) {
+    std::string motivo;
     switch (f) {
     case disk::Falha::pastaausente:
-        return "A pasta dos jogos salvos não existe e não pôde ser criada.";
+        motivo = "a pasta dos jogos salvos não existe e não pôde ser criada";
+        break;
     case disk::Falha::sempermissao:
-        return "Você não tem permissão para gravar na pasta dos jogos salvos.";
-    case disk::Falha::somenteleitura: return "O arquivo salvo é somente leitura.";
-    case disk::Falha::discoleitura: return "O disco é somente leitura.";
-    case disk::Falha::naoregular:
-        return "Com esse nome já existe algo que não é um arquivo comum (uma pasta, um "
-               "dispositivo ou um atalho para algo que não existe).";
-    case disk::Falha::discocheio: return "Não há espaço no disco para o arquivo.";
+        motivo = "você não tem permissão para gravar na pasta dos jogos salvos";
+        break;
+    case disk::Falha::somenteleitura: motivo = "o arquivo salvo é somente leitura"; break;
     case disk::Falha::nenhuma:
-    case disk::Falha::outra: break;
+    case disk::Falha::outra: motivo = razao.empty() ? disk::motivofalha(f) : razao; break;
+    default: motivo = disk::motivofalha(f); break;
     }
-    return "O sistema não conseguiu gravar o arquivo.";
+    return "O arquivo " + caminho + " não foi gravado: " + motivo + ".";
+}
+
+namespace {
+
+// Writes the career into `caminho` unless its file would be refused by the
+// load; false with the message's second line in `motivo`.
+bool gravasave(World& w, const std::string& caminho, bool criapasta, std::string& motivo,
+               std::string* detalhe) {
+    nomesdosave(w);
+    if (const std::string recusa = recusadopelacarga(w); !recusa.empty()) {
+        motivo = "O arquivo " + caminho +
+                 " não foi gravado: ele não poderia ser carregado de volta (" + recusa + ").";
+        if (detalhe) *detalhe = recusa;
+        return false;
+    }
+    const PartesDoSave partes(w);
+    disk::Falha falha = disk::Falha::nenhuma;
+    std::string razao;
+    if (disk::gravasegurotrechos(caminho, partes.trechos(), criapasta, &razao, &falha)) return true;
+    motivo = motivoerrosalvar(falha, caminho, razao);
+    if (detalhe) *detalhe = razao;
+    return false;
+}
+
+}  // namespace
+
+bool salvajogoem(World& w, const std::string& caminho, std::string* erro) {
+    std::string motivo;
+    if (gravasave(w, caminho, false, motivo, nullptr)) return true;
+    if (erro) *erro = motivo;
+    return false;
 }
 
 ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
@@ -507,13 +588,10 @@ ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
         r.detalhe = "nome de arquivo inválido: " + nome;
         return r;
     }
-    nomesdosave(w);
-    const PartesDoSave partes(w);
-    disk::Falha falha = disk::Falha::nenhuma;
-    if (!disk::gravasegurotrechos(disk::junta(pasta, nome), partes.trechos(), true, &r.detalhe,
-                                  &falha)) {
+    std::string motivo;
+    if (!gravasave(w, disk::junta(pasta, nome), true, motivo, &r.detalhe)) {
         r.resultado = Salvou::erro;
-        r.mensagem = std::string(kMsgErroSalvar) + "\n" + motivoerrosalvar(falha);
+        r.mensagem = std::string(kMsgErroSalvar) + "\n" + motivo;
         return r;
     }
     r.resultado = Salvou::salvo;
@@ -701,22 +779,32 @@ struct LinhasMarcadas {
 };
 
 template <class Fonte>
-bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas = nullptr,
+bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, std::string& motivo,
+              LinhasMarcadas* marcadas = nullptr,
               std::shared_ptr<const ArquivoAberto> arquivo = nullptr) {
     Leitor<Fonte> l{fonte, tamanho, w, std::move(arquivo), tamanho};
     int32_t cabecalho;
     l.int32(cabecalho);
     l.bytes(&w.geral, sizeof(geral_));
-    if (!l.ok || w.geral.versao != kVersaoFormato) return false;
+    if (!l.ok) {
+        motivo = "o arquivo é curto demais para ser um jogo salvo";
+        return false;
+    }
+    if (w.geral.versao != kVersaoFormato) {
+        motivo = "não é um jogo salvo deste jogo (formato " + std::to_string(w.geral.versao) +
+                 "; o jogo lê o " + std::to_string(kVersaoFormato) + ")";
+        return false;
+    }
     // The players' rows are checked block by block as they are read (in the
     // cache), all but their club's upper bound: the largest club met is
     // compared with the clubs once they are read. A row outside refuses the
     // file as the check after the reading would.
     int32_t maiorclube = -1;
     size_t lidas = 0;
+    l.nometabela = "jogadores";
     l.var(w.jogadores, maximodelinhas("jogadores", w), kFolgaJogadores, false, SIZE_MAX,
           [&l, &maiorclube, &lidas, marcadas](const jogador_* r, size_t n) {
-              if (!jogadoresdentro(r, n, maiorclube)) l.ok = false;
+              if (!jogadoresdentro(r, n, maiorclube)) l.forafaixa();
               if (marcadas && !marcadas->muitas) {
                   std::vector<int32_t>& m = marcadas->linhas;
                   for (size_t k = 0; k < n; ++k)
@@ -728,8 +816,17 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas
               }
               lidas += n;
           });
+    l.nometabela = "times";
     l.var(w.times, maximodelinhas("times", w));
-    if (!l.ok || w.times.size() < 20 || w.jogadores.size() < 200) return false;
+    if (!l.ok) {
+        motivo = l.motivo;
+        return false;
+    }
+    if (w.times.size() < 20 || w.jogadores.size() < 200) {
+        motivo = "um jogo salvo tem pelo menos 20 times e 200 jogadores, e o arquivo tem " +
+                 std::to_string(w.times.size()) + " e " + std::to_string(w.jogadores.size());
+        return false;
+    }
     // Clubs beyond the last are left to the check after the reading.
     if (maiorclube < static_cast<int64_t>(w.times.size()))
         l.conferidas |= uint64_t{1} << indicedatabela("jogadores");
@@ -737,23 +834,34 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas
     CabecasDaTemporada cabecas;
     cabecas.jogadores.temporada = cabecas.tecnicos.temporada = w.geral.temporada;
 #define VZ_V(t)                                                                             \
+    l.nometabela = #t;                                                                      \
     l.var(w.t, maximodelinhas(#t, w), folgadatabela(#t, jogos), daspartidasdatemporada(#t), \
           indicedatabela(#t), observador(cabecas, w.t), guardaveis(cabecas, w.t));
-#define VZ_F(t, n) l.fixo(conteudo(w.t), n);
+#define VZ_F(t, n)     \
+    l.nometabela = #t; \
+    l.fixo(conteudo(w.t), n);
     VZ_DEPOIS_DOS_TIMES(VZ_V, VZ_F)
 #undef VZ_V
 #undef VZ_F
-    if (!l.ok || !valorforadafaixa(w, l.conferidas).empty()) return false;
+    if (!l.ok) {
+        motivo = l.motivo;
+        return false;
+    }
+    if (const std::string fora = valorforadafaixa(w, l.conferidas); !fora.empty()) {
+        motivo = "um valor está fora da faixa (" + fora + ")";
+        return false;
+    }
     // The players' and managers' seasons left in the file are of seasons
     // before the one under way, which play never goes back to: a file
     // holding a later one among them (no career writes one) has them all in
     // memory, as the lookups of that season would need them.
-    if (w.historicojogadores.guardadas() > 0 && cabecas.jogadores.maior >= w.geral.temporada &&
-        !w.historicojogadores.trazparamemoria(w))
+    if ((w.historicojogadores.guardadas() > 0 && cabecas.jogadores.maior >= w.geral.temporada &&
+         !w.historicojogadores.trazparamemoria(w)) ||
+        (w.historicotecnicos.guardadas() > 0 && cabecas.tecnicos.maior >= w.geral.temporada &&
+         !w.historicotecnicos.trazparamemoria(w))) {
+        motivo = "o arquivo não pôde ser lido de novo";
         return false;
-    if (w.historicotecnicos.guardadas() > 0 && cabecas.tecnicos.maior >= w.geral.temporada &&
-        !w.historicotecnicos.trazparamemoria(w))
-        return false;
+    }
     // The indexes of the seasons cover the rows in memory: with the head
     // left in the file they start at their first.
     if (w.historicojogadores.guardadas() == 0) cabecas.jogadores.comeca(w.indicehistoricojogadores);
@@ -765,26 +873,39 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas
 // A file whose tables the memory cannot hold is refused like any other: the
 // world being read is dropped, the career in play never touched.
 template <class Fonte>
-bool lejogoseguro(Fonte& fonte, uint64_t tamanho, World& w, LinhasMarcadas* marcadas = nullptr,
+bool lejogoseguro(Fonte& fonte, uint64_t tamanho, World& w, std::string& motivo,
+                  LinhasMarcadas* marcadas = nullptr,
                   std::shared_ptr<const ArquivoAberto> arquivo = nullptr) {
     try {
-        return lejogode(fonte, tamanho, w, marcadas, std::move(arquivo));
+        return lejogode(fonte, tamanho, w, motivo, marcadas, std::move(arquivo));
     } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
+    } catch (const std::length_error&) {}
+    motivo = "não há memória para as tabelas do arquivo";
+    return false;
 }
 
 }  // namespace
 
-bool lejogo(const std::vector<uint8_t>& dados, World& w) {
+bool lejogo(const std::vector<uint8_t>& dados, World& w, std::string* motivo) {
     Memoria m{dados.data()};
-    return lejogoseguro(m, dados.size(), w);
+    std::string porque;
+    const bool ok = lejogoseguro(m, dados.size(), w, porque);
+    if (motivo) *motivo = porque;
+    return ok;
 }
 
-bool lejogo(disk::Leitura& arquivo, World& w) {
-    return lejogoseguro(arquivo, arquivo.tamanho(), w);
+bool lejogo(disk::Leitura& arquivo, World& w, std::string* motivo) {
+    std::string porque;
+    const bool ok = lejogoseguro(arquivo, arquivo.tamanho(), w, porque);
+    if (motivo) *motivo = porque;
+    return ok;
+}
+
+std::string mensagemcarga(const ResultadoCarga& r) {
+    if (r.motivo.empty()) return r.mensagem;
+    std::string motivo = r.motivo;
+    if (motivo[0] >= 'a' && motivo[0] <= 'z') motivo[0] = static_cast<char>(motivo[0] - 'a' + 'A');
+    return r.mensagem + "\n" + motivo + ".";
 }
 
 ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::string& nome,
@@ -794,11 +915,17 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     // and the file holds: no fixed limit, so every save the game writes
     // loads back, however long the career.
     disk::Leitura arquivo;
-    const disk::Lido lido =
-        disk::nomeseguro(nome) ? arquivo.abre(disk::junta(pasta, nome)) : disk::Lido::naoabre;
+    const bool nomebom = disk::nomeseguro(nome);
+    const disk::Lido lido = nomebom ? arquivo.abre(disk::junta(pasta, nome)) : disk::Lido::naoabre;
     if (lido != disk::Lido::ok) {
         r.resultado = Carregou::erroabrir;
         r.mensagem = kMsgErroCarregar;
+        r.motivo = !nomebom                        ? "o nome do arquivo não é válido"
+                   : lido == disk::Lido::naoexiste ? "o arquivo não existe"
+                   : lido == disk::Lido::naoregular
+                       ? "não é um arquivo comum (uma pasta, um dispositivo ou um canal)"
+                       : "o arquivo não pode ser aberto (sem permissão para lê-lo, ou um erro "
+                         "do disco)";
         return r;
     }
     // Room for the tables the file holds and for their growth in play (a
@@ -812,7 +939,7 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     std::shared_ptr<const ArquivoAberto> aberto;
     if (const int fd = ::fcntl(arquivo.descritor(), F_DUPFD_CLOEXEC, 0); fd >= 0)
         aberto = std::make_shared<const ArquivoAberto>(fd);
-    if (!lejogoseguro(arquivo, arquivo.tamanho(), novo, &marcadas, std::move(aberto))) {
+    if (!lejogoseguro(arquivo, arquivo.tamanho(), novo, r.motivo, &marcadas, std::move(aberto))) {
         r.resultado = Carregou::invalido;
         r.mensagem = kMsgArquivoInvalido;
         return r;

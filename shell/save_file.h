@@ -48,10 +48,19 @@ void definepastasav(std::string caminho);
 // its field as it was.
 void nomesdosave(World& w);
 
-// The reason a save failed, in plain words: the second line of its message
-// (the folder missing, no permission, a read-only file or disk, a name that
-// is no regular file, a full disk, or any other failure of the system).
-std::string motivoerrosalvar(disk::Falha f);
+// The reason a save failed, in plain words, naming the file `caminho`: the
+// second line of its message (the folder missing, no permission, a
+// read-only file or disk, a name that is no regular file or is too long, a
+// full disk, or any other failure of the system, told by `razao`, the
+// writer's own reason).
+std::string motivoerrosalvar(disk::Falha f, const std::string& caminho,
+                             const std::string& razao = {});
+
+// Why a load would refuse the file of the career `w` (the counts of its
+// tables beyond what a save may hold, a value outside its range, fewer
+// clubs or players than a career has), in plain words; empty when it would
+// load. A save checks it before it writes anything.
+std::string recusadopelacarga(const World& w);
 
 // The bytes of the save file of the career (blocks in order, no names filled);
 // none when the archives' rows left in the file it was loaded from cannot be
@@ -62,19 +71,23 @@ enum class Salvou { salvo, semnome, erro };
 struct ResultadoSalvar {
     Salvou resultado = Salvou::erro;
     // The error box's text when resultado == erro: kMsgErroSalvar, then on a
-    // line of its own the reason in plain words (motivoerrosalvar).
+    // line of its own the reason in plain words, naming the file
+    // (motivoerrosalvar).
     std::string mensagem;
-    std::string detalhe;  // the system's reason, for logs
+    std::string detalhe;  // the writer's reason, for logs
 };
 // `salvajogo` without its dialogs: with `nomesave` empty it returns semnome and
 // writes nothing (the caller asks for a name, then calls again). Otherwise it
 // fills the preview names and writes `pasta`/`nomesave`, creating the folder
 // when missing. A name with a separator or a control character, or "." or
 // "..", is refused before it reaches a path, with the same message as any other
-// failure to create the file and the reason that the name is not valid.
+// failure to create the file and the reason that the name is not valid. A
+// career whose file the load would refuse (recusadopelacarga) is not written:
+// the old file stays and the message says why.
 ResultadoSalvar salvajogo(World& w, const std::string& pasta = pastasav());
 // The same, into an explicit file (the lab): fills the preview names and
-// writes `caminho` through a temporary file. False and `erro` on failure.
+// writes `caminho` through a temporary file. False on failure, with the
+// second line of the message (the reason, naming the file) in `erro`.
 bool salvajogoem(World& w, const std::string& caminho, std::string* erro = nullptr);
 
 // The name dialog's "Salvar": the typed name (UTF-8, at most 30 characters
@@ -103,6 +116,9 @@ enum class Carregou { carregado, erroabrir, invalido };
 struct ResultadoCarga {
     Carregou resultado = Carregou::erroabrir;
     std::string mensagem;  // the error box's text when refused
+    // Why, in plain words: the file cannot be opened (and why), is no save
+    // of this game, or is damaged (at which table, or which value).
+    std::string motivo;
     bool torneio = false;  // the saved day is a national-team tournament day (kinds 7..9)
 };
 
@@ -117,10 +133,11 @@ struct ResultadoCarga {
 // number of rows. Bytes after the last block are ignored. There is no fixed
 // limit on the size: a table takes only as many rows as the file holds
 // bytes for, and as a career of its clubs and seasons could fill.
-bool lejogo(const std::vector<uint8_t>& dados, World& destino);
+// `motivo` (when given) says why a file is refused.
+bool lejogo(const std::vector<uint8_t>& dados, World& destino, std::string* motivo = nullptr);
 // The same, read from a file opened for it: only the bytes the blocks
 // declare are read, each block straight into its table.
-bool lejogo(disk::Leitura& arquivo, World& destino);
+bool lejogo(disk::Leitura& arquivo, World& destino, std::string* motivo = nullptr);
 
 // True when every value of every saved table is within the range the game
 // gives it (shell/save_checks.h describes each field and its range): a file
@@ -130,6 +147,10 @@ bool valoresvalidos(const World& w);
 // The first value outside its range, as "table[row].field value"; empty
 // when none.
 std::string valorforadafaixa(const World& w);
+
+// The refusal's box text: the game's message, then the reason on a line of
+// its own as a sentence ("... corrompido\nA tabela times diz ter -1 linhas.").
+std::string mensagemcarga(const ResultadoCarga& r);
 
 // `carregajogo`: loads the saved career `pasta`/`nome` into `atual`. On
 // success the saved tables of `atual` are replaced as a whole, the day's

@@ -136,7 +136,8 @@ void TForm21::carregajogo() {
     const ResultadoCarga r = vz::carregajogo(w, pastasav(), arquivo_, ganchos);
     screen::setCursor(screen::crDefault);
     if (r.resultado != Carregou::carregado) {
-        messageBox(qs(r.mensagem), QString(), MB_OK | MB_ICONERROR);
+        // The game's message, and why on a line of its own.
+        messageBox(qs(mensagemcarga(r)), QString(), MB_OK | MB_ICONERROR);
         return;  // the career in play is untouched; another file can be chosen
     }
     instalaservicos(w);

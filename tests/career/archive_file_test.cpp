@@ -18,6 +18,7 @@
 #include "career/statistics.h"
 #include "club/transfer_log_view.h"
 #include "shell/club_record.h"
+#include "shell/competition_record.h"
 #include "shell/finance_record.h"
 #include "shell/main_record.h"
 #include "shell/manager_move_record.h"
@@ -89,6 +90,8 @@ World carreira() {
     w.times.resize(20);
     w.tecnicos.resize(23);
     w.financas.resize(20);
+    // The friendlies and a league: what the statistics of a match day name.
+    w.campeonatos = {{0, -1, -1}, {1, 29, 1}};
     for (int k = 0; k < 20; ++k) {
         w.times[k].nome.setUtf8("Clube " + std::to_string(k));
         w.times[k].tecnico = k;
@@ -233,7 +236,8 @@ TEST(ArquivoDoSave, LoadedCareerReadsAndWritesAsTheOneInMemory) {
     EXPECT_EQ(gravajogo(c.lido), jogado);
     // Saved over the file it was loaded from, the career goes on reading the
     // rows it left there, and saves them again.
-    ASSERT_EQ(salvajogo(c.lido, c.pasta.caminho).resultado, Salvou::salvo);
+    const ResultadoSalvar salvou = salvajogo(c.lido, c.pasta.caminho);
+    ASSERT_EQ(salvou.resultado, Salvou::salvo) << salvou.mensagem;
     EXPECT_EQ(vzt::bytesde(c.arquivo), jogado);
     EXPECT_EQ(leituras(c.lido), leituras(c.salvo));
     EXPECT_EQ(gravajogo(c.lido), jogado);

@@ -2,6 +2,8 @@
 // identical round trips, every refusal of a load (which never touches the
 // game in memory), and saving through a temporary file.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -956,12 +958,20 @@ TEST(ArquivoSave, CountsAreBoundedAndMemoryThatRunsOutRefusesTheFile) {
                             (p / nome) + "' '" + (p / "x.s11") + "' 2>'" + (p / "erro.txt") + "'")
                                .c_str());
     };
-    for (const char* nome : {"convocados.s11", "emprestimos.s11"}) {
+    // The game's message, then why.
+    const std::pair<const char*, const char*> recusados[] = {
+        {"convocados.s11",
+         "A tabela convocados diz ter 268000000 linhas, e uma carreira como a do arquivo tem no "
+         "máximo 200."},
+        {"emprestimos.s11", "Não há memória para as tabelas do arquivo."},
+    };
+    for (const auto& [nome, motivo] : recusados) {
         SCOPED_TRACE(nome);
         const int st = resave(nome);
         const auto erro = vzt::bytesde(p / "erro.txt");
         EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 2) << st;
-        EXPECT_EQ(std::string(erro.begin(), erro.end()), std::string(kMsgArquivoInvalido) + "\n");
+        EXPECT_EQ(std::string(erro.begin(), erro.end()),
+                  std::string(kMsgArquivoInvalido) + "\n" + motivo + "\n");
         EXPECT_FALSE(std::filesystem::exists(p / "x.s11"));
     }
     for (const char* nome : {"resultados.s11", "historicotransferencias.s11"}) {
@@ -1106,16 +1116,24 @@ TEST(ArquivoSave, AFailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p / "sav2"), {}), 1);
 }
 
-// A failed save keeps the game's message and says why on a line of its own:
-// a read-only file, a folder that cannot be made, a name that is no regular
-// file (a folder, a link to nothing), a folder the user may not write, no
-// room on the disk (here a limit on the size of files).
+// A failed save keeps the game's message and says why on a line of its own,
+// naming the file it did not write (never its temporary file): a read-only
+// file, a folder that cannot be made, a name that is no regular file (a
+// folder, a link to nothing), a folder the user may not write, no room on
+// the disk (a limit on the size of files, and a full disk), a name longer
+// than the disk takes (told before anything is written).
 TEST(ArquivoSave, ASaveFailureSaysWhy) {
     const std::string erro = std::string(kMsgErroSalvar) + "\n";
+    auto motivo = [](const std::string& arquivo, const std::string& porque) {
+        return "O arquivo " + arquivo + " não foi gravado: " + porque + ".";
+    };
+    const std::string naoregular =
+        "com esse nome já existe algo que não é um arquivo comum (uma pasta, um dispositivo ou um "
+        "atalho para algo que não existe)";
     struct Caso {
         const char* nome;
         std::function<std::string(const Pasta&)> prepara;  // the folder to save into
-        std::string motivo;
+        std::string porque;
     } casos[] = {
         {"a read-only file",
          [](const Pasta& p) {
@@ -1123,36 +1141,35 @@ TEST(ArquivoSave, ASaveFailureSaysWhy) {
              ::chmod((p / "c.s11").c_str(), 0444);
              return p.caminho;
          },
-         "O arquivo salvo é somente leitura."},
+         "o arquivo salvo é somente leitura"},
         {"a file where the folder should be",
          [](const Pasta& p) {
              vzt::gravabytes(p / "ocupado", {1});
              return p / "ocupado/sav";
          },
-         "A pasta dos jogos salvos não existe e não pôde ser criada."},
+         "a pasta dos jogos salvos não existe e não pôde ser criada"},
         {"a folder of the save's name",
          [](const Pasta& p) {
              std::filesystem::create_directory(p / "c.s11");
              return p.caminho;
          },
-         "Com esse nome já existe algo que não é um arquivo comum (uma pasta, um dispositivo ou "
-         "um atalho para algo que não existe)."},
+         naoregular},
         {"a link to nothing",
          [](const Pasta& p) {
              std::filesystem::create_symlink(p / "nada.s11", p / "c.s11");
              return p.caminho;
          },
-         "Com esse nome já existe algo que não é um arquivo comum (uma pasta, um dispositivo ou "
-         "um atalho para algo que não existe)."},
+         naoregular},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         Pasta p;
         World w = carreira();
         w.geral.nomesave.setUtf8("c.s11");
-        const ResultadoSalvar r = salvajogo(w, c.prepara(p));
+        const std::string pasta = c.prepara(p);
+        const ResultadoSalvar r = salvajogo(w, pasta);
         EXPECT_EQ(r.resultado, Salvou::erro);
-        EXPECT_EQ(r.mensagem, erro + c.motivo);
+        EXPECT_EQ(r.mensagem, erro + motivo(pasta + "/c.s11", c.porque));
     }
     // A folder the user may not write: as an ordinary user.
     {
@@ -1165,7 +1182,8 @@ TEST(ArquivoSave, ASaveFailureSaysWhy) {
             w.geral.nomesave.setUtf8("c.s11");
             const ResultadoSalvar r = salvajogo(w, sav);
             const std::string esperado =
-                erro + "Você não tem permissão para gravar na pasta dos jogos salvos.";
+                erro + motivo(sav + "/c.s11",
+                              "você não tem permissão para gravar na pasta dos jogos salvos");
             if (r.mensagem != esperado) {
                 ADD_FAILURE() << r.mensagem;
                 if (::geteuid() != 0) ::_exit(1);
@@ -1174,22 +1192,141 @@ TEST(ArquivoSave, ASaveFailureSaysWhy) {
     }
     // No room on the disk for the file: a child that may write no file
     // larger than 4 KiB.
+    {
+        Pasta p;
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit lim{4096, 4096};
+            ::setrlimit(RLIMIT_FSIZE, &lim);
+            World w = carreira();
+            w.geral.nomesave.setUtf8("c.s11");
+            const ResultadoSalvar r = salvajogo(w, p.caminho);
+            std::_Exit(r.mensagem == erro + motivo(p / "c.s11", "o disco está cheio") ? 0 : 1);
+        }
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+        EXPECT_FALSE(std::filesystem::exists(p / "c.s11"));
+    }
+    // A name longer than the disk takes: said before anything is written
+    // (the temporary file's name is short, so without the check the whole
+    // file would be written before the rename failed), in the lab's words.
+    {
+        Pasta p;
+        World w = carreira();
+        const std::string longo = p / (std::string(300, 'x') + ".s11");
+        std::string porque;
+        EXPECT_FALSE(salvajogoem(w, longo, &porque));
+        EXPECT_EQ(porque, motivo(longo, "o nome do arquivo é longo demais para o disco"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(p.caminho), {}), 0);
+    }
+}
+
+// A disk that is full (a small file system of its own, where the test may
+// make one): the message says so, naming the file; the old save keeps every
+// byte and nothing is left beside it.
+TEST(ArquivoSave, AFullDiskSaysTheDiskIsFull) {
     Pasta p;
+    int canal[2];
+    ASSERT_EQ(::pipe(canal), 0);
     const pid_t filho = ::fork();
     ASSERT_GE(filho, 0);
     if (filho == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit lim{4096, 4096};
-        ::setrlimit(RLIMIT_FSIZE, &lim);
-        World w = carreira();
+        ::close(canal[0]);
+        auto diz = [&](const std::string& s) {
+            (void)!::write(canal[1], s.data(), s.size());
+            std::_Exit(0);
+        };
+        // A mount of its own: as the administrator, or as the administrator
+        // of a user namespace of its own where the system allows it.
+        if (::unshare(CLONE_NEWNS) != 0) {
+            const uid_t uid = ::geteuid();
+            const gid_t gid = ::getegid();
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                diz("skip:no mount namespace (" + std::string(std::strerror(errno)) + ")");
+            auto escreve = [](const char* arquivo, const std::string& texto) {
+                FILE* f = std::fopen(arquivo, "w");
+                if (!f) return;
+                std::fputs(texto.c_str(), f);
+                std::fclose(f);
+            };
+            escreve("/proc/self/setgroups", "deny");
+            escreve("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+            escreve("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", p.caminho.c_str(), "tmpfs", 0, "size=64k") != 0)
+            diz("skip:no small file system (" + std::string(std::strerror(errno)) + ")");
+        vzt::gravabytes(p / "c.s11", {9, 9, 9});
+        World w = carreira();  // some 80 KiB
         w.geral.nomesave.setUtf8("c.s11");
         const ResultadoSalvar r = salvajogo(w, p.caminho);
-        std::_Exit(r.mensagem == erro + "Não há espaço no disco para o arquivo." ? 0 : 1);
+        std::string visto = r.mensagem + "\n--\n";
+        const auto antigo = vzt::bytesde(p / "c.s11");
+        visto += antigo == std::vector<uint8_t>{9, 9, 9} ? "old kept" : "old lost";
+        visto += " " + std::to_string(std::distance(std::filesystem::directory_iterator(p.caminho),
+                                                    std::filesystem::directory_iterator{}));
+        diz(visto);
     }
+    ::close(canal[1]);
+    std::string visto;
+    char b[512];
+    for (ssize_t n; (n = ::read(canal[0], b, sizeof b)) > 0;)
+        visto.append(b, static_cast<size_t>(n));
+    ::close(canal[0]);
     int estado = 0;
     ::waitpid(filho, &estado, 0);
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
-    EXPECT_FALSE(std::filesystem::exists(p / "c.s11"));
+    if (visto.rfind("skip:", 0) == 0) GTEST_SKIP() << visto.substr(5);
+    EXPECT_EQ(visto, std::string(kMsgErroSalvar) + "\nO arquivo " + p / "c.s11" +
+                         " não foi gravado: o disco está cheio.\n--\nold kept 1");
+}
+
+// A career whose file the load would refuse is not written, and the save
+// says why instead of reporting success: the old file stays.
+TEST(ArquivoSave, ASaveTheLoadWouldRefuseIsNotWritten) {
+    Pasta p;
+    World w = carreira();
+    w.geral.nomesave.setUtf8("c.s11");
+    ASSERT_EQ(salvajogo(w, p.caminho).resultado, Salvou::salvo);
+    const auto antes = vzt::bytesde(p / "c.s11");
+    World lido;
+    ASSERT_TRUE(lejogo(antes, lido));
+
+    // More club rows than the main record allows (a world beyond the limits
+    // of a new game), and a value outside its range.
+    struct Caso {
+        const char* nome;
+        std::function<void(World&)> estraga;
+        std::string porque;
+    } casos[] = {
+        {"too many clubs",
+         [](World& x) { x.times.resize(static_cast<size_t>(clubesdogeral(x.geral)) + 1); },
+         "a tabela times teria " + std::to_string(20 + 203 + 1) +
+             " linhas, e um jogo salvo comporta 223"},
+        {"a value outside its range", [](World& x) { x.times[3].reputacao = 9; },
+         "um valor está fora da faixa que o jogo aceita (times[3].reputacao 9)"},
+        {"too few players", [](World& x) { x.jogadores.resize(150); },
+         "um jogo salvo precisa de pelo menos 20 times e 200 jogadores, e a carreira tem 20 e "
+         "150"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        World x = carreira();
+        x.geral.nomesave.setUtf8("c.s11");
+        c.estraga(x);
+        EXPECT_EQ(recusadopelacarga(x), c.porque);
+        const ResultadoSalvar r = salvajogo(x, p.caminho);
+        EXPECT_EQ(r.resultado, Salvou::erro);
+        EXPECT_EQ(r.mensagem, std::string(kMsgErroSalvar) + "\nO arquivo " + p / "c.s11" +
+                                  " não foi gravado: ele não poderia ser carregado de volta (" +
+                                  c.porque + ").");
+        EXPECT_EQ(vzt::bytesde(p / "c.s11"), antes);
+        std::string porque;
+        EXPECT_FALSE(salvajogoem(x, p / "d.s11", &porque));
+        EXPECT_FALSE(std::filesystem::exists(p / "d.s11"));
+    }
 }
 
 TEST(ArquivoSave, PreviewAndList) {
@@ -1236,10 +1373,12 @@ TEST(ArquivoSave, LabResaveUsesTheGameMessagesAndStatus) {
     EXPECT_EQ(vzt::bytesde(p / "novo.s11"), vzt::bytesde(p / "ok.s11"));
     std::tie(st, msg) = roda("'" + (p / "ruim.s11") + "' '" + (p / "x.s11") + "'");
     EXPECT_EQ(st, 2);
-    EXPECT_EQ(msg, "Este arquivo não é válido ou está corrompido\n");
+    EXPECT_EQ(msg,
+              "Este arquivo não é válido ou está corrompido\nNão é um jogo salvo deste jogo "
+              "(formato 3; o jogo lê o 11).\n");
     std::tie(st, msg) = roda("'" + (p / "falta.s11") + "' '" + (p / "x.s11") + "'");
     EXPECT_EQ(st, 2);
-    EXPECT_EQ(msg, "Erro ao carregar o arquivo\n");
+    EXPECT_EQ(msg, "Erro ao carregar o arquivo\nO arquivo não existe.\n");
     EXPECT_FALSE(std::filesystem::exists(p / "x.s11"));
 }
 

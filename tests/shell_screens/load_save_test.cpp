@@ -77,12 +77,14 @@ TEST_F(SaveLoad, TheNameDialogAsksOnlyBeforeOverwritingAnotherFile) {
     EXPECT_GT(bytesde(pastasav() + "/velho.s11").size(), 3u);
 
     // A folder that cannot be written: the error box, the name kept.
-    definepastasav(pastasav() + "/velho.s11/sav");
+    const std::string sav = pastasav() + "/velho.s11/sav";
+    definepastasav(sav);
     EXPECT_FALSE(salvajogonatela());
     ASSERT_FALSE(testkit::messageBoxes().empty());
     EXPECT_EQ(testkit::messageBoxes().back().text.toStdString(),
-              std::string(kMsgErroSalvar) +
-                  "\nA pasta dos jogos salvos não existe e não pôde ser criada.");
+              std::string(kMsgErroSalvar) + "\nO arquivo " + sav +
+                  "/velho.s11 não foi gravado: a pasta dos jogos salvos não existe e não pôde "
+                  "ser criada.");
     EXPECT_EQ(mundo().geral.nomesave.str(), "velho.s11");
 }
 
@@ -123,13 +125,18 @@ TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
     EXPECT_TRUE(d->lbtecnico->caption().isEmpty());
     EXPECT_TRUE(d->lbproximot->caption().isEmpty());
     testkit::click(d->btcarregar);
+    // The game's message, and why on a line of its own.
     ASSERT_EQ(testkit::messageBoxes().size(), 1u);
-    EXPECT_EQ(testkit::messageBoxes()[0].text.toStdString(), kMsgArquivoInvalido);
+    EXPECT_EQ(testkit::messageBoxes()[0].text.toStdString(),
+              std::string(kMsgArquivoInvalido) +
+                  "\nNão é um jogo salvo deste jogo (formato 12; o jogo lê o 11).");
 
     testkit::clickRow(d->grid1, 2);
     testkit::click(d->btcarregar);
     ASSERT_EQ(testkit::messageBoxes().size(), 2u);
-    EXPECT_EQ(testkit::messageBoxes()[1].text.toStdString(), kMsgArquivoInvalido);
+    EXPECT_EQ(testkit::messageBoxes()[1].text.toStdString(),
+              std::string(kMsgArquivoInvalido) + "\nA tabela jogadores diz ter " +
+                  std::to_string(jogadores) + " linhas, e o resto do arquivo não tem tantas.");
     EXPECT_EQ(mundo().geral.nomesave.str(), "em jogo.s11");
     EXPECT_EQ(mundo().jogadores.size(), jogadores);
 
