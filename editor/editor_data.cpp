@@ -12,10 +12,7 @@ namespace vz::editor {
 
 namespace {
 
-// Messages of the loader and the writers.
-constexpr std::string_view kLeituraFalhou = "Não foi possível ler o arquivo ";
-constexpr std::string_view kIgnorado = "; ele foi ignorado.";
-constexpr std::string_view kIncompleto = " está incompleto e foi ignorado.";
+// The writers' message.
 constexpr std::string_view kGravacaoFalhou = "Não foi possível gravar o arquivo ";
 
 constexpr std::string_view kExtensaoClube = ".t11";
@@ -63,21 +60,20 @@ void carregatimes(Editor& ed, const PastasDados& pastateams, std::vector<std::st
     ed = Editor{};
     ed.ultimanacionalidade = ultimanacionalidade;
     ed.pastateams = pastateams;
+    avisosirregulares(pastateams, false, avisos);
     int lidos = 0;
     for (const std::string& nome : listaclubes(pastateams)) {
         ArquivoClube c;
-        Leitura r = lerarquivoclube(pastateams.caminho(nome), c);
-        if (r == Leitura::naoabre) {
-            avisos.push_back(std::string(kLeituraFalhou) + "de time " + nome +
-                             std::string(kIgnorado));
+        std::string motivo;
+        // A short file would come back as a club of zeros; writing it again
+        // would replace what is left of the file.
+        if (lerarquivoclube(pastateams.caminho(nome), c, &motivo) != Leitura::ok) {
+            avisos.push_back(avisoclube(nome, motivo));
             continue;
         }
-        if (r == Leitura::incompleto) {
-            // A short file would come back as a club of zeros; writing it
-            // again would replace what is left of the file.
-            avisos.push_back("O arquivo de time " + nome + std::string(kIncompleto));
-            continue;
-        }
+        // Read, but not listed (nor ever written again).
+        if (const std::string fora = motivoclubeforadoeditor(c.cabecalho, c.elenco); !fora.empty())
+            avisos.push_back(avisoclube(nome, fora));
         // The key is the name on disk, so that a save goes back to this file.
         c.cabecalho.arquivo.set(utf8ToCp1252(semextensao(nome)));
         ed.arqtimes.push_back(c.cabecalho);
@@ -89,23 +85,22 @@ void carregatimes(Editor& ed, const PastasDados& pastateams, std::vector<std::st
     }
 
     const PastasDados pastasel = ed.pastaselecoes();
+    if (const std::string pasta = avisopastaselecoes(pastasel); !pasta.empty())
+        avisos.push_back(pasta + ": nenhuma seleção foi lida.");
+    avisosirregulares(pastasel, true, avisos);
     for (const std::string& nome : listaselecoes(pastasel)) {
         arqselecao_ s{};
-        Leitura r = lerarquivoselecao(pastasel.caminho(nome), s);
-        if (r == Leitura::naoabre) {
-            avisos.push_back(std::string(kLeituraFalhou) + "de seleção " + nome +
-                             std::string(kIgnorado));
-            continue;
-        }
-        if (r == Leitura::incompleto) {
-            avisos.push_back("O arquivo de seleção " + nome + std::string(kIncompleto));
+        std::string motivo;
+        if (lerarquivoselecao(pastasel.caminho(nome), s, &motivo) != Leitura::ok) {
+            avisos.push_back(avisoselecao(nome, motivo));
             continue;
         }
         if (s.pais < 0 || s.pais > kUltimoPais) {
-            avisos.push_back("O arquivo de seleção " + nome + " foi ignorado: país " +
-                             std::to_string(s.pais) + " inexistente.");
+            avisos.push_back(avisoselecao(nome, "país " + std::to_string(s.pais) + " inexistente"));
             continue;
         }
+        if (const std::string fora = motivoselecaoforadoeditor(s); !fora.empty())
+            avisos.push_back(avisoselecao(nome, fora));
         auto& arquivos = ed.arquivosselecoes[static_cast<size_t>(s.pais)];
         if (!arquivos.empty())
             avisos.push_back("Os arquivos de seleção " + arquivos.back() + " e " + nome +

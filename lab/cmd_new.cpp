@@ -172,7 +172,11 @@ int runNew(const std::vector<std::string>& args) {
     w->rng.randseed = a.semente;
     vz::ConfiguracaoNovoJogo c;
     vz::criaconfiguracao(*w, c, a.dados);
-    for (const std::string& aviso : c.avisos) std::fprintf(stderr, "%s\n", aviso.c_str());
+    // The files left out are told once: the build's list holds the scan's.
+    auto falhaantes = [&c](const std::string& texto) {
+        for (const std::string& aviso : c.avisos) std::fprintf(stderr, "%s\n", aviso.c_str());
+        return falha(texto);
+    };
 
     c.indiceformato = a.formato == 4 ? 0 : 1;
     c.formulaper = a.formato == 4 ? 0 : 1;
@@ -191,21 +195,21 @@ int runNew(const std::vector<std::string>& args) {
         vz::iniciaconfiguracao(*w, c);
         const int faltante = marcapaises(c.listapersonalizada, a);
         if (faltante >= 0)
-            return falha("country " + std::to_string(faltante) + " has no usable club in " +
-                         a.dados);
+            return falhaantes("country " + std::to_string(faltante) + " has no usable club in " +
+                              a.dados);
         const vz::ContagemPersonalizado n = vz::contagempersonalizado(c);
         if (!vz::continuapersonalizado(*w, c))
-            return falha(
+            return falhaantes(
                 "a custom championship needs at least 42 clubs; the countries chosen have " +
                 std::to_string(n.times));
     } else {
         const int faltante = marcapaises(c.lista, a);
         if (faltante >= 0)
-            return falha("country " + std::to_string(faltante) +
-                         " has fewer than 22 usable clubs in " + a.dados);
+            return falhaantes("country " + std::to_string(faltante) +
+                              " has fewer than 22 usable clubs in " + a.dados);
         if (vz::iniciaconfiguracao(*w, c) == vz::InicioConfiguracao::nenhumaliga)
-            return falha(std::string(vz::kMsgNenhumaLiga) + " (no country of " + a.dados +
-                         " has 22 usable clubs)");
+            return falhaantes(std::string(vz::kMsgNenhumaLiga) + " (no country of " + a.dados +
+                              " has 22 usable clubs)");
     }
 
     vz::EscolhaClubes e;
@@ -219,7 +223,7 @@ int runNew(const std::vector<std::string>& args) {
         }
         if (vz::escolhetime(*w, e, time, "Técnico " + std::to_string(k)) ==
             vz::ResultadoEscolha::nenhum)
-            return falha("the first division has no club for human " + std::to_string(k));
+            return falhaantes("the first division has no club for human " + std::to_string(k));
     }
 
     vz::ResultadoMundo r = vz::criamundo(*w, c, e, vz::arquivoini());

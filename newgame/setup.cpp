@@ -8,6 +8,7 @@
 #include "shell/lookups.h"
 #include "shell/main_record.h"
 #include "shell/name_tables.h"
+#include "shell/save_checks.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -30,6 +31,7 @@ std::string nomepais(int pais) { return std::string(nomeSeguro(nomespaises, pais
 // The placement's running count starts again, then each country row gets its
 // clubs in row order.
 void colocatimes(World& w, ConfiguracaoNovoJogo& c) {
+    limitaclubes(w, c);
     c.colocacao.contador = 0;
     c.colocacao.lista.clear();
     for (size_t linha = 0; linha < w.paises.size(); ++linha)
@@ -38,12 +40,73 @@ void colocatimes(World& w, ConfiguracaoNovoJogo& c) {
 
 }  // namespace
 
-bool leclubenovojogo(const std::string& caminho, ArquivoClube& clube, std::string& motivo) {
-    switch (lerarquivoclube(caminho, clube)) {
-    case Leitura::naoabre: motivo = "o arquivo não pode ser aberto"; return false;
-    case Leitura::incompleto: motivo = "o arquivo está incompleto"; return false;
-    case Leitura::ok: break;
+void limitaclubes(const World& w, ConfiguracaoNovoJogo& c) {
+    std::vector<CabecalhoClube>& cabecalhos = c.colocacao.cabecalhos;
+    // The placeable files of each country row, in scan order.
+    std::vector<std::vector<size_t>> dopais(w.paises.size());
+    size_t total = 0;
+    for (size_t i = 0; i < cabecalhos.size(); ++i) {
+        if (!clubecolocavel(cabecalhos[i])) continue;
+        for (size_t linha = 0; linha < w.paises.size(); ++linha)
+            if (w.paises[linha].pais == cabecalhos[i].pais) {
+                dopais[linha].push_back(i);
+                ++total;
+                break;
+            }
     }
+    const auto maximo = static_cast<size_t>(kMaximoClubesLigas);
+    if (total <= maximo) return;
+    // Each country keeps as many clubs as the others, or all it has when it
+    // has fewer: the largest share that fits, then one more for the first
+    // countries with more than it while room is left.
+    auto cabem = [&](size_t parte) {
+        size_t n = 0;
+        for (const auto& v : dopais) n += std::min(v.size(), parte);
+        return n;
+    };
+    size_t parte = 0;
+    for (size_t de = 0, ate = maximo; de <= ate;) {
+        const size_t meio = de + (ate - de) / 2;
+        if (cabem(meio) <= maximo) {
+            parte = meio;
+            de = meio + 1;
+        } else {
+            ate = meio - 1;
+        }
+    }
+    size_t sobra = maximo - cabem(parte);
+    std::vector<bool> fora(cabecalhos.size(), false);
+    for (std::vector<size_t>& v : dopais) {
+        size_t ficam = std::min(v.size(), parte);
+        if (v.size() > parte && sobra > 0) {
+            ++ficam;
+            --sobra;
+        }
+        if (ficam == v.size()) continue;
+        // The strongest stay, as the placement deals them (the earlier file
+        // of two of one level).
+        std::stable_sort(v.begin(), v.end(), [&](size_t a, size_t b) {
+            return cabecalhos[a].nivel > cabecalhos[b].nivel;
+        });
+        for (size_t k = ficam; k < v.size(); ++k) fora[v[k]] = true;
+    }
+    const std::string motivo = "os países escolhidos têm " + std::to_string(total) +
+                               " clubes, e um jogo comporta até " + std::to_string(maximo) +
+                               " (ficam os de nível mais alto de cada país)";
+    std::vector<CabecalhoClube> ficam;
+    ficam.reserve(maximo);
+    for (size_t i = 0; i < cabecalhos.size(); ++i) {
+        if (fora[i])
+            c.avisos.push_back("O arquivo de time " + cabecalhos[i].arquivo +
+                               " ficou de fora: " + motivo + ".");
+        else
+            ficam.push_back(std::move(cabecalhos[i]));
+    }
+    cabecalhos = std::move(ficam);
+}
+
+bool leclubenovojogo(const std::string& caminho, ArquivoClube& clube, std::string& motivo) {
+    if (lerarquivoclube(caminho, clube, &motivo) != Leitura::ok) return false;
     return normalizaclube(clube, &motivo);
 }
 
@@ -52,13 +115,17 @@ void contatimesarquivos(ConfiguracaoNovoJogo& c) {
     c.timesporpais.assign(kPaisesReais, 0);
     c.lista.clear();
     c.paisinicial = -1;
+    avisosirregulares(c.pastateams, false, c.avisos);
     for (const std::string& nome : listaclubes(c.pastateams)) {
         ArquivoClube clube;
         std::string motivo;
         if (!leclubenovojogo(c.pastateams.caminho(nome), clube, motivo)) {
-            c.avisos.push_back("O arquivo de time " + nome + " foi ignorado: " + motivo + ".");
+            c.avisos.push_back(avisoclube(nome, motivo));
             continue;
         }
+        // A file the placement will not take (it counts for no country).
+        if (const std::string inutil = motivoclubeinutil(clube); !inutil.empty())
+            c.avisos.push_back(avisoclube(nome, inutil));
         const arqtime_& t = clube.cabecalho;
         CabecalhoClube h;
         h.pais = t.pais;

@@ -77,6 +77,15 @@ inline constexpr int kLimitePersonalizado = 1000;
 // not exist.
 bool leclubenovojogo(const std::string& caminho, ArquivoClube& clube, std::string& motivo);
 
+// The clubs a world holds: when the usable club files of the countries in
+// play (`paises`) are more than the leagues of a world take
+// (kMaximoClubesLigas, what a saved career holds), every country keeps as
+// many as the largest share that fits (all of its own when it has fewer),
+// its strongest by level (the earlier file of two of one level), and the
+// others leave the scan's headers with a message each in `c.avisos`. The
+// start of a career runs it before the clubs are made.
+void limitaclubes(const World& w, ConfiguracaoNovoJogo& c);
+
 // The scan (contatimesarquivos): reads the header of every club file of
 // `c.pastateams` in sorted name order, skipping with a message each file
 // that cannot be read whole; counts per country the files the placement

@@ -1,6 +1,7 @@
 #include "newgame/world_builder.h"
 
 #include <algorithm>
+#include <set>
 
 #include "career/services.h"
 #include "club/values.h"
@@ -56,6 +57,17 @@ const std::array<EconomiaClasse, 5> kEconomiaClasse = {{
 }};
 
 namespace {
+
+// The set-up's messages, then the build's that say something new (the build
+// reads again the files that the scan read).
+std::vector<std::string> juntaavisos(const std::vector<std::string>& configuracao,
+                                     const std::vector<std::string>& construcao) {
+    std::vector<std::string> todos = configuracao;
+    std::set<std::string> vistos(todos.begin(), todos.end());
+    for (const std::string& a : construcao)
+        if (vistos.insert(a).second) todos.push_back(a);
+    return todos;
+}
 
 bool personalizado(const World& w) { return w.geral.paisinicial == kPaisPersonalizado; }
 
@@ -271,7 +283,26 @@ void carregaselecoes(World& w, ConstrucaoMundo& m) {
     geral_& g = w.geral;
     for (int32_t& e : g.edicoes) e = 0;
     std::fill(std::begin(g.reservado52), std::end(g.reservado52), 0);
-    m.arqselecoes = varreselecoes(m.pastateams.sub("selecoes"), m.avisos);
+    const PastasDados pasta = m.pastateams.sub("selecoes");
+    const std::string dapasta = avisopastaselecoes(pasta);
+    if (dapasta.empty()) m.arqselecoes = varreselecoes(pasta, m.avisos);
+    if (m.arqselecoes.empty()) {
+        // No national team at all: the tournaments cannot be played, and the
+        // player is told why once, now, instead of at each edition.
+        std::vector<std::string> torneios;
+        if (g.copadomundoon) torneios.push_back("a Copa do Mundo");
+        if (g.copaamericaon) torneios.push_back("a Copa América");
+        if (g.eurocopaon) torneios.push_back("a Eurocopa");
+        std::string lista;
+        for (size_t k = 0; k < torneios.size(); ++k)
+            lista += (k == 0 ? "" : k + 1 == torneios.size() ? " e " : ", ") + torneios[k];
+        const std::string porque =
+            dapasta.empty() ? "Nenhum arquivo de seleção pôde ser usado" : dapasta;
+        m.avisos.push_back(porque + ": o jogo não tem seleções, e por isso " + lista +
+                           (torneios.size() > 1 ? " foram desligadas." : " foi desligada."));
+        g.copadomundoon = g.copaamericaon = g.eurocopaon = 0;
+        return;
+    }
     for (const arqselecao_& s : m.arqselecoes) {
         if (!selecaousavel(s)) continue;
         const int32_t linha = static_cast<int32_t>(w.times.size());
@@ -466,7 +497,7 @@ ResultadoMundo criamundo(World& atual, ConfiguracaoNovoJogo& c, const EscolhaClu
     std::string erro;
     if (!carregamundo(w, m, progresso, erro)) {
         r.mensagem = erro;
-        r.avisos = std::move(m.avisos);
+        r.avisos = juntaavisos(c.avisos, m.avisos);
         return r;
     }
     avanca(40);
@@ -538,7 +569,7 @@ ResultadoMundo criamundo(World& atual, ConfiguracaoNovoJogo& c, const EscolhaClu
     r.tela = primeiratela(w);
     instalaservicoscarreira(w);
     r.ok = true;
-    r.avisos = std::move(m.avisos);
+    r.avisos = juntaavisos(c.avisos, m.avisos);
     atual = std::move(w);
     c.colocacao.cabecalhos.clear();
     return r;

@@ -52,7 +52,10 @@ struct ResultadoMundo {
     bool ok = false;
     std::string mensagem;  // why no career was built
     PrimeiraTela tela = PrimeiraTela::principal;
-    std::vector<std::string> avisos;  // files skipped on the way
+    // The files left out, each once with why: the set-up's scan's (and the
+    // clubs beyond a world's limit), then the build's; the player is shown
+    // them once the world is built.
+    std::vector<std::string> avisos;
 };
 
 // The progress bar of the builder's window: 10, 20, 30, 40, 60, 70, 80, 100.
@@ -85,7 +88,9 @@ void criatecnicos(World& w, const ConstrucaoMundo& m);
 void criajogadores(World& w, const ConstrucaoMundo& m);
 // The starting strengths, values and salaries of a club's players.
 void forcainicial(World& w, int time);
-// The national teams: one club row and one `selecoes` row each.
+// The national teams: one club row and one `selecoes` row each, one a
+// country. With none to be had (the folder missing, no usable file) the
+// national-team tournaments are switched off, with a message saying why.
 void carregaselecoes(World& w, ConstrucaoMundo& m);
 // The competition list `campeonatos`.
 void montacampeonatos(World& w);

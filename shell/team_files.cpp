@@ -6,6 +6,7 @@
 #include "shell/case_compare.h"
 #include "shell/disk.h"
 #include "shell/lookups.h"
+#include "shell/markup_text.h"
 #include "shell/save_checks.h"
 
 namespace vz {
@@ -90,12 +91,50 @@ ContagemElenco contaselecaoarquivo(const arqselecao_& s) {
     return c;
 }
 
-Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino) {
+namespace {
+
+// Why a reading of a file of `formato` bytes failed, in the player's words.
+std::string motivoleitura(disk::Lido lido, size_t bytes, size_t formato, const char* tipo) {
+    switch (lido) {
+    case disk::Lido::naoexiste: return "o arquivo não existe mais";
+    case disk::Lido::naoregular: return "não é um arquivo comum";
+    case disk::Lido::ok:
+        if (bytes == 0) return "o arquivo está vazio";
+        return "o arquivo está incompleto (tem " + std::to_string(bytes) + " bytes, e um arquivo " +
+               tipo + " tem " + std::to_string(formato) + ")";
+    default: break;
+    }
+    return "o arquivo não pode ser lido (sem permissão para lê-lo, ou um erro do disco)";
+}
+
+// Whether every byte of the record is zero.
+template <class T>
+bool sozeros(const T& r) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&r);
+    return std::all_of(p, p + sizeof(T), [](uint8_t b) { return b == 0; });
+}
+
+std::string motivoformato(int marca) {
+    return "não está no formato dos arquivos do jogo (o byte de formato é " +
+           std::to_string(marca) + ", e o jogo lê o " + std::to_string(kMarcaFormato) + ")";
+}
+
+constexpr const char* kSoZeros = "o arquivo só tem zeros";
+
+}  // namespace
+
+Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino, std::string* motivo) {
     std::vector<uint8_t> dados;
-    if (!disk::lerinicio(caminho, dados, kTamanhoArquivoClube)) return Leitura::naoabre;
+    const disk::Lido lido = disk::leinicio(caminho, dados, kTamanhoArquivoClube);
+    if (lido != disk::Lido::ok) {
+        if (motivo) *motivo = motivoleitura(lido, 0, kTamanhoArquivoClube, "de time");
+        return Leitura::naoabre;
+    }
     destino = ArquivoClube{};
     bool inteiro = copiatrecho(dados, kOffsetCabecalho, &destino.cabecalho, sizeof(arqtime_));
     inteiro = copiatrecho(dados, kOffsetElenco, &destino.elenco, sizeof(arqelenco_)) && inteiro;
+    if (!inteiro && motivo)
+        *motivo = motivoleitura(lido, dados.size(), kTamanhoArquivoClube, "de time");
     return inteiro ? Leitura::ok : Leitura::incompleto;
 }
 
@@ -108,11 +147,78 @@ Leitura lercabecalhoclube(const std::string& caminho, arqtime_& destino) {
                                                                             : Leitura::incompleto;
 }
 
-Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino) {
+Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino, std::string* motivo) {
     std::vector<uint8_t> dados;
-    if (!disk::lerinicio(caminho, dados, kTamanhoArquivoSelecao)) return Leitura::naoabre;
+    const disk::Lido lido = disk::leinicio(caminho, dados, kTamanhoArquivoSelecao);
+    if (lido != disk::Lido::ok) {
+        if (motivo) *motivo = motivoleitura(lido, 0, kTamanhoArquivoSelecao, "de seleção");
+        return Leitura::naoabre;
+    }
     destino = arqselecao_{};
-    return copiatrecho(dados, 4, &destino, sizeof(arqselecao_)) ? Leitura::ok : Leitura::incompleto;
+    if (copiatrecho(dados, 4, &destino, sizeof(arqselecao_))) return Leitura::ok;
+    if (motivo) *motivo = motivoleitura(lido, dados.size(), kTamanhoArquivoSelecao, "de seleção");
+    return Leitura::incompleto;
+}
+
+std::string avisoclube(const std::string& arquivo, const std::string& motivo) {
+    return "O arquivo de time " + arquivo + " foi ignorado: " + motivo + ".";
+}
+
+std::string avisoselecao(const std::string& arquivo, const std::string& motivo) {
+    return "O arquivo de seleção " + arquivo + " foi ignorado: " + motivo + ".";
+}
+
+std::string motivoclubeforadoeditor(const arqtime_& t, const arqelenco_& e) {
+    if (sozeros(t) && sozeros(e)) return kSoZeros;
+    if (t.marca != kMarcaFormato) return motivoformato(t.marca);
+    return {};
+}
+
+std::string motivoclubeinutil(const ArquivoClube& c) {
+    std::string m = motivoclubeforadoeditor(c.cabecalho, c.elenco);
+    if (!m.empty()) return m;
+    if (!c.cabecalho.valido)
+        return "o elenco está incompleto (um time precisa de pelo menos 1 goleiro e 11 jogadores "
+               "de linha)";
+    if (c.cabecalho.nomecurto.empty()) return "o time não tem nome";
+    return {};
+}
+
+std::string motivoselecaoinutil(const arqselecao_& s) {
+    if (sozeros(s)) return kSoZeros;
+    if (s.marca != kMarcaFormato) return motivoformato(s.marca);
+    return {};
+}
+
+std::string motivoselecaoforadoeditor(const arqselecao_& s) {
+    std::string m = motivoselecaoinutil(s);
+    if (m.empty() && s.tecnico.empty())
+        m = "a seleção não tem técnico, e o editor só mostra as que têm";
+    return m;
+}
+
+void avisosirregulares(const PastasDados& pastas, bool selecoes, std::vector<std::string>& avisos) {
+    for (const disk::Irregular& i : listairregulares(pastas, selecoes ? ".s11" : ".t11")) {
+        const std::string motivo = disk::motivotipo(i.tipo);
+        avisos.push_back(selecoes ? avisoselecao(i.nome, motivo) : avisoclube(i.nome, motivo));
+    }
+}
+
+std::string avisopastaselecoes(const PastasDados& pastaselecoes) {
+    // The user's folder need not exist; the game's own must.
+    bool algumapasta = false;
+    for (const std::string& camada : pastaselecoes.camadas()) {
+        switch (disk::estadopasta(camada)) {
+        case disk::EstadoPasta::pasta: algumapasta = true; break;
+        case disk::EstadoPasta::naoexiste: break;
+        case disk::EstadoPasta::naoepasta:
+            return "A pasta de seleções " + camada + " não é uma pasta (é um arquivo)";
+        case disk::EstadoPasta::naoabre:
+            return "A pasta de seleções " + camada + " não pode ser lida (sem permissão)";
+        }
+    }
+    if (!algumapasta) return "A pasta de seleções " + pastaselecoes.base() + " não existe";
+    return {};
 }
 
 bool normalizaclube(ArquivoClube& clube, std::string* motivo) {
@@ -180,6 +286,15 @@ bool normalizaselecao(arqselecao_& s, std::string* motivo) {
     return true;
 }
 
+std::string markupavisos(const std::vector<std::string>& avisos) {
+    std::string m;
+    for (const std::string& a : avisos) {
+        if (!m.empty()) m += "<BR>";
+        m += "• " + escapamarkup(a);
+    }
+    return m;
+}
+
 std::vector<std::string> listaclubes(const PastasDados& pastateams) {
     return listapastas(pastateams, ".t11");
 }
@@ -200,17 +315,16 @@ std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
     for (const std::string& nome : nomes) {
         ClubeEncontrado c;
         c.arquivo = nome;
-        Leitura r = lerarquivoclube(pastateams.caminho(nome), c.dados);
+        std::string motivo;
+        Leitura r = lerarquivoclube(pastateams.caminho(nome), c.dados, &motivo);
         if (r == Leitura::naoabre) {
-            avisos.push_back("Não foi possível ler o arquivo de time " + nome +
-                             "; ele foi ignorado.");
+            avisos.push_back(avisoclube(nome, motivo));
             continue;
         }
         if (r == Leitura::incompleto)
-            avisos.push_back("O arquivo de time " + nome + " está incompleto.");
-        std::string motivo;
+            avisos.push_back("O arquivo de time " + nome + " foi lido em parte: " + motivo + ".");
         if (!normalizaclube(c.dados, &motivo)) {
-            avisos.push_back("O arquivo de time " + nome + " foi ignorado: " + motivo + ".");
+            avisos.push_back(avisoclube(nome, motivo));
             continue;
         }
         achados.push_back(std::move(c));
@@ -220,25 +334,37 @@ std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
 
 std::vector<arqselecao_> varreselecoes(const PastasDados& pastaselecoes,
                                        std::vector<std::string>& avisos) {
-    std::vector<arqselecao_> achadas;
+    avisosirregulares(pastaselecoes, true, avisos);
+    struct Achada {
+        std::string arquivo;
+        arqselecao_ s;
+    };
+    std::vector<Achada> achadas;
+    // The file each country's national team comes from, by row of `achadas`.
+    std::vector<int> dopais(kUltimoPais + 1, -1);
     for (const std::string& nome : listaselecoes(pastaselecoes)) {
         arqselecao_ s{};
-        Leitura r = lerarquivoselecao(pastaselecoes.caminho(nome), s);
-        if (r == Leitura::naoabre) {
-            avisos.push_back("Não foi possível ler o arquivo de seleção " + nome +
-                             "; ele foi ignorado.");
-            continue;
-        }
-        if (r == Leitura::incompleto)
-            avisos.push_back("O arquivo de seleção " + nome + " está incompleto.");
         std::string motivo;
-        if (!normalizaselecao(s, &motivo)) {
-            avisos.push_back("O arquivo de seleção " + nome + " foi ignorado: " + motivo + ".");
+        if (lerarquivoselecao(pastaselecoes.caminho(nome), s, &motivo) != Leitura::ok ||
+            !(motivo = motivoselecaoinutil(s)).empty() || !normalizaselecao(s, &motivo)) {
+            avisos.push_back(avisoselecao(nome, motivo));
             continue;
         }
-        achadas.push_back(s);
+        int& antes = dopais[static_cast<size_t>(s.pais)];
+        if (antes >= 0) {
+            // The later file of a country stands for the earlier, as in the editor.
+            Achada& a = achadas[static_cast<size_t>(antes)];
+            avisos.push_back(avisoselecao(
+                a.arquivo, "o arquivo " + nome + " é da mesma seleção e vale no lugar dele"));
+            a.arquivo.clear();
+        }
+        antes = static_cast<int>(achadas.size());
+        achadas.push_back({nome, s});
     }
-    return achadas;
+    std::vector<arqselecao_> usadas;
+    for (const Achada& a : achadas)
+        if (!a.arquivo.empty()) usadas.push_back(a.s);
+    return usadas;
 }
 
 bool timesalvar(const PastasDados& pastateams, arqtime_& cab, arqelenco_& elenco,

@@ -149,12 +149,48 @@ enum class Leitura {
 };
 
 // The whole club file (int32, header, int32, squad). A short file fills what
-// it holds and leaves the rest zero (the editor's rule); the result says so.
-Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino);
+// it holds and leaves the rest zero (the editor's rule); the result says so,
+// and `motivo` (when given) says why in the player's words for anything but
+// `ok`: the file gone, unreadable or no regular file, empty, or cut short
+// (with its size).
+Leitura lerarquivoclube(const std::string& caminho, ArquivoClube& destino,
+                        std::string* motivo = nullptr);
 // The leading int32 and the 184-byte header only (the new-game scan).
 Leitura lercabecalhoclube(const std::string& caminho, arqtime_& destino);
-// The national-team record (after its int32).
-Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino);
+// The national-team record (after its int32), as lerarquivoclube.
+Leitura lerarquivoselecao(const std::string& caminho, arqselecao_& destino,
+                          std::string* motivo = nullptr);
+
+// --- what the game leaves out ---------------------------------------------
+
+// The message of a file left out, as the game, the editor and the lab show
+// it: "O arquivo de time NOME foi ignorado: MOTIVO." (de seleção for a
+// national team's).
+std::string avisoclube(const std::string& arquivo, const std::string& motivo);
+std::string avisoselecao(const std::string& arquivo, const std::string& motivo);
+// Why a club file that reads whole is of no use to a new game (empty when
+// it is usable, clubeusavel and a short name): a file of zeros, a format
+// byte other than 11, a squad the editor marked incomplete, no short name.
+std::string motivoclubeinutil(const ArquivoClube& c);
+// Why a whole national-team record is of no use (empty when it is
+// selecaousavel): a file of zeros, a format byte other than 11.
+std::string motivoselecaoinutil(const arqselecao_& s);
+// The same for the editor, which shows every club of format 11 and every
+// national team of format 11 with a coach's name: a file of zeros or a
+// format byte other than 11 (and, for a national team, no coach).
+std::string motivoclubeforadoeditor(const arqtime_& t, const arqelenco_& e);
+std::string motivoselecaoforadoeditor(const arqselecao_& s);
+// The names ending with the extension in the folders that are no regular
+// file (a folder, a pipe, a device, a link to nothing or in a loop), one
+// message each.
+void avisosirregulares(const PastasDados& pastas, bool selecoes, std::vector<std::string>& avisos);
+// The national-team folder (`pastateams`/selecoes) when something is wrong
+// with it: missing (in every layer), no folder, or not readable, as a clause
+// the caller ends; empty when it is a folder that can be read.
+std::string avisopastaselecoes(const PastasDados& pastaselecoes);
+// The messages as the markup of the notice that lists them: one line each,
+// every name escaped (a file's name may hold "<" or "&").
+std::string markupavisos(const std::vector<std::string>& avisos);
 
 // The game's reading rules, applied in place, plus the checks of every value
 // that indexes a table. Returns false (and why) when the record must be
@@ -207,8 +243,11 @@ std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
 std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
                                          const std::vector<std::string>& nomes,
                                          std::vector<std::string>& avisos);
-// The same for the national-team files: readable, whole and normalised
-// records, in sorted file order (the format byte is left for the caller).
+// The game's scan of the national-team files: the usable records (whole,
+// of format 11, normalised), one a country, in sorted file order; of two
+// files of one country the later one counts, as the editor shows it. Every
+// file left out has its message in `avisos`, with the names that are no
+// regular file (the folder itself is avisopastaselecoes's).
 std::vector<arqselecao_> varreselecoes(const PastasDados& pastaselecoes,
                                        std::vector<std::string>& avisos);
 

@@ -35,8 +35,10 @@ TEST(EditorArquivos, DamagedFilesAreSkippedWithAMessageOrShownSafely) {
     std::vector<std::string> chaves;
     for (const auto& t : m.ed.arqtimes) chaves.push_back(t.arquivo.utf8());
     EXPECT_EQ(chaves, (std::vector<std::string>{"BETA", "alfa", "delta", "omega"}));
-    EXPECT_TRUE(contem(m.avisos, "gama.t11 está incompleto e foi ignorado"));
-    EXPECT_TRUE(contem(m.avisos, "curto.s11 está incompleto e foi ignorado"));
+    EXPECT_TRUE(contem(m.avisos, "gama.t11 foi ignorado: o arquivo está incompleto (tem "));
+    EXPECT_TRUE(contem(m.avisos,
+                       "O arquivo de seleção curto.s11 foi ignorado: o arquivo está "
+                       "incompleto (tem 900 bytes, e um arquivo de seleção tem 1752)."));
     EXPECT_TRUE(contem(m.avisos, "qualquer.S11 foi ignorado: país 500"));
     EXPECT_EQ(m.ed.arqselecoes[29].tecnico.utf8(), "Técnico da Seleção");
 

@@ -65,9 +65,18 @@ TEST(Configuracao, ScanCountsOnlyTheClubsThePlacementMakes) {
     EXPECT_EQ(linhas(c.lista), (std::vector<std::pair<int, int>>{{11, 22}, {60, 23}}));
     EXPECT_EQ(c.timesporpais[3], 21);
     EXPECT_EQ(c.timesporpais[72], 20);
-    ASSERT_EQ(c.avisos.size(), 2u);
-    EXPECT_NE(c.avisos[0].find("zz_curto.t11"), std::string::npos);
-    EXPECT_NE(c.avisos[1].find("zz_longe.t11"), std::string::npos);
+    // Each file left out is told, with why, in the order of the names.
+    EXPECT_EQ(
+        c.avisos,
+        (std::vector<std::string>{
+            "O arquivo de time ale_semnome.t11 foi ignorado: o time não tem nome.",
+            "O arquivo de time fra_formato.t11 foi ignorado: não está no formato dos arquivos do "
+            "jogo (o byte de formato é 10, e o jogo lê o 11).",
+            "O arquivo de time fra_poucos.t11 foi ignorado: o elenco está incompleto (um time "
+            "precisa de pelo menos 1 goleiro e 11 jogadores de linha).",
+            "O arquivo de time zz_curto.t11 foi ignorado: o arquivo está incompleto (tem 1192 "
+            "bytes, e um arquivo de time tem 1317).",
+            "O arquivo de time zz_longe.t11 foi ignorado: país 250 inexistente."}));
     for (const CabecalhoClube& h : c.colocacao.cabecalhos) EXPECT_NE(h.arquivo.substr(0, 3), "zz_");
     // Without Brazil the starting country is the lowest id offered.
     EXPECT_EQ(c.paisinicial, 11);

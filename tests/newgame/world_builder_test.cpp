@@ -68,8 +68,14 @@ TEST(ConstrutorMundo, ForeignClubQuotas) {
 
     NovoJogo n(p.caminho, [](ConfiguracaoNovoJogo& c) { c.paisinicial = 3; });
     ASSERT_TRUE(n.r.ok) << n.r.mensagem;
-    ASSERT_EQ(n.r.avisos.size(), 1u);
+    // The invalid club and the short file are told once each (the scan's
+    // messages and the builder's are one list), and a world without national
+    // teams says so.
+    ASSERT_EQ(n.r.avisos.size(), 3u) << ::testing::PrintToString(n.r.avisos);
     EXPECT_NE(n.r.avisos[0].find("bra_curto.t11"), std::string::npos);
+    EXPECT_NE(n.r.avisos[1].find("bra_invalido.t11 foi ignorado: o elenco está incompleto"),
+              std::string::npos);
+    EXPECT_EQ(n.r.avisos[2].find("Nenhum arquivo de seleção pôde ser usado"), 0u);
     const World& w = *n.w;
     EXPECT_EQ(w.geral.numtimes, 22);
     EXPECT_EQ(w.geral.numextras, 14 + 12 + 10);

@@ -1,6 +1,7 @@
 // Fuzz target of the national-team file reader (teams/selecoes/*.s11): the
-// game's read and its rules, the folder scan, then the editor's write of the
-// record read, which must read back byte for byte.
+// game's read and its rules, the folder scan (a record it leaves out is told,
+// with why), then the editor's write of the record read, which must read back
+// byte for byte.
 #include <cstring>
 
 #include "shell/team_files.h"
@@ -14,13 +15,17 @@ extern "C" int VZ_FUZZ_ENTRY(const uint8_t* data, size_t size) {
     std::filesystem::create_directory(pasta);
     const std::string caminho = vzfuzz::grava("selecoes/lida.s11", data, size);
     arqselecao_ s;
-    if (lerarquivoselecao(caminho, s) == Leitura::naoabre) return 0;
+    const Leitura leitura = lerarquivoselecao(caminho, s);
+    if (leitura == Leitura::naoabre) return 0;
     std::vector<std::string> avisos;
     const std::vector<arqselecao_> varridas = varreselecoes(pasta, avisos);
-    if (!normalizaselecao(s)) {
-        VZ_FUZZ_CHECK(varridas.empty() && avisos.size() >= 1);
+    // The game takes a whole record of its format (no file of zeros) that
+    // its rules accept; any other is told, with why.
+    if (leitura != Leitura::ok || !motivoselecaoinutil(s).empty() || !normalizaselecao(s)) {
+        VZ_FUZZ_CHECK(varridas.empty() && avisos.size() == 1);
         return 0;
     }
+    VZ_FUZZ_CHECK(avisos.empty());
     VZ_FUZZ_CHECK(varridas.size() == 1 && std::memcmp(&varridas[0], &s, sizeof s) == 0);
     // Nothing more to correct, for a record at any address too.
     std::vector<uint8_t> solta(sizeof s + 1);
