@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "platform/graphics.h"
+#include "shell/screens/ignored_files_dialog.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/user_places.h"
 
@@ -109,11 +110,7 @@ void TForm2::carregatimes() {
     principal_ = new TForm3();
     principal_->showForm();
     // The files left out, each with its reason, once the list is up.
-    if (!avisos.empty()) {
-        QString texto;
-        for (const std::string& a : avisos) texto += QString::fromStdString(a) + "\n";
-        messageBox(texto.trimmed(), QString(), MB_OK | MB_ICONWARNING);
-    }
+    mostraarquivosignorados(principal_, avisos, kIntroducaoEditor);
     closeForm();
 }
 

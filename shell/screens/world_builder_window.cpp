@@ -9,6 +9,7 @@
 #include "platform/form_registry.h"
 #include "platform/handler.h"
 #include "platform/services.h"
+#include "shell/screens/ignored_files_dialog.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/play_road.h"
 #include "shell/screens/program.h"
@@ -83,11 +84,15 @@ void TForm12::Timer1Timer() {
     screen::setCursor(screen::crDefault);
     if (!r.ok) {
         messageBox(qs(r.mensagem), QString(), MB_OK | MB_ICONERROR);
+        mostraarquivosignorados(this, r.avisos, kIntroducaoNovoJogo);
         if (escolha) escolha->closeForm();
         closeForm();
         mostramenu();
         return;
     }
+    // The files left out, told once, over the finished bar, before the
+    // career's first screen.
+    mostraarquivosignorados(this, r.avisos, kIntroducaoNovoJogo);
     // The new career replaces the one in play as a whole; the answers to its
     // questions stay the desktop's.
     World& w = mundo();

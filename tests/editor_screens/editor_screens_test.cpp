@@ -13,10 +13,13 @@
 #include <set>
 
 #include "controls/grid/grid_testing.h"
+#include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_label.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/form_registry.h"
 #include "platform/testing.h"
 #include "shell/national_team_record.h"
+#include "shell/screens/ignored_files_dialog.h"
 #include "shell/screens/main_menu.h"
 #include "shell/world.h"
 #include "tests/support/editor/fixture.h"
@@ -128,12 +131,30 @@ protected:
 };
 
 TEST_F(TelasEditor, TheMenuButtonLoadsTheFilesAndOpensTheMainScreen) {
-    // A short club file is left out, with a message naming it.
+    // A short club file is left out, with the notice of the files left out
+    // naming it, over the editor's main screen.
     vzt::gravabytes(m->teams + "/curto.t11", std::vector<uint8_t>(300, 0));
-    ASSERT_NE(entra(), nullptr);
-    EXPECT_EQ(testkit::modalsShown(), (std::vector<QString>{"vz::TForm2"}));
-    ASSERT_EQ(testkit::messageBoxes().size(), 1u);
-    EXPECT_TRUE(testkit::messageBoxes()[0].text.contains("curto.t11"));
+    QString aviso;
+    testkit::expectModal([this](Form& f) {
+        auto& c = static_cast<TForm2&>(f);
+        c.Timer1Timer();
+        principal = c.principal();
+    });
+    testkit::expectModal([&](Form& f) {
+        auto& d = dynamic_cast<TFormArquivosIgnorados&>(f);
+        aviso = d.lista->GetMarkupText();
+        testkit::click(d.btcontinuar);
+    });
+    testkit::click(menu->botao(3));
+    flushDeletes();
+    ASSERT_NE(principal, nullptr);
+    EXPECT_EQ(testkit::modalsShown(),
+              (std::vector<QString>{"vz::TForm2", "vz::TFormArquivosIgnorados"}));
+    EXPECT_TRUE(testkit::messageBoxes().empty());
+    EXPECT_TRUE(aviso.contains(QString::fromUtf8(
+        "O arquivo de time curto.t11 foi ignorado: o arquivo está incompleto (tem 300 bytes, e um "
+        "arquivo de time tem 1317).")))
+        << aviso.toStdString();
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(principal->gridtimes->GetRowCount(), 3);
     // The first club is shown; the main screen fills the screen.
@@ -574,7 +595,10 @@ TEST_F(TelasEditor, AnEmptyNationalListShowsNoSquad) {
     testkit::key(principal->Grid1, Qt::Key_Delete);
     testkit::click(principal->Image10);
     EXPECT_EQ(vzt::bytesde(m->selecoes + "/0.s11"), antes);
-    EXPECT_EQ(testkit::modalsShown().size(), 1u);  // only the loading screen
+    // Only the loading screen, and the notice that the national team without
+    // a coach is not shown.
+    EXPECT_EQ(testkit::modalsShown(),
+              (std::vector<QString>{"vz::TForm2", "vz::TFormArquivosIgnorados"}));
 }
 
 // A click on the flag or country header puts the club list in country order,
