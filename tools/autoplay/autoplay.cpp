@@ -41,6 +41,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -67,6 +68,7 @@
 #include "matchday/screens/state_finals_screen.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/places.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "season/screens/tournament_screen.h"
@@ -152,11 +154,11 @@ class Autoplay {
 public:
     explicit Autoplay(const OpcoesAutoplay& o) : o_(o) {
         rng_.randseed = o.semente ? o.semente : 1;
-        if (!o.saida.isEmpty()) {
-            QDir().mkpath(o.saida);
+        if (!o.saida.isEmpty() && QDir().mkpath(o.saida))
             log_ = std::fopen(qPrintable(o.saida + "/autoplay.log"), "w");
-        }
     }
+    // The log could not be written where --out says (main() says so).
+    bool semlog() const { return !o_.saida.isEmpty() && !log_; }
     ~Autoplay() {
         if (log_) std::fclose(log_);
     }
@@ -419,12 +421,23 @@ void Autoplay::invariantes(const char* onde) {
 
 void Autoplay::salvaecarrega(TForm13& p) {
     // F2 asks for a name the first time only (the dialog's handler gives it).
+    const size_t caixas = testkit::messageBoxes().size();
     tecla(&p, Qt::Key_F2, Qt::NoModifier, "F2");
     confere("save");
     const QString nome = QString::fromStdString(mundo().geral.nomesave.utf8());
     const QString arquivo = nome.endsWith(".s11") ? nome : nome + ".s11";
     if (nome.isEmpty() || !QFileInfo::exists(QString::fromStdString(pastasav()) + "/" + arquivo))
         throw Achado("F2 saved nothing");
+    for (size_t k = caixas; k < testkit::messageBoxes().size(); ++k)
+        if (testkit::messageBoxes()[k].text.startsWith(QString::fromUtf8(kMsgErroSalvar)))
+            throw Achado("F2 did not save: " + testkit::messageBoxes()[k].text.toStdString());
+    // A save counts only when its file loads back.
+    {
+        auto prova = std::make_unique<World>();
+        const ResultadoCarga r = carregajogo(*prova, pastasav(), arquivo.toStdString());
+        if (r.resultado != Carregou::carregado)
+            throw Achado("the file F2 saved does not load back: " + mensagemcarga(r));
+    }
     ++salvos_;
     if (!chance(2)) return;
     // Back to the menu, as a new run of the program shows it, and the
@@ -1063,14 +1076,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varzelan-autoplay: no temporary folder\n");
         return 1;
     }
-    // The lineup screen's debug file is written in the working folder.
+    // Everything the game writes goes into the temporary folder, nothing
+    // beside the program: the saves, the settings, the lineup's debug list.
     QDir::setCurrent(temp.path());
+    Places lugares = places();
+    lugares.saves = temp.filePath("sav");
+    lugares.settings = temp.filePath("varzelan.ini");
+    lugares.surplusList = temp.filePath("transfers_sobra.txt");
+    usePlaces(lugares);
     definepastasav(temp.filePath("sav").toStdString());
     definearquivoini(temp.filePath("varzelan.ini").toStdString());
     instalatelas();
     int status = 0;
     {
         Autoplay a(o);
+        if (a.semlog()) {
+            std::fprintf(stderr, "varzelan-autoplay: cannot write the log into --out %s\n",
+                         qPrintable(o.saida));
+            return 2;
+        }
         status = a.run();
     }
     testkit::handleModals(nullptr);
