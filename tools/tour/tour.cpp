@@ -55,6 +55,7 @@
 #include "matchday/screens/season_summary_screen.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/places.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "season/queries.h"
@@ -514,8 +515,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varzelan-tour: cannot create %s\n", argv[1]);
         return 1;
     }
-    // The lineup screen's debug file is written in the working folder.
+    // Everything the game writes goes into the temporary folder, nothing
+    // beside the program: the saves, the settings, the lineup's debug list.
     QDir::setCurrent(temp.path());
+    Places lugares = places();
+    lugares.saves = temp.filePath("sav");
+    lugares.settings = temp.filePath("varzelan.ini");
+    lugares.surplusList = temp.filePath("transfers_sobra.txt");
+    usePlaces(lugares);
     definepastasav(temp.filePath("sav").toStdString());
     definearquivoini(temp.filePath("varzelan.ini").toStdString());
     instalatelas();
