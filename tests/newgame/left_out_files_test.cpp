@@ -23,6 +23,7 @@
 #include "shell/national_team_record.h"
 #include "shell/save_checks.h"
 #include "shell/save_file.h"
+#include "shell/team_files.h"
 #include "shell/world.h"
 #include "tests/support/file_fixtures.h"
 #include "tests/support/lab.h"
@@ -122,7 +123,7 @@ TEST(ArquivosIgnorados, EveryBadFileOfANewWorldIsToldOnceWithWhy) {
 // A world without national teams (their folder missing, a file in its place,
 // a folder that cannot be read, no usable file in it) says so, and says that
 // the tournaments that were on are switched off; with them off nothing is
-// said.
+// said. A club file that cannot be read is told like any other.
 TEST(ArquivosIgnorados, AWorldWithoutNationalTeamsSaysTheTournamentsAreOff) {
     const std::string desligadas =
         ": o jogo não tem seleções, e por isso a Copa do Mundo, a Copa América e a Eurocopa "
@@ -168,15 +169,22 @@ TEST(ArquivosIgnorados, AWorldWithoutNationalTeamsSaysTheTournamentsAreOff) {
     ASSERT_TRUE(n.r.ok);
     EXPECT_TRUE(n.r.avisos.empty());
 
-    // A folder that cannot be read, as an ordinary user (root reads it).
+    // A folder and a club file that cannot be read, as an ordinary user
+    // (root reads them).
     PastaTimes q;
     vzt::gravapais(q, 11, 22, "arg");
+    const std::string fechado = q.caminho + "/b_fechado.t11";
+    vzt::gravabytes(fechado, vzt::bytesde(q.caminho + "/" + listaclubes(q.caminho).front()));
     ASSERT_TRUE(vzt::comousuariocomum(q.caminho, [&] {
         ::chmod(q.selecoes().c_str(), 0);
+        ::chmod(fechado.c_str(), 0);
         NovoJogo m(q.caminho, [](ConfiguracaoNovoJogo&) {});
-        const std::string esperado = "A pasta de seleções " + q.selecoes() +
-                                     " não pode ser lida (sem permissão)" + desligadas;
-        if (!m.r.ok || m.r.avisos != std::vector<std::string>{esperado}) {
+        const std::vector<std::string> esperado = {
+            clube("b_fechado.t11",
+                  "o arquivo não pode ser lido (sem permissão para lê-lo, ou um erro do disco)"),
+            "A pasta de seleções " + q.selecoes() + " não pode ser lida (sem permissão)" +
+                desligadas};
+        if (!m.r.ok || m.r.avisos != esperado) {
             ADD_FAILURE() << ::testing::PrintToString(m.r.avisos);
             if (::geteuid() != 0) ::_exit(1);
         }
