@@ -16,6 +16,7 @@
 #include "platform/format/format_settings.h"
 #include "platform/handler.h"
 #include "platform/places.h"
+#include "platform/program_scale.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 
@@ -86,10 +87,13 @@ void handler_detail::report(const std::string& text, bool later) noexcept {
 
 Application::Application(int& argc, char** argv, const QString& title) : title_(title) {
     // The forms are laid out in the screen's logical pixels and their fonts
-    // pinned in pixels of that space: the user's scale factor (QT_SCALE_FACTOR,
-    // QT_SCREEN_SCALE_FACTORS, the desktop's own) shows the game as a screen
-    // of the scaled size would, drawn with the screen's pixels.
+    // pinned in pixels of that space: a scale factor (the desktop's, the
+    // user's, or the program's own on a screen larger than the design's:
+    // platform/program_scale.h) shows the game as a screen of the scaled
+    // size would, drawn with the screen's pixels. Qt reads it as it starts.
+    program_scale_detail::Choice escala(argc, argv);
     app_ = std::make_unique<GameQApplication>(argc, argv);
+    escala.restoreEnvironment();
     g_app = this;
     QApplication::setApplicationName(title);
     QApplication::setApplicationDisplayName(title);

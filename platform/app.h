@@ -13,8 +13,9 @@ namespace vz {
 
 class Form;
 
-// Creates the Qt application with the game's fixed set-up: no high-DPI
-// scaling, the bundled fonts loaded, the program title set. One per process.
+// Creates the Qt application with the game's fixed set-up: the program's
+// scale on large screens (platform/program_scale.h), the bundled fonts
+// loaded, the program title set. One per process.
 class Application {
 public:
     Application(int& argc, char** argv, const QString& title = "Varzelan 2011");

@@ -19,7 +19,9 @@
 //
 // It is a test program, not the game: timers, message boxes and dialogs are
 // the test kit's, saves and settings go to a temporary folder, and the screen
-// is 1024 x 768 (or W x H by --screen, to see the screens at another scale). Buttons, rows, menu
+// is an offscreen one of 1024 x 768 (or W x H by --screen: the whole program
+// then takes its scale there as on a desktop of that size, and the pictures
+// are in the screen's pixels). Buttons, rows, menu
 // items and keys are pressed as a person presses them: mouse and key events sent to the window at
 // the control's place (platform/testing.h), so a control covered by another widget fails its step.
 // A step that cannot be taken ends the tour with status 1 and the step's name. Every screen
@@ -56,6 +58,7 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/places.h"
+#include "platform/program_scale.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "season/queries.h"
@@ -445,8 +448,7 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
     // A display of other than 96 pixels per inch: the program's first
     // screen warns of large fonts.
     passo("large fonts", [&] {
-        const int l = screen::width(), h = screen::height();
-        screen::setTestMetrics(l, h, 120);
+        screen::setTestMetrics(screen::width(), screen::height(), 120);
         auto* previo = new TForm1();
         previo->showForm();
         QEvent ativa(QEvent::WindowActivate);
@@ -455,7 +457,7 @@ int run(Tour& t, uint32_t semente, int dias, bool temporada) {
         t.foto(aviso, "TForm17", "largefonts");
         testkit::click(aviso->btok);
         delete previo;
-        screen::setTestMetrics(l, h, 96);
+        screen::clearTestMetrics();
     });
     return 0;
 }
@@ -505,16 +507,20 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    testkit::setActive(true);
-    Application app(argc, argv);
-    screen::setTestMetrics(largura, altura, 96);
     const QString dir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     QTemporaryDir temp;
     if (!QDir().mkpath(dir) || !temp.isValid()) {
         std::fprintf(stderr, "varzelan-tour: cannot create %s\n", argv[1]);
         return 1;
     }
+    // An offscreen screen of the size asked for: the program takes its scale
+    // there as on a desktop of that size (the user's QT_SCALE_FACTOR too).
+    if (!useOffscreenScreen(temp.filePath("screen.json"), largura, altura)) {
+        std::fprintf(stderr, "varzelan-tour: cannot write the screen's description\n");
+        return 1;
+    }
+    testkit::setActive(true);
+    Application app(argc, argv);
     // Everything the game writes goes into the temporary folder, nothing
     // beside the program: the saves, the settings, the lineup's debug list.
     QDir::setCurrent(temp.path());
