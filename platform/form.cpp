@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
-#include <climits>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -224,42 +223,9 @@ void Form::scaleBy(int m, int d) {
     resize(mulDiv(width(), m, d), mulDiv(height(), m, d));
 }
 
-// The content of controls with a reading size of their own (the grids) is
-// sized for a screen this wide: where the form is scaled wider, it grows.
-constexpr int kLarguraLeitura = 1024;
-
-static void escalaconteudo(QWidget* parent, int m, int d) {
-    for (QObject* o : parent->children()) {
-        auto* w = qobject_cast<QWidget*>(o);
-        if (!w || w->isWindow()) continue;
-        if (auto* c = dynamic_cast<ScaledContent*>(w)) c->changeContentScale(m, d);
-        escalaconteudo(w, m, d);
-    }
-}
-
-void Form::scaleContent(QWidget* w) const {
-    if (!w || contentNum_ == contentDen_) return;
-    if (auto* c = dynamic_cast<ScaledContent*>(w)) c->changeContentScale(contentNum_, contentDen_);
-    escalaconteudo(w, contentNum_, contentDen_);
-}
-
 void Form::scaleToScreen() {
     Scale s = designScale(screen::width(), screen::height());
-    const int projeto = width();
     scaleBy(s.m, s.d);
-    // The grids' letters, rows and columns at the scale of the form over a
-    // screen 1024 wide: unchanged up to that width, larger beyond it.
-    if (!property(kTelaCheia).toBool() && projeto > 0 && s.d > 0) {
-        long long m = (long long)s.m * projeto, d = (long long)s.d * kLarguraLeitura;
-        const long long g = std::gcd(m, d);
-        m /= g;
-        d /= g;
-        if (m > d && m <= INT_MAX && d <= INT_MAX) {
-            contentNum_ = int(m);
-            contentDen_ = int(d);
-            escalaconteudo(this, contentNum_, contentDen_);
-        }
-    }
     setProperty(kTelaCheia, true);
     // A window, not a dialog: a full-screen form stands on its own.
     if (windowType() == Qt::Dialog)

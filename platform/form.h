@@ -85,10 +85,6 @@ public:
     int scaleDen() const { return scaleDen_; }
     // A design-space length or coordinate at the form's scale.
     int scaled(int v) const;
-    // A control made after the form was scaled to the screen (and scaled
-    // with scaleControl) takes the reading-size growth that the form's own
-    // content took there: its grids' rows, its markup's written sizes.
-    void scaleContent(QWidget* w) const;
 
     // Where the game set the form's owner (centring on the owner).
     QWidget* owner() const { return owner_; }
@@ -113,7 +109,6 @@ private:
 
     QWidget* owner_ = nullptr;
     int scaleNum_ = 1, scaleDen_ = 1;
-    int contentNum_ = 1, contentDen_ = 1;  // the content's growth beyond 1024
     FormOptions opts_;
     TColor color_ = clBtnFace;
     int modalResult_ = mrNone;

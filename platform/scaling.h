@@ -23,10 +23,6 @@ public:
     virtual ~ScaledContent() = default;
     // The form has scaled the control by m/d (after its geometry and font).
     virtual void changeScale(int m, int d) = 0;
-    // The content drawn at a reading size of its own (a grid's letters, rows
-    // and columns, sized to be read on a screen 1024 pixels wide) grows by
-    // m/d on the screens where the form is wider than that.
-    virtual void changeContentScale(int m, int d) {}
 };
 
 }  // namespace vz

@@ -1,12 +1,10 @@
 #include "controls/grid/grid.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <set>
 
 #include "controls/canvas/blend.h"
 #include "controls/grid/column_displays.h"
-#include "platform/app.h"
 #include "platform/format/format_settings.h"
 #include "platform/handler.h"
 
@@ -191,18 +189,6 @@ void TGxGrid::SetRowHeight(int index, int height) {
     TGxCustomGridControl::SetRowHeight(index, height);
     InvalidateRectangle({0, GetRowTop(index), ClientWidth(), BodyRect().bottom});
     UpdateVertScrollBar();
-}
-
-void TGxGrid::changeContentScale(int m, int d) {
-    if (m <= 0 || d <= 0 || m == d) return;
-    TGxCustomGridControl::changeContentScale(m, d);
-    // Rows already made grow with the default height.
-    for (int i = 0; i < store_->RowCount(); ++i) {
-        TRow* r = store_->GetRow(i);
-        r->Height = std::max(1, mulDiv(r->Height, m, d));
-    }
-    UpdateVertScrollBar();
-    InvalidateAll();
 }
 
 void TGxGrid::SetRowSize(int v) {

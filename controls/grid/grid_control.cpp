@@ -143,28 +143,6 @@ void TGxCustomGridControl::SetGridFont(const CanvasFont& f) {
     InvalidateAll();
 }
 
-void TGxCustomGridControl::changeContentScale(int m, int d) {
-    if (m <= 0 || d <= 0 || m == d) return;
-    const auto escala = [m, d](int v) { return std::max(1, mulDiv(v, m, d)); };
-    const auto letra = [&](CanvasFont f) {
-        setFontPoints(f.font, escala(fontPoints(f.font)));
-        return f;
-    };
-    BeginUpdate();
-    for (int i = 0; i < columns_->ColumnCount(); ++i) {
-        TGxCustomColumn* c = columns_->ColumnAt(i);
-        if (!c->ParentFont()) c->SetFont(letra(c->Font()));
-        c->SetWidth(escala(c->Width()));
-    }
-    SetGridFont(letra(font_));
-    SetRowSize(escala(rowSize_));
-    SetHeaderSize(escala(headerSize_));
-    SetFooterSize(escala(footerSize_));
-    SetInputSize(escala(inputSize_));
-    SetSlideSize(escala(slideSize_));
-    EndUpdate();
-}
-
 void TGxCustomGridControl::SetGridLinesStyle(TGridLinesStyle v) {
     if (v == gridLinesStyle_) return;
     gridLinesStyle_ = v;

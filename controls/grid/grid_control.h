@@ -20,7 +20,6 @@
 #include "controls/grid/columns.h"
 #include "controls/grid/scroll.h"
 #include "controls/grid/style_displays.h"
-#include "platform/scaling.h"
 
 namespace vz {
 
@@ -83,7 +82,7 @@ struct TGridLineWidths {
     int left = 0, top = 0, right = 0, bottom = 0, gap = 0;
 };
 
-class TGxCustomGridControl : public TGxScrollControl, public ColumnListOwner, public ScaledContent {
+class TGxCustomGridControl : public TGxScrollControl, public ColumnListOwner {
 public:
     static constexpr const char* kVersion = "5.0.6";
     static constexpr int kIndicatorWidth = 12;
@@ -144,11 +143,6 @@ public:
     void SetColor(TColor v);
     const CanvasFont& GridFont() const { return font_; }
     void SetGridFont(const CanvasFont& f);
-
-    // The form's scaling moves and sizes the grid; on a large screen its
-    // letters, rows, header and columns grow as well (changeContentScale).
-    void changeScale(int m, int d) override {}
-    void changeContentScale(int m, int d) override;
     TSelectionMoveDirection SelectionMoveDirection = mdDown;
     TColor SlideCaptionColor = clGrayText;
     TInputEnterMode InputEnterMode = imEditing;

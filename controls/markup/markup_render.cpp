@@ -74,15 +74,6 @@ int readNumber(std::string_view s, bool* ok = nullptr) {
     return int(neg ? -v : v);
 }
 
-// x * num / den, rounded half away from zero as the forms' scaling rounds.
-int scaledLength(int x, int num, int den) {
-    if (den <= 0 || num <= 0 || num == den) return x;
-    const long long a = std::llabs(static_cast<long long>(x) * num);
-    long long v = a / den;
-    if (2 * (a % den) >= den) ++v;
-    return int(std::min(v, kNumberLimit)) * (x < 0 ? -1 : 1);
-}
-
 // The first occurrence of a character in the rest of the markup, kept from
 // one run to the next. The rest only ever loses characters at its front, so
 // an occurrence not yet passed is still the first one: every character is
@@ -552,7 +543,6 @@ void Engine::openTag(Line& L, std::string_view markup, const Tag& t) {
                 int n = readNumber(std::string_view(t.utext).substr(q + 1));
                 static constexpr int kSizes[] = {8, 10, 12, 14, 16};
                 if (n >= 1 && n <= 5) n = kSizes[n - 1];
-                if (n > 0) n = scaledLength(n, p_.sizeScaleNum, p_.sizeScaleDen);
                 // A size of nothing or less keeps the font readable.
                 if (n > 0) cur_.size = std::min(n, 1000);
             }
@@ -799,7 +789,13 @@ void Engine::picture(Line& L, const Tag& t) {
 
 }  // namespace
 
-int scaledStop(int x, const Params& p) { return scaledLength(x, p.stopScaleNum, p.stopScaleDen); }
+int scaledStop(int x, const Params& p) {
+    if (p.stopScaleDen <= 0 || p.stopScaleNum <= 0 || p.stopScaleNum == p.stopScaleDen) return x;
+    const long long a = std::llabs(static_cast<long long>(x) * p.stopScaleNum);
+    long long v = a / p.stopScaleDen;
+    if (2 * (a % p.stopScaleDen) >= p.stopScaleDen) ++v;
+    return int(std::min(v, kNumberLimit)) * (x < 0 ? -1 : 1);
+}
 
 bool render(Backend& backend, const Font& base, std::string_view text, const Params& p,
             Result& out) {

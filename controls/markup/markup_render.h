@@ -108,10 +108,6 @@ struct Params {
     // The control's scale (num/den) against the lengths written in the
     // markup: IND column stops land at x * num / den, as the fonts grew.
     int stopScaleNum = 1, stopScaleDen = 1;
-    // The same for the font sizes written in the markup (FONT SIZE), where
-    // the control grew its markup's fonts with its form (a smooth panel);
-    // a label sizes its own runs to its width and keeps them as written.
-    int sizeScaleNum = 1, sizeScaleDen = 1;
     Color urlColor = 0xFF0000;
     Color hoverColor = kNone;
     Color hoverFontColor = kNone;

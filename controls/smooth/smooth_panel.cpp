@@ -164,29 +164,7 @@ markup::Params TVzSmoothPanel::markupParams(const markup::Rect& r) const {
     p.urlColor = caption_.HTMLURLColor();
     p.shadowColor = caption_.HTMLShadowColor();
     p.lineSpacing = kMarkupLineSpacing;
-    p.stopScaleNum = p.sizeScaleNum = stopNum_;
-    p.stopScaleDen = p.sizeScaleDen = stopDen_;
     return p;
-}
-
-void TVzSmoothPanel::changeContentScale(int m, int d) {
-    if (m <= 0 || d <= 0 || m == d) return;
-    composeScale(stopNum_, stopDen_, m, d);
-    TVzSmoothPanelCaption& c = caption_;
-    auto keep = c.OnChange;
-    c.OnChange = nullptr;
-    TFont f = c.Font();
-    f.size = mulDiv(f.size, m, d);
-    c.setFont(f);
-    f = c.HTMLFont();
-    f.size = mulDiv(f.size, m, d);
-    c.setHTMLFont(f);
-    c.setLeft(mulDiv(c.Left(), m, d));
-    c.setTop(mulDiv(c.Top(), m, d));
-    c.setHTMLLeft(mulDiv(c.HTMLLeft(), m, d));
-    c.setHTMLTop(mulDiv(c.HTMLTop(), m, d));
-    c.OnChange = keep;
-    update();
 }
 
 void TVzSmoothPanel::DrawPanel(TGPGraphics* g) {

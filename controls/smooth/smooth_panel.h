@@ -10,10 +10,6 @@
 // panel follows its changes and forgets it when it goes away); with no fill
 // the panel paints no background. Markup taller than the panel is drawn
 // clipped to it, and answers hit tests only where it shows.
-//
-// The caption and the markup are drawn at a reading size of their own, as a
-// grid's rows are: when a full-screen form is scaled to a screen wider than
-// 1024 pixels, their fonts, places and column stops grow beyond it.
 #pragma once
 #include <memory>
 #include <string>
@@ -21,7 +17,6 @@
 #include "controls/markup/markup_render.h"
 #include "controls/smooth/gdip_fill.h"
 #include "platform/controls.h"
-#include "platform/scaling.h"
 
 namespace vz::smooth {
 
@@ -84,7 +79,7 @@ private:
     TVzGDIPPicture FPicture;
 };
 
-class TVzSmoothPanel : public Control<QWidget>, public ScaledContent {
+class TVzSmoothPanel : public Control<QWidget> {
 public:
     explicit TVzSmoothPanel(QWidget* parent = nullptr);
     ~TVzSmoothPanel() override;
@@ -115,11 +110,6 @@ public:
     // The height the caption's markup takes at the panel's present width
     // (below any caption text), so a screen can size the panel to it.
     int markupHeight();
-    // The panel's geometry alone follows its form's scale; its caption and
-    // markup grow by changeContentScale's m/d: the fonts and places at once,
-    // the markup's column stops and written sizes when drawn.
-    void changeScale(int, int) override {}
-    void changeContentScale(int m, int d) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -134,7 +124,6 @@ private:
     ChangeSignal::Id watch_ = 0, gone_ = 0;
     TVzSmoothPanelCaption caption_;
     IntRect markupRect_, markupClip_;
-    int stopNum_ = 1, stopDen_ = 1;
     bool overAnchor_ = false;
 };
 

@@ -175,20 +175,6 @@ void TMarkupLabel::changeScale(int m, int d) {
     update();
 }
 
-void TMarkupLabel::changeContentScale(int m, int d) {
-    if (m <= 0 || d <= 0 || m == d) return;
-    composeScale(sizeNum_, sizeDen_, m, d);
-    applyAutoSize();
-    update();
-}
-
-void TMarkupLabel::scaleParams(markup::Params& p) const {
-    p.stopScaleNum = stopNum_;
-    p.stopScaleDen = stopDen_;
-    p.sizeScaleNum = sizeNum_;
-    p.sizeScaleDen = sizeDen_;
-}
-
 int TMarkupLabel::columnStop(int x) const {
     markup::Params p;
     p.stopScaleNum = stopNum_;
@@ -229,7 +215,8 @@ bool TMarkupLabel::render(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hi
     p.hoverFontColor = HoverFontColor;
     p.shadowColor = shadowColor_;
     p.lineSpacing = lineSpacing_;
-    scaleParams(p);
+    p.stopScaleNum = stopNum_;
+    p.stopScaleDen = stopDen_;
     c.font = font_;
     const std::string text = GetMarkupText().toStdString();
     const bool hitAnchor = smooth::MarkupDrawEx(c, text, p, images_, container_, &cache_, out);

@@ -112,13 +112,6 @@ public:
     void changeScale(int m, int d) override;
     // Where a column stop written as x lands on the label, at its scale.
     int columnStop(int x) const;
-    // A full-screen form on a screen wider than 1024 grows the font sizes
-    // written in the markup (FONT SIZE) beyond their reading size, as it
-    // grows its grids' rows; the label's own font grew with the form.
-    void changeContentScale(int m, int d) override;
-    // The label's scales of its markup's stops and written sizes, for a
-    // screen that measures markup as the label will draw it.
-    void scaleParams(markup::Params& p) const;
 
     int MeasuredWidth() const { return measuredWidth_; }
     int MeasuredHeight() const { return measuredHeight_; }
@@ -173,7 +166,6 @@ private:
     int measuredWidth_ = 0, measuredHeight_ = 0;
     bool handCursor_ = false;
     int stopNum_ = 1, stopDen_ = 1;  // the scale of the column stops
-    int sizeNum_ = 1, sizeDen_ = 1;  // the scale of the written font sizes
 };
 
 }  // namespace vz

@@ -366,7 +366,6 @@ void TForm46::montapaineis(World& w) {
     for (Panel* p : paineis) {
         const bool visivel = !p->isHidden();
         scaleControl(p, scaleNum(), scaleDen());
-        scaleContent(p);
         p->setVisible(visivel);
     }
 }
@@ -441,7 +440,6 @@ void TForm46::mostratextolance(Linha& l, const World& w, int evento) {
         p.hitTestOnly = true;
         p.hitX = p.hitY = -1;
         p.shadowOffset = l.labeven->ShadowOffset();
-        l.labeven->scaleParams(p);
         markup::Result r;
         smooth::MarkupDrawEx(c, markup, p, nullptr, nullptr, nullptr, r);
         return r.measuredWidth;

@@ -396,38 +396,6 @@ TEST_F(TelasPartida, TheRoadsScreensFillTheScreensPlayersHave) {
     screen::setTestMetrics(1024, 768, 96);
 }
 
-// The squad grid of the main screen reads as the rest of the screen on a
-// large screen: its letters, rows and header grow with the form beyond a
-// screen 1024 wide, and stay as designed at 1024x768, the screen still
-// passing the check of a screen as a person sees it.
-TEST_F(TelasPartida, TheSquadGridGrowsWithTheScreenBeyond1024Wide) {
-    struct Caso {
-        int w, h, pontos, linha, cabecalho;
-    } casos[] = {
-        {1024, 768, 8, 20, 16},
-        {1920, 1080, 11, 28, 23},  // 45/32 of the sizes at 1024x768
-        {2560, 1440, 15, 38, 30},  // 15/8
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-        screen::setTestMetrics(c.w, c.h, 96);
-        ASSERT_NO_FATAL_FAILURE(preparaprimeirodia());
-        TForm13* f = abreprincipal();
-        ASSERT_NE(f, nullptr);
-        processMessages();
-        TGxGrid* g = f->gridview1;
-        EXPECT_EQ(fontPoints(g->GridFont().font), c.pontos);
-        EXPECT_EQ(g->RowSize(), c.linha);
-        EXPECT_EQ(g->HeaderSize(), c.cabecalho);
-        ASSERT_GT(g->GetRowCount(), 0);
-        EXPECT_EQ(g->GetRowHeight(0), c.linha);
-        for (const QString& p : testkit::layoutProblems(f)) ADD_FAILURE() << p.toStdString();
-        delete TForm13::atual();
-        flushDeletes();
-    }
-    screen::setTestMetrics(1024, 768, 96);
-}
-
 TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
     mundopequeno({1});
     auto* r = new TForm46();
@@ -521,9 +489,6 @@ TEST_F(TelasPartida, TheRowsShowALongStadiumNameWhole) {
 // one: a text too wide at its own size is written smaller, as far as the
 // rows' type, and shows whole; only two of the longest names a player has,
 // on the smallest screen, are cut with an ellipsis, the hint showing them.
-// On the large screen the written sizes grow with the rows (beyond a screen
-// 1024 wide), so a short event keeps its own size there and a substitution
-// of two long names is written smaller, whole.
 TEST_F(TelasPartida, TheRowsShowASubstitutionOnItsOneLine) {
     struct Caso {
         int largura, altura;
@@ -533,9 +498,8 @@ TEST_F(TelasPartida, TheRowsShowASubstitutionOnItsOneLine) {
         {800, 600, "Zé Lima", "Tito Sá", true, true},
         {800, 600, "Huandro Lisares", "Jozinho Vasoulho", false, true},
         {800, 600, "Wanderlânio Bragança", "Maximiliano Wanderle", false, false},
-        {1280, 1024, "Zé Lima", "Tito Sá", true, true},
-        {1280, 1024, "Huandro Lisares", "Jozinho Vasoulho", false, true},
-        {1280, 1024, "Wanderlânio Bragança", "Maximiliano Wanderle", false, true},
+        {1280, 1024, "Huandro Lisares", "Jozinho Vasoulho", true, true},
+        {1280, 1024, "Wanderlânio Bragança", "Maximiliano Wanderle", true, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.largura << "x" << c.altura << " " << c.sai);

@@ -11,7 +11,6 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/scaling.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "tests/support/qt/platform_test.h"
@@ -261,51 +260,6 @@ TEST_F(FormTest, AMessageBoxGivesTheKeysBackToTheWindowThatRaisedIt) {
     testkit::showRealMessageBoxes(false);
     EXPECT_TRUE(ativa);
     EXPECT_TRUE(ficaativa(&dono));
-}
-
-namespace {
-// A control whose content has a reading size of its own: it records the
-// factors its content was scaled by.
-struct Conteudo : QWidget, ScaledContent {
-    using QWidget::QWidget;
-    void changeScale(int, int) override {}
-    void changeContentScale(int m, int d) override { fatores.emplace_back(m, d); }
-    std::vector<std::pair<int, int>> fatores;
-};
-}  // namespace
-
-// Content with a reading size of its own (the grids') keeps it up to a
-// screen 1024 wide and grows with the form beyond: by the form's factor over
-// the factor of a form 1024 wide, once, whichever list names the screen;
-// a control made after the form was scaled takes the same growth.
-TEST_F(FormTest, ContentWithAReadingSizeGrowsOnlyBeyondAScreen1024Wide) {
-    struct Caso {
-        int w, h;
-        std::vector<std::pair<int, int>> fatores;
-    } casos[] = {
-        {800, 600, {}},           {1024, 768, {}}, {1366, 768, {}},  // 1024x768: the same scale
-        {1920, 1080, {{45, 32}}},                                    // 9/5 over 32/25
-        {2560, 1440, {{15, 8}}},                                     // 12/5 over 32/25
-        {1280, 1024, {{5, 4}}},  // a listed screen: 8/5 over 32/25
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
-        screen::setTestMetrics(c.w, c.h);
-        Form f;
-        f.setClientSize(800, 600);
-        auto* painel = new Panel(&f);
-        auto* conteudo = new Conteudo(painel);
-        f.scaleToScreen();
-        f.scaleToScreen();  // a second call scales nothing again
-        EXPECT_EQ(conteudo->fatores, c.fatores);
-        // A control made later (a round's rows) takes the same growth.
-        auto* tarde = new Panel(&f);
-        auto* conteudotarde = new Conteudo(tarde);
-        scaleControl(tarde, f.scaleNum(), f.scaleDen());
-        f.scaleContent(tarde);
-        EXPECT_EQ(conteudotarde->fatores, c.fatores);
-    }
-    screen::setTestMetrics(1024, 768);
 }
 
 TEST_F(FormTest, ScalingMovesResizesAndGrowsFonts) {

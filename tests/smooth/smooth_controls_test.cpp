@@ -3,7 +3,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QTest>
 #include <cmath>
 
 #include "controls/smooth/gdip_fill.h"
@@ -11,8 +10,6 @@
 #include "controls/smooth/smooth_label.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/smooth/smooth_progress_bar.h"
-#include "platform/app.h"
-#include "platform/form.h"
 
 namespace {
 
@@ -148,75 +145,6 @@ TEST(SmoothPanel, TallMarkupIsDrawnClippedAndHitOnlyWhereItShows) {
     EXPECT_GT(panel.markupRect().height(), 40);
     EXPECT_EQ(panel.anchorAt(20, 6), "linha");
     EXPECT_EQ(panel.anchorAt(20, 100), "");  // below the panel: nothing shows there
-}
-
-// A full-screen form on a screen wider than 1024 grows its panels' markup as
-// it grows its grids' rows (the player's card of the club browser, the
-// line-ups of the day's report): the text starts at its place and column stop
-// scaled, in a font grown as much, and a click where the link now shows opens
-// it. Up to 1024 wide the markup keeps its size.
-TEST(SmoothPanel, MarkupGrowsWithTheScreenBeyond1024) {
-    const struct {
-        int w, h, m, d;  // the screen; the markup's factor
-    } telas[] = {{1024, 768, 1, 1}, {1920, 1080, 45, 32}, {2560, 1440, 15, 8}};
-    // In the panel's font, and in a size written in the markup.
-    const char* const textos[] = {"<A href=\"ficha\">Ficha</A>",
-                                  "<A href=\"ficha\"><FONT size=\"10\">Ficha</FONT></A>"};
-    auto tinta = [](const QImage& img) {
-        QRect r;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (qGray(img.pixel(x, y)) < 128) r |= QRect(x, y, 1, 1);
-        return r;
-    };
-    // The design's 800 x 600 to the screen's height or width, as the game does.
-    setDesignScaleRule([](int w, int h) {
-        return w * 600 >= h * 800 ? Scale{h, 600} : Scale{w, 800};
-    });
-    for (const char* texto : textos) {
-        int altura1 = 0;
-        for (const auto& e : telas) {
-            SCOPED_TRACE(testing::Message() << texto << " " << e.w << "x" << e.h);
-            screen::setTestMetrics(e.w, e.h);
-            Form f;
-            f.setClientSize(800, 600);
-            auto* panel = new TVzSmoothPanel(&f);
-            panel->setGeometry(0, 0, 300, 60);
-            panel->Fill()->setColor(clWhite);
-            panel->Fill()->setColorTo(clWhite);
-            TVzSmoothPanelCaption& c = panel->Caption();
-            c.setHTMLFont(TFont{"Arial", 8, clBlack});
-            c.setHTMLShadowOffset(0);
-            c.setHTMLLocation(plCustom);
-            c.setHTMLLeft(10);
-            c.setHTMLTop(8);
-            c.setHTMLText(std::string("<IND x=\"100\">") + texto);
-            std::string aberto;
-            panel->OnAnchorClick = [&aberto](TVzSmoothPanel*, const std::string& a) { aberto = a; };
-            f.scaleToScreen();
-
-            QImage img = surface(panel->width(), panel->height());
-            {
-                QPainter p(&img);
-                TGPGraphics g(&p);
-                panel->DrawPanel(&g);
-            }
-            const QRect t = tinta(img);
-            ASSERT_FALSE(t.isEmpty());
-            const int x = 110 * e.m / e.d;
-            EXPECT_GE(t.left(), x);
-            EXPECT_LE(t.left(), x + 5);  // the first letter's own margin
-            EXPECT_GE(t.top(), 8 * e.m / e.d);
-            if (e.m == e.d) altura1 = t.height();
-            // Small letters grow by whole points and pixels: within a fifth.
-            EXPECT_GE(t.height() * e.d * 5, altura1 * e.m * 4);
-            EXPECT_LE(t.height() * e.d * 5, altura1 * e.m * 6);
-            QTest::mouseClick(panel, Qt::LeftButton, {}, t.center());
-            EXPECT_EQ(aberto, "ficha");
-        }
-    }
-    screen::setTestMetrics(1024, 768);
-    setDesignScaleRule(nullptr);
 }
 
 TEST(SmoothPanel, PlacementRule) {

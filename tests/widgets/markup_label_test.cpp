@@ -154,56 +154,6 @@ TEST_F(MarkupLabelTest, ColumnStopsGrowWithTheFormsScale) {
     }
 }
 
-// The font sizes written in a label's markup (a match event's on the round's
-// screen) are reading sizes, as a grid's rows are: a full-screen form keeps
-// them up to a screen 1024 wide and grows them beyond it, so the event stays
-// larger than its row's names as it was written to be.
-TEST_F(MarkupLabelTest, WrittenSizesGrowOnlyBeyondAScreen1024Wide) {
-    const struct {
-        int w, h;
-        int points;  // the size the written 10 points are drawn at
-    } telas[] = {{1024, 768, 10}, {1920, 1080, 14}, {2560, 1440, 19}};
-    auto alturas = [](TMarkupLabel* l) {
-        QImage img(l->size(), QImage::Format_ARGB32);
-        img.fill(Qt::white);
-        QPainter p(&img);
-        l->paintLabel(p);
-        p.end();
-        int topo = -1, fundo = -1;
-        for (int y = 0; y < img.height(); ++y)
-            for (int x = 0; x < img.width(); ++x)
-                if (qGray(img.pixel(x, y)) < 128) {
-                    if (topo < 0) topo = y;
-                    fundo = y;
-                    break;
-                }
-        return fundo - topo + 1;
-    };
-    for (const auto& t : telas) {
-        SCOPED_TRACE(testing::Message() << t.w << "x" << t.h);
-        screen::setTestMetrics(t.w, t.h);
-        Form f;
-        f.setClientSize(800, 600);
-        auto* l = new TMarkupLabel(&f);
-        l->setGeometry(0, 0, 300, 40);
-        l->setFont(CanvasFont{makeFont("Arial", 8), clBlack, 0});
-        l->setColor(clWhite);
-        l->setHTMLText("<FONT size=\"10\">H</FONT>");
-        f.scaleToScreen();
-        // A capital H of the same face drawn at the expected size.
-        auto* ref = new TMarkupLabel(&f);
-        ref->setGeometry(l->geometry());
-        ref->setFont(CanvasFont{makeFont("Arial", t.points), clBlack, 0});
-        ref->setColor(clWhite);
-        ref->setHTMLText("H");
-        EXPECT_EQ(alturas(l), alturas(ref));
-        markup::Params p;
-        l->scaleParams(p);
-        EXPECT_EQ(markup::scaledStop(100, p), l->columnStop(100));
-    }
-    screen::setTestMetrics(1024, 768);
-}
-
 TEST_F(MarkupLabelTest, MarkupStripForHints) {
     struct Case {
         const char* in;
