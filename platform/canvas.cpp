@@ -217,6 +217,7 @@ void Canvas::draw(int x, int y, const Graphic& g) {
 void Canvas::stretchDraw(const QRect& r, const Graphic& g) { g.draw(*p_, r); }
 
 void Canvas::copyRect(const QRect& dest, const QImage& src, const QRect& srcRect) {
+    smoothOnScaledScreen(*p_);
     p_->drawImage(dest, src, srcRect);
 }
 

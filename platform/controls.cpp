@@ -8,6 +8,7 @@
 
 #include "platform/app.h"
 #include "platform/form.h"
+#include "platform/graphics.h"
 
 namespace vz {
 
@@ -294,6 +295,7 @@ void Image::paintEvent(QPaintEvent*) {
     if (center) r.moveTo((width() - r.width()) / 2, (height() - r.height()) / 2);
     // An animation's frames grow and shrink with the control smoothly.
     if (graphic_ && &pm == &normal_) p.setRenderHint(QPainter::SmoothPixmapTransform);
+    smoothOnScaledScreen(p);
     p.drawPixmap(r, pm);
 }
 
@@ -452,7 +454,9 @@ QPixmap ImageList::get(int i) const {
 
 void ImageList::draw(QPainter& p, int x, int y, int i) const {
     QPixmap pm = get(i);
-    if (!pm.isNull()) p.drawPixmap(x, y, pm);
+    if (pm.isNull()) return;
+    smoothOnScaledScreen(p);
+    p.drawPixmap(x, y, pm);
 }
 
 }  // namespace vz

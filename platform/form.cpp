@@ -14,6 +14,7 @@
 
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/graphics.h"
 #include "platform/handler.h"
 #include "platform/scaling.h"
 #include "platform/testing.h"
@@ -254,6 +255,7 @@ void Form::paintEvent(QPaintEvent*) {
     const QSize area = palcode(this) ? palcode(this)->size() : size();
     p.fillRect(QRect(QPoint(0, 0), area), toQColor(color_));
     const QPixmap& bg = fundotela();
+    if (tileBackground && !bg.isNull()) smoothOnScaledScreen(p);
     if (tileBackground && !bg.isNull())
         for (int y = 0; y < area.height(); y += bg.height())
             for (int x = 0; x < area.width(); x += bg.width()) p.drawPixmap(x, y, bg);

@@ -25,9 +25,15 @@ namespace vz {
 
 static_assert(size_t(kMaxPictureFileSize) == images::kMaxPictureFileSize);
 
+void smoothOnScaledScreen(QPainter& p) {
+    if (const QPaintDevice* d = p.device(); d && d->devicePixelRatioF() != 1)
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
 void Graphic::draw(QPainter& p, const QRect& dest) const {
     QImage img = toImage();
     if (img.isNull()) return;
+    smoothOnScaledScreen(p);
     p.drawImage(dest, img);
 }
 
@@ -130,6 +136,7 @@ void drawByPictureRules(QPainter& p, const QRect& destIn, const QImage& straight
         }
         return;
     }
+    smoothOnScaledScreen(p);
     p.drawImage(dest.topLeft(), sampled);
 }
 
@@ -319,6 +326,7 @@ Bytes Bitmap::saveToBytes() const {
 
 void Bitmap::draw(QPainter& p, const QRect& dest) const {
     if (image_.isNull()) return;
+    smoothOnScaledScreen(p);
     if (!transparent) {
         p.drawImage(dest, image_);
         return;

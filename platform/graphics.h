@@ -41,6 +41,12 @@ protected:
     ~PictureViewer() = default;
 };
 
+// A painter on a screen drawn larger than its logical pixels (the program's
+// one scale, the desktop's) draws its pictures resampled smoothly there, as a
+// desktop's scale shows them; at a device pixel a pixel nothing changes (the
+// game's own stretches stay as they are drawn at 1024 x 768).
+void smoothOnScaledScreen(QPainter& p);
+
 // The base of every picture class: a format registered by extension creates
 // one, loads it from bytes and draws it.
 class Graphic {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "controls/canvas/blend.h"
+#include "platform/graphics.h"
 
 namespace vz {
 
@@ -227,6 +228,7 @@ void DrawAlphaGraphic(Canvas& c, int x, int y, const QImage& img) {
     QPainter& p = c.painter();
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    smoothOnScaledScreen(p);
     p.drawImage(x, y, img);
     p.restore();
 }

@@ -155,6 +155,7 @@ public:
         if (isShellIcon(src)) {
             const QPixmap icon = shellIcon(src);
             if (icon.isNull()) return;
+            smoothOnScaledScreen(c_.painter());
             if (!p_.printing)
                 c_.painter().drawPixmap(r.left, r.top, icon);
             else

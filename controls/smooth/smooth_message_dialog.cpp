@@ -8,6 +8,7 @@
 #include "controls/smooth/markup_gdip.h"
 #include "controls/smooth/smooth_panel.h"
 #include "platform/app.h"
+#include "platform/face_buffer.h"
 #include "platform/handler.h"
 
 namespace vz::smooth {
@@ -298,7 +299,7 @@ void TVzSmoothMessageDialog::DrawSurface(QImage& surface, const DialogSizes& s) 
     TGPGraphics g(&painter);
     g.SetSmoothingMode(gp::SmoothingModeAntiAlias);
     g.SetTextRenderingHint(4);
-    const Bands b = bands(s, surface.size());
+    const Bands b = bands(s, surface.deviceIndependentSize().toSize());
     Fill.Fill(&g, b.inner);
     if (b.buttons.width != 0 && b.buttons.height != 0 && !Buttons.empty()) {
         ButtonAreaFill.Fill(&g, b.buttons);
@@ -423,7 +424,7 @@ TVzSmoothMessageDialogForm::~TVzSmoothMessageDialogForm() {
 
 void TVzSmoothMessageDialogForm::redraw() {
     if (!dialog_) return;
-    surface_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    surface_ = faceBuffer(this, QImage::Format_ARGB32_Premultiplied);
     dialog_->DrawSurface(surface_, dialog_->sizes_);
     update();
 }

@@ -1,4 +1,5 @@
 #include "controls/widgets/markup_pictures.h"
+#include "platform/graphics.h"
 
 #include <QFile>
 #include <QPainter>
@@ -155,6 +156,7 @@ void TMarkupPicture::LoadFromAddress(const QString& address) {
 
 void TMarkupPicture::draw(QPainter& p, const QRect& dest) const {
     if (empty_ || image_.isNull()) return;
+    smoothOnScaledScreen(p);
     if (Stretch)
         p.drawImage(dest, image_);
     else

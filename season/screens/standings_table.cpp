@@ -5,6 +5,7 @@
 #include <QToolTip>
 
 #include "platform/app.h"
+#include "platform/graphics.h"
 #include "season/views/standings_view.h"
 #include "shell/name_tables.h"
 
@@ -96,6 +97,7 @@ void DesenhaTabelaClassificacao(QPainter& p, const MedidasTabela& m, const Apare
         if (!l.simbolo.isNull()) {
             const QRect s = m.simbolo(r);
             const QPixmap& f = l.simbolo;
+            smoothOnScaledScreen(p);
             p.drawPixmap(s.x() + (s.width() - f.width()) / 2, s.y() + (s.height() - f.height()) / 2,
                          f);
         }

@@ -154,6 +154,7 @@ const QPixmap& figurafixa(const QString& relativo) {
 
 void ladrilha(QPainter& p, const QPixmap& figura, int largura, int altura) {
     if (figura.isNull() || figura.width() <= 0 || figura.height() <= 0) return;
+    smoothOnScaledScreen(p);
     for (int y = 0; y < altura; y += figura.height())
         for (int x = 0; x < largura; x += figura.width()) p.drawPixmap(x, y, figura);
 }
