@@ -49,11 +49,13 @@ TForm39::TForm39(QWidget* owner, NovoJogoPtr novo) : Form(owner), novo_(std::mov
     list1->setBounds(x, topo + 94, 300, 380);
     list1->OnCellClick = [this](int col, int row) {
         if (col != list1->ColumnByName("marcado")->GetIndex()) return;
-        marcapaispersonalizado(novo_->c, row);
-        const auto& l = novo_->c.listapersonalizada;
-        if (row >= 0 && size_t(row) < l.size())
-            list1->SetCellTextByVariant("marcado", row, l[size_t(row)].marcado ? "1" : "0");
-        mostracontagem();
+        marcalinha(row);
+    };
+    // Space ticks or unticks the chosen row's country, as a click on its box.
+    list1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Space || list1->SelectedRow < 0) return;
+        marcalinha(list1->SelectedRow);
+        key = 0;
     };
 
     const int xd = x + 316;
@@ -104,6 +106,14 @@ TForm39::TForm39(QWidget* owner, NovoJogoPtr novo) : Form(owner), novo_(std::mov
     onShow = [this] {
         Panel1->move((Panel1->parentWidget()->width() - Panel1->width()) / 2, Panel1->y());
     };
+}
+
+void TForm39::marcalinha(int row) {
+    marcapaispersonalizado(novo_->c, row);
+    const auto& l = novo_->c.listapersonalizada;
+    if (row >= 0 && size_t(row) < l.size())
+        list1->SetCellTextByVariant("marcado", row, l[size_t(row)].marcado ? "1" : "0");
+    mostracontagem();
 }
 
 void TForm39::mostracontagem() {

@@ -31,6 +31,7 @@ public:
     void voltarClick();
 
 private:
+    void marcalinha(int row);
     void mostracontagem();
     NovoJogoPtr novo_;
 };

@@ -63,6 +63,13 @@ TForm9::TForm9(QWidget* owner, NovoJogoPtr novo)
         marcapais(novo_->c, row);
         mostralista();
     };
+    // Space ticks or unticks the chosen row's country, as a click on its box.
+    list1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Space || list1->SelectedRow < 0) return;
+        marcapais(novo_->c, list1->SelectedRow);
+        mostralista();
+        key = 0;
+    };
     VzGlowButton1 = criabotaobrilho(this, "VzGlowButton1", "Sel. todas", kEsqX + 16,
                                     kEsqY + kEsqA - 50, 120, 30);
     VzGlowButton1->onClick = [this] {

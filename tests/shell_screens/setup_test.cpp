@@ -102,6 +102,46 @@ TEST_F(Setup, TabReachesEveryBoxAndSpaceTicksIt) {
     delete f.data();
 }
 
+// A country's box by the keyboard alone: Tab reaches the list, the arrows
+// choose a row and Space ticks or unticks that row's country, as a click on
+// its box does; the custom championship's list answers the same keys.
+TEST_F(Setup, TabReachesTheCountriesAndSpaceTicksOne) {
+    QPointer<TForm9> f = new TForm9();
+    f->showForm();
+    TGxGrid* l = f->list1;
+    ASSERT_GT(l->GetRowCount(), 2);
+    const int marca = l->ColumnByName("marcado")->GetIndex();
+    auto marcado = [&](int r) {
+        QString s;
+        l->GetCellString(marca, r, s);
+        return s;
+    };
+    ASSERT_TRUE(tabate(l));
+    testkit::key(l, Qt::Key_Home);
+    testkit::key(l, Qt::Key_Down);
+    ASSERT_EQ(l->SelectedRow, 1);
+    testkit::key(l, Qt::Key_Space);
+    EXPECT_EQ(marcado(1), "1");
+    EXPECT_EQ(marcado(0), "0");
+    EXPECT_TRUE(f->novo().c.lista[1].marcado);
+    testkit::key(l, Qt::Key_Space);
+    EXPECT_EQ(marcado(1), "0");
+    EXPECT_FALSE(f->novo().c.lista[1].marcado);
+    delete f.data();
+
+    NovoJogoPtr n = iniciaNovoJogo();
+    n->c.modoreal = false;
+    iniciaconfiguracao(*n->w, n->c);
+    QPointer<TForm39> g = new TForm39(nullptr, n);
+    g->showForm();
+    ASSERT_TRUE(tabate(g->list1));
+    testkit::key(g->list1, Qt::Key_Home);
+    testkit::key(g->list1, Qt::Key_Space);
+    EXPECT_TRUE(n->c.listapersonalizada[0].marcado);
+    EXPECT_EQ(g->lbselecionados->caption(), "1");
+    delete g.data();
+}
+
 TEST_F(Setup, TheCustomChampionshipNeeds42Clubs) {
     NovoJogoPtr n = iniciaNovoJogo();
     n->c.modoreal = false;
