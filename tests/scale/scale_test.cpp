@@ -1,0 +1,95 @@
+// The whole program at one scale: at 1024x768, 1920x1080 and 3840x2160 (and
+// there again with the user's own factor of 2) the main menu, a dialog, the
+// standings and a message box take the same share of the screen's height,
+// and a crest, a check box and a line of text on a full-screen form keep
+// their heights over the screen's, each drawn in the screen's own pixels.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <string>
+
+namespace {
+
+struct Medidas {
+    int telaL = 0, telaA = 0;
+    std::map<std::string, std::pair<int, int>> janelas;  // width, height
+    std::map<std::string, int> tintas;                    // drawn height
+};
+
+// scale_probe's lines at a screen of that size, with the user's factor.
+Medidas mede(const QString& tela, const QString& fatorUsuario) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_SCREEN_SCALE_FACTORS");
+    env.remove("QT_ENABLE_HIGHDPI_SCALING");
+    if (fatorUsuario.isEmpty())
+        env.remove("QT_SCALE_FACTOR");
+    else
+        env.insert("QT_SCALE_FACTOR", fatorUsuario);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(VZ_SCALE_PROBE, {tela, VZ_SCALE_DATA});
+    Medidas m;
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        ADD_FAILURE() << "scale_probe " << tela.toStdString() << " failed";
+        return m;
+    }
+    for (const QString& linha : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        const QStringList c = linha.split(' ', Qt::SkipEmptyParts);
+        if (c.size() == 3 && c[0] == "screen") {
+            m.telaL = c[1].toInt();
+            m.telaA = c[2].toInt();
+        } else if (c.size() == 4 && c[0] == "window") {
+            m.janelas[c[1].toStdString()] = {c[2].toInt(), c[3].toInt()};
+        } else if (c.size() == 3 && c[0] == "ink") {
+            m.tintas[c[1].toStdString()] = c[2].toInt();
+        }
+    }
+    return m;
+}
+
+TEST(ProgramScale, WindowsPicturesAndBoxesKeepTheirShareOfTheScreen) {
+    const Medidas base = mede("1024x768", "");
+    ASSERT_EQ(base.telaA, 768);
+    ASSERT_EQ(base.janelas.size(), 4u);
+    ASSERT_EQ(base.tintas.size(), 3u);
+    struct Caso {
+        const char* tela;
+        const char* fatorUsuario;
+        int largura, altura;
+    } casos[] = {
+        {"1920x1080", "", 1920, 1080},
+        {"3840x2160", "", 3840, 2160},
+        {"3840x2160", "2", 3840, 2160},  // the user's 2 topped up, never multiplied
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tela) + " QT_SCALE_FACTOR=" + c.fatorUsuario);
+        const Medidas m = mede(c.tela, c.fatorUsuario);
+        // The logical width is rounded to a whole pixel: a device pixel off.
+        EXPECT_NEAR(m.telaL, c.largura, 1);
+        EXPECT_EQ(m.telaA, c.altura);
+        // A window's width and height over the screen's height: the share of
+        // the 1024 x 768 screen, to a pixel or two of rounding.
+        for (const auto& [nome, tam] : base.janelas) {
+            SCOPED_TRACE(nome);
+            ASSERT_TRUE(m.janelas.count(nome));
+            const auto [l, a] = m.janelas.at(nome);
+            EXPECT_NEAR(double(l) / m.telaA, double(tam.first) / base.telaA, 0.005);
+            EXPECT_NEAR(double(a) / m.telaA, double(tam.second) / base.telaA, 0.005);
+        }
+        // What is drawn grows with the screen: a crest, a box and a line of
+        // text, each over the screen's height (a few pixels of resampling).
+        for (const auto& [nome, altura] : base.tintas) {
+            SCOPED_TRACE(nome);
+            ASSERT_TRUE(m.tintas.count(nome));
+            const double esperado = double(altura) * m.telaA / base.telaA;
+            EXPECT_NEAR(m.tintas.at(nome), esperado, 0.12 * esperado);
+        }
+    }
+}
+
+}  // namespace
