@@ -35,8 +35,6 @@ constexpr int kEsperaSonda = 10000;  // ms
 
 const char* const kFatorQt = "QT_SCALE_FACTOR";
 
-double g_escala = 1;
-
 // The screen the program will open on, read before its application exists.
 //
 // Qt takes its scale factor when the application starts (QT_SCALE_FACTOR and
@@ -117,8 +115,7 @@ std::optional<DesktopScreen> sondatela(int argc, char** argv) {
     ::close(tubo[0]);
     if (!terminou) ::kill(filho, SIGKILL);
     int estado = 0;
-    while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {}
     DesktopScreen s;
     char fim = 0;
     if (std::sscanf(lido.c_str(), "%d %d %lf%c", &s.width, &s.height, &s.ratio, &fim) != 4 ||
@@ -130,17 +127,15 @@ std::optional<DesktopScreen> sondatela(int argc, char** argv) {
 
 double addedScale(const DesktopScreen& s) {
     if (s.width <= 0 || s.height <= 0 || !(s.ratio > 0)) return 1;
-    const double ajuste = std::min(s.width * s.ratio / kDesignWidth,
-                                   s.height * s.ratio / kDesignHeight);
+    const double ajuste =
+        std::min(s.width * s.ratio / kDesignWidth, s.height * s.ratio / kDesignHeight);
     if (ajuste <= 1 || ajuste <= s.ratio * (1 + kTolerancia)) return 1;
     return ajuste / s.ratio;
 }
 
-double programScale() { return g_escala; }
-
 bool useOffscreenScreen(const QString& configFile, int w, int h) {
-    const QJsonObject tela{{"name", "offscreen"}, {"x", 0},           {"y", 0},
-                           {"width", w},          {"height", h},      {"logicalDpi", 96},
+    const QJsonObject tela{{"name", "offscreen"},  {"x", 0},      {"y", 0},
+                           {"width", w},           {"height", h}, {"logicalDpi", 96},
                            {"logicalBaseDpi", 96}, {"dpr", 1}};
     QFile f(configFile);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
@@ -154,7 +149,6 @@ bool useOffscreenScreen(const QString& configFile, int w, int h) {
 namespace program_scale_detail {
 
 Choice::Choice(int argc, char** argv) {
-    g_escala = 1;
     // A user who turns Qt's high-DPI scaling off asks for no scale at all.
     if (qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING") &&
         qEnvironmentVariableIntValue("QT_ENABLE_HIGHDPI_SCALING") == 0)
@@ -181,7 +175,6 @@ Choice::Choice(int argc, char** argv) {
     if (!ok || !(usuario > 0)) usuario = 1;
     qputenv(kFatorQt, QByteArray::number(usuario * fator, 'g', 17));
     changed_ = true;
-    g_escala = fator;
 }
 
 void Choice::restoreEnvironment() {

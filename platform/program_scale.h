@@ -32,9 +32,6 @@ struct DesktopScreen {
 // 1 on screens no larger than the design area.
 double addedScale(const DesktopScreen& s);
 
-// The factor Application added when it started (1 when none).
-double programScale();
-
 // The offscreen platform (tests, the tour, the autoplay) with one screen of
 // w x h pixels at 96 dots per inch, described in a file at `configFile`:
 // QT_QPA_PLATFORM names it, so the application made next sees that screen

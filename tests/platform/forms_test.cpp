@@ -11,6 +11,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/program_scale.h"
 #include "platform/services.h"
 #include "platform/testing.h"
 #include "tests/support/qt/platform_test.h"
@@ -170,6 +171,32 @@ TEST_F(FormTest, DesignSpaceScaleByScreen) {
     EXPECT_EQ(mulDiv(5, 1, 2), 3);
     EXPECT_EQ(mulDiv(-5, 1, 2), -3);
     EXPECT_EQ(mulDiv(10, 1024, 800), 13);  // 12.8
+}
+
+// The factor the program adds on a screen larger than 1024 x 768: the
+// design area's fit in the screen's device pixels, over what the desktop (or
+// the user) already scales; nothing where that is already as much or more.
+TEST_F(FormTest, TheProgramAddsOnlyWhatTheDesktopDoesNotScale) {
+    struct Caso {
+        int w, h;
+        double razao, fator;
+    } casos[] = {
+        {1024, 768, 1, 1},
+        {800, 600, 1, 1},
+        {1366, 768, 1, 1},
+        {1920, 1080, 1, 1.40625},
+        {2560, 1440, 1, 1.875},
+        {3840, 2160, 1, 2.8125},
+        {1280, 1024, 1, 1.25},
+        {1920, 1080, 2, 1.40625},  // 3840x2160 at the desktop's 2
+        {1280, 720, 3, 1},         // scaled more than the fit: left as the user chose
+        {1365, 768, 1.40625, 1},   // already at the fit, its logical width rounded
+        {0, 0, 1, 1},
+        {1920, 1080, 0, 1},
+    };
+    for (const Caso& c : casos)
+        EXPECT_DOUBLE_EQ(addedScale({c.w, c.h, c.razao}), c.fator)
+            << c.w << "x" << c.h << " at " << c.razao;
 }
 
 // A full-screen form on a screen of another shape than the design's: the

@@ -17,7 +17,7 @@ namespace {
 struct Medidas {
     int telaL = 0, telaA = 0;
     std::map<std::string, std::pair<int, int>> janelas;  // width, height
-    std::map<std::string, int> tintas;                    // drawn height
+    std::map<std::string, int> tintas;                   // drawn height
 };
 
 // scale_probe's lines at a screen of that size, with the user's factor.

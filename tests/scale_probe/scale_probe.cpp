@@ -91,9 +91,7 @@ int sonda(int argc, char** argv) {
     NovoJogoPtr n = novojogopadrao(2);
     iniciaescolha(*n->w, n->e);
     const int clube = n->e.listas[1].at(0);
-    if (escolhetime(*n->w, n->e, clube, "Técnico 1") !=
-        ResultadoEscolha::construir)
-        return 1;
+    if (escolhetime(*n->w, n->e, clube, "Técnico 1") != ResultadoEscolha::construir) return 1;
     if (!criamundo(*n->w, n->c, n->e, arquivoini()).ok) return 1;
     mundo() = std::move(*n->w);
     auto* tabela = new TForm36(menu);
