@@ -383,12 +383,13 @@ TEST_F(MainScreen, TheNextMatchKeepsItsVenueLineUnderALongOpponentName) {
 
 namespace vz::telas {
 
-// The squad's energy shows as a bar beside its figure on every screen: at
-// full energy the bar has a length to read, and the columns around keep
-// their titles and texts whole.
+// The squad's energy shows as a bar beside its figure on every screen (1365
+// x 768 is 1920x1080 and 3840x2160 in the program's scale): at full energy
+// the bar has a length to read and leaves "100%" uncovered, and the columns
+// around keep their titles and texts whole.
 TEST_F(MainScreen, TheSquadsEnergyBarShowsOnEveryScreen) {
     for (const auto& [largura, altura] :
-         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}}) {
+         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1365, 768}}) {
         SCOPED_TRACE(testing::Message() << largura << "x" << altura);
         screen::setTestMetrics(largura, altura, 96);
         QPointer<TForm13> t = abre();
@@ -397,9 +398,12 @@ TEST_F(MainScreen, TheSquadsEnergyBarShowsOnEveryScreen) {
         auto* energia = dynamic_cast<TGxProgressColumn*>(g->ColumnByName("energia"));
         ASSERT_NE(energia, nullptr);
         const TRect celula{0, 0, energia->Width(), g->RowSize()};
-        EXPECT_GE(MeasureProgress(*energia, celula, 100).bar.width(), 20);
+        const ProgressLayout barra = MeasureProgress(*energia, celula, 100);
+        EXPECT_GE(barra.bar.width(), 20);
         QImage rascunho(1, 1, QImage::Format_RGB32);
         Canvas medida(&rascunho);
+        medida.font = energia->Font();
+        EXPECT_LE(celula.left + 2 + medida.textWidth("100%"), barra.outer.left);
         for (const char* nome : {"funcaojog", "forca", "salario", "passe", "habilidades"}) {
             TGxCustomColumn* c = g->ColumnByName(nome);
             medida.font = c->Font();
