@@ -26,6 +26,10 @@ set(VZ_LADDER
   controls/widgets resources
   # the screens
   shell/screens matchday/screens season/screens club/screens career/screens editor/screens
+  # the test kit and the screenshot tour: above every library the game and the
+  # lab link, so that none of them reaches the test kit (nor Qt's test module)
+  platform/testkit controls/grid/testkit shell/screens/tour matchday/screens/tour
+  season/screens/tour club/screens/tour career/screens/tour editor/screens/tour
   # the libraries of the build's generators, of the benchmarks and of the tests
   tools/worldgen tools/gen_sounds tools/gen_manual
   bench/support/career bench/support

@@ -19,6 +19,10 @@ endfunction()
 # The libraries of the game's screens, bottom to top.
 set(VZ_SCREENS_LIBRARIES vz_shell_screens vz_matchday_screens vz_season_screens vz_club_screens
     vz_career_screens vz_editor_screens)
+# The screenshot tour's parts of the screens' folders (their tour/ folders),
+# bottom to top.
+set(VZ_TOUR_LIBRARIES vz_shell_tour vz_matchday_tour vz_season_tour vz_club_tour vz_career_tour
+    vz_editor_tour)
 
 # vz_link_forms(TARGET [WITHOUT_TOUR])
 #   A program that shows screens (the game, the tour, the screens' test
@@ -28,18 +32,19 @@ set(VZ_SCREENS_LIBRARIES vz_shell_screens vz_matchday_screens vz_season_screens 
 #   link would leave it out. (The objects, rather than the archives linked
 #   whole: the archives come several times on a link line, in the order of
 #   what needs them, and a whole archive twice defines everything twice.)
-#   WITHOUT_TOUR leaves out the tour (`*_tour.cpp`, `tour_kit.cpp`): the game
-#   the player runs carries no code that drives its screens.
+#   The tour's parts register their stops (VZ_TOUR_STOP) the same way, and
+#   come with them. WITHOUT_TOUR leaves out the tour: the game the player
+#   runs carries no code that drives its screens, nor the test kit it drives
+#   them with.
 function(vz_link_forms target)
   cmake_parse_arguments(ARG "WITHOUT_TOUR" "" "" ${ARGN})
-  target_link_libraries(${target} PRIVATE ${VZ_SCREENS_LIBRARIES})
-  foreach(lib IN LISTS VZ_SCREENS_LIBRARIES)
-    if(ARG_WITHOUT_TOUR)
-      target_sources(${target} PRIVATE
-        $<FILTER:$<FILTER:$<TARGET_OBJECTS:${lib}>,EXCLUDE,_tour\.cpp\.o$>,EXCLUDE,/tour_kit\.cpp\.o$>)
-    else()
-      target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
-    endif()
+  set(_libs ${VZ_SCREENS_LIBRARIES})
+  if(NOT ARG_WITHOUT_TOUR)
+    list(APPEND _libs ${VZ_TOUR_LIBRARIES})
+  endif()
+  target_link_libraries(${target} PRIVATE ${_libs})
+  foreach(lib IN LISTS _libs)
+    target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
   endforeach()
 endfunction()
 

@@ -1,14 +1,9 @@
 #include "platform/testing.h"
 
-#include <QApplication>
-#include <QPixmap>
 #include <QPointer>
-#include <QWidget>
 #include <algorithm>
 #include <deque>
 
-#include "platform/app.h"
-#include "platform/codec_pictures.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "platform/themes.h"
@@ -34,13 +29,6 @@ double g_day = kStartDay;
 
 void setActive(bool on) { g_active = on; }
 bool active() { return g_active; }
-
-QWidget* shownWindow(const std::function<bool(QObject*)>& e) {
-    processMessages();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && e(w)) return w;
-    return nullptr;
-}
 
 void reset() {
     g_modals.clear();
@@ -160,18 +148,5 @@ const std::vector<Timer*>& timers() { return g_timers; }
 long long fixedTicks() { return g_ticks; }
 double fixedNow() { return g_day + double(g_ticks) / 86400000.0; }
 void setFixedNow(double days) { g_day = days - double(g_ticks) / 86400000.0; }
-
-QImage grab(QWidget* w) { return w->grab().toImage(); }
-
-bool saveScreenshot(QWidget* w, const QString& path) {
-    CodecPicture png("PNG");
-    png.setImage(grab(w));
-    try {
-        png.saveToFile(path);
-        return true;
-    } catch (const PictureError&) {
-        return false;
-    }
-}
 
 }  // namespace vz::testkit

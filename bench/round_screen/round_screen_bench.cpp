@@ -21,7 +21,7 @@
 #include "newgame/club_choice.h"
 #include "newgame/world_builder.h"
 #include "platform/app.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/save_file.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screens.h"

@@ -31,7 +31,7 @@
 #include "newgame/club_choice.h"
 #include "newgame/world_builder.h"
 #include "platform/app.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "round/round_driver.h"
 #include "season/screens/standings_screen.h"
 #include "shell/save_file.h"

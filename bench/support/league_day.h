@@ -16,7 +16,7 @@
 #include "newgame/club_choice.h"
 #include "newgame/world_builder.h"
 #include "platform/app.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
 #include "shell/save_file.h"

@@ -21,7 +21,7 @@
 #include "loop/main_screen_rules.h"
 #include "matchday/screens/report_screen.h"
 #include "platform/form_registry.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "season/screens/competition_kit.h"
 #include "shell/archive_table.h"
 #include "shell/match_record.h"

@@ -12,7 +12,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/form_registry.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
 #include "shell/name_tables.h"

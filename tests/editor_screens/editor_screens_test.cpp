@@ -12,12 +12,12 @@
 #include <filesystem>
 #include <set>
 
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/form_registry.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/national_team_record.h"
 #include "shell/screens/ignored_files_dialog.h"
 #include "shell/screens/main_menu.h"

@@ -9,7 +9,7 @@
 
 #include "controls/grid/grid.h"
 #include "platform/app.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 
 class GridTest : public ::testing::Test {
 protected:

@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "grid_fixture.h"
 
 using namespace vz;

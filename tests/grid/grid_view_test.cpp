@@ -13,7 +13,7 @@
 #include "controls/grid/column_displays.h"
 #include "controls/grid/shared_common.h"
 #include "grid_fixture.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "platform/themes.h"
 
 using namespace vz;

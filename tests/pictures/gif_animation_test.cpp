@@ -10,7 +10,7 @@
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/services.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "tests/support/image_fixtures.h"
 
 using namespace vz;

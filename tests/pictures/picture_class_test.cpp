@@ -13,7 +13,7 @@
 #include "platform/codec_pictures.h"
 #include "platform/codecs/picture_codec.h"
 #include "platform/graphics.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "tests/support/image_fixtures.h"
 
 using namespace vz;

@@ -13,7 +13,7 @@
 #include "platform/form.h"
 #include "platform/program_scale.h"
 #include "platform/services.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "tests/support/qt/platform_test.h"
 
 using namespace vz;

@@ -9,7 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "tests/support/qt/platform_test.h"
 
 using namespace vz;

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/graphics.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/referee_record.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/program.h"

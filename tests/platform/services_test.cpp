@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/screens/som.h"
 #include "shell/settings.h"
 #include "shell/start_tables.h"

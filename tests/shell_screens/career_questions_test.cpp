@@ -22,7 +22,7 @@
 #include "controls/widgets/markup_label.h"
 #include "loop/main_screen_rules.h"
 #include "platform/controls.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/club_record.h"
 #include "shell/manager_change_record.h"
 #include "shell/manager_record.h"

@@ -11,7 +11,7 @@
 #include "club/screens/finance_statement_dialog.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/club_record.h"
 #include "shell/finance_record.h"
 #include "shell/money_text.h"

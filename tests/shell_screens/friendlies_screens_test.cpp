@@ -12,7 +12,7 @@
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/season_decisions.h"
 #include "platform/app.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/calendar_day_record.h"
 #include "shell/club_record.h"
 #include "shell/friendly_record.h"

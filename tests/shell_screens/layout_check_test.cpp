@@ -7,7 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "shell/screens/layout_check.h"
+#include "shell/screens/tour/layout_check.h"
 #include "tests/support/screens/harness.h"
 
 namespace vz::telas {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "controls/grid/grid.h"
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/controls.h"
 #include "platform/form.h"

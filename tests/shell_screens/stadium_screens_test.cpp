@@ -11,7 +11,7 @@
 #include "club/stadium.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/calendar_day_record.h"
 #include "shell/club_record.h"
 #include "shell/dates.h"

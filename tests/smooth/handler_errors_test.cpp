@@ -12,7 +12,7 @@
 #include "controls/smooth/smooth_panel.h"
 #include "platform/form.h"
 #include "platform/services.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/smooth/smooth_message_dialog.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "controls/widgets/markup_buttons.h"
 #include "platform/form.h"
 #include "platform/services.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "platform/themes.h"
 #include "tests/support/qt/platform_test.h"
 

@@ -10,7 +10,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/form.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "tests/support/qt/platform_test.h"
 
 using namespace vz;

@@ -1,6 +1,6 @@
 // varzelan-autoplay: plays whole careers through the real screens, offscreen,
 // as a person would: every press is a mouse or key event sent to the window at
-// the control's place (platform/testing.h), so a covered, hidden or disabled
+// the control's place (platform/testkit/testkit.h), so a covered, hidden or disabled
 // control fails its step. A seeded generator chooses what the person does:
 //
 //   from the main menu, a new game with the options given (humans, formats,
@@ -47,10 +47,10 @@
 #include <string>
 #include <vector>
 
-#include "club/screens/business_tour.h"
 #include "club/screens/contract_dialog.h"
+#include "club/screens/tour/business_tour.h"
 #include "controls/grid/grid.h"
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
@@ -70,7 +70,7 @@
 #include "platform/controls.h"
 #include "platform/places.h"
 #include "platform/services.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "season/screens/tournament_screen.h"
 #include "shell/calendar_day_record.h"
 #include "shell/player_record.h"
@@ -79,7 +79,6 @@
 #include "shell/save_file.h"
 #include "shell/screens/club_choice_10.h"
 #include "shell/screens/club_choice_20.h"
-#include "shell/screens/layout_check.h"
 #include "shell/screens/load_screen.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/main_screen.h"
@@ -89,6 +88,7 @@
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/setup_screen.h"
+#include "shell/screens/tour/layout_check.h"
 #include "shell/screens/world_builder_window.h"
 #include "shell/settings.h"
 #include "shell/world.h"

@@ -18,7 +18,7 @@
 #include "platform/form.h"
 #include "platform/graphics.h"
 #include "platform/services.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "tools/gallery/gallery.h"
 
 namespace {

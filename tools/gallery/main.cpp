@@ -8,7 +8,7 @@
 #include <exception>
 
 #include "platform/app.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "platform/themes.h"
 #include "tools/gallery/gallery.h"
 

@@ -23,10 +23,10 @@
 // then takes its scale there as on a desktop of that size, and the pictures
 // are in the screen's pixels). Buttons, rows, menu
 // items and keys are pressed as a person presses them: mouse and key events sent to the window at
-// the control's place (platform/testing.h), so a control covered by another widget fails its step.
-// A step that cannot be taken ends the tour with status 1 and the step's name. Every screen
-// pictured is checked as a person sees it (its controls on top, its texts inside their boxes); what
-// is found is listed at the end and the tour ends with status 1.
+// the control's place (platform/testkit/testkit.h), so a control covered by another widget fails
+// its step. A step that cannot be taken ends the tour with status 1 and the step's name. Every
+// screen pictured is checked as a person sees it (its controls on top, its texts inside their
+// boxes); what is found is listed at the end and the tour ends with status 1.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -42,25 +42,25 @@
 #include <string>
 #include <vector>
 
-#include "club/screens/business_tour.h"
-#include "club/screens/contract_tour.h"
+#include "club/screens/tour/business_tour.h"
+#include "club/screens/tour/contract_tour.h"
 #include "controls/grid/grid.h"
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "editor/screens/editor_screens.h"
-#include "editor/screens/editor_tour.h"
+#include "editor/screens/tour/editor_tour.h"
 #include "matchday/screens/match_kit.h"
-#include "matchday/screens/match_tour.h"
 #include "matchday/screens/season_summary_screen.h"
+#include "matchday/screens/tour/match_tour.h"
 #include "platform/app.h"
 #include "platform/controls.h"
 #include "platform/places.h"
 #include "platform/program_scale.h"
 #include "platform/services.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "season/queries.h"
 #include "season/screens/bracket_screens.h"
 #include "season/screens/tournament_screen.h"
@@ -69,7 +69,6 @@
 #include "shell/screens/club_choice_20.h"
 #include "shell/screens/club_colours_dialog.h"
 #include "shell/screens/custom_championship_screen.h"
-#include "shell/screens/layout_check.h"
 #include "shell/screens/list_colours_dialog.h"
 #include "shell/screens/load_screen.h"
 #include "shell/screens/main_menu.h"
@@ -81,7 +80,8 @@
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/screens.h"
 #include "shell/screens/setup_screen.h"
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/layout_check.h"
+#include "shell/screens/tour/tour_kit.h"
 #include "shell/screens/world_builder_window.h"
 #include "shell/settings.h"
 #include "shell/world.h"

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/app.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 
 namespace vzt {
 

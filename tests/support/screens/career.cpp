@@ -5,7 +5,7 @@
 #include "loop/career_driver.h"
 #include "newgame/world_builder.h"
 #include "platform/app.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screens.h"
 #include "shell/settings.h"

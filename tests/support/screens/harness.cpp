@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "club/screens/business_tour.h"
+#include "club/screens/tour/business_tour.h"
 #include "editor/screens/editor_screens.h"
 #include "matchday/screens/match_kit.h"
 #include "newgame/world_builder.h"

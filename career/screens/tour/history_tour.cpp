@@ -1,4 +1,4 @@
-#include "career/screens/history_tour.h"
+#include "career/screens/tour/history_tour.h"
 
 #include <set>
 
@@ -7,15 +7,15 @@
 #include "career/screens/club_record_screen.h"
 #include "career/screens/player_history_screen.h"
 #include "controls/grid/grid.h"
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "loop/career_driver.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/tour_kit.h"
 #include "shell/title_record.h"
 #include "shell/world.h"
 

@@ -1,4 +1,4 @@
-#include "career/screens/questions_tour.h"
+#include "career/screens/tour/questions_tour.h"
 
 #include "career/firings.h"
 #include "career/screens/dismissal_dialog.h"
@@ -7,14 +7,14 @@
 #include "career/screens/resignation_dialog.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/controls.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/club_record.h"
 #include "shell/decisions.h"
 #include "shell/manager_change_record.h"
 #include "shell/manager_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {

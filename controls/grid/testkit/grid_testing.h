@@ -1,7 +1,7 @@
 // The test kit's hand on a grid, for the tests and the tour: a click or a
 // double-click on a row or a cell, and a click on a column's header, sent
-// through the window at the cell's place (platform/testing.h). A row out of
-// view is scrolled to first, as a person scrolls to it.
+// through the window at the cell's place (platform/testkit/testkit.h). A row
+// out of view is scrolled to first, as a person scrolls to it.
 #pragma once
 #include <QPoint>
 #include <QString>

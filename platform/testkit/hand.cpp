@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include "platform/form.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 
 namespace vz::testkit {
 

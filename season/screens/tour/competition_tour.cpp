@@ -1,4 +1,4 @@
-#include "season/screens/competition_tour.h"
+#include "season/screens/tour/competition_tour.h"
 
 #include <QAction>
 #include <QApplication>
@@ -8,15 +8,15 @@
 #include <string>
 
 #include "controls/grid/grid.h"
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
-#include "matchday/screens/match_tour.h"
 #include "matchday/screens/report_screen.h"
+#include "matchday/screens/tour/match_tour.h"
 #include "platform/app.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "season/calendar.h"
 #include "season/screens/bracket_screens.h"
 #include "season/screens/fixtures_screen.h"
@@ -26,11 +26,11 @@
 #include "season/screens/tournament_groups_screen.h"
 #include "season/screens/tournament_screen.h"
 #include "shell/main_record.h"
-#include "shell/screens/layout_check.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/layout_check.h"
+#include "shell/screens/tour/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {

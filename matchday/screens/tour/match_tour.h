@@ -5,7 +5,7 @@
 // (pictured the first time it shows, then answered), the day's report and
 // its "Continuar >>"; and the season summary with its continue. It runs the
 // real screens in the platform's test mode, pressing their buttons, rows and
-// lists as a person does (platform/testing.h).
+// lists as a person does (platform/testkit/testkit.h).
 #pragma once
 #include <QString>
 #include <functional>

@@ -1,17 +1,17 @@
-#include "editor/screens/editor_tour.h"
+#include "editor/screens/tour/editor_tour.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <cstdio>
 
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "editor/screens/editor_screens.h"
 #include "platform/app.h"
-#include "platform/testing.h"
-#include "shell/screens/layout_check.h"
+#include "platform/testkit/testkit.h"
 #include "shell/screens/main_menu.h"
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/layout_check.h"
+#include "shell/screens/tour/tour_kit.h"
 
 namespace vz {
 

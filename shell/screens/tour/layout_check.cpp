@@ -1,4 +1,4 @@
-#include "shell/screens/layout_check.h"
+#include "shell/screens/tour/layout_check.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -27,7 +27,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/form.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 
 namespace vz::testkit {
 

@@ -1,17 +1,17 @@
-#include "club/screens/contract_tour.h"
+#include "club/screens/tour/contract_tour.h"
 
 #include "club/screens/contract_dialog.h"
 #include "controls/grid/grid.h"
-#include "controls/grid/grid_testing.h"
 #include "controls/grid/number_edit.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/calendar_day_record.h"
 #include "shell/player_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -1,4 +1,4 @@
-#include "club/screens/offers_tour.h"
+#include "club/screens/tour/offers_tour.h"
 
 #include "club/loans.h"
 #include "club/offers.h"
@@ -7,13 +7,13 @@
 #include "club/screens/purchase_offer_dialog.h"
 #include "controls/widgets/grad_button.h"
 #include "loop/main_screen_rules.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/club_record.h"
 #include "shell/decisions.h"
 #include "shell/player_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {

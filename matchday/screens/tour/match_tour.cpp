@@ -1,11 +1,11 @@
-#include "matchday/screens/match_tour.h"
+#include "matchday/screens/tour/match_tour.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <stdexcept>
 
 #include "controls/grid/grid.h"
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
@@ -22,7 +22,7 @@
 #include "matchday/screens/state_finals_screen.h"
 #include "platform/app.h"
 #include "platform/services.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/manager_record.h"
 #include "shell/player_record.h"
 #include "shell/round_state_record.h"

@@ -1,4 +1,4 @@
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 
 #include <algorithm>
 #include <vector>
@@ -6,7 +6,7 @@
 #include "controls/grid/column_classes.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/grid_control.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 
 namespace vz::testkit {
 

@@ -1,4 +1,4 @@
-#include "club/screens/browser_tour.h"
+#include "club/screens/tour/browser_tour.h"
 
 #include <tuple>
 #include <utility>
@@ -14,18 +14,18 @@
 #include "club/screens/transfer_log_screen.h"
 #include "controls/grid/edit.h"
 #include "controls/grid/grid.h"
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/club_record.h"
 #include "shell/manager_record.h"
 #include "shell/player_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/app.h"
-#include "platform/testing.h"
-#include "shell/screens/layout_check.h"
+#include "platform/testkit/testkit.h"
+#include "shell/screens/tour/layout_check.h"
 
 namespace vz {
 class Form;

@@ -1,4 +1,4 @@
-#include "club/screens/business_tour.h"
+#include "club/screens/tour/business_tour.h"
 
 #include <QPointer>
 #include <map>
@@ -15,17 +15,17 @@
 #include "club/screens/shirt_number_dialog.h"
 #include "club/screens/stadium_screen.h"
 #include "controls/grid/grid.h"
-#include "controls/grid/grid_testing.h"
+#include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
-#include "matchday/screens/match_tour.h"
+#include "matchday/screens/tour/match_tour.h"
 #include "platform/app.h"
-#include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "shell/club_record.h"
 #include "shell/player_record.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/tour_kit.h"
 #include "shell/world.h"
 
 namespace vz {

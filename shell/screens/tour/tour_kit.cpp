@@ -1,4 +1,4 @@
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/tour_kit.h"
 
 #include <algorithm>
 #include <stdexcept>
