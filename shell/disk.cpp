@@ -351,9 +351,14 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
         // The owner first (giving a file away clears its set-id bits), then
         // the mode. Only the administrator may give a file to another user:
         // anyone else keeps it (and the file was theirs to write anyway).
-        if (antigo.st_uid != ::geteuid() || antigo.st_gid != ::getegid())
-            (void)::fchown(fd, antigo.st_uid, antigo.st_gid);
-        (void)::fchmod(fd, antigo.st_mode & 07777);
+        mode_t modo = antigo.st_mode & 07777;
+        if ((antigo.st_uid != ::geteuid() || antigo.st_gid != ::getegid()) &&
+            ::fchown(fd, antigo.st_uid, antigo.st_gid) != 0) {
+            // Refused: the new file stays the writer's, which is no error for
+            // the save. The old owner's set-id bits are not given to it.
+            modo &= ~mode_t(S_ISUID | S_ISGID);
+        }
+        (void)::fchmod(fd, modo);
     }
     // The parts in memory go out a batch per call; a call may write less than
     // asked (a signal, a full disk), and the next one goes on from where it

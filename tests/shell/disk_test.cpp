@@ -227,6 +227,34 @@ TEST(Disco, AReplacedFileKeepsItsOwnerAndMode) {
     EXPECT_EQ(vzt::bytesde(arquivo).size(), 4u);
 }
 
+// A user who may write another's file (in a folder open to them) replaces it
+// with a file of their own: the change of owner is refused, the save goes
+// on, and the old owner's set-id bits are not given to the new file.
+TEST(Disco, AnotherUsersFileReplacedByAnOrdinaryUserIsTheirsWithoutSetIdBits) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs the administrator to make the other's file";
+    Pasta p;
+    const std::string arquivo = p / "dele.s11";
+    vzt::gravabytes(arquivo, {1});
+    ASSERT_EQ(::chmod(p.caminho.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(arquivo.c_str(), 06666), 0);
+    std::fflush(nullptr);
+    const pid_t filho = ::fork();
+    ASSERT_GE(filho, 0);
+    if (filho == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        ::_exit(disk::gravaseguro(arquivo, "novo", 4) ? 0 : 1);
+    }
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ASSERT_TRUE(WIFEXITED(estado));
+    EXPECT_EQ(WEXITSTATUS(estado), 0);
+    struct stat st;
+    ASSERT_EQ(::stat(arquivo.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    EXPECT_EQ(vzt::bytesde(arquivo).size(), 4u);
+}
+
 // A writer killed half-way (here stopped by a file-size limit) leaves its
 // temporary file behind; the next write in that folder removes it, while
 // the file of a writer still at work (it holds its lock) and files of other
