@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and moves that prefix elsewhere,
 # so nothing may lean on the build folder, then checks the installed program:
-# every file in its place, the menu entry and the metadata accepted by their
-# validators, the installed lab building a career from the installed clubs,
-# and the game started offscreen, as a user with no folders yet, reading its
-# data from share/varzelan and making the user's folders.
+# every file in its place, no test library linked, the menu entry and the
+# metadata accepted by their validators, the man pages as man shows them, the
+# installed lab building a career from the installed clubs, and the game
+# started offscreen, as a user with no folders yet, reading its data from
+# share/varzelan and making the user's folders; on a display of its own, its
+# window's class and icon.
 # Usage: install_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1
@@ -18,6 +20,11 @@ mv "$tmp/first" "$tmp/usr"
 p=$tmp/usr
 
 for f in games/varzelan games/varzelan-lab; do [ -x "$p/$f" ] || fail "$f missing"; done
+# The test kit, and Qt's test module under it, stay with the tests.
+for f in games/varzelan games/varzelan-lab; do
+  tests=$(ldd "$p/$f" | grep -iE 'libQt6Test|libgtest|libgmock|libbenchmark' || true)
+  [ -z "$tests" ] || fail "$f links a test library: $tests"
+done
 for f in img/f01.jpg sons/gol1.wav teams/escudos/nullescudo.gif; do
   [ -s "$p/share/varzelan/$f" ] || fail "share/varzelan/$f missing"
 done
