@@ -62,7 +62,7 @@ install(FILES ${VZ_CHANGELOG} ${PROJECT_SOURCE_DIR}/debian/copyright
 # The tags lintian reports that stand for a reason, with the reason.
 install(FILES ${PROJECT_SOURCE_DIR}/debian/lintian-overrides
   DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME varzelan)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+install(DIRECTORY ${VZ_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)

@@ -1,7 +1,6 @@
 // The program: the places of its files, the title, the main menu as the main
 // form, the event loop; or, with --forms, the form index.
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
@@ -24,9 +23,10 @@ int main(int argc, char** argv) {
     }
     vz::preparamemoria(size_t{64} << 20);  // a new career's tables and a season's growth
     vz::Application app(argc, argv, "Varzelan 2011");
-    // The menu entry the desktop shows the window under (Wayland's app id; on
-    // X11 the entry's StartupWMClass names the window's class, the title).
-    QGuiApplication::setDesktopFileName("org.varzelan.Varzelan");
+    // The menu entry the desktop shows the window under, and the windows'
+    // icon (Wayland's app id; on X11 the entry's StartupWMClass names the
+    // window's class, the title, and the window carries the icon itself).
+    app.setDesktopEntry("org.varzelan.Varzelan");
     // Each user's own folders, unless a checkout asks to keep everything in
     // the program's folder.
     const vz::Environment env = vz::processEnvironment();

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
@@ -111,6 +112,26 @@ Application::~Application() {
 }
 
 Application* Application::instance() { return g_app; }
+
+void Application::setDesktopEntry(const QString& id) {
+    // Wayland's compositors show the windows under the entry of the app id,
+    // with its icon; X11's task lists and Alt+Tab show the windows' own icon:
+    // the icon theme's of that name as installed, else the program's own.
+    // The sizes a task list or Alt+Tab asks for, each once, smallest first:
+    // Qt's X11 window puts them into one property, in that order, and stops
+    // at the first that would make it longer than a request the X server
+    // takes (256 pixels square would).
+    QGuiApplication::setDesktopFileName(id);
+    const QIcon theme = QIcon::fromTheme(id);
+    QIcon icon;
+    for (int n : {16, 22, 24, 32, 48, 64, 128}) {
+        const QPixmap p = theme.isNull()
+                              ? QPixmap(QString(":/icons/hicolor/%1x%1/apps/%2.png").arg(n).arg(id))
+                              : theme.pixmap(QSize(n, n), 1.0);
+        if (!p.isNull()) icon.addPixmap(p);
+    }
+    QApplication::setWindowIcon(icon);
+}
 
 void Application::setMainForm(Form* f) {
     main_ = f;

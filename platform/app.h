@@ -36,6 +36,11 @@ public:
     bool terminated() const { return terminated_; }
     void clearTerminated() { terminated_ = false; }  // tests
     QString title() const { return title_; }
+    // The desktop's entry of the program, by its name (the app id, the name
+    // of its .desktop file), and the icon of its windows: the icon theme's of
+    // that name as installed, else the program's own, embedded under
+    // ":/icons/hicolor" as the icon theme lays it out.
+    void setDesktopEntry(const QString& id);
 
 private:
     std::unique_ptr<QApplication> app_;

@@ -77,8 +77,9 @@ if [ ${#trace[@]} -gt 0 ]; then
 fi
 
 # The desktop groups the game's window under its menu entry when the entry's
-# StartupWMClass is the window's class: the installed game on a display of
-# its own, its window's WM_CLASS read as a desktop reads it.
+# StartupWMClass is the window's class, and shows the window's own icon in
+# its task list and Alt+Tab: the installed game on a display of its own, its
+# window's WM_CLASS and _NET_WM_ICON read as a desktop reads them.
 if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwininfo >/dev/null; then
   wanted=$(sed -n 's/^StartupWMClass=//p' "$p/share/applications/$id.desktop")
   [ -n "$wanted" ] || fail "the menu entry names no StartupWMClass"
@@ -104,12 +105,18 @@ if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwini
     done
     sleep 0.1
   done
+  icons=""
+  [ -n "$class" ] && icons=$(xprop -id "$w" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' |
+    tr '\n' ' ')
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   [ -n "$class" ] || { cat "$tmp/game-x.txt" >&2; fail "the game showed no window on $DISPLAY"; }
   [ "$class" = "$wanted" ] ||
     fail "the window's class is \"$class\", the menu entry's StartupWMClass \"$wanted\""
+  for n in 16 32 48; do
+    [[ "$icons" == *"Icon ($n x $n)"* ]] || fail "the window has no icon of ${n}x$n (it has: $icons)"
+  done
 else
-  echo "install_test: the window's class not checked (no Xvfb, xprop or xwininfo)"
+  echo "install_test: the window's class and icon not checked (no Xvfb, xprop or xwininfo)"
 fi
 echo "install_test: passed"

@@ -1,8 +1,10 @@
 // The main menu: hover swapping, hot rectangles, the large-fonts warning, the
-// about box, and a screenshot showing the title and the three buttons.
+// about box, the window's icon, and a screenshot showing the title and the
+// three buttons.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,6 +51,31 @@ protected:
     }
     QPointer<TForm1> menu;
 };
+
+// The program names its desktop entry, as the game does at its start: the
+// main menu's window (and every other) carries the game's icon, the one drawn
+// for the icon theme and embedded in the program, in the sizes a task list
+// and Alt+Tab ask for.
+TEST_F(MainMenuTest, TheWindowCarriesTheGamesIcon) {
+    // Not installed: an icon theme holding the game's (an older package's)
+    // is out of sight.
+    const QStringList temas = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({});
+    Application::instance()->setDesktopEntry("org.varzelan.Varzelan");
+    const QIcon icon = menu->windowIcon();
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "org.varzelan.Varzelan");
+    QGuiApplication::setDesktopFileName({});
+    QApplication::setWindowIcon({});
+    QIcon::setThemeSearchPaths(temas);
+    ASSERT_FALSE(icon.isNull());
+    for (int n : {16, 32, 48, 128}) {
+        const QImage own(QString(":/icons/hicolor/%1x%1/apps/org.varzelan.Varzelan.png").arg(n));
+        ASSERT_EQ(own.size(), QSize(n, n));
+        EXPECT_EQ(icon.pixmap(n, n).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  own.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << n;
+    }
+}
 
 TEST_F(MainMenuTest, HoverPicturesSwapSoThatAtMostOneButtonShowsItsHover) {
     auto shows = [&](int tag) { return menu->botao(tag)->hover(); };

@@ -1,6 +1,8 @@
 // Draws the program's icon for the desktop's menu in every size the icon
 // theme expects, into OUTDIR/hicolor/<n>x<n>/apps/<name>.png: a rounded pitch
-// with its lines and a ball on the centre spot. Run at build time.
+// with its lines and a ball on the centre spot; and OUTDIR/icon.qrc, which
+// embeds them in the program under :/icons/hicolor, as the theme lays them
+// out. Run at build time.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -82,12 +84,21 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString saida = QString::fromLocal8Bit(argv[1]);
     const QString nome = QString::fromLocal8Bit(argv[2]);
+    QByteArray qrc = "<RCC>\n  <qresource prefix=\"/icons\">\n";
     for (int n : kTamanhos) {
         const QString pasta = QString("%1/hicolor/%2x%2/apps").arg(saida).arg(n);
         if (!QDir().mkpath(pasta) || !grava(pasta + "/" + nome + ".png", icone(n))) {
             std::fprintf(stderr, "varzelan-icon: cannot write into %s\n", qPrintable(pasta));
             return 1;
         }
+        const QString arquivo = QString("hicolor/%1x%1/apps/%2.png").arg(n).arg(nome);
+        qrc += QString("    <file>%1</file>\n").arg(arquivo).toUtf8();
+    }
+    qrc += "  </qresource>\n</RCC>\n";
+    QFile lista(saida + "/icon.qrc");
+    if (!lista.open(QIODevice::WriteOnly) || lista.write(qrc) != qrc.size()) {
+        std::fprintf(stderr, "varzelan-icon: cannot write %s\n", qPrintable(lista.fileName()));
+        return 1;
     }
     return 0;
 }
