@@ -112,5 +112,15 @@ int runEngine(const std::vector<std::string>& args) {
 
 }  // namespace
 
-VZ_LAB_COMMAND("engine", "engine table|neutral|knockout|matches N --seed S [--home F --away F]",
+VZ_LAB_COMMAND("engine",
+               "engine table|neutral|knockout|matches N --seed S [--home F --away F]\n"
+               "  The match engine between two generated sides. table, neutral and knockout\n"
+               "  print one line for every difference of strength from -30 to 30: the\n"
+               "  difference and the quick result's chances, in percent, of a home win, a\n"
+               "  draw and an away win, at home, on neutral ground and in a knockout match.\n"
+               "  matches plays N whole matches (the quick result at kick-off, then every\n"
+               "  tick of the play-by-play engine) between sides of strengths F (1 to 100,\n"
+               "  50 when not given), the random generator seeded with S (1 when not\n"
+               "  given), and prints the wins, the draws and the goals, shots, fouls,\n"
+               "  cards, penalties and injuries per match.",
                runEngine);

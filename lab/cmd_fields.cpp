@@ -204,10 +204,10 @@ int runFields(const std::vector<std::string>& args) {
 VZ_LAB_COMMAND("fields",
                "fields [SAVE...]   the saved records' fields and ranges; with saves, the values "
                "they hold\n"
-               "With no file: `table NAME ROW_BYTES FIXED_ROWS` and, for each field of its "
-               "record, `field TABLE FIELD OFFSET BYTES KIND ELEMENTS MIN MAX [MIN2 MAX2]`.\n"
-               "With saves (read without the game's checks): `values TABLE FIELD LEAST "
-               "GREATEST OUTSIDE`, `rows TABLE ROWS ALLOWED` (where the table comes nearest its "
-               "bound), and the first values outside a "
-               "field's range as `outside FILE TABLE[ROW].FIELD[ELEMENT] VALUE`.",
+               "  With no file: `table NAME ROW_BYTES FIXED_ROWS` and, for each field of its\n"
+               "  record, `field TABLE FIELD OFFSET BYTES KIND ELEMENTS MIN MAX [MIN2 MAX2]`.\n"
+               "  With saves (read without the game's checks): `values TABLE FIELD LEAST\n"
+               "  GREATEST OUTSIDE`, `rows TABLE ROWS ALLOWED` (where the table comes nearest\n"
+               "  its bound), and the first values outside a field's range as\n"
+               "  `outside FILE TABLE[ROW].FIELD[ELEMENT] VALUE`.",
                runFields);

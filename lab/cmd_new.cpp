@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -34,10 +35,23 @@
 
 namespace {
 
+// The usage: its first line, then what the command does.
 constexpr const char* kUso =
     "new --data DIR --out FILE [--seed S] [--format 2|4] [--humans K] "
     "[--countries all|ID,ID,...] [--states] [--no-cup] [--no-continental] "
-    "[--no-continental2] [--no-world-cup] [--no-euro] [--no-copa-america] [--custom]";
+    "[--no-continental2] [--no-world-cup] [--no-euro] [--no-copa-america] [--custom]\n"
+    "  Builds a new career from the club and national-team files of DIR, as the\n"
+    "  set-up, the club choice and the world builder do, saves it to FILE and\n"
+    "  prints its figures as key value lines. The choices are the set-up's\n"
+    "  unless given: every country offered (or the ids listed), divisions of 20\n"
+    "  clubs (format 4: of 10), no state championships (--states: with them),\n"
+    "  every other competition on (each --no-... leaves one out) and one human\n"
+    "  (K from 0 to 6), each taking the next club of the first division the club\n"
+    "  choice lists first; the random generator is seeded with S (1 when not\n"
+    "  given). --custom builds a custom championship of the countries chosen.";
+
+// The usage's first line.
+std::string linhadeuso() { return std::string(kUso, std::strchr(kUso, '\n')); }
 
 struct Argumentos {
     std::string dados;
@@ -155,7 +169,7 @@ bool temclubes(const std::string& pasta) {
 int runNew(const std::vector<std::string>& args) {
     Argumentos a;
     const std::string erro = leargumentos(args, a);
-    if (!erro.empty()) return falha(erro + "\nusage: varzelan-lab " + kUso);
+    if (!erro.empty()) return falha(erro + "\nusage: varzelan-lab " + linhadeuso());
     if (!std::filesystem::is_directory(a.dados))
         return falha("the data folder \"" + a.dados + "\" does not exist");
     if (!temclubes(a.dados)) {

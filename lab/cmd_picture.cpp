@@ -34,4 +34,10 @@ int runPicture(const std::vector<std::string>& args) {
 }
 }  // namespace
 
-VZ_LAB_COMMAND("picture", "picture FILE", runPicture);
+VZ_LAB_COMMAND("picture",
+               "picture FILE\n"
+               "  Decodes a PNG or GIF file with the game's own codecs (a GIF's first\n"
+               "  frame) and prints its width, its height and the SHA-256 of its pixels as\n"
+               "  8-bit RGBA rows, top row first. A file the codecs refuse prints their\n"
+               "  message, with status 2.",
+               runPicture);

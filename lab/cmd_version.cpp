@@ -10,4 +10,7 @@ int runVersion(const std::vector<std::string>&) {
 }
 }  // namespace
 
-VZ_LAB_COMMAND("version", "version", runVersion);
+VZ_LAB_COMMAND("version",
+               "version\n"
+               "  Prints the version of the program, the game's: varzelan-lab VERSION.",
+               runVersion);

@@ -9,9 +9,10 @@
       the Debian changelog, gzip'd: one entry per release of the notes, the
       one being prepared as this build's DEBVERSION at DATE (RFC 2822).
   package_docs.py manpage TEMPLATE OUT VERSION DATE [PROGRAM]
-      a man page: TEMPLATE with @VERSION@ and @DATE@ replaced and, when
-      PROGRAM is given, @COMMANDS@ replaced by the commands PROGRAM --help
-      lists, each with its own --help; gzip'd when OUT ends in .gz.
+      a man page: TEMPLATE with @VERSION@ and @DATE@ replaced (no date when
+      the version holds it already) and, when PROGRAM is given, @COMMANDS@
+      replaced by the commands PROGRAM --help lists, each with its own --help
+      (a synopsis, a description, options); gzip'd when OUT ends in .gz.
 
 Release notes (docs/releases.md): a heading "## VERSION" for the release
 being prepared or "## VERSION (YYYY-MM-DD)" for a released one, newest first,
@@ -97,6 +98,47 @@ def roff(text):
     return "\n".join(("\\&" + l if l.startswith((".", "'")) else l) for l in text.split("\n"))
 
 
+def roff_text(text):
+    """A paragraph of a command's help: the `quoted` words (what the program
+    prints or takes as it stands) in bold."""
+    return re.sub(r"`([^`]+)`", lambda m: "\\fB" + m.group(1) + "\\fR", roff(text))
+
+
+def sentence(text):
+    """A summary as the first sentence of a description."""
+    text = text[:1].upper() + text[1:]
+    return text if text.endswith((".", "!", "?")) else text + "."
+
+
+def command_help(name, usage):
+    """A command's --help (without "usage: varzelan-lab ") read as its
+    synopsis, its description and its options: the first line is the
+    synopsis, followed after three spaces or more by a summary (the command's
+    line in the list); the lines after it are the description, the lines
+    written as "--option   what it does" its options, each continued by the
+    lines indented deeper. Lines are joined into paragraphs."""
+    lines = usage.rstrip().split("\n")
+    m = re.match(r"^(.*?\S)\s{3,}(\S.*)$", lines[0].strip())
+    synopsis, summary = (m.group(1), m.group(2)) if m else (lines[0].strip(), "")
+    text = [sentence(summary)] if summary else []
+    options = []  # [name, text, indentation]
+    for line in lines[1:]:
+        if not line.strip():
+            continue
+        indent = len(line) - len(line.lstrip())
+        o = re.match(r"^(-\S+(?: [A-Z]\S*)?)\s{3,}(\S.*)$", line.strip())
+        if o:
+            options.append([o.group(1), o.group(2), indent])
+        elif options and indent > options[-1][2]:
+            options[-1][1] += " " + line.strip()
+        else:
+            text.append(line.strip())
+    if not text:
+        sys.exit(f"varzelan-lab {name} --help: no description under its synopsis; "
+                 "write what the command does after its first line")
+    return synopsis, " ".join(text), [(n, t) for n, t, _ in options]
+
+
 def commands_section(program):
     def run(*args):
         return subprocess.run([program, *args], capture_output=True, text=True,
@@ -107,16 +149,29 @@ def commands_section(program):
         m = re.match(r"^  (\S+)", line)
         if m:
             names.append(m.group(1))
+    # Each command: its synopsis in bold, as a tag, its description under it
+    # and its options as tags of their own inside it.
     parts = []
     for name in names:
-        usage = run(name, "--help").removeprefix("usage: varzelan-lab ").strip()
-        first, _, rest = usage.partition("\n")
-        parts.append(".TP\n.B " + roff(first) + ("\n" + roff(rest.strip()) if rest.strip() else ""))
+        synopsis, description, options = command_help(
+            name, run(name, "--help").removeprefix("usage: varzelan-lab "))
+        parts.append(".TP\n.B " + roff(synopsis) + "\n" + roff_text(description))
+        if options:
+            parts.append(".RS")
+            for option, text in options:
+                parts.append(".TP\n.B " + roff(option) + "\n" + roff_text(sentence(text)))
+            parts.append(".RE")
     return "\n".join(parts)
 
 
 def manpage(template, out, version, date, program=None):
     text = open(template, encoding="utf-8").read()
+    # The footer holds the version at the left and the date in the middle.
+    # A build between releases carries its date in its version
+    # (0.9.0~git510.20261214.1a26aff), too long to leave the middle free at
+    # 80 columns: its footer shows the version alone, whole.
+    if date.replace("-", "") in version:
+        date = ""
     text = text.replace("@VERSION@", version).replace("@DATE@", date)
     if program:
         text = text.replace("@COMMANDS@", commands_section(program))

@@ -45,6 +45,22 @@ for f in man/man6/varzelan.6.gz man/man6/varzelan-lab.6.gz doc/varzelan/changelo
 done
 zcat "$p/share/man/man6/varzelan-lab.6.gz" | grep -q '^\.B resave IN OUT' ||
   fail "varzelan-lab(6) does not list the commands"
+# Both pages as man shows them in a terminal of 80 columns: no warning of
+# the formatter's, no line wider than the terminal, the footer's version whole.
+if command -v man >/dev/null; then
+  version=$("$p/games/varzelan-lab" version | sed 's/^varzelan-lab //')
+  for page in varzelan varzelan-lab; do
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$p/share/man/man6/$page.6.gz" \
+      >"$tmp/$page.txt" 2>"$tmp/$page.warnings" || fail "man cannot show $page(6)"
+    [ ! -s "$tmp/$page.warnings" ] || { cat "$tmp/$page.warnings" >&2; fail "man warns on $page(6)"; }
+    width=$(LC_ALL=C.UTF-8 wc -L <"$tmp/$page.txt")
+    [ "$width" -le 80 ] || fail "$page(6) has a line of $width columns at 80"
+    tail -n 1 "$tmp/$page.txt" | grep -qF "Varzelan $version " ||
+      fail "$page(6)'s footer does not show the version whole: $(tail -n 1 "$tmp/$page.txt")"
+  done
+else
+  echo "install_test: the man pages not shown (no man)"
+fi
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net --strict "$p/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "metadata refused"

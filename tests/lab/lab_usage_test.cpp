@@ -38,7 +38,7 @@ TEST(LabUsage, EachCommandExplainsItselfWithHelp) {
     }
     const vzt::SaidaLab v = lab("version --help");
     EXPECT_EQ(v.status, 0);
-    EXPECT_EQ(v.saida, "usage: varzelan-lab version\n");
+    EXPECT_EQ(v.saida.rfind("usage: varzelan-lab version\n  Prints the version", 0), 0u);
 }
 
 TEST(LabUsage, NoCommandIsAUsageError) {
