@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the game with CPack and prints its path.
+# Builds the Debian package of the game with CPack and prints its path, and
+# only that, on standard output (deb=$(tools/package.sh)); what the build and
+# lintian say goes to standard error.
 #
 #   tools/package.sh [--lint]
 #
@@ -28,6 +30,9 @@ for a in "$@"; do
     *) echo "usage: tools/package.sh [--lint]" >&2; exit 2 ;;
   esac
 done
+# Standard output is kept for the package's path (descriptor 3); everything
+# else the steps print goes to standard error.
+exec 3>&1 1>&2
 
 if [ -n "${VZ_PACKAGE_FROM:-}" ]; then
   build=$(cd "$VZ_PACKAGE_FROM" && pwd)
@@ -65,6 +70,6 @@ rm -f "$out"/varzelan_*.deb
 rm -rf "$out/_CPack_Packages"
 deb=$(ls "$out"/varzelan_*.deb)
 if [ "$lint" -eq 1 ]; then
-  "$root/tests/install/lintian_test.sh" "$deb" >&2
+  "$root/tests/install/lintian_test.sh" "$deb"
 fi
-echo "$deb"
+echo "$deb" >&3

@@ -22,6 +22,12 @@ done
 if [ "${1:-}" = "--build" ]; then
   [ $# -eq 3 ] || { echo "usage: lintian_test.sh DEB | --build BUILD OUT" >&2; exit 2; }
   deb=$(VZ_PACKAGE_FROM=$2 VZ_PACKAGE_OUT=$3 "$here/../../tools/package.sh")
+  # What README says: deb=$(tools/package.sh) gives the package's path, alone.
+  if [ "$(wc -l <<<"$deb")" -ne 1 ] || [[ "$deb" != *.deb ]] || [ ! -f "$deb" ]; then
+    printf '%s\n' "$deb" >&2
+    echo "lintian_test: tools/package.sh printed more than the package's path" >&2
+    exit 1
+  fi
 else
   [ $# -eq 1 ] || { echo "usage: lintian_test.sh DEB | --build BUILD OUT" >&2; exit 2; }
   deb=$1
