@@ -24,6 +24,7 @@
 #include "platform/program_scale.h"
 #include "platform/services.h"
 #include "platform/testing.h"
+#include "platform/testkit/testkit.h"
 #include "season/screens/standings_screen.h"
 #include "shell/save_file.h"
 #include "shell/screens/main_menu.h"

@@ -7,7 +7,7 @@
 #include "platform/testing.h"
 #include "shell/screens/ignored_files_dialog.h"
 #include "shell/screens/main_screen.h"
-#include "shell/screens/tour_kit.h"
+#include "shell/screens/tour/tour_kit.h"
 #include "shell/team_files.h"
 
 namespace vz {
