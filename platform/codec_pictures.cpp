@@ -167,14 +167,7 @@ void CodecPicture::assign(const Graphic* source) {
     if (format_ == "GIF") {
         // Any other picture becomes the one frame, through a bitmap: its own
         // assignment to one, else drawn on one.
-        Bitmap b;
-        try {
-            source->assignTo(b);
-        } catch (const PictureError&) {
-            b = Bitmap(source->width(), source->height());
-            QPainter p(&b.image());
-            source->draw(p, QRect(0, 0, source->width(), source->height()));
-        }
+        const Bitmap b = bitmapFrom(*source);
         fromBitmap(b, b.transparent);
         return;
     }

@@ -307,6 +307,22 @@ void Bitmap::assign(const Graphic* source) {
     source->assignTo(*this);
 }
 
+Bitmap bitmapFrom(const Graphic& source) {
+    Bitmap b;
+    if (auto* own = dynamic_cast<const Bitmap*>(&source)) {
+        b.assign(own);
+        return b;
+    }
+    try {
+        source.assignTo(b);
+    } catch (const PictureError&) {
+        b = Bitmap(source.width(), source.height());
+        QPainter p(&b.image());
+        source.draw(p, QRect(0, 0, source.width(), source.height()));
+    }
+    return b;
+}
+
 uint32_t Bitmap::transparentKey() const {
     if (transparentColor >= 0) return uint32_t(transparentColor) & 0xFFFFFF;
     if (image_.isNull()) return 0;

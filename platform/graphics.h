@@ -154,6 +154,10 @@ private:
     QVector<QRgb> table_;
 };
 
+// A bitmap of any picture: a bitmap's copy, else the picture's own
+// assignment to a bitmap, else the picture drawn on one.
+Bitmap bitmapFrom(const Graphic& source);
+
 // A JPEG picture decoded with libjpeg.
 class JpegImage : public Graphic {
 public:

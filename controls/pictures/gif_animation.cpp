@@ -126,18 +126,7 @@ void GifAnimation::assign(const Graphic* source) {
         return;
     }
     // Any other picture: a bitmap, its own or the picture drawn on one.
-    Bitmap b;
-    if (auto* bitmap = dynamic_cast<const Bitmap*>(source)) {
-        b.assign(bitmap);
-    } else {
-        try {
-            source->assignTo(b);
-        } catch (const PictureError&) {
-            b = Bitmap(source->width(), source->height());
-            QPainter p(&b.image());
-            source->draw(p, QRect(0, 0, source->width(), source->height()));
-        }
-    }
+    const Bitmap b = bitmapFrom(*source);
     if (b.empty()) {
         replace(std::move(gif), false);
         return;
