@@ -110,10 +110,11 @@ if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwini
   if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
   fi
-  (cd / && QT_QPA_PLATFORM=xcb exec timeout 20 "$p/games/varzelan") >"$tmp/game-x.txt" 2>&1 &
+  # A loaded machine (the whole suite at once) may take long to show it.
+  (cd / && QT_QPA_PLATFORM=xcb exec timeout 60 "$p/games/varzelan") >"$tmp/game-x.txt" 2>&1 &
   game=$!
   class=""
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     for w in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
       class=$(xprop -id "$w" WM_CLASS 2>/dev/null |
         sed -n 's/^WM_CLASS(STRING) = "varzelan", "\(.*\)"$/\1/p')
@@ -122,8 +123,14 @@ if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwini
     sleep 0.1
   done
   icons=""
-  [ -n "$class" ] && icons=$(xprop -id "$w" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' |
-    tr '\n' ' ')
+  # The icon may follow the window's first properties: wait for it too.
+  for _ in $(seq 100); do
+    [ -n "$class" ] || break
+    icons=$(xprop -id "$w" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' |
+      tr '\n' ' ')
+    [[ "$icons" == *"Icon (16 x 16)"* ]] && break
+    sleep 0.1
+  done
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   [ -n "$class" ] || { cat "$tmp/game-x.txt" >&2; fail "the game showed no window on $DISPLAY"; }
