@@ -14,6 +14,8 @@ id=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "install_test: $*" >&2; exit 1; }
+# Any other command that fails ends the script: say which.
+trap 'echo "install_test: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 cmake --install "$build" --prefix "$tmp/first" >/dev/null
 mv "$tmp/first" "$tmp/usr"
@@ -117,17 +119,19 @@ if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwini
   for _ in $(seq 400); do
     for w in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
       class=$(xprop -id "$w" WM_CLASS 2>/dev/null |
-        sed -n 's/^WM_CLASS(STRING) = "varzelan", "\(.*\)"$/\1/p')
+        sed -n 's/^WM_CLASS(STRING) = "varzelan", "\(.*\)"$/\1/p' || true)
       [ -n "$class" ] && break 2
     done
     sleep 0.1
   done
   icons=""
-  # The icon may follow the window's first properties: wait for it too.
+  # The icon may follow the window's first properties: wait for it too. A
+  # window gone between the listing and the question, or no icon yet, is no
+  # failure of the pipelines (which would end the script silently here).
   for _ in $(seq 100); do
     [ -n "$class" ] || break
     icons=$(xprop -id "$w" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' |
-      tr '\n' ' ')
+      tr '\n' ' ' || true)
     [[ "$icons" == *"Icon (16 x 16)"* ]] && break
     sleep 0.1
   done
