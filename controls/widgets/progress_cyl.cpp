@@ -176,7 +176,7 @@ int cylBarEnd(TProgressOrientation o, int width, int height, int f, int span, in
            roundEven(double(span) * 2 * f / range);
 }
 
-QImage DrawProgressCyl(const CylLook& l) {
+QImage DrawProgressCyl(const CylLook& l, qreal pixelRatio) {
     const int W = l.width, H = l.height;
     QImage img(std::max(1, W), std::max(1, H), QImage::Format_RGB32);
     img.fill(toQColor(l.color));
@@ -235,6 +235,17 @@ QImage DrawProgressCyl(const CylLook& l) {
             auto [top, bottom] = edges(l.bevelOuter, false);
             bevel(c, {0, 0, W, H}, l.bevelWidth, top, bottom);
         }
+    }
+    if (pixelRatio > 1) {
+        // The screen's pixels: every pixel of the drawing a block of them,
+        // the text drawn into that at its own resolution.
+        img = img.scaled(int(std::ceil(img.width() * pixelRatio)),
+                         int(std::ceil(img.height() * pixelRatio)), Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
+        img.setDevicePixelRatio(pixelRatio);
+    }
+    {
+        Canvas c(&img);
         // 4. The text.
         if (l.showText && !l.text.isEmpty()) {
             CanvasFont font = l.font;
@@ -254,7 +265,8 @@ QImage DrawProgressCyl(const CylLook& l) {
             if (l.fontEffect == feInvert) {
                 // White text on black, combined by exclusive-or: the text
                 // shows in the inverse of whatever lies under it.
-                QImage mask(W, H, QImage::Format_RGB32);
+                QImage mask(img.width(), img.height(), QImage::Format_RGB32);
+                mask.setDevicePixelRatio(img.devicePixelRatio());
                 mask.fill(Qt::black);
                 {
                     Canvas m(&mask);
@@ -494,7 +506,7 @@ CylLook TProgressCyl::look() const {
 
 void TProgressCyl::paintEvent(QPaintEvent*) {
     if (!created_) return;
-    QPainter(this).drawImage(0, 0, DrawProgressCyl(look()));
+    QPainter(this).drawImage(0, 0, DrawProgressCyl(look(), devicePixelRatioF()));
 }
 
 void TProgressCyl::resizeEvent(QResizeEvent* e) {

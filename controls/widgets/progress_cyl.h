@@ -120,7 +120,11 @@ struct CylLook {
     TColor fontShadowColor = clBtnFace;
     TFontOrientation fontOrientation = foLeftToRight;
 };
-QImage DrawProgressCyl(const CylLook& look);
+// At a pixel ratio above 1 (a scaled screen) the picture has the screen's
+// pixels: the cylinder, frame and bevels are drawn as at 1 and each pixel
+// grows to a square block (lines stay sharp), and the text is written at the
+// screen's resolution, so it reads as crisply as the labels around the bar.
+QImage DrawProgressCyl(const CylLook& look, qreal pixelRatio = 1);
 
 // The fore line's place for a position: the column of a horizontal bar (kept
 // inside the bar area at the maximum) or the row of a vertical one.

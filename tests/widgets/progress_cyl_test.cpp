@@ -136,6 +136,44 @@ TEST_F(ProgressCylTest, FlatCylinderAndTextEffects) {
     EXPECT_GT(inverted, 10);
 }
 
+// On a screen scaled by 2 the bar has the screen's pixels: the cylinder and
+// frame are the picture at 1 with each pixel a 2 x 2 block, and the text is
+// written at the screen's resolution (its edges split blocks that the text
+// of the picture at 1, enlarged, would fill whole), for each text effect.
+TEST_F(ProgressCylTest, AScaledScreenGetsTheBarInItsOwnPixelsWithSharpText) {
+    TProgressCyl b;
+    screenBar(b);
+    b.setPosition(50);
+    const QImage bare = DrawProgressCyl(b.look());
+    const QImage bare2 = DrawProgressCyl(b.look(), 2);
+    ASSERT_EQ(bare2.size(), QSize(300, 44));
+    EXPECT_EQ(bare2.devicePixelRatio(), 2);
+    EXPECT_EQ(bare2, bare.scaled(300, 44).convertToFormat(bare2.format()));
+    b.setShowText(true);
+    CanvasFont font = b.Font();
+    font.color = clWhite;
+    b.setFont(font);
+    b.setFontShadowColor(clBlack);
+    for (TFontEffect effect : {feNone, feShadowBottomRight, feInvert}) {
+        SCOPED_TRACE(int(effect));
+        b.setFontEffect(effect);
+        const QImage img = DrawProgressCyl(b.look(), 2);
+        int split = 0, changed = 0;
+        for (int y = 0; y < 22; ++y)
+            for (int x = 0; x < 150; ++x) {
+                const QRgb p = px(img, 2 * x, 2 * y);
+                split += p != px(img, 2 * x + 1, 2 * y) || p != px(img, 2 * x, 2 * y + 1) ||
+                         p != px(img, 2 * x + 1, 2 * y + 1);
+                changed += p != px(bare2, 2 * x, 2 * y);
+            }
+        EXPECT_GT(changed, 20);  // the text is there
+        EXPECT_GT(split, 10);    // drawn finer than the blocks
+        // Away from the text, the bar is untouched.
+        EXPECT_EQ(px(img, 20, 16), px(bare2, 20, 16));
+        EXPECT_EQ(px(img, 280, 30), px(bare2, 280, 30));
+    }
+}
+
 TEST_F(ProgressCylTest, PresetsSetTheirRowAndAnyChangeMakesItCustom) {
     TProgressCyl b;
     EXPECT_EQ(b.ProEffect(), demoSystem);
