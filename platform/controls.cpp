@@ -284,11 +284,13 @@ void Image::paintEvent(QPaintEvent*) {
     const QPixmap& pm = shown();
     if (pm.isNull()) return;
     QPainter p(this);
-    QRect r(0, 0, pm.width(), pm.height());
+    // A picture drawn for a scaled screen has more pixels than its size.
+    const QSize tamanho = pm.deviceIndependentSize().toSize();
+    QRect r(QPoint(0, 0), tamanho);
     if (stretch) {
         r = rect();
         if (proportional) {
-            QSize s = pm.size().scaled(size(), Qt::KeepAspectRatio);
+            QSize s = tamanho.scaled(size(), Qt::KeepAspectRatio);
             r = QRect(0, 0, s.width(), s.height());
         }
     }

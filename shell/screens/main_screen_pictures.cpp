@@ -1,5 +1,6 @@
 #include "shell/screens/main_screen_pictures.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -201,7 +202,12 @@ void podio(QPainter& p, QRectF r) {
 QPixmap barraferramentas(unsigned prontos) {
     return [prontos] {
         const int W = 800, H = 66;
-        QPixmap b(W, H);
+        // Drawn in the screen's own pixels (the bar spans the main screen,
+        // its name and icons would be a soft enlargement otherwise); the
+        // picture keeps its 800 x 66 in the screen's units.
+        const qreal ratio = std::max<qreal>(1, qGuiApp ? qGuiApp->devicePixelRatio() : 1);
+        QPixmap b(int(std::ceil(W * ratio)), int(std::ceil(H * ratio)));
+        b.setDevicePixelRatio(ratio);
         b.fill(Qt::transparent);
         QPainter p(&b);
         p.setRenderHint(QPainter::Antialiasing);

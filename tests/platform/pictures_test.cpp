@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/controls.h"
 #include "platform/graphics.h"
 #include "tests/support/paths.h"
 #include "tests/support/qt/platform_test.h"
@@ -34,6 +35,32 @@ TEST_F(PictureTest, JpegRoundTripAndRefusals) {
     EXPECT_THROW(decodeJpeg(cut.data(), cut.size()), PictureError);
     const uint8_t junk[] = {'G', 'I', 'F', '8', '9', 'a'};
     EXPECT_THROW(decodeJpeg(junk, sizeof junk), PictureError);
+}
+
+// A picture drawn for a screen scaled by 2 has twice the pixels of its size:
+// the image control shows it at its size, centred, not at its pixels'.
+TEST_F(PictureTest, AnImageShowsAPictureOfAScaledScreenAtItsSize) {
+    QPixmap pm(40, 20);
+    pm.setDevicePixelRatio(2);
+    pm.fill(Qt::red);
+    Image img;
+    img.resize(40, 30);
+    img.center = true;
+    img.setPicture(pm);
+    QImage shot(40, 30, QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    img.render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+    int red = 0, top = 30, left = 40;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            if ((shot.pixel(x, y) & 0xFFFFFF) == 0xFF0000) {
+                ++red;
+                top = std::min(top, y);
+                left = std::min(left, x);
+            }
+    EXPECT_EQ(red, 20 * 10);
+    EXPECT_EQ(top, 10);
+    EXPECT_EQ(left, 10);
 }
 
 TEST_F(PictureTest, RegistryPicksTheClassByExtension) {
