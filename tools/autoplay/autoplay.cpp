@@ -68,7 +68,6 @@
 #include "matchday/screens/state_finals_screen.h"
 #include "platform/app.h"
 #include "platform/controls.h"
-#include "platform/places.h"
 #include "platform/services.h"
 #include "platform/testkit/testkit.h"
 #include "season/screens/tournament_screen.h"
@@ -89,8 +88,8 @@
 #include "shell/screens/screens.h"
 #include "shell/screens/setup_screen.h"
 #include "shell/screens/tour/layout_check.h"
+#include "shell/screens/tour/tour_kit.h"
 #include "shell/screens/world_builder_window.h"
-#include "shell/settings.h"
 #include "shell/world.h"
 #include "tests/support/loop/invariants.h"
 
@@ -1076,16 +1075,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varzelan-autoplay: no temporary folder\n");
         return 1;
     }
-    // Everything the game writes goes into the temporary folder, nothing
-    // beside the program: the saves, the settings, the lineup's debug list.
-    QDir::setCurrent(temp.path());
-    Places lugares = places();
-    lugares.saves = temp.filePath("sav");
-    lugares.settings = temp.filePath("varzelan.ini");
-    lugares.surplusList = temp.filePath("transfers_sobra.txt");
-    usePlaces(lugares);
-    definepastasav(temp.filePath("sav").toStdString());
-    definearquivoini(temp.filePath("varzelan.ini").toStdString());
+    tour::usapastatemporaria(temp.path());
     instalatelas();
     int status = 0;
     {

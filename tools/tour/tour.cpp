@@ -57,7 +57,6 @@
 #include "matchday/screens/tour/match_tour.h"
 #include "platform/app.h"
 #include "platform/controls.h"
-#include "platform/places.h"
 #include "platform/program_scale.h"
 #include "platform/services.h"
 #include "platform/testkit/testkit.h"
@@ -83,7 +82,6 @@
 #include "shell/screens/tour/layout_check.h"
 #include "shell/screens/tour/tour_kit.h"
 #include "shell/screens/world_builder_window.h"
-#include "shell/settings.h"
 #include "shell/world.h"
 
 namespace {
@@ -521,16 +519,7 @@ int main(int argc, char** argv) {
     }
     testkit::setActive(true);
     Application app(argc, argv);
-    // Everything the game writes goes into the temporary folder, nothing
-    // beside the program: the saves, the settings, the lineup's debug list.
-    QDir::setCurrent(temp.path());
-    Places lugares = places();
-    lugares.saves = temp.filePath("sav");
-    lugares.settings = temp.filePath("varzelan.ini");
-    lugares.surplusList = temp.filePath("transfers_sobra.txt");
-    usePlaces(lugares);
-    definepastasav(temp.filePath("sav").toStdString());
-    definearquivoini(temp.filePath("varzelan.ini").toStdString());
+    tour::usapastatemporaria(temp.path());
     instalatelas();
     instalaleilaotour();
     Tour t(dir);

@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "platform/form.h"
+#include "platform/places.h"
+#include "shell/save_file.h"
+#include "shell/settings.h"
 
 namespace vz::tour {
 
@@ -33,6 +36,17 @@ std::vector<ParadaTour> paradas(Trecho trecho) {
     std::stable_sort(v.begin(), v.end(),
                      [](const ParadaTour& a, const ParadaTour& b) { return a.ordem < b.ordem; });
     return v;
+}
+
+void usapastatemporaria(const QString& pasta) {
+    QDir::setCurrent(pasta);
+    Places lugares = places();
+    lugares.saves = pasta + "/sav";
+    lugares.settings = pasta + "/varzelan.ini";
+    lugares.surplusList = pasta + "/transfers_sobra.txt";
+    usePlaces(lugares);
+    definepastasav(lugares.saves.toStdString());
+    definearquivoini(lugares.settings.toStdString());
 }
 
 }  // namespace vz::tour

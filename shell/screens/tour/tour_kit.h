@@ -1,7 +1,8 @@
 // What the screenshot tour's parts in the screen folders (their *_tour.cpp)
 // share: the numbered pictures of a folder, each screen checked as a person
 // sees it first (layout_check.h), and the tour's stops at the main screen,
-// which each folder registers where it writes them (VZ_TOUR_STOP).
+// which each folder registers where it writes them (VZ_TOUR_STOP); and the
+// temporary folder the tour and the autoplay write everything into.
 #pragma once
 #include <QDir>
 #include <QString>
@@ -64,6 +65,12 @@ struct ParadaTour {
 bool registraparada(const ParadaTour& p);
 // The stops of a stretch of the road, by their order.
 std::vector<ParadaTour> paradas(Trecho trecho);
+
+// Everything the game writes in a run of the tour or the autoplay goes into
+// `pasta` (their temporary folder), nothing beside the program: the saves,
+// the settings and the lineup's debug list (the working folder too); the
+// game's data is read where it was.
+void usapastatemporaria(const QString& pasta);
 
 }  // namespace vz::tour
 
