@@ -47,16 +47,7 @@ TForm39::TForm39(QWidget* owner, NovoJogoPtr novo) : Form(owner), novo_(std::mov
 
     list1 = criagridpaises(p, "list1");
     list1->setBounds(x, topo + 94, 300, 380);
-    list1->OnCellClick = [this](int col, int row) {
-        if (col != list1->ColumnByName("marcado")->GetIndex()) return;
-        marcalinha(row);
-    };
-    // Space ticks or unticks the chosen row's country, as a click on its box.
-    list1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_Space || list1->SelectedRow < 0) return;
-        marcalinha(list1->SelectedRow);
-        key = 0;
-    };
+    ligacaixaspaises(list1, [this](int row) { marcalinha(row); });
 
     const int xd = x + 316;
     criarotulo(p, "lbcomtimes", QString::fromUtf8(kComTimes), xd, topo + 100);

@@ -191,6 +191,17 @@ TGxGrid* criagridpaises(QWidget* parent, const QString& nome) {
     return g;
 }
 
+void ligacaixaspaises(TGxGrid* grid, std::function<void(int row)> marca) {
+    grid->OnCellClick = [grid, marca](int col, int row) {
+        if (col == grid->ColumnByName("marcado")->GetIndex()) marca(row);
+    };
+    grid->OnKeyDown = [grid, marca](int& key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_Space || grid->SelectedRow < 0) return;
+        marca(grid->SelectedRow);
+        key = 0;
+    };
+}
+
 void esticacoluna(TGxGrid* grid, const QString& coluna) {
     TGxCustomColumn* alvo = grid->ColumnByName(coluna);
     if (!alvo) return;

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,10 @@ void ladrilha(QPainter& p, const QPixmap& figura, int largura, int altura);
 // A list of countries as the set-up screens show it: flag, tick, "País",
 // "Times" and the hidden id.
 TGxGrid* criagridpaises(QWidget* parent, const QString& nome);
+// The ticking of such a list's countries: a click on a row's box, or Space
+// on the chosen row (the keyboard alone: Tab to the list, the arrows),
+// calls `marca` with the row.
+void ligacaixaspaises(TGxGrid* grid, std::function<void(int row)> marca);
 
 // The named column takes the width the other visible columns leave (after
 // the form was scaled: the columns keep their designed widths).

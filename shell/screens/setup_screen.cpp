@@ -58,18 +58,10 @@ TForm9::TForm9(QWidget* owner, NovoJogoPtr novo)
 
     list1 = criagridpaises(this, "list1");
     list1->setBounds(kEsqX + 16, kEsqY + 76, kEsqL - 32, kEsqA - 140);
-    list1->OnCellClick = [this](int col, int row) {
-        if (col != list1->ColumnByName("marcado")->GetIndex()) return;
+    ligacaixaspaises(list1, [this](int row) {
         marcapais(novo_->c, row);
         mostralista();
-    };
-    // Space ticks or unticks the chosen row's country, as a click on its box.
-    list1->OnKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_Space || list1->SelectedRow < 0) return;
-        marcapais(novo_->c, list1->SelectedRow);
-        mostralista();
-        key = 0;
-    };
+    });
     VzGlowButton1 = criabotaobrilho(this, "VzGlowButton1", "Sel. todas", kEsqX + 16,
                                     kEsqY + kEsqA - 50, 120, 30);
     VzGlowButton1->onClick = [this] {
