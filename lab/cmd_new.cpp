@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -49,9 +48,6 @@ constexpr const char* kUso =
     "  (K from 0 to 6), each taking the next club of the first division the club\n"
     "  choice lists first; the random generator is seeded with S (1 when not\n"
     "  given). --custom builds a custom championship of the countries chosen.";
-
-// The usage's first line.
-std::string linhadeuso() { return std::string(kUso, std::strchr(kUso, '\n')); }
 
 struct Argumentos {
     std::string dados;
@@ -169,7 +165,7 @@ bool temclubes(const std::string& pasta) {
 int runNew(const std::vector<std::string>& args) {
     Argumentos a;
     const std::string erro = leargumentos(args, a);
-    if (!erro.empty()) return falha(erro + "\nusage: varzelan-lab " + linhadeuso());
+    if (!erro.empty()) return falha(erro + "\nusage: varzelan-lab " + lab::primeiralinha(kUso));
     if (!std::filesystem::is_directory(a.dados))
         return falha("the data folder \"" + a.dados + "\" does not exist");
     if (!temclubes(a.dados)) {

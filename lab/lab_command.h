@@ -17,6 +17,9 @@ struct LabCommand {
 };
 
 bool registerCommand(const LabCommand& cmd);
+// The first line of a usage: the command's line in the list, and what a
+// mistake in its arguments prints after "usage: varzelan-lab ".
+std::string primeiralinha(const char* usage);
 
 }  // namespace lab
 

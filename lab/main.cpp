@@ -19,18 +19,16 @@ bool registerCommand(const LabCommand& cmd) {
     return true;
 }
 
+std::string primeiralinha(const char* usage) {
+    const char* fim = std::strchr(usage, '\n');
+    return fim ? std::string(usage, fim) : std::string(usage);
+}
+
 }  // namespace lab
 
 namespace {
 
 bool pedeajuda(const std::string& a) { return a == "--help" || a == "-h" || a == "help"; }
-
-// The first line of a command's usage is its line in the list; the rest
-// (when there is more) is shown by COMMAND --help.
-std::string primeiralinha(const char* usage) {
-    const char* fim = std::strchr(usage, '\n');
-    return fim ? std::string(usage, fim) : std::string(usage);
-}
 
 void usage(std::FILE* saida) {
     auto cmds = lab::commands();
@@ -40,7 +38,7 @@ void usage(std::FILE* saida) {
     std::fprintf(saida, "usage: varzelan-lab COMMAND [ARGS]\n");
     std::fprintf(saida, "       varzelan-lab COMMAND --help   (the command's own usage)\n");
     std::fprintf(saida, "commands:\n");
-    for (const auto& c : cmds) std::fprintf(saida, "  %s\n", primeiralinha(c.usage).c_str());
+    for (const auto& c : cmds) std::fprintf(saida, "  %s\n", lab::primeiralinha(c.usage).c_str());
 }
 
 }  // namespace
