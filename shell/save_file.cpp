@@ -112,6 +112,10 @@ namespace {
 constexpr size_t kBlocosSalvos = 0 VZ_TABELAS_SALVAS(VZ_UM, VZ_UM);
 #undef VZ_UM
 
+// The fewest clubs and players of a career: a file with fewer is refused by
+// the load, and a save that would write one by the save.
+constexpr size_t kMinimoTimes = 20, kMinimoJogadores = 200;
+
 // The save file of a career as the parts it is made of, in file order, each
 // where it lies: the leading int32 1, the main record, then each block's
 // count and its rows straight from the table. The file is written from them
@@ -506,8 +510,9 @@ size_t linhasnosave(const TabelaArquivo<T>& v) {
 std::string recusadopelacarga(const World& w) {
     if (w.geral.versao != kVersaoFormato)
         return "a carreira não está no formato " + std::to_string(kVersaoFormato);
-    if (w.times.size() < 20 || w.jogadores.size() < 200)
-        return "um jogo salvo precisa de pelo menos 20 times e 200 jogadores, e a carreira tem " +
+    if (w.times.size() < kMinimoTimes || w.jogadores.size() < kMinimoJogadores)
+        return "um jogo salvo precisa de pelo menos " + std::to_string(kMinimoTimes) + " times e " +
+               std::to_string(kMinimoJogadores) + " jogadores, e a carreira tem " +
                std::to_string(w.times.size()) + " e " + std::to_string(w.jogadores.size());
     std::string motivo;
     auto confere = [&](const char* tabela, size_t linhas) {
@@ -822,8 +827,9 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, std::string& motivo,
         motivo = l.motivo;
         return false;
     }
-    if (w.times.size() < 20 || w.jogadores.size() < 200) {
-        motivo = "um jogo salvo tem pelo menos 20 times e 200 jogadores, e o arquivo tem " +
+    if (w.times.size() < kMinimoTimes || w.jogadores.size() < kMinimoJogadores) {
+        motivo = "um jogo salvo tem pelo menos " + std::to_string(kMinimoTimes) + " times e " +
+                 std::to_string(kMinimoJogadores) + " jogadores, e o arquivo tem " +
                  std::to_string(w.times.size()) + " e " + std::to_string(w.jogadores.size());
         return false;
     }
