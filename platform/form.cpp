@@ -254,11 +254,7 @@ void Form::paintEvent(QPaintEvent*) {
     }
     const QSize area = palcode(this) ? palcode(this)->size() : size();
     p.fillRect(QRect(QPoint(0, 0), area), toQColor(color_));
-    const QPixmap& bg = fundotela();
-    if (tileBackground && !bg.isNull()) smoothOnScaledScreen(p);
-    if (tileBackground && !bg.isNull())
-        for (int y = 0; y < area.height(); y += bg.height())
-            for (int x = 0; x < area.width(); x += bg.width()) p.drawPixmap(x, y, bg);
+    if (tileBackground) tilePicture(p, fundotela(), area.width(), area.height());
     // A paint handler's error is shown once the painting is over.
     guardHandler([&] { formPaint(p); }, true);
     if (onPaint) guardHandler([&] { onPaint(p); }, true);

@@ -30,6 +30,13 @@ void smoothOnScaledScreen(QPainter& p) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 
+void tilePicture(QPainter& p, const QPixmap& picture, int width, int height) {
+    if (picture.isNull()) return;
+    smoothOnScaledScreen(p);
+    for (int y = 0; y < height; y += picture.height())
+        for (int x = 0; x < width; x += picture.width()) p.drawPixmap(x, y, picture);
+}
+
 void Graphic::draw(QPainter& p, const QRect& dest) const {
     QImage img = toImage();
     if (img.isNull()) return;

@@ -47,6 +47,11 @@ protected:
 // game's own stretches stay as they are drawn at 1024 x 768).
 void smoothOnScaledScreen(QPainter& p);
 
+// Draws the picture again and again from the top-left corner until the area
+// of `width` x `height` is covered (a form's tiled background, the dialogs'),
+// resampled smoothly on a scaled screen.
+void tilePicture(QPainter& p, const QPixmap& picture, int width, int height);
+
 // The base of every picture class: a format registered by extension creates
 // one, loads it from bytes and draws it.
 class Graphic {

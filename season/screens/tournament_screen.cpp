@@ -13,6 +13,7 @@
 #include "matchday/matchday.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "platform/graphics.h"
 #include "season/queries.h"
 #include "season/screens/competition_kit.h"
 #include "season/screens/tournament_groups_screen.h"
@@ -343,7 +344,7 @@ void TForm75::teclas(int& key, Qt::KeyboardModifiers mods) {
 
 void TForm75::formPaint(QPainter& p) {
     // The screen's own background picture, over the whole screen.
-    ladrilha(p, figurafixa("img/f02.bmp"), width(), height());
+    tilePicture(p, figurafixa("img/f02.bmp"), width(), height());
 }
 
 VZ_FORM(TForm75, "a national-team tournament", "`tournament`",

@@ -8,6 +8,7 @@
 #include "loop/career_driver.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "platform/graphics.h"
 #include "platform/services.h"
 #include "season/calendar.h"
 #include "shell/main_record.h"
@@ -34,7 +35,7 @@ TForm21::TForm21(QWidget* owner)
     setCaption(QString::fromUtf8(kTitulo));
     setClientSize(kLargura, kAltura);
     setColor(kFundo);
-    onPaint = [this](QPainter& p) { ladrilha(p, figurafixa("img/f03.bmp"), width(), height()); };
+    onPaint = [this](QPainter& p) { tilePicture(p, figurafixa("img/f03.bmp"), width(), height()); };
     closeOnEsc = true;
 
     grid1 = new TGxGrid(this);

@@ -152,13 +152,6 @@ const QPixmap& figurafixa(const QString& relativo) {
     return it->second;
 }
 
-void ladrilha(QPainter& p, const QPixmap& figura, int largura, int altura) {
-    if (figura.isNull() || figura.width() <= 0 || figura.height() <= 0) return;
-    smoothOnScaledScreen(p);
-    for (int y = 0; y < altura; y += figura.height())
-        for (int x = 0; x < largura; x += figura.width()) p.drawPixmap(x, y, figura);
-}
-
 TGxGrid* criagridpaises(QWidget* parent, const QString& nome) {
     auto* g = new TGxGrid(parent);
     g->setObjectName(nome);

@@ -12,8 +12,6 @@
 
 #include "platform/controls.h"
 
-class QPainter;
-
 namespace vz {
 
 class Form;
@@ -58,9 +56,6 @@ void esquecefiguras();
 long leiturasdefigura();
 // The same, kept after the first read (background pictures).
 const QPixmap& figurafixa(const QString& relativo);
-// Draws the picture again and again from the top-left corner until the area
-// is covered (the dialogs' background rule).
-void ladrilha(QPainter& p, const QPixmap& figura, int largura, int altura);
 
 // A list of countries as the set-up screens show it: flag, tick, "País",
 // "Times" and the hidden id.

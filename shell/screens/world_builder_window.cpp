@@ -7,6 +7,7 @@
 #include "newgame/world_builder.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "platform/graphics.h"
 #include "platform/handler.h"
 #include "platform/services.h"
 #include "shell/screens/ignored_files_dialog.h"
@@ -40,7 +41,7 @@ TForm12::TForm12(QWidget* owner, NovoJogoPtr novo)
     setObjectName("Form12");
     setClientSize(kLargura, kAltura);
     setColor(rgb(18, 84, 32));
-    onPaint = [this](QPainter& p) { ladrilha(p, figurafixa("img/f02.bmp"), width(), height()); };
+    onPaint = [this](QPainter& p) { tilePicture(p, figurafixa("img/f02.bmp"), width(), height()); };
 
     Label1 = new Label(this, QString::fromUtf8(kTitulo));
     Label1->setObjectName("Label1");
