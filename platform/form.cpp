@@ -8,7 +8,6 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
-#include <numeric>
 #include <utility>
 #include <vector>
 

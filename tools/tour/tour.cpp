@@ -101,7 +101,7 @@ public:
     const QString& pasta() const { return dir_; }
 
     // Writes NN-<form class>-<what>.png of a form (or of any widget), and
-    // checks the screen as a person sees it (shell/screens/layout_check.h).
+    // checks the screen as a person sees it (shell/screens/tour/layout_check.h).
     void foto(QWidget* w, const char* forma, const char* oque) {
         processMessages();
         testkit::checkScreen(w);
@@ -161,7 +161,7 @@ QMenu* menujogo(TForm13* principal) {
 }
 
 // The tour's stops of a stretch of the road, registered by the screen
-// folders (shell/screens/tour_kit.h), in their order, each a step.
+// folders (shell/screens/tour/tour_kit.h), in their order, each a step.
 void paradas(Tour& t, tour::Trecho trecho, TForm13*& principal) {
     const std::vector<tour::ParadaTour> todas = tour::paradas(trecho);
     if (todas.empty()) throw Falha("no stops of the screen folders (are their objects linked?)");

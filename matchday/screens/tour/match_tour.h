@@ -32,7 +32,7 @@ struct TourPartida {
 
 // How the tour passes the day's auction when its screen shows before the
 // main screen (the club screens stand above the match day's: their tour
-// sets it, club/screens/business_tour.h): true when it passed one.
+// sets it, club/screens/tour/business_tour.h): true when it passed one.
 std::function<bool()>& passaleilaotour();
 
 // Plays the day from the main screen; returns the screen shown after the
