@@ -17,7 +17,22 @@
 
 namespace vz::telas {
 
-class Setup : public ScreenTest {};
+class Setup : public ScreenTest {
+protected:
+    // The tick of a row of a list of countries as it shows: "1" or "0".
+    static QString marcado(TGxGrid* l, int row) {
+        QString s;
+        l->GetCellString(l->ColumnByName("marcado")->GetIndex(), row, s);
+        return s;
+    }
+    // A new game's set-up in the custom championship's mode, its list made.
+    static NovoJogoPtr personalizado() {
+        NovoJogoPtr n = iniciaNovoJogo();
+        n->c.modoreal = false;
+        iniciaconfiguracao(*n->w, n->c);
+        return n;
+    }
+};
 
 TEST_F(Setup, TicksBoxesAndModes) {
     QPointer<TForm9> f = new TForm9();
@@ -25,18 +40,13 @@ TEST_F(Setup, TicksBoxesAndModes) {
     TGxGrid* l = f->list1;
     ASSERT_GT(l->GetRowCount(), 1);
     const int marca = l->ColumnByName("marcado")->GetIndex();
-    auto marcado = [&](int r) {
-        QString s;
-        l->GetCellString(marca, r, s);
-        return s;
-    };
-    EXPECT_EQ(marcado(0), "0");
+    EXPECT_EQ(marcado(l, 0), "0");
     testkit::clickCell(l, marca, 0);
-    EXPECT_EQ(marcado(0), "1");
+    EXPECT_EQ(marcado(l, 0), "1");
     testkit::clickCell(l, 2, 0);  // a click on the name column ticks nothing
-    EXPECT_EQ(marcado(0), "1");
+    EXPECT_EQ(marcado(l, 0), "1");
     testkit::clickCell(l, marca, 0);
-    EXPECT_EQ(marcado(0), "0");
+    EXPECT_EQ(marcado(l, 0), "0");
 
     // Nothing ticked: the start is refused with the game's message.
     testkit::click(f->GradButton2);
@@ -110,28 +120,20 @@ TEST_F(Setup, TabReachesTheCountriesAndSpaceTicksOne) {
     f->showForm();
     TGxGrid* l = f->list1;
     ASSERT_GT(l->GetRowCount(), 2);
-    const int marca = l->ColumnByName("marcado")->GetIndex();
-    auto marcado = [&](int r) {
-        QString s;
-        l->GetCellString(marca, r, s);
-        return s;
-    };
     ASSERT_TRUE(tabate(l));
     testkit::key(l, Qt::Key_Home);
     testkit::key(l, Qt::Key_Down);
     ASSERT_EQ(l->SelectedRow, 1);
     testkit::key(l, Qt::Key_Space);
-    EXPECT_EQ(marcado(1), "1");
-    EXPECT_EQ(marcado(0), "0");
+    EXPECT_EQ(marcado(l, 1), "1");
+    EXPECT_EQ(marcado(l, 0), "0");
     EXPECT_TRUE(f->novo().c.lista[1].marcado);
     testkit::key(l, Qt::Key_Space);
-    EXPECT_EQ(marcado(1), "0");
+    EXPECT_EQ(marcado(l, 1), "0");
     EXPECT_FALSE(f->novo().c.lista[1].marcado);
     delete f.data();
 
-    NovoJogoPtr n = iniciaNovoJogo();
-    n->c.modoreal = false;
-    iniciaconfiguracao(*n->w, n->c);
+    NovoJogoPtr n = personalizado();
     QPointer<TForm39> g = new TForm39(nullptr, n);
     g->showForm();
     ASSERT_TRUE(tabate(g->list1));
@@ -143,9 +145,7 @@ TEST_F(Setup, TabReachesTheCountriesAndSpaceTicksOne) {
 }
 
 TEST_F(Setup, TheCustomChampionshipNeeds42Clubs) {
-    NovoJogoPtr n = iniciaNovoJogo();
-    n->c.modoreal = false;
-    iniciaconfiguracao(*n->w, n->c);
+    NovoJogoPtr n = personalizado();
     QPointer<TForm39> f = new TForm39(nullptr, n);
     f->showForm();
     EXPECT_FALSE(f->btcontinuar->isEnabled());
