@@ -163,20 +163,32 @@ void TMarkupPicture::draw(QPainter& p, const QRect& dest) const {
         p.drawImage(dest.topLeft(), image_);
 }
 
-TPictureItem& TPictureContainer::Add(const QString& name) {
+TPictureItem& TPictureCollection::Add(const QString& name) {
     items_.push_back(std::make_unique<TPictureItem>());
     items_.back()->Name = name;
     return *items_.back();
 }
 
+std::unique_ptr<TPictureCollection> TPictureContainer::setItems(TPictureCollection* items) {
+    if (items == items_) return nullptr;
+    std::unique_ptr<TPictureCollection> old(items_);
+    items_ = items;
+    return old;
+}
+
+TPictureItem& TPictureContainer::Add(const QString& name) {
+    if (!items_) items_ = new TPictureCollection;
+    return items_->Add(name);
+}
+
 TMarkupPicture* TPictureContainer::FindPicture(const QString& name) {
     const QString n = name.toUpper();
-    for (auto& item : items_)
-        if (item->Name.toUpper() == n) return &item->Picture;
+    for (int i = 0; i < Count(); ++i)
+        if (TPictureItem& item = items_->Item(i); item.Name.toUpper() == n) return &item.Picture;
     return nullptr;
 }
 
-const Graphic* TPictureContainer::findPicture(const std::string& name) {
+Graphic* TPictureContainer::findPicture(const std::string& name) {
     TMarkupPicture* p = FindPicture(QString::fromStdString(name));
     return p && !p->isEmpty() ? p : nullptr;
 }
@@ -192,7 +204,7 @@ TMarkupPicture* TMarkupPictureCache::FindPicture(const QString& identifier) {
     return nullptr;
 }
 
-const Graphic* TMarkupPictureCache::findPicture(const std::string& source) {
+Graphic* TMarkupPictureCache::findPicture(const std::string& source) {
     const QString src = QString::fromStdString(source);
     TMarkupPicture* p = FindPicture(src);
     if (!p) {

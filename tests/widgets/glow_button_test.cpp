@@ -127,23 +127,23 @@ TEST_F(GlowButtonTest, FaceHalvesMeetAtTheMiddleInTheirEndColours) {
     }
 }
 
-// A caption keeps its colour on a face it reads on, and turns dark on a face
-// it would vanish into (a white caption on the hot state's pale yellow).
-TEST_F(GlowButtonTest, TheCaptionReadsOnTheFaceItIsDrawnOn) {
+// The caption is drawn in the font's colour on any face, a pale one too,
+// and in grey when the button is off.
+TEST_F(GlowButtonTest, TheCaptionIsInTheFontsColourOrGreyWhenOff) {
+    const GlowColorSet green{rgb(110, 200, 100), rgb(40, 140, 50), rgb(25, 110, 35),
+                             rgb(60, 165, 65),   clWhite,          ggVertical,
+                             ggVertical};
+    const GlowColorSet paleYellow{15465983, 11332863,   5888767,   10807807,
+                                  clWhite,  ggVertical, ggVertical};
     struct Caso {
         const char* what;
         GlowColorSet face;
-        bool light;  // the caption drawn light (white) or dark
+        bool enabled;
+        TColor expected;
     };
-    const Caso casos[] = {
-        {"green",
-         {rgb(110, 200, 100), rgb(40, 140, 50), rgb(25, 110, 35), rgb(60, 165, 65), clWhite,
-          ggVertical, ggVertical},
-         true},
-        {"pale yellow",
-         {15465983, 11332863, 5888767, 10807807, clWhite, ggVertical, ggVertical},
-         false},
-    };
+    const Caso casos[] = {{"green", green, true, clWhite},
+                          {"pale yellow", paleYellow, true, clWhite},
+                          {"off", paleYellow, false, clGray}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.what);
         QImage img(120, 36, QImage::Format_ARGB32_Premultiplied);
@@ -151,21 +151,23 @@ TEST_F(GlowButtonTest, TheCaptionReadsOnTheFaceItIsDrawnOn) {
         GlowDrawInput in;
         in.rect = QRect(0, 0, 120, 36);
         in.colors = k.face;
+        in.enabled = k.enabled;
         in.caption = "MMMMMM";
         in.font = CanvasFont{makeFont("Arial", 14, true), clWhite, 0};
         {
             Canvas c(&img);
             DrawGlowButton(c, in);
         }
-        int claros = 0, escuros = 0;
+        // The caption's own pixels: those of its colour, exactly.
+        int tinta = 0, escuros = 0;
         for (int y = 8; y < 28; ++y)
             for (int x = 10; x < 110; ++x) {
-                const double l = RelativeLuminance(pixelAt(img, x, y));
-                claros += l > 0.95;
-                escuros += l < 0.05;
+                const TColor p = pixelAt(img, x, y);
+                tinta += p == k.expected;
+                escuros += RelativeLuminance(p) < 0.05;
             }
-        EXPECT_EQ(claros > 40, k.light) << claros;
-        EXPECT_EQ(escuros > 40, !k.light) << escuros;
+        EXPECT_GT(tinta, 40);
+        EXPECT_EQ(escuros, 0);  // nothing puts a dark caption in its place
     }
 }
 

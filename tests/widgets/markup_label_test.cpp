@@ -205,6 +205,18 @@ TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
     box.Add("Gol").Picture.LoadFromStream(gif);
     EXPECT_NE(box.FindPicture("GOL"), nullptr);
     EXPECT_EQ(box.FindPicture("golo"), nullptr);
+    // A collection handed to the container becomes its own; the one it held
+    // comes back to the caller.
+    auto* outra = new TPictureCollection;
+    outra->Add("Falta");
+    std::unique_ptr<TPictureCollection> antiga = box.setItems(outra);
+    ASSERT_NE(antiga, nullptr);
+    EXPECT_EQ(antiga->Count(), 1);
+    EXPECT_EQ(box.FindPicture("gol"), nullptr);
+    EXPECT_EQ(box.FindPicture("FALTA"), &outra->Item(0).Picture);
+    EXPECT_EQ(box.setItems(outra), nullptr);
+    EXPECT_EQ(box.Items(), outra);
+    box.Add("Gol").Picture.LoadFromStream(gif);
     QTemporaryDir dir;
     const QString path = dir.path() + "/bola.gif";
     {
