@@ -130,10 +130,14 @@ public:
             if (icon.isNull()) return {};
             return {true, scaled(icon.width()), scaled(icon.height())};
         }
-        if (const Graphic* g = named(src)) {
+        if (Graphic* g = named(src)) {
             if (g->empty()) return {};
-            return {true, scaled(stretched ? width : g->width()),
-                    scaled(stretched ? height : g->height())};
+            if (stretched) return {true, scaled(width), scaled(height)};
+            if (auto* framed = dynamic_cast<MarkupFramedPicture*>(g)) {
+                framed->prepareFrames();
+                return {true, scaled(framed->areaWidth()), scaled(framed->areaHeight())};
+            }
+            return {true, scaled(g->width()), scaled(g->height())};
         }
         return {};
     }

@@ -45,6 +45,9 @@ public:
     virtual void prepareFrames() = 0;
     virtual int frameLeft() const = 0;
     virtual int frameTop() const = 0;
+    // The size the picture takes in the text: an animated GIF's whole area.
+    virtual int areaWidth() const = 0;
+    virtual int areaHeight() const = 0;
     virtual void setStretch(bool on) = 0;
 };
 

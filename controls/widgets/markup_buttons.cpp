@@ -352,9 +352,7 @@ QString TMarkupButtonBase::anchorAt(int x, int y) {
 
 TColor TMarkupButtonBase::shownColor() const {
     if (color_ != clNone) return color_;
-    if (auto* f = qobject_cast<Form*>(parentWidget())) return f->color();
-    if (auto* b = dynamic_cast<TMarkupButtonBase*>(parentWidget())) return b->shownColor();
-    return parentWidget() ? fromQColor(parentWidget()->palette().window().color()) : clWindow;
+    return parentColor(this);
 }
 
 void TMarkupButtonBase::mousePressEvent(QMouseEvent* e) {

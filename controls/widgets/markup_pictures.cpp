@@ -61,9 +61,9 @@ Bytes cutGifFrames(const Bytes& d, int frame, QRect* rect) {
 void TMarkupPicture::decode() {
     image_ = QImage();
     logical_ = QSize();
+    frameRect_ = QRect();
     Bytes bytes = data_;
     if (isGif(data_) && FrameCount() > 0) {
-        frameRect_ = QRect();
         logical_ = QSize(le16(data_, 6), le16(data_, 8));
         bytes = cutGifFrames(data_, frame_, &frameRect_);
     }
@@ -78,6 +78,11 @@ void TMarkupPicture::decode() {
     }
     image_ = g->toImage();
     if (image_.isNull()) throw PictureError("Could not load image");
+    // The picture is the frame shown; the renderer puts it at its place in
+    // the GIF's area.
+    if (frameRect_.isValid() && image_.size() != frameRect_.size() &&
+        image_.rect().contains(frameRect_))
+        image_ = image_.copy(frameRect_);
 }
 
 void TMarkupPicture::LoadFromStream(const Bytes& bytes) {

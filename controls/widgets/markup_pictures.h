@@ -60,6 +60,8 @@ public:
     void prepareFrames() override { FrameCount(); }
     int frameLeft() const override { return frameRect_.left(); }
     int frameTop() const override { return frameRect_.top(); }
+    int areaWidth() const override { return FrameWidth(); }
+    int areaHeight() const override { return FrameHeight(); }
     void setStretch(bool on) override { Stretch = on; }
 
     // Loading from an address, as the picture cache does: "RES://" names a

@@ -190,10 +190,7 @@ TVzComboBox::TVzComboBox(QWidget* parent) : ComboBox(parent) {
 
 TVzComboBox::~TVzComboBox() { delete label_; }
 
-TColor TVzComboBox::parentColor() const {
-    if (auto* f = qobject_cast<Form*>(parentWidget())) return f->color();
-    return parentWidget() ? fromQColor(parentWidget()->palette().window().color()) : clBtnFace;
-}
+TColor TVzComboBox::parentColor() const { return vz::parentColor(this); }
 
 void TVzComboBox::applyColor(TColor c) {
     color_ = c;

@@ -927,7 +927,7 @@ TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
 
 // The human's penalty by keyboard: the list has the keys when the dialog
 // opens, Enter does nothing before a taker is chosen, Esc never closes it,
-// Down chooses the first taker and Enter takes the kick. The narration
+// Home chooses the first taker and Enter takes the kick. The narration
 // shows where the button was only once the button has gone.
 TEST_F(TelasPartida, TheHumansPenaltyIsTakenByKeyboardToo) {
     World& w = umjogo();
@@ -942,7 +942,8 @@ TEST_F(TelasPartida, TheHumansPenaltyIsTakenByKeyboardToo) {
         testkit::key(&t, Qt::Key_Escape);
         EXPECT_EQ(t.modalResult(), mrNone);
         EXPECT_TRUE(t.bt1->isVisible());
-        testkit::key(&t, Qt::Key_Down);
+        testkit::key(&t, Qt::Key_Down);  // nothing chosen yet: Down chooses nothing
+        testkit::key(&t, Qt::Key_Home);
         EXPECT_TRUE(t.bt1->isEnabled());
         testkit::key(&t, Qt::Key_Return);
         EXPECT_FALSE(t.bt1->isVisible());

@@ -161,8 +161,9 @@ TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
     delete TForm13::atual();
 }
 
-// By the keyboard: the arrows choose a career in the list and Enter loads
-// it, as "Carregar" does; Enter with nothing chosen does nothing.
+// By the keyboard: Home chooses the first career in the list (Down chooses
+// nothing while nothing is chosen) and Enter loads it, as "Carregar" does;
+// Enter with nothing chosen does nothing.
 TEST_F(SaveLoad, TheArrowsChooseACareerAndEnterLoadsIt) {
     novacarreira();
     fs::create_directories(pastasav());
@@ -178,6 +179,8 @@ TEST_F(SaveLoad, TheArrowsChooseACareerAndEnterLoadsIt) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(mundo().geral.nomesave.str(), "em jogo.s11");
     testkit::key(d, Qt::Key_Down);
+    EXPECT_EQ(d->arquivo(), "");
+    testkit::key(d, Qt::Key_Home);
     EXPECT_EQ(d->arquivo(), "a.s11");
     testkit::key(d, Qt::Key_Return);
     flushDeletes();
