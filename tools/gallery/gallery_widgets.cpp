@@ -499,8 +499,10 @@ void pageMarkupLabel(gallery::Shots& shots) {
         "centro</shad></font></p>");
     // A named picture at its own size and stretched into a WIDTH x HEIGHT box.
     TPictureContainer pictures;
-    pictures.Add("gol").Picture.LoadFromStream(
-        Bitmap(resources::pixmap("I_GOL").toImage()).saveToBytes());
+    QImage gol(16, 16, QImage::Format_RGB32);
+    gol.fill(QColor(0, 70, 0));  // the form's green under the icon (a bitmap keeps no alpha)
+    QPainter(&gol).drawPixmap(0, 0, resources::pixmap("I_GOL"));
+    pictures.Add("gol").Picture.LoadFromStream(Bitmap(gol).saveToBytes());
     TMarkupLabel* stretched = make(10, 420, 600, 52);
     stretched->setPictureContainer(&pictures);
     stretched->setHTMLText(
