@@ -154,6 +154,8 @@ TEST_F(GradientTest, ASettingsChangeReloadsTheSystemColoursInUse) {
         QCoreApplication::sendEvent(&g, &e);
         EXPECT_EQ(g.loads, c.loads) << c.event << " " << c.useSysColors;
         EXPECT_EQ(g.UseSysColors(), c.useSysColors);
-        if (c.useSysColors) EXPECT_EQ(g.ColorBegin(), colorToRGB(clActiveCaption));
+        if (c.useSysColors) {
+            EXPECT_EQ(g.ColorBegin(), colorToRGB(clActiveCaption));
+        }
     }
 }
