@@ -8,12 +8,14 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/program_scale.h"
 #include "platform/services.h"
 #include "platform/testkit/testkit.h"
+#include "shell/screens/screens.h"
 #include "tests/support/qt/platform_test.h"
 
 using namespace vz;
@@ -173,30 +175,51 @@ TEST_F(FormTest, DesignSpaceScaleByScreen) {
     EXPECT_EQ(mulDiv(10, 1024, 800), 13);  // 12.8
 }
 
-// The factor the program adds on a screen larger than 1024 x 768: the
-// design area's fit in the screen's device pixels, over what the desktop (or
-// the user) already scales; nothing where that is already as much or more.
-TEST_F(FormTest, TheProgramAddsOnlyWhatTheDesktopDoesNotScale) {
+// The screen the game sees: the smallest screen of the game's lists with the
+// device's shape that holds the design area, else the fit of the design area;
+// the desktop's own scale is kept where it scales more and still shows the
+// whole design area, and brought back where it would not. Cases by the
+// device's pixels and the desktop's scale (the desktop's logical size is the
+// device's over its scale, rounded).
+TEST_F(FormTest, TheGameSeesTheListedScreenOfTheDevicesShape) {
+    setLogicalScreenRule(&telajogo);
     struct Caso {
-        int w, h;
-        double razao, fator;
+        int w, h;       // device pixels
+        double razao;   // the desktop's scale
+        int lw, lh;     // the screen the game sees
     } casos[] = {
-        {1024, 768, 1, 1},
-        {800, 600, 1, 1},
-        {1366, 768, 1, 1},
-        {1920, 1080, 1, 1.40625},
-        {2560, 1440, 1, 1.875},
-        {3840, 2160, 1, 2.8125},
-        {1280, 1024, 1, 1.25},
-        {1920, 1080, 2, 1.40625},  // 3840x2160 at the desktop's 2
-        {1280, 720, 3, 1},         // scaled more than the fit: left as the user chose
-        {1365, 768, 1.40625, 1},   // already at the fit, its logical width rounded
-        {0, 0, 1, 1},
-        {1920, 1080, 0, 1},
+        {1920, 1080, 1, 1366, 768},   {1920, 1080, 1.5, 1366, 768},
+        {1920, 1080, 2, 1366, 768},   {2560, 1440, 1, 1366, 768},
+        {2560, 1440, 1.25, 1366, 768}, {3840, 2160, 1, 1366, 768},
+        {3840, 2160, 2, 1366, 768},   {3840, 2160, 3, 1366, 768},
+        {1920, 1200, 1, 1280, 800},   {2560, 1600, 1, 1280, 800},
+        {2560, 1600, 2, 1280, 800},   {1600, 1200, 1, 1024, 768},
+        {1366, 768, 1, 1366, 768},    {1366, 768, 1.25, 1366, 768},
+        {1360, 768, 1, 1360, 768},    {1280, 1024, 1, 1280, 1024},
+        {1024, 768, 1, 1024, 768},    {1024, 768, 1.5, 1024, 768},
+        {2048, 1536, 2, 1024, 768},
+        // No listed screen of that shape: the fit, as a desktop shows it.
+        {2560, 1080, 1, 1820, 768},   {3440, 1440, 1, 1835, 768},
+        // The desktop scales more than the listed screen and still shows the
+        // design area whole: its choice stands.
+        {1920, 1200, 1.5625, 1229, 768},
+        // Smaller than the design area: never below a pixel to a pixel.
+        {1280, 720, 1, 1280, 720},    {1280, 720, 1.25, 1280, 720},
+        {800, 600, 1, 800, 600},
     };
-    for (const Caso& c : casos)
-        EXPECT_DOUBLE_EQ(addedScale({c.w, c.h, c.razao}), c.fator)
-            << c.w << "x" << c.h << " at " << c.razao;
+    for (const Caso& c : casos) {
+        const DesktopScreen d{int(std::lround(c.w / c.razao)), int(std::lround(c.h / c.razao)),
+                              c.razao};
+        EXPECT_EQ(logicalScreen(d), QSize(c.lw, c.lh)) << c.w << "x" << c.h << " at " << c.razao;
+    }
+    // Nothing to ask of a screen that tells no size or scale.
+    EXPECT_EQ(addedScale({0, 0, 1}), 1);
+    EXPECT_EQ(addedScale({1920, 1080, 0}), 1);
+    // Without the game's rule, the fit of the design area as before.
+    setLogicalScreenRule(nullptr);
+    EXPECT_EQ(logicalScreen({1920, 1080, 1}), QSize(1365, 768));
+    EXPECT_EQ(logicalScreen({1920, 1200, 1}), QSize(1229, 768));
+    setLogicalScreenRule(&telajogo);
 }
 
 // A full-screen form on a screen of another shape than the design's: the
