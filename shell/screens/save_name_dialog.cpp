@@ -89,6 +89,7 @@ TForm41::TForm41(QWidget* owner)
     btsim->modalResult = mrYes;
     btnao = criabotao(this, "btnao", "Não", 170, 72, 80, 28);
     btnao->modalResult = mrNo;
+    closeOnKey(Qt::Key_Escape);  // as "Não": the name dialog stays for another name
 }
 
 bool salvajogonatela(QWidget* owner) {

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include "controls/grid/grid.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"

@@ -407,9 +407,17 @@ TEST_F(Navegador, TheOfferDialogTakesTheFocusKeysAndNoKeyOfItsOwn) {
 // A deal the player takes only with a raise: the offer dialog closes, and
 // then his demand shows (over the browser, no offer dialog behind it).
 TEST_F(Navegador, TheOfferDialogClosesBeforeThePlayersDemandShows) {
+    // A seller of the human's division (no division rule), of a greater
+    // reputation: a player aged 24 asks 90 % more.
+    for (int t = 0; t < mundo().geral.numtimes; ++t)
+        if (t != usuario && clube(t).pais == clube(usuario).pais &&
+            clube(t).divisao == clube(usuario).divisao && clube(t).numjogadores >= 18) {
+            outro = t;
+            break;
+        }
+    ASSERT_EQ(clube(outro).divisao, clube(usuario).divisao);
     clube(outro).reputacao = 5;
     clube(usuario).reputacao = 4;
-    clube(outro).divisao = clube(usuario).divisao;  // no division rule
     clube(usuario).caixa = paraMoeda(900000000);
     TForm14* b = abre(outro);
     const int p = elenconavegador(mundo(), outro).back();

@@ -140,7 +140,7 @@ bool fechapela(const QString& nome, const FormFactory& fabrica, int tecla) {
         if (!fechou) g.closeForm();
     });
     f->showModal();
-    flushDeletes();
+    vzt::flushDeletes();
     return fechou;
 }
 

@@ -271,6 +271,12 @@ void Autoplay::tecla(QWidget* w, int key, Qt::KeyboardModifiers m, const QString
     processMessages();
 }
 
+// A key of a screen's own that a person presses as it comes (the
+// developer's chords aside).
+bool simples(const Form::FormKey& k) {
+    return k.mods == Qt::NoModifier || k.mods == Form::anyModifiers;
+}
+
 // The name of a key as the log writes it.
 QString nometecla(const Form::FormKey& k) {
     QString n = QKeySequence(k.key).toString();
@@ -783,7 +789,20 @@ void Autoplay::escalacao(TForm87& e) {
                     e.camisa[size_t(vaga)]->rect().center(), "a player onto a shirt");
         }
     }
-    clica(e.bt_irprojogo, "Jogar (lineup)");
+    // "Jogar >>" by a click, or now and then by the focus keys: Tab until
+    // the button holds the focus, and Space on it.
+    if (chance(4)) {
+        for (int k = 0; k < 80 && aberta(QPointer<Form>(g.data())) && !e.bt_irprojogo->hasFocus();
+             ++k) {
+            ++acoes_;
+            anota("key Tab (lineup)");
+            testkit::key(&e, Qt::Key_Tab);
+        }
+        if (!e.bt_irprojogo->hasFocus()) throw Achado("Tab never reaches \"Jogar >>\"");
+        tecla(e.bt_irprojogo, Qt::Key_Space, Qt::NoModifier, "Space on Jogar (lineup)");
+    } else {
+        clica(e.bt_irprojogo, "Jogar (lineup)");
+    }
     // Another formation when that one left a starter's shirt empty.
     for (int f = 0; f < 10 && aberta(QPointer<Form>(g.data())); ++f) {
         if (g->combtat->currentIndex() != f) escolhe(g->combtat, f, "formation");
@@ -842,12 +861,6 @@ void Autoplay::convocacao(TForm77& d) {
     convoca(5, false, kMaxLinha);
     if (!d.bt2->isEnabled()) throw Achado("the call-up found no squad to commit");
     clica(d.bt2, "Continuar (call-up)");
-}
-
-// A key of a dialog's own that a person presses as it comes (the developer's
-// chords aside).
-bool simples(const Form::FormKey& k) {
-    return k.mods == Qt::NoModifier || k.mods == Form::anyModifiers;
 }
 
 // Any other dialog: Esc pressed when it is not the dialog's (nothing may
