@@ -227,6 +227,9 @@ void TForm75::FormCreate() {
 }
 
 void TForm75::formShow() {
+    // The keyboard starts on the squad, not on a button: Enter presses
+    // "Escalar Time" only once Tab has brought the focus there.
+    if (gridview1) gridview1->setFocus();
     // The autosave, once the screen is up (it may ask for a name).
     if (!salvar_) return;
     salvar_ = false;

@@ -194,6 +194,11 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     setClientSize(800, 600);
     g_atual = this;
     teclas();
+    // The keyboard starts on the squad, not on a button: Enter presses
+    // "Escalar Time" only once Tab has brought the focus there.
+    onShow = [this] {
+        if (gridview1) gridview1->setFocus();
+    };
 
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName("Gradient1");

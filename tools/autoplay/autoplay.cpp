@@ -1038,6 +1038,13 @@ bool Autoplay::dialogo(Form& f) {
             timers(*d);
         } else if (auto* d = qobject_cast<TForm77*>(&f)) {
             convocacao(*d);
+        } else if (c == "TVzSmoothMessageDialogForm") {
+            // The game's message box, drawn whole: its keys are Enter (its
+            // button in hand) and Esc.
+            if (chance(2))
+                tecla(&f, Qt::Key_Return, Qt::NoModifier, "Enter on the message");
+            else
+                tecla(&f, Qt::Key_Escape, Qt::NoModifier, "Esc on the message");
         } else if (f.objectName() == "Form30") {
             // The job offers: one of the clubs taken half the time.
             // (The controls have no meta-object of their own: found by their type.)
