@@ -511,10 +511,12 @@ TEST_F(TelasEditor, OkOnOneCharacteristicTwiceShowsBothShortFormsUntilTheClubIsL
     const QString siglas = QString::fromStdString(siglascaracteristicas(codigo, codigo));
     EXPECT_EQ(principal->Grid1->GetCellTextByVariant("habilidadejog", 1), siglas);
     mostra("a");
-    for (int r = 0; r < principal->Grid1->GetRowCount(); ++r)
-        if (principal->Grid1->GetCellTextByVariant("idjog", r).toInt() == slot)
+    for (int r = 0; r < principal->Grid1->GetRowCount(); ++r) {
+        if (principal->Grid1->GetCellTextByVariant("idjog", r).toInt() == slot) {
             EXPECT_EQ(principal->Grid1->GetCellTextByVariant("habilidadejog", r),
                       QString::fromStdString(nomecaracteristica(codigo)));
+        }
+    }
 }
 
 // A badge picked in the add dialogs and then a pick cancelled: the dialog is
