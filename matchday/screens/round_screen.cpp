@@ -195,9 +195,11 @@ TForm46::TForm46(QWidget* owner) : Form(owner) {
         {Qt::Key_F1, TeclaRodada::f1},        {Qt::Key_F2, TeclaRodada::f2},
         {Qt::Key_F3, TeclaRodada::f3},        {Qt::Key_F4, TeclaRodada::f4},
         {Qt::Key_F5, TeclaRodada::f5},        {Qt::Key_F6, TeclaRodada::f6}};
-    for (auto [tecla, t] : teclas)
+    for (const auto& par : teclas) {
+        const TeclaRodada t = par.second;
         answerKey(
-            tecla, [this, t] { teclarodada(mundo(), *this, t); }, anyModifiers);
+            par.first, [this, t] { teclarodada(mundo(), *this, t); }, anyModifiers);
+    }
     Gradient1 = criafundo(this, 800, 600);
 
     lbtitulo = marcado(this, "lbtitulo", kEsquerdaPainel, 14, 520, 26, 14);

@@ -342,8 +342,12 @@ TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
         d->Edit1->setText(c.digitado);
         EXPECT_EQ(d->bt1->isEnabled(), c.propoe) << c.digitado;
         // The amount in black while it can be offered, in red past the cash.
-        if (c.propoe) EXPECT_EQ(d->lbvalor->Font().color, clBlack) << c.digitado;
-        if (c.digitado == std::string("1001")) EXPECT_EQ(d->lbvalor->Font().color, clRed);
+        if (c.propoe) {
+            EXPECT_EQ(d->lbvalor->Font().color, clBlack) << c.digitado;
+        }
+        if (c.digitado == std::string("1001")) {
+            EXPECT_EQ(d->lbvalor->Font().color, clRed);
+        }
     }
     delete d.data();
 }
