@@ -156,8 +156,12 @@ TEST_F(FormKeys, EveryScreenClosesOnTheKeysItsDescriptionGivesAndNoOthers) {
         ASSERT_NE(it, tabela().end()) << "a screen with no row in the table of keys";
         const Teclas t = it->second;
         // Modal questions the keys open are answered as nobody did.
-        if (t.esc != age) EXPECT_EQ(fechapela(nome, fabrica, Qt::Key_Escape), t.esc == fecha);
-        if (t.enter != age) EXPECT_EQ(fechapela(nome, fabrica, Qt::Key_Return), t.enter == fecha);
+        if (t.esc != age) {
+            EXPECT_EQ(fechapela(nome, fabrica, Qt::Key_Escape), t.esc == fecha);
+        }
+        if (t.enter != age) {
+            EXPECT_EQ(fechapela(nome, fabrica, Qt::Key_Return), t.enter == fecha);
+        }
         for (int k : {int(Qt::Key_F10), int(Qt::Key_Menu)})
             EXPECT_FALSE(fechapela(nome, fabrica, k)) << k;
         EXPECT_TRUE(testkit::stepFailures().empty());
