@@ -115,7 +115,7 @@ if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwini
   fi
   xvfb=
   game=
-  trap 'kill $game $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
+  trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
   for screen in 1024x768 1920x1080; do
     rm -f "$tmp/display"
     Xvfb -displayfd 5 -screen 0 "${screen}x24" -nolisten tcp 5>"$tmp/display" 2>/dev/null &
