@@ -18,8 +18,8 @@ bool naLista(const Tam (&lista)[N], int l, int a) {
     return false;
 }
 
-const Tam lista43[] = {{640, 480},   {768, 576},  {1024, 768},  {1120, 840},  {1152, 864},
-                       {1280, 960},  {1280, 1024}, {1400, 1050}, {1600, 1200}, {2048, 1536}};
+const Tam lista43[] = {{640, 480},  {768, 576},   {1024, 768},  {1120, 840},  {1152, 864},
+                       {1280, 960}, {1280, 1024}, {1400, 1050}, {1600, 1200}, {2048, 1536}};
 const Tam listawide[] = {{1360, 768}, {1366, 768}, {1280, 800},  {1280, 768},
                          {1440, 900}, {1600, 900}, {1680, 1050}, {1920, 1200}};
 // The design area every screen of telalogica must hold.
@@ -51,8 +51,7 @@ TamanhoTela telalogica(int dl, int da) {
     if (dl <= 0 || da <= 0) return melhor;
     auto ve = [&](const Tam& t) {
         if (t.l < kAreaL || t.a < kAreaA || !mesmaforma(dl, da, t.l, t.a)) return;
-        if (melhor.largura == 0 ||
-            int64_t(t.l) * t.a < int64_t(melhor.largura) * melhor.altura)
+        if (melhor.largura == 0 || int64_t(t.l) * t.a < int64_t(melhor.largura) * melhor.altura)
             melhor = {t.l, t.a};
     };
     for (const Tam& t : lista43) ve(t);

@@ -83,9 +83,7 @@ struct TGridLineWidths {
     int left = 0, top = 0, right = 0, bottom = 0, gap = 0;
 };
 
-class TGxCustomGridControl : public TGxScrollControl,
-                             public ColumnListOwner,
-                             public ScaledContent {
+class TGxCustomGridControl : public TGxScrollControl, public ColumnListOwner, public ScaledContent {
 public:
     static constexpr const char* kVersion = "5.0.6";
     static constexpr int kIndicatorWidth = 12;

@@ -29,9 +29,7 @@ int linhasinteiras(TGxGrid& g) {
 TEST(GridOnAScaledForm, ShowsTheSameRowsAndAPressLandsOnTheRowAtItsPlace) {
     // The squad's 22 rows of 19 pixels under an 18-pixel header, with room
     // for no 23rd: as the main screen's list, shrunk and grown.
-    const struct {
-        int m, d;
-    } escalas[] = {{4, 5}, {32, 25}, {9, 5}, {12, 5}};
+    const struct { int m, d; } escalas[] = {{4, 5}, {32, 25}, {9, 5}, {12, 5}};
     for (const auto& e : escalas) {
         SCOPED_TRACE(testing::Message() << e.m << "/" << e.d);
         testkit::reset();
@@ -67,7 +65,8 @@ TEST(GridOnAScaledForm, ShowsTheSameRowsAndAPressLandsOnTheRowAtItsPlace) {
         f->scaleBy(e.m, e.d);
         processMessages();
         EXPECT_EQ(linhasinteiras(*g), 22)
-            << f->size().width() << "x" << f->size().height() << " grid " << g->geometry().y() << "+" << g->height() << " body " << g->BodyRect().top << ".." << g->BodyRect().bottom
+            << f->size().width() << "x" << f->size().height() << " grid " << g->geometry().y()
+            << "+" << g->height() << " body " << g->BodyRect().top << ".." << g->BodyRect().bottom
             << " last row " << g->GetRowTop(21) << "+" << g->GetRowHeight(21);
         EXPECT_NEAR(g->GetRowHeight(5), 19.0 * e.m / e.d, 1);
         EXPECT_NEAR(g->HeaderSize(), 18.0 * e.m / e.d, 1);
@@ -75,8 +74,7 @@ TEST(GridOnAScaledForm, ShowsTheSameRowsAndAPressLandsOnTheRowAtItsPlace) {
         EXPECT_NEAR(g->ColumnByName("forca")->Width(), 30.0 * e.m / e.d, 1);
         // The font in points, rounded as every font of a scaled form.
         EXPECT_EQ(fontPoints(g->GridFont().font), mulDiv(pontos, e.m, e.d));
-        EXPECT_EQ(g->ColumnByName("nome")->Font().font.pixelSize(),
-                  g->GridFont().font.pixelSize());
+        EXPECT_EQ(g->ColumnByName("nome")->Font().font.pixelSize(), g->GridFont().font.pixelSize());
         // A press where the row stands in the scaled picture selects it.
         for (int k = 0; k < 3; ++k) {
             const QPoint naforma(mulDiv(lugar[k].x(), e.m, e.d), mulDiv(lugar[k].y(), e.m, e.d));

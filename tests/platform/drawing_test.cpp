@@ -442,8 +442,8 @@ TEST_F(DrawingTest, BoldKeepsItsWeightAtEveryPixelRatio) {
                 GpBrush* preto = nullptr;
                 GdipCreateSolidFill(0xFF000000, &preto);
                 const RectF origem{2, 4, 0, 0};
-                GdipDrawString(g, reinterpret_cast<const char16_t*>(texto.utf16()), -1, f,
-                               &origem, nullptr, preto);
+                GdipDrawString(g, reinterpret_cast<const char16_t*>(texto.utf16()), -1, f, &origem,
+                               nullptr, preto);
                 GdipDeleteBrush(preto);
                 GdipDeleteFont(f);
                 GdipDeleteFontFamily(familia);

@@ -7,9 +7,9 @@
 // the windows' icon keeps its sizes in pixels.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -150,7 +150,8 @@ TEST(ProgramStart, WithoutADisplayItSaysSoAndEndsWithStatusOne) {
         EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p.exitCode(), 1);
         const QString erro = QString::fromUtf8(p.readAllStandardError());
-        EXPECT_TRUE(erro.contains(QString::fromUtf8("não foi possível abrir a tela"))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QString::fromUtf8("não foi possível abrir a tela")))
+            << erro.toStdString();
         EXPECT_TRUE(QDir(pasta.path()).entryList({"core*"}, QDir::Files).isEmpty());
     }
 }

@@ -284,8 +284,9 @@ std::optional<QString> outsideTheScreen(QWidget* form) {
     if (!tela) return std::nullopt;
     const QRect livre = tela->availableGeometry(), g = janela->frameGeometry();
     if (livre.contains(g)) return std::nullopt;
-    return QString("%1: the window (%2x%3 at %4,%5) is not inside the screen's free area (%6x%7 "
-                   "at %8,%9)")
+    return QString(
+               "%1: the window (%2x%3 at %4,%5) is not inside the screen's free area (%6x%7 "
+               "at %8,%9)")
         .arg(janela->metaObject()->className())
         .arg(g.width())
         .arg(g.height())
