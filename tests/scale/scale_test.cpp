@@ -89,9 +89,10 @@ TEST(ProgramScale, WindowsPicturesAndBoxesKeepTheirShareOfTheScreen) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.tela) + " QT_SCALE_FACTOR=" + c.fatorUsuario);
         const Medidas m = mede(c.tela, c.fatorUsuario);
-        // The logical width is rounded to a whole pixel: a device pixel off.
+        // The logical size is rounded to whole pixels (1366 x 768 of a 16:9
+        // screen is 768.4 high): a device pixel off.
         EXPECT_NEAR(m.telaL, c.largura, 1);
-        EXPECT_EQ(m.telaA, c.altura);
+        EXPECT_NEAR(m.telaA, c.altura, 1);
         confereicones(m);
         // A window's width and height over the screen's height: the share of
         // the 1024 x 768 screen, to a pixel or two of rounding.
