@@ -12,6 +12,11 @@ TGIFPainter::TGIFPainter(TGifPicture& picture, uint16_t options)
     if (picture.Images.size() <= 1) FOptions &= uint16_t(~(poThreaded | poAnimate));
     FThreaded = FOptions & poThreaded;
     FPlaybackSpeed = picture.PlaybackSpeed;
+    OnPlayStart = picture.OnPlayStart;
+    OnFrameShow = picture.OnFrameShow;
+    OnFrameShown = picture.OnFrameShown;
+    OnPlayLoop = picture.OnPlayLoop;
+    OnPlayEnd = picture.OnPlayEnd;
     if (picture.PaintBackgroundColor != clNone)
         FBackgroundColor = picture.PaintBackgroundColor;
     else if (picture.Header.ColorMap.Count() > 0)

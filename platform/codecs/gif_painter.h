@@ -26,7 +26,8 @@ public:
     using Hook = std::function<void(TGIFPainter&)>;
 
     // options: the picture's PaintOptions (poThreaded means the painter is
-    // driven by a timer; without it, a delay is cut to kMaximumDelay).
+    // driven by a timer; without it, a delay is cut to kMaximumDelay). The
+    // painter takes copies of the picture's five hooks.
     TGIFPainter(TGifPicture& picture, uint16_t options);
 
     // Runs the play loop up to the next wait and returns it (ms), kWaitForever
