@@ -67,9 +67,21 @@ void TGIFPainter::Fire(const Hook& h) {
     if (h && !FTerminated) h(*this);
 }
 
+void TGIFPainter::SetBackdrop(const RgbaImage& backdrop) {
+    if (backdrop.width != FCanvas.width || backdrop.height != FCanvas.height ||
+        backdrop.rgba.size() != FCanvas.rgba.size())
+        return;
+    FCanvas = backdrop;
+    if (!FBackground.rgba.empty()) FBackground = backdrop;
+    if (FHasBackup) FBackup = FFrameBuffer = backdrop;
+}
+
 void TGIFPainter::ClearAll(RgbaImage& target) {
     if (FOptions & poTransparent) {
-        std::fill(target.rgba.begin(), target.rgba.end(), 0);
+        if (FBackground.rgba.size() == target.rgba.size())
+            target.rgba = FBackground.rgba;
+        else
+            std::fill(target.rgba.begin(), target.rgba.end(), 0);
         return;
     }
     for (size_t i = 0; i < target.rgba.size(); i += 4) {
@@ -98,6 +110,7 @@ void TGIFPainter::PaintFrame(TGIFSubImage& frame, int disposal) {
     if (!FHasBackup) {
         frame.DrawOnto(FCanvas, transparent);
         FStarted = true;
+        if (OnPainted) OnPainted(*this);
         return;
     }
     if ((FOptions & poClearOnStart) && ActiveFrame == 0) {
@@ -129,6 +142,7 @@ void TGIFPainter::PaintFrame(TGIFSubImage& frame, int disposal) {
     default: break;  // reserved values draw nothing
     }
     FStarted = true;
+    if (OnPainted) OnPainted(*this);
 }
 
 int TGIFPainter::Step(uint32_t nowMs) {

@@ -47,6 +47,14 @@ public:
     int LoopCount() const { return FLoopCount; }
 
     Hook OnPlayStart, OnFrameShow, OnFrameShown, OnPlayLoop, OnPlayEnd;
+    // The owner's notice that a frame has been painted on the canvas (before
+    // OnFrameShown): where it shows the canvas, it shows it again.
+    Hook OnPainted;
+
+    // What the destination showed under the picture, at the canvas's size:
+    // the painter paints over it, and disposal to the background restores it.
+    // Given before the first Step; another size is ignored.
+    void SetBackdrop(const RgbaImage& backdrop);
 
 private:
     enum class Phase { Init, OuterCheck, InnerCheck, Wait, Paint, PassEnd, End, Ended };
