@@ -254,7 +254,6 @@ void GifAnimation::drawDirect(QPainter& p, const QRect& dest) {
         directRect_ = dest;
         directArea_ = p.combinedTransform().mapRect(dest.normalized());
         auto* widget = dynamic_cast<QWidget*>(const_cast<QPaintDevice*>(device));
-        directOnWidget_ = widget != nullptr;
         directWidget_ = widget;
         directFrame_ = QImage();
         startPainter(

@@ -121,7 +121,6 @@ private:
     bool direct_ = false;
     const QPaintDevice* directDevice_ = nullptr;
     QRect directRect_, directArea_;
-    bool directOnWidget_ = false;
     QPointer<QWidget> directWidget_;
     QImage directFrame_;
     // Cleared when the picture goes: a play inside draw, handling events,
