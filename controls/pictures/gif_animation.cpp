@@ -317,9 +317,7 @@ int GifAnimation::Add(const Graphic* source) {
     bool frameTransparent = false;
     QImage still;
     try {
-        const Bitmap b = bitmapFrom(*source);
-        if (b.empty()) throw images::GIFException(images::gif_text::UnsupportedObject);
-        index = AddFrame(*gif_, b);
+        index = AddFrame(*gif_, bitmapFrom(*source));
         frameTransparent = gif_->Images.back()->Transparent();
         still = StillFrame(*gif_);
     } catch (const images::ImageError& e) {

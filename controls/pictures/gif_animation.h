@@ -63,9 +63,9 @@ public:
     // colour becomes the frame's transparent colour.
     void assign(const Graphic* source) override;
     // Adds a frame made from any picture (through a bitmap, as assign makes
-    // its one frame), stopping every play first; returns its index. No
-    // picture, or one that gives no bitmap: "Object type not supported for
-    // operation".
+    // its one frame; an empty picture gives an empty frame), stopping every
+    // play first; returns its index. No picture: "Object type not supported
+    // for operation".
     int Add(const Graphic* source);
     // The clipboard holds the picture as shown (a bitmap) and the GIF file
     // itself in the class's own format, "GIF Image". Pasting takes the GIF

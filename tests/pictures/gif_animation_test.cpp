@@ -298,8 +298,7 @@ TEST(GifAnimation, PoDirectPlaysOnTheDestination) {
 
 // Add takes any picture as a new frame, through a bitmap reduced by the
 // picture's ReductionMethod (the colour cube by default), and stops the play
-// first; a picture gives its index, and nothing, or a picture without a
-// bitmap, is refused.
+// first; it gives the frame's index, and no picture is refused.
 TEST(GifAnimation, AddTakesAnyPictureAsAFrame) {
     testkit::reset();
     images_qt::GifAnimation gif;
@@ -312,8 +311,6 @@ TEST(GifAnimation, AddTakesAnyPictureAsAFrame) {
         }
     };
     EXPECT_EQ(refused(nullptr), "Object type not supported for operation");
-    const Bitmap nothing;
-    EXPECT_EQ(refused(&nothing), "Object type not supported for operation");
     Bitmap first(2, 1);
     first.image().fill(qRgb(100, 150, 200));
     EXPECT_EQ(gif.Add(&first), 0);
@@ -332,6 +329,10 @@ TEST(GifAnimation, AddTakesAnyPictureAsAFrame) {
     EXPECT_EQ(gif.Add(&first), 2);
     EXPECT_FALSE(gif.playing());
     EXPECT_EQ(gif.toImage().pixel(0, 0), qRgb(102, 153, 153));
+    // An empty picture gives an empty frame.
+    const Bitmap nothing;
+    EXPECT_EQ(gif.Add(&nothing), 3);
+    EXPECT_TRUE(gif.picture().Images[3]->Empty());
 }
 
 // The frame on show follows the paint options that shape it: with poDither
