@@ -110,9 +110,8 @@ public:
     // A design-space length or coordinate at the form's scale.
     int scaled(int v) const;
     // The factor by which what the controls draw at their own pixels (a
-    // grid's rows, a check box's caption) was scaled: the form's own, but
-    // for a full-screen form, which takes its factor over the one it takes
-    // on the design's screen.
+    // grid's rows, a check box's caption) was scaled: the form's own by
+    // scaleBy (a dialog fitted to the screen), none by scaleToScreen.
     int contentNum() const { return contentNum_; }
     int contentDen() const { return contentDen_; }
 
