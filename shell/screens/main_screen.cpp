@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "club/loans.h"
-#include "controls/canvas/blend.h"
 #include "controls/grid/grid.h"
 #include "controls/smooth/gdip_objects.h"
 #include "controls/smooth/smooth_label.h"
@@ -927,16 +926,14 @@ void TForm13::mostraclube() {
         f.setColorTo(B);
         bar->Appearance().setProgressFill(f);
         smooth::TFont fonte = bar->Appearance().ProgressFont();
-        // The small figure stands over the bar's shaded cylinder.
-        fonte.color = ReadableTextColor(T, B, kSmallTextContrast);
+        fonte.color = T;
         bar->Appearance().setProgressFont(fonte);
     }
     pinfo_panel->Fill()->setBorderColor(B);
-    // The labels straight on the background take the club's text colour
-    // (black or white when it would nearly vanish into the background).
+    // The labels straight on the background take the club's text colour.
     for (TMarkupLabel* l : {lb_total, Label23}) {
         CanvasFont f = l->Font();
-        f.color = ReadableTextColor(T, B);
+        f.color = T;
         l->setFont(f);
         l->setShadowColor(B == 0 ? clGray : clBlack);
     }
