@@ -397,6 +397,53 @@ TEST_F(TelasPartida, TheRoadsScreensFillTheScreensPlayersHave) {
     screen::setTestMetrics(1024, 768, 96);
 }
 
+// The round's panels at the game's heights: a league division 210 (clubs in
+// twenties) or 110, the friendlies by their number, the continental groups
+// 500, the cup's and the knockouts' by their rows; each row inside its
+// panel. The home score stands at left 252.
+TEST_F(TelasPartida, TheRoundsPanelsTakeTheGamesHeights) {
+    struct Caso {
+        const char* nome;
+        int tipo, formato, numjogos, fase;
+        std::vector<int> alturas;
+    };
+    const Caso casos[] = {
+        {"league, divisions of 20", 1, 2, 20, 0, {210, 210, 210, 210}},
+        {"league, divisions of 10", 1, 4, 20, 0, {110, 110, 110, 110}},
+        {"one friendly", 0, 4, 1, 0, {55}},
+        {"four friendlies", 0, 4, 4, 0, {115}},
+        {"five friendlies", 0, 4, 5, 0, {140}},
+        {"six friendlies", 0, 4, 6, 0, {160}},
+        {"continental groups", 4, 4, 16, 1, {500}},
+        {"continental quarter-finals", 4, 4, 4, 5, {115}},
+        {"the national cup's first phase", 2, 4, 16, 0, {355}},
+    };
+    for (const Caso& c : casos) {
+        World w;
+        w.geral.tipo = c.tipo;
+        w.geral.formato = c.formato;
+        w.geral.cont1[1] = c.fase;
+        w.rodadaatual->numjogos = c.numjogos;
+        w.jogosrodada.assign(41, jogos{});
+        const LayoutRodada L = layoutrodada(w);
+        std::vector<int> alturas;
+        for (const PainelRodada& p : L.paineis) {
+            alturas.push_back(p.altura);
+            for (const int y : p.topolinha) EXPECT_LE(y + 20, p.altura) << c.nome;
+        }
+        EXPECT_EQ(alturas, c.alturas) << c.nome;
+    }
+    mundopequeno({1});
+    auto* r = new TForm46();
+    r->show();
+    const TForm46::Linha& l = r->linhas[1];
+    ASSERT_NE(l.labp1, nullptr);
+    EXPECT_EQ(l.labp1->x(), mulDiv(252, r->scaleNum(), r->scaleDen()));
+    EXPECT_LT(l.labp1->x() + l.labp1->width(), l.labx->x() + 1);
+    r->closeForm();
+    flushDeletes();
+}
+
 // F1 .. F6 choose the clock's speed; after any key, one of them or not, the
 // clock runs at the chosen speed, fast mode's 1 ms included.
 TEST_F(TelasPartida, SpeedKeysSetTheClockAndAnyKeyEndsFastMode) {
