@@ -78,13 +78,12 @@ int adicionahumano(World& w, std::string_view nome) {
     return m;
 }
 
-bool linhalivrehumano(const World& w, int tecnico) {
-    if (!w.tecnicoValido(tecnico)) return false;
-    if (!w.tecnicos[static_cast<size_t>(tecnico)].nome.empty()) return false;
-    for (int k = 1; k <= kMaxHumanos; ++k)
-        if (w.geral.tecnicoshumanos[k] == tecnico) return false;
+namespace {
+// Whether a row of the career other than the human slots names the manager:
+// a club or a national team, an archive's row, a pending invitation.
+bool nomeadonacarreira(const World& w, int tecnico) {
     for (const time_& c : w.times)
-        if (c.tecnico == tecnico) return false;
+        if (c.tecnico == tecnico) return true;
     auto nomeia = [tecnico](const auto& tabela) {
         for (const auto& r : tabela)
             if (r.tecnico == tecnico) return true;
@@ -100,11 +99,20 @@ bool linhalivrehumano(const World& w, int tecnico) {
         });
         return nomeado || !lido;
     };
+    return nomeia(w.titulos) || nomeia(w.campeoes) || nomeia(w.trocastecnicos) ||
+           nomeia(w.historicotecnicos) || nomeia(w.convites) ||
+           nomeiaarquivo(w.historicotecnicos) || nomeiaarquivo(w.trocastecnicos);
+}
+}  // namespace
+
+bool linhalivrehumano(const World& w, int tecnico) {
+    if (!w.tecnicoValido(tecnico)) return false;
+    if (!w.tecnicos[static_cast<size_t>(tecnico)].nome.empty()) return false;
+    for (int k = 1; k <= kMaxHumanos; ++k)
+        if (w.geral.tecnicoshumanos[k] == tecnico) return false;
     // A row emptied by an older version of the game may still be named by
     // the archives: it stays with them.
-    return !nomeia(w.titulos) && !nomeia(w.campeoes) && !nomeia(w.trocastecnicos) &&
-           !nomeia(w.historicotecnicos) && !nomeia(w.convites) &&
-           !nomeiaarquivo(w.historicotecnicos) && !nomeiaarquivo(w.trocastecnicos);
+    return !nomeadonacarreira(w, tecnico);
 }
 
 bool treinaselecao(const World& w, int tecnico) {
@@ -127,13 +135,19 @@ std::string removehumano(World& w, int tecnico) {
         if (w.geral.tecnicoshumanos[k] == tecnico) w.geral.tecnicoshumanos[k] = -1;
     t.time = -1;
     t.empregado = 0;
-    // Nobody plays him any more: his name and record stay, the human mark
-    // goes (the rankings list him with the computer's managers), and no
-    // computer club hires him.
-    t.humano = 0;
-    t.afastado = 1;
     // A pending re-invitation would hand him a club while nobody plays him.
     std::erase_if(w.convites, [tecnico](const convite_& c) { return c.tecnico == tecnico; });
+    // Nothing names him: his row is emptied, free for the next human.
+    if (!nomeadonacarreira(w, tecnico)) {
+        t.nome.clear();
+        return {};
+    }
+    // The archives, titles or a national team name him (emptied, the row
+    // would pass his history to the next human): his name and record stay,
+    // the human mark goes (the rankings list him with the computer's
+    // managers), and no computer club hires him.
+    t.humano = 0;
+    t.afastado = 1;
     return {};
 }
 

@@ -60,8 +60,10 @@ bool treinaselecao(const World& w, int tecnico);
 
 // "Remover selecionado": a human with a club (kAvisoRemoverHumano) or with a
 // national team (kAvisoRemoverSelecao) is kept and the message returned;
-// otherwise his slot is freed, his pending re-invitations are dropped, his
-// row keeps its name and history, and "" is returned.
+// otherwise his slot is freed, his pending re-invitations are dropped and ""
+// is returned: his row is emptied (free for the next human) when nothing of
+// the career names him, and keeps its name and history, no longer a human's,
+// when an archive, a title or a national team does.
 std::string removehumano(World& w, int tecnico);
 
 }  // namespace vz

@@ -159,14 +159,10 @@ std::string titulostecnico(const World& w, int tecnico) {
     }
     if (divisao[1] > 0) {
         texto += "Nacional 1ª divisão:" + std::to_string(divisao[1]) + " (";
-        // A blank between the countries: "Brasileiro:2 Inglês:1".
-        bool primeiro = true;
+        // Nothing between the countries: "Brasileiro:2Inglês:1".
         for (int p = 0; p < kNumPaises; ++p)
-            if (porpais[static_cast<size_t>(p)] > 0) {
-                if (!primeiro) texto += " ";
-                primeiro = false;
+            if (porpais[static_cast<size_t>(p)] > 0)
                 texto += adjetivopais(p) + ":" + std::to_string(porpais[static_cast<size_t>(p)]);
-            }
         texto += ")\r\n";
     }
     linha("Copa:", porkind[2]);

@@ -480,8 +480,9 @@ Resultado editaselecao(Editor& ed, int pais, const DadosSelecao& d) {
         s.tecnico.setUtf8(d.tecnico);
         s.cor1 = d.cor1;
         s.cor2 = d.cor2;
-        // A level the list cannot show stays as it was unless one is chosen.
-        if (d.nivel >= 1 && d.nivel <= 25) s.nivel = d.nivel;
+        // The level list's entry + 1: 0 when a level the list cannot show
+        // was left without a choice.
+        s.nivel = d.nivel >= 1 && d.nivel <= 25 ? d.nivel : 0;
     });
 }
 

@@ -140,7 +140,7 @@ Resultado escolhesimbolo(Editor& ed, int pais, const std::string& nome);
 
 struct DadosSelecao {
     int pais = -1;
-    int nivel = 15;  // 1..25; 0 or less: keep the record's level
+    int nivel = 15;  // 1..25; 0: no level chosen
     std::string tecnico;
     std::string imagem;  // symbol base name
     int cor1 = 0xFFFFFF, cor2 = 0;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -299,21 +301,58 @@ void Form::closeEvent(QCloseEvent* e) {
         e->accept();
         return;
     }
-    // A close from outside the game: the window manager's close, Alt+F4.
-    if (refuseSystemClose) return;
+    // A close from outside the game: the window manager's close, its close
+    // box, Alt+F4.
+    if (!systemCloseAllowed()) return;
     closeForm();
 }
 
+bool Form::systemCloseAllowed() const {
+    switch (systemClose) {
+    case SystemClose::Refused: return false;
+    case SystemClose::Accepted: return true;
+    case SystemClose::CloseBox: break;
+    }
+    // The close box is pressed with the mouse, on the window's frame; a
+    // window manager that takes Alt+F4 for itself sends the same close with
+    // the pointer wherever it was. Offscreen there is no frame: a close
+    // from outside is the close box's (Alt+F4 comes as a key there).
+    const QRect quadro = frameGeometry(), cliente = geometry();
+    if (QGuiApplication::platformName() == "offscreen" || quadro == cliente) return true;
+    const QPoint ponteiro = QCursor::pos();
+    return quadro.contains(ponteiro) && !cliente.contains(ponteiro);
+}
+
+void Form::answerKey(int key, std::function<void()> act, Qt::KeyboardModifiers mods) {
+    keys_.push_back(
+        FormKey{key == Qt::Key_Enter ? int(Qt::Key_Return) : key, mods, std::move(act)});
+}
+
+void Form::closeOnKey(int key) {
+    answerKey(key, [this] { closeForm(); });
+}
+
 bool Form::handleKey(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) return true;  // refused
+    // Alt+F4 asks the window to close, as the window manager's close does:
+    // only the main menu accepts it.
+    if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
+        if (systemClose == SystemClose::Accepted) closeForm();
+        return true;
+    }
+    if (swallowKeys) return true;
+    const int tecla = e->key() == Qt::Key_Enter ? int(Qt::Key_Return) : e->key();
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    for (const FormKey& k : keys_)
+        if (k.key == tecla && (k.mods == mods || k.mods == anyModifiers)) {
+            // The act may free the form: a copy of it runs.
+            const std::function<void()> act = k.act;
+            callHandler(act);
+            return true;
+        }
     if (keyPreview && onKeyDown) {
         int key = e->key();
         callHandler(onKeyDown, key, e->modifiers());
         if (key == 0) return true;
-    }
-    if (closeOnEsc && e->key() == Qt::Key_Escape) {
-        closeForm();
-        return true;
     }
     return offerDialogKey(e);
 }

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "platform/color.h"
 
@@ -45,13 +46,36 @@ public:
     }
     TColor color() const { return color_; }
 
-    // Game dialogs ignore Alt+F4 and every close that does not come from the
-    // game itself; the main menu accepts it (closing it ends the program).
-    bool refuseSystemClose = true;
-    // Esc closes the form (modal result mrCancel) when set.
-    bool closeOnEsc = false;
-    // Key preview: the form sees every key before the control that has focus;
-    // a handler that sets the key to 0 swallows it.
+    // The closes that come from outside the game: game screens and dialogs
+    // refuse them all (Alt+F4 among them); a window whose frame has a close
+    // box closes by it, and still refuses Alt+F4; the main menu accepts any
+    // (closing it ends the program).
+    enum class SystemClose { Refused, CloseBox, Accepted };
+    SystemClose systemClose = SystemClose::Refused;
+
+    // The keys the form answers of its own, as its description gives them:
+    // each is seen before the control that has the focus, whatever that is,
+    // does its act and goes no further. Modifiers must match exactly (the
+    // keypad's aside); Qt::Key_Return stands for both Enter keys. The form
+    // answers no other key: the rest go to the focused control (Tab between
+    // controls, Space and Enter on a button, a list's arrows).
+    struct FormKey {
+        int key;
+        Qt::KeyboardModifiers mods;
+        std::function<void()> act;
+    };
+    void answerKey(int key, std::function<void()> act, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    // A key answered whatever modifiers are held with it.
+    static constexpr Qt::KeyboardModifiers anyModifiers = Qt::KeyboardModifierMask;
+    // The key closes the form (as closeForm does: a modal run ends with mrCancel).
+    void closeOnKey(int key);
+    const std::vector<FormKey>& keys() const { return keys_; }
+    // Every key stops at the form, its controls get none: a dialog that only
+    // the mouse drives.
+    bool swallowKeys = false;
+    // Key preview: the form sees every key (after its own keys above) before
+    // the control that has focus; a handler that sets the key to 0 swallows
+    // it. For a form whose description gives a handler of every key.
     bool keyPreview = false;
     std::function<void(int& key, Qt::KeyboardModifiers)> onKeyDown;
     // Tiles the shared background picture over the form (when it exists).
@@ -105,6 +129,7 @@ protected:
 private:
     bool handleKey(QKeyEvent* e);
     bool offerDialogKey(QKeyEvent* e);
+    bool systemCloseAllowed() const;
     void finishClose();
 
     QWidget* owner_ = nullptr;
@@ -116,6 +141,7 @@ private:
     bool closingByCode_ = false;
     bool shownOnce_ = false;
     const QEvent* seenKey_ = nullptr;  // a key the filter already handled
+    std::vector<FormKey> keys_;
 };
 
 // Scales a control made after its form was scaled - its geometry, its font

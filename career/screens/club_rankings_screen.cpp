@@ -58,7 +58,7 @@ TForm71::TForm71(QWidget* owner)
     setObjectName("Form71");
     setCaption(QString::fromUtf8(kTextos[0]));
     molduratabela(this, kLargura, kAltura);
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
 
     Image1 = imagemtitulo(this, "RANKING DE CLUBES", 16, 8, 300);
     btfechar = botaofechar(this, kLargura - 49, 14);

@@ -56,7 +56,7 @@ TForm55::TForm55(QWidget* owner, int time)
     setObjectName("Form55");
     setCaption(QString::fromUtf8(kTextos[0]));
     molduratabela(this, kLargura, kAltura);
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
 
     escudo = new Image(this);
     escudo->setObjectName("escudo");

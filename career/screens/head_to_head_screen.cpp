@@ -35,14 +35,9 @@ TForm15::TForm15(QWidget* owner, int timea, int timeb)
     setObjectName("Form15");
     setCaption(QString::fromUtf8(kTextos[0]));
     molduratabela(this, kLargura, kAltura);
-    closeOnEsc = true;
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            bt3Click();
-        }
-    };
+    // Enter shows the meetings, Esc closes.
+    answerKey(Qt::Key_Return, [this] { bt3Click(); });
+    closeOnKey(Qt::Key_Escape);
 
     imagemtitulo(this, "CONFRONTOS", 16, 8, 260);
     btfechar = botaofechar(this, kLargura - 49, 14);

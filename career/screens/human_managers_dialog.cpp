@@ -138,7 +138,7 @@ TForm51::TForm51(QWidget* owner)
     tileBackground = true;
     // Its close box closes it as "OK" does (the name typed is kept); Alt+F4
     // does nothing.
-    refuseSystemClose = false;
+    systemClose = SystemClose::CloseBox;
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTextos[4]), 16, 14, 10, clYellow);
     Edit1 = new Edit(this);
     Edit1->setObjectName("Edit1");
@@ -147,7 +147,6 @@ TForm51::TForm51(QWidget* owner)
     Edit1->setBounds(16, 44, 196, 26);
     btok = criabotao(this, "btok", QString::fromUtf8(kTextos[5]), 222, 43, 62, 28);
     btok->setEnabled(false);
-    btok->setDefault(true);
     Edit1->onChange = [this] {
         nomenovotecnico = Edit1->text();
         btok->setEnabled(!Edit1->text().isEmpty());

@@ -39,7 +39,6 @@ TForm62::TForm62(QWidget* owner)
     setObjectName("Form62");
     setCaption(QString::fromUtf8(kTextos[0]));
     molduratabela(this, kLargura, kAltura);
-    closeOnEsc = true;
 
     Image1 = new Image(this);
     Image1->setObjectName("Image1");
@@ -130,12 +129,11 @@ void TForm62::respondemulta(bool multar) {
 void TForm62::btsimClick() { respondemulta(true); }
 void TForm62::btnaoClick() { respondemulta(false); }
 
-void TForm62::GradButton1Click() { closeForm(); }
-
-// However it closes ("X" or Esc), the main screen counts the unread again.
-void TForm62::formClose(CloseAction&) {
+// "X", its only way out, has the main screen count the unread again.
+void TForm62::GradButton1Click() {
     if (TForm13* t = TForm13::atual())
         t->label32->setHTMLText(qs(textonaolidas(naolidas(w_, w_.geral.timeatual))));
+    closeForm();
 }
 
 VZ_FORM(TForm62,

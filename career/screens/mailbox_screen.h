@@ -38,9 +38,6 @@ public:
     Label* lbmulta = nullptr;
     TGradButton *btsim = nullptr, *btnao = nullptr;
 
-protected:
-    void formClose(CloseAction& a) override;
-
 private:
     void FormCreate();
     void respondemulta(bool multar);

@@ -65,7 +65,6 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     setObjectName("Form47");
     setCaption(QString::fromUtf8(kTextos[0]));
     molduratabela(this, kLargura, kAltura);
-    closeOnEsc = true;
 
     Image1 = imagemtitulo(this, QString::fromUtf8(kTextos[1]), 16, 8, 300);
     combopais = listafigura(this, "combopais", 444, 16, 200);

@@ -36,7 +36,6 @@ TForm19::TForm19(QWidget* owner, int tecnico)
     setObjectName("Form19");
     setCaption(QString::fromUtf8(kTextos[0]));
     molduratabela(this, kLargura, kAltura);
-    closeOnEsc = true;
 
     Image1 = imagemtitulo(this, QString::fromUtf8(kTextos[1]), 16, 8, 280);
     GradButton1 = botaofechar(this, kLargura - 49, 14);

@@ -92,7 +92,6 @@ TForm23::TForm23(QWidget* owner, const estadoleilao_& leilao)
     Edit1->onChange = [this] { Edit1Change(); };
     lbvalor = linha(p1, "lbvalor", 284, 378, 260, 11, clYellow);
     CHButton1 = criabotao(p1, "CHButton1", QString::fromUtf8(kOfertar), 560, 370, 120, 34);
-    CHButton1->setDefault(true);
     CHButton1->onClick = [this] { CHButton1Click(); };
     lbaviso = linha(p1, "lbaviso", 40, 420, 640, 10, clRed);
 

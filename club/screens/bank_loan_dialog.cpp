@@ -41,7 +41,7 @@ TForm28::TForm28(QWidget* owner, int time)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), time_(time) {
     setObjectName("Form28");
     molduradialogo(this, 380, 220);
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTitulo), 22, 16, 12, clYellow);
     GradButton2 = criabotao(this, "GradButton2", "X", 336, 14, 24, 22);
     GradButton2->onClick = [this] { closeForm(); };

@@ -144,6 +144,11 @@ public:
         return perguntavendahumanos(dono(), p);
     }
     RespostaSimNao aumentosalario(World&, const PedidoAumento& p) override {
+        // The offer dialog closes before the player's demand shows.
+        if (auto* oferta = qobject_cast<TForm60*>(dono())) {
+            oferta->hide();
+            return perguntaaumento(tela_, p);
+        }
         return perguntaaumento(dono(), p);
     }
 
@@ -166,18 +171,14 @@ TForm14::TForm14(QWidget* owner, int time)
     setClientSize(800, 600);
     setColor(kFundo);
     tileBackground = true;
-    closeOnEsc = true;
-    keyPreview = true;
     g_aberto = this;
     decisoes_ = std::make_unique<Decisoes>(mundo().decisoes, this);
     mundo().decisoes = decisoes_.get();
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            setModalResult(mrOk);
-            closeForm();
-        }
-    };
+    // Enter closes it, as "Fechar" does.
+    answerKey(Qt::Key_Return, [this] {
+        setModalResult(mrOk);
+        closeForm();
+    });
 
     // The club tree.
     GxGrid1 = criagrade(this, "GxGrid1", 8, 8, 210, 584, 18, 0);

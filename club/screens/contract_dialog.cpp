@@ -50,7 +50,7 @@ TForm24::TForm24(QWidget* owner, int jogador)
     setClientSize(380, 250);
     setColor(kFundo);
     tileBackground = true;
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
     g_aberto = this;
 
     const TelaContrato t = telacontrato(mundo(), jogador);
@@ -85,7 +85,6 @@ TForm24::TForm24(QWidget* owner, int jogador)
 
     CHButton1 = criabotao(this, "CHButton1", QString::fromUtf8(kOferecer), 86, 196, 100, 30);
     CHButton1->setEnabled(false);
-    CHButton1->setDefault(true);
     CHButton1->onClick = [this] { CHButton1Click(); };
     bt3 = criabotao(this, "bt3", QString::fromUtf8(kCancelar), 194, 196, 100, 30);
     bt3->onClick = [this] { bt3Click(); };

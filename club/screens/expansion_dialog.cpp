@@ -29,7 +29,6 @@ TForm10::TForm10(QWidget* owner, int time)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), time_(time) {
     setObjectName("Form10");
     molduradialogo(this, kLargura, kAltura);
-    closeOnEsc = true;
     const World& w = mundo();
     Label1 = criarotulo(this, "Label1", qs(capacidadeatual(w, time)), 22, 20, 10, clYellow);
     GradButton2 = criabotao(this, "GradButton2", "X", kLargura - 44, 16, 24, 22);

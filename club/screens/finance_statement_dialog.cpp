@@ -57,7 +57,7 @@ QString dinheiro(int64_t v) {
 TForm22::TForm22(QWidget* owner, int time)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     setObjectName("Form22");
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
 
     int altura = kTopo;
     for (const Linha_& l : kExtrato) altura += kAlturaLinha + (l.secao ? kAlturaSecao : 0);

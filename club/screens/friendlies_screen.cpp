@@ -64,7 +64,6 @@ TForm81::TForm81(QWidget* owner, int time, bool pretemporada)
       pretemporada_(pretemporada) {
     setObjectName("Form81");
     molduradialogo(this, kLargura, kAltura);
-    closeOnEsc = true;
     const World& w = mundo();
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(pretemporada ? kTituloPre : kTitulo), 22,
                         16, 12, clYellow);

@@ -60,7 +60,6 @@ TForm60::TForm60(QWidget* owner, int jogador)
     setClientSize(400, 250);
     setColor(kFundo);
     tileBackground = true;
-    closeOnEsc = true;
 
     const World& w = mundo();
     const int32_t valor = passe(w, jogador);
@@ -91,7 +90,6 @@ TForm60::TForm60(QWidget* owner, int jogador)
     bt1 = criabotao(this, "bt1", QString::fromUtf8(kProporCompra), 206, 196, 110, 30);
     bt1->setEnabled(false);
     bt1->onClick = [this] { bt1Click(); };
-    bt1->setDefault(true);  // Enter proposes the amount typed, while the button takes it
 
     // The box opens on the value in thousands; the offer stays the exact
     // value until the manager types, and the button follows that amount.
@@ -124,7 +122,8 @@ void TForm60::regravalor() {
     const World& w = mundo();
     const bool pode = valorproposta_ >= 1 && caixasuficiente(w, w.geral.timeatual, valorproposta_);
     bt1->setEnabled(pode);
-    lbvalor->setFont(CanvasFont{makeFont("Tahoma", 9, true), pode ? clWhite : clRed, 0});
+    // Black while the offer can be made, red when the cash falls short.
+    lbvalor->setFont(CanvasFont{makeFont("Tahoma", 9, true), pode ? clBlack : clRed, 0});
 }
 
 void TForm60::bt1Click() {
@@ -219,12 +218,7 @@ void TForm61::monta(const QString& texto, bool exigencia) {
     btconf->modalResult = mrNo;
     btconf->setVisible(exigencia);
     // Esc acts as the first button.
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_Escape) return;
-        key = 0;
-        setModalResult(mrYes);
-    };
+    answerKey(Qt::Key_Escape, [this] { bt2->Click(); });
 }
 
 RespostaSimNao perguntavendahumanos(QWidget* dono, const PedidoVendaHumano& pedido) {

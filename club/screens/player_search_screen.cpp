@@ -111,7 +111,7 @@ TForm27::TForm27(QWidget* owner)
     setClientSize(780, 580);
     setColor(kFundo);
     tileBackground = true;
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
     const World& w = mundo();
     const bool personalizado = w.geral.paisinicial == kPaisPersonalizado;
 
@@ -172,7 +172,6 @@ TForm27::TForm27(QWidget* owner)
     }
     button2 = criabotao(this, "button2", QString::fromUtf8(kProcurar), 560, 184, 200, 28);
     button2->onClick = [this] { button2Click(); };
-    button2->setDefault(true);  // Enter searches, unless another button holds the focus
 
     // The results.
     gfind = criagrade(this, "gfind", 8, 228, 764, 320, 18, 18);

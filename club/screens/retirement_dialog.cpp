@@ -42,7 +42,6 @@ TForm48::TForm48(QWidget* owner, int jogador)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), jogador_(jogador) {
     setObjectName("Form48");
     molduradialogo(this, kLargura, kAltura);
-    closeOnEsc = true;
     const World& w = mundo();
     const bool valido = w.jogadorValido(jogador);
     const std::string nome = valido ? w.jogadores[size_t(jogador)].nome.utf8() : std::string();

@@ -54,7 +54,6 @@ Edit* caixa(QWidget* pai, const char* nome, int x, int y) {
 TForm44::TForm44(QWidget* owner, int jogador)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), jogador_(jogador) {
     setObjectName("Form44");
-    closeOnEsc = true;
     const World& w = mundo();
     const bool valido = w.jogadorValido(jogador);
     const vz::jogador_* j = valido ? &w.jogadores[size_t(jogador)] : nullptr;
@@ -93,7 +92,6 @@ TForm44::TForm44(QWidget* owner, int jogador)
 
     bt1 = criabotao(this, "bt1", QString::fromUtf8(kIniciar), 110, altura - 52, 130, 32);
     bt1->onClick = [this] { bt1Click(); };
-    bt1->setDefault(true);  // Enter lists or auctions at the price typed, while it takes one
     GradButton1 =
         criabotao(this, "GradButton1", QString::fromUtf8(kCancelar), 250, altura - 52, 120, 32);
     GradButton1->onClick = [this] { closeForm(); };

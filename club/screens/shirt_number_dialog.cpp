@@ -31,7 +31,6 @@ TForm82::TForm82(QWidget* owner, int jogador)
     setObjectName("Form82");
     setCaption(QString::fromUtf8(kTitulo));
     molduradialogo(this, kLargura, kAltura);
-    closeOnEsc = true;
     const World& w = mundo();
     QString titulo;
     int time = -1, atual = 0;

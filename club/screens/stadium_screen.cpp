@@ -29,7 +29,6 @@ TForm8::TForm8(QWidget* owner, int time)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), time_(time) {
     setObjectName("Form8");
     molduradialogo(this, kLargura, kAltura);
-    closeOnEsc = true;
     Label1 = criarotulo(this, "Label1", QString(), 22, 18, 11, clYellow);
     Label1->autoSize = false;
     Label1->setBounds(22, 18, kLargura - 80, 22);

@@ -33,7 +33,7 @@ TForm58::TForm58(QWidget* owner, ModoTransferencias modo, int time)
       time_(time) {
     setObjectName("Form58");
     molduradialogo(this, 600, 440);
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
     lbtitulo = rotulopainel(this, "lbtitulo", 20, 14, 300, 26, 14, true);
     lbtitulo->setHTMLText(sombra(QString::fromUtf8(kTitulo)));
     lbsubtitulo = rotulopainel(this, "lbsubtitulo", 20, 42, 300, 18, 9, false);

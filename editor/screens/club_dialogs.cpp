@@ -250,7 +250,6 @@ TForm4::TForm4(TForm3* principal)
       principal_(principal),
       clube_(editoratual().timeeditado) {
     preparadialogo(this, "Form4", 360, 370);
-    closeOnEsc = true;
     rotulodialogo(this, kTituloEdita, 12, 8, true);
     const char* legendas[] = {
         "Nome completo:", "Nome abreviado:", "Técnico:", "Estádio:",      "Nível Inicial:",
@@ -319,15 +318,9 @@ TForm4::TForm4(TForm3* principal)
         pendente.cor2 = static_cast<int>(c);
     };
     ligasaltopais(this, combo1);
-    auto salto = onKeyDown;
-    onKeyDown = [this, salto](int& key, Qt::KeyboardModifiers m) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            BitBtn1Click();
-            return;
-        }
-        if (salto) salto(key, m);
-    };
+    // Enter is "Ok", Esc "Cancelar".
+    answerKey(Qt::Key_Return, [this] { BitBtn1Click(); });
+    closeOnKey(Qt::Key_Escape);
     BitBtn1->onClick = [this] { BitBtn1Click(); };
     BitBtn2->onClick = [this] { closeForm(); };
     formActivate();  // the state box as the club's country wants it from the start
@@ -359,9 +352,9 @@ Tform43::Tform43(TForm3* principal, bool escudoeditado, TForm7* adiciona, TForm7
       adiciona_(adiciona),
       selecao_(selecao) {
     preparadialogo(this, "form43", 420, 300);
-    // A sizeable window with a title bar: its close button closes it and
-    // picks nothing.
-    refuseSystemClose = false;
+    // A sizeable window with a title bar: its close box closes it and picks
+    // nothing (Alt+F4 does not).
+    systemClose = SystemClose::CloseBox;
     rotulodialogo(this, kSelecioneArquivo, 10, 8);
     rotulodialogo(this, kPrevia, 250, 8);
     list1 = new ListView(this);

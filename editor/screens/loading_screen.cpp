@@ -81,7 +81,7 @@ TForm2::TForm2(QWidget* owner) : Form(owner, FormOptions{}) {
     barra->setValue(0);
     const QString f = dataPath(kFundo);
     if (QFileInfo::exists(f)) fundo_ = figuradisco(f.toStdString());
-    // Alt+F4 is ignored (refuseSystemClose); the loading starts on a timer.
+    // Alt+F4 is ignored, as every close from outside; the loading starts on a timer.
     Timer1 = new Timer(this, kEspera);
     Timer1->onTimer = [this] { Timer1Timer(); };
     Timer1->setEnabled(true);

@@ -6,6 +6,7 @@
 #include "editor/screens/editor_screens.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "shell/characteristics.h"
 #include "shell/name_tables.h"
 
 namespace vz {
@@ -185,7 +186,7 @@ void TForm5::BitBtn1Click() {
 
 TForm6::TForm6(TForm3* principal, int slot)
     : TFormJogador(principal, "Form6", "Editar jogador", "OK", "Cancel"), slot_(slot) {
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);  // "Cancel"
 }
 
 void TForm6::formShow() {
@@ -225,9 +226,16 @@ void TForm6::BitBtn1Click() {
         if (e.selecao) {
             principal_->listjogselecao(e.indice);
         } else {
-            // The row changes in place; the list takes position order the
-            // next time the club is shown.
-            principal_->atualizalinhajogador(principal_->Grid1->SelectedRow, slot_);
+            // The row changes in place, its characteristics as the two
+            // three-letter forms (even when they are one characteristic
+            // twice); the list takes position order and its own way of
+            // writing them the next time the club is shown.
+            const int row = principal_->Grid1->SelectedRow;
+            principal_->atualizalinhajogador(row, slot_);
+            const DadosJogador depois = dadosjogador(ed, e, slot_);
+            if (row >= 0 && row < principal_->Grid1->GetRowCount())
+                principal_->Grid1->SetCellTextByVariant(
+                    "habilidadejog", row, q(siglascaracteristicas(depois.caract1, depois.caract2)));
         }
     }
     if (!r.mensagem.empty()) messageBox(q(r.mensagem));

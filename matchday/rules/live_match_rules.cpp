@@ -171,19 +171,12 @@ LegendaCamisa infocamisa(const World& w, int camisa, int jogador, int codigo,
     return l;
 }
 
-lance_ lanceteste(const World& w) {
-    const jogos* s = slot(w, 1);
-    return lance_{19, s ? s->time1 : -1, 1, 2, 0, 1};
-}
-
-std::string mostralances(const World& w, int jogo, const std::vector<lance_>& extras) {
+std::string mostralances(const World& w, int jogo) {
     const jogos* s = slot(w, jogo);
     if (!s) return {};
     std::string texto;
     int casa = 0, fora = 0, linhas = 0;
-    std::vector<lance_> todos = w.lancesrodada;
-    todos.insert(todos.end(), extras.begin(), extras.end());
-    for (const lance_& l : todos) {
+    for (const lance_& l : w.lancesrodada) {
         if (l.jogo != jogo || (l.time != s->time1 && l.time != s->time2)) continue;
         const bool ehcasa = l.time == s->time1;
         const std::string minuto =

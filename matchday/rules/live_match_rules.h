@@ -65,12 +65,8 @@ LegendaCamisa infocamisa(const World& w, int camisa, int jogador, int codigo,
 // the live screen's event list and the reports; null for events that have
 // none.
 const char* nomeiconelance(const lance_& l);
-// The event list of the match (the first 15 lines, then "..."); `extras`
-// are shown after the match's own events as if they were among them.
-std::string mostralances(const World& w, int jogo, const std::vector<lance_>& extras = {});
-// The developer's test event of the live-match screen: a substitution of the
-// home side of slot 1, player row 1 off and row 2 on.
-lance_ lanceteste(const World& w);
+// The event list of the match (the first 15 lines, then "...").
+std::string mostralances(const World& w, int jogo);
 // The statistics dialog's five lines.
 std::string estatisticasaovivo(const World& w, int jogo);
 // The manager line of a club (a national team's coach during a tournament),

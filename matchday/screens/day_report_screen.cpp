@@ -54,13 +54,7 @@ QString sombra(const std::string& s) { return "<shad>" + qs(s) + "</shad>"; }
 TForm67::TForm67(QWidget* owner) : Form(owner) {
     setObjectName("Form67");
     setClientSize(800, 600);
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            bt3Click();
-        }
-    };
+    answerKey(Qt::Key_Return, [this] { bt3Click(); });  // "Continuar >>"
     criafundo(this, 800, 600);
     lbtitulo = marcado(this, "lbtitulo", 16, 8, 768, 26, 14);
 
@@ -119,7 +113,6 @@ TForm67::TForm67(QWidget* owner) : Form(owner) {
     bt2->onClick = [this] { bt2Click(); };
     bt3 = criabotaobrilho(this, "bt3", "Continuar >>", 612, 560, 180, 34);
     bt3->onClick = [this] { bt3Click(); };
-    bt3->Default = true;  // Enter presses it
     Timer1 = new Timer(this, kRapido);
     Timer1->setEnabled(false);
     Timer1->onTimer = [this] {

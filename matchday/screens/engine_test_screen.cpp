@@ -69,7 +69,6 @@ Tform89::Tform89(QWidget* owner)
     setColor(clGreen);
     tileBackground = true;
     setStyleSheet("vz--Tform89 { border: 2px solid black; }");
-    closeOnEsc = true;
 
     criarotulo(this, "Label1", "Casa", 16, 8, 8);
     combo1 = criacombo(this, "combo1", 16, 24, 230);

@@ -254,7 +254,6 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     };
     bt_irprojogo->onClick = [this] { bt_irprojogoClick(); };
     bt_voltar->onClick = [this] { bt_voltarClick(); };
-    bt_irprojogo->Default = true;  // Enter plays, unless another button holds the focus
     // The developer's buttons, hidden (layout: ours, beside "Salvar
     // escalação"). Ctrl+Shift+F12 shows them and opens the engine test form.
     for (size_t n = 0; n < Button.size(); ++n) {
@@ -264,15 +263,13 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
         Button[n]->hide();
     }
     Button[0]->onClick = [this] { abretestemotor(this); };
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers m) {
-        const auto teclas = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
-        if (key == Qt::Key_F12 && (m & teclas) == (Qt::ControlModifier | Qt::ShiftModifier)) {
-            key = 0;
+    answerKey(
+        Qt::Key_F12,
+        [this] {
             for (TGradButton* b : Button) b->show();
             abretestemotor(this);
-        }
-    };
+        },
+        Qt::ControlModifier | Qt::ShiftModifier);
 
     e_.selecao = selecao;
     FormCreate();

@@ -8,7 +8,6 @@
 #include "controls/smooth/smooth_message_dialog.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/glow_button.h"
-#include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "matchday/rules/lineup_rules.h"
@@ -52,8 +51,8 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
     setObjectName("Form88");
     setClientSize(800, 600);
     tileBackground = true;
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers m) { FormKeyDown(key, m); };
+    // Enter, Space and Esc close it, as "Voltar ao jogo >>" does.
+    for (int k : {int(Qt::Key_Return), int(Qt::Key_Space), int(Qt::Key_Escape)}) closeOnKey(k);
 
     // The pitch, its overlay, the shirts and their captions.
     const PainelCampo campo = criapainelcampo(this, rgb(14, 60, 20), kDesvioOverlay);
@@ -191,14 +190,6 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
     lb_jogo1 = marcado(this, "lb_jogo1", kColuna, 546, 150, 52, 8);
     bt_irprojogo = criabotaobrilho(this, "bt_irprojogo", "Voltar ao jogo >>", 612, 552, 180, 38);
     bt_irprojogo->onClick = [this] { closeForm(); };
-    bt_irprojogo->Default = true;  // Enter presses it
-    // layout: ours, at the end of the statistics' row.
-    Button1 = criabotao(this, "Button1", "Button1", kColuna + kLarguraColuna - 64, 282, 64, 20);
-    Button1->hide();
-    Button1->onClick = [this] {
-        testes_.push_back(lanceteste(mundo()));
-        mostralances();
-    };
 
     FormCreate();
 }
@@ -358,7 +349,7 @@ void TForm88::mostratime(int lado, bool novo) {
 }
 
 void TForm88::mostralances() {
-    teste->Caption().SetHTMLText(vz::mostralances(mundo(), jogo_, testes_));
+    teste->Caption().SetHTMLText(vz::mostralances(mundo(), jogo_));
     teste->update();
 }
 
@@ -386,20 +377,6 @@ void TForm88::soltanocampo(int k, int x, int y) {
 }
 
 void TForm88::Image4Click() { avisopartida(this, stats_.toStdString(), false); }
-
-void TForm88::FormKeyDown(int& key, Qt::KeyboardModifiers m) {
-    const auto teclas = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier;
-    if (key == Qt::Key_F12 && (m & teclas) == (Qt::ControlModifier | Qt::ShiftModifier)) {
-        key = 0;
-        Button1->show();
-        return;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
-        key == Qt::Key_Escape) {
-        key = 0;
-        closeForm();
-    }
-}
 
 void abrepartidaaovivo(QWidget* owner, int jogo, int lado, VisaoRodada* visao) {
     auto* f = new TForm88(owner, jogo, lado, visao);

@@ -7,10 +7,8 @@
 // live_match_rules.h) and goes straight into the side's lineup row.
 #pragma once
 #include <array>
-#include <vector>
 
 #include "platform/form.h"
-#include "shell/event_record.h"
 
 namespace vz {
 
@@ -21,7 +19,6 @@ class Shape;
 class TMarkupLabel;
 class TVzComboBox;
 class TVzGlowButton;
-class TGradButton;
 class VisaoRodada;
 namespace smooth {
 class TVzSmoothPanel;
@@ -59,9 +56,6 @@ public:
     smooth::TVzSmoothPanel* teste = nullptr;  // the events
     TMarkupLabel* lb_jogo1 = nullptr;         // the first leg
     TVzGlowButton* bt_irprojogo = nullptr;    // "Voltar ao jogo >>"
-    // The developer's button, hidden until Ctrl+Shift+F12: shows a test
-    // substitution in the event list (the match's record is left alone).
-    TGradButton* Button1 = nullptr;
 
     // --- what the screen does ----------------------------------------
     // The side's eleven and bench. Shown afresh (opening, a side switched),
@@ -82,13 +76,11 @@ public:
 private:
     void FormCreate();
     void posicionacamisa(int camisa, int codigo, int banco);
-    void FormKeyDown(int& key, Qt::KeyboardModifiers mods);
     int jogo_, lado_;
     VisaoRodada* visao_;
     QString stats_;
-    int lugarbanco_[8] = {};      // each bench place's row on the bench as last laid out
-    bool mostrando_ = false;      // the tactic lists are being set from the record
-    std::vector<lance_> testes_;  // the developer's test events, shown only
+    int lugarbanco_[8] = {};  // each bench place's row on the bench as last laid out
+    bool mostrando_ = false;  // the tactic lists are being set from the record
 };
 
 // Opens the live-match screen modally on match slot `jogo`, side `lado`.

@@ -92,16 +92,12 @@ QString nomejogador(const World& w, int p) {
 QString letra(std::string_view s) { return qs(s).left(1); }
 
 // The dialogs' frame: borderless, on top, centred, the background tiled.
-// No key closes them (Esc is swallowed, Alt+F4 refused); the keys of the
-// list and the button reach them, so the choice can be made by keyboard.
+// Every key is swallowed: the mouse alone chooses and presses the button.
 void moldura(Form* f, const char* nome, int w, int h) {
     f->setObjectName(nome);
     f->setClientSize(w, h);
     f->tileBackground = true;
-    f->keyPreview = true;
-    f->onKeyDown = [](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Escape) key = 0;
-    };
+    f->swallowKeys = true;
 }
 
 Label* rotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y, int tamanho) {
@@ -169,12 +165,9 @@ TForm53::TForm53(QWidget* owner, const PedidoContusao& pedido) : Form(owner), pe
     }
     const bool vazia = ListView1->GetRowCount() == 0;
     bt1 = criabotaobrilho(this, "bt1", vazia ? "Fechar" : "Substituir", 130, 278, 160, 36);
-    bt1->Default = true;  // Enter presses it
     // Nobody to choose: the button closes (the side plays on without
     // substitutions); otherwise a row must be chosen first.
     bt1->setEnabled(vazia);
-    // Enter presses it once a player is chosen with the arrows.
-    bt1->Default = true;
     bt1->onClick = [this] { bt1Click(); };
     ListView1->OnSelectCell = [this](int, int) { bt1->setEnabled(true); };
     // An injured goalkeeper with a goalkeeper on the bench makes no sound,
@@ -290,8 +283,6 @@ TForm34::TForm34(QWidget* owner, const PedidoPenalti& pedido) : NarradorPenalti(
     info1->hide();
     bt1 = criabotaobrilho(this, "bt1", "Bater", 140, 300, 160, 38);
     bt1->setEnabled(false);
-    // Enter takes the kick once a taker is chosen with the arrows.
-    bt1->Default = true;
     bt1->onClick = [this] { bt1Click(); };
     ListView1->OnSelectCell = [this](int, int r) { bt1->setEnabled(r >= 0); };
     tocasom(w, "penalty");

@@ -47,9 +47,9 @@ TForm80::TForm80(QWidget* owner, int arbitro)
     setClientSize(270, 110);
     setColor(kFundo);
     tileBackground = true;
-    // A tool window shows a close button: it closes by it as by Esc.
-    closeOnEsc = true;
-    refuseSystemClose = false;
+    // A tool window: the close box of its title bar closes it, and no key
+    // does (Alt+F4 neither).
+    systemClose = SystemClose::CloseBox;
     const World& w = mundo();
     const bool valido = arbitro >= 1 && arbitro <= 42;
     const arbitro_ a = valido ? w.arbitros[arbitro] : arbitro_{};

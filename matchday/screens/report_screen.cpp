@@ -62,7 +62,6 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
     setClientSize(kLargura, kAltura);
     setColor(clGreen);
     tileBackground = true;
-    closeOnEsc = true;
 
     formacao = rotulo(this, "info1", kCampoX, 6, kCampoL, 20, 9);
     auto* campo = new Panel(this);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "controls/markup/markup_render.h"
 #include "controls/smooth/markup_gdi.h"
@@ -210,7 +211,18 @@ LayoutRodada layoutrodada(const World& w) {
 TForm46::TForm46(QWidget* owner) : Form(owner) {
     setObjectName("Form46");
     setClientSize(800, 600);
-    keyPreview = true;
+    // Enter and Space open a human side's match, F1 to F6 set the clock's
+    // speed, whatever modifiers are held.
+    const std::pair<int, TeclaRodada> teclas[] = {
+        {Qt::Key_Return, TeclaRodada::enter}, {Qt::Key_Space, TeclaRodada::espaco},
+        {Qt::Key_F1, TeclaRodada::f1},        {Qt::Key_F2, TeclaRodada::f2},
+        {Qt::Key_F3, TeclaRodada::f3},        {Qt::Key_F4, TeclaRodada::f4},
+        {Qt::Key_F5, TeclaRodada::f5},        {Qt::Key_F6, TeclaRodada::f6}};
+    for (const auto& par : teclas) {
+        const TeclaRodada t = par.second;
+        answerKey(
+            par.first, [this, t] { teclarodada(mundo(), *this, t); }, anyModifiers);
+    }
     Gradient1 = criafundo(this, 800, 600);
 
     lbtitulo = marcado(this, "lbtitulo", kEsquerdaPainel, 14, 520, 26, 14);
@@ -237,7 +249,6 @@ TForm46::TForm46(QWidget* owner) : Form(owner) {
     ralt1 = new Timer(this, kIntervaloInicial);
     ralt1->setEnabled(false);
     ralt1->onTimer = [this] { tiquerelogio(); };
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers mods) { FormKeyDown(key, mods); };
     FormCreate();
 }
 
@@ -626,24 +637,6 @@ void TForm46::fecharodada() {
 }
 
 void TForm46::abrejogo(int jogo) { vz::abrejogo(mundo(), *this, jogo); }
-
-void TForm46::FormKeyDown(int& key, Qt::KeyboardModifiers) {
-    World& w = mundo();
-    TeclaRodada t = TeclaRodada::outra;
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: t = TeclaRodada::enter; break;
-    case Qt::Key_Space: t = TeclaRodada::espaco; break;
-    case Qt::Key_F1: t = TeclaRodada::f1; break;
-    case Qt::Key_F2: t = TeclaRodada::f2; break;
-    case Qt::Key_F3: t = TeclaRodada::f3; break;
-    case Qt::Key_F4: t = TeclaRodada::f4; break;
-    case Qt::Key_F5: t = TeclaRodada::f5; break;
-    case Qt::Key_F6: t = TeclaRodada::f6; break;
-    default: break;
-    }
-    teclarodada(w, *this, t);
-}
 
 void TForm46::labeleClick(int divisao) {
     World& w = mundo();

@@ -93,7 +93,6 @@ public:
     // A match row clicked: the live match of that slot.
     void abrejogo(int jogo);
     // The keys of the screen.
-    void FormKeyDown(int& key, Qt::KeyboardModifiers mods);
     // The division switch of the 20-club leagues.
     void labeleClick(int divisao);
 

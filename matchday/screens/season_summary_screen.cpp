@@ -129,14 +129,8 @@ QPixmap trofeu() {
 TForm26::TForm26(QWidget* owner, bool novatemporada) : Form(owner) {
     setObjectName("Form26");
     setClientSize(800, 600);
-    keyPreview = true;
     tileBackground = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            bt3Click();
-        }
-    };
+    answerKey(Qt::Key_Return, [this] { bt3Click(); });  // "Continuar >>"
     criapainel(this, "Panel1", 24, 16, 752, 568);
     Image1 = new Image(this);
     Image1->setObjectName("Image1");
@@ -163,7 +157,6 @@ TForm26::TForm26(QWidget* owner, bool novatemporada) : Form(owner) {
     gridi = grade("gridi", "gximg1i", "gximg2i", "gxinfo1i", 416);
     bt3 = criabotaobrilho(this, "bt3", "Continuar >>", 576, 530, 180, 38);
     bt3->onClick = [this] { bt3Click(); };
-    bt3->Default = true;  // Enter presses it
     Timer1 = new Timer(this, kRapido);
     Timer1->setEnabled(false);
     Timer1->onTimer = [this] {
@@ -255,6 +248,7 @@ TForm85::TForm85(QWidget* owner) : Form(owner) {
     setObjectName("Form85");
     setClientSize(400, 170);
     tileBackground = true;
+    closeOnKey(Qt::Key_Escape);  // as "Não"
     auto* titulo =
         criarotulo(this, "Label1", QString::fromUtf8("Amistosos de Pré-temporada"), 20, 16, 13);
     (void)titulo;

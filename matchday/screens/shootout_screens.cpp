@@ -49,10 +49,6 @@ int codigovaga(const World& w, int time, int jogador) {
 TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
     setObjectName("Form37");
     setClientSize(800, 600);
-    keyPreview = true;
-    onKeyDown = [](int& key, Qt::KeyboardModifiers) {
-        if (key != Qt::Key_Tab) key = 0;
-    };
     criafundo(this, 800, 600);
     World& w = mundo();
     auto* titulo = marcado(this, "Label1", 40, 24, 720, 30, 16);
@@ -103,7 +99,6 @@ TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
     btp = criabotaobrilho(this, "btp", QString::fromUtf8("Próximo >>"), 588, 500, 160, 40);
     btp->setEnabled(l1->GetRowCount() == 0);
     btp->onClick = [this] { btpClick(); };
-    btp->Default = true;  // Enter presses it
     scaleToScreen();
     esticacolunas(l1, {"jogador"});
     esticacolunas(l2, {"jogador"});
@@ -145,8 +140,6 @@ void TForm37::btpClick() {
 TForm38::TForm38(QWidget* owner, const disputa_& d) : Form(owner), d_(d) {
     setObjectName("Form38");
     setClientSize(800, 600);
-    keyPreview = true;
-    onKeyDown = [](int& key, Qt::KeyboardModifiers) { key = 0; };
     criafundo(this, 800, 600);
     World& w = mundo();
     auto* titulo = marcado(this, "Label1", 40, 24, 720, 30, 18);

@@ -27,14 +27,8 @@ const char* const kPremios =
 TForm66::TForm66(QWidget* owner, const RelatorioEstaduais& relatorio) : Form(owner) {
     setObjectName("Form66");
     setClientSize(800, 600);
-    keyPreview = true;
     tileBackground = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            GradButton2Click();
-        }
-    };
+    answerKey(Qt::Key_Return, [this] { GradButton2Click(); });  // "Continuar >>"
     criapainel(this, "Panel1", 24, 24, 752, 552);
     auto marcado = [this](const char* nome, int y, int h, int tamanho) {
         auto* l = new TMarkupLabel(this);
@@ -66,7 +60,6 @@ TForm66::TForm66(QWidget* owner, const RelatorioEstaduais& relatorio) : Form(own
     }
     xibutton2 = criabotaobrilho(this, "xibutton2", "Continuar >>", 576, 524, 180, 38);
     xibutton2->onClick = [this] { GradButton2Click(); };
-    xibutton2->Default = true;  // Enter presses it
     Timer1 = new Timer(this, kRapido);
     Timer1->setEnabled(mundo().geral.rapido != 0);
     Timer1->onTimer = [this] {

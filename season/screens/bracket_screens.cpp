@@ -91,7 +91,7 @@ TelaChave::TelaChave(QWidget* owner, const char* classe, int rodadas)
     setClientSize(kLargura, kAltura);
     setColor(clGreen);
     tileBackground = true;
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
 
     Label1 = novorotulo(this);
     Label1->setObjectName("Label1");

@@ -73,7 +73,7 @@ TForm36::TForm36(QWidget* owner)
     setClientSize(kLargura, kAltura);
     setColor(kFundo);
     tileBackground = true;
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
 
     auto* moldura = new Shape(this);
     moldura->setObjectName("Shape1");

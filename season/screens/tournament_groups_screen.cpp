@@ -53,7 +53,7 @@ TForm78::TForm78(QWidget* owner)
     setClientSize(kLargura, kAltura);
     setColor(clGreen);
     tileBackground = true;
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
     fechacomenter(this);
     const int t = tipotorneio(w_);
     tipo_ = t >= 7 && t <= 9 ? t : 7;

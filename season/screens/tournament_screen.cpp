@@ -113,8 +113,9 @@ TForm75::TForm75(QWidget* owner) : Form(owner), w_(mundo()) {
     setClientSize(800, 600);
     setColor(kFundo);
     g_atual = this;
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers m) { teclas(key, m); };
+    // F2 saves, F3 opens the options.
+    answerKey(Qt::Key_F2, [this] { salvajogonatela(this); });
+    answerKey(Qt::Key_F3, [this] { (new TForm32(this))->showModal(); });
 
     imgcopa = new Image(this);
     imgcopa->setObjectName("imgcopa");
@@ -188,7 +189,6 @@ TForm75::TForm75(QWidget* owner) : Form(owner), w_(mundo()) {
 
     btjogar = criabotaobrilho(this, "btjogar", kTextos[0], 600, 206, 180, 40);
     btjogar->onClick = [this] { btjogarClick(); };
-    btjogar->Default = true;  // Enter presses it
 
     menuopcoes = new PopupMenu(this);
     menuopcoes->addItem(QString::fromUtf8("Salvar jogo\tF2"), [this] {
@@ -227,6 +227,9 @@ void TForm75::FormCreate() {
 }
 
 void TForm75::formShow() {
+    // The keyboard starts on the squad, not on a button: Enter presses
+    // "Escalar Time" only once Tab has brought the focus there.
+    if (gridview1) gridview1->setFocus();
     // The autosave, once the screen is up (it may ask for a name).
     if (!salvar_) return;
     salvar_ = false;
@@ -325,19 +328,6 @@ void TForm75::Label2Click() {
 void TForm75::Label3Click() {
     const QPoint p = imgopcoes->mapToGlobal(QPoint(0, imgopcoes->height()));
     menuopcoes->popupAt(p.x(), p.y());
-}
-
-void TForm75::teclas(int& key, Qt::KeyboardModifiers mods) {
-    const Qt::KeyboardModifiers m =
-        mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (m != Qt::NoModifier) return;
-    if (key == Qt::Key_F2) {
-        salvajogonatela(this);
-        key = 0;
-    } else if (key == Qt::Key_F3) {
-        (new TForm32(this))->showModal();
-        key = 0;
-    }
 }
 
 void TForm75::formPaint(QPainter& p) {

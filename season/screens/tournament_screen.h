@@ -59,7 +59,6 @@ private:
     void mostraselecao();
     void preencheelenco();
     void cabecalho();
-    void teclas(int& key, Qt::KeyboardModifiers mods);
 
     World& w_;
     int indice_ = 1;

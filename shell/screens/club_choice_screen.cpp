@@ -55,7 +55,6 @@ void TelaEscolhaClube::criacampos(QPoint rotulo, QRect caixanome, QPoint pais, i
 void TelaEscolhaClube::criabotao(QRect r) {
     btescolher = criabotaobrilho(this, "btescolher", "", r.x(), r.y(), r.width(), r.height());
     btescolher->onClick = [this] { escolheclick(); };
-    btescolher->Default = true;  // Enter presses it
 }
 
 void TelaEscolhaClube::iniciaturnos() {

@@ -24,11 +24,11 @@ TForm86::TForm86(QWidget* owner)
     setCaption(QString::fromUtf8(kTitulo));
     setClientSize(250, 140);
     setColor(rgb(0, 110, 40));
-    closeOnEsc = true;
-    // A small window with a title bar: its close button closes it as Esc
-    // does, storing nothing (the window manager keeps that button whatever
-    // the window asks, so one that did nothing would look broken).
-    refuseSystemClose = false;
+    closeOnKey(Qt::Key_Escape);
+    // A small window with a title bar: its close box closes it as Esc does,
+    // storing nothing (the window manager keeps that box whatever the window
+    // asks, so one that did nothing would look broken); Alt+F4 does not.
+    systemClose = SystemClose::CloseBox;
     const World& w = mundo();
     const int time = w.geral.timeatual;
     const bool valido = w.timeValido(time);

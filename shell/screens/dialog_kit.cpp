@@ -32,24 +32,11 @@ TGradButton* botaocontinuar(Form* f, int largura, int y) {
     TGradButton* b = criabotao(f, "btcontinuar", QString::fromUtf8(kContinuar),
                                (largura - kBotaoL) / 2, y, kBotaoL, kBotaoA);
     b->modalResult = mrOk;
-    f->keyPreview = true;
-    f->onKeyDown = [b](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-            key = 0;
-            b->Click();
-        }
-    };
+    f->answerKey(Qt::Key_Return, [b] { b->Click(); });
+    f->answerKey(Qt::Key_Escape, [b] { b->Click(); });
     return b;
 }
 
-void fechacomenter(Form* f) {
-    f->keyPreview = true;
-    f->onKeyDown = [f](int& key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            key = 0;
-            f->closeForm();
-        }
-    };
-}
+void fechacomenter(Form* f) { f->closeOnKey(Qt::Key_Return); }
 
 }  // namespace vz

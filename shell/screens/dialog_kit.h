@@ -22,7 +22,7 @@ Label* titulodialogo(Form* f, const char* titulo, int tamanho = 12);
 // "Continuar >>" ("btcontinuar"), 120 x 30 centred across `largura` at `y`:
 // it closes the dialog with mrOk, and Enter and Esc press it.
 TGradButton* botaocontinuar(Form* f, int largura, int y);
-// Enter closes `f` (its key preview takes the key before any control).
+// Enter closes `f`, whatever control has the focus.
 void fechacomenter(Form* f);
 
 }  // namespace vz

@@ -59,24 +59,23 @@ TFormArquivosIgnorados::TFormArquivosIgnorados(QWidget* owner,
 
     btcontinuar = botaocontinuar(this, kLargura, kAltura - 52);
     // The keys that move through a long list, as its scroll bar does; Enter
-    // and Esc still close the notice.
-    auto fecha = onKeyDown;
-    onKeyDown = [this, fecha](int& key, Qt::KeyboardModifiers m) {
+    // and Esc close the notice.
+    auto rola = [this](int tecla) {
         QScrollBar* barra = ScrollBox1->verticalScrollBar();
         const int linha = barra->singleStep(), pagina = barra->pageStep();
-        switch (key) {
+        switch (tecla) {
         case Qt::Key_Down: barra->setValue(barra->value() + linha); break;
         case Qt::Key_Up: barra->setValue(barra->value() - linha); break;
         case Qt::Key_PageDown: barra->setValue(barra->value() + pagina); break;
         case Qt::Key_PageUp: barra->setValue(barra->value() - pagina); break;
         case Qt::Key_Home: barra->setValue(barra->minimum()); break;
         case Qt::Key_End: barra->setValue(barra->maximum()); break;
-        default:
-            if (fecha) fecha(key, m);
-            return;
+        default: break;
         }
-        key = 0;
     };
+    for (int tecla :
+         {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End})
+        answerKey(tecla, [rola, tecla] { rola(tecla); });
 }
 
 void TFormArquivosIgnorados::formShow() {

@@ -26,7 +26,7 @@ TForm64::TForm64(QWidget* owner)
     setClientSize(300, 290);
     setColor(rgb(10, 50, 20));
     tileBackground = true;
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
     criapainel(this, "painel", 8, 8, 284, 274);
     criarotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 24, 18, 11, clYellow);
     for (int i = 0; i < 5; ++i) {

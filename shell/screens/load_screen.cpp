@@ -36,7 +36,7 @@ TForm21::TForm21(QWidget* owner)
     setClientSize(kLargura, kAltura);
     setColor(kFundo);
     onPaint = [this](QPainter& p) { tilePicture(p, figurafixa("img/f03.bmp"), width(), height()); };
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
 
     grid1 = new TGxGrid(this);
     grid1->setObjectName("grid1");
@@ -69,7 +69,6 @@ TForm21::TForm21(QWidget* owner)
     btcancelar = criabotao(this, "btcancelar", "Cancelar", 122, 222, 100, 30);
     btapagar = criabotao(this, "btapagar", "Apagar ", 230, 222, 100, 30);
     btcarregar->onClick = [this] { carregajogo(); };
-    btcarregar->setDefault(true);  // Enter loads the career chosen in the list
     btcancelar->onClick = [this] {
         arquivo_.clear();
         closeForm();

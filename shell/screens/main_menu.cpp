@@ -2,13 +2,10 @@
 
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QPointer>
 
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "platform/graphics.h"
-#include "platform/handler.h"
 #include "platform/services.h"
 #include "shell/screens/program.h"
 #include "shell/screens/som.h"
@@ -37,43 +34,6 @@ struct BotaoMenu {
 constexpr int kLarguraMenu = 527;
 const BotaoMenu kBotoes[3] = {
     {"bt1", "bt5", 354, 110}, {"bt2", "bt6", 349, 204}, {"bt3", "bt7", 348, 156}};
-// A picture button the keyboard reaches: Tab gives it the focus, which
-// shows its hover picture as the mouse does, and Enter or Space presses it.
-class BotaoMenuTeclado : public Image {
-public:
-    BotaoMenuTeclado(TForm1* menu, int tag) : Image(menu), menu_(menu), tag_(tag) {
-        setFocusPolicy(Qt::TabFocus);
-    }
-    // The menu is going: its own part is gone before its widgets, and the
-    // focus leaving a button as the window closes must not call into it.
-    void solta() { menu_ = nullptr; }
-
-protected:
-    void focusInEvent(QFocusEvent* e) override {
-        Image::focusInEvent(e);
-        // The window's activation leaves a button under the mouse lit.
-        if (menu_ && (e->reason() != Qt::ActiveWindowFocusReason || !menu_->hoverGlobal()))
-            menu_->realca(tag_);
-    }
-    void focusOutEvent(QFocusEvent* e) override {
-        Image::focusOutEvent(e);
-        if (menu_) menu_->realca(0);
-    }
-    void keyPressEvent(QKeyEvent* e) override {
-        const int k = e->key();
-        if (menu_ && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space) &&
-            (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            e->accept();
-            if (!e->isAutoRepeat()) guardHandler([&] { menu_->botaoclick(tag_); });
-            return;
-        }
-        Image::keyPressEvent(e);
-    }
-
-private:
-    TForm1* menu_;
-    int tag_;
-};
 }  // namespace
 
 QString enderecosite() { return QFileInfo(dataPath("manual.html")).absoluteFilePath(); }
@@ -88,16 +48,11 @@ void abresite() {
     openUrl(manual);
 }
 
-TForm1::~TForm1() {
-    for (Image* b : botoes_)
-        if (b) static_cast<BotaoMenuTeclado*>(b)->solta();
-}
-
 TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
     setObjectName("Form1");
     setClientSize(527, 306);
     setColor(clBlack);
-    refuseSystemClose = false;  // closing the main menu ends the program
+    systemClose = SystemClose::Accepted;  // closing the main menu ends the program
     const QPixmap tinicio = resources::pixmap("tinicio");
     Image2 = new Image(this);
     Image2->setBounds(0, 0, kLarguraMenu, 306);
@@ -115,7 +70,9 @@ TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
     };
 
     for (int i = 0; i < 3; ++i) {
-        auto* b = new BotaoMenuTeclado(this, i + 1);
+        // Picture buttons: the mouse presses them (the keyboard's Tab does
+        // not stop on them).
+        auto* b = new Image(this);
         b->setObjectName(QString("botao%1").arg(i + 1));
         b->setBounds(kBotoes[i].left, kBotoes[i].top, 180, 50);
         b->center = true;
@@ -126,10 +83,6 @@ TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
         b->onMouseMove = [this, i](Qt::KeyboardModifiers, int, int) { botaomousemove(i + 1); };
         botoes_[i] = b;
     }
-    // Tab goes down the column as it stands: new game, editor, load.
-    setTabOrder(botoes_[0], botoes_[2]);
-    setTabOrder(botoes_[2], botoes_[1]);
-
     // Made last, "carregando..." shows over the title when it is made visible.
     Label2 = new Label(this, "carregando...");
     Label2->setFont(makeFont("Tahoma", 8, true));
@@ -188,14 +141,6 @@ void TForm1::botaomousemove(int tag) {
             hoverBotao_[i] = false;
         }
     hoverGlobal_ = true;
-}
-
-void TForm1::realca(int tag) {
-    for (int i = 0; i < 3; ++i) {
-        botoes_[i]->setHover(i == tag - 1);
-        hoverBotao_[i] = i == tag - 1;
-    }
-    hoverGlobal_ = tag != 0;
 }
 
 void TForm1::Image2MouseMove(int x, int y) {
@@ -264,7 +209,7 @@ TForm17::TForm17(QWidget* owner) : Form(owner, FormOptions{}) {
     setClientSize(375, 244);
     setColor(clGreen);
     tileBackground = true;
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
     auto* titulo = new Label(this, "Varzelan 2011");
     titulo->setFont(makeFont("Arial", 16, true));
     titulo->setFontColor(clYellow);
@@ -299,7 +244,7 @@ TForm45::TForm45(QWidget* owner) : Form(owner, FormOptions{}) {
     setClientSize(572, 237);
     setColor(clGreen);
     tileBackground = true;
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
     auto* titulo = new Label(this, "Varzelan 2011");
     titulo->setFont(makeFont("Arial", 26, true));
     titulo->setFontColor(clYellow);

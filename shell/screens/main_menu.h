@@ -14,7 +14,6 @@ class TForm1 : public Form {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* owner = nullptr);
-    ~TForm1() override;
 
     // The screens the buttons open; each is set by the screen's own code once
     // it exists (until then its button does nothing). The new-game screen is
@@ -29,9 +28,6 @@ public:
 
     void botaoclick(int tag);
     void botaomousemove(int tag);
-    // Shows button tag (1 to 3) as the one in hand, the others as they
-    // stand; 0 shows none (the keyboard's focus, shown as the mouse's hover).
-    void realca(int tag);
     void Image2MouseMove(int x, int y);
     void Image2MouseDown(int x, int y);
 

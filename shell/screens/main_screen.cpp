@@ -200,8 +200,12 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     setObjectName("Form13");
     setClientSize(800, 600);
     g_atual = this;
-    keyPreview = true;
-    onKeyDown = [this](int& key, Qt::KeyboardModifiers m) { teclas(key, m); };
+    teclas();
+    // The keyboard starts on the squad, not on a button: Enter presses
+    // "Escalar Time" only once Tab has brought the focus there.
+    onShow = [this] {
+        if (gridview1) gridview1->setFocus();
+    };
 
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName("Gradient1");
@@ -326,7 +330,6 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     lb_infonext->setVAlignment(tvaCenter);
     btjogar = criabotaobrilho(this, "btjogar", "Escalar Time", 590, topojogar, 188, 32);
     btjogar->onClick = [this] { btjogarClick(); };
-    btjogar->Default = true;  // Enter plays, unless another button holds the focus
     Image13 = figurapainel(this, "Image13", 600, 73, 16, 16, icone(Icone::confrontos));
     Image13->stretch = Image13->proportional = true;
     Image13->setToolTip(QString::fromUtf8("Histórico confrontos"));
@@ -1079,7 +1082,7 @@ void TForm13::abretransferencias(int modo) {
     abreregistrada(this, "TForm58");
 }
 
-void TForm13::abremenu(PopupMenu* menu, int icone, bool teclado) {
+void TForm13::abremenu(PopupMenu* menu, int icone) {
     // A menu drops at its fixed place on the screen: the bar's picture
     // stretches with the screen from its top left, so the place is taken on
     // the bar as it is drawn, wherever the screen sits.
@@ -1088,15 +1091,6 @@ void TForm13::abremenu(PopupMenu* menu, int icone, bool teclado) {
         if (p.icone == icone) onde = QPoint(p.x, p.y);
     menu->popup(nova_barra->mapToGlobal(
         QPoint(onde.x() * nova_barra->width() / 800, onde.y() * nova_barra->height() / 66)));
-    // Opened by a key, the first item is in hand.
-    if (teclado) {
-        const QList<QAction*> itens = menu->actions();
-        for (QAction* a : itens)
-            if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
-                menu->setActiveAction(a);
-                break;
-            }
-    }
 }
 
 void TForm13::barraclick(int x, int y) {
@@ -1119,56 +1113,25 @@ void TForm13::barraclick(int x, int y) {
     }
 }
 
-void TForm13::teclas(int& key, Qt::KeyboardModifiers mods) {
-    const Qt::KeyboardModifiers m =
-        mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (m == Qt::NoModifier) {
-        switch (key) {
-        case Qt::Key_F2:
-            salvajogonatela(this);
-            key = 0;
-            return;
-        case Qt::Key_F3:
-            (new TForm32(this))->showModal();
-            key = 0;
-            return;
-        case Qt::Key_F5:
-            if (abreregistrada(this, "TForm36")) key = 0;
-            return;
-        case Qt::Key_F4:
-            if (jogosdotime()) key = 0;
-            return;
-        case Qt::Key_F6:
-            if (abreregistrada(this, "TForm8")) key = 0;
-            return;
-        case Qt::Key_F7:
-            if (abreregistrada(this, "TForm62")) key = 0;
-            return;
-        case Qt::Key_F8:
-            if (abrenavegador(1)) key = 0;
-            return;
-        case Qt::Key_F9:
-            if (abreregistrada(this, "TForm81")) key = 0;
-            return;
-        case Qt::Key_F10:
-        case Qt::Key_Menu:
-            // The keyboard's way into the toolbar: the game menu under its
-            // icon, its items chosen by the arrows and Enter.
-            abremenu(menujogo, 0, true);
-            key = 0;
-            return;
-        default: return;  // every key of the screen is handled above
-        }
-    }
-    if (m == Qt::ControlModifier && key == Qt::Key_T) {
-        if (abreregistrada(this, "TForm63")) key = 0;
-    }
-    if (m == Qt::ControlModifier && key == Qt::Key_F) {
-        if (abreregistrada(this, "TForm22")) key = 0;
-    }
-    if (m == Qt::ControlModifier && key == Qt::Key_J) {
-        if (jogosdotime()) key = 0;
-    }
+void TForm13::teclas() {
+    // The screen's keys, each one with its screen's form registered (the
+    // menus' rule); modifiers are exact (Shift+Ctrl+T is not Ctrl+T).
+    auto tecla = [this](int key, Qt::KeyboardModifiers m, const char* tela,
+                        std::function<void()> abre) {
+        if (!tela || formaregistrada(tela)) answerKey(key, std::move(abre), m);
+    };
+    const Qt::KeyboardModifiers nada = Qt::NoModifier, ctrl = Qt::ControlModifier;
+    tecla(Qt::Key_F2, nada, nullptr, [this] { salvajogonatela(this); });
+    tecla(Qt::Key_F3, nada, nullptr, [this] { (new TForm32(this))->showModal(); });
+    tecla(Qt::Key_F4, nada, "TForm18", [this] { jogosdotime(); });
+    tecla(Qt::Key_F5, nada, "TForm36", [this] { abreregistrada(this, "TForm36"); });
+    tecla(Qt::Key_F6, nada, "TForm8", [this] { abreregistrada(this, "TForm8"); });
+    tecla(Qt::Key_F7, nada, "TForm62", [this] { abreregistrada(this, "TForm62"); });
+    tecla(Qt::Key_F8, nada, "TForm14", [this] { abrenavegador(1); });
+    tecla(Qt::Key_F9, nada, "TForm81", [this] { abreregistrada(this, "TForm81"); });
+    tecla(Qt::Key_J, ctrl, "TForm18", [this] { jogosdotime(); });
+    tecla(Qt::Key_T, ctrl, "TForm63", [this] { abreregistrada(this, "TForm63"); });
+    tecla(Qt::Key_F, ctrl, "TForm22", [this] { abreregistrada(this, "TForm22"); });
 }
 
 void mostratelaprincipal() {

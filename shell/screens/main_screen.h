@@ -116,14 +116,14 @@ public:
     // nothing changes.
     void Sedemitir1Click();
     void barraclick(int x, int y);
-    // Drops the menu of toolbar icon `icone` (0 to 10) under it; opened by a
-    // key (F10 opens the game menu), its first item is in hand.
-    void abremenu(PopupMenu* menu, int icone, bool teclado = false);
+    // Drops the menu of toolbar icon `icone` (0 to 10) under it.
+    void abremenu(PopupMenu* menu, int icone);
     // The club browser on club `time`; false when it is not built.
     bool abrenavegador(int time);
     // The transfer log: 1 every club's transfers, 2 the managers' moves.
     void abretransferencias(int modo);
-    void teclas(int& key, Qt::KeyboardModifiers mods);
+    // The screen's keys: F2 to F9, Ctrl+J, Ctrl+T and Ctrl+F.
+    void teclas();
     void Image13Click();
     // "Jogos do seu time", F4 and Ctrl+J: the club's matches of the season.
     bool jogosdotime();

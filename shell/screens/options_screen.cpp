@@ -94,7 +94,7 @@ TForm32::TForm32(QWidget* owner) : Form(owner, FormOptions{}) {
     setClientSize(kLargura, kAltura);
     setColor(rgb(10, 40, 20));
     tileBackground = true;
-    closeOnEsc = true;
+    closeOnKey(Qt::Key_Escape);
     World& w = mundo();
     geral_& g = w.geral;
 

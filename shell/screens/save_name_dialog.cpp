@@ -43,7 +43,6 @@ TForm40::TForm40(QWidget* owner)
     edtnome->setBounds(24, 92, 352, 24);
     btsalvar = criabotao(this, "btsalvar", "Salvar", 150, 128, 100, 28);
     btsalvar->setEnabled(false);
-    btsalvar->setDefault(true);
     edtnome->onChange = [this] { btsalvar->setEnabled(!edtnome->text().isEmpty()); };
     btsalvar->onClick = [this] { btsalvarClick(); };
     onShow = [this] { edtnome->setFocus(); };
@@ -90,6 +89,7 @@ TForm41::TForm41(QWidget* owner)
     btsim->modalResult = mrYes;
     btnao = criabotao(this, "btnao", "Não", 170, 72, 80, 28);
     btnao->modalResult = mrNo;
+    closeOnKey(Qt::Key_Escape);  // as "Não": the name dialog stays for another name
 }
 
 bool salvajogonatela(QWidget* owner) {

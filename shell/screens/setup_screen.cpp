@@ -115,7 +115,6 @@ TForm9::TForm9(QWidget* owner, NovoJogoPtr novo)
                             kDirY + kDirA - 54, 150, 34);
     GradButton1->onClick = [this] { voltarClick(); };
     GradButton2->onClick = [this] { iniciarClick(); };
-    GradButton2->setDefault(true);  // Enter starts, unless another button holds the focus
 
     // The set-up's state: the scan made by the new game, the default boxes.
     const ConfiguracaoNovoJogo& c = novo_->c;

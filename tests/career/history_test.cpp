@@ -174,7 +174,7 @@ TEST(Ranking, TitlesTextOfAManager) {
     titulo(br, b, 2);  // a runner-up place is no title
     EXPECT_EQ(vz::titulostecnico(*w, 0),
               "Copa do Mundo:1\r\nMundial:1\r\nLibertadores:1\r\n"
-              "Nacional 1ª divisão:3 (Brasileiro:2 Inglês:1)\r\nNacional 3ª divisão:1\r\n");
+              "Nacional 1ª divisão:3 (Brasileiro:2Inglês:1)\r\nNacional 3ª divisão:1\r\n");
     EXPECT_EQ(vz::titulostecnico(*w, 1), "");
 }
 
@@ -339,6 +339,56 @@ TEST(Humanos, ARemovedHumanKeepsHisRowAndHistoryAndTheNextStartsClean) {
               std::string::npos);
     EXPECT_EQ(vz::listahumanos(*w).size(), 1u);
     EXPECT_EQ(vz::listahumanos(*w)[0].nome, "Zé Novo");
+}
+
+// A removed human whom nothing of the career names is emptied (name, club,
+// employment) and his row goes to the next human; one whom an archive, a
+// title or a national team names keeps his row with his name, and the next
+// human takes another.
+TEST(Humanos, ARemovedHumanIsEmptiedUnlessTheCareerNamesHim) {
+    struct Caso {
+        const char* como;
+        void (*nomeia)(vz::World&, int tecnico, int clube, int liga);
+        bool mantem;
+    };
+    const Caso casos[] = {
+        {"nothing", [](vz::World&, int, int, int) {}, false},
+        {"a title",
+         [](vz::World& w, int m, int c, int l) {
+             w.titulos.push_back({1, l, c, 1, m});
+         },
+         true},
+        {"a career row",
+         [](vz::World& w, int m, int c, int) {
+             w.historicotecnicos.push_back({m, 3, 1, 1, 4, 0, c, 1});
+         },
+         true},
+        {"a national team", [](vz::World& w, int m, int, int) { w.times.back().tecnico = m; },
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.como);
+        auto w = mundo(3, 2);
+        w->geral.paisinicial = 29;
+        const int liga = vzc::novocampeonato(*w, 1, 29, 1);
+        const int clube = vzc::novotime(*w, "Alvorada");
+        vzc::novotime(*w, "Brasil");  // a national team's row, coached by nobody
+        w->times.back().tecnico = -1;
+        vzc::novotecnico(*w, "Computador");
+        vzc::novotecnico(*w, "");
+        vzc::novotecnico(*w, "");
+        const int m = vz::adicionahumano(*w, "Seu Lunga");
+        ASSERT_GE(m, 0);
+        c.nomeia(*w, m, clube, liga);
+        ASSERT_EQ(vz::removehumano(*w, m), "");
+        const vz::tecnico_& t = w->tecnicos[static_cast<size_t>(m)];
+        EXPECT_EQ(t.nome.utf8(), c.mantem ? "Seu Lunga" : "");
+        EXPECT_EQ(t.time, -1);
+        EXPECT_EQ(t.empregado, 0);
+        EXPECT_TRUE(vz::listahumanos(*w).empty());
+        const int novo = vz::adicionahumano(*w, "Zé Novo");
+        EXPECT_EQ(novo == m, !c.mantem) << novo;
+    }
 }
 
 // A human without a club who still coaches a national team keeps his post

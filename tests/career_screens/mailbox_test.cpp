@@ -111,8 +111,8 @@ TEST_F(Caixa, ReadsAMessageAnswersTheFineAndWritesTheLabelOnClosing) {
 }
 
 // By the keyboard: the mailbox opens with the focus on its messages, the
-// arrows read them one by one (each marked read, its text shown), and Esc
-// closes it.
+// arrows read them one by one (each marked read, its text shown); Esc does
+// not close it (and leaves the main screen's count alone), its "X" does.
 TEST_F(Caixa, TheArrowsReadTheMessagesAsSoonAsItOpens) {
     QPointer<TForm13> t = abre();
     ASSERT_TRUE(t);
@@ -134,7 +134,11 @@ TEST_F(Caixa, TheArrowsReadTheMessagesAsSoonAsItOpens) {
             EXPECT_TRUE(m.lida);
         }
         EXPECT_TRUE(c->grid->hasFocus());
+        const QString antes = t->label32->GetMarkupText();
         testkit::key(c, Qt::Key_Escape);
+        EXPECT_EQ(c->modalResult(), mrNone);
+        EXPECT_EQ(t->label32->GetMarkupText(), antes);
+        testkit::click(c->GradButton1);
     });
     testkit::key(t, Qt::Key_F7);
     ASSERT_TRUE(vista);
@@ -155,9 +159,9 @@ TEST_F(Caixa, AnOpenFineQuestionWaitsForTheNextVisit) {
             ASSERT_TRUE(c);
             testkit::clickRow(c->grid, 0);
             EXPECT_TRUE(c->pmulta->isVisible()) << "visit " << visita;
-            // Esc closes it without an answer, and leaves as "X" does: the
-            // main screen counts the unread again.
-            testkit::key(c, Qt::Key_Escape);
+            // "X" closes it without an answer: the main screen counts the
+            // unread again.
+            testkit::click(c->GradButton1);
         });
         t->label32->setHTMLText(QString("antes"));
         testkit::click(t->imgj);

@@ -356,7 +356,10 @@ TEST_F(Tecnicos, TheCareerPagesForwardAndBack) {
             EXPECT_EQ(f->btproxima->isVisible(), p.proxima);
         }
         foto(f, "TForm47-career");
+        // Esc does not close the ranking; its "X" does.
         testkit::key(f, Qt::Key_Escape);
+        EXPECT_EQ(f->modalResult(), mrNone);
+        testkit::click(f->btfechar);
     });
     testkit::click(t->lb_tec);
     EXPECT_TRUE(visto);

@@ -374,13 +374,17 @@ TEST(EditorRegras, NationalTeamsAreAddedOnceAndKeepTheirSlots) {
     EXPECT_EQ(getsimbolo(m.ed, 29), "");  // no symbol, no fallback picture here
     ASSERT_EQ(linhasselecoes(m.ed).size(), 2u);
 
-    // A level the list cannot show stays unless one is chosen.
+    // A level the list cannot show, left without a choice, is stored as 0;
+    // a level chosen is stored.
     m.ed.arqselecoes[11].nivel = 40;
     DadosSelecao e = dadosselecao(m.ed, 11);
     e.nivel = 0;
     e.cor1 = 0x0000FF;
     ASSERT_TRUE(editaselecao(m.ed, 11, e).ok);
-    EXPECT_EQ(m.ed.arqselecoes[11].nivel, 40);
+    EXPECT_EQ(m.ed.arqselecoes[11].nivel, 0);
+    e.nivel = 7;
+    ASSERT_TRUE(editaselecao(m.ed, 11, e).ok);
+    EXPECT_EQ(m.ed.arqselecoes[11].nivel, 7);
     EXPECT_EQ(painelselecao(m.ed, 11).cor1, 0x0000FF);
     e.tecnico = "";
     EXPECT_EQ(editaselecao(m.ed, 11, e).mensagem, kMsgTecnicoSelecao);

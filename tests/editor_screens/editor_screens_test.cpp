@@ -18,6 +18,7 @@
 #include "editor/screens/editor_screens.h"
 #include "platform/form_registry.h"
 #include "platform/testkit/testkit.h"
+#include "shell/characteristics.h"
 #include "shell/national_team_record.h"
 #include "shell/screens/ignored_files_dialog.h"
 #include "shell/screens/main_menu.h"
@@ -487,6 +488,35 @@ TEST_F(TelasEditor, PlayerDialogsKeepWhatWasTypedWhenTheyAreActivatedAgain) {
         testkit::click(d.BitBtn2);
     });
     testkit::click(principal->Image10);
+}
+
+// "OK" on a club player with one characteristic twice: his row shows the
+// two three-letter forms joined by "/" until the club is listed again, when
+// the list writes the one name.
+TEST_F(TelasEditor, OkOnOneCharacteristicTwiceShowsBothShortFormsUntilTheClubIsListed) {
+    ASSERT_NE(entra(), nullptr);
+    mostra("a");
+    testkit::clickRow(principal->Grid1, 1);
+    const int slot = principal->Grid1->GetCellTextByVariant("idjog", 1).toInt();
+    int codigo = -1;
+    testkit::expectModal([&](Form& f) {
+        auto& d = static_cast<TForm6&>(f);
+        testkit::choose(d.ComboBox2, 2);
+        testkit::choose(d.ComboBox3, 2);
+        codigo = codigocaract(d.ComboBox1->itemIndex(), 2);
+        testkit::click(d.BitBtn1);
+    });
+    testkit::click(principal->Image11);
+    ASSERT_GE(codigo, 0);
+    const QString siglas = QString::fromStdString(siglascaracteristicas(codigo, codigo));
+    EXPECT_EQ(principal->Grid1->GetCellTextByVariant("habilidadejog", 1), siglas);
+    mostra("a");
+    for (int r = 0; r < principal->Grid1->GetRowCount(); ++r) {
+        if (principal->Grid1->GetCellTextByVariant("idjog", r).toInt() == slot) {
+            EXPECT_EQ(principal->Grid1->GetCellTextByVariant("habilidadejog", r),
+                      QString::fromStdString(nomecaracteristica(codigo)));
+        }
+    }
 }
 
 // A badge picked in the add dialogs and then a pick cancelled: the dialog is

@@ -1,13 +1,17 @@
-// The main road by the keyboard alone: from the main menu a new game (the
-// set-up, the club choice), the main screen's play button, the lineup, the
-// round on its clock, the day's report, a save and leaving by the game menu.
-// Every press is a key sent to the window with the focus; only the clocks
-// (the builder's, the round's) are let run.
+// The main road by the keyboard: from the main menu a new game (the set-up,
+// the club choice), the main screen's play button, the lineup, the round on
+// its clock, the day's report, a save, a load and leaving by the game menu.
+// The keys are each screen's own (the report's Enter, the main screen's F2,
+// the live match's Enter) and the focus keys (Tab to a control, Space or
+// Enter on it, the arrows in a list); the mouse presses only what no key
+// reaches: the main menu's picture buttons and the toolbar's icon of the
+// game menu. Only the clocks (the builder's, the round's) are let run.
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
 
+#include "controls/grid/grid.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
@@ -19,6 +23,7 @@
 #include "platform/controls.h"
 #include "platform/services.h"
 #include "shell/screens/club_choice_20.h"
+#include "shell/screens/load_screen.h"
 #include "shell/screens/main_menu.h"
 #include "shell/screens/main_screen.h"
 #include "shell/screens/program.h"
@@ -46,22 +51,16 @@ bool tabate(QWidget* alvo) {
 
 class KeyboardRoad : public ScreenTest {};
 
-TEST_F(KeyboardRoad, NewGameADaySaveAndQuitByKeysAlone) {
+TEST_F(KeyboardRoad, NewGameADaySaveLoadAndQuitByTheScreensKeys) {
     auto* menu = new TForm1();
     Application::instance()->setMainForm(menu);
     mundo().rng.randseed = 1;
     menu->showForm();
     processMessages();
 
-    // The main menu: the focus on a picture button shows its hover picture.
-    ASSERT_TRUE(tabate(menu->botao(1)));
-    EXPECT_TRUE(menu->botao(1)->hover());
-    testkit::key(menu->botao(1), Qt::Key_Tab);
-    EXPECT_TRUE(menu->botao(3)->hasFocus());  // down the column: the editor
-    EXPECT_TRUE(menu->botao(3)->hover());
-    EXPECT_FALSE(menu->botao(1)->hover());
-    ASSERT_TRUE(tabate(menu->botao(1)));
-    testkit::key(menu->botao(1), Qt::Key_Return);
+    // The main menu: its picture buttons take no focus; "Novo Jogo" by the mouse.
+    for (int tag = 1; tag <= 3; ++tag) EXPECT_FALSE(tabate(menu->botao(tag))) << tag;
+    testkit::click(menu->botao(1));
 
     // The set-up: every league by "Sel. todas" (Space on it), then Tab to
     // "Iniciar Jogo >>" and Enter.
@@ -74,7 +73,8 @@ TEST_F(KeyboardRoad, NewGameADaySaveAndQuitByKeysAlone) {
     EXPECT_TRUE(testkit::messageBoxes().empty());
 
     // The club choice: the name typed where the focus stands, the first club
-    // of the first list by the arrows, and Enter on "Iniciar jogo".
+    // of the first list by the arrows; Enter there chooses nothing, Enter on
+    // "Iniciar jogo" does.
     TForm56* escolha = aberta<TForm56>();
     ASSERT_NE(escolha, nullptr);
     ASSERT_TRUE(escolha->edtnome->hasFocus());
@@ -82,6 +82,8 @@ TEST_F(KeyboardRoad, NewGameADaySaveAndQuitByKeysAlone) {
     ASSERT_TRUE(tabate(escolha->combod[1]));
     testkit::key(escolha->combod[1], Qt::Key_Down);
     ASSERT_TRUE(escolha->btescolher->isEnabled());
+    testkit::key(escolha->combod[1], Qt::Key_Return);
+    EXPECT_TRUE(testkit::modalsShown().empty());
     // Tab reaches the button too, and its focus frame shows.
     ASSERT_TRUE(tabate(escolha->btescolher));
     EXPECT_TRUE(escolha->btescolher->drawInput().focusBorder);
@@ -95,8 +97,10 @@ TEST_F(KeyboardRoad, NewGameADaySaveAndQuitByKeysAlone) {
     testkit::key(escolha->btescolher, Qt::Key_Return);
     ASSERT_TRUE(construiu);
 
-    // The main screen: Enter on "Escalar Time" opens the lineup, Enter there
-    // plays; the live screen at half time goes back by Enter.
+    // The main screen: Enter from anywhere plays nothing; Tab to "Escalar
+    // Time" and Enter opens the lineup. There the formation by the arrows,
+    // Enter on its list commits nothing, Tab to "Jogar >>" and Space plays;
+    // the live screen at half time goes back by its Enter.
     TForm13* principal = aberta<TForm13>();
     ASSERT_NE(principal, nullptr);
     testkit::fireTimer(*principal->Timer1);  // the pre-round events
@@ -111,8 +115,12 @@ TEST_F(KeyboardRoad, NewGameADaySaveAndQuitByKeysAlone) {
                 testkit::key(e->combtat,
                              e->combtat->currentIndex() < 3 ? Qt::Key_Down : Qt::Key_Up);
             testkit::key(e->combtat, Qt::Key_Return);
-            if (e->modalResult() == mrNone) {
-                ADD_FAILURE() << "the lineup stays after Enter";
+            EXPECT_EQ(e->modalResult(), mrNone) << "Enter on the formation list commits";
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_TRUE(tabate(e->bt_irprojogo));
+            testkit::key(e->bt_irprojogo, Qt::Key_Space);
+            if (e->modalResult() == mrNone && e->isVisible()) {
+                ADD_FAILURE() << "the lineup stays after Space on \"Jogar >>\"";
                 e->closeForm();
             }
             return true;
@@ -125,11 +133,14 @@ TEST_F(KeyboardRoad, NewGameADaySaveAndQuitByKeysAlone) {
         return false;
     });
     const int dia = mundo().geral.dia;
-    ASSERT_TRUE(principal->btjogar->Default);
+    if (QWidget* foco = QApplication::focusWidget()) foco->clearFocus();
     testkit::key(principal, Qt::Key_Return);
+    EXPECT_FALSE(escalou) << "Enter from anywhere presses \"Escalar Time\"";
+    ASSERT_TRUE(tabate(principal->btjogar));
+    testkit::key(principal->btjogar, Qt::Key_Return);
     EXPECT_TRUE(escalou);
 
-    // The round on its clock, then the report's "Continuar >>" by Enter.
+    // The round on its clock, then the report's "Continuar >>" by its Enter.
     TForm13* seguinte = nullptr;
     for (int i = 0; i < 20000 && !seguinte; ++i) {
         if (auto* r = aberta<TForm67>()) {
@@ -147,32 +158,64 @@ TEST_F(KeyboardRoad, NewGameADaySaveAndQuitByKeysAlone) {
     EXPECT_NE(mundo().geral.dia, dia);
     testkit::fireTimer(*seguinte->Timer1);
 
-    // F2: the name typed into the save dialog, Enter saves.
+    // F2: the name typed into the save dialog; Enter in the box saves
+    // nothing, Tab to "Salvar" and Enter saves.
     bool salvou = false;
     testkit::expectModal([&](Form& f) {
         auto* d = qobject_cast<TForm40*>(&f);
         if (!d) return;
         testkit::type(d->edtnome, "teclado");
-        testkit::key(d, Qt::Key_Return);
+        testkit::key(d->edtnome, Qt::Key_Return);
+        EXPECT_EQ(d->modalResult(), mrNone);
+        EXPECT_TRUE(tabate(d->btsalvar));
+        testkit::key(d->btsalvar, Qt::Key_Return);
         salvou = true;
     });
     testkit::key(seguinte, Qt::Key_F2);
     ASSERT_TRUE(salvou);
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(pastasav()) + "/teclado.s11"));
+    const QString arquivo = QString::fromStdString(pastasav()) + "/teclado.s11";
+    EXPECT_TRUE(QFileInfo::exists(arquivo));
 
-    // F10 drops the game menu with its first item in hand; the arrows go
-    // down to "Sair do jogo" and Enter ends the program.
-    testkit::key(seguinte, Qt::Key_F10);
-    QMenu* jogo = seguinte->menujogo;
+    // A new run of the program: the menu's "Carregar Jogo" by the mouse, the
+    // career chosen by the arrows and loaded by Enter on "Carregar".
+    const int diasalvo = mundo().geral.dia;
+    seguinte->closeForm();
+    flushDeletes();
+    menu->showForm();
+    bool carregou = false;
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm21*>(&f);
+        if (!d) return;
+        for (int r = 0; r < d->grid1->GetRowCount() && d->arquivo() != "teclado.s11"; ++r)
+            testkit::key(d, Qt::Key_Down);
+        ASSERT_EQ(d->arquivo(), "teclado.s11");
+        EXPECT_TRUE(tabate(d->btcarregar));
+        testkit::key(d->btcarregar, Qt::Key_Return);
+        carregou = true;
+    });
+    testkit::click(menu->botao(2));
+    ASSERT_TRUE(carregou);
+    TForm13* carregada = aberta<TForm13>();
+    ASSERT_NE(carregada, nullptr);
+    EXPECT_EQ(mundo().geral.dia, diasalvo);
+
+    // The game menu, dropped by its icon; the arrows go down to "Sair do
+    // jogo" and Enter ends the program. F10 drops no menu.
+    testkit::key(carregada, Qt::Key_F10);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    Image* barra = carregada->nova_barra;
+    testkit::click(barra, QPoint(128 * barra->width() / 800, 30 * barra->height() / 66));
+    QMenu* jogo = carregada->menujogo;
     ASSERT_TRUE(jogo->isVisible());
-    ASSERT_NE(jogo->activeAction(), nullptr);
-    for (int i = 0; i < 6 && jogo->activeAction()->text() != "Sair do jogo"; ++i)
+    for (int i = 0;
+         i < 8 && (!jogo->activeAction() || jogo->activeAction()->text() != "Sair do jogo"); ++i)
         testkit::key(jogo, Qt::Key_Down);
+    ASSERT_NE(jogo->activeAction(), nullptr);
     ASSERT_EQ(jogo->activeAction()->text(), "Sair do jogo");
     EXPECT_FALSE(Application::instance()->terminated());
     testkit::key(jogo, Qt::Key_Return);
     EXPECT_TRUE(Application::instance()->terminated());
-    seguinte->closeForm();
+    carregada->closeForm();
     delete menu;
 }
 

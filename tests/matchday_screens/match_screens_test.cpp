@@ -808,25 +808,32 @@ TEST_F(TelasPartida, TheFourthSubstitutionShowsTheMessage) {
     EXPECT_EQ(e.titulares[5], titular);
 }
 
-// The live screen's developer button is hidden until Ctrl+Shift+F12; a
-// press shows a test substitution (player row 1 off, row 2 on) in the event
-// list, and the match's own events stay as they were.
-TEST_F(TelasPartida, TheLiveScreensHiddenButtonShowsATestSubstitution) {
-    World& w = umjogo();
-    auto* v = new TForm88(nullptr, 1, 1);
-    v->show();
-    EXPECT_TRUE(v->Button1->isHidden());
-    const size_t lances = w.lancesrodada.size();
-    const std::string antes = v->teste->Caption().HTMLText();
-    testkit::key(v, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
-    ASSERT_TRUE(v->Button1->isVisible());
-    EXPECT_TRUE(v->isVisible());  // the key does not close the screen
-    testkit::click(v->Button1);
-    const std::string depois = v->teste->Caption().HTMLText();
-    EXPECT_NE(depois, antes);
-    EXPECT_NE(depois.find(") " + w.jogadores[2].nome.utf8()), std::string::npos);
-    EXPECT_EQ(w.lancesrodada.size(), lances);
-    v->closeForm();
+// The live screen closes on Enter, Space and Esc, whatever control has the
+// focus, as "Voltar ao jogo >>" does; no other key closes it or changes its
+// event list (Ctrl+Shift+F12 shows nothing there).
+TEST_F(TelasPartida, TheLiveScreenClosesOnEnterSpaceAndEscAlone) {
+    umjogo();
+    for (int k :
+         {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Space), int(Qt::Key_Escape)}) {
+        SCOPED_TRACE(k);
+        bool ficou = false;
+        testkit::expectModal([&](Form& f) {
+            auto& v = dynamic_cast<TForm88&>(f);
+            const std::string antes = v.teste->Caption().HTMLText();
+            v.comboej->setFocus();
+            testkit::key(&v, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier);
+            testkit::key(&v, Qt::Key_F4, Qt::AltModifier);
+            testkit::key(&v, Qt::Key_F10);
+            ficou = v.modalResult() == mrNone && v.teste->Caption().HTMLText() == antes;
+            testkit::key(&v, k, k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            if (v.modalResult() == mrNone) {
+                ADD_FAILURE() << "the key does not close it";
+                v.closeForm();
+            }
+        });
+        (new TForm88(nullptr, 1, 1))->showModal();
+        EXPECT_TRUE(ficou);
+    }
     flushDeletes();
 }
 
@@ -1021,11 +1028,11 @@ TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
     sound::closeAll();
 }
 
-// The human's penalty by keyboard: the list has the keys when the dialog
-// opens, Enter does nothing before a taker is chosen, Esc never closes it,
-// Down chooses the first taker and Enter takes the kick. The narration
-// shows where the button was only once the button has gone.
-TEST_F(TelasPartida, TheHumansPenaltyIsTakenByKeyboardToo) {
+// The human's penalty: every key is swallowed (Enter, Esc, the arrows, Tab:
+// no taker chosen, no kick, no close); the mouse chooses the taker and
+// presses "Bater". The narration shows where the button was only once the
+// button has gone.
+TEST_F(TelasPartida, TheHumansPenaltyTakesTheMouseAndNoKey) {
     World& w = umjogo();
     DecisoesPartida d(nullptr, nullptr);
     const PedidoPenalti p = penaltihumano(w);
@@ -1033,14 +1040,19 @@ TEST_F(TelasPartida, TheHumansPenaltyIsTakenByKeyboardToo) {
     testkit::expectModal([](Form& f) {
         auto& t = dynamic_cast<TForm34&>(f);
         EXPECT_FALSE(t.info1->isVisible());
-        EXPECT_EQ(t.focusWidget(), t.ListView1);
-        testkit::key(&t, Qt::Key_Return);
-        testkit::key(&t, Qt::Key_Escape);
+        for (int k : {int(Qt::Key_Return), int(Qt::Key_Escape), int(Qt::Key_Down), int(Qt::Key_Tab),
+                      int(Qt::Key_Space)}) {
+            testkit::key(&t, k);
+            testkit::key(&t, Qt::Key_Return);
+        }
+        testkit::key(&t, Qt::Key_F4, Qt::AltModifier);
         EXPECT_EQ(t.modalResult(), mrNone);
         EXPECT_TRUE(t.bt1->isVisible());
-        testkit::key(&t, Qt::Key_Down);
-        EXPECT_TRUE(t.bt1->isEnabled());
-        testkit::key(&t, Qt::Key_Return);
+        EXPECT_FALSE(t.bt1->isEnabled());
+        EXPECT_EQ(t.ListView1->GetSelectedRow(), -1);
+        testkit::clickRow(t.ListView1, 0);
+        ASSERT_TRUE(t.bt1->isEnabled());
+        testkit::click(t.bt1);
         EXPECT_FALSE(t.bt1->isVisible());
     });
     const RespostaPenalti rp = d.cobrancapenalti(w, p);
@@ -1235,7 +1247,11 @@ TEST_F(TelasPartida, TheEngineTestFormRefusesRowsThatDoNotExist) {
     }
     EXPECT_TRUE(testkit::modalsShown().empty());
     testkit::click(t->Button[5]);  // nothing kept: nothing put back
+    // No key closes it (Esc neither): its "X" does.
     testkit::key(t, Qt::Key_Escape);
+    flushDeletes();
+    ASSERT_FALSE(t.isNull());
+    testkit::click(t->btfechar);
     flushDeletes();
     EXPECT_TRUE(t.isNull());
     EXPECT_FALSE(mundo().rodadaatual->testemotor);

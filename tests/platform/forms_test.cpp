@@ -58,30 +58,119 @@ TEST_F(FormTest, UnscriptedModalIsCancelledAndHiddenFormSurvives) {
     delete f;
 }
 
-TEST_F(FormTest, EscClosesOnlyWhenAskedAndAltF4NeverDoes) {
-    // Esc with closeOnEsc: the modal run ends with mrCancel, also when a control has focus.
+// A form's own keys come before the focused control, whatever it is, and
+// act once; Enter stands for both Enter keys; modifiers match exactly; every
+// other key reaches the focused control alone, and Alt+F4 never closes.
+TEST_F(FormTest, TheFormsOwnKeysComeBeforeTheFocusedControlAndNoOthers) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        const char* text;
+        int enters, ctrlts;  // the acts' counts after the key
+        const char* typed;   // what the edit box holds after it
+        bool closed;
+    };
+    const Case casos[] = {
+        {Qt::Key_Return, Qt::NoModifier, "\r", 1, 0, "", false},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 1, 0, "", false},  // the keypad's
+        {Qt::Key_T, Qt::ControlModifier, "", 0, 1, "", false},
+        {Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier, "", 0, 0, "", false},
+        {Qt::Key_T, Qt::NoModifier, "t", 0, 0, "t", false},  // not the form's: typed
+        {Qt::Key_F4, Qt::AltModifier, "", 0, 0, "", false},
+        {Qt::Key_F10, Qt::NoModifier, "", 0, 0, "", false},
+        {Qt::Key_Escape, Qt::NoModifier, "", 0, 0, "", true},
+    };
+    for (const Case& c : casos) {
+        SCOPED_TRACE(c.key);
+        QPointer<Form> f = new Form();
+        f->closeAction = CloseAction::Hide;
+        int enters = 0, ctrlts = 0;
+        f->answerKey(Qt::Key_Return, [&] { ++enters; });
+        f->answerKey(
+            Qt::Key_T, [&] { ++ctrlts; }, Qt::ControlModifier);
+        f->closeOnKey(Qt::Key_Escape);
+        auto* ed = new Edit(f);
+        f->showForm();
+        QApplication::setActiveWindow(f);
+        ed->setFocus();
+        QKeyEvent e(QEvent::KeyPress, c.key, c.mods, QString::fromUtf8(c.text));
+        QCoreApplication::sendEvent(ed, &e);
+        EXPECT_EQ(enters, c.enters);
+        EXPECT_EQ(ctrlts, c.ctrlts);
+        EXPECT_EQ(ed->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(!f->isVisible(), c.closed);
+        EXPECT_EQ(f->keys().size(), 3u);
+        delete f;
+    }
+}
+
+// Esc closes a modal form that asks it, with mrCancel; without it Esc, the
+// form's focused control aside, does nothing.
+TEST_F(FormTest, EscClosesAModalRunOnlyWhenTheFormHasIt) {
     QPointer<Form> f = new Form();
-    f->closeOnEsc = true;
+    f->closeOnKey(Qt::Key_Escape);
     auto* ed = new Edit(f);
     testkit::expectModal([ed](Form& form) {
         ed->setFocus();
         QApplication::setActiveWindow(&form);
-        key(&form, Qt::Key_F4, Qt::AltModifier);  // refused
         key(&form, Qt::Key_Escape);
     });
     EXPECT_EQ(f->showModal(), mrCancel);
 
-    // Without closeOnEsc, Esc, Alt+F4 and the window manager's close leave it open.
     auto* g = new Form();
     g->closeAction = CloseAction::Hide;
     g->showForm();
     key(g, Qt::Key_Escape);
-    key(g, Qt::Key_F4, Qt::AltModifier);
-    g->close();  // a close that does not come from the game
     EXPECT_TRUE(g->isVisible());
-    g->closeForm();
-    EXPECT_FALSE(g->isVisible());
     delete g;
+}
+
+// A dialog that swallows every key: its controls get none, Tab included.
+TEST_F(FormTest, AFormThatSwallowsKeysGivesItsControlsNone) {
+    auto* f = new Form();
+    f->swallowKeys = true;
+    auto* a = new Edit(f);
+    auto* b = new Edit(f);
+    f->showForm();
+    QApplication::setActiveWindow(f);
+    a->setFocus();
+    for (int k : {int(Qt::Key_A), int(Qt::Key_Tab), int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier, k == Qt::Key_A ? "a" : "");
+        QCoreApplication::sendEvent(a, &e);
+    }
+    EXPECT_TRUE(a->hasFocus());
+    EXPECT_TRUE(a->text().isEmpty());
+    EXPECT_TRUE(b->text().isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    delete f;
+}
+
+// The closes from outside the game, by the form's kind: the window manager's
+// close (its close box, offscreen) and the Alt+F4 key.
+TEST_F(FormTest, ClosesFromOutsideFollowTheFormsKind) {
+    struct Case {
+        Form::SystemClose tipo;
+        bool fechapelojanela, fechapeloaltf4;
+    };
+    const Case casos[] = {{Form::SystemClose::Refused, false, false},
+                          {Form::SystemClose::CloseBox, true, false},
+                          {Form::SystemClose::Accepted, true, true}};
+    for (const Case& c : casos) {
+        SCOPED_TRACE(int(c.tipo));
+        for (bool janela : {true, false}) {
+            QPointer<Form> f = new Form();
+            f->systemClose = c.tipo;
+            f->showForm();
+            QApplication::setActiveWindow(f);
+            if (janela)
+                f->close();  // a close that does not come from the game
+            else
+                key(f, Qt::Key_F4, Qt::AltModifier);
+            flushDeletes();
+            EXPECT_EQ(f.isNull(), janela ? c.fechapelojanela : c.fechapeloaltf4) << janela;
+            delete f;
+        }
+    }
 }
 
 // Ending the program does not ask the windows: a screen that refuses closes
@@ -105,15 +194,6 @@ TEST_F(FormTest, TerminateEndsTheProgramFromAModalDialogOverAScreenThatRefusesCl
     EXPECT_TRUE(voltou);
     EXPECT_TRUE(tela->isVisible());  // nothing was closed on the way out
     delete tela;
-}
-
-TEST_F(FormTest, MainFormAcceptsTheSystemClose) {
-    QPointer<Form> f = new Form();
-    f->refuseSystemClose = false;
-    f->showForm();
-    f->close();
-    flushDeletes();
-    EXPECT_TRUE(f.isNull());
 }
 
 TEST_F(FormTest, KeyPreviewSeesKeysBeforeTheControlAndCanSwallowThem) {

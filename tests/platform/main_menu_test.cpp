@@ -105,6 +105,25 @@ TEST_F(MainMenuTest, HoverPicturesSwapSoThatAtMostOneButtonShowsItsHover) {
     EXPECT_TRUE(shows(2));
 }
 
+// The picture buttons are the mouse's: Tab stops on none of them, and no
+// key presses one (nor Esc closes the menu); Alt+F4, as the window
+// manager's close, ends the menu.
+TEST_F(MainMenuTest, ThePictureButtonsTakeNoKeyAndAltF4ClosesTheMenu) {
+    QApplication::setActiveWindow(menu);
+    for (int k : {int(Qt::Key_Tab), int(Qt::Key_Tab), int(Qt::Key_Tab), int(Qt::Key_Return),
+                  int(Qt::Key_Space), int(Qt::Key_Escape), int(Qt::Key_F10)})
+        testkit::key(menu, k);
+    for (int tag = 1; tag <= 3; ++tag) {
+        EXPECT_FALSE(menu->botao(tag)->hasFocus()) << tag;
+        EXPECT_FALSE(menu->botao(tag)->hover()) << tag;
+    }
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(testkit::modalsShown().empty());
+    testkit::key(menu, Qt::Key_F4, Qt::AltModifier);
+    flushDeletes();
+    EXPECT_TRUE(menu.isNull());
+}
+
 // The home page is the player's manual of the data folder, opened with the
 // desktop's program for it; without the file the player is told where it
 // was looked for, and nothing is opened.

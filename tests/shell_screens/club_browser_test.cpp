@@ -341,6 +341,13 @@ TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
                           Caso{0, "0", false}, Caso{0, "1000", true}}) {
         d->Edit1->setText(c.digitado);
         EXPECT_EQ(d->bt1->isEnabled(), c.propoe) << c.digitado;
+        // The amount in black while it can be offered, in red past the cash.
+        if (c.propoe) {
+            EXPECT_EQ(d->lbvalor->Font().color, clBlack) << c.digitado;
+        }
+        if (c.digitado == std::string("1001")) {
+            EXPECT_EQ(d->lbvalor->Font().color, clRed);
+        }
     }
     delete d.data();
 }
@@ -366,10 +373,10 @@ TEST_F(Navegador, TheOfferDialogShowsNoAmountItDoesNotHold) {
     delete d.data();
 }
 
-// The offer by the keyboard: the amount typed into the box and Enter
-// proposes it (here to a human seller, whose question follows); with no
-// amount the button takes nothing and Enter leaves the dialog as it is.
-TEST_F(Navegador, EnterProposesTheAmountTypedInTheOfferDialog) {
+// The offer by the keyboard: the amount typed into the box; Enter there and
+// Esc leave the dialog as it is (no key of its own), Tab to "Propor compra"
+// and Space proposes it (here to a human seller, whose question follows).
+TEST_F(Navegador, TheOfferDialogTakesTheFocusKeysAndNoKeyOfItsOwn) {
     clube(outro).humano = 1;
     TForm14* b = abre(outro);
     const int p = elenconavegador(mundo(), outro).back();
@@ -378,25 +385,67 @@ TEST_F(Navegador, EnterProposesTheAmountTypedInTheOfferDialog) {
     testkit::expectModal([&](Form& f) {
         auto* d = qobject_cast<TForm60*>(&f);
         ASSERT_NE(d, nullptr);
-        testkit::fill(d->Edit1, "");
-        testkit::key(d, Qt::Key_Return);
-        EXPECT_EQ(d->modalResult(), mrNone);
         testkit::fill(d->Edit1, "1");
+        for (int k : {int(Qt::Key_Return), int(Qt::Key_Escape)}) testkit::key(d->Edit1, k);
+        EXPECT_EQ(d->modalResult(), mrNone);
+        EXPECT_EQ(perguntas, 0);
         testkit::expectModal([&](Form& q) {
             auto* h = qobject_cast<TForm49*>(&q);
             ASSERT_NE(h, nullptr);
             ++perguntas;
             clique(h->bt1);
         });
-        testkit::key(d, Qt::Key_Return);
+        for (int i = 0; i < 20 && !d->bt1->hasFocus(); ++i) testkit::key(d, Qt::Key_Tab);
+        ASSERT_TRUE(d->bt1->hasFocus());
+        testkit::key(d->bt1, Qt::Key_Space);
         if (d->isVisible() && d->modalResult() == mrNone) {
-            ADD_FAILURE() << "the offer stays after Enter";
+            ADD_FAILURE() << "the offer stays after Space on its button";
             d->closeForm();
         }
     });
     clique(b->bt2);
     EXPECT_EQ(perguntas, 1);
     EXPECT_EQ(jog(p).time, usuario);
+}
+
+// A deal the player takes only with a raise: the offer dialog closes, and
+// then his demand shows (over the browser, no offer dialog behind it).
+TEST_F(Navegador, TheOfferDialogClosesBeforeThePlayersDemandShows) {
+    // A seller of the human's division (no division rule), of a greater
+    // reputation: a player aged 24 asks 90 % more.
+    for (int t = 0; t < mundo().geral.numtimes; ++t)
+        if (t != usuario && clube(t).pais == clube(usuario).pais &&
+            clube(t).divisao == clube(usuario).divisao && clube(t).numjogadores >= 18) {
+            outro = t;
+            break;
+        }
+    ASSERT_EQ(clube(outro).divisao, clube(usuario).divisao);
+    clube(outro).reputacao = 5;
+    clube(usuario).reputacao = 4;
+    clube(usuario).caixa = paraMoeda(900000000);
+    TForm14* b = abre(outro);
+    const int p = elenconavegador(mundo(), outro).back();
+    jog(p).idade = 24;
+    jog(p).avenda = 1;  // his club takes his value
+    escolhe(outro, p);
+    bool demanda = false, ofertaatras = true;
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm60*>(&f);
+        ASSERT_NE(d, nullptr);
+        testkit::expectModal([&](Form& q) {
+            auto* t = qobject_cast<TForm61*>(&q);
+            ASSERT_NE(t, nullptr);
+            demanda = t->btconf->isVisible();
+            ofertaatras = d->isVisible();
+            testkit::click(t->btconf);  // "Recusar"
+        });
+        testkit::click(d->bt1);
+    });
+    clique(b->bt2);
+    EXPECT_TRUE(demanda);
+    EXPECT_FALSE(ofertaatras);
+    EXPECT_EQ(jog(p).time, outro);
+    EXPECT_TRUE(testkit::stepFailures().empty());
 }
 
 TEST_F(Navegador, ASaleBetweenTwoHumansGoesThroughTheSellersQuestion) {
@@ -532,9 +581,10 @@ TEST_F(Navegador, TheSearchFindsPlayersAndOpensTheirClub) {
 }
 
 // The search opens with the focus in the name box: a name typed at once
-// lands there, and Enter searches (the window stays, the rows are the
-// players of that name), as the "Procurar" button does.
-TEST_F(Navegador, TheSearchTakesANameTypedAtOnceAndEnterSearches) {
+// lands there; Enter in the box searches nothing (no button takes it from
+// there), Tab to "Procurar" and Enter searches (the window stays, the rows
+// are the players of that name); Esc closes it.
+TEST_F(Navegador, TheSearchTakesANameTypedAtOnceAndProcurarByTheFocusKeys) {
     QPointer<TForm27> s = new TForm27(nullptr);
     const std::vector<int> todos = buscajogadores(mundo(), s->filtro());
     ASSERT_FALSE(todos.empty());
@@ -545,13 +595,18 @@ TEST_F(Navegador, TheSearchTakesANameTypedAtOnceAndEnterSearches) {
     EXPECT_TRUE(s->Edit1->hasFocus());
     testkit::type(s, QString::fromUtf8("Zéfiro"));
     EXPECT_EQ(s->Edit1->text(), QString::fromUtf8("Zéfiro"));
+    const int antes = s->gfind->GetRowCount();
+    testkit::key(s, Qt::Key_Return);
+    EXPECT_EQ(s->gfind->GetRowCount(), antes);
+    for (int i = 0; i < 40 && !s->button2->hasFocus(); ++i) testkit::key(s, Qt::Key_Tab);
+    ASSERT_TRUE(s->button2->hasFocus());
     testkit::key(s, Qt::Key_Return);
     ASSERT_FALSE(s.isNull());
     EXPECT_TRUE(s->isVisible());
     EXPECT_EQ(s->modalResult(), mrNone);
     ASSERT_EQ(s->gfind->GetRowCount(), 1);
     EXPECT_EQ(s->gfind->GetCellTextByVariant("gxnome", 0), QString::fromUtf8("Zéfiro Teclado"));
-    // Esc still closes it.
+    // Esc closes it.
     testkit::key(s, Qt::Key_Escape);
     processMessages();
     EXPECT_TRUE(s.isNull() || !s->isVisible());

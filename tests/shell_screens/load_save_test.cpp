@@ -161,9 +161,10 @@ TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
     delete TForm13::atual();
 }
 
-// By the keyboard: the arrows choose a career in the list and Enter loads
-// it, as "Carregar" does; Enter with nothing chosen does nothing.
-TEST_F(SaveLoad, TheArrowsChooseACareerAndEnterLoadsIt) {
+// By the keyboard: the arrows choose a career in the list, Tab reaches
+// "Carregar" and Enter on it loads; Enter elsewhere presses nothing, and Esc
+// leaves the screen as "Cancelar" does.
+TEST_F(SaveLoad, TheArrowsChooseACareerAndCarregarTakesEnterOnlyWithTheFocus) {
     novacarreira();
     fs::create_directories(pastasav());
     mundo().geral.nomesave.set("a.s11");
@@ -179,12 +180,27 @@ TEST_F(SaveLoad, TheArrowsChooseACareerAndEnterLoadsIt) {
     EXPECT_EQ(mundo().geral.nomesave.str(), "em jogo.s11");
     testkit::key(d, Qt::Key_Down);
     EXPECT_EQ(d->arquivo(), "a.s11");
+    testkit::key(d, Qt::Key_Return);  // the list has the focus: nothing
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(mundo().geral.nomesave.str(), "em jogo.s11");
+    for (int i = 0; i < 20 && !d->btcarregar->hasFocus(); ++i) testkit::key(d, Qt::Key_Tab);
+    ASSERT_TRUE(d->btcarregar->hasFocus());
     testkit::key(d, Qt::Key_Return);
     flushDeletes();
     EXPECT_TRUE(d.isNull() || !d->isVisible());
     EXPECT_EQ(mundo().geral.nomesave.str(), "a.s11");
     ASSERT_NE(TForm13::atual(), nullptr);
     delete TForm13::atual();
+    delete d.data();
+
+    // Esc: nothing loaded, the menu's turn again.
+    d = new TForm21();
+    d->showForm();
+    testkit::key(d, Qt::Key_Down);
+    testkit::key(d, Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_TRUE(d.isNull() || !d->isVisible());
+    EXPECT_EQ(TForm13::atual(), nullptr);
     delete d.data();
 }
 

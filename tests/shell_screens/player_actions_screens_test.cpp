@@ -177,13 +177,18 @@ TEST_F(AcoesJogador, TheRefereeIconOpensHisCard) {
         EXPECT_EQ(c->barrigor->Position(), a.rigor);
         EXPECT_EQ(c->bartecnica->Max(), 5);
         EXPECT_FALSE(c->bartecnica->ShowText());
+        // No key closes it, Esc and Alt+F4 neither.
         testkit::key(c, Qt::Key_Escape);
+        testkit::key(c, Qt::Key_F4, Qt::AltModifier);
+        EXPECT_EQ(c->modalResult(), mrNone);
+        EXPECT_TRUE(c->isVisible());
+        c->close();
     });
     testkit::click(t->icon_arbitro);
     EXPECT_TRUE(visto);
 
-    // The window's own close button (the window manager's close) closes it
-    // too: the card returns and the main screen goes on.
+    // The close box of its title bar (the window manager's close) closes it:
+    // the card returns and the main screen goes on.
     visto = false;
     testkit::expectModal([&](Form& f) {
         visto = true;

@@ -146,9 +146,10 @@ TEST_F(Venda, TheMenuSellsTheOnlyGoalkeeperWhoseContractEnded) {
     EXPECT_EQ(abertos, 1);
 }
 
-// By the keyboard: the price typed and Enter lists the player, as the
-// button does; an empty box takes no Enter.
-TEST_F(Venda, EnterListsThePlayerAtThePriceTyped) {
+// By the keyboard: the price typed; Enter in the box and Esc leave the
+// dialog as it is (no key of its own), Tab to the button and Enter lists the
+// player, as a click does.
+TEST_F(Venda, TheFocusKeysListThePlayerAtThePriceTyped) {
     TForm13* t = abre();
     ASSERT_NE(t, nullptr);
     const int j = t->jogadorselecionado();
@@ -156,13 +157,16 @@ TEST_F(Venda, EnterListsThePlayerAtThePriceTyped) {
         auto* d = qobject_cast<TForm44*>(&f);
         ASSERT_NE(d, nullptr);
         testkit::click(d->ck2);
-        testkit::fill(d->Edit2, "");
-        testkit::key(d->Edit2, Qt::Key_Return);
-        EXPECT_EQ(d->modalResult(), mrNone);
         testkit::fill(d->Edit2, "2500");
         testkit::key(d->Edit2, Qt::Key_Return);
+        testkit::key(d->Edit2, Qt::Key_Escape);
+        EXPECT_EQ(d->modalResult(), mrNone);
+        EXPECT_EQ(jog(j).avenda, 0);
+        for (int i = 0; i < 20 && !d->bt1->hasFocus(); ++i) testkit::key(d, Qt::Key_Tab);
+        ASSERT_TRUE(d->bt1->hasFocus());
+        testkit::key(d->bt1, Qt::Key_Return);
         if (d->isVisible() && d->modalResult() == mrNone) {
-            ADD_FAILURE() << "the sale stays after Enter";
+            ADD_FAILURE() << "the sale stays after Enter on its button";
             d->closeForm();
         }
     });

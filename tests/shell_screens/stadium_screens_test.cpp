@@ -66,34 +66,38 @@ TEST_F(Estadio, TheIconAndF6OpenTheStadiumOfTheClubOnTurn) {
     EXPECT_EQ(abertos, 2);
 }
 
-// Esc leaves the stadium, its expansion dialog (back on the stadium) and the
-// friendlies, as it leaves every other dialog of the main screen.
-TEST_F(Estadio, EscLeavesTheStadiumItsQuoteAndTheFriendlies) {
+// The stadium, its expansion dialog and the friendlies close only with their
+// buttons: Esc leaves each as it was, and its "X" closes it (the quote's
+// back on the stadium).
+TEST_F(Estadio, OnlyTheirButtonsLeaveTheStadiumItsQuoteAndTheFriendlies) {
     TForm13* t = abre();
     ASSERT_NE(t, nullptr);
-    // Esc pressed on the dialog; one that stays open is closed for the
-    // test's sake, and reported.
-    auto esc = [](Form& f) {
+    // Esc pressed on the dialog, and whether it stayed; then its "X".
+    auto esc = [](Form& f, TGradButton* x) {
         testkit::key(&f, Qt::Key_Escape);
-        const bool fechou = f.modalResult() != mrNone;
+        const bool ficou = f.modalResult() == mrNone && f.isVisible();
+        testkit::click(x);
+        const bool fechou = f.modalResult() != mrNone || !f.isVisible();
         if (!fechou) f.setModalResult(mrCancel);
-        return fechou;
+        return ficou && fechou;
     };
     bool estadio = false, orcamento = false, amistosos = false;
     testkit::expectModal([&](Form& f) {
         auto* e = qobject_cast<TForm8*>(&f);
         ASSERT_NE(e, nullptr);
         testkit::expectModal([&](Form& g) {
-            ASSERT_NE(qobject_cast<TForm10*>(&g), nullptr);
-            orcamento = esc(g);
+            auto* x = qobject_cast<TForm10*>(&g);
+            ASSERT_NE(x, nullptr);
+            orcamento = esc(g, x->GradButton2);
         });
         testkit::click(e->bt1);
-        estadio = esc(f);
+        estadio = esc(f, e->GradButton2);
     });
     testkit::key(t, Qt::Key_F6);
     testkit::expectModal([&](Form& f) {
-        ASSERT_NE(qobject_cast<TForm81*>(&f), nullptr);
-        amistosos = esc(f);
+        auto* a = qobject_cast<TForm81*>(&f);
+        ASSERT_NE(a, nullptr);
+        amistosos = esc(f, a->GradButton2);
     });
     testkit::key(t, Qt::Key_F9);
     EXPECT_TRUE(orcamento);

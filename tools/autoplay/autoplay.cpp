@@ -15,7 +15,10 @@
 //   click; the day's report, the auction, the tournament screen, the season
 //   summary;
 //   every question the career asks (a dialog or a message box) answered by a
-//   seeded random press of one of its own buttons.
+//   seeded random press of one of its own buttons or of its own keys (the
+//   keys each screen answers, as it declares them: Esc or Enter where they
+//   close it, the main screen's F keys, the round's speeds); a key a dialog
+//   does not have, pressed, must leave it as it was.
 //
 // It is a test program, not the game: timers, message boxes and dialogs are
 // the test kit's, saves and settings go to a temporary folder. After every
@@ -30,6 +33,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -173,6 +177,11 @@ private:
     void clica(QWidget* w, const QString& oque);
     void clica(QWidget* w, QPoint p, const QString& oque);
     void tecla(QWidget* w, int key, Qt::KeyboardModifiers m, const QString& oque);
+    // One of the form's own keys at random, among those `vale` takes (false
+    // when it has none).
+    bool teclapropria(Form& f, const std::function<bool(const Form::FormKey&)>& vale);
+    // Esc on a dialog that does not answer it: the dialog stays as it was.
+    void escalheio(Form& f);
     void escolhe(QComboBox* c, int i, const QString& oque);
     void linha(TGxGrid* g, int r, const QString& oque);
     void arrasta(QWidget* de, QPoint a, QWidget* para, QPoint b, const QString& oque);
@@ -260,6 +269,43 @@ void Autoplay::tecla(QWidget* w, int key, Qt::KeyboardModifiers m, const QString
     anota("key " + oque);
     testkit::key(w, key, m);
     processMessages();
+}
+
+// A key of a screen's own that a person presses as it comes (the
+// developer's chords aside).
+bool simples(const Form::FormKey& k) {
+    return k.mods == Qt::NoModifier || k.mods == Form::anyModifiers;
+}
+
+// The name of a key as the log writes it.
+QString nometecla(const Form::FormKey& k) {
+    QString n = QKeySequence(k.key).toString();
+    if (k.mods != Form::anyModifiers && (k.mods & Qt::ControlModifier)) n = "Ctrl+" + n;
+    if (k.mods != Form::anyModifiers && (k.mods & Qt::ShiftModifier)) n = "Shift+" + n;
+    return n;
+}
+
+bool Autoplay::teclapropria(Form& f, const std::function<bool(const Form::FormKey&)>& vale) {
+    std::vector<Form::FormKey> teclas;
+    for (const Form::FormKey& k : f.keys())
+        if (vale(k)) teclas.push_back(k);
+    if (teclas.empty()) return false;
+    const Form::FormKey k = teclas[size_t(sorteia(int(teclas.size())))];
+    const Qt::KeyboardModifiers m = k.mods == Form::anyModifiers ? Qt::NoModifier : k.mods;
+    tecla(&f, k.key, m, nometecla(k) + " on " + classe(f));
+    return true;
+}
+
+void Autoplay::escalheio(Form& f) {
+    if (f.keyPreview || f.swallowKeys) return;
+    for (const Form::FormKey& k : f.keys())
+        if (k.key == Qt::Key_Escape) return;
+    QPointer<Form> g(&f);
+    const size_t dialogos = testkit::modalsShown().size();
+    tecla(&f, Qt::Key_Escape, Qt::NoModifier, "Esc (not its key) on " + classe(f));
+    if (!aberta(g)) throw Achado("Esc closes a dialog that does not answer it");
+    if (testkit::modalsShown().size() != dialogos)
+        throw Achado("Esc opens a dialog over one that does not answer it");
 }
 
 void Autoplay::escolhe(QComboBox* c, int i, const QString& oque) {
@@ -480,7 +526,7 @@ void Autoplay::passeio(TForm13& p) {
         testkit::choose(m, t);
         processMessages();
     };
-    const std::vector<Caminho> caminhos = {
+    std::vector<Caminho> caminhos = {
         {"Jogo", [&] { menu(128, 27, p.menujogo, "Jogo"); }},
         {"Jogos", [&] { menu(181, 27, p.menujogos, "Jogos"); }},
         {"Finanças", [&] { menu(242, 25, p.menufinancas, "Finanças"); }},
@@ -492,14 +538,6 @@ void Autoplay::passeio(TForm13& p) {
         {"Campeões", [&] { icone(610, 20, "Campeões"); }},
         {"Artilheiros", [&] { icone(651, 20, "Artilheiros"); }},
         {"Rankings", [&] { menu(700, 20, p.menurankings, "Rankings"); }},
-        {"F4", [&] { tecla(&p, Qt::Key_F4, Qt::NoModifier, "F4"); }},
-        {"F5", [&] { tecla(&p, Qt::Key_F5, Qt::NoModifier, "F5"); }},
-        {"F6", [&] { tecla(&p, Qt::Key_F6, Qt::NoModifier, "F6"); }},
-        {"F7", [&] { tecla(&p, Qt::Key_F7, Qt::NoModifier, "F7"); }},
-        {"F8", [&] { tecla(&p, Qt::Key_F8, Qt::NoModifier, "F8"); }},
-        {"F9", [&] { tecla(&p, Qt::Key_F9, Qt::NoModifier, "F9"); }},
-        {"Ctrl+T", [&] { tecla(&p, Qt::Key_T, Qt::ControlModifier, "Ctrl+T"); }},
-        {"Ctrl+F", [&] { tecla(&p, Qt::Key_F, Qt::ControlModifier, "Ctrl+F"); }},
         {"squad",
          [&] {
              if (p.gridview1->GetRowCount() < 1) return;
@@ -524,6 +562,15 @@ void Autoplay::passeio(TForm13& p) {
              processMessages();
          }},
     };
+    // The screen's keys, each a road, as it declares them (F2, the save, has
+    // a road of its own).
+    for (const Form::FormKey& k : p.keys())
+        if (k.key != Qt::Key_F2)
+            caminhos.push_back({"a key", [&p, this, k] {
+                                    const Qt::KeyboardModifiers m =
+                                        k.mods == Form::anyModifiers ? Qt::NoModifier : k.mods;
+                                    tecla(&p, k.key, m, nometecla(k));
+                                }});
     QPointer<TForm13> g(&p);
     const Caminho& c = caminhos[size_t(sorteia(int(caminhos.size())))];
     struct Flag {
@@ -617,6 +664,12 @@ void Autoplay::rodada(TForm46& r) {
             return;
         }
     }
+    // Now and then one of the screen's keys: a speed, or Enter and Space,
+    // which open a human side's match.
+    if (r.ralt1->enabled() && chance(300) && teclapropria(r, simples)) {
+        confere("a key of the round screen");
+        return;
+    }
     if (r.ralt1->enabled()) {
         ++acoes_;
         testkit::fireTimer(*r.ralt1);
@@ -633,7 +686,11 @@ void Autoplay::dia() {
     }
     if (auto* r = visivel<TForm67>()) {
         olha(r);
-        clica(r->bt3, "Continuar (report)");
+        // "Continuar >>", or its key.
+        if (chance(2))
+            tecla(r, Qt::Key_Return, Qt::NoModifier, "Enter (report)");
+        else
+            clica(r->bt3, "Continuar (report)");
         confere("day's report");
         return;
     }
@@ -652,12 +709,22 @@ void Autoplay::dia() {
     if (auto* s = visivel<TForm26>()) {
         olha(s);
         invariantes("season summary");
-        clica(s->bt3, "Continuar (season summary)");
+        if (chance(2))
+            tecla(s, Qt::Key_Return, Qt::NoModifier, "Enter (season summary)");
+        else
+            clica(s->bt3, "Continuar (season summary)");
         confere("season summary");
         return;
     }
     if (TForm75* t = TForm75::atual(); t && t->isVisible()) {
         olha(t);
+        // Now and then the options by F3, the screen's key (F2, the save,
+        // has its road on the main screen).
+        if (chance(o_.telas * 2)) {
+            tecla(t, Qt::Key_F3, Qt::NoModifier, "F3 (tournament)");
+            confere("options from the tournament");
+            return;
+        }
         clica(t->btjogar, "Jogar (tournament)");
         confere("tournament day");
         return;
@@ -722,7 +789,20 @@ void Autoplay::escalacao(TForm87& e) {
                     e.camisa[size_t(vaga)]->rect().center(), "a player onto a shirt");
         }
     }
-    clica(e.bt_irprojogo, "Jogar (lineup)");
+    // "Jogar >>" by a click, or now and then by the focus keys: Tab until
+    // the button holds the focus, and Space on it.
+    if (chance(4)) {
+        for (int k = 0; k < 80 && aberta(QPointer<Form>(g.data())) && !e.bt_irprojogo->hasFocus();
+             ++k) {
+            ++acoes_;
+            anota("key Tab (lineup)");
+            testkit::key(&e, Qt::Key_Tab);
+        }
+        if (!e.bt_irprojogo->hasFocus()) throw Achado("Tab never reaches \"Jogar >>\"");
+        tecla(e.bt_irprojogo, Qt::Key_Space, Qt::NoModifier, "Space on Jogar (lineup)");
+    } else {
+        clica(e.bt_irprojogo, "Jogar (lineup)");
+    }
     // Another formation when that one left a starter's shirt empty.
     for (int f = 0; f < 10 && aberta(QPointer<Form>(g.data())); ++f) {
         if (g->combtat->currentIndex() != f) escolhe(g->combtat, f, "formation");
@@ -755,6 +835,8 @@ void Autoplay::aovivo(TForm88& v) {
             processMessages();
         }
     }
+    // "Voltar ao jogo >>", or one of its keys (Enter, Space, Esc).
+    if (chance(2) && teclapropria(v, simples)) return;
     clica(v.bt_irprojogo, "Voltar ao jogo");
 }
 
@@ -781,11 +863,14 @@ void Autoplay::convocacao(TForm77& d) {
     clica(d.bt2, "Continuar (call-up)");
 }
 
-// Any other dialog: a few seeded random presses of its own controls (its
-// buttons, rows, lists, boxes), then its buttons until it closes.
+// Any other dialog: Esc pressed when it is not the dialog's (nothing may
+// change), a few seeded random presses of its own controls (its buttons,
+// rows, lists, boxes) and keys, then its buttons, or one of its keys, until
+// it closes.
 void Autoplay::qualquer(Form& f, int profundidade) {
     QPointer<Form> g(&f);
     const QString c = classe(f);
+    if (chance(3)) escalheio(f);
     auto botoes = [&] {
         std::vector<QWidget*> b;
         for (QWidget* w : f.findChildren<QWidget*>()) {
@@ -816,6 +901,11 @@ void Autoplay::qualquer(Form& f, int profundidade) {
         }
         if (combotoes)
             for (QWidget* b : botoes()) alvos.push_back(b);
+        // Now and then one of its own keys.
+        if (combotoes && chance(4) && teclapropria(f, simples)) {
+            timers(f);
+            return true;
+        }
         if (alvos.empty()) return false;
         QWidget* a = alvos[size_t(sorteia(int(alvos.size())))];
         const QString nome = c + "." + a->objectName();
@@ -845,6 +935,11 @@ void Autoplay::qualquer(Form& f, int profundidade) {
             if (!usa(false) && b.empty()) break;
             continue;
         }
+        // A key of its own now and then in place of a button.
+        if (chance(6) && teclapropria(f, simples)) {
+            timers(f);
+            continue;
+        }
         QWidget* a = b[size_t(sorteia(int(b.size())))];
         clica(a, c + "." + a->objectName());
         timers(f);
@@ -866,8 +961,14 @@ void Autoplay::qualquer(Form& f, int profundidade) {
             break;
         }
     }
-    if (aberta(g)) {
-        tecla(&f, Qt::Key_Escape, Qt::NoModifier, "Esc on " + c);
+    // Still open: its own keys, one by one, the way out of a dialog whose
+    // description closes it by a key.
+    std::vector<Form::FormKey> teclas;
+    for (const Form::FormKey& k : aberta(g) ? f.keys() : std::vector<Form::FormKey>{})
+        if (simples(k)) teclas.push_back(k);
+    for (size_t i = 0; i < teclas.size() && aberta(g); ++i) {
+        const Form::FormKey k = teclas[i];
+        tecla(&f, k.key, Qt::NoModifier, nometecla(k) + " on " + c);
         timers(f);
     }
     if (aberta(g)) throw Achado("a dialog it cannot leave: " + c.toStdString());
@@ -937,6 +1038,13 @@ bool Autoplay::dialogo(Form& f) {
             timers(*d);
         } else if (auto* d = qobject_cast<TForm77*>(&f)) {
             convocacao(*d);
+        } else if (c == "TVzSmoothMessageDialogForm") {
+            // The game's message box, drawn whole: its keys are Enter (its
+            // button in hand) and Esc.
+            if (chance(2))
+                tecla(&f, Qt::Key_Return, Qt::NoModifier, "Enter on the message");
+            else
+                tecla(&f, Qt::Key_Escape, Qt::NoModifier, "Esc on the message");
         } else if (f.objectName() == "Form30") {
             // The job offers: one of the clubs taken half the time.
             // (The controls have no meta-object of their own: found by their type.)
