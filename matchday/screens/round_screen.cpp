@@ -223,6 +223,12 @@ TForm46::TForm46(QWidget* owner) : Form(owner) {
         answerKey(
             par.first, [this, t] { teclarodada(mundo(), *this, t); }, anyModifiers);
     }
+    // After any other key too the clock runs at the chosen speed; the key
+    // itself goes on as if the screen had not seen it.
+    keyPreview = true;
+    onKeyDown = [this](int&, Qt::KeyboardModifiers) {
+        teclarodada(mundo(), *this, TeclaRodada::outra);
+    };
     Gradient1 = criafundo(this, 800, 600);
 
     lbtitulo = marcado(this, "lbtitulo", kEsquerdaPainel, 14, 520, 26, 14);

@@ -459,16 +459,27 @@ TEST_F(TelasPartida, SpeedKeysSetTheClockAndAnyKeyEndsFastMode) {
     r->closeForm();
     flushDeletes();
 
-    mundopequeno({1});
-    mundo().geral.rapido = 1;
-    auto* f = new TForm46();
-    f->show();
-    EXPECT_EQ(f->ralt1->interval(), 1);
-    testkit::key(f, Qt::Key_A);
-    EXPECT_EQ(f->ralt1->interval(), mundo().geral.velocidade);
-    testkit::fireTimer(*f->ralt1);
-    EXPECT_EQ(f->ralt1->interval(), mundo().geral.velocidade);
-    EXPECT_TRUE(f->ralt1->enabled());
+    // Any other key, whatever it is, only sets the speed: the screen stays,
+    // opens nothing and the clock goes on at the chosen speed.
+    for (const int k : {int(Qt::Key_A), int(Qt::Key_Escape), int(Qt::Key_Tab), int(Qt::Key_F7),
+                        int(Qt::Key_F10)}) {
+        SCOPED_TRACE(k);
+        mundopequeno({1});
+        mundo().geral.rapido = 1;
+        testkit::modalsShown().clear();
+        QPointer<TForm46> f = new TForm46();
+        f->show();
+        EXPECT_EQ(f->ralt1->interval(), 1);
+        testkit::key(f, k);
+        ASSERT_TRUE(f && f->isVisible());
+        EXPECT_TRUE(testkit::modalsShown().empty());
+        EXPECT_EQ(f->ralt1->interval(), mundo().geral.velocidade);
+        testkit::fireTimer(*f->ralt1);
+        EXPECT_EQ(f->ralt1->interval(), mundo().geral.velocidade);
+        EXPECT_TRUE(f->ralt1->enabled());
+        f->closeForm();
+        flushDeletes();
+    }
 }
 
 TEST_F(TelasPartida, TheRowsKeepTheBadgesReadWithTheScreenTickAfterTick) {
