@@ -163,9 +163,9 @@ QImage title() {
     // The dark stand behind the menu buttons.
     p.setPen(QPen(QColor(120, 200, 120, 160), 1));
     p.setBrush(QColor(0, 0, 0, 235));
-    // Inside the 527-wide window with a margin as wide as the pitch's on the
-    // left, so its frame stands whole.
-    p.drawRoundedRect(QRectF(327, 100, 184, 166), 14, 14);
+    // Around the three buttons' pictures (x 364 to 524 at the most), its
+    // frame whole inside the 527-wide window.
+    p.drawRoundedRect(QRectF(352, 100, 174, 166), 14, 14);
     // A ball.
     QRadialGradient ball(QPointF(96, 92), 26, QPointF(88, 84));
     ball.setColorAt(0, Qt::white);
@@ -203,8 +203,10 @@ QImage title() {
 
 // ---- menu buttons ---------------------------------------------------------
 
+// 160 wide: centred in the menu's 180-wide controls, whose right edge runs
+// past the window's, each picture shows whole inside it.
 QImage button(const QString& caption, bool hover) {
-    const int W = 180, H = 50;
+    const int W = 160, H = 50;
     QImage img = canvas(W, H);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
