@@ -19,13 +19,13 @@ inline constexpr int kPaginaTecnico = 15;
 inline constexpr int kPaginaJogador = 17;
 
 // A manager's page from row `primeira` (below 0 means 0). When the past
-// seasons cannot be read from the save file, the page says so
+// seasons cannot be read from the career's own file, the page says so
 // (kMsgArquivoIlegivel).
 t_info carreiratecnico(const World& w, int tecnico, int primeira);
 // A player's page; the first page of a player with a club whose page has no
 // row of the current season starts with that season's line of zeros. When
-// the past seasons cannot be read from the save file, the page says so
-// (kMsgArquivoIlegivel).
+// the past seasons cannot be read from the career's own file, the page says
+// so (kMsgArquivoIlegivel).
 t_info carreirajogador(const World& w, int jogador, int primeira);
 
 }  // namespace vz

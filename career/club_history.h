@@ -77,9 +77,9 @@ contatitulos_ contatitulos(const World& w, int time);
 // (club, kind, season), none where there is none.
 using ColocacoesDaTemporada = std::array<std::optional<colocacao_>, 11>;
 // The club's placings in each season from `primeira` to `ultima` (entry
-// temporada - primeira), in one pass over the placings (those left in the
-// save file too); false (and none) when the past seasons cannot be read
-// from the save file.
+// temporada - primeira), in one pass over the placings (those in the
+// career's own file too); false (and none) when the past seasons cannot be
+// read from there.
 bool colocacoesdastemporadas(const World& w, int time, int primeira, int ultima,
                              std::vector<ColocacoesDaTemporada>& colocacoes);
 // The placing text of a club in a kind and season ("3º - 1ª divisão",

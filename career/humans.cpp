@@ -89,8 +89,8 @@ bool nomeadonacarreira(const World& w, int tecnico) {
             if (r.tecnico == tecnico) return true;
         return false;
     };
-    // An archive's rows left in the save file are read from there; rows that
-    // can no longer be read might name him, and the row stays with them.
+    // An archive's rows in the career's own file are read from there; rows
+    // that can no longer be read might name him, and the row stays with them.
     auto nomeiaarquivo = [&w, tecnico](const auto& tabela) {
         if (tabela.guardadas() == 0) return false;
         bool nomeado = false;

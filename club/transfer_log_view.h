@@ -25,11 +25,11 @@ struct LinhaTransferencia {
 struct ListaTransferencias {
     std::string subtitulo;  // "Jogadores - todos", "Técnicos", "Jogadores - CLUB"
     std::vector<LinhaTransferencia> linhas;
-    // The log's rows left in the save file could not be read: no rows, and
-    // the screen tells so (kMsgArquivoIlegivel).
+    // The log's rows in the career's own file could not be read: no rows,
+    // and the screen tells so (kMsgArquivoIlegivel).
     bool ilegivel = false;
 };
-// The list, read from the log's newest row back (those left in the save
+// The list, read from the log's newest row back (those in the career's own
 // file too).
 ListaTransferencias listatransferencias(const World& w, ModoTransferencias modo, int time);
 

@@ -2,8 +2,10 @@
 # and the lab in games/, where Debian puts games, everything the game reads in
 # share/varzelan/ (found from games/ through ../share/varzelan), the menu
 # entry, the icon in each size of the icon theme, the AppStream metadata, the
-# man pages, the changelog and the copyright file. tools/package.sh makes a
-# Debian package of it with CPack.
+# man pages and the copyright file. tools/package.sh makes a Debian package
+# of it with CPack, which adds what only a Debian package carries (the
+# component `debian`, left out of a plain install): the changelog Debian
+# keeps and lintian's overrides.
 install(TARGETS varzelan varzelan-lab RUNTIME DESTINATION ${VZ_INSTALL_GAMESDIR})
 foreach(folder teams img sons)
   install(DIRECTORY ${VZ_BIN_DIR}/${folder} DESTINATION ${CMAKE_INSTALL_DATADIR}/varzelan
@@ -57,11 +59,13 @@ add_custom_command(OUTPUT ${VZ_MAN_LAB}
 add_custom_target(vz_package_docs ALL
   DEPENDS ${VZ_METAINFO} ${VZ_CHANGELOG} ${VZ_MAN_GAME} ${VZ_MAN_LAB})
 install(FILES ${VZ_MAN_GAME} ${VZ_MAN_LAB} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${VZ_CHANGELOG} ${PROJECT_SOURCE_DIR}/debian/copyright
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varzelan)
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varzelan)
+install(FILES ${VZ_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varzelan
+  COMPONENT debian EXCLUDE_FROM_ALL)
 # The tags lintian reports that stand for a reason, with the reason.
 install(FILES ${PROJECT_SOURCE_DIR}/debian/lintian-overrides
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME varzelan)
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME varzelan
+  COMPONENT debian EXCLUDE_FROM_ALL)
 install(DIRECTORY ${VZ_ICON_DIR}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # The Debian package.
@@ -76,6 +80,10 @@ set(CPACK_PACKAGE_DESCRIPTION
   "One to six managers run football clubs season after season in a world of\nclubs and national teams; every text of the game is in Brazilian Portuguese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# One package of the program's files and of the Debian ones.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL Unspecified debian)
 # Files and folders owned by root, whatever the user who built them.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VZ_MAINTAINER})
@@ -90,9 +98,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Arial Black's and Verdana's stand-ins and the fallback by DejaVu
 # (fonts-dejavu-core). Qt's X11 platform plugin and its JPEG and GIF readers
 # come with libqt6gui6, and the sound effects' player with libqt6multimedia6,
-# both among the libraries. Sound needs a server to play on: recommended.
+# both among the libraries. The manual (and the home page's links) opens in
+# the desktop's program for pages through xdg-open (xdg-utils), as Debian's
+# packages that open files ask for it. Sound needs a server to play on:
+# recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, fonts-dejavu-core, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackOptions.cmake)

@@ -88,6 +88,8 @@ void carregatimes(Editor& ed, const PastasDados& pastateams, std::vector<std::st
     if (const std::string pasta = avisopastaselecoes(pastasel); !pasta.empty())
         avisos.push_back(pasta + ": nenhuma seleção foi lida.");
     avisosirregulares(pastasel, true, avisos);
+    // The file each country's national team in the table was read from.
+    std::vector<std::string> emuso(kUltimoPais + 1);
     for (const std::string& nome : listaselecoes(pastasel)) {
         arqselecao_ s{};
         std::string motivo;
@@ -99,14 +101,24 @@ void carregatimes(Editor& ed, const PastasDados& pastateams, std::vector<std::st
             avisos.push_back(avisoselecao(nome, "país " + std::to_string(s.pais) + " inexistente"));
             continue;
         }
-        if (const std::string fora = motivoselecaoforadoeditor(s); !fora.empty())
-            avisos.push_back(avisoselecao(nome, fora));
-        auto& arquivos = ed.arquivosselecoes[static_cast<size_t>(s.pais)];
-        if (!arquivos.empty())
-            avisos.push_back("Os arquivos de seleção " + arquivos.back() + " e " + nome +
-                             " são do mesmo país; vale " + nome + ".");
+        const auto pais = static_cast<size_t>(s.pais);
+        auto& arquivos = ed.arquivosselecoes[pais];
+        // Every file of the country is one the editor's next write of it
+        // replaces; the table holds the one that counts.
         arquivos.push_back(nome);
-        ed.arqselecoes[static_cast<size_t>(s.pais)] = s;
+        if (const std::string fora = motivoselecaoforadoeditor(s); !fora.empty()) {
+            avisos.push_back(avisoselecao(nome, fora));
+            // Left out, it never stands for a national team the editor
+            // lists (the game, too, plays the good one).
+            if (selecaolistada(ed, s.pais)) continue;
+        } else if (selecaolistada(ed, s.pais)) {
+            // The later file of a country stands for the earlier, as in a
+            // new game, and the notice names both.
+            avisos.push_back(avisoselecao(
+                emuso[pais], "o arquivo " + nome + " é da mesma seleção e vale no lugar dele"));
+        }
+        emuso[pais] = nome;
+        ed.arqselecoes[pais] = s;
     }
 }
 

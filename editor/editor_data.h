@@ -84,10 +84,13 @@ int contaarquivostimes(const PastasDados& pastateams);
 // read whole, whatever its format byte; its key `arquivo` becomes the file's name without ".t11",
 // cut to 25 characters. A file that cannot be read, or is shorter than its format, is skipped with
 // a message in `avisos`; so is a national-team record whose country id is outside 0..202. A later
-// national-team file of the same country replaces an earlier one (noted in `avisos`). A file read
-// but not listed (its format byte, a file of zeros, a national team without a coach), a name that
-// is no regular file and a national-team folder that is missing or cannot be read have their
-// messages too. `progresso` is told the running count of club files read.
+// national-team file of the same country replaces an earlier one, and the notice names both (the
+// earlier "foi ignorado: o arquivo LATER é da mesma seleção e vale no lugar dele", as a new game
+// says it); but a file read and not listed (its format byte, a file of zeros, a national team
+// without a coach) never replaces one that is listed: it is told as left out, and the listed one
+// stays. Such a file, a name that is no regular file and a national-team folder that is missing or
+// cannot be read have their messages too. `progresso` is told the running count of club files
+// read.
 void carregatimes(Editor& ed, const PastasDados& pastateams, std::vector<std::string>& avisos,
                   const std::function<void(int)>& progresso = {});
 

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <cmath>
@@ -64,6 +66,66 @@ QPixmap& fundo() {
 }
 bool g_fontsLoaded = false;
 std::map<QString, QString> g_families;  // lower-case Windows name -> family in use
+
+// The window's icon: the sizes drawn for it, each given in its own pixels
+// at every scale of the program. Qt asks a window's icon for each of its
+// sizes in the screen's pixels (the size times the program's scale) and
+// scales the nearest one to that: on a scaled screen a task list got only
+// sizes no one asks for (23, 31, 34, 45 ... at 1920x1080), each a blurred
+// enlargement. A size drawn for it is what a desktop looks for by its
+// pixels (16, 32, 48): it is given as drawn, whatever the scale.
+class IconeDaJanela : public QIconEngine {
+public:
+    explicit IconeDaJanela(std::map<int, QPixmap> tamanhos) : tamanhos_(std::move(tamanhos)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        const qreal escala = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, ate(qRound(std::max(rect.width(), rect.height()) * escala)));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        return ate(std::max(size.width(), size.height())).size().boundedTo(size);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int lado = std::max(size.width(), size.height());
+        if (const auto exato = tamanhos_.find(lado); exato != tamanhos_.end()) return exato->second;
+        return ate(lado).scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    // A size asked in the screen's pixels: the size drawn for the program's
+    // size it stands for is given as it is.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        if (scale > 0) {
+            const int lado = qRound(std::max(size.width(), size.height()) / scale);
+            if (const auto exato = tamanhos_.find(lado); exato != tamanhos_.end())
+                return exato->second;
+        }
+        return pixmap(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> l;
+        for (const auto& t : tamanhos_) l.push_back(QSize(t.first, t.first));
+        return l;
+    }
+    QIconEngine* clone() const override { return new IconeDaJanela(tamanhos_); }
+    QString key() const override { return QStringLiteral("varzelan-icone"); }
+    void virtual_hook(int id, void* data) override {
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto* a = static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+            a->pixmap = scaledPixmap(a->size, a->mode, a->state, a->scale);
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    std::map<int, QPixmap> tamanhos_;
+    // The smallest size drawn of at least `lado` pixels, else the largest.
+    QPixmap ate(int lado) const {
+        if (tamanhos_.empty()) return {};
+        const auto it = tamanhos_.lower_bound(lado);
+        return it != tamanhos_.end() ? it->second : tamanhos_.rbegin()->second;
+    }
+};
 }  // namespace
 
 void handler_detail::report(const std::string& text, bool later) noexcept {
@@ -121,16 +183,23 @@ void Application::setDesktopEntry(const QString& id) {
     // Qt's X11 window puts them into one property, in that order, and stops
     // at the first that would make it longer than a request the X server
     // takes (256 pixels square would).
+    // Each size in its own pixels at every scale of the program
+    // (IconeDaJanela).
     QGuiApplication::setDesktopFileName(id);
     const QIcon theme = QIcon::fromTheme(id);
-    QIcon icon;
+    std::map<int, QPixmap> tamanhos;
     for (int n : {16, 22, 24, 32, 48, 64, 128}) {
-        const QPixmap p = theme.isNull()
-                              ? QPixmap(QString(":/icons/hicolor/%1x%1/apps/%2.png").arg(n).arg(id))
-                              : theme.pixmap(QSize(n, n), 1.0);
-        if (!p.isNull()) icon.addPixmap(p);
+        QPixmap p = theme.isNull()
+                        ? QPixmap(QString(":/icons/hicolor/%1x%1/apps/%2.png").arg(n).arg(id))
+                        : theme.pixmap(QSize(n, n), 1.0);
+        if (p.isNull()) continue;
+        if (p.size() != QSize(n, n))
+            p = p.scaled(n, n, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.setDevicePixelRatio(1.0);
+        tamanhos[n] = p;
     }
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(tamanhos.empty() ? QIcon()
+                                                 : QIcon(new IconeDaJanela(std::move(tamanhos))));
 }
 
 void Application::setMainForm(Form* f) {

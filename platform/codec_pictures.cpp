@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/codecs/GifPicture.h"
 #include "platform/codecs/picture_codec.h"
 
 namespace vz {
@@ -30,6 +31,40 @@ images::RgbaImage toRgba(const QImage& src) {
         memcpy(out.rgba.data() + size_t(y) * out.width * 4, img.constScanLine(y),
                size_t(out.width) * 4);
     return out;
+}
+
+namespace {
+uint32_t bgr(QRgb c) {
+    return uint32_t(qRed(c)) | uint32_t(qGreen(c)) << 8 | uint32_t(qBlue(c)) << 16;
+}
+}  // namespace
+
+images::BitmapPixels bitmapPixels(const Bitmap& b) {
+    images::BitmapPixels px;
+    const QImage argb = b.image().convertToFormat(QImage::Format_ARGB32);
+    px.width = uint32_t(argb.width());
+    px.height = uint32_t(argb.height());
+    px.bitsPerPixel = b.pixelFormat();
+    for (QRgb c : b.colorTable()) px.colorTable.push_back(bgr(c));
+    px.pixels.reserve(size_t(px.width) * px.height);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) px.pixels.push_back(bgr(line[x]));
+    }
+    return px;
+}
+
+std::vector<uint8_t> bitmapMask(const Bitmap& b) {
+    std::vector<uint8_t> mask;
+    if (!b.transparent || b.empty()) return mask;
+    const uint32_t key = b.transparentKey();
+    const QImage argb = b.image().convertToFormat(QImage::Format_ARGB32);
+    mask.reserve(size_t(argb.width()) * size_t(argb.height()));
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) mask.push_back(bgr(line[x]) == key ? 1 : 0);
+    }
+    return mask;
 }
 
 CodecPicture::CodecPicture(QString format) : format_(std::move(format)) {}
@@ -179,36 +214,20 @@ void CodecPicture::fromBitmap(const Bitmap& b, bool transparente) {
         assign(nullptr);
         return;
     }
-    const QImage& img = b.image();
     const uint32_t key = b.transparentKey();
+    const images::BitmapPixels px = bitmapPixels(b);
     if (format_ == "GIF") {
-        image_ = img.convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < image_.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
-            for (int x = 0; x < image_.width(); ++x) {
-                const QRgb c = line[x] | 0xFF000000u;
-                const uint32_t bgr =
-                    uint32_t(qRed(c)) | uint32_t(qGreen(c)) << 8 | uint32_t(qBlue(c)) << 16;
-                line[x] = transparente && bgr == key ? 0 : c;
-            }
+        // The one frame a GIF picture makes of the bitmap, as it shows.
+        try {
+            images::TGifPicture gif;
+            gif.AddBitmap(px, transparente ? bitmapMask(b) : std::vector<uint8_t>{});
+            image_ = fromRgba(gif.RenderFrameAlone(0, true));
+            transparent = gif.Images[0]->Transparent();
+        } catch (const std::exception& e) {
+            throw PictureError(e.what());
         }
-        transparent = transparente;
         png_.reset();
         return;
-    }
-    auto bgr = [](QRgb c) {
-        return uint32_t(qRed(c)) | uint32_t(qGreen(c)) << 8 | uint32_t(qBlue(c)) << 16;
-    };
-    images::BitmapPixels px;
-    px.width = uint32_t(img.width());
-    px.height = uint32_t(img.height());
-    px.bitsPerPixel = b.pixelFormat();
-    for (QRgb c : b.colorTable()) px.colorTable.push_back(bgr(c));
-    px.pixels.reserve(size_t(px.width) * px.height);
-    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) px.pixels.push_back(bgr(line[x]));
     }
     auto png = std::make_unique<images::TPngPicture>();
     try {

@@ -4,11 +4,11 @@
 
 #include "platform/graphics.h"
 
+#include <vector>
+
+#include "platform/codecs/pngpicture.h"  // BitmapPixels
+
 namespace vz {
-namespace images {
-struct RgbaImage;
-class TPngPicture;
-}  // namespace images
 
 class CodecPicture : public Graphic {
 public:
@@ -58,5 +58,12 @@ private:
 // Straight RGBA rows to and from Qt images.
 QImage fromRgba(const images::RgbaImage& src);
 images::RgbaImage toRgba(const QImage& src);
+
+// A bitmap as the codecs take it: its bits per pixel, its colour table and
+// its pixels (0x00BBGGRR).
+images::BitmapPixels bitmapPixels(const Bitmap& b);
+// The mask of a transparent bitmap: 1 where a pixel holds its key colour;
+// empty for a bitmap that is not transparent.
+std::vector<uint8_t> bitmapMask(const Bitmap& b);
 
 }  // namespace vz

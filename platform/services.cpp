@@ -106,12 +106,12 @@ int messageBox(const QString& text, const QString& caption, unsigned flags) {
 
 void showMessage(const QString& text) { messageBox(text); }
 
-void openUrl(const QString& address) {
+bool openUrl(const QString& address) {
     if (testkit::active()) {
         testkit::openedUrls().push_back(address);
-        return;
+        return !testkit::urlsRefused();
     }
-    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    return QDesktopServices::openUrl(QUrl::fromUserInput(address));
 }
 
 bool executeColorDialog(TColor& color, QWidget* parent) {

@@ -33,9 +33,10 @@ enum MbFlags : unsigned {
 int messageBox(const QString& text, const QString& caption = QString(), unsigned flags = MB_OK);
 void showMessage(const QString& text);
 
-// Opens a web address (or a document) with the desktop's own program.
-// Failures are ignored.
-void openUrl(const QString& address);
+// Opens a web address (or a document) with the desktop's own program; false
+// when the desktop has none to open it with (no opener installed: the
+// caller may tell the user where it is).
+bool openUrl(const QString& address);
 
 // The standard colour dialog on a colour; true when the user confirmed.
 bool executeColorDialog(TColor& color, QWidget* parent = nullptr);

@@ -22,6 +22,7 @@ std::vector<Box> g_boxes;
 std::vector<QString> g_escaped, g_steps;
 std::deque<TColor> g_colors;
 std::vector<QString> g_urls, g_sounds;
+bool g_recusaurls = false;
 std::vector<Timer*> g_timers;
 long long g_ticks = 0;
 double g_day = kStartDay;
@@ -42,6 +43,7 @@ void reset() {
     g_steps.clear();
     g_colors.clear();
     g_urls.clear();
+    g_recusaurls = false;
     g_sounds.clear();
     g_ticks = 0;
     g_day = kStartDay;
@@ -121,6 +123,8 @@ bool nextColorAnswer(TColor& c) {
 }
 
 std::vector<QString>& openedUrls() { return g_urls; }
+void refuseUrls(bool on) { g_recusaurls = on; }
+bool urlsRefused() { return g_recusaurls; }
 std::vector<QString>& soundsPlayed() { return g_sounds; }
 
 void fireTimer(Timer& t) { t.fire(); }

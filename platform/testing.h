@@ -61,6 +61,10 @@ void answerColorDialog(TColor c);
 bool nextColorAnswer(TColor& c);
 
 std::vector<QString>& openedUrls();
+// While set, opening an address fails as on a desktop with no program to
+// open it (it is still recorded). reset() clears it.
+void refuseUrls(bool on);
+bool urlsRefused();
 std::vector<QString>& soundsPlayed();
 
 // Timers: fire one now, or let ms milliseconds of the fixed clock pass,

@@ -2,29 +2,33 @@
 // A table of past seasons' rows (the results of every match, the players'
 // and the managers' seasons at each club, the clubs' placings, the transfer
 // and the managers' moves logs) that a long career does not hold in memory:
-// the rows a load found that play never reads stay in the save file they
-// were read from, which is kept open, and only the rows after them are held
-// (of a log play only appends to, the rows appended since the load; of the
-// seasons at each club, the season in play's too). The screens that show a
-// club's, a player's or a manager's past or the logs read them back, and a
-// save copies them from the file.
+// the rows a load found that play never reads are copied, as the load reads
+// and checks them, into a file of the career's own (a file with no name,
+// which no other program can reach and which goes with the game), and only
+// the rows after them are held (of a log play only appends to, the rows
+// appended since the load; of the seasons at each club, the season in
+// play's too). The save file the career was loaded from is not read again:
+// it may be rewritten, cut short or removed while the career is open, and
+// nothing of the career changes. The screens that show a club's, a player's
+// or a manager's past or the logs read the copied rows back, and a save
+// copies them from there.
 //
 // The vector the table derives from holds the rows in memory, numbered from
 // 0: the first of them is the table's row `guardadas()`. A table made in
-// play (a new game) holds every row in memory. The rows left in the file
-// are read with `visita` or `le`, either of which fails (false) when the
-// file no longer holds them as the load read them (cut short, changed,
-// removed from a disk that went away): nothing in memory is lost, and the
-// caller shows kMsgArquivoIlegivel.
+// play (a new game) holds every row in memory. The rows in the copy are
+// read with `visita` or `le`, either of which fails (false) when the copy
+// no longer holds them as the load wrote them (the disk failed): nothing in
+// memory is lost, and the caller shows kMsgArquivoIlegivel.
 //
-// The file is read with pread(), never mapped: a mapped file cut short by
-// another program would kill the game on the next read of a lost page. A
-// copy of the table (a copy of the World) shares the open file.
+// The copy is read with pread(), never mapped: a read error of the disk
+// then fails a read instead of killing the game. A copy of the table (a copy
+// of the World) shares the file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,16 +39,17 @@ namespace vz {
 
 struct World;
 
-// What a screen shows when the past seasons cannot be read from the save
-// file the career was loaded from.
+// What a screen shows when the past seasons cannot be read back from the
+// career's copy of them.
 inline constexpr const char* kMsgArquivoIlegivel =
-    "Não foi possível ler os dados das temporadas passadas: o arquivo do jogo salvo foi "
-    "alterado ou removido fora do jogo.";
+    "Não foi possível ler os dados das temporadas passadas: o disco não devolveu a cópia que "
+    "o jogo guardou deles ao carregar a carreira.";
 
-// A save file kept open for the rows left in it; closed with its last user.
+// The career's own file of the archives' rows, open for as long as a table
+// keeps rows in it; closed (and gone: it has no name) with its last user.
 class ArquivoAberto {
 public:
-    // Takes `descritor`, a descriptor of its own (dup()), closed with it.
+    // Takes `descritor`, a descriptor of its own, closed with it.
     explicit ArquivoAberto(int descritor) : fd_(descritor) {}
     ArquivoAberto(const ArquivoAberto&) = delete;
     ArquivoAberto& operator=(const ArquivoAberto&) = delete;
@@ -53,10 +58,24 @@ public:
     // Exactly `n` bytes from `deslocamento`; false on a shorter read or an
     // error.
     bool le(uint64_t deslocamento, void* destino, size_t n) const;
+    // Writes the `n` bytes at the end of what was written so far (bytes of
+    // zeros are not written: the file is made to hold them by its length);
+    // false when the disk refuses them (full), the file's length then as it
+    // was. `tamanho()` is where the next bytes go.
+    bool acrescenta(const void* dados, size_t n);
+    uint64_t tamanho() const { return tamanho_; }
 
 private:
     int fd_;
+    uint64_t tamanho_ = 0;
 };
+
+// A file of the career's own for the archives' rows, with no name: made in
+// `pasta` (the folder of the save being loaded, whose disk takes the saves)
+// where its disk makes files without a name, else in the system's folder of
+// temporary files (a name there removed at once). Null when neither can
+// make one: the caller keeps every row in memory.
+std::shared_ptr<ArquivoAberto> criacopiadacarreira(const std::string& pasta);
 
 template <class T>
 class TabelaArquivo : public TabelaLinhas<T> {
@@ -86,15 +105,19 @@ public:
 
     // The rows of the table: those in the file, then those in memory.
     size_t linhas() const { return guardadas_ + Memoria::size(); }
-    // The rows left in the file (rows 0 .. guardadas() - 1).
+    // The rows in the file (rows 0 .. guardadas() - 1).
     size_t guardadas() const { return guardadas_; }
-    // The file and where its rows start (null when none is left in it).
+    // The file and where its rows start (null when none is in it).
     const ArquivoAberto* arquivo() const { return arquivo_.get(); }
     uint64_t inicio() const { return inicio_; }
+    // The table's number in tabelassalvas() that its rows in the file were
+    // checked as (SIZE_MAX: none given).
+    size_t tabela() const { return tabela_; }
 
     // Leaves rows 0 .. n - 1 in the file `a`, from byte `inicio`; the rows in
     // memory follow them. The load checked them (table `tabela` of
-    // tabelassalvas()); the readers check them again as they read them.
+    // tabelassalvas()); the readers, and the save that copies them, check
+    // them again as they read them.
     void deixanoarquivo(std::shared_ptr<const ArquivoAberto> a, uint64_t inicio, size_t n,
                         size_t tabela) {
         arquivo_ = n > 0 ? std::move(a) : nullptr;
@@ -107,7 +130,7 @@ public:
     // time: the rows in the file through one small block, each block checked
     // against the ranges of `w` as the load checked it, then the rows in
     // memory. False (and the rest not shown) when the file no longer holds
-    // them as they were read.
+    // them as they were written.
     template <class F>
     bool visita(const World& w, F&& f) const {
         if (guardadas_ > 0) {
@@ -140,7 +163,7 @@ public:
         return true;
     }
 
-    // Brings the rows left in the file into memory, before the others (a
+    // Brings the rows in the file into memory, before the others (a
     // table whose every row play may need); false, the table unchanged, when
     // the file no longer holds them.
     bool trazparamemoria(const World& w) {

@@ -155,18 +155,39 @@ bool Leitura::le(void* destino, size_t n) {
 
 namespace {
 
-// The temporary files of gravaseguro: ".vz" + 16 hexadecimal digits + ".tmp".
+// The temporary files of gravaseguro: ".vz" + 16 hexadecimal digits + ".tmp",
+// or, on a disk of short names (8 + 3 characters, or 14), "vz" + 6
+// hexadecimal digits + ".tmp" (in either case: such a disk may show it in
+// capitals).
 constexpr std::string_view kPrefixoTemp = ".vz";
 constexpr std::string_view kSufixoTemp = ".tmp";
+constexpr size_t kNomeTemp = kPrefixoTemp.size() + 16 + kSufixoTemp.size();
+constexpr std::string_view kPrefixoCurto = "vz";
+constexpr size_t kNomeCurto = kPrefixoCurto.size() + 6 + kSufixoTemp.size();
 
-bool nometemporario(std::string_view nome) {
-    if (nome.size() != kPrefixoTemp.size() + 16 + kSufixoTemp.size()) return false;
-    if (nome.substr(0, kPrefixoTemp.size()) != kPrefixoTemp) return false;
-    if (nome.substr(nome.size() - kSufixoTemp.size()) != kSufixoTemp) return false;
-    for (char c : nome.substr(kPrefixoTemp.size(), 16))
+bool sohexa(std::string_view s) {
+    for (char c : s)
         if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
     return true;
 }
+
+bool nometemporario(std::string_view nome) {
+    if (nome.size() == kNomeTemp)
+        return nome.substr(0, kPrefixoTemp.size()) == kPrefixoTemp &&
+               nome.substr(nome.size() - kSufixoTemp.size()) == kSufixoTemp &&
+               sohexa(nome.substr(kPrefixoTemp.size(), 16));
+    if (nome.size() != kNomeCurto) return false;
+    std::string minusculo(nome);
+    for (char& c : minusculo) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string_view m = minusculo;
+    return m.substr(0, kPrefixoCurto.size()) == kPrefixoCurto &&
+           m.substr(m.size() - kSufixoTemp.size()) == kSufixoTemp &&
+           sohexa(m.substr(kPrefixoCurto.size(), 6));
+}
+
+// The longest names a disk takes as the writer sees it, when a test makes
+// it shorter than the disk's own (0: the disk's).
+size_t gNomesAte = 0;
 
 }  // namespace
 
@@ -247,15 +268,21 @@ std::string textofalha(Falha f, int e) {
     return t;
 }
 
-// The longest name of a file that the folder takes, and whether `destino`
-// is within it and within the longest path: a name the disk would refuse is
-// told before anything is written (the temporary file has a short name of
-// its own, and the whole file would be written before its rename failed).
-bool nomecabe(const fs::path& pasta, const fs::path& destino) {
-    const std::string nome = destino.filename().string();
+// The longest name of a file that the folder takes.
+size_t nomemaximo(const fs::path& pasta) {
     long maximo = ::pathconf(pasta.empty() ? "." : pasta.c_str(), _PC_NAME_MAX);
     if (maximo <= 0) maximo = NAME_MAX;
-    return nome.size() <= static_cast<size_t>(maximo) && destino.string().size() < PATH_MAX;
+    const auto n = static_cast<size_t>(maximo);
+    return gNomesAte > 0 ? std::min(n, gNomesAte) : n;
+}
+
+// Whether `destino` is within the longest name of its folder and within the
+// longest path: a name the disk would refuse is told before anything is
+// written (the temporary file has a short name of its own, and the whole
+// file would be written before its rename failed).
+bool nomecabe(const fs::path& pasta, const fs::path& destino) {
+    return destino.filename().string().size() <= nomemaximo(pasta) &&
+           destino.string().size() < PATH_MAX;
 }
 
 }  // namespace
@@ -310,21 +337,39 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
     // What writers that died half-way left in this folder.
     limpatemporarios(pasta.string());
 
-    // The temporary file: a short name of fixed length in the same folder
-    // (a long but valid name plus a suffix could pass the name limit),
-    // locked for as long as it exists so that no cleaning takes it.
+    // The temporary file: a name of fixed length in the same folder (a long
+    // but valid name plus a suffix could pass the name limit), locked for as
+    // long as it exists so that no cleaning takes it. A disk of short names
+    // (8 + 3 characters, or 14) gets one that it takes: the one the disk
+    // says it would refuse, or refuses, is not used.
     static std::atomic<unsigned> contador{0};
     std::string temp;
     int fd = -1;
     int e = 0;
+    bool curto = nomemaximo(pasta) < kNomeTemp;
     for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
         char nome[32];
-        std::snprintf(nome, sizeof nome, ".vz%08x%08x.tmp", static_cast<unsigned>(::getpid()),
-                      contador++);
+        const unsigned pid = static_cast<unsigned>(::getpid());
+        if (curto)
+            std::snprintf(nome, sizeof nome, "vz%06x.tmp",
+                          (pid * 2654435761u + contador++) & 0xFFFFFFu);
+        else
+            std::snprintf(nome, sizeof nome, ".vz%08x%08x.tmp", pid, contador++);
         temp = (pasta.empty() ? fs::path(nome) : pasta / nome).string();
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (gNomesAte > 0 && std::strlen(nome) > gNomesAte) {
+            fd = -1;
+            errno = ENAMETOOLONG;
+        } else {
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        }
         if (fd < 0) {
             e = errno;
+            // A disk of short names refuses a long one as too long, or (one of 8 + 3
+            // characters) as not valid.
+            if (!curto && (e == ENAMETOOLONG || e == EINVAL)) {
+                curto = true;
+                continue;
+            }
             if (e != EEXIST) break;
             continue;
         }
@@ -391,17 +436,23 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
             continue;
         }
         if (const int erro = escreve(); erro != 0) return desiste(erro);
-        bloco.resize(std::min<size_t>(t.tamanho, size_t{1} << 20));
+        const size_t linha = std::max<size_t>(t.linha, 1);
+        bloco.resize(
+            std::min<size_t>(t.tamanho, std::max(linha, (size_t{1} << 20) / linha * linha)));
         for (size_t feito = 0; feito < t.tamanho;) {
             const size_t k = std::min(bloco.size(), t.tamanho - feito);
             const Trecho parte{nullptr, k, t.arquivo, t.deslocamento + feito};
-            if (!letrecho(parte, bloco.data())) {
+            std::string recusa;
+            if (!letrecho(parte, bloco.data()))
+                recusa =
+                    "a cópia das temporadas passadas que o jogo guardou ao carregar a "
+                    "carreira não pôde ser lida de volta do disco";
+            else if (t.confere)
+                recusa = t.confere(bloco.data(), k, feito);
+            if (!recusa.empty()) {
                 ::unlink(temp.c_str());
                 ::close(fd);
-                return falha(
-                    "o jogo salvo de onde a carreira foi carregada não pôde ser lido: "
-                    "foi alterado ou removido fora do jogo",
-                    Falha::outra);
+                return falha(recusa, Falha::outra);
             }
             partes.push_back({bloco.data(), k});
             if (const int erro = escreve(); erro != 0) return desiste(erro);
@@ -415,6 +466,8 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
     ::close(fd);  // the bytes are on disk already (fsync)
     return true;
 }
+
+void limitanomes(size_t maximo) { gNomesAte = maximo; }
 
 static bool terminacom(std::string_view nome, std::string_view ext) {
     if (nome.size() < ext.size()) return false;

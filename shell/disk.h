@@ -4,6 +4,7 @@
 // file behind, sorted folder listings, and the check every name from a file
 // or a user passes before it becomes part of a path.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,9 +80,10 @@ std::string motivofalha(Falha f);
 
 // Writes the bytes to a temporary file in the same folder and renames it over
 // `caminho`, so the old file survives any failure. The temporary name is
-// short and of fixed length, so any valid name can be written. A file that
-// is replaced keeps its permissions and, where the writer may give it (the
-// administrator writing over a user's file), its owner; a symbolic link is
+// short and of fixed length, so any valid name can be written, on a disk of
+// short names (8 + 3 characters) too. A file that is replaced keeps its
+// permissions and, where the writer may give it (the administrator writing
+// over a user's file), its owner; a symbolic link is
 // followed and its target replaced, but a link to nothing is refused like
 // the other names that are no regular file. Only a regular file is
 // replaced, and only one that can be written: a target that is a folder, a
@@ -105,17 +107,30 @@ struct Trecho {
     size_t tamanho = 0;
     int arquivo = -1;
     uint64_t deslocamento = 0;
+    // For a part copied from a file: the bytes of a row (the copy goes a
+    // whole number of rows at a time), and the check each block of rows
+    // passes before it is written, given the block and how many bytes of
+    // the part come before it; it says why the block may not be written
+    // (empty: it may). None: the bytes are copied unchecked.
+    size_t linha = 1;
+    std::function<std::string(const void* dados, size_t bytes, size_t antes)> confere{};
 };
 // The bytes of `t` into `destino` (`t.tamanho` of them); false when its file
 // no longer holds them.
 bool letrecho(const Trecho& t, void* destino);
 // gravaseguro for a file made of parts written in order straight from where
 // they lie: a large file made of tables needs no copy of itself in memory.
-// A part of a file that no longer holds it fails the write (Falha::outra),
-// the old file kept.
+// A part of a file that no longer holds it, or a block of it that fails its
+// check, fails the write (Falha::outra, the check's reason in `erro`), the
+// old file kept.
 bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trechos,
                         bool criapasta = false, std::string* erro = nullptr,
                         Falha* falha = nullptr);
+
+// For the tests of a disk of short names: the writers take every folder for
+// one whose names are at most `maximo` characters, and refuse to make a
+// longer one as such a disk does (0: each disk's own limit again).
+void limitanomes(size_t maximo);
 
 // Removes from `pasta` the temporary files of gravaseguro whose writer is gone
 // (killed half-way, stopped by a file-size limit); a writer still at work

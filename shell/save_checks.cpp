@@ -985,12 +985,12 @@ std::string textovalor(const CampoSalvo& c, const uint8_t* p) {
     case TipoCampo::data: {
         double v;
         std::memcpy(&v, p, 8);
-        return std::to_string(v);
+        return std::isfinite(v) ? std::to_string(v) : "indefinido";
     }
     case TipoCampo::real: {
         float v;
         std::memcpy(&v, p, 4);
-        return std::to_string(v);
+        return std::isfinite(v) ? std::to_string(v) : "indefinido";
     }
     default: return {};
     }
@@ -1022,12 +1022,25 @@ std::array<Faixa, std::size(kCampos)> faixasdatabela(const Tamanhos& t) {
     return faixas;
 }
 
+// What a range accepts, in words ("de 0 a 68", "de -1 a -1 ou de 1 a 5").
+std::string textofaixa(const CampoSalvo& c, const Faixa& f) {
+    auto um = [](const Intervalo& i) -> std::string {
+        if (!i.cheio) return {};
+        return "de " + std::to_string(static_cast<int64_t>(i.inicio)) + " a " +
+               std::to_string(static_cast<int64_t>(i.inicio + i.extensao));
+    };
+    std::string t = um(f.principal);
+    if (c.temoutra && f.outra.cheio) t += (t.empty() ? "" : " ou ") + um(f.outra);
+    return t;
+}
+
 // The rows of a table, each within the ranges of its fields: one pass over
 // the rows, each row's fields compared in place. Only a row that fails is
-// looked at again, to name its first value outside.
+// looked at again, to name its first value outside. `primeira`: the table's
+// row the first of them is.
 template <const auto& kCampos>
-std::string conferetabela(const char* tabela, const uint8_t* dados, size_t linhas, size_t tamanho,
-                          const Tamanhos& t) {
+ValorFora conferetabela(const char* tabela, const uint8_t* dados, size_t linhas, size_t tamanho,
+                        const Tamanhos& t, size_t primeira = 0) {
     constexpr size_t n = std::size(kCampos);
     const std::array<Faixa, n> faixas = faixasdatabela<kCampos>(t);
     for (size_t r = 0; r < linhas; ++r) {
@@ -1040,9 +1053,14 @@ std::string conferetabela(const char* tabela, const uint8_t* dados, size_t linha
             for (uint32_t e = 0; e < c.elementos; ++e) {
                 const uint8_t* p = linha + c.deslocamento + e * largura(c.tipo);
                 if (elementodentro(c, p, faixas[i])) continue;
-                std::string s = std::string(tabela) + "[" + std::to_string(r) + "]." + c.nome;
-                if (c.elementos > 1) s += "[" + std::to_string(e) + "]";
-                return s + " " + textovalor(c, p);
+                ValorFora v;
+                v.tabela = tabela;
+                v.linha = primeira + r;
+                v.campo = c.nome;
+                v.elemento = c.elementos > 1 ? static_cast<int>(e) : -1;
+                v.valor = textovalor(c, p);
+                v.faixa = textofaixa(c, faixas[i]);
+                return v;
             }
         }
     }
@@ -1054,7 +1072,11 @@ std::string conferetabela(const char* tabela, const uint8_t* dados, size_t linha
 struct Tabela {
     TabelaSalva descricao;
     BytesDaTabela (*bytes)(World&);
-    std::string (*confere)(const World&, const Tamanhos&);
+    ValorFora (*confere)(const World&, const Tamanhos&);
+    // The same for `linhas` rows as they lie in the file, the first of them
+    // the table's row `primeira`.
+    ValorFora (*conferelinhas)(const uint8_t*, size_t linhas, size_t primeira,
+                               const Tamanhos&) = nullptr;
     // Rows as they lie in the file, each within its ranges (no message);
     // null for the main record and the fixed blocks.
     bool (*linhas)(const uint8_t*, size_t, const Tamanhos&, Vetorizacao) = nullptr;
@@ -1427,14 +1449,30 @@ BytesDaTabela bytesfixos(T& t, size_t linhas) {
 }
 
 // The main record's rules beyond the ranges of its fields.
-std::string conferegeral(const World& w, const Tamanhos& t) {
-    std::string s = conferetabela<kGeral>("geral", reinterpret_cast<const uint8_t*>(&w.geral), 1,
-                                          sizeof(geral_), t);
-    if (!s.empty()) return s;
-    if (int64_t{w.geral.numtimes} + w.geral.numextras > t.times)
-        return "geral.numtimes + numextras " +
-               std::to_string(int64_t{w.geral.numtimes} + w.geral.numextras);
-    return {};
+ValorFora conferegeral(const World& w, const Tamanhos& t) {
+    ValorFora v = conferetabela<kGeral>("geral", reinterpret_cast<const uint8_t*>(&w.geral), 1,
+                                        sizeof(geral_), t);
+    if (!v.vazio()) return v;
+    if (const int64_t soma = int64_t{w.geral.numtimes} + w.geral.numextras; soma > t.times) {
+        v.tabela = "geral";
+        v.campo = "numtimes + numextras";
+        v.valor = std::to_string(soma);
+        v.regra = "os times das ligas e os de fora (numtimes + numextras) somam " +
+                  std::to_string(soma) + ", mais que os " + std::to_string(t.times) +
+                  " times do arquivo";
+    }
+    return v;
+}
+
+// The primeira row of a table (the rows in its file come before the rows
+// in memory).
+template <class T, class A>
+size_t primeiralinha(const std::vector<T, A>&) {
+    return 0;
+}
+template <class T>
+size_t primeiralinha(const TabelaArquivo<T>& v) {
+    return v.guardadas();
 }
 
 // The check of rows as they are read, for a table whose ranges allow it
@@ -1456,7 +1494,10 @@ constexpr LinhasDentro linhasaoler() {
         {#t, sizeof(reg), campos}, [](World& w) { return bytesde(w.t); },                      \
             [](const World& w, const Tamanhos& x) {                                            \
                 return conferetabela<campos>(#t, reinterpret_cast<const uint8_t*>(w.t.data()), \
-                                             w.t.size(), sizeof(reg), x);                      \
+                                             w.t.size(), sizeof(reg), x, primeiralinha(w.t));  \
+            },                                                                                 \
+            [](const uint8_t* d, size_t n, size_t primeira, const Tamanhos& x) {               \
+                return conferetabela<campos>(#t, d, n, sizeof(reg), x, primeira);              \
             },                                                                                 \
             linhasaoler<campos, sizeof(reg)>(), dosprimeiros<campos>()                         \
     }
@@ -1466,6 +1507,9 @@ constexpr LinhasDentro linhasaoler() {
             [](const World& w, const Tamanhos& x) {                                                \
                 return conferetabela<campos>(#t, reinterpret_cast<const uint8_t*>(&conteudo(w.t)), \
                                              n, sizeof(reg), x);                                   \
+            },                                                                                     \
+            [](const uint8_t* d, size_t linhas, size_t primeira, const Tamanhos& x) {              \
+                return conferetabela<campos>(#t, d, linhas, sizeof(reg), x, primeira);             \
             }                                                                                      \
     }
 
@@ -1478,7 +1522,10 @@ static_assert(sizeof(conteudo(std::declval<World&>().estaduais)) == 27 * sizeof(
 const Tabela kTabelas[] = {
     Tabela{{"geral", sizeof(geral_), kGeral, 1},
            [](World& w) { return bytesfixos(w.geral, 1); },
-           conferegeral},
+           conferegeral,
+           [](const uint8_t* d, size_t n, size_t primeira, const Tamanhos& x) {
+               return conferetabela<kGeral>("geral", d, n, sizeof(geral_), x, primeira);
+           }},
     VZ_VAR(jogadores, jogador_, kJogador),
     VZ_VAR(times, time_, kTime),
     VZ_VAR(selecoes, selecao_, kSelecao),
@@ -1540,19 +1587,51 @@ BytesDaTabela bytesdatabela(World& w, size_t k) {
 int64_t valordolimite(Limite l, const World& w) { return Tamanhos(w).valor(l); }
 
 std::string foradafaixa(const World& w, size_t k) {
-    return k < kNumTabelas ? kTabelas[k].confere(w, Tamanhos(w)) : std::string();
+    return k < kNumTabelas ? kTabelas[k].confere(w, Tamanhos(w)).tecnico() : std::string();
 }
 
 std::string valorforadafaixa(const World& w) { return valorforadafaixa(w, 0); }
 
 std::string valorforadafaixa(const World& w, uint64_t conferidas) {
+    return primeirovalorfora(w, conferidas).tecnico();
+}
+
+ValorFora primeirovalorfora(const World& w, uint64_t conferidas) {
     const Tamanhos t(w);
     for (size_t k = 0; k < kNumTabelas; ++k) {
         if (k < 64 && (conferidas >> k & 1) != 0) continue;
-        std::string s = kTabelas[k].confere(w, t);
-        if (!s.empty()) return s;
+        ValorFora v = kTabelas[k].confere(w, t);
+        if (!v.vazio()) return v;
     }
     return {};
+}
+
+ValorFora valorforanaslinhas(size_t k, const World& w, const void* dados, size_t linhas,
+                             size_t primeira) {
+    if (k >= kNumTabelas || kTabelas[k].conferelinhas == nullptr) return {};
+    return kTabelas[k].conferelinhas(static_cast<const uint8_t*>(dados), linhas, primeira,
+                                     Tamanhos(w));
+}
+
+std::string ValorFora::tecnico() const {
+    if (vazio()) return {};
+    std::string s = tabela + "[" + std::to_string(linha) + "]." + campo;
+    if (elemento >= 0) s += "[" + std::to_string(elemento) + "]";
+    if (!regra.empty()) s = tabela + "." + campo;
+    return s + " " + valor;
+}
+
+std::string ValorFora::empalavras() const {
+    if (vazio()) return {};
+    if (!regra.empty()) return "no registro principal do jogo (geral), " + regra;
+    std::string oque = "o valor " + valor + " de " + campo;
+    if (elemento >= 0) oque += " (o " + std::to_string(elemento + 1) + "º)";
+    const std::string onde = tabela == "geral"
+                                 ? "no registro principal do jogo (geral)"
+                                 : "na linha " + std::to_string(linha + 1) + " da tabela " + tabela;
+    std::string s = oque + ", " + onde + ", está fora do que o jogo aceita";
+    if (!faixa.empty()) s += " (" + faixa + ")";
+    return s;
 }
 
 size_t indicedatabela(std::string_view nome) {
@@ -1611,6 +1690,13 @@ bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube, Veto
                                                              linhas, faixas, vetores, maior);
     maiorclube = maior.maior;
     return ok;
+}
+
+ValorFora jogadoresforadafaixa(const void* dados, size_t linhas, size_t primeira) {
+    Tamanhos t;
+    t.times = int64_t{INT32_MAX} + 1;
+    return conferetabela<kJogador>("jogadores", static_cast<const uint8_t*>(dados), linhas,
+                                   sizeof(jogador_), t, primeira);
 }
 
 namespace {

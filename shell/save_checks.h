@@ -125,14 +125,44 @@ BytesDaTabela bytesdatabela(World& w, size_t k);
 // A bound as `w` counts it (a table's rows plus the bound's number).
 int64_t valordolimite(Limite l, const World& w);
 
+// A value outside its range, where it lies and what the game accepts there
+// (or a rule between fields of the main record that the values break).
+struct ValorFora {
+    std::string tabela;  // "artilheiros"; "geral", the main record
+    size_t linha = 0;    // the table's row, from 0
+    std::string campo;   // "campeonato"
+    int elemento = -1;   // the element of a field of several, from 0 (-1: none)
+    std::string valor;   // "-1"
+    std::string faixa;   // "de 0 a 68" (empty: a range that takes no value)
+    std::string regra;   // a rule between fields broken, in words (no range)
+    bool vazio() const { return tabela.empty(); }
+    // "artilheiros[0].campeonato -1", for logs and tools.
+    std::string tecnico() const;
+    // As the player reads it in a message: "o valor -1 de campeonato, na
+    // linha 1 da tabela artilheiros, está fora do que o jogo aceita (de 0 a
+    // 68)" (rows counted from 1).
+    std::string empalavras() const;
+};
+
 // The first value of table `k` outside its range, as "table[row].field
 // value"; empty when every value is within. Ranges counted from a table use
-// the table's rows in `w`.
+// the table's rows in `w`; an archive's rows in memory are named by their
+// row in the whole table.
 std::string foradafaixa(const World& w, size_t k);
 
 // The first value outside its range of the tables not marked in
 // `conferidas` (bit k for table k, checked already), as valorforadafaixa.
 std::string valorforadafaixa(const World& w, uint64_t conferidas);
+// The same, as a value to describe (empty when none).
+ValorFora primeirovalorfora(const World& w, uint64_t conferidas = 0);
+// The first value outside its range among the `linhas` rows at `dados` of
+// table `k` (as the file holds them), the first of them the table's row
+// `primeira`; ranges counted from the tables of `w`.
+ValorFora valorforanaslinhas(size_t k, const World& w, const void* dados, size_t linhas,
+                             size_t primeira);
+// The same for rows of the players' table checked as jogadoresdentro checks
+// them (every range but the club's upper bound).
+ValorFora jogadoresforadafaixa(const void* dados, size_t linhas, size_t primeira);
 
 // The vectors the checks of rows below compare values in: the widest the
 // processor has (8 int32 lanes with AVX2), or 4 lanes (what every x86-64

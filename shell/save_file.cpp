@@ -56,8 +56,6 @@
 #include "shell/transfer_record.h"
 #include "shell/world.h"
 
-#include <fcntl.h>
-
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
@@ -122,7 +120,7 @@ constexpr size_t kMinimoTimes = 20, kMinimoJogadores = 200;
 // without being gathered in memory first.
 class PartesDoSave {
 public:
-    explicit PartesDoSave(const World& w) {
+    explicit PartesDoSave(const World& w) : w_(w) {
         int32(1);
         bytes(&w.geral, sizeof(geral_));
 #define VZ_V(t) var(w.t);
@@ -142,6 +140,7 @@ public:
     }
 
 private:
+    const World& w_;
     // Every number of the file (the leading 1 and the blocks' counts) is kept
     // here, so that its part points at memory that lives as long as the parts.
     std::array<int32_t, 1 + kBlocosSalvos> numeros_{};
@@ -161,13 +160,29 @@ private:
         int32(static_cast<int32_t>(v.size()));
         bytes(v.data(), v.size() * sizeof(T));
     }
-    // An archive: its rows left in the save file are copied from there.
+    // An archive: its rows in the career's own file are copied from there,
+    // each block checked against its ranges as the load checked it (the
+    // rows in memory are checked with the other tables before the save).
     template <class T>
     void var(const TabelaArquivo<T>& v) {
         int32(static_cast<int32_t>(v.linhas()));
-        if (v.guardadas() > 0)
-            trechos_[usados_++] = {nullptr, v.guardadas() * sizeof(T), v.arquivo()->descritor(),
-                                   v.inicio()};
+        if (v.guardadas() > 0) {
+            disk::Trecho t{nullptr, v.guardadas() * sizeof(T), v.arquivo()->descritor(),
+                           v.inicio()};
+            t.linha = sizeof(T);
+            if (conferivelaoler(v.tabela()))
+                t.confere = [&w = w_, k = v.tabela()](const void* d, size_t n, size_t antes) {
+                    const size_t linhas = n / sizeof(T);
+                    if (linhasdentro(k, w, d, linhas)) return std::string();
+                    const ValorFora fora = valorforanaslinhas(k, w, d, linhas, antes / sizeof(T));
+                    return "ele não poderia ser carregado de volta (" +
+                           (fora.vazio() ? "a tabela " + std::string(tabelassalvas()[k].nome) +
+                                               " tem um valor fora da faixa"
+                                         : fora.empalavras()) +
+                           ")";
+                };
+            trechos_[usados_++] = std::move(t);
+        }
         bytes(v.data(), v.size() * sizeof(T));
     }
     template <class T>
@@ -190,10 +205,10 @@ struct Leitor {
     Fonte& fonte;
     uint64_t resta;  // bytes of the file not read yet
     const World& w;  // the world being read (its first tables give the ranges)
-    // The file, kept open for the archives' rows left in it (none: every
-    // row is read into memory), and its size.
-    std::shared_ptr<const ArquivoAberto> arquivo = nullptr;
-    uint64_t total = 0;
+    // The career's own file that the archives' rows not kept in memory are
+    // copied into as they are read and checked (none: every row is read
+    // into memory).
+    std::shared_ptr<ArquivoAberto> arquivo = nullptr;
     bool ok = true;
     // The tables whose rows were checked against their ranges as they were
     // read (bit k for table k of tabelassalvas()).
@@ -240,9 +255,20 @@ struct Leitor {
                           std::to_string(maximo));
         return true;
     }
-    // A value of the table being read outside its range.
-    bool forafaixa() {
-        return recusa("a tabela " + std::string(nometabela) + " tem um valor fora da faixa");
+    // A value of the table being read outside its range (`v`, when found),
+    // unless the reading failed first.
+    bool forafaixa(const ValorFora& v = {}) {
+        if (!ok) return false;
+        return recusa(v.vazio()
+                          ? "a tabela " + std::string(nometabela) + " tem um valor fora da faixa"
+                          : v.empalavras());
+    }
+    // One among the `k` rows at `linhas` of table `tabela`, the first of
+    // them its row `primeira`.
+    template <class T>
+    bool forafaixa(size_t tabela, const T* linhas, size_t k, size_t primeira) {
+        if (!ok) return false;
+        return forafaixa(valorforanaslinhas(tabela, w, linhas, k, primeira));
     }
     // Checks (when `confere`) the `k` rows at `linhas` of table `tabela`
     // and shows them to `observa`: in one pass when the observer can check
@@ -281,7 +307,7 @@ struct Leitor {
                 T* const linhas = acrescentaporler(v, k);
                 if (!bytes(linhas, k * sizeof(T)) ||
                     !confereeobserva(confere, tabela, observa, linhas, k)) {
-                    forafaixa();             // unless the reading failed first
+                    forafaixa(tabela, linhas, k, v.size() - k);
                     v.resize(v.size() - k);  // rows never read are not kept
                     break;
                 }
@@ -295,7 +321,7 @@ struct Leitor {
             const size_t k = std::min(falta, porbloco);
             if (!bytes(bloco.data(), k * sizeof(T))) break;
             if (!confereeobserva(confere, tabela, observa, bloco.data(), k)) {
-                forafaixa();
+                forafaixa(tabela, bloco.data(), k, v.size());
                 break;
             }
             v.insert(v.end(), bloco.begin(), bloco.begin() + static_cast<std::ptrdiff_t>(k));
@@ -303,12 +329,14 @@ struct Leitor {
         }
         if (ok && confere) conferidas |= uint64_t{1} << tabela;
     }
-    // An archive of past seasons. With the file kept open, its rows are
-    // checked (and shown) block by block through one small reused block, as
-    // any other table's, and left in the file up to the first row that
-    // `guardaveis()`, asked after each block is shown, says play needs: that
-    // row and every one after it are kept in memory. No fresh memory is
-    // filled with the archive of a long career.
+    // An archive of past seasons. With a file of the career's own to copy
+    // them into, its rows are checked (and shown) block by block through one
+    // small reused block, as any other table's, and copied there up to the
+    // first row that `guardaveis()`, asked after each block is shown, says
+    // play needs: that row and every one after it are kept in memory. No
+    // fresh memory is filled with the archive of a long career. A disk that
+    // refuses the copy (full) keeps the rest in memory: this table's rows
+    // from the block refused, and every later table's.
     template <class T, class F, class G>
     void var(TabelaArquivo<T>& v, size_t maximo, size_t folga, bool vaziasemfolga, size_t tabela,
              F observa, G guardaveis) {
@@ -320,14 +348,15 @@ struct Leitor {
         const bool confere = conferivelaoler(tabela) && tabela < 64;
         int32_t n = 0;
         if (!conta<T>(n, maximo)) return;
-        const uint64_t inicio = total - resta;
+        const uint64_t inicio = arquivo->tamanho();
         constexpr size_t kBloco = size_t{1} << 18;
         const size_t porbloco = std::max<size_t>(1, kBloco / sizeof(T));
         const auto linhas = static_cast<size_t>(n);
         // The block is written whole by each read before anything reads it.
         const auto bloco = std::make_unique_for_overwrite<T[]>(std::min(linhas, porbloco));
-        size_t noarquivo = 0;  // rows left in the file, the first ones
+        size_t noarquivo = 0;  // rows copied into the file, the first ones
         bool namemoria = false;
+        bool semcopia = false;  // the disk refused the copy
         auto reserva = [&](size_t k) {
             v.reserve(k + folga);
             paginasgrandes(v.data(), v.capacity() * sizeof(T));
@@ -339,13 +368,17 @@ struct Leitor {
             T* const destino = namemoria ? acrescentaporler(v, k) : bloco.get();
             if (!bytes(destino, k * sizeof(T)) ||
                 !confereeobserva(confere, tabela, observa, static_cast<const T*>(destino), k)) {
-                forafaixa();  // unless the reading failed first
+                forafaixa(tabela, static_cast<const T*>(destino), k, r);
                 if (namemoria) v.resize(v.size() - k);
                 break;
             }
             if (!namemoria) {
                 const size_t g = guardaveis();
-                const size_t ficam = g > r ? std::min(g - r, k) : 0;
+                size_t ficam = g > r ? std::min(g - r, k) : 0;
+                if (ficam > 0 && !arquivo->acrescenta(bloco.get(), ficam * sizeof(T))) {
+                    ficam = 0;
+                    semcopia = true;
+                }
                 noarquivo += ficam;
                 namemoria = ficam < k;
                 if (namemoria) {
@@ -358,6 +391,7 @@ struct Leitor {
         if (!ok) return;
         if (v.capacity() == 0 && !(linhas == 0 && vaziasemfolga)) reserva(0);
         v.deixanoarquivo(arquivo, inicio, noarquivo, tabela);
+        if (semcopia) arquivo = nullptr;
         if (confere) conferidas |= uint64_t{1} << tabela;
     }
     template <class T>
@@ -494,8 +528,8 @@ std::vector<uint8_t> gravajogo(const World& w) {
 
 namespace {
 
-// The rows a table of a save file counts: an archive's rows left in the
-// file it was loaded from are rows of it too.
+// The rows a table of a save file counts: an archive's rows in the
+// career's own file are rows of it too.
 template <class T, class A>
 size_t linhasnosave(const std::vector<T, A>& v) {
     return v.size();
@@ -527,9 +561,9 @@ std::string recusadopelacarga(const World& w) {
 #undef VZ_V
 #undef VZ_F
     if (!motivo.empty()) return motivo;
-    const std::string fora = valorforadafaixa(w);
-    if (!fora.empty()) return "um valor está fora da faixa que o jogo aceita (" + fora + ")";
-    return {};
+    // The archives' rows in the career's own file are checked as a save
+    // copies them (PartesDoSave).
+    return primeirovalorfora(w).empalavras();
 }
 
 std::string motivoerrosalvar(disk::Falha f, const std::string& caminho, const std::string& razao) {
@@ -786,8 +820,8 @@ struct LinhasMarcadas {
 template <class Fonte>
 bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, std::string& motivo,
               LinhasMarcadas* marcadas = nullptr,
-              std::shared_ptr<const ArquivoAberto> arquivo = nullptr) {
-    Leitor<Fonte> l{fonte, tamanho, w, std::move(arquivo), tamanho};
+              std::shared_ptr<ArquivoAberto> arquivo = nullptr) {
+    Leitor<Fonte> l{fonte, tamanho, w, std::move(arquivo)};
     int32_t cabecalho;
     l.int32(cabecalho);
     l.bytes(&w.geral, sizeof(geral_));
@@ -809,7 +843,8 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, std::string& motivo,
     l.nometabela = "jogadores";
     l.var(w.jogadores, maximodelinhas("jogadores", w), kFolgaJogadores, false, SIZE_MAX,
           [&l, &maiorclube, &lidas, marcadas](const jogador_* r, size_t n) {
-              if (!jogadoresdentro(r, n, maiorclube)) l.forafaixa();
+              if (!jogadoresdentro(r, n, maiorclube))
+                  l.forafaixa(jogadoresforadafaixa(r, n, lidas));
               if (marcadas && !marcadas->muitas) {
                   std::vector<int32_t>& m = marcadas->linhas;
                   for (size_t k = 0; k < n; ++k)
@@ -853,11 +888,11 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, std::string& motivo,
         motivo = l.motivo;
         return false;
     }
-    if (const std::string fora = valorforadafaixa(w, l.conferidas); !fora.empty()) {
-        motivo = "um valor está fora da faixa (" + fora + ")";
+    if (const ValorFora fora = primeirovalorfora(w, l.conferidas); !fora.vazio()) {
+        motivo = fora.empalavras();
         return false;
     }
-    // The players' and managers' seasons left in the file are of seasons
+    // The players' and managers' seasons in the career's file are of seasons
     // before the one under way, which play never goes back to: a file
     // holding a later one among them (no career writes one) has them all in
     // memory, as the lookups of that season would need them.
@@ -865,11 +900,11 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, std::string& motivo,
          !w.historicojogadores.trazparamemoria(w)) ||
         (w.historicotecnicos.guardadas() > 0 && cabecas.tecnicos.maior >= w.geral.temporada &&
          !w.historicotecnicos.trazparamemoria(w))) {
-        motivo = "o arquivo não pôde ser lido de novo";
+        motivo = "a cópia das temporadas passadas não pôde ser lida de volta do disco";
         return false;
     }
     // The indexes of the seasons cover the rows in memory: with the head
-    // left in the file they start at their first.
+    // in the career's file they start at their first.
     if (w.historicojogadores.guardadas() == 0) cabecas.jogadores.comeca(w.indicehistoricojogadores);
     if (w.historicotecnicos.guardadas() == 0) cabecas.tecnicos.comeca(w.indicehistoricotecnicos);
     espacodatemporada(w);
@@ -881,7 +916,7 @@ bool lejogode(Fonte& fonte, uint64_t tamanho, World& w, std::string& motivo,
 template <class Fonte>
 bool lejogoseguro(Fonte& fonte, uint64_t tamanho, World& w, std::string& motivo,
                   LinhasMarcadas* marcadas = nullptr,
-                  std::shared_ptr<const ArquivoAberto> arquivo = nullptr) {
+                  std::shared_ptr<ArquivoAberto> arquivo = nullptr) {
     try {
         return lejogode(fonte, tamanho, w, motivo, marcadas, std::move(arquivo));
     } catch (const std::bad_alloc&) {
@@ -940,12 +975,12 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     preparamemoria(2 * std::min<size_t>(arquivo.tamanho(), size_t{512} << 20) + (size_t{32} << 20));
     World novo;
     LinhasMarcadas marcadas;
-    // The archives' older rows stay in the file, kept open on a descriptor of
-    // their own (shell/archive_table.h); without one, every row is read.
-    std::shared_ptr<const ArquivoAberto> aberto;
-    if (const int fd = ::fcntl(arquivo.descritor(), F_DUPFD_CLOEXEC, 0); fd >= 0)
-        aberto = std::make_shared<const ArquivoAberto>(fd);
-    if (!lejogoseguro(arquivo, arquivo.tamanho(), novo, r.motivo, &marcadas, std::move(aberto))) {
+    // The archives' older rows go into a file of the career's own as they
+    // are read (shell/archive_table.h), never read again from this one:
+    // whatever becomes of it while the career is open, the career's saves
+    // hold what it held. Without such a file, every row is read into memory.
+    if (!lejogoseguro(arquivo, arquivo.tamanho(), novo, r.motivo, &marcadas,
+                      criacopiadacarreira(pasta))) {
         r.resultado = Carregou::invalido;
         r.mensagem = kMsgArquivoInvalido;
         return r;

@@ -6,7 +6,9 @@
 // Saving writes a temporary file and renames it over the old one, so a failed
 // save never destroys the previous one. Loading reads into a fresh state and
 // replaces the current career only when the whole file was accepted; a
-// refused file leaves the current game untouched.
+// refused file leaves the current game untouched. A loaded career never
+// reads its file again: what becomes of it (rewritten, cut short, removed)
+// changes nothing the career saves.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -63,8 +65,8 @@ std::string motivoerrosalvar(disk::Falha f, const std::string& caminho,
 std::string recusadopelacarga(const World& w);
 
 // The bytes of the save file of the career (blocks in order, no names filled);
-// none when the archives' rows left in the file it was loaded from cannot be
-// read (shell/archive_table.h).
+// none when the archives' rows in the career's own file cannot be read back
+// (shell/archive_table.h).
 std::vector<uint8_t> gravajogo(const World& w);
 
 enum class Salvou { salvo, semnome, erro };

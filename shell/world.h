@@ -208,8 +208,8 @@ struct World {
     std::vector<partida_> partidas;
     std::vector<sumula_> sumulas;
     std::vector<lance_> lances;
-    // The archives of past seasons, their older rows left in the save file
-    // a load read them from (shell/archive_table.h).
+    // The archives of past seasons, their older rows kept out of memory in
+    // the career's own file since its load (shell/archive_table.h).
     TabelaArquivo<resultado_> resultados;
     std::vector<titulo_> titulos;
     std::vector<campeao_> campeoes;

@@ -3,9 +3,12 @@
 // painter's timing rules (12 ms delay units, default and minimum delays,
 // overrun correction, looping extension, playback speed). One picture plays
 // once for every control that shows it (its viewers), and only while one
-// does.
+// does. Without poThreaded, drawing the picture plays it to its end inside
+// the draw; with poDirect, drawing it plays it on the destination itself.
 #pragma once
 #include <QImage>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -31,9 +34,22 @@ public:
     void loadFromBytes(const uint8_t* data, size_t size) override;
     // The picture as loaded (frames, extensions and tables unchanged).
     Bytes saveToBytes() const override;
-    QImage toImage() const override { return current_; }
+    QImage toImage() const override;
     // Drawn by the picture classes' rules, transparent pixels left out;
-    // with the paint option poTile, repeated at its own size over dest.
+    // with the paint option poTile, repeated at its own size over dest. A
+    // picture that animates:
+    // - with poThreaded and without poDirect, the frame on show (its
+    //   viewers' play, see addViewer);
+    // - with poThreaded and poDirect, the play of this destination (the
+    //   paint device and rectangle): the first draw there starts it (a play
+    //   elsewhere stops), each new frame repaints the rectangle when the
+    //   device is a widget, and every draw there shows the newest frame;
+    // - without poThreaded, the play runs to its end inside the draw, waiting
+    //   out the frames' delays while events are handled (a looping count of
+    //   0 plays once, and poLoopForever does not make it endless there): its
+    //   frames are drawn on the destination one by one with poDirect, else
+    //   composed, the last drawn at the end and again by later draws, until
+    //   the painter is stopped.
     void draw(QPainter& p, const QRect& dest) const override;
     QString className() const override { return "TGIFImage"; }
     // A GIF picture equals only itself.
@@ -46,6 +62,11 @@ public:
     // assignment to one, else drawn on one): a transparent bitmap's key
     // colour becomes the frame's transparent colour.
     void assign(const Graphic* source) override;
+    // Adds a frame made from any picture (through a bitmap, as assign makes
+    // its one frame; an empty picture gives an empty frame), stopping every
+    // play first; returns its index. No picture: "Object type not supported
+    // for operation".
+    int Add(const Graphic* source);
     // The clipboard holds the picture as shown (a bitmap) and the GIF file
     // itself in the class's own format, "GIF Image". Pasting takes the GIF
     // when it is there, else a bitmap as a one-frame picture.
@@ -74,13 +95,37 @@ public:
 
 private:
     void step();
+    void startPainter(const std::function<void()>& painted, const QPainter* backdrop = nullptr,
+                      const QRect& dest = {});
     void replace(std::unique_ptr<images::TGifPicture> gif, bool transparent);
+    void changed(bool transparent, const QImage& still);
+    void drawFrames(QPainter& p, const QRect& dest);
+    void drawDirect(QPainter& p, const QRect& dest);
+    void playInDraw(QPainter& p, const QRect& dest, uint16_t options);
+    void drawImage(QPainter& p, const QRect& dest, const QImage& img) const;
+    // The frame shown when nothing plays, rendered again when the options
+    // that shape it (transparency, dithering, the fixed frame) change.
+    void refreshStill() const;
     std::unique_ptr<images::TGifPicture> gif_;
     std::vector<PictureViewer*> viewers_;
     std::unique_ptr<images::TGIFPainter> painter_;
     std::unique_ptr<vz::Timer> timer_;
     std::function<void(const QImage&)> onFrame_;
-    QImage current_;
+    mutable QImage current_;
+    mutable int stillKey_ = -1;              // what the still frame was rendered with
+    bool composed_ = false;                  // current_ holds a play's last frame
+    bool drawing_ = false;                   // inside draw: a nested draw does nothing
+    images::TGIFPainter* inDraw_ = nullptr;  // the play running inside draw
+    // The play on a destination (poDirect): its device (compared, never
+    // used), rectangle, widget (repainted at each frame) and frame.
+    bool direct_ = false;
+    const QPaintDevice* directDevice_ = nullptr;
+    QRect directRect_, directArea_;
+    QPointer<QWidget> directWidget_;
+    QImage directFrame_;
+    // Cleared when the picture goes: a play inside draw, handling events,
+    // learns that nothing of the picture may be touched any more.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // The object name of an animation's timer (the tests count them).

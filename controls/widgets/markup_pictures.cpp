@@ -96,16 +96,17 @@ void TMarkupPicture::LoadFromStream(const Bytes& bytes) {
 
 void TMarkupPicture::LoadFromFile(const QString& path) {
     try {
-        Bytes b;
-        try {
-            b = readPictureFile(path);
-        } catch (const PictureError&) {
-            return;  // no such picture: nothing changes
-        }
+        const Bytes b = readPictureFile(path);
+        if (b.empty()) throw PictureError(kInvalidFormat);
         LoadFromStream(b);
     } catch (const std::exception&) {
+        // A file that cannot be read, or holds no picture: the picture is
+        // left empty.
         data_.clear();
         image_ = QImage();
+        logical_ = QSize();
+        frameRect_ = QRect();
+        frameCount_ = -1;
         empty_ = true;
     }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 
 #include "platform/codecs/gif_lzw.h"
 #include "platform/codecs/gif_reduce.h"
@@ -90,14 +91,14 @@ void WriteBlocks(TMemoryStream& s, const std::vector<std::vector<uint8_t>>& bloc
 const uint8_t kNetscape[11] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
 const uint8_t kAnimExts[11] = {'A', 'N', 'I', 'M', 'E', 'X', 'T', 'S', '1', '.', '0'};
 
-enum class ExtKind { None, Text, GraphicControl, Comment, UnknownApp, NSLoop, Unknown };
+enum class ExtKind { None, Text, GraphicControl, Comment, UnknownApp, NSLoop };
 
 // Finds the class of the extension that starts at the stream's position
 // (on its 0x21), and leaves the position as it was.
-ExtKind ResolveExtension(TMemoryStream& s, uint8_t& label) {
+ExtKind ResolveExtension(TMemoryStream& s) {
     size_t start = s.Position();
     ExtKind kind = ExtKind::None;
-    uint8_t intro;
+    uint8_t intro, label;
     if (s.ReadByte(intro) && s.ReadByte(label)) {
         switch (label) {
         case 0x01: kind = ExtKind::Text; break;
@@ -120,7 +121,7 @@ ExtKind ResolveExtension(TMemoryStream& s, uint8_t& label) {
             }
             break;
         }
-        default: kind = ExtKind::Unknown; break;
+        default: break;  // a label no class is registered for
         }
     }
     s.SetPosition(start);
@@ -567,17 +568,6 @@ void TGIFAppExtNSLoop::SaveAppData(TMemoryStream& stream) {
     stream.WriteByte(0);
 }
 
-void TGIFUnknownExtension::LoadFromStream(TMemoryStream& stream) {
-    uint8_t b[2];
-    ReadExact(stream, b, 2);
-    ReadBlocks(stream, Blocks);
-}
-
-void TGIFUnknownExtension::SaveToStream(TMemoryStream& stream) {
-    WriteIntroducer(stream);
-    WriteBlocks(stream, Blocks);
-}
-
 // ---- Frames ------------------------------------------------------------------------------
 TGIFSubImage::TGIFSubImage(TGifPicture* image) : TGIFItem(image), ColorMap(this) {
     FDesc[0] = 0x2C;
@@ -703,8 +693,7 @@ void TGIFSubImage::ReadExtensions(TMemoryStream& stream) {
             break;
         }
         stream.Seek(-1);
-        uint8_t label = 0;
-        ExtKind kind = ResolveExtension(stream, label);
+        ExtKind kind = ResolveExtension(stream);
         std::unique_ptr<TGIFExtension> ext;
         switch (kind) {
         case ExtKind::Text: ext = std::make_unique<TGIFTextExtension>(this); break;
@@ -714,11 +703,6 @@ void TGIFSubImage::ReadExtensions(TMemoryStream& stream) {
         case ExtKind::Comment: ext = std::make_unique<TGIFCommentExtension>(this); break;
         case ExtKind::UnknownApp: ext = std::make_unique<TGIFUnknownAppExtension>(this); break;
         case ExtKind::NSLoop: ext = std::make_unique<TGIFAppExtNSLoop>(this); break;
-        case ExtKind::Unknown:
-            // An extension label nobody knows: warn, keep its blocks, go on.
-            Warn(1, gif_text::UnknownExtension);
-            ext = std::make_unique<TGIFUnknownExtension>(this, label);
-            break;
         case ExtKind::None: throw GIFException(gif_text::UnknownExtension);
         }
         ext->LoadFromStream(stream);  // on an error the extension is freed
@@ -783,55 +767,120 @@ void TGIFSubImage::SaveToStream(TMemoryStream& stream) {
                     FImage && FImage->Encoding == enRLE, warn);
 }
 
-RgbaImage TGIFSubImage::RenderRGBA() {
-    RgbaImage out;
+TGIFBitmap TGIFSubImage::Bitmap() { return RenderBitmap(true); }
+
+TGIFBitmap TGIFSubImage::RenderBitmap(bool report) {
+    TGIFBitmap out;
     if (Empty()) return out;
-    ProgressSpan progress(FImage, gif_text::Rendering, false);
-    out.width = uint32_t(Width());
-    out.height = uint32_t(Height());
-    out.rgba.assign(size_t(out.width) * out.height * 4, 0);
-    auto colors = DisplayColors();
+    ProgressSpan progress(report ? FImage : nullptr, gif_text::Rendering, false);
+    out.width = Width();
+    out.height = Height();
+    const auto colors = DisplayColors();
     const int ti = FTransparent && FGCE ? FGCE->TransparentColorIndex() : -1;
-    for (size_t i = 0; i < Data.size(); ++i) {
-        if (i % out.width == 0) {
-            const size_t row = i / out.width;
-            if (row % 32 == 0) progress.running(int(row * 100 / out.height));
+    // Every 32 rows.
+    auto row = [&](int y) {
+        if (y % 32 == 0) progress.running(y * 100 / out.height);
+    };
+    if (FImage && FImage->Dithering()) {
+        DitherInto(out, colors, ti, row);
+    } else {
+        for (size_t i = 0; i < colors.size() && i < 256; ++i) out.table[i] = colors[i];
+        out.indices.resize(Data.size());
+        const size_t w = size_t(out.width);
+        bool anyMasked = false;
+        if (ti >= 0) out.mask.assign(Data.size(), 0);
+        for (int y = 0; y < out.height; ++y) {
+            row(y);
+            const size_t at = size_t(y) * w;
+            std::memcpy(&out.indices[at], &Data[at], w);
+            if (ti >= 0)
+                for (size_t i = at; i < at + w; ++i)
+                    if (Data[i] == ti) out.mask[i] = 1, anyMasked = true;
         }
-        int idx = Data[i];
-        if (idx == ti) continue;
-        uint8_t* o = &out.rgba[4 * i];
-        if (size_t(idx) < colors.size()) {
-            o[0] = colors[size_t(idx)].red, o[1] = colors[size_t(idx)].green,
-            o[2] = colors[size_t(idx)].blue;
-        }
-        o[3] = 255;
+        if (!anyMasked) out.mask.clear();
     }
     progress.done();
     return out;
 }
 
+// The colours of the frame's indices dithered to the colour cube, rows
+// walked as the engine walks them (left to right, then right to left).
+// Transparent pixels keep a filler index made from the transparent colour,
+// set their mask bit and only move the engine on.
+void TGIFSubImage::DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& colors, int ti,
+                              const std::function<void(int)>& row) {
+    const TGIFPalette cube = CubePalette();
+    std::copy(cube.begin(), cube.end(), out.table.begin());
+    const int w = out.width, h = out.height;
+    out.indices.assign(size_t(w) * size_t(h), 0);
+    auto colorOf = [&](int index) {
+        return size_t(index) < colors.size() ? colors[size_t(index)] : TGIFColor{};
+    };
+    const bool masking = ti >= 0;
+    uint8_t filler = 0;
+    if (masking) {
+        // Nearest integer, an exact half away from zero (the values are not
+        // negative).
+        const TGIFColor t = colorOf(ti);
+        filler = uint8_t((72 * t.red + 51) / 102 + (12 * t.green + 51) / 102 + t.blue / 51 + 1);
+        out.mask.assign(size_t(w) * size_t(h), 0);
+    }
+    bool anyMasked = false;
+    TNetscapeColorLookup lookup;
+    TFloydSteinbergDitherer engine(lookup, w);
+    for (int y = 0; y < h; ++y) {
+        row(y);
+        const uint8_t* src = &Data[size_t(y) * size_t(w)];
+        uint8_t* dst = &out.indices[size_t(y) * size_t(w)];
+        if (masking) std::fill(dst, dst + w, filler);
+        for (int x = engine.Column(); x >= 0 && x < w; x = engine.Column()) {
+            if (masking && src[x] == ti) {
+                out.mask[size_t(y) * size_t(w) + size_t(x)] = 1;
+                anyMasked = true;
+                engine.SkipPixel();
+                continue;
+            }
+            const TGIFColor c = colorOf(src[x]);
+            int r, g, b;
+            dst[x] = uint8_t(engine.Dither(c.red, c.green, c.blue, r, g, b));
+        }
+        engine.NextLine();
+    }
+    if (!anyMasked) out.mask.clear();
+}
+
+RgbaImage TGIFSubImage::RenderRGBA() {
+    RgbaImage out;
+    const TGIFBitmap bmp = RenderBitmap(true);
+    if (bmp.indices.empty()) return out;
+    out.width = uint32_t(bmp.width);
+    out.height = uint32_t(bmp.height);
+    out.rgba.assign(bmp.indices.size() * 4, 0);
+    for (size_t i = 0; i < bmp.indices.size(); ++i) {
+        if (!bmp.mask.empty() && bmp.mask[i]) continue;
+        const TGIFColor& c = bmp.table[bmp.indices[i]];
+        uint8_t* o = &out.rgba[4 * i];
+        o[0] = c.red, o[1] = c.green, o[2] = c.blue, o[3] = 255;
+    }
+    return out;
+}
+
 void TGIFSubImage::DrawOnto(RgbaImage& canvas, bool transparent) {
-    if (Empty()) return;
-    auto colors = DisplayColors();
-    const int ti = transparent && FTransparent && FGCE ? FGCE->TransparentColorIndex() : -1;
-    const int w = Width(), h = Height(), l = Left(), t = Top();
+    const TGIFBitmap bmp = RenderBitmap(false);
+    if (bmp.indices.empty()) return;
+    const bool masked = transparent && !bmp.mask.empty();
+    const int w = bmp.width, h = bmp.height, l = Left(), t = Top();
     for (int y = 0; y < h; ++y) {
         int cy = t + y;
         if (cy >= int(canvas.height)) break;
-        const uint8_t* row = &Data[size_t(y) * size_t(w)];
         for (int x = 0; x < w; ++x) {
             int cx = l + x;
             if (cx >= int(canvas.width)) break;
-            int idx = row[x];
-            if (idx == ti) continue;
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            if (masked && bmp.mask[i]) continue;
+            const TGIFColor& c = bmp.table[bmp.indices[i]];
             uint8_t* o = &canvas.rgba[(size_t(cy) * canvas.width + size_t(cx)) * 4];
-            if (size_t(idx) < colors.size()) {
-                o[0] = colors[size_t(idx)].red, o[1] = colors[size_t(idx)].green,
-                o[2] = colors[size_t(idx)].blue;
-            } else {
-                o[0] = o[1] = o[2] = 0;
-            }
-            o[3] = 255;
+            o[0] = c.red, o[1] = c.green, o[2] = c.blue, o[3] = 255;
         }
     }
 }
@@ -853,57 +902,102 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
     FTransparent = FGCE && FGCE->Transparent();
 }
 
-void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
+void TGIFSubImage::AssignBitmap(const BitmapPixels& bitmap, const std::vector<uint8_t>& mask) {
     Clear();
-    if (image.width == 0 || image.height == 0) return;
+    if (bitmap.width == 0 || bitmap.height == 0) return;
     ProgressSpan progress(FImage, gif_text::Converting);
-    if (image.width > 65535 || image.height > 65535 ||
-        uint64_t(image.width) * image.height > kMaxPicturePixels)
+    if (bitmap.width > 65535 || bitmap.height > 65535 ||
+        uint64_t(bitmap.width) * bitmap.height > kMaxPicturePixels ||
+        bitmap.pixels.size() != size_t(bitmap.width) * bitmap.height ||
+        (!mask.empty() && mask.size() != bitmap.pixels.size()))
         throw GIFException(gif_text::InvalidImageDimensions);
-    SetBounds(Left(), Top(), int(image.width), int(image.height));
-    const size_t n = size_t(image.width) * image.height;
-    std::vector<uint8_t> mask(n, 0);
-    bool anyMask = false;
-    for (size_t i = 0; i < n; ++i)
-        if (image.rgba[4 * i + 3] < 128) mask[i] = 1, anyMask = true;
-    // Collect the colours of the opaque pixels; more than fit are reduced.
-    std::vector<uint32_t> colours;
-    bool overflow = false;
-    {
-        std::vector<uint32_t> seen;
-        for (size_t i = 0; i < n && !overflow; ++i) {
-            if (mask[i]) continue;
-            uint32_t c = MakeColor(image.rgba[4 * i], image.rgba[4 * i + 1], image.rgba[4 * i + 2]);
-            if (std::find(seen.begin(), seen.end(), c) == seen.end()) {
-                seen.push_back(c);
-                if (seen.size() > 256) overflow = true;
+    SetBounds(Left(), Top(), int(bitmap.width), int(bitmap.height));
+    const size_t w = bitmap.width, n = bitmap.pixels.size();
+    auto row = [&](size_t y) {
+        if (y % 32 == 0) progress.running(int(y * 100 / bitmap.height));
+    };
+    const int bits = bitmap.bitsPerPixel;
+    if ((bits == 1 || bits == 4 || bits == 8) && !bitmap.colorTable.empty()) {
+        // A palette bitmap: its table, and each pixel's index in it (the
+        // first entry of its colour; a colour the table lacks takes the
+        // nearest entry).
+        const size_t entries = std::min<size_t>(bitmap.colorTable.size(), size_t(1) << bits);
+        std::vector<uint8_t> quads(entries * 4, 0);
+        for (size_t i = 0; i < entries; ++i) {
+            const uint32_t c = bitmap.colorTable[i];
+            quads[4 * i] = uint8_t(c >> 16), quads[4 * i + 1] = uint8_t(c >> 8);
+            quads[4 * i + 2] = uint8_t(c);
+        }
+        ColorMap.ImportQuads(quads.data(), int(entries));
+        std::unordered_map<uint32_t, uint8_t> found;
+        auto indexOf = [&](uint32_t c) -> uint8_t {
+            if (auto it = found.find(c); it != found.end()) return it->second;
+            int best = 0;
+            long bestD = -1;
+            for (size_t i = 0; i < entries; ++i) {
+                const uint32_t t = bitmap.colorTable[i];
+                const long dr = long(t & 255) - long(c & 255);
+                const long dg = long((t >> 8) & 255) - long((c >> 8) & 255);
+                const long db = long((t >> 16) & 255) - long((c >> 16) & 255);
+                const long d = dr * dr + dg * dg + db * db;
+                if (bestD < 0 || d < bestD) bestD = d, best = int(i);
+                if (d == 0) break;
+            }
+            found.emplace(c, uint8_t(best));
+            return uint8_t(best);
+        };
+        for (size_t y = 0; y < bitmap.height; ++y) {
+            row(y);
+            for (size_t x = 0; x < w; ++x)
+                Data[y * w + x] = indexOf(bitmap.pixels[y * w + x] & 0xFFFFFF);
+        }
+    } else {
+        // Any other depth is reduced first.
+        std::vector<uint8_t> rgb(n * 3);
+        for (size_t i = 0; i < n; ++i) {
+            const uint32_t c = bitmap.pixels[i];
+            rgb[3 * i] = uint8_t(c), rgb[3 * i + 1] = uint8_t(c >> 8);
+            rgb[3 * i + 2] = uint8_t(c >> 16);
+        }
+        ReducedBitmap r = ReduceColors(
+            rgb.data(), int(bitmap.width), int(bitmap.height), FImage ? FImage->ReductionMethod : 6,
+            FImage ? FImage->DitherMethod : 0, nullptr, FImage ? FImage->ReductionDepth : 8);
+        if (r.empty()) throw GIFException(gif_text::InvalidReductionMethod);
+        if (r.bitsPerPixel == 24) {
+            ImportTrueColor(r.rgb.data(), row);
+        } else {
+            std::vector<uint8_t> quads;
+            for (const TGIFColor& c : r.palette) {
+                const uint8_t q[4] = {c.blue, c.green, c.red, 0};
+                quads.insert(quads.end(), q, q + 4);
+            }
+            ColorMap.ImportQuads(quads.data(), int(r.palette.size()));
+            for (size_t y = 0; y < bitmap.height; ++y) {
+                row(y);
+                std::memcpy(&Data[y * w], &r.indices[y * w], w);
             }
         }
     }
-    ColorMap.Clear();
-    if (overflow) {
-        std::vector<uint8_t> rgb(n * 3);
-        for (size_t i = 0; i < n; ++i) std::memcpy(&rgb[3 * i], &image.rgba[4 * i], 3);
-        ReducedBitmap r = ReduceColors(
-            rgb.data(), int(image.width), int(image.height), FImage ? FImage->ReductionMethod : 6,
-            FImage ? FImage->DitherMethod : 0, nullptr, FImage ? FImage->ReductionDepth : 8);
-        if (r.indices.empty()) throw GIFException(gif_text::InvalidReductionMethod);
-        ColorMap.SetCapacity(int(r.palette.size()));
-        for (const auto& c : r.palette) ColorMap.Add(MakeColor(c.red, c.green, c.blue));
-        Data = std::move(r.indices);
-    } else {
-        // Eight most recent colours first, as the rows are walked.
-        std::array<std::pair<uint32_t, int>, 8> cache;
-        cache.fill({0xFFFFFFFFu, -1});
-        int last = 0;
-        for (size_t i = 0; i < n; ++i) {
-            if (i % image.width == 0 && (i / image.width) % 32 == 0)
-                progress.running(int(i / image.width * 100 / image.height));
-            if (mask[i]) continue;
-            uint32_t c = MakeColor(image.rgba[4 * i], image.rgba[4 * i + 1], image.rgba[4 * i + 2]);
+    if (!mask.empty()) TransparencyFromMask(mask);
+    progress.done();
+}
+
+// 24-bit rows: each colour goes into the local table as it first appears,
+// through a cache of the 8 latest (colour, index) pairs searched from the
+// last hit backwards.
+void TGIFSubImage::ImportTrueColor(const uint8_t* rgb, const std::function<void(size_t)>& row) {
+    const size_t w = size_t(Width()), h = size_t(Height());
+    std::array<std::pair<uint32_t, int>, 8> cache;
+    cache.fill({0xFFFFFFFFu, -1});
+    int last = 0;
+    for (size_t y = 0; y < h; ++y) {
+        row(y);
+        for (size_t x = 0; x < w; ++x) {
+            const uint8_t* p = &rgb[(y * w + x) * 3];
+            const uint32_t c = MakeColor(p[0], p[1], p[2]);
             int found = -1;
             for (int k = 0; k < 8; ++k) {
-                int slot = (last - k + 8) % 8;
+                const int slot = (last - k + 8) % 8;
                 if (cache[size_t(slot)].first == c) {
                     found = cache[size_t(slot)].second;
                     last = slot;
@@ -911,28 +1005,63 @@ void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
                 }
             }
             if (found < 0) {
-                found = ColorMap.FindOrAdd(c);
+                found = ColorMap.FindOrAdd(c);  // "Color table overflow" past 256
                 last = (last + 1) % 8;
                 cache[size_t(last)] = {c, found};
             }
-            Data[i] = uint8_t(found);
+            Data[y * w + x] = uint8_t(found);
         }
     }
-    if (ColorMap.Count() == 0) ColorMap.Add(0);
-    if (anyMask) {
-        // The transparent pixels get an index of their own.
-        ColorMap.SortByUse();
-        if (ColorMap.Count() >= 1 && ColorMap.Count() <= 255) {
-            int ti = ColorMap.Add(0);
-            for (size_t i = 0; i < n; ++i)
-                if (mask[i]) Data[i] = uint8_t(ti);
-            auto gce = std::make_unique<TGIFGraphicControlExtension>(this);
-            gce->SetTransparentColorIndex(ti);
-            gce->SetTransparent(true);
-            Extensions.push_back(std::move(gce));
+}
+
+// The masked pixels take a black entry of their own, added after the table
+// is sorted by use, and a graphic-control extension makes it transparent.
+void TGIFSubImage::TransparencyFromMask(const std::vector<uint8_t>& mask) {
+    ColorMap.SortByUse();
+    if (ColorMap.Count() < 1 || ColorMap.Count() > 255) return;
+    const int ti = ColorMap.Add(0);
+    bool any = false;
+    for (size_t i = 0; i < Data.size(); ++i)
+        if (mask[i]) Data[i] = uint8_t(ti), any = true;
+    if (!any) {
+        ColorMap.Delete(ti);
+        return;
+    }
+    auto gce = std::make_unique<TGIFGraphicControlExtension>(this);
+    gce->SetTransparentColorIndex(ti);
+    gce->SetTransparent(true);
+    Extensions.push_back(std::move(gce));
+}
+
+void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
+    BitmapPixels bmp;
+    bmp.width = image.width;
+    bmp.height = image.height;
+    const size_t n = size_t(image.width) * image.height;
+    if (image.rgba.size() < n * 4) throw GIFException(gif_text::InvalidImageDimensions);
+    std::vector<uint8_t> mask(n, 0);
+    bool anyMask = false;
+    bmp.pixels.resize(n);
+    std::vector<uint32_t> colours;  // the opaque pixels', as they first appear
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t* p = &image.rgba[4 * i];
+        bmp.pixels[i] = MakeColor(p[0], p[1], p[2]);
+        if (p[3] < 128) {
+            mask[i] = 1, anyMask = true;
+        } else if (colours.size() <= 256 &&
+                   std::find(colours.begin(), colours.end(), bmp.pixels[i]) == colours.end()) {
+            colours.push_back(bmp.pixels[i]);
         }
     }
-    progress.done();
+    if (colours.size() <= 256) {
+        // A palette bitmap: the masked pixels take the first colour, so that
+        // they add none.
+        bmp.bitsPerPixel = 8;
+        bmp.colorTable = colours.empty() ? std::vector<uint32_t>{0} : colours;
+        for (size_t i = 0; i < n; ++i)
+            if (mask[i]) bmp.pixels[i] = bmp.colorTable[0];
+    }
+    AssignBitmap(bmp, anyMask ? mask : std::vector<uint8_t>{});
 }
 
 void TGIFSubImage::CropToOpaque() {
@@ -1145,8 +1274,15 @@ uint32_t TGifPicture::BackgroundColor() {
 }
 
 int TGifPicture::Add(std::unique_ptr<TGIFSubImage> frame) {
+    if (!frame) throw GIFException(gif_text::UnsupportedObject);
     Images.push_back(std::move(frame));
     return int(Images.size()) - 1;
+}
+
+int TGifPicture::AddBitmap(const BitmapPixels& bitmap, const std::vector<uint8_t>& mask) {
+    auto f = std::make_unique<TGIFSubImage>(this);
+    f->AssignBitmap(bitmap, mask);
+    return Add(std::move(f));
 }
 
 int TGifPicture::AddRGBA(const RgbaImage& image) {
@@ -1166,6 +1302,11 @@ void TGifPicture::Assign(const TGifPicture* source) {
     DitherMethod = source->DitherMethod;
     FixedFrame = source->FixedFrame;
     OnDiagnostic = source->OnDiagnostic;
+    OnPlayStart = source->OnPlayStart;
+    OnFrameShow = source->OnFrameShow;
+    OnFrameShown = source->OnFrameShown;
+    OnPlayLoop = source->OnPlayLoop;
+    OnPlayEnd = source->OnPlayEnd;
     // The copy reports through the source's hook; this picture's own hook is
     // back in place afterwards.
     ProgressHook own = std::move(OnProgress);
@@ -1209,6 +1350,12 @@ RgbaImage TGifPicture::RenderFrameAlone(int index, bool transparent) {
     return canvas;
 }
 
+bool GIFAutoDither = false;
+
+bool TGifPicture::Dithering() const {
+    return (PaintOptions & poDither) && (!(PaintOptions & poAutoDither) || GIFAutoDither);
+}
+
 std::vector<TGIFColor> TGifPicture::Palette() {
     if (FPaletteRequest) throw GIFException(gif_text::NoColorTable);
     struct Guard {
@@ -1216,6 +1363,7 @@ std::vector<TGIFColor> TGifPicture::Palette() {
         explicit Guard(bool& b) : f(b) { f = true; }
         ~Guard() { f = false; }
     } guard(FPaletteRequest);
+    if (Dithering()) return CubePalette();
     std::vector<TGIFColor> out;
     if (Header.ColorMap.Count() > 0) {
         for (int i = 0; i < Header.ColorMap.Count(); ++i) out.push_back(Header.ColorMap.Entry(i));
@@ -1304,8 +1452,7 @@ void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& st
                 TGIFExtension* e = f->Extensions[k].get();
                 bool drop = dynamic_cast<TGIFCommentExtension*>(e) ||
                             dynamic_cast<TGIFTextExtension*>(e) ||
-                            dynamic_cast<TGIFUnknownAppExtension*>(e) ||
-                            dynamic_cast<TGIFUnknownExtension*>(e);
+                            dynamic_cast<TGIFUnknownAppExtension*>(e);
                 if (dynamic_cast<TGIFAppExtNSLoop*>(e)) drop = !(i == 0 && Images.size() > 1);
                 if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e)) {
                     bool one = Images.size() == 1;

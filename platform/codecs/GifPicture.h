@@ -14,7 +14,7 @@
 
 #include "platform/codecs/image_error.h"
 #include "platform/codecs/image_stream.h"
-#include "platform/codecs/pngpicture.h"  // RgbaImage, kMaxPicturePixels
+#include "platform/codecs/pngpicture.h"  // RgbaImage, BitmapPixels, kMaxPicturePixels
 
 namespace vz::images {
 
@@ -105,6 +105,12 @@ enum : uint8_t {
 
 class TGifPicture;
 class TGIFSubImage;
+class TGIFPainter;
+
+// The unit's auto-dither flag: set at start-up when the screen shows at most
+// 8 bits per pixel (its bits per pixel times its colour planes below 9). With
+// poAutoDither, pictures dither only while it is set.
+extern bool GIFAutoDither;
 
 struct TGIFColor {
     uint8_t red = 0, green = 0, blue = 0;
@@ -305,22 +311,18 @@ public:
     uint32_t BufferSize = 0;
 };
 
-// An extension whose label no class is registered for: its data sub-blocks
-// are kept and written back as they were, so reading goes on past it.
-class TGIFUnknownExtension : public TGIFExtension {
-public:
-    TGIFUnknownExtension(TGIFSubImage* frame, uint8_t label)
-        : TGIFExtension(frame), FLabel(label) {}
-    uint8_t ExtensionLabel() const override { return FLabel; }
-    void SaveToStream(TMemoryStream& stream) override;
-    void LoadFromStream(TMemoryStream& stream) override;
-    std::vector<std::vector<uint8_t>> Blocks;
-
-private:
-    uint8_t FLabel;
+// ---- Frames -----------------------------------------------------------------------
+// A frame rendered: an 8-bit bitmap of the frame's size whose 256-entry
+// colour table holds the frame's palette followed by black, and the mask of
+// its transparent pixels (one byte a pixel, 1: transparent), empty when the
+// frame is not transparent or no pixel is.
+struct TGIFBitmap {
+    int width = 0, height = 0;
+    std::vector<uint8_t> indices;  // width x height, rows top to bottom
+    std::array<TGIFColor, 256> table{};
+    std::vector<uint8_t> mask;
 };
 
-// ---- Frames -----------------------------------------------------------------------
 class TGIFSubImage : public TGIFItem {
 public:
     explicit TGIFSubImage(TGifPicture* image);
@@ -356,17 +358,31 @@ public:
     void SetPixel(int x, int y, uint8_t index);
     uint8_t* ScanLine(int y);
 
-    // The frame's own rectangle as straight RGBA; indices past the table show
-    // black, the transparent index (when transparent) is 0, 0, 0, 0.
+    // The frame rendered: plainly (its indices over its palette), or, while
+    // the picture's dithering is in force, its colours dithered to the
+    // 216-colour cube (serpentine Floyd-Steinberg). An empty frame renders
+    // nothing.
+    TGIFBitmap Bitmap();
+    // The frame's own rectangle as straight RGBA, rendered as Bitmap says;
+    // indices past the table show black, masked pixels are 0, 0, 0, 0.
     RgbaImage RenderRGBA();
     // Draws the frame at its place onto an RGBA canvas, clipped to it; with
-    // transparent, pixels of the transparent index leave the canvas as it is.
+    // transparent, its masked pixels leave the canvas as it is.
     void DrawOnto(RgbaImage& canvas, bool transparent);
 
     // Makes this frame a copy of source (extensions included).
     void Assign(const TGIFSubImage& source);
-    // Imports straight RGBA rows: up to 256 colours exactly, more reduced with
-    // the picture's reduction settings; alpha below 128 becomes transparency.
+    // Makes this frame from a bitmap (its place kept, its size the bitmap's):
+    // one of 1, 4 or 8 bits per pixel keeps its colour table and its pixels'
+    // indices; any other is first reduced with the picture's ReductionMethod,
+    // DitherMethod and ReductionDepth (crCube216, nearest colour, by
+    // default), crNone importing its colours as they are (at most 256, else
+    // "Color table overflow"). A mask (a byte a pixel, not 0: transparent;
+    // empty: none) becomes the frame's transparency.
+    void AssignBitmap(const BitmapPixels& bitmap, const std::vector<uint8_t>& mask = {});
+    // Straight RGBA rows as a bitmap: up to 256 opaque colours as an 8-bit
+    // one (kept exactly), more as a 32-bit one (reduced); alpha below 128 is
+    // the mask.
     void AssignRGBA(const RgbaImage& image);
 
     void CropToOpaque();
@@ -388,6 +404,11 @@ public:
 private:
     void ReadExtensions(TMemoryStream& stream);
     void AllocateData();
+    TGIFBitmap RenderBitmap(bool report);
+    void DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& colors, int ti,
+                    const std::function<void(int)>& row);
+    void ImportTrueColor(const uint8_t* rgb, const std::function<void(size_t)>& row);
+    void TransparencyFromMask(const std::vector<uint8_t>& mask);
     bool FTransparent = false;
     TGIFGraphicControlExtension* FGCE = nullptr;
 };
@@ -417,8 +438,12 @@ public:
     int ColorResolution() const { return BitsPerPixel() - 1; }
     uint32_t BackgroundColor();
 
-    // Adds a frame (taking it over); returns its index.
+    // Adds a frame as it is (taking it over); returns its index. No frame:
+    // "Object type not supported for operation".
     int Add(std::unique_ptr<TGIFSubImage> frame);
+    // Adds a new frame made from a bitmap (TGIFSubImage::AssignBitmap); on an
+    // error the frame is freed and the picture stays as it was.
+    int AddBitmap(const BitmapPixels& bitmap, const std::vector<uint8_t>& mask = {});
     // Adds a frame made from straight RGBA rows.
     int AddRGBA(const RgbaImage& image);
     void Assign(const TGifPicture* source);
@@ -429,8 +454,12 @@ public:
     // drawn over a fully transparent screen.
     RgbaImage RenderFrameAlone(int index, bool transparent = true);
 
-    // The colours of the picture's palette: the global table's; else frame
-    // 0's; "No global or local color table defined" when neither exists.
+    // Whether frames render dithered: poDither set, and poAutoDither clear
+    // or the unit's auto-dither flag set.
+    bool Dithering() const;
+    // The colours of the picture's palette: the 216-colour cube while
+    // dithering is in force; else the global table's; else frame 0's; "No
+    // global or local color table defined" when neither exists.
     std::vector<TGIFColor> Palette();
 
     void OptimizeFrames(uint8_t options);
@@ -457,6 +486,10 @@ public:
     int FixedFrame = -1;
     uint32_t PaintBackgroundColor = 0x1FFFFFFF;  // none
     std::function<void(TGifPicture*, int, const std::string&)> OnDiagnostic;
+    // The painters' hooks (Sender: the painter), copied into every painter
+    // when it is created.
+    using PainterHook = std::function<void(TGIFPainter&)>;
+    PainterHook OnPlayStart, OnFrameShow, OnFrameShown, OnPlayLoop, OnPlayEnd;
 
     void RemoveFrame(TGIFSubImage* frame);
 

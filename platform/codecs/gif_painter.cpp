@@ -12,6 +12,11 @@ TGIFPainter::TGIFPainter(TGifPicture& picture, uint16_t options)
     if (picture.Images.size() <= 1) FOptions &= uint16_t(~(poThreaded | poAnimate));
     FThreaded = FOptions & poThreaded;
     FPlaybackSpeed = picture.PlaybackSpeed;
+    OnPlayStart = picture.OnPlayStart;
+    OnFrameShow = picture.OnFrameShow;
+    OnFrameShown = picture.OnFrameShown;
+    OnPlayLoop = picture.OnPlayLoop;
+    OnPlayEnd = picture.OnPlayEnd;
     if (picture.PaintBackgroundColor != clNone)
         FBackgroundColor = picture.PaintBackgroundColor;
     else if (picture.Header.ColorMap.Count() > 0)
@@ -62,9 +67,21 @@ void TGIFPainter::Fire(const Hook& h) {
     if (h && !FTerminated) h(*this);
 }
 
+void TGIFPainter::SetBackdrop(const RgbaImage& backdrop) {
+    if (backdrop.width != FCanvas.width || backdrop.height != FCanvas.height ||
+        backdrop.rgba.size() != FCanvas.rgba.size())
+        return;
+    FCanvas = backdrop;
+    if (!FBackground.rgba.empty()) FBackground = backdrop;
+    if (FHasBackup) FBackup = FFrameBuffer = backdrop;
+}
+
 void TGIFPainter::ClearAll(RgbaImage& target) {
     if (FOptions & poTransparent) {
-        std::fill(target.rgba.begin(), target.rgba.end(), 0);
+        if (FBackground.rgba.size() == target.rgba.size())
+            target.rgba = FBackground.rgba;
+        else
+            std::fill(target.rgba.begin(), target.rgba.end(), 0);
         return;
     }
     for (size_t i = 0; i < target.rgba.size(); i += 4) {
@@ -93,6 +110,7 @@ void TGIFPainter::PaintFrame(TGIFSubImage& frame, int disposal) {
     if (!FHasBackup) {
         frame.DrawOnto(FCanvas, transparent);
         FStarted = true;
+        if (OnPainted) OnPainted(*this);
         return;
     }
     if ((FOptions & poClearOnStart) && ActiveFrame == 0) {
@@ -124,6 +142,7 @@ void TGIFPainter::PaintFrame(TGIFSubImage& frame, int disposal) {
     default: break;  // reserved values draw nothing
     }
     FStarted = true;
+    if (OnPainted) OnPainted(*this);
 }
 
 int TGIFPainter::Step(uint32_t nowMs) {

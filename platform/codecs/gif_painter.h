@@ -26,7 +26,8 @@ public:
     using Hook = std::function<void(TGIFPainter&)>;
 
     // options: the picture's PaintOptions (poThreaded means the painter is
-    // driven by a timer; without it, a delay is cut to kMaximumDelay).
+    // driven by a timer; without it, a delay is cut to kMaximumDelay). The
+    // painter takes copies of the picture's five hooks.
     TGIFPainter(TGifPicture& picture, uint16_t options);
 
     // Runs the play loop up to the next wait and returns it (ms), kWaitForever
@@ -46,6 +47,14 @@ public:
     int LoopCount() const { return FLoopCount; }
 
     Hook OnPlayStart, OnFrameShow, OnFrameShown, OnPlayLoop, OnPlayEnd;
+    // The owner's notice that a frame has been painted on the canvas (before
+    // OnFrameShown): where it shows the canvas, it shows it again.
+    Hook OnPainted;
+
+    // What the destination showed under the picture, at the canvas's size:
+    // the painter paints over it, and disposal to the background restores it.
+    // Given before the first Step; another size is ignored.
+    void SetBackdrop(const RgbaImage& backdrop);
 
 private:
     enum class Phase { Init, OuterCheck, InnerCheck, Wait, Paint, PassEnd, End, Ended };

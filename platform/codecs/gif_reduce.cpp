@@ -95,6 +95,11 @@ int TFloydSteinbergDitherer::Dither(int r, int g, int b, int& cr, int& cg, int& 
     return i;
 }
 
+void TFloydSteinbergDitherer::SkipPixel() {
+    FPointer += FDirection;
+    TDitherEngine::SkipPixel();
+}
+
 void TFloydSteinbergDitherer::NextLine() {
     for (auto& ch : FCh) {
         ch.row[size_t(FPointer)] = ch.belowPrev;
@@ -353,7 +358,13 @@ TGIFPalette OptimizedPalette(const uint8_t* rgb, int width, int height, int colo
 ReducedBitmap ReduceColors(const uint8_t* rgb, int width, int height, int method, int dither,
                            const TGIFPalette* customPalette, int depth) {
     ReducedBitmap out;
-    if (width <= 0 || height <= 0 || method <= crNone || method > crCustomPalette) return out;
+    if (width <= 0 || height <= 0) return out;
+    if (method == crNone) {
+        out.bitsPerPixel = 24;
+        out.rgb.assign(rgb, rgb + size_t(width) * size_t(height) * 3);
+        return out;
+    }
+    if (method < crNone || method > crCustomPalette) return out;
     std::unique_ptr<TColorLookup> lookup;
     switch (method) {
     case crSystem20: out.palette = System20Palette(); break;

@@ -78,6 +78,9 @@ public:
     virtual ~TDitherEngine() = default;
     virtual int Dither(int r, int g, int b, int& cr, int& cg, int& cb);
     virtual void NextLine();
+    // Passes over the pixel at the current column (a transparent one): the
+    // walk moves on, the errors carried stay as they are.
+    virtual void SkipPixel() { FColumn += FDirection; }
     int Direction() const { return FDirection; }
     int Column() const { return FColumn; }
 
@@ -93,6 +96,7 @@ public:
     TFloydSteinbergDitherer(TColorLookup& lookup, int width);
     int Dither(int r, int g, int b, int& cr, int& cg, int& cb) override;
     void NextLine() override;
+    void SkipPixel() override;
 
 private:
     struct Channel {
@@ -155,14 +159,20 @@ TGIFPalette HalftonePalette();
 TGIFPalette OptimizedPalette(const uint8_t* rgb, int width, int height, int colors,
                              bool withSystemColors);
 
+// The result of a reduction: an 8-bit bitmap (indices into the palette), or,
+// for crNone, a 24-bit copy of the source.
 struct ReducedBitmap {
+    int bitsPerPixel = 8;
     TGIFPalette palette;
     std::vector<uint8_t>
-        indices;  // width x height, rows top to bottom; empty when nothing was made
+        indices;               // width x height, rows top to bottom; empty when nothing was made
+    std::vector<uint8_t> rgb;  // 24 bits: red, green, blue a pixel, rows top to bottom
+    bool empty() const { return bitsPerPixel == 24 ? rgb.empty() : indices.empty(); }
 };
 
 // Reduces RGB rows (red, green, blue bytes) to indices into the palette of
-// the method; unknown methods or dither values give an empty result.
+// the method; crNone gives a 24-bit copy; unknown methods or dither values
+// give an empty result.
 ReducedBitmap ReduceColors(const uint8_t* rgb, int width, int height, int method, int dither,
                            const TGIFPalette* customPalette, int depth);
 

@@ -47,7 +47,13 @@ void abresite() {
                    MB_OK | MB_ICONWARNING);
         return;
     }
-    openUrl(manual);
+    // A desktop with no program that opens pages (no xdg-open): the player
+    // opens it by hand.
+    if (!openUrl(manual))
+        messageBox(QString::fromUtf8("Não há programa no sistema para abrir o manual do jogo. "
+                                     "Abra com o navegador o arquivo ") +
+                       manual,
+                   QString(), MB_OK | MB_ICONINFORMATION);
 }
 
 TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {

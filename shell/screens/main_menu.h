@@ -54,7 +54,8 @@ private:
 // of the data folders, the user's own first).
 QString enderecosite();
 // Opens the home page with the desktop's program for it; a manual that is
-// not there is said so.
+// not there is said so, and so is where the manual is when the desktop has
+// no program to open it.
 void abresite();
 
 // The large-fonts warning, shown (not modal) when the desktop does not run at

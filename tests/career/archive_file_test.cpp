@@ -1,11 +1,17 @@
-// The archives of past seasons a loaded career leaves in its save file: the
-// file written back byte for byte, the readers giving what they give from a
-// career held whole in memory, and a file cut short behind the game's back
-// reported, never a crash, with nothing in memory lost.
+// The archives of past seasons a loaded career keeps out of memory, in a
+// file of its own: the career written back byte for byte, the readers giving
+// what they give from a career held whole in memory, whatever becomes of the
+// file it was loaded from; and that copy, cut short or changed (a disk that
+// fails), reported, never a crash, with nothing in memory lost and no save
+// written that the load would refuse.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +38,7 @@
 #include "shell/save_file.h"
 #include "shell/transfer_record.h"
 #include "shell/world.h"
+#include "tests/support/file_fixtures.h"
 #include "tests/support/scratch.h"
 
 using namespace vz;
@@ -249,12 +256,112 @@ TEST(ArquivoDoSave, LoadedCareerReadsAndWritesAsTheOneInMemory) {
     EXPECT_EQ(gravajogo(*copia), jogado);
 }
 
+// What the career loaded from a file saves does not depend on that file:
+// rewritten in place with another career's save of the same size (a backup
+// copied over it, a second game saving under its name), cut short or
+// removed between the load and the save, the save holds the career in play,
+// and loads.
+TEST(ArquivoDoSave, TheCareerInPlayIsSavedWhateverBecomesOfTheFileItWasLoadedFrom) {
+    // Another career of the same size, every archive's rows other.
+    World outra = carreira();
+    for (resultado_& r : outra.resultados) r.gols1 = 3 - r.gols1 % 4;
+    for (temporadajogador_& t : outra.historicojogadores) t.jogos += 1;
+    for (temporadatecnico_& t : outra.historicotecnicos) t.jogos += 1;
+    for (colocacao_& c : outra.colocacoes) c.colocacao = 7 - c.colocacao % 7;
+    for (transferencia_& t : outra.historicotransferencias) t.valor += 1;
+    for (trocatecnico_& t : outra.trocastecnicos) t.time = (t.time + 1) % 20;
+    const std::vector<uint8_t> daoutra = gravajogo(outra);
+
+    struct Caso {
+        const char* nome;
+        std::function<void(const std::string&, size_t)> muda;
+    };
+    const Caso casos[] = {
+        {"rewritten in place with another save",
+         [&](const std::string& arquivo, size_t tamanho) {
+             ASSERT_EQ(daoutra.size(), tamanho);
+             const int fd = ::open(arquivo.c_str(), O_WRONLY | O_TRUNC);
+             ASSERT_GE(fd, 0);
+             EXPECT_EQ(::write(fd, daoutra.data(), daoutra.size()),
+                       static_cast<ssize_t>(daoutra.size()));
+             ::close(fd);
+         }},
+        {"cut short",
+         [](const std::string& arquivo, size_t tamanho) {
+             ASSERT_EQ(::truncate(arquivo.c_str(), static_cast<off_t>(tamanho / 2)), 0);
+         }},
+        {"removed",
+         [](const std::string& arquivo, size_t) { ASSERT_EQ(::unlink(arquivo.c_str()), 0); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Carregado c;
+        ASSERT_GT(c.lido.resultados.guardadas(), 0u);
+        for (World* w : {&c.salvo, &c.lido}) joga(*w);
+        caso.muda(c.arquivo, c.bytes.size());
+        EXPECT_EQ(leituras(c.lido), leituras(c.salvo));
+        const ResultadoSalvar s = salvajogo(c.lido, c.pasta.caminho);
+        ASSERT_EQ(s.resultado, Salvou::salvo) << s.mensagem;
+        const std::vector<uint8_t> emjogo = gravajogo(c.salvo);
+        EXPECT_EQ(vzt::bytesde(c.arquivo), emjogo);
+        World de_novo;
+        const ResultadoCarga r = carregajogo(de_novo, c.pasta.caminho, kNome);
+        ASSERT_EQ(r.resultado, Carregou::carregado) << mensagemcarga(r);
+        EXPECT_EQ(gravajogo(de_novo), emjogo);
+        EXPECT_EQ(leituras(de_novo), leituras(c.salvo));
+        // Under another name too, and again after that.
+        EXPECT_TRUE(salvajogoem(c.lido, c.pasta / "outro.s11"));
+        EXPECT_EQ(gravajogo(c.lido), emjogo);
+    }
+}
+
+// Where no file of the career's own can be made (the save's folder and the
+// temporary folder may not be written), the career holds every row in
+// memory, and saves as well.
+TEST(ArquivoDoSave, WithoutAFileOfItsOwnTheCareerHoldsEveryRow) {
+    Pasta p;
+    const std::string sav = p / "sav", saida = p / "saida";
+    std::filesystem::create_directory(sav);
+    std::filesystem::create_directory(saida);
+    World salvo = carreira();
+    ASSERT_TRUE(salvajogoem(salvo, sav + "/" + kNome));
+    const std::vector<uint8_t> bytes = vzt::bytesde(sav + "/" + kNome);
+    const pid_t pai = ::getpid();
+    const char* const antes = std::getenv("TMPDIR");
+    const std::string tmpdir = antes ? antes : "";
+    ASSERT_TRUE(vzt::comousuariocomum(p.caminho, [&] {
+        ::chmod(sav.c_str(), 0555);
+        ::setenv("TMPDIR", sav.c_str(), 1);
+        World lido;
+        const bool carregou = carregajogo(lido, sav, kNome).resultado == Carregou::carregado;
+        const bool namemoria = carregou && lido.resultados.guardadas() == 0 &&
+                               lido.resultados.size() == salvo.resultados.size() &&
+                               lido.historicojogadores.guardadas() == 0 &&
+                               lido.historicojogadores.size() == salvo.historicojogadores.size();
+        const bool salvou = carregou && salvajogoem(lido, saida + "/" + kNome) &&
+                            vzt::bytesde(saida + "/" + kNome) == bytes;
+        ::chmod(sav.c_str(), 0755);
+        if (antes)
+            ::setenv("TMPDIR", tmpdir.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        if (!carregou || !namemoria || !salvou) {
+            ADD_FAILURE() << carregou << namemoria << salvou;
+            if (::getpid() != pai) ::_exit(1);
+        }
+    }));
+}
+
+// The career's copy of its archives cut short (a disk that fails): the
+// readers report it, the save refuses, and play goes on with what is in
+// memory.
 TEST(ArquivoDoSave, FileCutShortIsReportedAndNothingInMemoryIsLost) {
     Carregado c;
     joga(c.lido);
     const std::vector<temporadajogador_> namemoria(c.lido.historicojogadores.begin(),
                                                    c.lido.historicojogadores.end());
-    ASSERT_EQ(::truncate(c.arquivo.c_str(), static_cast<off_t>(c.bytes.size() / 2)), 0);
+    ASSERT_NE(c.lido.resultados.arquivo(), nullptr);
+    ASSERT_EQ(::ftruncate(c.lido.resultados.arquivo()->descritor(), 0), 0);
 
     EXPECT_TRUE(confronto(c.lido, 0, 1).ilegivel);
     EXPECT_EQ(confronto(c.lido, 0, 1).jogos, 0);
@@ -285,7 +392,7 @@ TEST(ArquivoDoSave, FileCutShortIsReportedAndNothingInMemoryIsLost) {
     const ResultadoSalvar s = salvajogo(c.lido, c.pasta.caminho);
     EXPECT_EQ(s.resultado, Salvou::erro);
     EXPECT_EQ(s.mensagem.rfind(kMsgErroSalvar, 0), 0u) << s.mensagem;
-    EXPECT_EQ(vzt::bytesde(c.arquivo).size(), c.bytes.size() / 2);
+    EXPECT_EQ(vzt::bytesde(c.arquivo), c.bytes);
     EXPECT_FALSE(salvajogoem(c.lido, c.pasta / "outro.s11"));
     EXPECT_TRUE(vzt::bytesde(c.pasta / "outro.s11").empty());
     EXPECT_TRUE(gravajogo(c.lido).empty());
@@ -303,8 +410,9 @@ TEST(ArquivoDoSave, FileCutShortIsReportedAndNothingInMemoryIsLost) {
     EXPECT_EQ(c.lido.trocastecnicos[1].time, 7);
 }
 
-// One log's rows changed in the file behind the game's back (out of their
-// ranges): the readers of that log report it, the others read on.
+// One log's rows changed in the career's copy (out of their ranges): the
+// readers of that log report it, the others read on, and the save that
+// would copy them refuses, saying which value, the old file kept.
 TEST(ArquivoDoSave, ALogChangedInTheFileIsReportedByItsReadersOnly) {
     struct Caso {
         const char* tabela;
@@ -334,11 +442,10 @@ TEST(ArquivoDoSave, ALogChangedInTheFileIsReportedByItsReadersOnly) {
         }
         ASSERT_GT(bytes, 0u);
         const std::vector<uint8_t> lixo(bytes, 0xFF);
-        const int fd = ::open(c.arquivo.c_str(), O_WRONLY);
-        ASSERT_GE(fd, 0);
+        ASSERT_NE(w.colocacoes.arquivo(), nullptr);
+        const int fd = w.colocacoes.arquivo()->descritor();
         EXPECT_EQ(::pwrite(fd, lixo.data(), lixo.size(), static_cast<off_t>(inicio)),
                   static_cast<ssize_t>(lixo.size()));
-        ::close(fd);
 
         const std::vector<LinhaRetrospecto> r = retrospecto(w, 0);
         EXPECT_EQ(r.size() == 1 && r[0].ilegivel, caso.retrospecto);
@@ -351,5 +458,20 @@ TEST(ArquivoDoSave, ALogChangedInTheFileIsReportedByItsReadersOnly) {
         // The free row is given only when every move could be read.
         EXPECT_EQ(linhalivrehumano(w, 21), !caso.tecnicos);
         EXPECT_EQ(carreiratecnico(w, 5, 0).texto, carreiratecnico(c.salvo, 5, 0).texto);
+
+        const ResultadoSalvar s = salvajogo(c.lido, c.pasta.caminho);
+        EXPECT_EQ(s.resultado, Salvou::erro);
+        EXPECT_EQ(s.mensagem.rfind(std::string(kMsgErroSalvar) + "\nO arquivo " + c.arquivo +
+                                       " não foi gravado: ele não poderia ser carregado de volta "
+                                       "(o valor ",
+                                   0),
+                  0u)
+            << s.mensagem;
+        EXPECT_NE(s.mensagem.find("na linha 1 da tabela " + tabela +
+                                  ", está fora do que o jogo "
+                                  "aceita"),
+                  std::string::npos)
+            << s.mensagem;
+        EXPECT_EQ(vzt::bytesde(c.arquivo), c.bytes);
     }
 }

@@ -215,10 +215,11 @@ TEST_F(Historia, TheHeadToHeadListsEveryMeetingOfTheTwoClubsChosen) {
     delete g;
 }
 
-// A career whose save file was cut short behind the game's back: the
+// A career whose copy of its past seasons can no longer be read back (a
+// disk that fails; the save file it was loaded from plays no part): the
 // head-to-head, the club record and the transfer log tell it in a box, with
 // no half-read rows and no message squeezed into a label.
-TEST_F(Historia, PastSeasonsNoLongerInTheSaveFileAreToldInABox) {
+TEST_F(Historia, PastSeasonsThatCannotBeReadBackAreToldInABox) {
     vzt::Pasta pasta;
     const std::string arquivo = pasta / "liga.s11";
     mundo() = liga();
@@ -231,7 +232,8 @@ TEST_F(Historia, PastSeasonsNoLongerInTheSaveFileAreToldInABox) {
     for (int t = 0; t < w.numTimesEmJogo() && rival < 0; ++t)
         if (t != time && confronto(w, time, t).jogos > 0) rival = t;
     ASSERT_GE(rival, 0);
-    ASSERT_EQ(::truncate(arquivo.c_str(), 1000), 0);
+    ASSERT_NE(w.resultados.arquivo(), nullptr);
+    ASSERT_EQ(::ftruncate(w.resultados.arquivo()->descritor(), 0), 0);
 
     // The next-opponent panel keeps its one-line heading; the message takes
     // the lines of the totals.

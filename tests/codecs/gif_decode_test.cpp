@@ -97,22 +97,33 @@ TEST(GifDecode, FramesMatchGiflib) {
     EXPECT_GT(checked, 40);
 }
 
-TEST(GifDecode, UnknownExtensionIsSkippedWithAWarning) {
-    auto l = Load(Bytes(GifDir() + "/unknown_extension.gif"));
-    ASSERT_EQ(l.pic->Images.size(), 1u);
-    EXPECT_EQ(l.warnings, std::vector<std::string>{"Unknown extension type"});
-    // Kept and written back.
-    auto& ext = l.pic->Images[0]->Extensions;
-    ASSERT_EQ(ext.size(), 3u);
-    EXPECT_NE(dynamic_cast<TGIFUnknownExtension*>(ext[0].get()), nullptr);
-    EXPECT_EQ(dynamic_cast<TGIFCommentExtension*>(ext[1].get())->Text,
-              std::vector<std::string>{"hello"});
-    EXPECT_NE(dynamic_cast<TGIFUnknownAppExtension*>(ext[2].get()), nullptr);
-    TMemoryStream out;
-    l.pic->SaveToStream(out);
-    auto again = Load(out.Data());
-    ASSERT_EQ(again.pic->Images[0]->Extensions.size(), 3u);
-    EXPECT_EQ(again.pic->Images[0]->Data, l.pic->Images[0]->Data);
+// An extension label no class is registered for fails the load: giflib
+// reads the file (one frame), ours refuses it, the stream goes back to where
+// the picture began, and frames read completely before it stay.
+TEST(GifDecode, UnknownExtensionFailsTheLoad) {
+    const std::string path = GifDir() + "/unknown_extension.gif";
+    RefGif ref = GiflibDecode(path);
+    ASSERT_TRUE(ref.ok);
+    EXPECT_EQ(ref.frames.size(), 1u);
+    auto failsWith = [](const std::vector<uint8_t>& bytes, size_t framesKept) {
+        TGifPicture pic;
+        TMemoryStream s(bytes);
+        try {
+            pic.LoadFromStream(s);
+            ADD_FAILURE() << "loaded";
+        } catch (const GIFException& e) {
+            EXPECT_STREQ(e.what(), "Unknown extension type");
+        }
+        EXPECT_EQ(s.Position(), 0u);
+        EXPECT_EQ(pic.Images.size(), framesKept);
+    };
+    failsWith(Bytes(path), 0);
+    // One whole frame, then a block of label 0x99 before the trailer.
+    auto two = Bytes(GifDir() + "/version_87a.gif");
+    ASSERT_EQ(two.back(), 0x3B);
+    const uint8_t unknown[] = {0x21, 0x99, 0x03, 'a', 'b', 'c', 0x00};
+    two.insert(two.end() - 1, std::begin(unknown), std::end(unknown));
+    failsWith(two, 1);
 }
 
 TEST(GifDecode, NoColourTableDrawsWithAGreyRamp) {

@@ -211,7 +211,11 @@ TEST(ColourReduction, LookupsAndEngines) {
     // Unknown reduction or dither values give an empty result.
     EXPECT_TRUE(ReduceColors(grey.data(), w, h, crCube216, 7, nullptr, 8).indices.empty());
     EXPECT_TRUE(ReduceColors(grey.data(), w, h, 10, 0, nullptr, 8).indices.empty());
-    EXPECT_TRUE(ReduceColors(grey.data(), w, h, crNone, 0, nullptr, 8).indices.empty());
+    // crNone: a 24-bit copy.
+    auto copy = ReduceColors(grey.data(), w, h, crNone, 0, nullptr, 8);
+    EXPECT_EQ(copy.bitsPerPixel, 24);
+    EXPECT_TRUE(copy.indices.empty());
+    EXPECT_EQ(copy.rgb, grey);
     // The optimised palette of a two-colour picture holds both.
     std::vector<uint8_t> two(size_t(w) * h * 3, 0);
     for (size_t i = 0; i < two.size() / 2; ++i) two[i] = 255;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/codecs/GifPicture.h"
+#include "platform/codecs/gif_reduce.h"
 
 using namespace vz::images;
 
@@ -111,6 +112,170 @@ TEST(GifFrame, FixedFrameChoosesTheStillFrame) {
     EXPECT_EQ(pic.DrawFrameIndex(), 2);
     pic.FixedFrame = 5;
     EXPECT_EQ(pic.DrawFrameIndex(), 0);
+}
+
+namespace {
+// A 4 x 3 frame over (100, 150, 200), red and (30, 60, 90), the last its
+// transparent index when transparent.
+TGIFSubImage& DitherFixture(TGifPicture& pic, bool transparent) {
+    pic.Header.ColorMap.Add(MakeColor(100, 150, 200));
+    pic.Header.ColorMap.Add(MakeColor(255, 0, 0));
+    pic.Header.ColorMap.Add(MakeColor(30, 60, 90));
+    auto& f = AddFrame(pic, 0, 0, 4, 3, 0);
+    f.Data = {0, 0, 2, 0, 0, 1, 0, 0, 2, 0, 0, 0};
+    if (transparent) {
+        auto g = std::make_unique<TGIFGraphicControlExtension>(&f);
+        g->SetTransparentColorIndex(2);
+        g->SetTransparent(true);
+        f.Extensions.push_back(std::move(g));
+    }
+    return f;
+}
+
+struct AutoDither {
+    explicit AutoDither(bool on) : was(GIFAutoDither) { GIFAutoDither = on; }
+    ~AutoDither() { GIFAutoDither = was; }
+    bool was;
+};
+}  // namespace
+
+// Dithering is in force with poDither, unless poAutoDither asks for a screen
+// of at most 8 bits (the unit's flag); then frames render dithered to the
+// colour cube (index r x 36 + g x 6 + b of (51r, 51g, 51b)) and the
+// picture's palette is the cube. The expected indices were worked out apart
+// from this code, by a Python transcription of the engine's rules; by hand:
+// (100, 150, 200) is cube entry 93 (102, 153, 153), and its error carried
+// (blue 47 x 7 / 16) makes the next one entry 94; the transparent colour
+// (30, 60, 90) gives the filler 21 + 7 + 1 + 1 = 30. Rows run left to right,
+// then right to left.
+TEST(GifFrame, DitheredRenderingToTheColourCube) {
+    struct Case {
+        uint16_t options;
+        bool autoFlag;
+        bool dithers;
+    } cases[] = {
+        {kDefaultPaintOptions, false, false},  // the game's: a true-colour screen
+        {kDefaultPaintOptions, true, true},
+        {poThreaded | poDither, false, true},
+        {poThreaded | poAutoDither, true, false},
+    };
+    for (const Case& c : cases) {
+        AutoDither flag(c.autoFlag);
+        TGifPicture pic;
+        pic.PaintOptions = c.options;
+        auto& f = DitherFixture(pic, true);
+        EXPECT_EQ(pic.Dithering(), c.dithers) << c.options;
+        TGIFBitmap bmp = f.Bitmap();
+        EXPECT_EQ(bmp.indices == f.Data, !c.dithers) << c.options;
+        EXPECT_EQ(pic.Palette().size(), c.dithers ? 216u : 3u);
+    }
+    TGifPicture pic;
+    pic.PaintOptions = poDither;
+    auto& f = DitherFixture(pic, true);
+    TGIFBitmap bmp = f.Bitmap();
+    EXPECT_EQ(bmp.indices, (std::vector<uint8_t>{93, 94, 30, 94, 94, 180, 88, 94, 30, 94, 94, 57}));
+    EXPECT_EQ(bmp.mask, (std::vector<uint8_t>{0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(bmp.table[93].red, 102);
+    EXPECT_EQ(bmp.table[93].blue, 153);
+    EXPECT_EQ(bmp.table[215].green, 255);
+    EXPECT_EQ(bmp.table[216].red + bmp.table[255].green, 0);  // then black
+    // Drawn: the cube's colours, the masked pixels left out.
+    RgbaImage img = f.RenderRGBA();
+    EXPECT_EQ(std::vector<uint8_t>(img.rgba.begin(), img.rgba.begin() + 12),
+              (std::vector<uint8_t>{102, 153, 153, 255, 102, 153, 204, 255, 0, 0, 0, 0}));
+    // Without transparency every pixel is dithered, the third too.
+    TGifPicture opaque;
+    opaque.PaintOptions = poDither;
+    EXPECT_EQ(DitherFixture(opaque, false).Bitmap().indices,
+              (std::vector<uint8_t>{93, 94, 7, 94, 88, 180, 94, 94, 8, 94, 94, 94}));
+    EXPECT_TRUE(DitherFixture(opaque, false).Bitmap().mask.empty());
+}
+
+namespace {
+BitmapPixels Pixels(uint32_t w, uint32_t h, int bits, std::vector<uint32_t> table,
+                    std::vector<uint32_t> px) {
+    BitmapPixels b;
+    b.width = w;
+    b.height = h;
+    b.bitsPerPixel = bits;
+    b.colorTable = std::move(table);
+    b.pixels = std::move(px);
+    return b;
+}
+
+std::vector<uint32_t> Table(const TGIFColorMap& map) {
+    std::vector<uint32_t> out;
+    for (int i = 0; i < map.Count(); ++i)
+        out.push_back(MakeColor(map.Entry(i).red, map.Entry(i).green, map.Entry(i).blue));
+    return out;
+}
+
+// The cube entry of a colour: each channel to the nearest of 0, 51 ... 255.
+uint8_t CubeIndex(uint32_t c) {
+    auto q = [](uint32_t v) { return (int(v & 255) + 3) / 51; };
+    return uint8_t(q(c) * 36 + q(c >> 8) * 6 + q(c >> 16));
+}
+}  // namespace
+
+// A frame made from a bitmap: 1, 4 and 8 bits per pixel keep their table and
+// their pixels' indices; every other depth is reduced by ReductionMethod
+// (crCube216 by default, nearest colour) into a table of the cube; crNone
+// imports the colours as they are, and more than 256 of them overflow.
+TEST(GifFrame, FramesFromBitmaps) {
+    const uint32_t a = MakeColor(10, 20, 30), b = MakeColor(200, 100, 0), c = MakeColor(0, 0, 255);
+    struct Palette {
+        int bits;
+        std::vector<uint32_t> table;
+    } palettes[] = {
+        {1, {b, a}},
+        {4, {0, c, a, b, MakeColor(1, 1, 1), MakeColor(2, 2, 2)}},
+        {8, {c, b, a}},
+    };
+    for (const Palette& p : palettes) {
+        TGifPicture pic;
+        pic.AddBitmap(Pixels(3, 2, p.bits, p.table, {a, b, a, b, b, a}));
+        const TGIFSubImage& f = *pic.Images[0];
+        EXPECT_EQ(Table(f.ColorMap), p.table) << p.bits;
+        std::vector<uint8_t> expect;
+        for (uint32_t px : {a, b, a, b, b, a})
+            expect.push_back(
+                uint8_t(std::find(p.table.begin(), p.table.end(), px) - p.table.begin()));
+        EXPECT_EQ(f.Data, expect) << p.bits;
+        EXPECT_FALSE(f.Transparent());
+    }
+    // 16, 24 and 32 bits: reduced even with few colours.
+    std::vector<uint32_t> many;
+    for (uint32_t i = 0; i < 300; ++i)
+        many.push_back(MakeColor(uint8_t(i), uint8_t((i >> 8) * 90), 99));
+    for (int bits : {16, 24, 32}) {
+        TGifPicture pic;
+        pic.AddBitmap(Pixels(3, 1, bits, {}, {a, b, c}));
+        EXPECT_EQ(pic.Images[0]->ColorMap.Count(), 216) << bits;
+        EXPECT_EQ(pic.Images[0]->Data,
+                  (std::vector<uint8_t>{CubeIndex(a), CubeIndex(b), CubeIndex(c)}));
+        pic.AddBitmap(Pixels(300, 1, bits, {}, many));
+        for (size_t i = 0; i < many.size(); ++i)
+            ASSERT_EQ(pic.Images[1]->Data[i], CubeIndex(many[i])) << i;
+    }
+    // crNone: a 24-bit copy whose colours go into the table as they come.
+    TGifPicture none;
+    none.ReductionMethod = crNone;
+    none.AddBitmap(Pixels(4, 1, 24, {}, {b, a, b, c}));
+    EXPECT_EQ(Table(none.Images[0]->ColorMap), (std::vector<uint32_t>{b, a, c}));
+    EXPECT_EQ(none.Images[0]->Data, (std::vector<uint8_t>{0, 1, 0, 2}));
+    EXPECT_EQ(Expect([&] { none.AddBitmap(Pixels(300, 1, 24, {}, many)); }),
+              "Color table overflow");
+    EXPECT_EQ(none.Images.size(), 1u);
+    // The mask: sorted by use, a black entry of its own, made transparent.
+    TGifPicture masked;
+    masked.AddBitmap(Pixels(3, 1, 8, {a, b}, {a, b, b}), {1, 0, 0});
+    const TGIFSubImage& m = *masked.Images[0];
+    ASSERT_TRUE(m.Transparent());
+    EXPECT_EQ(Table(m.ColorMap), (std::vector<uint32_t>{b, a, 0}));
+    EXPECT_EQ(m.Data, (std::vector<uint8_t>{2, 0, 0}));
+    EXPECT_EQ(m.GraphicControlExtension()->TransparentColorIndex(), 2);
+    // A frame is added as it is; no frame is refused.
+    EXPECT_EQ(Expect([&] { masked.Add(nullptr); }), "Object type not supported for operation");
 }
 
 // Long operations report their progress: a start at 0 %, running steps, an

@@ -112,6 +112,48 @@ TEST(GifPainter, LoopingRules) {
     EXPECT_EQ(p.Step(60), TGIFPainter::kEnded);
 }
 
+// The picture's five hooks go into every painter it makes: the play starts,
+// each frame is announced before and after it shows, each new pass and the
+// end are told; a hook that moves the active frame makes the play jump.
+TEST(GifPainter, ThePicturesHooksInEveryPainter) {
+    auto pic = Animation({5, 5, 5}, 2);
+    std::vector<std::string> log;
+    auto note = [&log](const char* what) {
+        return
+            [&log, what](TGIFPainter& p) { log.push_back(what + std::to_string(p.ActiveFrame)); };
+    };
+    pic->OnPlayStart = note("start");
+    pic->OnFrameShow = note("show");
+    pic->OnFrameShown = note("shown");
+    pic->OnPlayLoop = note("loop");
+    pic->OnPlayEnd = note("end");
+    const std::vector<std::string> pass = {"show0", "shown0", "show1", "shown1", "show2", "shown2"};
+    std::vector<std::string> expect = {"start0"};
+    expect.insert(expect.end(), pass.begin(), pass.end());
+    expect.push_back("loop0");
+    expect.insert(expect.end(), pass.begin(), pass.end());
+    expect.push_back("end-1");
+    for (uint16_t options : {kDefaultPaintOptions, uint16_t(kDefaultPaintOptions & ~poThreaded)}) {
+        log.clear();
+        TGIFPainter p(*pic, options);
+        uint32_t now = 0;
+        for (int w = 0; w != TGIFPainter::kEnded; now += uint32_t(std::max(w, 0))) w = p.Step(now);
+        EXPECT_EQ(log, expect) << options;
+    }
+    // A hook that sets the active frame: after frame 0 comes frame 2.
+    pic->OnFrameShown = [&log](TGIFPainter& p) {
+        log.push_back("shown" + std::to_string(p.ActiveFrame));
+        if (p.ActiveFrame == 0) p.ActiveFrame = 2;
+    };
+    log.clear();
+    PlayRun once = Play(*Animation({5, 5, 5}), kDefaultPaintOptions);
+    EXPECT_EQ(once.shown, (std::vector<int>{0, 1, 2}));  // a picture without hooks
+    TGIFPainter jumper(*pic, kDefaultPaintOptions);
+    for (int i = 0; i < 3; ++i) jumper.Step(uint32_t(i) * 60);
+    EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 5),
+              (std::vector<std::string>{"start0", "show0", "shown0", "show2", "shown2"}));
+}
+
 TEST(GifPainter, DisposalMethodsCompose) {
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(ReadWholeFile(

@@ -196,8 +196,11 @@ def main():
     for name, data in files.items():
         with open(os.path.join(out, name + ".gif"), "wb") as f:
             f.write(data)
+    # Files giflib reads that our reader refuses by its own rules: not in the
+    # manifest of the comparison.
+    refused = {"unknown_extension"}
     with open(os.path.join(out, "manifest.txt"), "w") as f:
-        f.write("\n".join(files) + "\n")
+        f.write("\n".join(n for n in files if n not in refused) + "\n")
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 // the club's one file, and what the editor writes is what the game reads.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 
 #include "newgame/setup.h"
@@ -246,7 +247,9 @@ TEST(EditorArquivos, ANationalTeamWrittenUnderItsCountryLeavesNoOlderCopy) {
     vzt::gravaselecaoteste(m.selecoes, nova, "zz.s11");
     vzt::gravaselecaoteste(m.selecoes, vzt::selecaoteste(11, 16));
     m.carrega();
-    EXPECT_TRUE(contem(m.avisos, "antigo.s11 e zz.s11 são do mesmo país; vale zz.s11"));
+    EXPECT_TRUE(contem(m.avisos,
+                       "O arquivo de seleção antigo.s11 foi ignorado: o arquivo zz.s11 é da mesma "
+                       "seleção e vale no lugar dele."));
     EXPECT_EQ(m.ed.arqselecoes[29].tecnico.utf8(), "Novo Técnico");
     ASSERT_TRUE(alternatitular(m.ed, elencoselecao(29), 2).ok);
     EXPECT_EQ(m.arquivos(m.selecoes), (std::vector<std::string>{"11.s11", "29.s11"}));
@@ -255,6 +258,75 @@ TEST(EditorArquivos, ANationalTeamWrittenUnderItsCountryLeavesNoOlderCopy) {
     ASSERT_EQ(lidas.size(), 2u);
     EXPECT_EQ(lidas[1].tecnico.utf8(), "Novo Técnico");
     EXPECT_EQ(lidas[1].titular[1], 1);
+}
+
+// Two files of one country, one of them left out (a format byte the game
+// does not read, or no coach): the notice never names the file left out as
+// the one that counts, and the one listed stays, in either order; two good
+// files give one notice naming both, as a new game's does.
+TEST(EditorArquivos, TheNoticeOfTwoFilesOfACountryNamesTheOneThatCounts) {
+    arqselecao_ boa = vzt::selecaoteste(29, 16);
+    boa.tecnico.setUtf8("Técnico Bom");
+    arqselecao_ outraboa = vzt::selecaoteste(29, 17);
+    outraboa.tecnico.setUtf8("Técnico Novo");
+    arqselecao_ formato = vzt::selecaoteste(29, 16);
+    formato.marca = 10;
+    formato.tecnico.setUtf8("Técnico Antigo");
+    arqselecao_ semtecnico = vzt::selecaoteste(29, 16);
+    semtecnico.tecnico.set("");
+    boa.marca = outraboa.marca = semtecnico.marca = kMarcaFormato;
+    const std::string deixado = "O arquivo de seleção b.s11 foi ignorado: ";
+    const std::string formato10 =
+        "não está no formato dos arquivos do jogo (o byte de formato é 10, e o jogo lê o 11).";
+    const std::string trocado =
+        "O arquivo de seleção a.s11 foi ignorado: o arquivo b.s11 é da mesma seleção e vale no "
+        "lugar dele.";
+    struct Caso {
+        const char* nome;
+        arqselecao_ a, b;                 // a.s11 and b.s11, read in that order
+        std::string tecnico;              // the national team listed
+        std::vector<std::string> avisos;  // the whole notice
+    };
+    const Caso casos[] = {
+        {"a good file, then one of another format",
+         boa,
+         formato,
+         "Técnico Bom",
+         {deixado + formato10}},
+        {"a good file, then one without a coach",
+         boa,
+         semtecnico,
+         "Técnico Bom",
+         {deixado + "a seleção não tem técnico, e o editor só mostra as que têm."}},
+        {"one of another format, then a good file",
+         formato,
+         boa,
+         "Técnico Bom",
+         {"O arquivo de seleção a.s11 foi ignorado: " + formato10}},
+        {"two good files", boa, outraboa, "Técnico Novo", {trocado}},
+    };
+    // The writer gives every file the game's format: the other one is set
+    // in the file afterwards.
+    auto grava = [](const std::string& pasta, const arqselecao_& sel, const std::string& nome) {
+        vzt::gravaselecaoteste(pasta, sel, nome);
+        if (sel.marca == kMarcaFormato) return;
+        std::vector<uint8_t> b = vzt::bytesde(pasta + "/" + nome);
+        b.at(4 + offsetof(arqselecao_, marca)) = sel.marca;
+        vzt::gravabytes(pasta + "/" + nome, b);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        MundoEditor m;
+        grava(m.selecoes, c.a, "a.s11");
+        grava(m.selecoes, c.b, "b.s11");
+        m.carrega();
+        EXPECT_EQ(m.avisos, c.avisos);
+        ASSERT_TRUE(selecaolistada(m.ed, 29));
+        EXPECT_EQ(m.ed.arqselecoes[29].tecnico.utf8(), c.tecnico);
+        // Written, it is the country's one file, the other one gone.
+        ASSERT_TRUE(salvaselecao(m.ed, 29).ok);
+        EXPECT_EQ(m.arquivos(m.selecoes), (std::vector<std::string>{"29.s11"}));
+    }
 }
 
 // A file named after one country may hold another's national team. Writing

@@ -17,7 +17,8 @@ fail() { echo "install_test: $*" >&2; exit 1; }
 # Any other command that fails ends the script: say which.
 trap 'echo "install_test: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
-cmake --install "$build" --prefix "$tmp/first" >/dev/null
+# As README installs it: the programs stripped.
+cmake --install "$build" --prefix "$tmp/first" --strip >/dev/null
 mv "$tmp/first" "$tmp/usr"
 p=$tmp/usr
 
@@ -40,10 +41,13 @@ done
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$p/share/applications/$id.desktop" || fail "desktop entry refused"
 fi
-# The man pages, the changelog and the copyright file, as Debian keeps them.
-for f in man/man6/varzelan.6.gz man/man6/varzelan-lab.6.gz doc/varzelan/changelog.Debian.gz \
-  doc/varzelan/copyright; do
+# The man pages and the copyright file; what only a Debian package carries
+# (its changelog, lintian's overrides) is the package's alone.
+for f in man/man6/varzelan.6.gz man/man6/varzelan-lab.6.gz doc/varzelan/copyright; do
   [ -s "$p/share/$f" ] || fail "share/$f missing"
+done
+for f in doc/varzelan/changelog.Debian.gz lintian; do
+  [ ! -e "$p/share/$f" ] || fail "share/$f installed into a prefix"
 done
 zcat "$p/share/man/man6/varzelan-lab.6.gz" | grep -q '^\.B resave IN OUT' ||
   fail "varzelan-lab(6) does not list the commands"
@@ -97,51 +101,63 @@ fi
 # The desktop groups the game's window under its menu entry when the entry's
 # StartupWMClass is the window's class, and shows the window's own icon in
 # its task list and Alt+Tab: the installed game on a display of its own, its
-# window's WM_CLASS and _NET_WM_ICON read as a desktop reads them.
+# window's WM_CLASS and _NET_WM_ICON read as a desktop reads them; on a
+# screen of the design's size and on a larger one, where the program scales
+# itself, the icon has its sizes in pixels alike.
 if command -v Xvfb >/dev/null && command -v xprop >/dev/null && command -v xwininfo >/dev/null; then
   wanted=$(sed -n 's/^StartupWMClass=//p' "$p/share/applications/$id.desktop")
   [ -n "$wanted" ] || fail "the menu entry names no StartupWMClass"
-  Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$tmp/display" 2>/dev/null &
-  xvfb=$!
-  trap 'kill "$xvfb" 2>/dev/null; rm -rf "$tmp"' EXIT
-  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(head -n 1 "$tmp/display")
   # Under the sanitizers: the X keyboard library duplicates names of a known
   # length that carry no terminating zero (strndup), which strict string
   # checks take for an overflow; that check stays on for our own code.
   if [ -n "${ASAN_OPTIONS:-}" ]; then
     export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
   fi
-  # A loaded machine (the whole suite at once) may take long to show it.
-  (cd / && QT_QPA_PLATFORM=xcb exec timeout 60 "$p/games/varzelan") >"$tmp/game-x.txt" 2>&1 &
-  game=$!
-  class=""
-  for _ in $(seq 400); do
-    for w in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
-      class=$(xprop -id "$w" WM_CLASS 2>/dev/null |
-        sed -n 's/^WM_CLASS(STRING) = "varzelan", "\(.*\)"$/\1/p' || true)
-      [ -n "$class" ] && break 2
+  xvfb=
+  game=
+  trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$tmp"' EXIT
+  for screen in 1024x768 1920x1080; do
+    rm -f "$tmp/display"
+    Xvfb -displayfd 5 -screen 0 "${screen}x24" -nolisten tcp 5>"$tmp/display" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+    export DISPLAY=:$(head -n 1 "$tmp/display")
+    # A loaded machine (the whole suite at once) may take long to show it.
+    (cd / && QT_QPA_PLATFORM=xcb exec timeout 60 "$p/games/varzelan") >"$tmp/game-x.txt" 2>&1 &
+    game=$!
+    class=""
+    for _ in $(seq 400); do
+      for w in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p'); do
+        class=$(xprop -id "$w" WM_CLASS 2>/dev/null |
+          sed -n 's/^WM_CLASS(STRING) = "varzelan", "\(.*\)"$/\1/p' || true)
+        [ -n "$class" ] && break 2
+      done
+      sleep 0.1
     done
-    sleep 0.1
-  done
-  icons=""
-  # The icon may follow the window's first properties: wait for it too. A
-  # window gone between the listing and the question, or no icon yet, is no
-  # failure of the pipelines (which would end the script silently here).
-  for _ in $(seq 100); do
-    [ -n "$class" ] || break
-    icons=$(xprop -id "$w" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' |
-      tr '\n' ' ' || true)
-    [[ "$icons" == *"Icon (16 x 16)"* ]] && break
-    sleep 0.1
-  done
-  kill "$game" 2>/dev/null || true
-  wait "$game" 2>/dev/null || true
-  [ -n "$class" ] || { cat "$tmp/game-x.txt" >&2; fail "the game showed no window on $DISPLAY"; }
-  [ "$class" = "$wanted" ] ||
-    fail "the window's class is \"$class\", the menu entry's StartupWMClass \"$wanted\""
-  for n in 16 32 48; do
-    [[ "$icons" == *"Icon ($n x $n)"* ]] || fail "the window has no icon of ${n}x$n (it has: $icons)"
+    icons=""
+    # The icon may follow the window's first properties: wait for it too. A
+    # window gone between the listing and the question, or no icon yet, is no
+    # failure of the pipelines (which would end the script silently here).
+    for _ in $(seq 100); do
+      [ -n "$class" ] || break
+      icons=$(xprop -id "$w" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' |
+        tr '\n' ' ' || true)
+      [[ "$icons" == *"Icon (16 x 16)"* ]] && break
+      sleep 0.1
+    done
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    game=
+    xvfb=
+    [ -n "$class" ] || { cat "$tmp/game-x.txt" >&2; fail "the game showed no window on $DISPLAY ($screen)"; }
+    [ "$class" = "$wanted" ] ||
+      fail "the window's class is \"$class\", the menu entry's StartupWMClass \"$wanted\""
+    for n in 16 32 48; do
+      [[ "$icons" == *"Icon ($n x $n)"* ]] ||
+        fail "at $screen the window has no icon of ${n}x$n (it has: $icons)"
+    done
   done
 else
   echo "install_test: the window's class and icon not checked (no Xvfb, xprop or xwininfo)"

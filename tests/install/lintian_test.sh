@@ -2,7 +2,9 @@
 # Checks a Debian package of the game with lintian: no error and no warning
 # (those that stand for a reason are overridden, with the reason, in
 # debian/lintian-overrides, which the package carries). Prints what lintian
-# says, the overridden tags included, and fails on any error or warning.
+# says, the overridden tags included, and fails on any error or warning; and
+# on a package without its changelog and overrides (what a plain install
+# leaves out) or without a dependency on xdg-utils, which opens the manual.
 #
 #   lintian_test.sh DEB                  checks DEB
 #   lintian_test.sh --build BUILD OUT    packages the build in BUILD as it
@@ -44,4 +46,16 @@ if grep -q '^[EW]: ' <<<"$out"; then
   echo "lintian_test: lintian refused $(basename "$deb")" >&2
   exit 1
 fi
+# What only the package carries, and what opens the manual.
+contents=$(dpkg-deb -c "$deb")
+for f in ./usr/share/doc/varzelan/changelog.Debian.gz ./usr/share/lintian/overrides/varzelan; do
+  grep -q " $f\$" <<<"$contents" || {
+    echo "lintian_test: $(basename "$deb") does not carry $f" >&2
+    exit 1
+  }
+done
+[[ ", $(dpkg-deb -f "$deb" Depends)," == *", xdg-utils,"* ]] || {
+  echo "lintian_test: $(basename "$deb") does not depend on xdg-utils (the manual's opener)" >&2
+  exit 1
+}
 echo "lintian_test: $(basename "$deb") passed"

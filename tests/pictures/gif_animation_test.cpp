@@ -2,6 +2,7 @@
 // clock moves only when the test advances it).
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -142,4 +143,211 @@ TEST(PngResources, LoadsEmbeddedPicturesByName) {
     } catch (const images::EPNGCouldNotLoadResource& e) {
         EXPECT_STREQ(e.what(), "The png image could not be loaded from the resource ID.");
     }
+}
+
+namespace {
+uint32_t Bgr(QRgb c) {
+    return uint32_t(qRed(c)) | uint32_t(qGreen(c)) << 8 | uint32_t(qBlue(c)) << 16;
+}
+
+// A 2 x 1 picture of one frame per colour, each of the given delay, with a
+// looping extension on the first frame when loops >= 0.
+Bytes Frames(const std::vector<QRgb>& colours, int delay, int loops) {
+    images::TGifPicture pic;
+    for (QRgb c : colours) {
+        images::BitmapPixels b;
+        b.width = 2;
+        b.height = 1;
+        b.bitsPerPixel = 8;
+        b.colorTable = {Bgr(c)};
+        b.pixels = {Bgr(c), Bgr(c)};
+        pic.AddBitmap(b);
+        auto& f = *pic.Images.back();
+        if (pic.Images.size() == 1 && loops >= 0) {
+            auto l = std::make_unique<images::TGIFAppExtNSLoop>(&f);
+            l->Loops = uint16_t(loops);
+            f.Extensions.push_back(std::move(l));
+        }
+        auto g = std::make_unique<images::TGIFGraphicControlExtension>(&f);
+        g->SetDelay(uint16_t(delay));
+        f.Extensions.push_back(std::move(g));
+    }
+    images::TMemoryStream s;
+    pic.SaveToStream(s);
+    return s.TakeData();
+}
+
+// Every hook of the picture's painters, written down as "start", "show0",
+// "shown0" ... "loop0", "end".
+std::shared_ptr<std::vector<std::string>> Log(images::TGifPicture& pic) {
+    auto log = std::make_shared<std::vector<std::string>>();
+    auto note = [log](const char* what, bool frame) {
+        return [log, what, frame](images::TGIFPainter& p) {
+            log->push_back(what + (frame ? std::to_string(p.ActiveFrame) : std::string()));
+        };
+    };
+    pic.OnPlayStart = note("start", false);
+    pic.OnFrameShow = note("show", true);
+    pic.OnFrameShown = note("shown", true);
+    pic.OnPlayLoop = note("loop", true);
+    pic.OnPlayEnd = note("end", false);
+    return log;
+}
+
+std::vector<std::string> Passes(int n) {
+    std::vector<std::string> out = {"start"};
+    for (int i = 0; i < n; ++i) {
+        if (i > 0) out.push_back("loop0");
+        for (const char* s : {"show0", "shown0", "show1", "shown1", "show2", "shown2"})
+            out.push_back(s);
+    }
+    out.push_back("end");
+    return out;
+}
+
+const QRgb kRed = qRgb(255, 0, 0), kGreen = qRgb(0, 255, 0), kBlue = qRgb(0, 0, 255);
+}  // namespace
+
+// Without poThreaded the play runs to its end inside the draw: every frame
+// in turn, as many passes as the looping extension says (a count of 0, which
+// means endless to a painter on its own, plays once there, and so does
+// poLoopForever: a draw always returns). The last frame composed stays and
+// later draws show it without playing again, until the painter is stopped;
+// with poDirect the frames go straight onto the destination and every draw
+// plays again.
+TEST(GifAnimation, WithoutPoThreadedTheDrawPlaysToTheEnd) {
+    testkit::reset();
+    const uint16_t inDraw = images::kDefaultPaintOptions & ~images::poThreaded;
+    struct Case {
+        int loops;
+        uint16_t options;
+        int passes;
+    } cases[] = {
+        {-1, inDraw, 1},
+        {0, inDraw, 1},
+        {2, inDraw, 2},
+        {0, uint16_t(inDraw | images::poLoopForever), 1},
+        {-1, uint16_t(inDraw | images::poDirect), 1},
+    };
+    for (const Case& c : cases) {
+        const Bytes bytes = Frames({kRed, kGreen, kBlue}, 3, c.loops);
+        images_qt::GifAnimation gif;
+        gif.loadFromBytes(bytes.data(), bytes.size());
+        gif.picture().PaintOptions = c.options;
+        auto log = Log(gif.picture());
+        QImage ground(6, 1, QImage::Format_RGB32);
+        ground.fill(Qt::black);
+        {
+            QPainter p(&ground);
+            gif.draw(p, QRect(2, 0, 2, 1));
+        }
+        EXPECT_EQ(*log, Passes(c.passes)) << c.loops << " " << c.options;
+        EXPECT_EQ(ground.pixel(2, 0), kBlue) << c.options;
+        EXPECT_EQ(ground.pixel(4, 0), qRgb(0, 0, 0));
+        EXPECT_FALSE(gif.playing());
+        {
+            QPainter p(&ground);
+            gif.draw(p, QRect(0, 0, 2, 1));
+        }
+        EXPECT_EQ(ground.pixel(0, 0), kBlue);
+        const bool direct = c.options & images::poDirect;
+        EXPECT_EQ(log->size(), (direct ? 2 : 1) * Passes(c.passes).size()) << c.options;
+        // Stopped, the composed frame goes: the still frame shows, and the
+        // next draw plays again.
+        gif.StopDrawing();
+        EXPECT_EQ(gif.toImage().pixel(0, 0), kRed);
+        {
+            QPainter p(&ground);
+            gif.draw(p, QRect(0, 0, 2, 1));
+        }
+        EXPECT_EQ(log->size(), (direct ? 3 : 2) * Passes(c.passes).size()) << c.options;
+    }
+}
+
+// With poThreaded and poDirect the play belongs to one destination: the
+// first draw there starts it (the first frame at once), later draws there
+// show the newest frame and start nothing, and a draw into another
+// rectangle stops it and starts one there.
+TEST(GifAnimation, PoDirectPlaysOnTheDestination) {
+    testkit::reset();
+    const Bytes bytes = Frames({kRed, kGreen, kBlue}, 10, 0);
+    images_qt::GifAnimation gif;
+    gif.loadFromBytes(bytes.data(), bytes.size());
+    gif.picture().PaintOptions |= images::poDirect;
+    auto log = Log(gif.picture());
+    QImage ground(4, 2, QImage::Format_RGB32);
+    ground.fill(Qt::black);
+    auto draw = [&](QRect r) {
+        QPainter p(&ground);
+        gif.draw(p, r);
+    };
+    draw(QRect(0, 0, 2, 1));
+    EXPECT_TRUE(gif.playing());
+    EXPECT_EQ(ground.pixel(0, 0), kRed);
+    testkit::advance(120);
+    draw(QRect(0, 0, 2, 1));
+    EXPECT_EQ(ground.pixel(1, 0), kGreen);
+    EXPECT_EQ(*log, (std::vector<std::string>{"start", "show0", "shown0", "show1", "shown1"}));
+    draw(QRect(2, 1, 2, 1));
+    EXPECT_EQ(std::count(log->begin(), log->end(), "start"), 2);
+    EXPECT_EQ(ground.pixel(2, 1), kRed);  // the new play's first frame
+    EXPECT_EQ(ground.pixel(0, 0), kGreen);
+    gif.StopDrawing();
+    EXPECT_FALSE(gif.playing());
+}
+
+// Add takes any picture as a new frame, through a bitmap reduced by the
+// picture's ReductionMethod (the colour cube by default), and stops the play
+// first; it gives the frame's index, and no picture is refused.
+TEST(GifAnimation, AddTakesAnyPictureAsAFrame) {
+    testkit::reset();
+    images_qt::GifAnimation gif;
+    auto refused = [&](const Graphic* source) {
+        try {
+            gif.Add(source);
+            return std::string("added");
+        } catch (const PictureError& e) {
+            return std::string(e.what());
+        }
+    };
+    EXPECT_EQ(refused(nullptr), "Object type not supported for operation");
+    Bitmap first(2, 1);
+    first.image().fill(qRgb(100, 150, 200));
+    EXPECT_EQ(gif.Add(&first), 0);
+    EXPECT_EQ(gif.width(), 2);
+    EXPECT_EQ(gif.toImage().pixel(0, 0), qRgb(102, 153, 153));  // cube entry 93
+    EXPECT_FALSE(gif.animated());
+    const Bytes other = Frames({kGreen}, 0, -1);
+    images_qt::GifAnimation green;
+    green.loadFromBytes(other.data(), other.size());
+    EXPECT_EQ(gif.Add(&green), 1);
+    EXPECT_TRUE(gif.animated());
+    ASSERT_EQ(gif.picture().Images.size(), 2u);
+    EXPECT_EQ(gif.picture().Images[1]->ColorMap.Count(), 216);
+    gif.play([](const QImage&) {});
+    EXPECT_TRUE(gif.playing());
+    EXPECT_EQ(gif.Add(&first), 2);
+    EXPECT_FALSE(gif.playing());
+    EXPECT_EQ(gif.toImage().pixel(0, 0), qRgb(102, 153, 153));
+    // An empty picture gives an empty frame.
+    const Bitmap nothing;
+    EXPECT_EQ(gif.Add(&nothing), 3);
+    EXPECT_TRUE(gif.picture().Images[3]->Empty());
+}
+
+// The frame on show follows the paint options that shape it: with poDither
+// in force (and poAutoDither off, as a true-colour screen leaves it) the
+// still frame is the colour cube's.
+TEST(GifAnimation, TheStillFrameFollowsDithering) {
+    Bitmap b(3, 1);
+    b.image().fill(qRgb(100, 150, 200));
+    b.setPixelFormat(8, {qRgb(100, 150, 200)});
+    images_qt::GifAnimation gif;
+    gif.assign(&b);  // 8 bits: its own table, kept
+    EXPECT_EQ(gif.toImage().pixel(0, 0), qRgb(100, 150, 200));
+    gif.picture().PaintOptions = images::poDither;
+    EXPECT_EQ(gif.toImage().pixel(0, 0), qRgb(102, 153, 153));
+    EXPECT_EQ(gif.toImage().pixel(1, 0), qRgb(102, 153, 204));  // the error carried
+    gif.picture().PaintOptions = images::kDefaultPaintOptions;
+    EXPECT_EQ(gif.toImage().pixel(0, 0), qRgb(100, 150, 200));
 }

@@ -142,6 +142,16 @@ TEST_F(MainMenuTest, HotRectanglesOpenTheManualAndEndTheProgram) {
     f.close();
     click(menu->titulo(), 300, 74);
     EXPECT_EQ(testkit::openedUrls(), (std::vector<QString>{manual}));
+    EXPECT_EQ(testkit::messageBoxes().size(), 1u);
+    // A desktop with no program to open it: the player is told where it is.
+    testkit::refuseUrls(true);
+    click(menu->titulo(), 300, 74);
+    ASSERT_EQ(testkit::messageBoxes().size(), 2u);
+    EXPECT_EQ(testkit::messageBoxes()[1].text,
+              QString::fromUtf8("Não há programa no sistema para abrir o manual do jogo. Abra com "
+                                "o navegador o arquivo ") +
+                  manual);
+    testkit::refuseUrls(false);
     setDataDir(QString());
     click(menu->titulo(), 100, 100);
     EXPECT_FALSE(Application::instance()->terminated());

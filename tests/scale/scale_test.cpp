@@ -2,7 +2,8 @@
 // there again with the user's own factor of 2) the main menu, a dialog, the
 // standings and a message box take the same share of the screen's height,
 // and a crest, a check box and a line of text on a full-screen form keep
-// their heights over the screen's, each drawn in the screen's own pixels.
+// their heights over the screen's, each drawn in the screen's own pixels;
+// the windows' icon keeps its sizes in pixels.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -18,6 +20,7 @@ struct Medidas {
     int telaL = 0, telaA = 0;
     std::map<std::string, std::pair<int, int>> janelas;  // width, height
     std::map<std::string, int> tintas;                   // drawn height
+    std::set<std::pair<int, int>> icones;                // the window icon's sizes, in pixels
 };
 
 // scale_probe's lines at a screen of that size, with the user's factor.
@@ -47,13 +50,23 @@ Medidas mede(const QString& tela, const QString& fatorUsuario) {
             m.janelas[c[1].toStdString()] = {c[2].toInt(), c[3].toInt()};
         } else if (c.size() == 3 && c[0] == "ink") {
             m.tintas[c[1].toStdString()] = c[2].toInt();
+        } else if (c.size() == 3 && c[0] == "icon") {
+            m.icones.insert({c[1].toInt(), c[2].toInt()});
         }
     }
     return m;
 }
 
+// The windows' icon keeps the sizes a task list and Alt+Tab look for by
+// their pixels (16, 32 and 48), whatever the program's scale.
+void confereicones(const Medidas& m) {
+    for (int n : {16, 32, 48})
+        EXPECT_TRUE(m.icones.count({n, n})) << "no icon of " << n << "x" << n;
+}
+
 TEST(ProgramScale, WindowsPicturesAndBoxesKeepTheirShareOfTheScreen) {
     const Medidas base = mede("1024x768", "");
+    confereicones(base);
     ASSERT_EQ(base.telaA, 768);
     ASSERT_EQ(base.janelas.size(), 4u);
     ASSERT_EQ(base.tintas.size(), 3u);
@@ -72,6 +85,7 @@ TEST(ProgramScale, WindowsPicturesAndBoxesKeepTheirShareOfTheScreen) {
         // The logical width is rounded to a whole pixel: a device pixel off.
         EXPECT_NEAR(m.telaL, c.largura, 1);
         EXPECT_EQ(m.telaA, c.altura);
+        confereicones(m);
         // A window's width and height over the screen's height: the share of
         // the 1024 x 768 screen, to a pixel or two of rounding.
         for (const auto& [nome, tam] : base.janelas) {

@@ -8,6 +8,7 @@
 //   scale_probe WxH DATA-DIR
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 #include <QPointer>
 #include <QScreen>
@@ -78,6 +79,14 @@ int sonda(int argc, char** argv) {
     const qreal dpr = tela->devicePixelRatio();
     std::printf("screen %d %d\n", qRound(tela->geometry().width() * dpr),
                 qRound(tela->geometry().height() * dpr));
+    // The windows' icon as an X11 window puts it in its property: each size
+    // the icon has, asked as Qt asks it, in the pixels of the picture given.
+    app.setDesktopEntry("org.varzelan.Varzelan");
+    const QIcon icone = QApplication::windowIcon();
+    for (const QSize& s : icone.availableSizes()) {
+        const QImage i = icone.pixmap(s).toImage();
+        std::printf("icon %d %d\n", i.width(), i.height());
+    }
 
     auto* menu = new TForm1();
     menu->showForm();

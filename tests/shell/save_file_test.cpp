@@ -24,6 +24,7 @@
 #include "shell/callup_record.h"
 #include "shell/club_record.h"
 #include "shell/competition_record.h"
+#include "shell/disk.h"
 #include "shell/event_record.h"
 #include "shell/finance_record.h"
 #include "shell/invitation_record.h"
@@ -41,6 +42,7 @@
 #include "shell/sale_listing_record.h"
 #include "shell/save_checks.h"
 #include "shell/save_file.h"
+#include "shell/scorer_record.h"
 #include "shell/transfer_record.h"
 #include "shell/world.h"
 #include "tests/support/file_fixtures.h"
@@ -1224,6 +1226,41 @@ TEST(ArquivoSave, ASaveFailureSaysWhy) {
     }
 }
 
+// A disk of short names (8 + 3 characters, or 14): a save of a short name is
+// written through a temporary file of a name that disk takes, and the one a
+// writer killed half-way left there is removed; a name longer than the
+// disk takes is refused as such, before anything is written.
+TEST(ArquivoSave, ADiskOfShortNamesTakesTheSaveOfAShortName) {
+    struct Limite {
+        explicit Limite(size_t n) { disk::limitanomes(n); }
+        ~Limite() { disk::limitanomes(0); }
+    };
+    for (size_t nomes : {12u, 14u}) {
+        SCOPED_TRACE(nomes);
+        Pasta p;
+        const Limite limite(nomes);
+        vzt::gravabytes(p / "VZ00ABCD.TMP", {1, 2, 3});  // a writer killed half-way
+        World w = carreira();
+        w.geral.nomesave.setUtf8("a.s11");
+        const ResultadoSalvar r = salvajogo(w, p.caminho);
+        ASSERT_EQ(r.resultado, Salvou::salvo) << r.mensagem;
+        std::vector<std::string> nomesnapasta;
+        for (const auto& e : std::filesystem::directory_iterator(p.caminho))
+            nomesnapasta.push_back(e.path().filename().string());
+        EXPECT_EQ(nomesnapasta, std::vector<std::string>{"a.s11"});
+        World lido;
+        EXPECT_EQ(carregajogo(lido, p.caminho, "a.s11").resultado, Carregou::carregado);
+
+        w.geral.nomesave.setUtf8("um nome longo.s11");
+        const ResultadoSalvar longo = salvajogo(w, p.caminho);
+        EXPECT_EQ(longo.resultado, Salvou::erro);
+        EXPECT_NE(longo.mensagem.find("o nome do arquivo é longo demais para o disco"),
+                  std::string::npos)
+            << longo.mensagem;
+        EXPECT_FALSE(std::filesystem::exists(p / "um nome longo.s11"));
+    }
+}
+
 // A disk that is full (a small file system of its own, where the test may
 // make one): the message says so, naming the file; the old save keeps every
 // byte and nothing is left beside it.
@@ -1283,6 +1320,57 @@ TEST(ArquivoSave, AFullDiskSaysTheDiskIsFull) {
                          " não foi gravado: o disco está cheio.\n--\nold kept 1");
 }
 
+// A file with a value outside its range is refused naming, in the player's
+// words, the table, the row (counted from 1), the field, the value and what
+// the game accepts there: a value met as its table is read (a player's, a
+// result's), one met once the whole file is read (a top scorer's, whose
+// competition counts from the list read after it), one of the main record,
+// and a rule between the main record's fields.
+TEST(ArquivoSave, ARefusalNamesTheValueInThePlayersWords) {
+    struct Caso {
+        const char* nome;
+        std::function<void(World&)> estraga;
+        std::string porque;
+    };
+    const Caso casos[] = {
+        {"a player's", [](World& x) { x.jogadores[5].forca = 300; },
+         "O valor 300 de forca, na linha 6 da tabela jogadores, está fora do que o jogo aceita "
+         "(de 0 a 100)."},
+        {"a result's", [](World& x) { x.resultados[0].gols1 = -5; },
+         "O valor -5 de gols1, na linha 1 da tabela resultados, está fora do que o jogo aceita "
+         "(de 0 a 1000)."},
+        {"a top scorer's",
+         [](World& x) {
+             artilheiro_ a{};
+             a.temporada = 1;
+             a.campeonato = -1;
+             a.time = 2;
+             a.jogador = 3;
+             a.gols = 4;
+             x.artilheiros.push_back(a);
+         },
+         "O valor -1 de campeonato, na linha 1 da tabela artilheiros, está fora do que o jogo "
+         "aceita (de 0 a 0)."},
+        {"the main record's", [](World& x) { x.geral.timeatual = 25; },
+         "O valor 25 de timeatual, no registro principal do jogo (geral), está fora do que o jogo "
+         "aceita (de -1 a 19)."},
+        {"a rule of the main record", [](World& x) { x.geral.numextras = 5; },
+         "No registro principal do jogo (geral), os times das ligas e os de fora (numtimes + "
+         "numextras) somam 25, mais que os 20 times do arquivo."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pasta p;
+        World x = carreira();
+        c.estraga(x);
+        vzt::gravabytes(p / "x.s11", gravajogo(x));
+        World w = carreira();
+        const ResultadoCarga r = carregajogo(w, p.caminho, "x.s11");
+        EXPECT_EQ(r.resultado, Carregou::invalido);
+        EXPECT_EQ(mensagemcarga(r), std::string(kMsgArquivoInvalido) + "\n" + c.porque);
+    }
+}
+
 // A career whose file the load would refuse is not written, and the save
 // says why instead of reporting success: the old file stays.
 TEST(ArquivoSave, ASaveTheLoadWouldRefuseIsNotWritten) {
@@ -1306,7 +1394,8 @@ TEST(ArquivoSave, ASaveTheLoadWouldRefuseIsNotWritten) {
          "a tabela times teria " + std::to_string(20 + 203 + 1) +
              " linhas, e um jogo salvo comporta 223"},
         {"a value outside its range", [](World& x) { x.times[3].reputacao = 9; },
-         "um valor está fora da faixa que o jogo aceita (times[3].reputacao 9)"},
+         "o valor 9 de reputacao, na linha 4 da tabela times, está fora do que o jogo aceita "
+         "(de 0 a 5)"},
         {"too few players", [](World& x) { x.jogadores.resize(150); },
          "um jogo salvo precisa de pelo menos 20 times e 200 jogadores, e a carreira tem 20 e "
          "150"},

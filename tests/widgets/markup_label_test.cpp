@@ -197,8 +197,6 @@ TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
     EXPECT_EQ(b.width(), 3);
     TMarkupPicture bad;
     EXPECT_THROW(bad.LoadFromStream(Bytes{'n', 'o', 'p', 'e'}), PictureError);
-    // A file that cannot be read leaves the picture empty without an error.
-    bad.LoadFromFile("/nowhere/at/all.gif");
     // The container finds names in any letter case; the cache loads an
     // address once and finds it again only under the identical text.
     TPictureContainer box;
@@ -223,6 +221,24 @@ TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
         QFile out(path);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(reinterpret_cast<const char*>(gif.data()), qint64(gif.size()));
+    }
+    // A file that cannot be read, or holds no picture, leaves the picture
+    // empty, whatever it held before, and raises nothing.
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile out(dir.path() + "/" + name);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return out.fileName();
+    };
+    for (const QString& unreadable : {QString("/nowhere/at/all.gif"), dir.path(),
+                                      write("nada.gif", "nope"), write("vazio.gif", {})}) {
+        TMarkupPicture q;
+        q.LoadFromFile(path);
+        ASSERT_FALSE(q.isEmpty());
+        q.LoadFromFile(unreadable);
+        EXPECT_TRUE(q.isEmpty()) << unreadable.toStdString();
+        EXPECT_EQ(q.width(), 0) << unreadable.toStdString();
+        EXPECT_TRUE(q.WriteData().empty()) << unreadable.toStdString();
     }
     TMarkupPictureCache cache;
     const std::string source = "FiLe://" + path.toStdString();

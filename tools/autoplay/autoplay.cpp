@@ -223,6 +223,7 @@ private:
     bool renovando_ = false;  // the contract dialogs renew for two years
     bool passeio_ = false;    // on a side road: its screens are the person's
     QString acarregar_;       // the saved career the load screen loads
+    bool salvou_ = false;     // saved at this turn of the main screen
 };
 
 // ---------------------------------------------------------------- the hand --
@@ -598,9 +599,12 @@ void Autoplay::principal(TForm13& p) {
     invariantes("main screen");
     for (int k = 0; chance(o_.telas) && k < 3 && segue(); ++k) passeio(*g);
     if (!segue()) return;
-    if (chance(o_.salvar)) {
+    // A save (and a load back) is a side road: the day is played on, from
+    // this screen or from the one the load opened, which saves no more.
+    if (!salvou_ && chance(o_.salvar)) {
+        salvou_ = true;
         salvaecarrega(*g);
-        return;
+        if (!segue()) return;
     }
     if (chance(o_.demissao)) {
         ++demissoes_;
@@ -625,6 +629,7 @@ void Autoplay::principal(TForm13& p) {
     renova(*g);
     confere("contracts");
     if (!segue() || !g->btjogar->isVisible() || !g->btjogar->isEnabled()) return;
+    salvou_ = false;
     clica(g->btjogar, "Jogar");
 }
 
@@ -1143,7 +1148,10 @@ int main(int argc, char** argv) {
         const std::string a = argv[i];
         long v = 0;
         if (a == "--load" && i + 1 < argc) {
-            o.carregar = argv[++i];
+            // From where the run was started: the run then works in a
+            // temporary folder of its own.
+            o.carregar =
+                QFileInfo(QString::fromLocal8Bit(argv[++i])).absoluteFilePath().toStdString();
         } else if (a == "--states") {
             o.estados = true;
         } else if (a == "--countries" && i + 1 < argc && std::string(argv[i + 1]) == "all") {
