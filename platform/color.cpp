@@ -1,9 +1,24 @@
 #include "platform/color.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+
 namespace vz {
+
+namespace {
+
+// A system colour the desktop's palette gives: the colour of the matching
+// role, or the classic scheme's value while the program has no palette yet.
+TColor fromPalette(QPalette::ColorGroup group, QPalette::ColorRole role, TColor classic) {
+    if (!QGuiApplication::instance()) return classic;
+    return fromQColor(QGuiApplication::palette().color(group, role));
+}
+
+}  // namespace
 
 TColor colorToRGB(TColor c) {
     if ((c & 0xFF000000u) != 0xFF000000u) return c & 0x00FFFFFFu;
+    constexpr auto active = QPalette::Active, inactive = QPalette::Inactive;
     switch (c & 0xFF) {
     case 0x00: return rgb(200, 200, 200);  // scroll bar
     case 0x01: return rgb(0, 0, 0);        // desktop
@@ -24,7 +39,24 @@ TColor colorToRGB(TColor c) {
     case 0x17: return rgb(0, 0, 0);        // tool-tip text
     case 0x18: return rgb(255, 255, 225);  // tool-tip background
     case 0x1B: return rgb(185, 209, 234);  // gradient of the active caption
-    case 0x1C: return rgb(215, 228, 242);  // gradient of an inactive caption
+    case 0x1C:
+        return rgb(215, 228, 242);  // gradient of an inactive caption
+    // The menus', the captions' texts and the other colours of the window
+    // system: the desktop palette's matching roles.
+    case 0x03: return fromPalette(active, QPalette::Mid, rgb(191, 205, 219));  // inactive caption
+    case 0x04: return fromPalette(active, QPalette::Window, rgb(240, 240, 240));  // menu
+    case 0x07: return fromPalette(active, QPalette::WindowText, rgb(0, 0, 0));    // menu text
+    case 0x09: return fromPalette(active, QPalette::WindowText, rgb(0, 0, 0));    // caption text
+    case 0x0B:
+        return fromPalette(active, QPalette::Midlight, rgb(244, 247, 252));  // inactive border
+    case 0x0C:
+        return fromPalette(active, QPalette::Dark, rgb(171, 171, 171));  // application workspace
+    case 0x13:                                                           // inactive caption text
+        return fromPalette(inactive, QPalette::WindowText, rgb(67, 78, 84));
+    case 0x1A: return fromPalette(active, QPalette::Link, rgb(0, 102, 204));  // hot light
+    case 0x1D:
+        return fromPalette(active, QPalette::Highlight, rgb(51, 153, 255));       // menu highlight
+    case 0x1E: return fromPalette(active, QPalette::Window, rgb(240, 240, 240));  // menu bar
     default: return rgb(240, 240, 240);
     }
 }

@@ -63,6 +63,9 @@ void finish(QWidget* target, const QPoint& formPos) {
     g = State();
     qApp->removeEventFilter(filterObject());
     if (src) {
+        if (EventSink* s = sinkOf(src)) s->dragEnded(target);
+    }
+    if (src) {
         if (EventSink* s = sinkOf(src); s && s->onEndDrag) {
             QPoint p = target && form ? target->mapFrom(form, formPos) : QPoint();
             callHandler(s->onEndDrag, target, p.x(), p.y());

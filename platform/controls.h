@@ -51,6 +51,9 @@ public:
     std::function<void(QWidget* source, int x, int y)> onDragDrop;
     std::function<void(QWidget* target, int x, int y)> onEndDrag;
     std::function<void()> onStartDrag;
+    // A drag from this control ended: dropped on a target that accepted it,
+    // or cancelled (target nullptr). Runs before onEndDrag.
+    virtual void dragEnded(QWidget* target) { (void)target; }
     // Gives the control a cursor number (screen cursors, app.h).
     void setCursorNumber(int n);
     virtual QWidget* widget() = 0;

@@ -423,6 +423,14 @@ bool Form::eventFilter(QObject* o, QEvent* e) {
     return handleKey(static_cast<QKeyEvent*>(e));
 }
 
+TColor parentColor(const QWidget* control) {
+    QWidget* p = control ? control->parentWidget() : nullptr;
+    if (!p) return clBtnFace;
+    if (auto* f = qobject_cast<Form*>(p)) return f->color();
+    if (auto* f = qobject_cast<Form*>(p->parentWidget()); f && palcode(f) == p) return f->color();
+    return fromQColor(p->palette().window().color());
+}
+
 Form* formOf(QWidget* w) {
     while (w) {
         if (auto* f = qobject_cast<Form*>(w)) return f;

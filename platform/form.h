@@ -150,6 +150,9 @@ void scaleControl(QWidget* w, int m, int d);
 
 // The form that holds a widget (nullptr when it is not on a form).
 Form* formOf(QWidget* w);
+// The colour a control's parent shows: the form's when the control stands on
+// a form (its stage included), else the parent's own background.
+TColor parentColor(const QWidget* control);
 
 // A control that answers the form's dialog keys: Enter and Esc that the
 // focused control leaves alone, and Alt plus a caption's accelerator. The form

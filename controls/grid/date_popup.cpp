@@ -177,8 +177,13 @@ void TGxDatePopup::HoverSelect(int x, int y) {
 }
 
 void TGxDatePopup::ClickAt(int x, int y) {
-    if (DayArea().contains(x, y))
-        DoSelectText(QString::fromStdString(DateToStr(DateAtPoint(x, y))));
+    if (!DayArea().contains(x, y)) return;
+    // A click takes its row from the top of the day cells (the hover takes
+    // it from the line above them); the edges count as the nearest cell.
+    const int c = std::clamp((x - 14) / kCalendarCellWidth, 0, 6);
+    const int r = std::clamp((y - kCalendarDaysTop) / kCalendarCellHeight, 0, 5);
+    DoSelectText(QString::fromStdString(
+        DateToStr(CalendarDateAt(Year, Month, c, r, WeekStartsMonday(StartDay)))));
 }
 
 void TGxDatePopup::ButtonMouseUp(TGxMiniButton* b) {

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <set>
 
-#include "controls/canvas/blend.h"
 #include "controls/grid/column_displays.h"
 #include "platform/format/format_settings.h"
 #include "platform/handler.h"
@@ -306,21 +305,20 @@ void TGxGrid::InsertRow(int index) {
     store_->InsertRow(index);
     // The rows in view stay the same rows.
     if (keepTop) ++TopRow;
-    // The selection stays on its row: it moves down only when the new row
-    // goes in at or before it; no selection stays none, and no selection
-    // event fires.
-    if (SelectedRow >= 0 && index <= SelectedRow) ++SelectedRow;
     if (AnchorRow >= 0 && index <= AnchorRow) ++AnchorRow;
     recountVisibleBounds();
     ShiftRows(index, GridStyle() == gsSlides ? SlideSize() : RowSize(), true);
+    // The selection moves one row down wherever the row went in (onto the
+    // same data when it went in at or before it, onto the next row when
+    // after); a grid without selection selects its first row. Both through
+    // the selection's own step, with its events.
+    SetSelectedRow(SelectedRow + 1);
 }
 
 void TGxGrid::DeleteRow(int index) {
     TGxCustomGridControl::DeleteRow(index);
     TRow* rec = store_->GetRow(index);
-    const int oldCol = SelectedColumn, oldRow = SelectedRow;
-    const bool oldValid = IsCellValid(oldCol, oldRow);
-    TRow* selected = IsRowValid(oldRow) ? store_->GetRow(oldRow) : nullptr;
+    TRow* selected = IsRowValid(SelectedRow) ? store_->GetRow(SelectedRow) : nullptr;
     TRow* anchor = IsRowValid(AnchorRow) ? store_->GetRow(AnchorRow) : nullptr;
     const int oldTop = TopRow;
     TRow* top = IsRowValid(TopRow) ? store_->GetRow(TopRow) : nullptr;
@@ -340,16 +338,21 @@ void TGxGrid::DeleteRow(int index) {
     if (oldTop > 0 && TopRow > GetRowCount() - 1) TopRow = std::max(0, GetRowCount() - 1);
     recountVisibleBounds();
     ShiftRows(index, extent, false);
-    // The selection follows its row. When its row is gone, the old cell is
-    // deselected (only a cell that existed) and the row now in its place, or
-    // the new last row, becomes the selected row without a selection event.
+    // A selection whose row is still there follows it. One whose row went,
+    // and a grid without selection, keep their index; when that is not
+    // below the new last shown row (-1 for an empty grid), the old cell is
+    // deselected and the last shown row becomes the selected one, without a
+    // selection event.
     const int now = selected ? store_->IndexOfRow(selected) : -1;
     if (now >= 0) {
         SelectedRow = now;
-    } else if (oldRow >= 0) {
-        if (oldValid && OnDeselectCell) OnDeselectCell(oldCol, oldRow);
-        SelectedRow = GetRowCount() == 0 ? -1 : std::min(index, LastVisibleRow);
-        if (SelectedRow >= 0 && (Options() & goSelectFullRow) && !IsMultiRowSelect())
+    } else {
+        const int last = GetRowCount() ? PriorVisibleRow(GetRowCount() - 1) : -1;
+        if (SelectedRow >= last) {
+            callHandler(OnDeselectCell, SelectedColumn, SelectedRow);
+            SelectedRow = last;
+        }
+        if (IsRowValid(SelectedRow) && (Options() & goSelectFullRow) && !IsMultiRowSelect())
             store_->GetRow(SelectedRow)->Selected = true;
     }
     AnchorRow = anchor ? store_->IndexOfRow(anchor) : (AnchorRow >= 0 ? SelectedRow : -1);
@@ -506,13 +509,8 @@ void TGxGrid::FormatCell(int col, int row, TCellState state, const QString&) {
     uint8_t style = store_->GetCell(col, row)->FontStyle;
     if (state & csBoldTextSelection) style |= fsBold;
     TColor color = c->font.color;
+    // The text is drawn in the colour and style the handler left.
     DoCellFormating(col, row, color, style, state);
-    // A colour from the rules (a loan's navy, a contract's yellow) or a row's
-    // background from a colour table can meet: such a text is drawn black or
-    // white, whichever reads, on the selection bar too.
-    const TColor fundo = Columns().ColumnAt(col)->Display().CellColor;
-    if (ContrastRatio(colorToRGB(color), fundo) < kMinimumTextContrast)
-        color = ReadableTextColor(colorToRGB(color), fundo);
     c->font.color = color;
     c->font.font.setBold(style & fsBold);
     c->font.font.setItalic(style & fsItalic);

@@ -479,6 +479,12 @@ public:
     void KeyPress(QChar& key) override;
     void WMScroll(TGxScrollBarKind kind, int code) override;
 
+    // A press on a row of a multi-row selection that starts a drag keeps the
+    // selection (the reselection is deferred); a cancelled drag then selects
+    // the selected cell as a plain click would.
+    bool DeferredSelect() const { return deferredSelect_; }
+    void dragEnded(QWidget* target) override;
+
     // ---- column and row dragging ----
     TColumnDragBox* DragBox() const { return dragBox_.get(); }
     // 0: the arrow above the header (pointing down), 1: the one below it.

@@ -487,8 +487,13 @@ void TGxCustomGrid::cellPress(Qt::MouseButton b, Qt::KeyboardModifiers s, int x,
     if (GridStyle() == gsReport) LeaveInputLine();
     clickedSelected_ = pressedCell_.x == SelectedColumn && pressedCell_.y == SelectedRow;
     bool left = b == Qt::LeftButton;
-    deferredSelect_ = false;
     int row = pressedCell_.y, col = pressedCell_.x;
+    // A press on a row of a multi-row selection that starts a drag (the
+    // grid drags by itself, or the press's handler began one) leaves the
+    // selection as it is until the drag ends.
+    deferredSelect_ =
+        IsMultiRowSelect() && IsRowValid(row) && GetRowSelected(row) && drag::source() == this;
+    if (deferredSelect_) left = false;
     if (!IsRowValid(row)) return;
     if (!IsCellValid(col, row)) col = SelectedColumn;
     dragRow_ = row;
@@ -505,6 +510,13 @@ void TGxCustomGrid::cellPress(Qt::MouseButton b, Qt::KeyboardModifiers s, int x,
         else
             ScrollToRow(row);
     }
+}
+
+void TGxCustomGrid::dragEnded(QWidget* target) {
+    if (!deferredSelect_) return;
+    deferredSelect_ = false;
+    // Cancelled: the selected cell is selected as a plain click selects it.
+    if (!target) SelectCell(SelectedColumn, SelectedRow, true, Qt::NoModifier);
 }
 
 void TGxCustomGrid::MouseMove(Qt::KeyboardModifiers s, int x, int y) {

@@ -172,12 +172,8 @@ void TGxCustomGridControl::SelectNextRow(Qt::KeyboardModifiers shift, bool tabAt
         LeaveInputLine();
         target = GetFirstVisibleRow();
     } else {
-        // Nothing selected yet: the first Down selects the first row, so a
-        // list is chosen from by keyboard alone.
-        if (SelectedRow < 0) {
-            SelectFirstRow(shift);
-            return;
-        }
+        // Nothing selected: Down does nothing (Home selects the first row).
+        if (SelectedRow < 0) return;
         if (SelectedRow == GetRowCount() - 1) {
             if (tabAtEnd) {
                 TabToNextControl();

@@ -375,10 +375,10 @@ int GPDrawText(TGPGraphics* g, std::string_view text, IntRect& r, const TFont& f
     TGPFont* f = CreateGPFont(g, font);
     const bool measuring = flags & kMeasureOnly;
     if (measuring || background != clNone) {
-        // A measure holds a sixth of the em of leading on each side, and the
-        // string is drawn that far in: a run is as wide as its letters, so
-        // that the next run (a colon after a bold word) follows without a gap.
-        const float m = float(font.size) * 96.f / 72.f / 3.f;
+        // The width a measure gives less a margin: 2, and above 8 points
+        // another (size - 8) / 1.5, to the nearest.
+        const float m =
+            2.f + (font.size > 8 ? float(roundEven((double(font.size) - 8.0) / 1.5)) : 0.f);
         g->SetTextRenderingHint(5);
         std::string copy(text);
         if (copy.size() > 1 && copy.back() == ' ') copy.back() = 'i';

@@ -214,6 +214,18 @@ QImage TGDIPPicture::toImage() const {
 
 // ---- TVzGDIPPicture ------------------------------------------------------------------
 
+void TVzGDIPPicture::readData(const Bytes& bytes) {
+    if (bytes.empty()) return;
+    data_ = bytes;
+    empty_ = false;
+    measure();
+}
+
+void TVzGDIPPicture::loadFromStream(const Bytes& bytes) {
+    if (bytes.empty()) return;
+    TGDIPPicture::loadFromStream(bytes);
+}
+
 void TVzGDIPPicture::loadFile(const QString& path) {
     if (!readFile(path)) return;
     auto size = readPictureHeader("." + QFileInfo(path).suffix(), data_);

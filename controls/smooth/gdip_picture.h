@@ -42,9 +42,9 @@ public:
     void assign(const TGDIPPicture* source);
     void assign(const Graphic* source) override;
     // Stored-layout reader and writer, and streams: the whole file's bytes.
-    void readData(const Bytes& bytes);
+    virtual void readData(const Bytes& bytes);
     Bytes writeData() const { return data_; }
-    void loadFromStream(const Bytes& bytes);
+    virtual void loadFromStream(const Bytes& bytes);
     Bytes saveToStream() const { return data_; }
     // Loads a file; a file that cannot be read leaves the picture empty.
     virtual void loadFile(const QString& path);
@@ -76,6 +76,10 @@ protected:
 class TVzGDIPPicture : public TGDIPPicture {
 public:
     TVzGDIPPicture() { transparent = false; }
+    // Data of size 0 does nothing; other data is taken and measured by
+    // decoding (the stored-layout reader) or as the stream load does.
+    void readData(const Bytes& bytes) override;
+    void loadFromStream(const Bytes& bytes) override;
     // Reads the size from the file header instead of decoding.
     void loadFile(const QString& path) override;
     // Draws into a rectangle of a GDI+ surface: stretched, or, for a BMP

@@ -100,18 +100,20 @@ bool TGDIPProgress::setValueFormat(const std::string& f) {
     return true;
 }
 
+// The copied fills and font report their own changes; the plain values are
+// taken without a report of the appearance's own.
 void TGDIPProgress::Assign(const TGDIPProgress* s) {
     if (!s || s == this) return;
     FBackGroundFill->Assign(s->FBackGroundFill.get());
     FProgressFill->Assign(s->FProgressFill.get());
-    setValueFormat(s->FValueFormat);
-    setValueType(s->FValueType);
-    setValuePositionTop(s->FValuePositionTop);
-    setValuePositionLeft(s->FValuePositionLeft);
-    setValuePosition(s->FValuePosition);
-    setValueVisible(s->FValueVisible);
+    FValueFormat = s->FValueFormat;
+    FValueType = s->FValueType;
+    FValuePositionTop = s->FValuePositionTop;
+    FValuePositionLeft = s->FValuePositionLeft;
+    FValuePosition = s->FValuePosition;
+    FValueVisible = s->FValueVisible;
     setFont(s->FFont);
-    setTransparent(s->FTransparent);
+    FTransparent = s->FTransparent;
 }
 
 IntRect TGDIPProgress::GetInsideRect(const IntRect& r) const {

@@ -130,10 +130,14 @@ public:
             if (icon.isNull()) return {};
             return {true, scaled(icon.width()), scaled(icon.height())};
         }
-        if (const Graphic* g = named(src)) {
+        if (Graphic* g = named(src)) {
             if (g->empty()) return {};
-            return {true, scaled(stretched ? width : g->width()),
-                    scaled(stretched ? height : g->height())};
+            if (stretched) return {true, scaled(width), scaled(height)};
+            if (auto* framed = dynamic_cast<MarkupFramedPicture*>(g)) {
+                framed->prepareFrames();
+                return {true, scaled(framed->areaWidth()), scaled(framed->areaHeight())};
+            }
+            return {true, scaled(g->width()), scaled(g->height())};
         }
         return {};
     }
@@ -165,11 +169,17 @@ public:
                     icon);
             return;
         }
-        if (const Graphic* g = named(src)) {
-            if (stretched)
+        if (Graphic* g = named(src)) {
+            auto* framed = dynamic_cast<MarkupFramedPicture*>(g);
+            if (stretched) {
+                if (framed) framed->setStretch(true);
                 c_.stretchDraw(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), *g);
-            else
+            } else if (framed) {
+                framed->prepareFrames();
+                c_.draw(r.left + framed->frameLeft(), r.top + framed->frameTop(), *g);
+            } else {
                 c_.draw(r.left, r.top, *g);
+            }
         }
     }
     markup::Color blinkOffColor() override { return keepBrush_.color; }
@@ -200,7 +210,7 @@ public:
         }
     }
     void tilePicture(std::string_view src, const markup::Rect& r) override {
-        const Graphic* g = named(src);
+        Graphic* g = named(src);
         if (!g || g->empty()) {
             markup::Picture pic = picture(src, 0, 0);
             if (pic.found)
@@ -244,7 +254,7 @@ private:
             v = std::min(v * 10 + (n[i] - '0'), 1 << 20);
         return v;
     }
-    const Graphic* named(std::string_view src) {
+    Graphic* named(std::string_view src) {
         if (src.find("://") != std::string_view::npos)
             return cache_ ? cache_->findPicture(std::string(src)) : nullptr;
         if (src.find(':') != std::string_view::npos || !pictures_) return nullptr;

@@ -5,7 +5,8 @@
 // text, the focus frame of the focused anchor, "idx:" pictures and the
 // desktop's shell icons ("ssys:", "lsys:") sized by the screen's pixels per
 // inch, named pictures from the caller's container and pictures at addresses
-// from the caller's cache.
+// from the caller's cache: drawn at their own size (an animated GIF's frame at
+// its place) or, with WIDTH and HEIGHT, stretched into that box.
 //
 // Text is always drawn without the prefix rule: a lone "&" in a name shows as
 // "&" and underlines nothing; "&amp;" shows as one "&".
@@ -30,7 +31,24 @@ class MarkupPictureSource {
 public:
     virtual ~MarkupPictureSource() = default;
     // The picture of that name or address, or nullptr.
-    virtual const Graphic* findPicture(const std::string& name) = 0;
+    virtual Graphic* findPicture(const std::string& name) = 0;
+};
+
+// What the back-end asks of a picture of the markup label's own kind (an
+// animated GIF shows one frame): its frame information made ready, the place
+// of the frame it shows within the picture's area, and its stretch flag,
+// which the back-end sets before it draws the picture into a box of the
+// tag's WIDTH and HEIGHT.
+class MarkupFramedPicture {
+public:
+    virtual ~MarkupFramedPicture() = default;
+    virtual void prepareFrames() = 0;
+    virtual int frameLeft() const = 0;
+    virtual int frameTop() const = 0;
+    // The size the picture takes in the text: an animated GIF's whole area.
+    virtual int areaWidth() const = 0;
+    virtual int areaHeight() const = 0;
+    virtual void setStretch(bool on) = 0;
 };
 
 // Measures, draws or hit-tests markup on a canvas; the canvas font is the

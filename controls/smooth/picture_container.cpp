@@ -11,9 +11,21 @@ TVzGDIPPicture* TGDIPPictureContainer::FindPicture(const std::string& name) {
                    return std::toupper(uint8_t(x)) == std::toupper(uint8_t(y));
                });
     };
-    for (auto& it : items_)
-        if (same(it->Name, name)) return &it->Picture;
+    for (int i = 0; i < count(); ++i)
+        if (TPictureItem& it = items_->item(i); same(it.Name, name)) return &it.Picture;
     return nullptr;
+}
+
+std::unique_ptr<TPictureCollection> TGDIPPictureContainer::setItems(TPictureCollection* items) {
+    if (items == items_) return nullptr;
+    std::unique_ptr<TPictureCollection> old(items_);
+    items_ = items;
+    return old;
+}
+
+TPictureItem& TGDIPPictureContainer::add(const std::string& name) {
+    if (!items_) items_ = new TPictureCollection;
+    return items_->add(name);
 }
 
 }  // namespace vz::smooth

@@ -22,7 +22,8 @@ struct TPictureItem {
     }
 };
 
-class TGDIPPictureContainer {
+// The container's pictures, in order.
+class TPictureCollection {
 public:
     TPictureItem& add(const std::string& name) {
         items_.push_back(std::make_unique<TPictureItem>());
@@ -31,13 +32,40 @@ public:
     }
     int count() const { return int(items_.size()); }
     TPictureItem& item(int i) { return *items_.at(size_t(i)); }
+
+private:
+    std::vector<std::unique_ptr<TPictureItem>> items_;
+};
+
+class TGDIPPictureContainer {
+public:
+    TGDIPPictureContainer() : items_(new TPictureCollection) {}
+    ~TGDIPPictureContainer() { delete items_; }
+    TGDIPPictureContainer(const TGDIPPictureContainer&) = delete;
+    TGDIPPictureContainer& operator=(const TGDIPPictureContainer&) = delete;
+    TGDIPPictureContainer(TGDIPPictureContainer&& o) noexcept : items_(o.items_) {
+        o.items_ = nullptr;
+    }
+
+    // The collection the container holds (nullptr when it was set to none).
+    TPictureCollection* Items() const { return items_; }
+    // Takes the given collection as the container's own, as it is (not
+    // copied), and gives back the one it held, now the caller's; the
+    // container frees the collection it holds when it goes. Handing back
+    // the one it holds changes nothing and gives back nothing.
+    [[nodiscard]] std::unique_ptr<TPictureCollection> setItems(TPictureCollection* items);
+
+    // Adds to the collection held (a new one when it holds none).
+    TPictureItem& add(const std::string& name);
+    int count() const { return items_ ? items_->count() : 0; }
+    TPictureItem& item(int i) { return items_->item(i); }
     // The first item whose name equals the given one apart from letter case
     // (no trimming); nullptr when none does.
     TVzGDIPPicture* FindPicture(const std::string& name);
     std::string Version() const { return "1.0.0.0"; }
 
 private:
-    std::vector<std::unique_ptr<TPictureItem>> items_;
+    TPictureCollection* items_;
 };
 
 }  // namespace vz::smooth

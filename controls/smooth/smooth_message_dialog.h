@@ -5,9 +5,13 @@
 // markup text and call Execute ("Ok" gives true) or ExecuteDialog (the
 // button's result; Escape gives 2).
 //
-// The buttons are plain records: after changing one, call RefreshDialog().
-// Measuring, placing and drawing are functions of the dialog (Measure,
-// PlaceButtons, DrawSurface), so the layout is tested without a window.
+// Every setter of the dialog, of its text and of its buttons re-lays out an
+// open dialog after a change (a value already held changes nothing), as do
+// the changes of its fills, fonts and progress look; the caption, the
+// position rule and its place, the pictures and the events are plain values
+// that count from the next measuring or the next ExecuteDialog. Measuring,
+// placing and drawing are functions of the dialog (Measure, PlaceButtons,
+// DrawSurface), so the layout is tested without a window.
 #pragma once
 #include <QImage>
 #include <functional>
@@ -42,29 +46,76 @@ enum TVzSmoothMessageDialogLocation {
 };
 enum TVzSmoothMessageDialogButtonLayout { blHorizontal, blVertical };
 
-struct TVzSmoothMessageDialogButton {
-    std::string Caption;
-    int ButtonResult = mrOk;
-    bool Enabled = true;
-    TColor Color = 0x808080, ColorDown = 0x808080, HoverColor = 0xC0C0C0, ColorFocused = 0xC0C0C0,
-           ColorDisabled = 0x797979, BorderColor = 0;
-    int BorderWidth = 1;
-    uint8_t BorderOpacity = 255, Opacity = 255;
+// The rule that places the dialog's window when it opens: where the window
+// system puts a new window (the three default rules), at DialogLeft and
+// DialogTop (poDesigned), or centred on the screen, on the program's main
+// form or on the owner form.
+enum TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+
+// One button of the dialog. Its setters re-lay out the dialog it belongs to.
+class TVzSmoothMessageDialogButton {
+public:
+    explicit TVzSmoothMessageDialogButton(TVzSmoothMessageDialog* dialog = nullptr);
+    VZ_PROPERTY(std::string, Caption, "")
+    VZ_PROPERTY(int, ButtonResult, mrOk)
+    VZ_PROPERTY(bool, Enabled, true)
+    VZ_PROPERTY(TColor, Color, 0x808080)
+    VZ_PROPERTY(TColor, ColorDown, 0x808080)
+    VZ_PROPERTY(TColor, HoverColor, 0xC0C0C0)
+    VZ_PROPERTY(TColor, ColorFocused, 0xC0C0C0)
+    VZ_PROPERTY(TColor, ColorDisabled, 0x797979)
+    VZ_PROPERTY(TColor, BorderColor, 0)
+    VZ_PROPERTY(int, BorderWidth, 1)
+    VZ_PROPERTY(uint8_t, BorderOpacity, 255)
+    VZ_PROPERTY(uint8_t, Opacity, 255)
+    VZ_PROPERTY(TGDIPButtonLayout, PictureLocation, blPictureLeft)
+    VZ_PROPERTY(int, Spacing, 3)
+
+public:
+    // The picture is the button's own; its changes re-lay out the dialog.
     TVzGDIPPicture Picture;
-    TGDIPButtonLayout PictureLocation = blPictureLeft;
-    int Spacing = 3;
+    void setPicture(const TVzGDIPPicture& p) { Picture.assign(&p); }
+    void Assign(const TVzSmoothMessageDialogButton& s);
     // Transient: pressed, under the mouse, its place on the form.
     bool FDown = false, FHover = false;
     gp::RectF FBounds;
+
+private:
+    friend class TVzSmoothMessageDialog;
+    void Changed();
+    TVzSmoothMessageDialog* dialog_;
 };
 
-struct TVzSmoothMessageDialogHTMLText {
-    std::string Text;
-    TFont Font;
-    TVzSmoothMessageDialogLocation Location = hlCenterLeft;
-    int Left = 0, Top = 0;
-    TColor URLColor = 0xFF0000, ShadowColor = 0x808080;
-    int ShadowOffset = 5;
+// The markup text of the dialog. Its setters re-lay out the dialog.
+class TVzSmoothMessageDialogHTMLText {
+public:
+    explicit TVzSmoothMessageDialogHTMLText(TVzSmoothMessageDialog* dialog) : dialog_(dialog) {}
+    VZ_PROPERTY(std::string, Text, "")
+    VZ_PROPERTY(TFont, Font, TFont{})
+    VZ_PROPERTY(TVzSmoothMessageDialogLocation, Location, hlCenterLeft)
+    VZ_PROPERTY(int, Left, 0)
+    VZ_PROPERTY(int, Top, 0)
+    VZ_PROPERTY(TColor, URLColor, 0xFF0000)
+    VZ_PROPERTY(TColor, ShadowColor, 0x808080)
+    VZ_PROPERTY(int, ShadowOffset, 5)
+
+public:
+    TVzSmoothMessageDialogHTMLText(const TVzSmoothMessageDialogHTMLText&) = delete;
+    TVzSmoothMessageDialogHTMLText& operator=(const TVzSmoothMessageDialogHTMLText&) = delete;
+    void Assign(const TVzSmoothMessageDialogHTMLText& s);
+
+private:
+    void Changed();
+    TVzSmoothMessageDialog* dialog_;
 };
 
 // The sizes the dialog measures (see Measure).
@@ -124,43 +175,77 @@ public:
     void CloseDialog(int result);
     TVzSmoothMessageDialogForm* form() const { return form_; }
 
-    // The dialog's settings.
+    // The look and the layout; each setter re-lays out an open dialog.
+    VZ_PROPERTY(TFont, CaptionFont, TFont{})
+    VZ_PROPERTY(int, CaptionHeight, 30)
+    VZ_PROPERTY(TVzSmoothMessageDialogLocation, CaptionLocation, hlCenterCenter)
+    VZ_PROPERTY(int, CaptionLeft, 0)
+    VZ_PROPERTY(int, CaptionTop, 0)
+    VZ_PROPERTY(TFont, ButtonFont, TFont{})
+    VZ_PROPERTY(TVzSmoothMessageDialogButtonLayout, ButtonLayout, blHorizontal)
+    VZ_PROPERTY(int, ButtonSpacing, 5)
+    VZ_PROPERTY(int, DefaultButton, 0)
+    VZ_PROPERTY(int, Margin, 0)
+    VZ_PROPERTY(bool, Modal, true)
+    VZ_PROPERTY(bool, AutoClose, true)
+    VZ_PROPERTY(bool, EnableKeyEvents, true)
+    // Kept and copied; nothing else.
+    VZ_PROPERTY(bool, TabStop, false)
+    VZ_PROPERTY(bool, ProgressVisible, false)
+    VZ_PROPERTY(double, ProgressMinimum, 0)
+    VZ_PROPERTY(double, ProgressMaximum, 100)
+    VZ_PROPERTY(TVzSmoothMessageDialogLocation, ProgressPosition, hlCenterCenter)
+    VZ_PROPERTY(int, ProgressLeft, 0)
+    VZ_PROPERTY(int, ProgressTop, 0)
+    VZ_PROPERTY(int, ProgressWidth, 130)
+    VZ_PROPERTY(int, ProgressHeight, 15)
+
+public:
+    // Plain values, taken at the next measuring or the next ExecuteDialog.
     std::string Caption;
-    TFont CaptionFont;
-    TGDIPFill CaptionFill;
-    int CaptionHeight = 30;
-    TVzSmoothMessageDialogLocation CaptionLocation = hlCenterCenter;
-    int CaptionLeft = 0, CaptionTop = 0;
-    TGDIPFill Fill;
-    TVzSmoothMessageDialogHTMLText HTMLText;
-    std::vector<std::unique_ptr<TVzSmoothMessageDialogButton>> Buttons;
-    TGDIPFill ButtonAreaFill;
-    TFont ButtonFont;
-    TVzSmoothMessageDialogButtonLayout ButtonLayout = blHorizontal;
-    int ButtonSpacing = 5;
-    int DefaultButton = 0;
-    int Margin = 0;
-    bool Modal = true, AutoClose = true, EnableKeyEvents = true;
+    TPosition Position = poDefaultPosOnly;
+    int DialogLeft = 0, DialogTop = 0;
     const ImageList* Images = nullptr;
     TGDIPPictureContainer* PictureContainer = nullptr;
-    bool ProgressVisible = false;
-    double ProgressMinimum = 0, ProgressMaximum = 100;
-    TVzSmoothMessageDialogLocation ProgressPosition = hlCenterCenter;
-    int ProgressLeft = 0, ProgressTop = 0, ProgressWidth = 130, ProgressHeight = 15;
+
+    // The dialog's own objects: their changes re-lay out an open dialog.
+    TGDIPFill CaptionFill, Fill, ButtonAreaFill;
+    TVzSmoothMessageDialogHTMLText HTMLText{this};
     TGDIPProgress ProgressAppearance;
+    void setCaptionFill(const TGDIPFill& f) { CaptionFill.Assign(&f); }
+    void setFill(const TGDIPFill& f) { Fill.Assign(&f); }
+    void setButtonAreaFill(const TGDIPFill& f) { ButtonAreaFill.Assign(&f); }
+    void setProgressAppearance(const TGDIPProgress& p) { ProgressAppearance.Assign(&p); }
+    void setHTMLText(const std::string& markup) { HTMLText.setText(markup); }
+
+    // The buttons, in order.
+    std::vector<std::unique_ptr<TVzSmoothMessageDialogButton>> Buttons;
+    TVzSmoothMessageDialogButton& AddButton(const std::string& caption, int result = mrOk);
+    void ClearButtons();
+
     std::string Version() const { return "1.0.3.1"; }
 
     double ProgressValue() const { return progressValue_; }
     // Closes an open dialog with Ok when the value reaches the maximum and
     // AutoClose is on.
     void setProgressValue(double v);
-    TVzSmoothMessageDialogButton& AddButton(const std::string& caption, int result = mrOk);
-    void setHTMLText(const std::string& markup);
+
+    // Copies another dialog's look and layout: not its buttons, its button
+    // area's fill, its default button, its position, its place, its
+    // pictures nor its events.
+    void Assign(const TVzSmoothMessageDialog& source);
+    // The component's name; a new name also becomes the caption.
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name);
+    // One of the 13 looks (0 to 12); another number changes nothing. A new
+    // dialog of the designer takes look 4.
     void ApplyStylePreset(int n);
 
     std::function<void(QWidget* sender, const std::string& anchor)> OnAnchorClick;
     std::function<void(TVzSmoothMessageDialog*, bool& canClose, int result)> OnCanClose;
     std::function<void(TVzSmoothMessageDialog*)> OnClose;
+    // Published; the dialog never raises it.
+    std::function<void()> OnChange;
 
     // Layout, usable without a window: the sizes, the form's size they give,
     // the buttons placed in a form of that size (which may grow it), and the
@@ -171,10 +256,16 @@ public:
     void DrawSurface(QImage& surface, const DialogSizes& s);
     // The anchor of the markup text at a point of the form.
     std::string AnchorAt(const DialogSizes& s, QSize form, int x, int y);
+    // How many times an open dialog was laid out again (tests).
+    int refreshes() const { return refreshes_; }
 
 private:
     friend class TVzSmoothMessageDialogForm;
+    friend class TVzSmoothMessageDialogButton;
+    friend class TVzSmoothMessageDialogHTMLText;
     struct Bands;
+    void Changed() { RefreshDialog(); }
+    void place(QWidget* owner);
     Bands bands(const DialogSizes& s, QSize form) const;
     bool placeText(TGPGraphics* g, const gp::RectF& band, int hitX, int hitY, bool hitTest,
                    std::string* anchor);
@@ -182,6 +273,8 @@ private:
     TVzSmoothMessageDialogForm* form_ = nullptr;
     DialogSizes sizes_;
     double progressValue_ = 0;
+    std::string name_;
+    int refreshes_ = 0;
 };
 
 }  // namespace vz::smooth

@@ -92,51 +92,40 @@ void TVzSmoothPanelCaption::Assign(const TVzSmoothPanelCaption& s) {
 // ---- panel ---------------------------------------------------------------------------------
 
 TVzSmoothPanel::TVzSmoothPanel(QWidget* parent) : Control<QWidget>(parent) {
-    own_ = std::make_unique<TGDIPFill>();
-    fill_ = own_.get();
+    fill_ = made_ = new TGDIPFill();
     fill_->OnChange = [this] { update(); };
     caption_.OnChange = [this] { update(); };
+    cursor_ = screen::crDefault;
     resize(kPanelWidth, kPanelHeight);
 }
 
-TVzSmoothPanel::~TVzSmoothPanel() { forget(); }
-
-// Stops watching a fill the panel does not own.
-void TVzSmoothPanel::forget() {
-    if (fill_ && fill_ != own_.get()) {
-        fill_->Watchers.disconnect(watch_);
-        fill_->Destroyed.disconnect(gone_);
-    }
-    watch_ = gone_ = 0;
+TVzSmoothPanel::~TVzSmoothPanel() {
+    if (fill_ && fill_ == made_) fill_->OnChange = nullptr;
+    delete fill_;
 }
 
-void TVzSmoothPanel::setFill(TGDIPFill* f) {
-    if (f == fill_) return;
-    forget();
-    if (own_ && f != own_.get()) own_.reset();  // the panel's own fill goes with it
-    fill_ = f;
-    if (fill_ && fill_ != own_.get()) {
-        watch_ = fill_->Watchers.connect([this] { update(); });
-        gone_ = fill_->Destroyed.connect([this] {
-            fill_ = nullptr;
-            watch_ = gone_ = 0;
-            update();
-        });
+std::unique_ptr<TGDIPFill> TVzSmoothPanel::setFill(TGDIPFill* f) {
+    if (f == fill_) return nullptr;
+    std::unique_ptr<TGDIPFill> old(fill_);
+    // The fill the panel made no longer repaints it once it is the caller's.
+    if (old && old.get() == made_) {
+        old->OnChange = nullptr;
+        made_ = nullptr;
     }
+    fill_ = f;
     update();
+    return old;
+}
+
+void TVzSmoothPanel::setCursorNumber(int n) {
+    cursor_ = n;
+    if (!overAnchor_) setCursor(screen::cursor(n));
 }
 
 void TVzSmoothPanel::Assign(const TVzSmoothPanel& s) {
     if (&s == this) return;
     caption_.Assign(s.caption_);
-    if (s.fill_) {
-        if (!fill_) {
-            own_ = std::make_unique<TGDIPFill>();
-            own_->OnChange = [this] { update(); };
-            fill_ = own_.get();
-        }
-        fill_->Assign(s.fill_);
-    }
+    if (s.fill_ && fill_) fill_->Assign(s.fill_);
     update();
 }
 
@@ -257,7 +246,7 @@ void TVzSmoothPanel::DrawPanel(TGPGraphics* g) {
     }
 
     // The markup.
-    markupRect_ = markupClip_ = {};
+    markupRect_ = {};
     if (c.HTMLText().empty()) return;
     const int o = th;
     const bool custom = c.HTMLLocation() == plCustom;
@@ -276,22 +265,16 @@ void TVzSmoothPanel::DrawPanel(TGPGraphics* g) {
         PlaceBlock(c.HTMLLocation(), X, Y, CW, CH, m.measuredWidth, m.measuredHeight, x, y);
         markupRect_ = {x, o + y, x + m.measuredWidth, o + y + m.measuredHeight};
     }
-    // Markup taller than the panel is drawn clipped to it; hit tests answer
-    // only inside the same clip.
-    const IntRect clip{0, 0, W - s, H - s};
-    markupClip_ = {std::max(markupRect_.left, clip.left), std::max(markupRect_.top, clip.top),
-                   std::min(markupRect_.right, clip.right),
-                   std::min(markupRect_.bottom, clip.bottom)};
-    TGPRegion region(gp::RectF{0, 0, float(clip.right), float(clip.bottom)});
-    g->SetClip(&region, gp::CombineModeIntersect);
+    // Markup taller than the panel is only measured; its rectangle is kept
+    // for the hit tests all the same.
+    if (m.measuredHeight >= H) return;
     p = markupParams({markupRect_.left, markupRect_.top, markupRect_.right, markupRect_.bottom});
     markup::Result d;
     MarkupDrawGDIP(g, c.HTMLFont(), c.HTMLText(), p, Images, PictureContainer, d);
-    g->ResetClip();
 }
 
 std::string TVzSmoothPanel::anchorAt(int x, int y) {
-    const IntRect& r = markupClip_;
+    const IntRect& r = markupRect_;
     if (x < r.left || x >= r.right || y < r.top || y >= r.bottom) return {};
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&scratch);
@@ -341,7 +324,7 @@ void TVzSmoothPanel::mouseMoveEvent(QMouseEvent* e) {
     Control<QWidget>::mouseMoveEvent(e);
     const QPoint p = e->position().toPoint();
     overAnchor_ = !anchorAt(p.x(), p.y()).empty();
-    setCursor(screen::cursor(overAnchor_ ? screen::crHandPoint : screen::crDefault));
+    setCursor(screen::cursor(overAnchor_ ? screen::crHandPoint : cursor_));
 }
 
 void TVzSmoothPanel::mousePressEvent(QMouseEvent* e) {

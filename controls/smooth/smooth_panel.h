@@ -5,11 +5,14 @@
 // and fire OnAnchorClick; a handler opens a target through the desktop only
 // when markup::linkMayOpen allows it.
 //
-// The fill: the panel owns the fill it makes itself and frees it, also when
-// another replaces it; a fill handed in by a screen stays the screen's (the
-// panel follows its changes and forgets it when it goes away); with no fill
-// the panel paints no background. Markup taller than the panel is drawn
-// clipped to it, and answers hit tests only where it shows.
+// The fill: the panel holds one fill and frees it when the panel goes. A
+// fill handed to it through setFill becomes the one it holds, as it is (not
+// copied); the fill it held before is neither copied nor freed: it comes back
+// to the caller, whose it is from then on. The panel repaints on the changes
+// of the fill it made itself only; after changing a fill it was handed, the
+// screen hands it back (or repaints the panel). With no fill the panel paints
+// nothing of its own. Markup taller than the panel is measured but not
+// drawn; its anchors still answer where the markup would stand.
 #pragma once
 #include <memory>
 #include <string>
@@ -86,8 +89,14 @@ public:
 
     // The fill painted as background; nullptr when there is none.
     TGDIPFill* Fill() const { return fill_; }
-    // Takes the given fill as the background (see the header comment).
-    void setFill(TGDIPFill* f);
+    // Takes the given fill (nullptr: none) as the one the panel holds and
+    // gives back the one it held, now the caller's; handing back the fill it
+    // holds changes nothing and gives back nothing.
+    [[nodiscard]] std::unique_ptr<TGDIPFill> setFill(TGDIPFill* f);
+    // The cursor shown over the panel where no anchor is (screen cursor
+    // numbers); over an anchor the hand.
+    int Cursor() const { return cursor_; }
+    void setCursorNumber(int n);
     TVzSmoothPanelCaption& Caption() { return caption_; }
     void setCaption(const TVzSmoothPanelCaption& c) {
         if (&c != &caption_) caption_.Assign(c);
@@ -103,7 +112,8 @@ public:
 
     // Draws fill, caption and markup on a surface the panel's size.
     void DrawPanel(TGPGraphics* g);
-    // The area of the markup that answers hit tests (clipped to the panel).
+    // Where the markup was last placed: where it is drawn when it fits the
+    // panel, and where its anchors answer hit tests.
     IntRect markupRect() const { return markupRect_; }
     // The anchor under a point of the panel, empty when none.
     std::string anchorAt(int x, int y);
@@ -118,13 +128,12 @@ protected:
 
 private:
     markup::Params markupParams(const markup::Rect& r) const;
-    void forget();
-    std::unique_ptr<TGDIPFill> own_;
     TGDIPFill* fill_ = nullptr;
-    ChangeSignal::Id watch_ = 0, gone_ = 0;
+    TGDIPFill* made_ = nullptr;  // the fill the panel made, while it holds it
     TVzSmoothPanelCaption caption_;
-    IntRect markupRect_, markupClip_;
+    IntRect markupRect_;
     bool overAnchor_ = false;
+    int cursor_ = 0;
 };
 
 }  // namespace vz::smooth

@@ -39,6 +39,7 @@ constexpr BarPreset kBarPresets[] = {
 
 TVzSmoothProgressBar::TVzSmoothProgressBar(QWidget* parent) : Control<QWidget>(parent) {
     resize(kBarWidth, kBarHeight);
+    setTabStop(true);
     appearance_.OnChange = [this] { update(); };
     timer_ = std::make_unique<Timer>(this, kTickMs);
     timer_->onTimer = [this] { Tick(); };

@@ -18,6 +18,9 @@ public:
     explicit TVzSmoothProgressBar(QWidget* parent = nullptr);
     ~TVzSmoothProgressBar() override;
 
+    // Tab reaches the bar; on by default.
+    bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
+    void setTabStop(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
     double Minimum() const { return FMinimum; }
     double Maximum() const { return FMaximum; }
     // The shown position.

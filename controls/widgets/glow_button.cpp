@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include "platform/app.h"
 #include "platform/face_buffer.h"
@@ -187,7 +188,94 @@ void TVzCustomGlowButton::Click() {
     if (parentWidget())
         if (Form* f = formOf(this)) f->setModalResult(ModalResult);
     callHandler(onInternalClick);
-    callHandler(onClick);
+    // The platform's click: the button's own handler, else its action.
+    if (!onClick && actionLink_ && actionLink_->Action())
+        guardHandler([&] { actionLink_->Execute(); });
+    else
+        callHandler(onClick);
+}
+
+// ---- the action -----------------------------------------------------------------
+
+TVzGlowButtonActionLink::TVzGlowButtonActionLink(TVzCustomGlowButton* button, TCustomAction* action)
+    : TActionLink(action), button_(button) {}
+
+bool TVzGlowButtonActionLink::IsCheckedLinked() {
+    const bool linked =
+        TActionLink::IsCheckedLinked() && Action()->Checked() == button_->downValue();
+    button_->checkedLinked_ = linked;
+    return linked;
+}
+
+bool TVzGlowButtonActionLink::IsGroupIndexLinked() {
+    const bool linked =
+        TActionLink::IsGroupIndexLinked() && Action()->GroupIndex() == button_->groupIndex();
+    button_->groupLinked_ = linked;
+    return linked;
+}
+
+bool TVzGlowButtonActionLink::IsImageIndexLinked() {
+    return TActionLink::IsImageIndexLinked() && Action()->ImageIndex() == imageIndex_;
+}
+
+void TVzGlowButtonActionLink::SetCaption(const QString& c) { button_->setCaption(c); }
+void TVzGlowButtonActionLink::SetEnabled(bool on) { button_->setEnabled(on); }
+void TVzGlowButtonActionLink::SetVisible(bool on) {
+    if (button_->parentWidget()) button_->setVisible(on);
+}
+
+void TVzGlowButtonActionLink::SetChecked(bool on) {
+    if (IsCheckedLinked()) button_->SetDown(on);
+}
+
+void TVzGlowButtonActionLink::SetGroupIndex(int g) {
+    if (TActionLink::IsGroupIndexLinked() && button_->groupLinked_) {
+        button_->setGroupIndexValue(g);
+        IsGroupIndexLinked();
+    }
+}
+
+void TVzGlowButtonActionLink::SetImageIndex(int i) {
+    if (!TActionLink::IsImageIndexLinked()) return;
+    imageIndex_ = i;
+    button_->update();
+}
+
+void TVzGlowButtonActionLink::ActionGone() { button_->update(); }
+
+void TVzCustomGlowButton::setAction(TCustomAction* action) {
+    if (action == Action()) return;
+    actionLink_.reset();
+    checkedLinked_ = groupLinked_ = false;
+    if (!action) {
+        update();
+        return;
+    }
+    actionLink_ = std::make_unique<TVzGlowButtonActionLink>(this, action);
+    ActionChange(action, false);
+}
+
+void TVzCustomGlowButton::ActionChange(TCustomAction* action, bool checkDefaults) {
+    if (!checkDefaults || caption_.isEmpty()) setCaption(action->Caption());
+    if (!checkDefaults || isEnabled()) setEnabled(action->Enabled());
+    if (parentWidget() && (!checkDefaults || !isHidden())) setVisible(action->Visible());
+    actionLink_->SetImageIndex(action->ImageIndex());
+    if (autoSize_) UpdateAutoSize();
+    update();
+}
+
+void TVzGlowButton::ActionChange(TCustomAction* action, bool checkDefaults) {
+    TVzCustomGlowButton::ActionChange(action, checkDefaults);
+    if (checkDefaults || GroupIndex() == 0) setGroupIndex(action->GroupIndex());
+    ActionLink()->IsCheckedLinked();
+    ActionLink()->IsGroupIndexLinked();
+}
+
+bool TVzCustomGlowButton::actionLinked() {
+    if (!actionLink_ || !actionLink_->Action()) return false;
+    const bool checked = actionLink_->IsCheckedLinked();
+    const bool group = actionLink_->IsGroupIndexLinked();
+    return checked || group;
 }
 
 void TVzCustomGlowButton::DoDropDown() {
@@ -257,21 +345,27 @@ void TVzCustomGlowButton::performKeyClick() {
 
 void TVzCustomGlowButton::keyPressEvent(QKeyEvent* e) {
     Control::keyPressEvent(e);
-    const int key = e->key();
+    int key = e->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        // A held key repeats its press; the button clicks once per stroke.
+        // Every press, a held key's repeats too, is a click: the key's
+        // character gives the form its modal result and raises onClick
+        // itself, without the action.
         e->accept();
-        if (e->isAutoRepeat()) return;
         pressed_ = true;
         state_ = 2;
         repaint();
-        // The key's character: the click itself, without the action.
         if (parentWidget())
             if (Form* f = formOf(this)) f->setModalResult(ModalResult);
         callHandler(onClick);
     } else if (key == Qt::Key_F4) {
         e->accept();
         DoDropDown();
+    }
+    if (onInternalKeyDown) {
+        // The button takes the arrow keys too while the hook is set.
+        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down)
+            e->accept();
+        callHandler(onInternalKeyDown, key, e->modifiers());
     }
 }
 
@@ -481,18 +575,28 @@ void TVzCustomGlowButton::mouseReleaseEvent(QMouseEvent* e) {
         Control::mouseReleaseEvent(e);
         return;
     }
-    release(p);
-    // The click of a release inside the button that it saw pressed.
-    const bool click = lButtonDown_ && rect().contains(p);
+    // The platform's release, once, with the click of a release inside the
+    // button that it saw pressed.
+    const bool clicked = lButtonDown_;
+    bool ran = false;
+    QPointer<TVzCustomGlowButton> self(this);
+    auto inherited = [&] {
+        if (ran) return;
+        ran = true;
+        Control::mouseReleaseEvent(e);
+        if (self && clicked && rect().contains(p)) Click();
+    };
+    release(p, inherited);
+    if (!self) return;
     lButtonDown_ = false;
-    Control::mouseReleaseEvent(e);
-    if (click) Click();
+    inherited();
+    if (!self) return;
     if (style() == bsCheck || groupIndex() > 0) repaint();
     update();
     if (repeatTimer_) repeatTimer_->setEnabled(false);
 }
 
-void TVzCustomGlowButton::release(const QPoint& p) {
+void TVzCustomGlowButton::release(const QPoint& p, const std::function<void()>& inherited) {
     fadeDelta_ = -kFadeStep;
     fadeKind_ = fkPress;
     held_ = keepPressed_ = false;
@@ -501,7 +605,13 @@ void TVzCustomGlowButton::release(const QPoint& p) {
     clickStarted_ = false;
     // A release on the bottom row still counts as inside.
     const bool inside = p.x() >= 0 && p.x() < width() && p.y() >= 0 && p.y() <= height();
+    QPointer<TVzCustomGlowButton> self(this);
     if (groupIndex() != 0) {
+        // The action keeps the group's state: the click executes it.
+        if (actionLinked()) {
+            inherited();
+            return;
+        }
         if (inside) {
             SetDown(!downValue());
             if (downValue()) repaint();
@@ -513,6 +623,15 @@ void TVzCustomGlowButton::release(const QPoint& p) {
         state_ = 0;
         mouseTracked_ = false;
         if (style() == bsCheck) {
+            if (actionLinked() || (dynamic_cast<TAction*>(Action()) && Action()->AutoCheck)) {
+                // The action checks the button: the click executes it.
+                inherited();
+                return;
+            }
+            if (Action()) {
+                inherited();
+                if (!self) return;
+            }
             if (!inside && downValue()) SetDown(false);
             repaint();
         }
@@ -558,7 +677,8 @@ void TVzCustomGlowButton::SetDown(bool v) {
         state_ = 0;
         repaint();
     }
-    if (v) NotifyGroup();
+    // A button whose action keeps the checked state leaves the group to it.
+    if (v && !checkedLinked_) NotifyGroup();
 }
 
 void TVzCustomGlowButton::NotifyGroup() {
@@ -640,6 +760,7 @@ void TVzGlowButton::SetButtonSizeState(TButtonSizeState s) {
 
 void TVzGlowButton::Assign(const TVzGlowButton& s) {
     if (&s == this) return;
+    setAction(s.Action());
     setAntiAlias(s.AntiAlias());
     setAutoSize(s.AutoSize());
     setBorderStyle(s.BorderStyle());
@@ -735,6 +856,13 @@ GlowDrawInput TVzCustomGlowButton::drawInput() {
     } else {
         list = DisabledImages;
     }
+    // The action's image from its list's images.
+    if (TCustomAction* act = Action();
+        act && act->ImageIndex() >= 0 && act->ActionList() && act->ActionList()->Images) {
+        list = act->ActionList()->Images;
+        listEnabled = enabled;
+        imageIndex_ = act->ImageIndex();
+    }
     smooth::TGDIPPicture* pic = &picture_;
     if (!enabled && !disabledPicture_.isEmpty())
         pic = &disabledPicture_;
@@ -753,7 +881,7 @@ GlowDrawInput TVzCustomGlowButton::drawInput() {
         set = a.set(gkHot);
         hotOrDown = true;
     }
-    in.focusBorder = focused_ && (FocusType == ftBorder || FocusType == ftHotBorder);
+    in.focusBorder = HasFocusBorder();
 
     // The caption font: the system's face unless the font is the parent's.
     in.font.font = font();

@@ -8,7 +8,10 @@
 // of an image list, a drop-down part that opens a popup menu, auto-repeat,
 // groups of mutually exclusive buttons and the numbered colour presets.
 // Captions are plain text: names show as written. Enter (on the focused or
-// default button) and Esc (on a cancel button) come as the form's dialog keys.
+// default button) and Esc (on a cancel button) come as the form's dialog keys;
+// Space and Enter on the focused button raise onClick on every press, the
+// held key's repeats included. A button may follow an action: the action's
+// caption, state, group and image, and a click executes it.
 // The office hint and the shortcut hint are stored, never shown.
 #pragma once
 #include <QStringList>
@@ -19,6 +22,7 @@
 #include "controls/widgets/glow_appearance.h"
 #include "controls/widgets/glow_draw.h"
 #include "controls/widgets/widget_types.h"
+#include "platform/actions.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 
@@ -76,6 +80,35 @@ class IStylePreset {
 public:
     virtual ~IStylePreset() = default;
     virtual void ApplyStylePreset(int n) = 0;
+};
+
+class TVzCustomGlowButton;
+
+// The link of a glow button to its action: it follows the action's caption,
+// enabled and visible states, and its checked state, group and image while
+// its tests hold; the results of the checked and group tests are kept in
+// the button.
+class TVzGlowButtonActionLink : public TActionLink {
+public:
+    TVzGlowButtonActionLink(TVzCustomGlowButton* button, TCustomAction* action);
+    // The action's Checked equals the button's Down.
+    bool IsCheckedLinked() override;
+    // The action's GroupIndex equals the button's.
+    bool IsGroupIndexLinked() override;
+    // The action's ImageIndex equals the one the link last stored.
+    bool IsImageIndexLinked() override;
+    void SetCaption(const QString& c) override;
+    void SetChecked(bool on) override;
+    void SetEnabled(bool on) override;
+    void SetGroupIndex(int g) override;
+    void SetImageIndex(int i) override;
+    void SetVisible(bool on) override;
+    void ActionGone() override;
+    int imageIndex() const { return imageIndex_; }
+
+private:
+    TVzCustomGlowButton* button_;
+    int imageIndex_ = -1;
 };
 
 class TVzCustomGlowButton : public Control<QWidget>, public DialogKeyTarget, public IStylePreset {
@@ -160,11 +193,21 @@ public:
     // Events.
     std::function<void(QPainter&, QRect, TGlowButtonState)> onDrawButton;
     std::function<void()> onDropDown;
-    // Unpublished hooks.
+    // Unpublished hooks. onInternalKeyDown runs at the end of every key
+    // press; while it is set the button takes the arrow keys as well.
     std::function<void()> onInternalClick;
+    std::function<void(int& key, Qt::KeyboardModifiers)> onInternalKeyDown;
     std::function<void(int& w, int& h)> onGetSize;
 
-    // The click: the form's modal result, then onClick.
+    // The action the button follows (nullptr: none). Setting one takes its
+    // caption, enabled and visible states, and its group while the button
+    // has none.
+    TCustomAction* Action() const { return actionLink_ ? actionLink_->Action() : nullptr; }
+    void setAction(TCustomAction* action);
+    TVzGlowButtonActionLink* ActionLink() const { return actionLink_.get(); }
+
+    // The click: the form's modal result, then onClick, or the action's
+    // command when the button follows one and has no onClick of its own.
     virtual void Click();
     void DoDropDown();
     void ApplyStylePreset(int n) override;
@@ -189,12 +232,20 @@ protected:
     virtual void PaintOverlay(Canvas&) {}
     virtual void PrepareGlyphBitmap(Bitmap&) {}
     virtual bool IsMenuButton() const { return false; }
-    bool HasBorder() const { return borderStyle_ == bsSingle; }
+    virtual bool HasBorder() const { return borderStyle_ == bsSingle; }
+    // The focus shows as the focus frame.
+    virtual bool HasFocusBorder() const {
+        return focused_ && (FocusType == ftBorder || FocusType == ftHotBorder);
+    }
+    // The action changed as a whole (a new one set): its caption, states and
+    // group; checkDefaults keeps the values the button already has.
+    virtual void ActionChange(TCustomAction* action, bool checkDefaults);
 
     // Behaviour the published button adds (Down, groups, drop-down parts).
     virtual bool downValue() const { return false; }
     virtual void setDownValue(bool) {}
     virtual int groupIndex() const { return 0; }
+    virtual void setGroupIndexValue(int) {}
     virtual bool allowAllUp() const { return false; }
     virtual TVzButtonStyle style() const { return bsButton; }
     virtual bool dropDownButton() const { return false; }
@@ -231,11 +282,16 @@ protected:
     TButtonSizeState sizeState_ = bsLarge;
 
 private:
+    friend class TVzGlowButtonActionLink;
     void mouseEntered();
     void mouseLeft();
     void ensureFadeTimer();
     void performKeyClick();
-    void release(const QPoint& p);
+    // The release of the left button; inherited runs the platform's release
+    // and the click it makes, once.
+    void release(const QPoint& p, const std::function<void()>& inherited);
+    // Whether the action link's checked or group test holds now.
+    bool actionLinked();
     TGlowButtonState drawState() const;
 
     QString caption_;
@@ -255,6 +311,9 @@ private:
     Timer* fadeTimer_ = nullptr;
     Timer* repeatTimer_ = nullptr;
     int hotStep_ = 0, downStep_ = 0, fadeDelta_ = 0, fadeKind_ = 0;
+    std::unique_ptr<TVzGlowButtonActionLink> actionLink_;
+    // The last results of the action link's checked and group tests.
+    bool checkedLinked_ = false, groupLinked_ = false;
 };
 
 class TVzGlowButton : public TVzCustomGlowButton {
@@ -290,9 +349,11 @@ public:
     void Assign(const TVzGlowButton& source);
 
 protected:
+    void ActionChange(TCustomAction* action, bool checkDefaults) override;
     bool downValue() const override { return down_; }
     void setDownValue(bool v) override { down_ = v; }
     int groupIndex() const override { return groupIndex_; }
+    void setGroupIndexValue(int g) override { setGroupIndex(g); }
     bool allowAllUp() const override { return allowAllUp_; }
     TVzButtonStyle style() const override { return Style; }
     bool dropDownButton() const override { return dropDown_; }

@@ -586,13 +586,8 @@ void DrawGlowButton(Canvas& c, const GlowDrawInput& in) {
         const bool gdipText = box.gdipText;
         const float bx = box.bx, bw = box.bw, bh = box.bh, nh = box.nh;
         textBottom = box.textBottom;
-        // The caption keeps its colour unless it would nearly vanish into the
-        // face (a light caption over the hot state's pale glow).
-        const TColor face = MixColors(MixColors(col.color, col.colorTo, 0.5),
-                                      MixColors(col.mirror, col.mirrorTo, 0.5), 0.5);
-        const TColor textColor = !in.enabled       ? clGray
-                                 : in.noBackground ? in.font.color
-                                                   : ReadableTextColor(in.font.color, face);
+        // The caption in the font's colour, grey when the button is off.
+        const TColor textColor = in.enabled ? in.font.color : clGray;
 
         // Where the picture and the text go.
         if (!in.wordWrap) P = RectF{float(L), float(T), float(w), float(h)};

@@ -186,13 +186,24 @@ void TGradient::setUseSysColors(bool on) {
     if (on) loadSysColors();
 }
 
-// The colours of the active window caption and its gradient.
+// The colours of the active window caption and its gradient, as the RGB
+// values the desktop gives for them now.
 void TGradient::loadSysColors() {
     BeginUpdate();
-    setColorBegin(clActiveCaption);
-    setColorEnd(clGradientActiveCaption);
+    setColorBegin(colorToRGB(clActiveCaption));
+    setColorEnd(colorToRGB(clGradientActiveCaption));
     useSysColors_ = true;
     EndUpdate();
+}
+
+// A change of the desktop's settings (its colours) loads the system colours
+// again while they are in use.
+bool TGradient::event(QEvent* e) {
+    const bool done = Control::event(e);
+    if ((e->type() == QEvent::ApplicationPaletteChange || e->type() == QEvent::ThemeChange) &&
+        useSysColors_)
+        loadSysColors();
+    return done;
 }
 
 void TGradient::EndUpdate() {

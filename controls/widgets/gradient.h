@@ -71,6 +71,9 @@ public:
     void setShift(int v);
     int Rotation() const { return rotation_; }
     void setRotation(int v);
+    // On: the colours are the desktop's active caption colour and its
+    // gradient colour, read as RGB values, and read again when the desktop's
+    // settings change; a colour set by hand switches it off.
     bool UseSysColors() const { return useSysColors_; }
     void setUseSysColors(bool on);
     TColor BorderColor() const { return borderColor_; }
@@ -90,11 +93,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    bool event(QEvent* e) override;
+
+    // Builds the pattern again (collected while an update bracket is open).
+    virtual void rebuild();
+    // Takes the desktop's caption colours (UseSysColors).
+    virtual void loadSysColors();
 
 private:
-    void rebuild();
-    void loadSysColors();
-
     TColor colorBegin_ = clWhite, colorEnd_ = clBtnFace, borderColor_ = clActiveBorder;
     TGradientStyle style_ = gsRadialC;
     bool reverse_ = false, useSysColors_ = false;

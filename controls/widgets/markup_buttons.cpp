@@ -323,9 +323,10 @@ MarkupButtonLook TMarkupButtonBase::look() const {
 void TMarkupButtonBase::paintEvent(QPaintEvent*) {
     QPainter p(this);
     Canvas c(&p);
-    // A transparent control shows what lies under it: it paints no background;
-    // nor does one in its parent's colour (the default).
-    if (!transparent_ && color_ != clNone) FillRect(c, {0, 0, width(), height()}, color_);
+    // A transparent control shows what lies under it; any other is filled
+    // with its colour, its parent's while it keeps the parent's (the
+    // default).
+    if (!transparent_) FillRect(c, {0, 0, width(), height()}, shownColor());
     DrawMarkupButton(c, look());
 }
 
@@ -349,10 +350,17 @@ QString TMarkupButtonBase::anchorAt(int x, int y) {
     return hit ? QString::fromStdString(out.hitAnchor) : QString();
 }
 
+TColor TMarkupButtonBase::shownColor() const {
+    if (color_ != clNone) return color_;
+    return parentColor(this);
+}
+
 void TMarkupButtonBase::mousePressEvent(QMouseEvent* e) {
     if (radio_ && e->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
-    Control::mousePressEvent(e);
-    if (e->button() != Qt::LeftButton) return;
+    if (e->button() != Qt::LeftButton) {
+        Control::mousePressEvent(e);
+        return;
+    }
     pressed_ = true;
     bool anchorHit = false;
     if (focused_) {
@@ -372,10 +380,12 @@ void TMarkupButtonBase::mousePressEvent(QMouseEvent* e) {
         focused_ = true;
     }
     if (anchorHit) {
-        // A click on an anchor follows the link and leaves the box as it is.
+        // A click on an anchor follows the link and leaves the box as it is;
+        // the control's own mouse-down does not run.
         pressed_ = false;
         return;
     }
+    Control::mousePressEvent(e);
     down_ = true;
     update(QRect(0, 0, kXPPart, kXPPart));
     if (radio_) update();
@@ -455,15 +465,27 @@ bool TMarkupButtonBase::dialogChar(QChar c) {
     return true;
 }
 
+// The visual-styles indicator shows the hot state: its corner repaints (the
+// whole radio button).
 void TMarkupButtonBase::enterEvent(QEnterEvent* e) {
     hot_ = true;
-    if (buttonType_ == btWinXP || buttonType_ == btTheme) update(QRect(0, 0, kXPPart, kXPPart));
+    if (buttonType_ == btWinXP || buttonType_ == btTheme) {
+        if (radio_)
+            update();
+        else
+            update(QRect(0, 0, kXPPart, kXPPart));
+    }
     Control::enterEvent(e);
 }
 
 void TMarkupButtonBase::leaveEvent(QEvent* e) {
     hot_ = false;
-    if (buttonType_ == btWinXP || buttonType_ == btTheme) update(QRect(0, 0, kXPPart, kXPPart));
+    if (buttonType_ == btWinXP || buttonType_ == btTheme) {
+        if (radio_)
+            update();
+        else
+            update(QRect(0, 0, kXPPart, kXPPart));
+    }
     Control::leaveEvent(e);
 }
 

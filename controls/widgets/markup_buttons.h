@@ -88,8 +88,12 @@ public:
     void setTransparent(bool on);
     TColor URLColor() const { return urlColor_; }
     void setURLColor(TColor c);
+    // clNone: the parent's colour (the default), which a control that is
+    // not transparent paints as its background.
     TColor Color() const { return color_; }
     void setColor(TColor c);
+    // The colour the background is painted in.
+    TColor shownColor() const;
     CanvasFont Font() const { return font_; }
     void setFont(const CanvasFont& f);
     bool tabStop() const { return focusPolicy() != Qt::NoFocus; }

@@ -61,9 +61,9 @@ Bytes cutGifFrames(const Bytes& d, int frame, QRect* rect) {
 void TMarkupPicture::decode() {
     image_ = QImage();
     logical_ = QSize();
+    frameRect_ = QRect();
     Bytes bytes = data_;
     if (isGif(data_) && FrameCount() > 0) {
-        frameRect_ = QRect();
         logical_ = QSize(le16(data_, 6), le16(data_, 8));
         bytes = cutGifFrames(data_, frame_, &frameRect_);
     }
@@ -78,6 +78,11 @@ void TMarkupPicture::decode() {
     }
     image_ = g->toImage();
     if (image_.isNull()) throw PictureError("Could not load image");
+    // The picture is the frame shown; the renderer puts it at its place in
+    // the GIF's area.
+    if (frameRect_.isValid() && image_.size() != frameRect_.size() &&
+        image_.rect().contains(frameRect_))
+        image_ = image_.copy(frameRect_);
 }
 
 void TMarkupPicture::LoadFromStream(const Bytes& bytes) {
@@ -164,20 +169,32 @@ void TMarkupPicture::draw(QPainter& p, const QRect& dest) const {
         p.drawImage(dest.topLeft(), image_);
 }
 
-TPictureItem& TPictureContainer::Add(const QString& name) {
+TPictureItem& TPictureCollection::Add(const QString& name) {
     items_.push_back(std::make_unique<TPictureItem>());
     items_.back()->Name = name;
     return *items_.back();
 }
 
+std::unique_ptr<TPictureCollection> TPictureContainer::setItems(TPictureCollection* items) {
+    if (items == items_) return nullptr;
+    std::unique_ptr<TPictureCollection> old(items_);
+    items_ = items;
+    return old;
+}
+
+TPictureItem& TPictureContainer::Add(const QString& name) {
+    if (!items_) items_ = new TPictureCollection;
+    return items_->Add(name);
+}
+
 TMarkupPicture* TPictureContainer::FindPicture(const QString& name) {
     const QString n = name.toUpper();
-    for (auto& item : items_)
-        if (item->Name.toUpper() == n) return &item->Picture;
+    for (int i = 0; i < Count(); ++i)
+        if (TPictureItem& item = items_->Item(i); item.Name.toUpper() == n) return &item.Picture;
     return nullptr;
 }
 
-const Graphic* TPictureContainer::findPicture(const std::string& name) {
+Graphic* TPictureContainer::findPicture(const std::string& name) {
     TMarkupPicture* p = FindPicture(QString::fromStdString(name));
     return p && !p->isEmpty() ? p : nullptr;
 }
@@ -193,7 +210,7 @@ TMarkupPicture* TMarkupPictureCache::FindPicture(const QString& identifier) {
     return nullptr;
 }
 
-const Graphic* TMarkupPictureCache::findPicture(const std::string& source) {
+Graphic* TMarkupPictureCache::findPicture(const std::string& source) {
     const QString src = QString::fromStdString(source);
     TMarkupPicture* p = FindPicture(src);
     if (!p) {

@@ -29,7 +29,7 @@ Bytes cutGifFrames(const Bytes& gif, int frame, QRect* frameRect);
 // The number of such frames in GIF bytes, -1 for other data.
 int countGifFrames(const Bytes& data);
 
-class TMarkupPicture : public Graphic {
+class TMarkupPicture : public Graphic, public smooth::MarkupFramedPicture {
 public:
     TMarkupPicture() = default;
     int width() const override { return image_.width(); }
@@ -55,6 +55,14 @@ public:
     int FrameWidth() const { return logical_.width() > 0 ? logical_.width() : width(); }
     int FrameHeight() const { return logical_.height() > 0 ? logical_.height() : height(); }
     bool Stretch = false;
+
+    // What the markup back-end asks (smooth::MarkupFramedPicture).
+    void prepareFrames() override { FrameCount(); }
+    int frameLeft() const override { return frameRect_.left(); }
+    int frameTop() const override { return frameRect_.top(); }
+    int areaWidth() const override { return FrameWidth(); }
+    int areaHeight() const override { return FrameHeight(); }
+    void setStretch(bool on) override { Stretch = on; }
 
     // Loading from an address, as the picture cache does: "RES://" names a
     // picture of the program's resources, "FILE://" a file; other addresses
@@ -101,19 +109,45 @@ struct TPictureItem {
     }
 };
 
-// Named pictures for IMG sources without ":".
-class TPictureContainer : public smooth::MarkupPictureSource {
+// The container's pictures, in order.
+class TPictureCollection {
 public:
     TPictureItem& Add(const QString& name);
     int Count() const { return int(items_.size()); }
     TPictureItem& Item(int i) { return *items_.at(size_t(i)); }
-    // The first picture whose name equals the given one, letter case aside.
-    TMarkupPicture* FindPicture(const QString& name);
-    const Graphic* findPicture(const std::string& name) override;
-    QString Version() const { return "1.0.0.0"; }
 
 private:
     std::vector<std::unique_ptr<TPictureItem>> items_;
+};
+
+// Named pictures for IMG sources without ":".
+class TPictureContainer : public smooth::MarkupPictureSource {
+public:
+    TPictureContainer() : items_(new TPictureCollection) {}
+    ~TPictureContainer() override { delete items_; }
+    TPictureContainer(const TPictureContainer&) = delete;
+    TPictureContainer& operator=(const TPictureContainer&) = delete;
+    TPictureContainer(TPictureContainer&& o) noexcept : items_(o.items_) { o.items_ = nullptr; }
+
+    // The collection the container holds (nullptr when it was set to none).
+    TPictureCollection* Items() const { return items_; }
+    // Takes the given collection as the container's own, as it is (not
+    // copied), and gives back the one it held, now the caller's; the
+    // container frees the collection it holds when it goes. Handing back
+    // the one it holds changes nothing and gives back nothing.
+    [[nodiscard]] std::unique_ptr<TPictureCollection> setItems(TPictureCollection* items);
+
+    // Adds to the collection held (a new one when it holds none).
+    TPictureItem& Add(const QString& name);
+    int Count() const { return items_ ? items_->Count() : 0; }
+    TPictureItem& Item(int i) { return items_->Item(i); }
+    // The first picture whose name equals the given one, letter case aside.
+    TMarkupPicture* FindPicture(const QString& name);
+    Graphic* findPicture(const std::string& name) override;
+    QString Version() const { return "1.0.0.0"; }
+
+private:
+    TPictureCollection* items_;
 };
 
 // The pictures loaded from addresses, owned.
@@ -126,7 +160,7 @@ public:
     int count() const { return int(pictures_.size()); }
     // The markup back-end's lookup: a source not yet in the cache is added
     // and loaded once; nullptr while it draws nothing.
-    const Graphic* findPicture(const std::string& source) override;
+    Graphic* findPicture(const std::string& source) override;
 
 private:
     std::vector<std::unique_ptr<TMarkupPicture>> pictures_;

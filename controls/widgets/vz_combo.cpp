@@ -173,6 +173,9 @@ TPoint placeComboLabel(TLabelPosition pos, const TRect& c, int lw, int lh, int t
 
 TVzComboBox::TVzComboBox(QWidget* parent) : ComboBox(parent) {
     buttonWidth_ = kScrollBarWidth + 2;
+    // A new combo drops 8 rows and has an edit of its own (csDropDown).
+    setMaxVisibleItems(kDefaultDropDownCount);
+    setEditable(style_ != csDropDownList);
     QWidget::setStyle(estiloLista());
     // The list is a plain list box in the combo's colours, as on the desktop.
     setItemDelegate(new QStyledItemDelegate(this));
@@ -187,10 +190,7 @@ TVzComboBox::TVzComboBox(QWidget* parent) : ComboBox(parent) {
 
 TVzComboBox::~TVzComboBox() { delete label_; }
 
-TColor TVzComboBox::parentColor() const {
-    if (auto* f = qobject_cast<Form*>(parentWidget())) return f->color();
-    return parentWidget() ? fromQColor(parentWidget()->palette().window().color()) : clBtnFace;
-}
+TColor TVzComboBox::parentColor() const { return vz::parentColor(this); }
 
 void TVzComboBox::applyColor(TColor c) {
     color_ = c;

@@ -36,6 +36,7 @@ enum TLabelPosition {
 };
 
 enum TComboStyle { csDropDown, csSimple, csDropDownList };
+constexpr int kDefaultDropDownCount = 8;
 
 // Everything one picture of the combo needs.
 struct ComboLook {

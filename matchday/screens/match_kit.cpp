@@ -69,17 +69,19 @@ void avisopartida(QWidget* owner, const std::string& markup, bool centrado) {
     smooth::TVzSmoothMessageDialog d;
     d.AddButton("Ok");
     d.ApplyStylePreset(4);
-    d.Margin = 20;
+    d.Position = smooth::poOwnerFormCenter;
+    d.setMargin(20);
     d.Fill.setColor(0x00A000);
     d.Fill.setColorTo(0x002000);
     d.Fill.setOpacity(235);
     d.Fill.setOpacityTo(235);
     d.Fill.setShadowOffset(0);
-    d.Buttons[0]->Color = 0x40C040;
-    d.Buttons[0]->ColorFocused = 0x60E060;
-    d.HTMLText.Font = smooth::TFont{centrado ? "Arial Black" : "Arial", centrado ? 10 : 9, clWhite};
-    d.HTMLText.ShadowColor = clBlack;
-    d.HTMLText.ShadowOffset = 1;
+    d.Buttons[0]->setColor(0x40C040);
+    d.Buttons[0]->setColorFocused(0x60E060);
+    d.HTMLText.setFont(
+        smooth::TFont{centrado ? "Arial Black" : "Arial", centrado ? 10 : 9, clWhite});
+    d.HTMLText.setShadowColor(clBlack);
+    d.HTMLText.setShadowOffset(1);
     d.setHTMLText(centrado ? "<P align=\"center\"><SHAD>" + markup + "</SHAD></P>" : markup);
     d.Execute(owner);
 }

@@ -542,6 +542,8 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
 
 TForm13::~TForm13() {
     if (g_atual == this) g_atual = nullptr;
+    // The screen detaches the player panel's fill and frees it itself.
+    if (pinfo_panel) std::unique_ptr<smooth::TGDIPFill> moldura = pinfo_panel->setFill(nullptr);
 }
 
 void TForm13::criamenus() {
@@ -932,7 +934,12 @@ void TForm13::mostraclube() {
         fonte.color = T;
         bar->Appearance().setProgressFont(fonte);
     }
-    pinfo_panel->Fill()->setBorderColor(B);
+    // The panel's fill takes the club's colour as its border and is handed
+    // back to the panel, which repaints with it.
+    smooth::TGDIPFill* moldura = pinfo_panel->Fill();
+    moldura->setBorderColor(B);
+    (void)pinfo_panel->setFill(moldura);
+    pinfo_panel->update();
     // The labels straight on the background take the club's text colour.
     for (TMarkupLabel* l : {lb_total, Label23}) {
         CanvasFont f = l->Font();

@@ -398,6 +398,7 @@ TVzComboBox* criacombo(QWidget* parent, const QString& nome, int x, int y, int w
     c->setFont(makeFont("Tahoma", 9));
     c->setBounds(x, y, w, 22);
     c->setDropDownCount(16);
+    c->setStyle(csDropDownList);  // a list to choose from, no edit
     return c;
 }
 

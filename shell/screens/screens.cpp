@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/grid/cells/grid_types.h"
 #include "controls/pictures/gif_animation.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
@@ -46,6 +47,8 @@ void instalatelas() {
     TForm1::criaNovoJogo = [](TForm1&) -> Form* { return new TForm9(); };
     TForm1::criaCarregar = [](TForm1& menu) -> Form* { return new TForm21(&menu); };
 
+    // The grids' sorts draw their pivots from the game's one generator.
+    setProgramRandom([](int n) { return int(mundo().rng.Random(n)); });
     // The desktop answers the career's questions from the first screen on.
     mundo().decisoes = &decisoesmesa();
     // The hooks each screens folder puts into the screens below it.

@@ -110,9 +110,9 @@ TEST_F(Caixa, ReadsAMessageAnswersTheFineAndWritesTheLabelOnClosing) {
     delete t;
 }
 
-// By the keyboard: the mailbox opens with the focus on its messages, the
-// arrows read them one by one (each marked read, its text shown); Esc does
-// not close it (and leaves the main screen's count alone), its "X" does.
+// By the keyboard: the mailbox opens with the focus on its messages, Home
+// reads the first and Down the next (each marked read, its text shown); Esc
+// does not close it (and leaves the main screen's count alone), its "X" does.
 TEST_F(Caixa, TheArrowsReadTheMessagesAsSoonAsItOpens) {
     QPointer<TForm13> t = abre();
     ASSERT_TRUE(t);
@@ -128,7 +128,7 @@ TEST_F(Caixa, TheArrowsReadTheMessagesAsSoonAsItOpens) {
         vista = true;
         for (int r = 0; r < 2; ++r) {
             SCOPED_TRACE(r);
-            testkit::key(c, Qt::Key_Down);
+            testkit::key(c, r == 0 ? Qt::Key_Home : Qt::Key_Down);
             const mensagem_& m = w.mensagens[size_t(linhas[size_t(r)].id)];
             EXPECT_EQ(c->Memo1->toPlainText().toStdString(), textomensagem(w, m));
             EXPECT_TRUE(m.lida);

@@ -249,32 +249,53 @@ TEST(CellsSort, OrdersByEachRule) {
             }
 }
 
+// The program-wide generator as the program installs it: a seeded one whose
+// draws the tests count.
+struct ProgramGenerator {
+    static inline uint32_t seed = 0;
+    static inline int draws = 0;
+    static int draw(int n) {
+        ++draws;
+        seed = seed * 134775813u + 1u;
+        return n <= 0 ? 0 : int((uint64_t(seed) * uint32_t(n)) >> 32);
+    }
+    explicit ProgramGenerator(uint32_t s) {
+        seed = s;
+        draws = 0;
+        setProgramRandom(&draw);
+    }
+    ~ProgramGenerator() { setProgramRandom(nullptr); }
+};
+
 TEST(CellsSort, TheOtherDirectionReversesUnlessACellChanged) {
+    ProgramGenerator program(7);
     Store s({ckInteger});
     s.cells.AddRows(5);
     int v[] = {4, 1, 3, 1, 2};
     for (int r = 0; r < 5; ++r) s.cells.GetCell(0, r)->SetAsInteger(v[r]);
     s.cells.Sort(0, stNumeric, false, false);
     EXPECT_EQ(s.column(0), (std::vector<std::string>{"1", "1", "2", "3", "4"}));
-    uint32_t seed = s.cells.Random().seed();
+    EXPECT_GT(program.draws, 0);  // the pivots come from the program's generator
+    int draws = program.draws;
     s.cells.Sort(0, stNumeric, true, false);
     EXPECT_EQ(s.column(0), (std::vector<std::string>{"4", "3", "2", "1", "1"}));
-    EXPECT_EQ(s.cells.Random().seed(), seed);  // no pivot drawn: reversed
+    EXPECT_EQ(program.draws, draws);  // no pivot drawn: reversed
     // A hint written in between voids the shortcut: a full sort draws pivots.
     s.cells.GetCell(0, 0)->SetHint("x");
     s.cells.Sort(0, stNumeric, false, false);
-    EXPECT_NE(s.cells.Random().seed(), seed);
+    EXPECT_GT(program.draws, draws);
     EXPECT_EQ(s.column(0), (std::vector<std::string>{"1", "1", "2", "3", "4"}));
     // FullResort sorts even when nothing changed.
-    seed = s.cells.Random().seed();
+    draws = program.draws;
     s.cells.Sort(0, stNumeric, true, true);
-    EXPECT_NE(s.cells.Random().seed(), seed);
+    EXPECT_GT(program.draws, draws);
 }
 
-TEST(CellsSort, SeededPivotsGiveTheSameOrderEveryRun) {
-    // Equal keys end in an order fixed by the grid's own generator: the
-    // same on every run, and untouched by any other generator.
-    auto run = [] {
+TEST(CellsSort, TheProgramsSeedFixesTheOrderOfEqualKeys) {
+    // Equal keys end in an order fixed by the program's generator: the same
+    // seed gives the same rows, and the sort moves the generator on.
+    auto run = [](uint32_t seed, uint32_t* after) {
+        ProgramGenerator program(seed);
         Store s({ckInteger, ckInteger});
         s.cells.AddRows(40);
         for (int r = 0; r < 40; ++r) {
@@ -282,10 +303,14 @@ TEST(CellsSort, SeededPivotsGiveTheSameOrderEveryRun) {
             s.cells.GetCell(1, r)->SetAsInteger(r);
         }
         s.cells.Sort(0, stNumeric, false, false);
+        *after = program.seed;
         return s.column(1);
     };
-    auto a = run();
-    EXPECT_EQ(a, run());
+    uint32_t end1 = 0, end2 = 0;
+    auto a = run(12345, &end1);
+    EXPECT_EQ(a, run(12345, &end2));
+    EXPECT_EQ(end1, end2);
+    EXPECT_NE(end1, 12345u);
     for (int r = 0; r + 1 < 40; ++r)
         EXPECT_LE((std::stoi(a[size_t(r)]) % 4), std::stoi(a[size_t(r + 1)]) % 4);
 }

@@ -232,3 +232,27 @@ TEST_F(EditorsTest, TheCalendarChoosesNavigatesAndCloses) {
     EXPECT_EQ(cal->TodayButton()->x(), kCalendarWidth / 2 - 47 / 2);
     picker.SetDropped(false);
 }
+
+// A click on a day picks that day, from the top of its cell to its bottom:
+// the click takes its row from the top of the day cells (the hover takes its
+// own from the line above them). December 2010, the Wednesdays: 1, 8, 15,
+// 22 and 29 December and 5 January.
+TEST_F(EditorsTest, AClickAnywhereInADayPicksThatDay) {
+    TGxDatePicker picker;
+    const int x = kCalendarLeft + 3 * kCalendarCellWidth + 5;
+    struct Case {
+        int row, dy, year, month, day;
+    } cases[] = {{0, 0, 2010, 12, 1},  {0, 14, 2010, 12, 1},  {1, 14, 2010, 12, 8},
+                 {2, 1, 2010, 12, 15}, {3, 14, 2010, 12, 22}, {4, 13, 2010, 12, 29},
+                 {5, 0, 2011, 1, 5},   {5, 14, 2011, 1, 5}};
+    for (const Case& c : cases) {
+        picker.SetAsDateTime(EncodeDate(2010, 12, 31));
+        picker.DropDown();
+        TGxDatePopup* cal = picker.Calendar();
+        cal->ReleaseAt(Qt::LeftButton, -5, -5);  // the opening click's release
+        const int y = kCalendarDaysTop + c.row * 15 + c.dy;
+        cal->PressAt(Qt::LeftButton, x, y);
+        cal->ReleaseAt(Qt::LeftButton, x, y);
+        EXPECT_EQ(picker.text(), dateText(c.year, c.month, c.day)) << c.row << " " << c.dy;
+    }
+}

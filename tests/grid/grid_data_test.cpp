@@ -101,22 +101,32 @@ TEST_F(GridTest, RangesWithShiftAndControl) {
     EXPECT_EQ(g.GetSelectedCount(), 1);
 }
 
-TEST_F(GridTest, InsertingKeepsTheSelectionOnItsRow) {
+// An inserted row moves the selection one row down wherever it went in,
+// through the selection's own events; a grid without selection selects its
+// first row.
+TEST_F(GridTest, InsertingMovesTheSelectionOneRowDown) {
     struct Case {
         int selected, insertAt, expected;
-    } cases[] = {{2, 5, 2}, {2, 3, 2}, {2, 2, 3}, {2, 0, 3}, {-1, 0, -1}, {-1, 4, -1}};
+        const char* data;  // the row then selected ("" for the new row)
+        std::vector<std::string> events;
+    } cases[] = {
+        {2, 5, 3, "J3", {"deselect 0,2", "select 0,3"}},
+        {2, 3, 3, "", {"deselect 0,2", "select 0,3"}},
+        {2, 2, 3, "J2", {"deselect 0,2", "select 0,3"}},
+        {2, 0, 3, "J2", {"deselect 0,2", "select 0,3"}},
+        {-1, 0, 0, "", {"select 0,0"}},
+        {-1, 4, 0, "J0", {"select 0,0"}},
+    };
     for (const Case& c : cases) {
         TGxGrid& g = make(6);
         if (c.selected >= 0) g.SetSelectedRow(c.selected);
-        std::string was = c.selected >= 0 ? name(c.selected) : "";
         events.clear();
         g.InsertRow(c.insertAt);
         EXPECT_EQ(g.SelectedRow, c.expected) << c.selected << " " << c.insertAt;
-        if (c.expected >= 0) {
-            EXPECT_EQ(name(c.expected), was);
-            EXPECT_TRUE(g.GetRowSelected(c.expected));
-        }
-        EXPECT_TRUE(events.empty()) << "no selection events";
+        EXPECT_EQ(name(c.expected), c.data) << c.selected << " " << c.insertAt;
+        EXPECT_EQ(events, c.events) << c.selected << " " << c.insertAt;
+        EXPECT_EQ(g.GetSelectedCount(), 1);
+        EXPECT_TRUE(g.GetRowSelected(c.expected));
         EXPECT_EQ(g.LastAddedRow, c.insertAt);
         EXPECT_EQ(g.GetLastVisibleRow(), 6);
     }
@@ -125,49 +135,38 @@ TEST_F(GridTest, InsertingKeepsTheSelectionOnItsRow) {
     EXPECT_THROW(g.InsertRow(4), EListError);
 }
 
-TEST_F(GridTest, DeletingKeepsTheSelectionSound) {
-    {  // a row before the selection: the selection follows its row, silently
-        TGxGrid& g = make(5);
-        g.SetSelectedRow(3);
+TEST_F(GridTest, DeletingRowsAndTheSelection) {
+    struct Case {
+        const char* what;
+        int rows, selected, deleteAt, expected;
+        const char* data;  // the row then selected ("" for none)
+        std::vector<std::string> events;
+    } cases[] = {
+        // a row before the selection: the selection follows its row, silently
+        {"before", 5, 3, 1, 2, "J3", {}},
+        // a row after the selection: nothing moves
+        {"after", 5, 1, 3, 1, "J1", {}},
+        // the selected last row: deselected, the new last row selected silently
+        {"last", 3, 2, 2, 1, "J1", {"deselect 0,2"}},
+        // the selected middle row: its place, now the next row, stays selected
+        {"middle", 4, 1, 1, 1, "J2", {}},
+        // the only row of a grid without selection: the deselection of row -1
+        {"only", 1, -1, 0, -1, "", {"deselect 0,-1"}},
+        // a row of a grid without selection that keeps rows: nothing
+        {"none", 3, -1, 1, -1, "", {}},
+    };
+    for (const Case& c : cases) {
+        TGxGrid& g = make(c.rows);
+        if (c.selected >= 0) g.SetSelectedRow(c.selected);
         events.clear();
-        g.DeleteRow(1);
-        EXPECT_EQ(g.SelectedRow, 2);
-        EXPECT_EQ(name(2), "J3");
-        EXPECT_TRUE(events.empty());
-    }
-    {  // a row after the selection: nothing moves
-        TGxGrid& g = make(5);
-        g.SetSelectedRow(1);
-        events.clear();
-        g.DeleteRow(3);
-        EXPECT_EQ(g.SelectedRow, 1);
-        EXPECT_TRUE(events.empty());
-    }
-    {  // the selected last row: deselected, the new last row selected silently
-        TGxGrid& g = make(3);
-        g.SetSelectedRow(2);
-        events.clear();
-        g.DeleteRow(2);
-        EXPECT_EQ(events, (std::vector<std::string>{"deselect 0,2"}));
-        EXPECT_EQ(g.SelectedRow, 1);
-        EXPECT_TRUE(g.GetRowSelected(1));
-    }
-    {  // the selected middle row: the next row takes its place
-        TGxGrid& g = make(4);
-        g.SetSelectedRow(1);
-        events.clear();
-        g.DeleteRow(1);
-        EXPECT_EQ(events, (std::vector<std::string>{"deselect 0,1"}));
-        EXPECT_EQ(g.SelectedRow, 1);
-        EXPECT_EQ(name(1), "J2");
-    }
-    {  // the only row of a grid without selection: no event for a cell that never was
-        TGxGrid& g = make(1);
-        events.clear();
-        g.DeleteRow(0);
-        EXPECT_TRUE(events.empty());
-        EXPECT_EQ(g.SelectedRow, -1);
-        EXPECT_EQ(g.GetRowCount(), 0);
+        g.DeleteRow(c.deleteAt);
+        EXPECT_EQ(g.SelectedRow, c.expected) << c.what;
+        EXPECT_EQ(events, c.events) << c.what;
+        if (c.expected >= 0) {
+            EXPECT_EQ(name(c.expected), c.data) << c.what;
+            EXPECT_TRUE(g.GetRowSelected(c.expected)) << c.what;
+        }
+        EXPECT_EQ(g.GetRowCount(), c.rows - 1) << c.what;
     }
 }
 
@@ -196,19 +195,31 @@ TEST_F(GridTest, SortingKeepsTheSelectedRowAndReportsInOrder) {
     EXPECT_FALSE(forca->Sorted());
 }
 
-TEST_F(GridTest, TheSortDrawsFromTheGridsOwnGenerator) {
-    // Equal keys end in an order fixed by the grid's own generator: two grids
-    // sorted alike give the same rows, and nothing outside the grid draws.
+// The program's generator as the program installs it (seeded).
+struct Seeded {
+    static inline uint32_t seed = 0;
+    static int draw(int n) {
+        seed = seed * 134775813u + 1u;
+        return n <= 0 ? 0 : int((uint64_t(seed) * uint32_t(n)) >> 32);
+    }
+};
+
+TEST_F(GridTest, TheSortDrawsFromTheProgramsGenerator) {
+    // Equal keys end in an order fixed by the program's generator: two grids
+    // sorted from the same seed give the same rows, and the sort moves the
+    // program's generator on.
+    setProgramRandom(&Seeded::draw);
     auto order = [this] {
+        Seeded::seed = 99;
         TGxGrid& g = make(30);
         for (int r = 0; r < 30; ++r) g.SetCellTextByVariant("forca", r, QString::number(r % 3));
-        uint32_t before = g.Cells().Random().seed();
         g.ColumnByName("forca")->SetSorted(true);
-        EXPECT_NE(g.Cells().Random().seed(), before);
+        EXPECT_NE(Seeded::seed, 99u);
         return names();
     };
     auto a = order();
     EXPECT_EQ(a, order());
+    setProgramRandom(nullptr);
 }
 
 TEST_F(GridTest, UpdateBracketsCountAndHoldBackChanges) {

@@ -3,6 +3,7 @@
 
 #include "controls/grid/column_drag.h"
 #include "grid_fixture.h"
+#include "platform/form.h"
 
 using namespace vz;
 
@@ -161,4 +162,59 @@ TEST_F(GridTest, RowsAreNotDraggedWithoutRowMoving) {
     EXPECT_FALSE(g.RowDragging());
     QTest::mouseRelease(&g, Qt::LeftButton, {}, QPoint(30, g.GetRowRect(3).top + 4));
     EXPECT_EQ(names(), (std::vector<std::string>{"J0", "J1", "J2", "J3", "J4"}));
+}
+
+// A press on a row of a multi-row selection that starts a drag of the grid
+// (an automatic drag) keeps the selection for the drag; a drop on a target
+// that takes it keeps it still, a cancelled drag (let go where nothing takes
+// it) selects the pressed row alone, as a plain click does. A press on a row
+// outside the selection selects it at once.
+TEST_F(GridTest, APressThatStartsADragDefersTheSelection) {
+    struct Case {
+        const char* what;
+        int pressRow;
+        bool dropOnTarget;
+        std::vector<int> whilePressed, afterwards;
+    } cases[] = {
+        {"dropped", 2, true, {1, 2, 3}, {1, 2, 3}},
+        {"cancelled", 2, false, {1, 2, 3}, {2}},
+        {"outside the selection", 5, false, {5}, {5}},
+    };
+    for (const Case& c : cases) {
+        Form form;
+        form.setClientSize(500, 300);
+        TGxGrid& g = make(8, goHeader | goSelectFullRow | goMultiSelect);
+        g.setParent(&form);
+        g.move(0, 0);
+        g.dragAutomatic = true;
+        auto* alvo = new Image(&form);
+        alvo->setBounds(400, 0, 50, 50);
+        alvo->onDragOver = [](QWidget*, int, int, DragState, bool& accept) { accept = true; };
+        form.showForm();
+        g.SelectCell(0, 1, true, Qt::NoModifier);
+        g.SelectCell(0, 3, true, Qt::ShiftModifier);
+        auto flagged = [&] {
+            std::vector<int> v;
+            for (int r = 0; r < g.GetRowCount(); ++r)
+                if (g.GetRowSelected(r)) v.push_back(r);
+            return v;
+        };
+        ASSERT_EQ(flagged(), (std::vector<int>{1, 2, 3}));
+        const TRect r = g.GetCellRect(0, c.pressRow);
+        const QPoint at((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        QTest::mousePress(&g, Qt::LeftButton, {}, at);
+        EXPECT_EQ(flagged(), c.whilePressed) << c.what;
+        EXPECT_EQ(g.SelectedRow, c.pressRow) << c.what;
+        EXPECT_EQ(g.DeferredSelect(), c.pressRow == 2) << c.what;
+        ASSERT_TRUE(drag::dragging()) << c.what;
+        if (c.dropOnTarget)
+            drag::drop(QPoint(420, 20));
+        else
+            QTest::mouseRelease(&g, Qt::LeftButton, {}, at);
+        EXPECT_FALSE(drag::dragging()) << c.what;
+        EXPECT_FALSE(g.DeferredSelect()) << c.what;
+        EXPECT_EQ(flagged(), c.afterwards) << c.what;
+        EXPECT_EQ(g.SelectedRow, c.pressRow) << c.what;
+        g.setParent(nullptr);
+    }
 }

@@ -24,11 +24,12 @@ QPoint centre(TGxGrid& g, int col, int row) {
 TEST_F(GridTest, KeysMoveTheSelection) {
     TGxGrid& g = make(30);
     focus();
-    // Nothing selected: the first Down selects the first row.
+    // Nothing selected: Down does nothing; Home selects the first row.
     ASSERT_EQ(g.SelectedRow, -1);
     QTest::keyClick(&g, Qt::Key_Down);
+    EXPECT_EQ(g.SelectedRow, -1);
+    QTest::keyClick(&g, Qt::Key_Home);
     EXPECT_EQ(g.SelectedRow, 0);
-    g.SetSelectedRow(0);
     QTest::keyClick(&g, Qt::Key_Down);
     QTest::keyClick(&g, Qt::Key_Down);
     EXPECT_EQ(g.SelectedRow, 2);

@@ -353,10 +353,10 @@ TEST_F(GridTest, SelectionColours) {
     EXPECT_FALSE(g.IsCellSelected(1, 1));
 }
 
-// A text whose colour the handlers give (a navy name) is drawn black or
-// white where it would nearly vanish into its cell: on the selection bar, on
-// a row coloured from a table; where it reads it keeps its colour.
-TEST_F(GridTest, TextsThatWouldVanishIntoTheirCellAreMadeReadable) {
+// A text is drawn in the colour the formatting handler leaves, wherever it
+// stands: on a white row, on the selection bar and on a row coloured from a
+// table alike; nothing puts another colour in its place.
+TEST_F(GridTest, TextsAreDrawnInTheColourTheFormattingHandlerLeaves) {
     TGxGrid& g = make(3);
     g.SetAppearanceOptions(0);
     g.SelectionColor = rgb(0, 0, 255);
@@ -383,10 +383,16 @@ TEST_F(GridTest, TextsThatWouldVanishIntoTheirCellAreMadeReadable) {
             }
         return n;
     };
-    EXPECT_GT(conta(0, marinho), 0);  // white row: navy reads
-    EXPECT_GT(conta(1, clWhite), 0);  // the blue bar: white instead
-    EXPECT_EQ(conta(1, marinho), 0);
-    EXPECT_GT(conta(2, clWhite), 0);  // a dark row from a table: white
+    struct Case {
+        int row;
+        TColor fundo;
+    } cases[] = {{0, clWhite}, {1, rgb(0, 0, 255)}, {2, rgb(10, 20, 90)}};
+    for (const Case& c : cases) {
+        EXPECT_GT(conta(c.row, c.fundo), 0) << c.row;               // the cell's own background
+        EXPECT_EQ(conta(c.row, clWhite) > 0, c.row == 0) << c.row;  // no white text put in
+    }
+    EXPECT_GT(conta(0, marinho), 0);  // navy on white
+    EXPECT_GT(conta(1, marinho), 0);  // and navy on the blue bar
 }
 
 TEST_F(GridTest, SortArrowAndHeaderSeparatorsSitWhereTheRulesSay) {

@@ -177,7 +177,7 @@ TEST_F(KeyboardRoad, NewGameADaySaveLoadAndQuitByTheScreensKeys) {
     EXPECT_TRUE(QFileInfo::exists(arquivo));
 
     // A new run of the program: the menu's "Carregar Jogo" by the mouse, the
-    // career chosen by the arrows and loaded by Enter on "Carregar".
+    // career chosen by Home and the arrows and loaded by Enter on "Carregar".
     const int diasalvo = mundo().geral.dia;
     seguinte->closeForm();
     flushDeletes();
@@ -186,6 +186,9 @@ TEST_F(KeyboardRoad, NewGameADaySaveLoadAndQuitByTheScreensKeys) {
     testkit::expectModal([&](Form& f) {
         auto* d = qobject_cast<TForm21*>(&f);
         if (!d) return;
+        // Home chooses the first career (Down chooses nothing while nothing
+        // is chosen), Down the next ones.
+        testkit::key(d, Qt::Key_Home);
         for (int r = 0; r < d->grid1->GetRowCount() && d->arquivo() != "teclado.s11"; ++r)
             testkit::key(d, Qt::Key_Down);
         ASSERT_EQ(d->arquivo(), "teclado.s11");

@@ -27,12 +27,14 @@
 #include "controls/widgets/vz_combo.h"
 #include "loop/main_screen_rules.h"
 #include "loop/state_finals.h"
+#include "matchday/rules/report_view.h"
 #include "matchday/screens/day_report_screen.h"
 #include "matchday/screens/engine_test_screen.h"
 #include "matchday/screens/lineup_screen.h"
 #include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_decisions.h"
 #include "matchday/screens/match_dialogs.h"
+#include "matchday/screens/report_screen.h"
 #include "matchday/screens/round_screen.h"
 #include "matchday/screens/season_decisions.h"
 #include "matchday/screens/season_summary_screen.h"
@@ -860,6 +862,88 @@ TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis)
     processMessages();
     EXPECT_NE(v->teste->Caption().HTMLText().find("..."), std::string::npos);
     EXPECT_GE(v->teste->height(), v->teste->markupHeight() + v->teste->Caption().HTMLTop());
+}
+
+namespace {
+
+// The lowest row of the panel, as it stands, that its markup inks (0 when
+// the markup is not drawn): the panel drawn with its markup against a copy
+// drawn without.
+int tintanopainel(smooth::TVzSmoothPanel* p) {
+    auto desenha = [&](const std::string& markup) {
+        smooth::TVzSmoothPanel copia;
+        copia.Assign(*p);
+        copia.Caption().setHTMLText(markup);
+        copia.PictureContainer = p->PictureContainer;
+        copia.resize(p->size());
+        QImage img(p->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        copia.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        return img;
+    };
+    const QImage com = desenha(p->Caption().HTMLText()), sem = desenha("");
+    for (int y = com.height() - 1; y >= 0; --y)
+        for (int x = 0; x < com.width(); ++x)
+            if (com.pixel(x, y) != sem.pixel(x, y)) return y + 1;
+    return 0;
+}
+
+// The list holds every line the screen gives it and is drawn whole: measured
+// no taller than its panel, inked down to its last line.
+void listainteira(smooth::TVzSmoothPanel* p, int linhas) {
+    const std::string texto = p->Caption().HTMLText();
+    EXPECT_EQ(int(QString::fromStdString(texto).count("<P align")), linhas);
+    EXPECT_EQ(int(QString::fromStdString(texto).count("<IMG")), linhas);
+    EXPECT_NE(texto.find("...</font>"), std::string::npos);
+    const int fundo = p->Caption().HTMLTop() + p->markupHeight();
+    EXPECT_LE(fundo, p->height());
+    // The "..." line, the last, is inked: its dots sit on its baseline.
+    EXPECT_GT(tintanopainel(p), fundo - 12);
+}
+
+}  // namespace
+
+// The longest event lists, on the smallest screen and the designed one: the
+// live screen's fifteen events (each with its icon, the longest texts: goals
+// and substitutions) and the "..." line, the archived report's twelve and
+// its "..." line. Every line is one line of Arial 8 with its icon no taller
+// than the text, so each list fits its panel and is drawn.
+TEST_F(TelasPartida, TheLongestEventListsAreDrawnWholeInTheirPanels) {
+    World& w = umjogo();
+    const jogos& s = w.jogosrodada[1];
+    const auto& titulares = w.escalacoes[size_t(w.times[0].escalacao)].titulares;
+    // Goals of each kind, substitutions, cards and an injury, both sides.
+    const int tipos[] = {4, 19, 14, 13, 15, 20, 8, 18, 16, 13, 4, 19, 13, 15, 20, 4, 13, 4, 19, 4};
+    for (int k = 0; k < 20; ++k)
+        w.lancesrodada.push_back({tipos[k], k % 2 ? s.time2 : s.time1, titulares[k % 10],
+                                  tipos[k] == 13 ? 1 + k % 3 : titulares[(k + 3) % 10], 5 + 9 * k,
+                                  1});
+    for (const auto& [largura, altura] : {std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << largura << "x" << altura);
+        screen::setTestMetrics(largura, altura, 96);
+        auto* v = new TForm88(nullptr, 1, 1);
+        v->show();
+        processMessages();
+        listainteira(v->teste, 15);
+        v->closeForm();
+        flushDeletes();
+    }
+    // The report of a day's match, archived with its events.
+    TForm67* r = nullptr;
+    ASSERT_NO_FATAL_FAILURE(abrerelatorio(r));
+    const int sumula = r->sumulamostrada();
+    ASSERT_GE(sumula, 0);
+    World& m = mundo();
+    const sumula_& a = m.sumulas[size_t(sumula)];
+    std::erase_if(m.lances, [&](const lance_& l) { return l.jogo == sumula; });
+    for (int k = 0; k < 20; ++k)
+        m.lances.push_back({tipos[k], k % 2 ? a.time2 : a.time1, a.jogadores1[k % 10],
+                            tipos[k] == 13 ? 1 + k % 3 : a.jogadores1[(k + 3) % 10], 5 + 9 * k,
+                            sumula});
+    auto* f = new TForm52(nullptr, sumula);
+    f->show();
+    processMessages();
+    listainteira(f->lances, kLancesSumula);
 }
 
 TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {

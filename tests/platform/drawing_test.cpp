@@ -1,5 +1,7 @@
 // Drawing: the GDI-like canvas, fonts at 96 dpi, and the GDI+-like services.
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include "platform/canvas.h"
 #include "platform/codec_pictures.h"
@@ -375,4 +377,40 @@ TEST_F(DrawingTest, ImagesFromBytesWithFormatsPixelsAndColourKeys) {
     png.resize(png.size() / 2);
     EXPECT_EQ(GdipLoadImageFromStream(png, &img), InvalidParameter);
     EXPECT_EQ(img, nullptr);
+}
+
+// The window system's colours that the classic scheme's table does not fix
+// (menus, caption texts, borders, the workspace) are the desktop palette's
+// matching roles: never the light grey of an unknown colour, and they follow
+// the palette when it changes.
+TEST_F(DrawingTest, TheWindowSystemsColoursAreTheDesktopPalettesRoles) {
+    const QPalette before = QGuiApplication::palette();
+    struct Case {
+        const char* what;
+        TColor colour;
+        QPalette::ColorGroup group;
+        QPalette::ColorRole role;
+    } cases[] = {
+        {"inactive caption", 0xFF000003, QPalette::Active, QPalette::Mid},
+        {"menu", 0xFF000004, QPalette::Active, QPalette::Window},
+        {"menu text", 0xFF000007, QPalette::Active, QPalette::WindowText},
+        {"caption text", 0xFF000009, QPalette::Active, QPalette::WindowText},
+        {"inactive border", 0xFF00000B, QPalette::Active, QPalette::Midlight},
+        {"workspace", 0xFF00000C, QPalette::Active, QPalette::Dark},
+        {"inactive caption text", 0xFF000013, QPalette::Inactive, QPalette::WindowText},
+        {"hot light", 0xFF00001A, QPalette::Active, QPalette::Link},
+        {"menu highlight", 0xFF00001D, QPalette::Active, QPalette::Highlight},
+        {"menu bar", 0xFF00001E, QPalette::Active, QPalette::Window},
+    };
+    QPalette other = before;
+    for (const Case& c : cases) other.setColor(c.group, c.role, QColor(12, 34, 56));
+    for (const QPalette& p : {before, other}) {
+        QGuiApplication::setPalette(p);
+        for (const Case& c : cases)
+            EXPECT_EQ(colorToRGB(c.colour), fromQColor(p.color(c.group, c.role))) << c.what;
+    }
+    EXPECT_EQ(colorToRGB(0xFF000007), rgb(12, 34, 56));
+    QGuiApplication::setPalette(before);
+    EXPECT_NE(colorToRGB(0xFF000007), rgb(240, 240, 240));  // menu text reads on a menu
+    EXPECT_EQ(colorToRGB(clWindow), rgb(255, 255, 255));    // the table's own stay fixed
 }

@@ -161,9 +161,10 @@ TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
     delete TForm13::atual();
 }
 
-// By the keyboard: the arrows choose a career in the list, Tab reaches
-// "Carregar" and Enter on it loads; Enter elsewhere presses nothing, and Esc
-// leaves the screen as "Cancelar" does.
+// By the keyboard: Home chooses the first career in the list (Down chooses
+// nothing while nothing is chosen), Tab reaches "Carregar" and Enter on it
+// loads; Enter elsewhere presses nothing, and Esc leaves the screen as
+// "Cancelar" does.
 TEST_F(SaveLoad, TheArrowsChooseACareerAndCarregarTakesEnterOnlyWithTheFocus) {
     novacarreira();
     fs::create_directories(pastasav());
@@ -179,6 +180,8 @@ TEST_F(SaveLoad, TheArrowsChooseACareerAndCarregarTakesEnterOnlyWithTheFocus) {
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(mundo().geral.nomesave.str(), "em jogo.s11");
     testkit::key(d, Qt::Key_Down);
+    EXPECT_EQ(d->arquivo(), "");
+    testkit::key(d, Qt::Key_Home);
     EXPECT_EQ(d->arquivo(), "a.s11");
     testkit::key(d, Qt::Key_Return);  // the list has the focus: nothing
     EXPECT_TRUE(d->isVisible());

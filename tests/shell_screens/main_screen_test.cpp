@@ -192,7 +192,10 @@ TEST_F(MainScreen, TheSquadGridSortsByItsOwnKeys) {
     };
     for (const Caso c : {Caso{"salario", "salariot"}, Caso{"passe", "passet"}}) {
         SCOPED_TRACE(c.cabecalho);
+        // The sort's pivots come from the career's one generator.
+        const uint32_t semente = mundo().rng.randseed;
         clicacabecalho(g, c.cabecalho);
+        EXPECT_NE(mundo().rng.randseed, semente);
         EXPECT_TRUE(ordenado(coluna(g, c.chave), true));
         clicacabecalho(g, c.cabecalho);
         EXPECT_TRUE(ordenado(coluna(g, c.chave), false));

@@ -36,7 +36,7 @@ TEST(SmoothHandlerErrors, AFailingHandlerStopsAtTheControlsEdge) {
         {"dialog close refused, then failed", false,
          [](Form&, const std::string& t) {
              TVzSmoothMessageDialog d;
-             d.Modal = false;
+             d.setModal(false);
              d.AddButton("Ok");
              int closes = 0;
              d.OnCanClose = [t](TVzSmoothMessageDialog*, bool& canClose, int) {
@@ -53,7 +53,7 @@ TEST(SmoothHandlerErrors, AFailingHandlerStopsAtTheControlsEdge) {
         {"dialog close", false,
          [](Form&, const std::string& t) {
              TVzSmoothMessageDialog d;
-             d.Modal = false;
+             d.setModal(false);
              d.AddButton("Ok");
              d.OnClose = fail(t);
              d.ExecuteDialog();

@@ -81,6 +81,28 @@ TEST(MarkupDraw, CareerTableColumnsStartAtTheirStops) {
     EXPECT_TRUE(ink(img, 40, 46, lineH, 2 * lineH));
 }
 
+// A measured run is the text's measured width less a margin of 2 pixels,
+// and above 8 points another (size - 8) / 1.5 to the nearest.
+TEST(MarkupDraw, GdipTextWidthLessItsMargin) {
+    QImage img = white(100, 40);
+    QPainter p(&img);
+    TGPGraphics g(&p);
+    struct Case {
+        int size, margin;
+    } cases[] = {{6, 2}, {8, 2}, {9, 3}, {10, 3}, {11, 4}, {12, 5}, {14, 6}, {16, 7}};
+    for (const Case& c : cases) {
+        const TFont font = tahoma(c.size);
+        std::unique_ptr<TGPFont> f(CreateGPFont(&g, font));
+        gp::RectF box;
+        const std::u16string texto = u"Gols";
+        g.MeasureString(texto, f.get(), gp::RectF{0, 0, 1100, 40}, nullptr, box);
+        IntRect r{0, 0, 100, 40};
+        GPDrawText(&g, "Gols", r, font, kMeasureOnly, clNone);
+        EXPECT_EQ(r.right, roundEven(box.width - c.margin)) << c.size;
+        EXPECT_EQ(r.bottom, roundEven(box.height)) << c.size;
+    }
+}
+
 TEST(MarkupDraw, GdipTextMeasuresTrailingSpaceAndFallsBackToArial) {
     QImage img = white(100, 40);
     QPainter p(&img);
@@ -99,9 +121,9 @@ TEST(MarkupDraw, GdipTextMeasuresTrailingSpaceAndFallsBackToArial) {
     EXPECT_EQ(f->lastStatus(), gdip::Ok);
 }
 
-// A bold word and the colon after it stand as close as in one run: a run is
-// measured by its letters, not with the leading a measure adds on both sides
-// (the player card read "Idade :28").
+// A bold word and the colon after it stand close: a run advances the pen by
+// its measure less the margin, so the colon comes at most two pixels further
+// than within one run (never "Idade  :28").
 TEST(MarkupDraw, GdipRunsFollowEachOtherWithoutAGap) {
     // The widest blank column run between the first and the last ink.
     auto vao = [](const char* markup, int tamanho) {
@@ -129,7 +151,7 @@ TEST(MarkupDraw, GdipRunsFollowEachOtherWithoutAGap) {
     };
     for (int tamanho : {8, 10, 12}) {
         SCOPED_TRACE(tamanho);
-        EXPECT_LE(vao("<B>Idade</B>:28", tamanho), vao("<B>Idade:28</B>", tamanho) + 1);
+        EXPECT_LE(vao("<B>Idade</B>:28", tamanho), vao("<B>Idade:28</B>", tamanho) + 2);
     }
 }
 
@@ -179,6 +201,18 @@ TEST(MarkupDraw, GdipNamedPicturesComeFromTheContainer) {
     }
     EXPECT_EQ(img.pixelColor(5, 3), QColor(Qt::red));  // at (Left + 1, top)
     EXPECT_EQ(img.pixelColor(12, 3), QColor(Qt::white));
+
+    // The container takes a collection handed to it as its own and gives
+    // back the one it held; it frees the one it holds when it goes.
+    auto* outra = new TPictureCollection;
+    outra->add("i_ca");
+    std::unique_ptr<TPictureCollection> antiga = box.setItems(outra);
+    EXPECT_EQ(antiga->count(), 2);
+    EXPECT_EQ(box.Items(), outra);
+    EXPECT_EQ(box.FindPicture("i_gol"), nullptr);
+    EXPECT_EQ(box.FindPicture("I_CA"), &outra->item(0).Picture);
+    EXPECT_EQ(box.setItems(outra), nullptr);  // its own handed back: nothing
+    EXPECT_EQ(box.Items(), outra);
 }
 
 // Bad markup on real pixels: pieces of tags, unclosed tags, stray "<", odd

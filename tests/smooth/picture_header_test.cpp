@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 
 #include "controls/smooth/gdip_picture.h"
 #include "tests/support/paths.h"
@@ -146,6 +147,46 @@ TEST(GdipPicture, LoadsFromTheHeaderAndNotifiesInOrder) {
     // A file that cannot be read leaves the picture empty.
     pic.loadFile(path);
     EXPECT_TRUE(pic.isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Data or a stream of size 0 does nothing to a smooth picture (the glow
+// button's picture takes it and is no longer empty); other data is taken
+// and measured by decoding.
+TEST(GdipPicture, DataOfSizeZeroDoesNothing) {
+    const QImage red = [] {
+        QImage i(5, 3, QImage::Format_ARGB32);
+        i.fill(Qt::red);
+        return i;
+    }();
+    const Bytes whole = vz::Bitmap(red).saveToBytes();
+    struct Case {
+        const char* what;
+        bool stream;  // loadFromStream, else readData
+        bool empty;   // of size 0
+    } cases[] = {{"stream, empty", true, true},
+                 {"stream", true, false},
+                 {"stored data, empty", false, true},
+                 {"stored data", false, false}};
+    for (const Case& c : cases) {
+        vz::smooth::TVzGDIPPicture pic;
+        int changes = 0;
+        pic.OnChange = [&] { ++changes; };
+        const Bytes data = c.empty ? Bytes() : whole;
+        if (c.stream)
+            pic.loadFromStream(data);
+        else
+            pic.readData(data);
+        EXPECT_EQ(pic.isEmpty(), c.empty) << c.what;
+        EXPECT_EQ(pic.width(), c.empty ? 0 : 5) << c.what;
+        EXPECT_EQ(changes, c.stream && !c.empty ? 1 : 0) << c.what;
+    }
+    vz::smooth::TGDIPPicture glow;
+    glow.loadFromStream(Bytes());
+    EXPECT_FALSE(glow.isEmpty());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Fills, progress appearance, panel, label and progress bar, offscreen.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 #include "controls/smooth/smooth_label.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/smooth/smooth_progress_bar.h"
+#include "platform/app.h"
 
 namespace {
 
@@ -87,22 +90,12 @@ TEST(GdipFill, NoneSwitchesPartsOffAndThinRectanglesAreLines) {
     EXPECT_EQ(fired, 1);
 }
 
-// The panel owns the fill it made; a screen's fill stays the screen's.
-TEST(SmoothPanel, FillSwapAndNoneAreSafe) {
+// The panel holds one fill and frees it when it goes: a fill handed to it
+// becomes the one it holds, unwatched; the one it held comes back to the
+// caller, never freed by the panel; its own fill handed back changes nothing.
+TEST(SmoothPanel, TheFillHandedOverIsThePanelsToFree) {
     auto panel = std::make_unique<TVzSmoothPanel>();
     panel->resize(120, 60);
-    TGDIPFill* own = panel->Fill();
-    bool ownGone = false;
-    own->Destroyed.connect([&] { ownGone = true; });
-    panel->setFill(own);  // handing back its own fill changes nothing
-    EXPECT_EQ(panel->Fill(), own);
-    EXPECT_FALSE(ownGone);
-
-    auto borrowed = std::make_unique<TGDIPFill>();
-    borrowed->setColor(clRed);
-    borrowed->setColorTo(clRed);
-    panel->setFill(borrowed.get());
-    EXPECT_TRUE(ownGone);  // the panel's own fill is freed when replaced
     auto paint = [&] {
         QImage img = surface(120, 60);
         QPainter p(&img);
@@ -110,41 +103,89 @@ TEST(SmoothPanel, FillSwapAndNoneAreSafe) {
         panel->DrawPanel(&g);
         return img;
     };
+    TGDIPFill* own = panel->Fill();
+    bool ownGone = false;
+    own->Destroyed.connect([&] { ownGone = true; });
+    EXPECT_EQ(panel->setFill(own), nullptr);  // its own fill handed back: nothing
+    EXPECT_EQ(panel->Fill(), own);
+
+    auto* handed = new TGDIPFill;
+    handed->setColor(clRed);
+    handed->setColorTo(clRed);
+    bool handedGone = false;
+    handed->Destroyed.connect([&] { handedGone = true; });
+    std::unique_ptr<TGDIPFill> back = panel->setFill(handed);
+    EXPECT_EQ(back.get(), own);  // the replaced fill is the caller's now
+    EXPECT_FALSE(ownGone);
+    EXPECT_EQ(panel->Fill(), handed);
     EXPECT_EQ(paint().pixelColor(60, 30), QColor(Qt::red));
-    // A screen that frees its fill without detaching it leaves no dangling
-    // fill behind: the panel paints no background.
-    borrowed.reset();
-    EXPECT_EQ(panel->Fill(), nullptr);
+    // The fill it was handed is not watched; the one given back no longer
+    // repaints the panel.
+    EXPECT_FALSE(handed->OnChange);
+    EXPECT_FALSE(back->OnChange);
+    back.reset();
+    EXPECT_TRUE(ownGone);
+    // Set to none, then the old fill freed by its owner: the panel paints no
+    // background and is safe to destroy.
+    std::unique_ptr<TGDIPFill> none = panel->setFill(nullptr);
+    EXPECT_EQ(none.get(), handed);
     EXPECT_EQ(paint().pixelColor(60, 30), QColor(Qt::white));
-    // Detach, then free: the panel is safe to destroy.
-    TGDIPFill* screens = new TGDIPFill;
-    panel->setFill(screens);
-    panel->setFill(nullptr);
-    delete screens;
+    none.reset();
+    EXPECT_TRUE(handedGone);
     panel.reset();
+    // A panel frees the fill it holds when it goes, a handed one included.
+    bool heldGone = false;
+    {
+        TVzSmoothPanel p;
+        auto* held = new TGDIPFill;
+        held->Destroyed.connect([&] { heldGone = true; });
+        std::unique_ptr<TGDIPFill> made = p.setFill(held);
+    }
+    EXPECT_TRUE(heldGone);
 }
 
-TEST(SmoothPanel, TallMarkupIsDrawnClippedAndHitOnlyWhereItShows) {
-    TVzSmoothPanel panel;
-    panel.resize(200, 40);
-    panel.Fill()->setColor(clWhite);
-    panel.Fill()->setColorTo(clWhite);
-    std::string text;
-    for (int i = 0; i < 10; ++i) text += "<A href=\"linha\">Linha de texto</A><BR>";
-    panel.Caption().setHTMLLocation(plCustom);
-    panel.Caption().setHTMLText(text);
-    QImage img = surface(200, 40);
-    {
-        QPainter p(&img);
-        TGPGraphics g(&p);
-        panel.DrawPanel(&g);
+// Markup taller than the panel is measured, not drawn; its anchors answer
+// hit tests in the rectangle it was placed in, below the panel's edge too.
+// Over no anchor the cursor is the panel's own.
+TEST(SmoothPanel, TallMarkupIsMeasuredNotDrawnAndItsAnchorsStillAnswer) {
+    struct Case {
+        int height;
+        bool drawn;
+    } cases[] = {{40, false}, {400, true}};
+    for (const Case& c : cases) {
+        TVzSmoothPanel panel;
+        panel.resize(200, c.height);
+        panel.Fill()->setColor(clWhite);
+        panel.Fill()->setColorTo(clWhite);
+        panel.Fill()->setBorderColor(clNone);
+        std::string text;
+        for (int i = 0; i < 10; ++i) text += "<A href=\"linha\">Linha de texto</A><BR>";
+        panel.Caption().setHTMLLocation(plCustom);
+        panel.Caption().setHTMLText(text);
+        QImage img = surface(200, c.height);
+        {
+            QPainter p(&img);
+            TGPGraphics g(&p);
+            panel.DrawPanel(&g);
+        }
+        bool inked = false;
+        for (int x = 0; x < 100 && !inked; ++x) inked = qGray(img.pixel(x, 6)) < 160;
+        EXPECT_EQ(inked, c.drawn) << c.height;
+        EXPECT_GT(panel.markupRect().height(), 40) << c.height;
+        EXPECT_EQ(panel.anchorAt(20, 6), "linha") << c.height;
+        EXPECT_EQ(panel.anchorAt(20, panel.markupRect().bottom - 6), "linha") << c.height;
+        EXPECT_EQ(panel.anchorAt(20, panel.markupRect().bottom + 20), "") << c.height;
+        // The cursor: the hand over an anchor, the panel's own elsewhere.
+        panel.setCursorNumber(screen::crCross);
+        auto moveTo = [&](int x, int y) {
+            QMouseEvent e(QEvent::MouseMove, QPointF(x, y), panel.mapToGlobal(QPointF(x, y)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&panel, &e);
+            return panel.cursor().shape();
+        };
+        EXPECT_EQ(moveTo(20, 6), screen::cursor(screen::crHandPoint).shape()) << c.height;
+        EXPECT_EQ(moveTo(190, 6), screen::cursor(screen::crCross).shape()) << c.height;
     }
-    bool inked = false;
-    for (int x = 0; x < 100 && !inked; ++x) inked = qGray(img.pixel(x, 6)) < 160;
-    EXPECT_TRUE(inked);  // drawn although taller than the panel
-    EXPECT_GT(panel.markupRect().height(), 40);
-    EXPECT_EQ(panel.anchorAt(20, 6), "linha");
-    EXPECT_EQ(panel.anchorAt(20, 100), "");  // below the panel: nothing shows there
 }
 
 TEST(SmoothPanel, PlacementRule) {
@@ -188,6 +229,48 @@ TEST(GdipProgress, ValueFormatTakesOnlyNumberConversions) {
     EXPECT_EQ(p.ValueFormat(), "%.0f%%");
 }
 
+// Assign copies the look but ProgressFont and raises no change of its own:
+// only the copied fills and font report theirs.
+TEST(GdipProgress, AssignReportsOnlyThroughTheCopiedFillsAndFont) {
+    TGDIPProgress from;
+    ASSERT_TRUE(from.setValueFormat("%.1f"));
+    from.setValueType(vtPercentage);
+    from.setValuePosition(vpCustom);
+    from.setValuePositionLeft(4);
+    from.setValuePositionTop(2);
+    from.setValueVisible(true);
+    from.setTransparent(true);
+    TFont progressFont = from.ProgressFont();
+    progressFont.size = 20;
+    from.setProgressFont(progressFont);
+    from.ProgressFill().setColor(clRed);
+    // Each copied fill reports once; the font when it differs.
+    struct Case {
+        const char* what;
+        bool font;
+        int changes;
+    } cases[] = {{"the plain values and the fills", false, 2}, {"the font too", true, 3}};
+    for (const Case& c : cases) {
+        TGDIPProgress to;
+        TFont font = from.Font();
+        font.bold = c.font;
+        from.setFont(font);
+        int changes = 0;
+        to.OnChange = [&] { ++changes; };
+        to.Assign(&from);
+        EXPECT_EQ(changes, c.changes) << c.what;
+        EXPECT_EQ(to.ValueFormat(), "%.1f") << c.what;
+        EXPECT_EQ(to.ValueType(), vtPercentage) << c.what;
+        EXPECT_EQ(to.ValuePosition(), vpCustom) << c.what;
+        EXPECT_EQ(to.ValuePositionLeft(), 4) << c.what;
+        EXPECT_EQ(to.ValuePositionTop(), 2) << c.what;
+        EXPECT_TRUE(to.ValueVisible()) << c.what;
+        EXPECT_TRUE(to.Transparent()) << c.what;
+        EXPECT_EQ(to.ProgressFill().Color(), from.ProgressFill().Color()) << c.what;
+        EXPECT_NE(to.ProgressFont().size, 20) << c.what;  // not copied
+    }
+}
+
 TEST(GdipProgress, InsideAndProgressRectangles) {
     TGDIPProgress p;
     const IntRect bar{0, 0, 105, 15};
@@ -203,6 +286,8 @@ TEST(GdipProgress, InsideAndProgressRectangles) {
 
 TEST(SmoothProgressBar, PositionsAndTheGlide) {
     TVzSmoothProgressBar bar;
+    EXPECT_TRUE(bar.TabStop());  // a tab stop unless a form says otherwise
+    EXPECT_EQ(bar.size(), QSize(150, 17));
     bar.setProgressAnimation(false);
     bar.setGlowAnimation(false);
     std::vector<double> seen;

@@ -1,6 +1,7 @@
 // The glow button: its appearance's derived colours, arithmetic and presets;
 // the face drawing's halves and measuring; the fades under the test clock;
 // clicks, keys, groups and toggles.
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTest>
 
@@ -127,23 +128,23 @@ TEST_F(GlowButtonTest, FaceHalvesMeetAtTheMiddleInTheirEndColours) {
     }
 }
 
-// A caption keeps its colour on a face it reads on, and turns dark on a face
-// it would vanish into (a white caption on the hot state's pale yellow).
-TEST_F(GlowButtonTest, TheCaptionReadsOnTheFaceItIsDrawnOn) {
+// The caption is drawn in the font's colour on any face, a pale one too,
+// and in grey when the button is off.
+TEST_F(GlowButtonTest, TheCaptionIsInTheFontsColourOrGreyWhenOff) {
+    const GlowColorSet green{rgb(110, 200, 100), rgb(40, 140, 50), rgb(25, 110, 35),
+                             rgb(60, 165, 65),   clWhite,          ggVertical,
+                             ggVertical};
+    const GlowColorSet paleYellow{15465983, 11332863,   5888767,   10807807,
+                                  clWhite,  ggVertical, ggVertical};
     struct Caso {
         const char* what;
         GlowColorSet face;
-        bool light;  // the caption drawn light (white) or dark
+        bool enabled;
+        TColor expected;
     };
-    const Caso casos[] = {
-        {"green",
-         {rgb(110, 200, 100), rgb(40, 140, 50), rgb(25, 110, 35), rgb(60, 165, 65), clWhite,
-          ggVertical, ggVertical},
-         true},
-        {"pale yellow",
-         {15465983, 11332863, 5888767, 10807807, clWhite, ggVertical, ggVertical},
-         false},
-    };
+    const Caso casos[] = {{"green", green, true, clWhite},
+                          {"pale yellow", paleYellow, true, clWhite},
+                          {"off", paleYellow, false, clGray}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.what);
         QImage img(120, 36, QImage::Format_ARGB32_Premultiplied);
@@ -151,21 +152,23 @@ TEST_F(GlowButtonTest, TheCaptionReadsOnTheFaceItIsDrawnOn) {
         GlowDrawInput in;
         in.rect = QRect(0, 0, 120, 36);
         in.colors = k.face;
+        in.enabled = k.enabled;
         in.caption = "MMMMMM";
         in.font = CanvasFont{makeFont("Arial", 14, true), clWhite, 0};
         {
             Canvas c(&img);
             DrawGlowButton(c, in);
         }
-        int claros = 0, escuros = 0;
+        // The caption's own pixels: those of its colour, exactly.
+        int tinta = 0, escuros = 0;
         for (int y = 8; y < 28; ++y)
             for (int x = 10; x < 110; ++x) {
-                const double l = RelativeLuminance(pixelAt(img, x, y));
-                claros += l > 0.95;
-                escuros += l < 0.05;
+                const TColor p = pixelAt(img, x, y);
+                tinta += p == k.expected;
+                escuros += RelativeLuminance(p) < 0.05;
             }
-        EXPECT_EQ(claros > 40, k.light) << claros;
-        EXPECT_EQ(escuros > 40, !k.light) << escuros;
+        EXPECT_GT(tinta, 40);
+        EXPECT_EQ(escuros, 0);  // nothing puts a dark caption in its place
     }
 }
 
@@ -343,12 +346,151 @@ TEST_F(GlowButtonTest, EnterGoesToTheFocusedGlowButtonElseToTheDefault) {
     EXPECT_EQ(okClicks, 1);
     QTest::keyClick(other, Qt::Key_Escape);
     EXPECT_EQ(cancelClicks, 1);
-    // Space presses and clicks once per stroke, and the look comes back up.
+    // Space presses and clicks, and the look comes back up; a held Space
+    // clicks again on every repeat.
     QTest::keyPress(other, Qt::Key_Space);
     EXPECT_EQ(other->state(), 2);
     EXPECT_EQ(otherClicks, 2);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
+        QApplication::sendEvent(other, &repeat);
+    }
+    EXPECT_EQ(otherClicks, 5);
     QTest::keyRelease(other, Qt::Key_Space);
     EXPECT_EQ(other->state(), 0);
+}
+
+// The internal key hook runs at the end of every key press; while it is set
+// the button takes the arrow keys, which otherwise go on to its parent.
+TEST_F(GlowButtonTest, TheInternalKeyHookTakesTheArrows) {
+    Form f;
+    auto* b = new TVzGlowButton(&f);
+    b->setTabStop(true);
+    f.show();
+    b->setFocus();
+    std::vector<int> keys;
+    struct Case {
+        Qt::Key key;
+        bool hooked, accepted;
+    } cases[] = {{Qt::Key_Left, false, false},
+                 {Qt::Key_Left, true, true},
+                 {Qt::Key_Down, true, true},
+                 {Qt::Key_A, true, false},
+                 {Qt::Key_F4, true, true}};
+    for (const Case& c : cases) {
+        keys.clear();
+        if (c.hooked)
+            b->onInternalKeyDown = [&](int& k, Qt::KeyboardModifiers) { keys.push_back(k); };
+        else
+            b->onInternalKeyDown = nullptr;
+        QKeyEvent e(QEvent::KeyPress, c.key, Qt::NoModifier);
+        e.ignore();
+        QApplication::sendEvent(b, &e);
+        EXPECT_EQ(e.isAccepted(), c.accepted) << c.key << " " << c.hooked;
+        EXPECT_EQ(keys, c.hooked ? std::vector<int>{c.key} : std::vector<int>{}) << c.key;
+    }
+}
+
+// The focus frame shows with the focus for the border focus types only.
+TEST_F(GlowButtonTest, TheFocusBorderFollowsTheFocusType) {
+    struct Probe : TVzGlowButton {
+        using TVzGlowButton::HasFocusBorder;
+    };
+    Form f;
+    auto* b = new Probe;
+    b->setParent(&f);
+    b->setTabStop(true);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    struct Case {
+        TFocusType type;
+        bool border;
+    } cases[] = {{ftBorder, true}, {ftHotBorder, true}, {ftHot, false}, {ftNone, false}};
+    for (const Case& c : cases) {
+        b->FocusType = c.type;
+        b->clearFocus();
+        EXPECT_FALSE(b->HasFocusBorder()) << c.type;
+        b->setFocus();
+        EXPECT_EQ(b->HasFocusBorder(), c.border) << c.type;
+        EXPECT_EQ(b->drawInput().focusBorder, c.border) << c.type;
+    }
+}
+
+// A button that follows an action takes its caption and states, and a click
+// runs the action's command; a grouped action keeps the group's state, so a
+// click on its button runs the command and the action latches the button.
+TEST_F(GlowButtonTest, AButtonFollowsItsAction) {
+    Form f;
+    TActionList list;
+    ImageList images(16, 16);
+    QPixmap vermelho(16, 16);
+    vermelho.fill(Qt::red);
+    images.add(vermelho);
+    list.Images = &images;
+    TAction salvar(&list);
+    salvar.setCaption("Salvar");
+    int runs = 0;
+    salvar.OnExecute = [&] { ++runs; };
+    auto* b = new TVzGlowButton(&f);
+    b->setGeometry(0, 0, 100, 41);
+    b->setAction(&salvar);
+    EXPECT_EQ(b->Action(), &salvar);
+    EXPECT_EQ(b->caption(), "Salvar");
+    salvar.setCaption("Gravar");
+    EXPECT_EQ(b->caption(), "Gravar");
+    salvar.setEnabled(false);
+    EXPECT_FALSE(b->isEnabled());
+    salvar.setEnabled(true);
+    f.show();
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(runs, 1);
+    // The button's own handler goes first.
+    int own = 0;
+    b->onClick = [&] { ++own; };
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(own, 1);
+    b->onClick = nullptr;
+    // The action's image from its list.
+    salvar.setImageIndex(0);
+    GlowDrawInput in = b->drawInput();
+    EXPECT_EQ(in.images, &images);
+    EXPECT_EQ(in.imageIndex, 0);
+
+    // Two actions of a group: the buttons take the group, a click runs the
+    // command, checking the action latches its button and raises the other.
+    TAction um(&list), dois(&list);
+    for (TAction* a : {&um, &dois}) {
+        a->setGroupIndex(3);
+        a->AutoCheck = true;
+    }
+    auto* b1 = new TVzGlowButton(&f);
+    auto* b2 = new TVzGlowButton(&f);
+    b1->setGeometry(0, 50, 100, 41);
+    b2->setGeometry(110, 50, 100, 41);
+    b1->setAction(&um);
+    b2->setAction(&dois);
+    // Latched buttons come up by the action only when the group allows it.
+    for (TVzGlowButton* x : {b1, b2}) x->setAllowAllUp(true);
+    EXPECT_EQ(b1->GroupIndex(), 3);
+    b1->show();
+    b2->show();
+    QTest::mouseClick(b1, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(um.Checked());
+    EXPECT_TRUE(b1->Down());
+    QTest::mouseClick(b2, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(dois.Checked());
+    EXPECT_FALSE(um.Checked());
+    EXPECT_TRUE(b2->Down());
+    EXPECT_FALSE(b1->Down());
+    // An action that goes leaves its buttons without one.
+    {
+        TAction curta;
+        auto* b3 = new TVzGlowButton(&f);
+        b3->setAction(&curta);
+    }
+    for (QObject* o : f.children())
+        if (auto* g = dynamic_cast<TVzGlowButton*>(o)) (void)g->drawInput();
 }
 
 // TabStop: off on a new button (Tab passes it by); on, Tab gives it the

@@ -1,5 +1,7 @@
 // The gradient control: the colour ramp's shift and rotation, the pattern
 // layouts, and what a change rebuilds.
+#include <QCoreApplication>
+
 #include "controls/widgets/gradient.h"
 #include "tests/support/qt/platform_test.h"
 
@@ -104,10 +106,11 @@ TEST_F(GradientTest, ControlRebuildsOnlyOnPatternChanges) {
     g.EndUpdate();
     EXPECT_EQ(g.builds(), first + 3);
     EXPECT_EQ(g.pattern().size(), QSize(181, 181));
-    // The system caption colours; setting a colour switches them off.
+    // The system caption colours, held as the RGB values read; setting a
+    // colour switches them off.
     g.setUseSysColors(true);
-    EXPECT_EQ(g.ColorBegin(), clActiveCaption);
-    EXPECT_EQ(g.ColorEnd(), clGradientActiveCaption);
+    EXPECT_EQ(g.ColorBegin(), colorToRGB(clActiveCaption));
+    EXPECT_EQ(g.ColorEnd(), colorToRGB(clGradientActiveCaption));
     g.setColorBegin(clYellow);
     EXPECT_FALSE(g.UseSysColors());
     // A custom layout without its builder is a 2 x 2 checker of the colours.
@@ -117,4 +120,42 @@ TEST_F(GradientTest, ControlRebuildsOnlyOnPatternChanges) {
     EXPECT_EQ(g.pattern().pixel(0, 0) & 0xFFFFFF, 0xFFFF00u);
     EXPECT_EQ(g.pattern().pixel(1, 0) & 0xFFFFFF, 0xB9D1EAu);
     EXPECT_EQ(g.pattern().pixel(1, 1) & 0xFFFFFF, 0xFFFF00u);
+}
+
+namespace {
+// Counts its loads of the desktop's caption colours.
+class CountingGradient : public TGradient {
+public:
+    int loads = 0;
+
+protected:
+    void loadSysColors() override {
+        ++loads;
+        TGradient::loadSysColors();
+    }
+};
+}  // namespace
+
+// A change of the desktop's settings loads the caption colours again, only
+// while they are in use.
+TEST_F(GradientTest, ASettingsChangeReloadsTheSystemColoursInUse) {
+    struct Case {
+        QEvent::Type event;
+        bool useSysColors;
+        int loads;
+    } cases[] = {{QEvent::ApplicationPaletteChange, true, 1},
+                 {QEvent::ThemeChange, true, 1},
+                 {QEvent::ApplicationPaletteChange, false, 0}};
+    for (const Case& c : cases) {
+        CountingGradient g;
+        g.setUseSysColors(c.useSysColors);
+        g.loads = 0;
+        QEvent e(c.event);
+        QCoreApplication::sendEvent(&g, &e);
+        EXPECT_EQ(g.loads, c.loads) << c.event << " " << c.useSysColors;
+        EXPECT_EQ(g.UseSysColors(), c.useSysColors);
+        if (c.useSysColors) {
+            EXPECT_EQ(g.ColorBegin(), colorToRGB(clActiveCaption));
+        }
+    }
 }

@@ -2,6 +2,7 @@
 // place, clicks and keys, read-only boxes, anchors, and radio groups per
 // parent.
 #include <QApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -123,6 +124,8 @@ TEST_F(MarkupButtonsTest, AnchorsOpenOnlyWebAndMailAddresses) {
                           {"file:///etc/passwd", false, false},
                           {"c:\\\\jogo\\\\sav", false, true},
                           {"escalar", false, true}};
+    int downs = 0;
+    box->onMouseDown = [&](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { ++downs; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         testkit::openedUrls().clear();
@@ -132,6 +135,66 @@ TEST_F(MarkupButtonsTest, AnchorsOpenOnlyWebAndMailAddresses) {
         EXPECT_EQ(testkit::openedUrls().size(), c.opens ? 1u : 0u);
         EXPECT_EQ(!clicked.isEmpty(), c.event);
         EXPECT_FALSE(box->Checked());
+    }
+    // The control's own mouse-down runs only for a press off the anchors.
+    EXPECT_EQ(downs, 0);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(200, 10));
+    EXPECT_EQ(downs, 1);
+    EXPECT_TRUE(box->Checked());
+}
+
+// A box that is not transparent is filled with its colour, its parent's
+// while it keeps the parent's; a transparent one shows what lies under it.
+TEST_F(MarkupButtonsTest, AnOpaqueBoxPaintsItsParentsColour) {
+    struct Case {
+        const char* what;
+        bool transparent;
+        TColor own, expected;
+    } cases[] = {{"the parent's colour", false, clNone, rgb(0, 90, 40)},
+                 {"its own colour", false, rgb(200, 10, 10), rgb(200, 10, 10)},
+                 {"transparent", true, clNone, rgb(1, 2, 3)}};
+    for (const Case& c : cases) {
+        Form f;
+        f.setColor(rgb(0, 90, 40));
+        auto* box = new TMarkupCheckBox(&f);
+        box->setGeometry(0, 0, 150, 20);
+        box->setTransparent(c.transparent);
+        box->setColor(c.own);
+        QImage img(box->size(), QImage::Format_RGB32);
+        img.fill(QColor(1, 2, 3));
+        box->render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
+        EXPECT_EQ(at(img, 140, 2), c.expected) << c.what;
+    }
+}
+
+// A radio button of the visual styles repaints whole as the mouse comes and
+// goes (its hot look); a check box only its indicator's corner.
+TEST_F(MarkupButtonsTest, AStyledRadioRepaintsWholeOnEnterAndLeave) {
+    struct Painted : TMarkupRadioButton {
+        using TMarkupRadioButton::TMarkupRadioButton;
+        QRegion painted;
+        void paintEvent(QPaintEvent* e) override {
+            painted += e->region();
+            TMarkupRadioButton::paintEvent(e);
+        }
+    };
+    Form f;
+    auto* r = new Painted(&f);
+    r->setGeometry(0, 0, 150, 20);
+    r->setButtonType(btWinXP);
+    f.show();
+    QCoreApplication::processEvents();
+    for (QEvent::Type t : {QEvent::Enter, QEvent::Leave}) {
+        r->painted = QRegion();
+        if (t == QEvent::Enter) {
+            QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QCoreApplication::sendEvent(r, &e);
+        } else {
+            QEvent e(QEvent::Leave);
+            QCoreApplication::sendEvent(r, &e);
+        }
+        QCoreApplication::processEvents();  // what is pending paints now
+        EXPECT_EQ(r->painted.boundingRect(), r->rect()) << t;
     }
 }
 

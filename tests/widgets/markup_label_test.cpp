@@ -203,6 +203,18 @@ TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
     box.Add("Gol").Picture.LoadFromStream(gif);
     EXPECT_NE(box.FindPicture("GOL"), nullptr);
     EXPECT_EQ(box.FindPicture("golo"), nullptr);
+    // A collection handed to the container becomes its own; the one it held
+    // comes back to the caller.
+    auto* outra = new TPictureCollection;
+    outra->Add("Falta");
+    std::unique_ptr<TPictureCollection> antiga = box.setItems(outra);
+    ASSERT_NE(antiga, nullptr);
+    EXPECT_EQ(antiga->Count(), 1);
+    EXPECT_EQ(box.FindPicture("gol"), nullptr);
+    EXPECT_EQ(box.FindPicture("FALTA"), &outra->Item(0).Picture);
+    EXPECT_EQ(box.setItems(outra), nullptr);
+    EXPECT_EQ(box.Items(), outra);
+    box.Add("Gol").Picture.LoadFromStream(gif);
     QTemporaryDir dir;
     const QString path = dir.path() + "/bola.gif";
     {
@@ -241,4 +253,47 @@ TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
     remote.LoadFromAddress("http://varzelan.example/a.gif");
     EXPECT_TRUE(remote.loaderBusy());
     EXPECT_TRUE(remote.isEmpty());
+}
+
+// A named picture with WIDTH and HEIGHT is drawn stretched into that box
+// (its stretch flag set); without them at its own size, an animated GIF's
+// frame at its place in the picture's area.
+TEST_F(MarkupLabelTest, NamedPicturesStretchIntoTheirBoxOrShowTheirFrameInPlace) {
+    QImage red(3, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    TPictureContainer box;
+    box.Add("bola").Picture.LoadFromStream(Bitmap(red).saveToBytes());
+    box.Add("anima").Picture.LoadFromStream(threeFrameGif());
+    box.Item(1).Picture.setFrame(3);  // the 2 x 2 frame at (3, 4) of a 6 x 6 screen
+    const QColor fundo(0, 100, 0);
+    auto draw = [&](const char* markup) {
+        QImage img(60, 30, QImage::Format_RGB32);
+        img.fill(fundo);
+        Canvas c(&img);
+        c.font = CanvasFont{makeFont("Arial", 9), clBlack, 0};
+        markup::Params p;
+        p.rect = {0, 0, 60, 30};
+        markup::Result r;
+        smooth::MarkupDrawEx(c, markup, p, nullptr, &box, nullptr, r);
+        return img;
+    };
+    // Where the picture's ink lies.
+    auto inked = [&](const QImage& img) {
+        QRect r;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) != fundo) r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    const QRect own = inked(draw("<IMG src=\"bola\">"));
+    EXPECT_EQ(own.size(), QSize(3, 2));
+    EXPECT_FALSE(box.Item(0).Picture.Stretch);
+    const QRect stretched = inked(draw("<IMG src=\"bola\" width=\"12\" height=\"8\">"));
+    EXPECT_EQ(stretched.size(), QSize(12, 8));
+    EXPECT_EQ(stretched.topLeft(), own.topLeft());
+    EXPECT_TRUE(box.Item(0).Picture.Stretch);
+    const QRect frame = inked(draw("<IMG src=\"anima\">"));
+    EXPECT_EQ(frame.topLeft() - own.topLeft(), QPoint(3, 4));
+    EXPECT_LE(frame.width(), 2);
+    EXPECT_LE(frame.height(), 2);
 }

@@ -67,6 +67,23 @@ TEST_F(VzComboTest, FlatFramesAndLineOnlyWithoutAFocusBorderColour) {
     EXPECT_EQ(at(img, 50, 1), colorToRGB(clBtnFace));
 }
 
+// A new combo drops 8 rows and has an edit (csDropDown); a drop-down list
+// has none.
+TEST_F(VzComboTest, ANewComboDropsEightRowsAndHasAnEdit) {
+    TVzComboBox c;
+    EXPECT_EQ(c.DropDownCount(), 8);
+    EXPECT_EQ(c.Style(), csDropDown);
+    EXPECT_TRUE(c.isEditable());
+    struct Case {
+        TComboStyle style;
+        bool editable;
+    } cases[] = {{csDropDownList, false}, {csSimple, true}, {csDropDown, true}};
+    for (const Case& k : cases) {
+        c.setStyle(k.style);
+        EXPECT_EQ(c.isEditable(), k.editable) << k.style;
+    }
+}
+
 TEST_F(VzComboTest, FocusColourAndTheDesignedColour) {
     Form f;
     f.setColor(rgb(0, 80, 0));
@@ -196,6 +213,7 @@ TEST_F(VzComboTest, AnyItemIsChosenByClicksFromNothingChosen) {
         auto* c = new TVzComboBox(f);
         c->setObjectName(nome);
         c->setGeometry(150, y, 250, 22);
+        c->setStyle(csDropDownList);
         c->setDropDownCount(16);
         for (int k = 0; k < itens; ++k) c->addItem(QString::number(k));
         c->setItemIndex(-1);

@@ -206,17 +206,17 @@ void pageMessageDialog(gallery::Shots& shots) {
     TVzSmoothMessageDialog d;
     d.AddButton("Ok");
     d.ApplyStylePreset(4);
-    d.Margin = 20;
+    d.setMargin(20);
     d.Fill.setColor(0x00A000);
     d.Fill.setColorTo(0x002000);
     d.Fill.setOpacity(230);
     d.Fill.setOpacityTo(230);
     d.Fill.setShadowOffset(0);
-    d.Buttons[0]->Color = 0x40C040;
-    d.Buttons[0]->ColorFocused = 0x60E060;
-    d.HTMLText.Font = TFont{"Arial", 9, clWhite};
-    d.HTMLText.ShadowColor = clBlack;
-    d.HTMLText.ShadowOffset = 1;
+    d.Buttons[0]->setColor(0x40C040);
+    d.Buttons[0]->setColorFocused(0x60E060);
+    d.HTMLText.setFont(TFont{"Arial", 9, clWhite});
+    d.HTMLText.setShadowColor(clBlack);
+    d.HTMLText.setShadowOffset(1);
     d.setHTMLText(
         "<SHAD><b>Proposta recebida</b><br><br>"
         "Jogador<IND x=\"110\">Zélio Pereirambo<br>"
@@ -233,12 +233,41 @@ void pageMessageDialog(gallery::Shots& shots) {
     shots.save("TVzSmoothMessageDialog", img);
 }
 
+// The dialog's thirteen looks, each with a caption, a text, a progress bar
+// half full and two buttons (the first one focused).
+void pageMessageDialogPresets(gallery::Shots& shots) {
+    const int cols = 4, cellW = 250, cellH = 190;
+    QImage img(cols * cellW, (13 + cols - 1) / cols * cellH, QImage::Format_ARGB32_Premultiplied);
+    img.fill(QColor(90, 110, 90));
+    QPainter p(&img);
+    for (int n = 0; n < 13; ++n) {
+        TVzSmoothMessageDialog d;
+        d.AddButton("Sim", mrYes);
+        d.AddButton("Não", mrNo);
+        d.ApplyStylePreset(n);
+        d.setMargin(8);
+        d.Caption = "Estilo " + std::to_string(n);
+        d.HTMLText.setFont(TFont{"Tahoma", 8, clBlack});
+        d.setHTMLText("Vender o jogador<br>por <b>$ 1.250.000</b>?");
+        d.setProgressVisible(true);
+        d.setProgressValue(50);
+        const DialogSizes s = d.Measure();
+        const QSize size = d.PlaceButtons(s, d.FormSize(s));
+        QImage surface(size, QImage::Format_ARGB32_Premultiplied);
+        d.DrawSurface(surface, s);
+        p.drawImage(n % cols * cellW + 10, n / cols * cellH + 10, surface);
+    }
+    p.end();
+    shots.save("TVzSmoothMessageDialog-presets", img);
+}
+
 void pageSmooth(gallery::Shots& shots) {
     pageMarkupTable(shots);
     pagePanel(shots);
     pageLabel(shots);
     pageProgressBar(shots);
     pageMessageDialog(shots);
+    pageMessageDialogPresets(shots);
 }
 
 }  // namespace

@@ -425,7 +425,7 @@ QString escapedName(const QString& name) {
 void pageMarkupLabel(gallery::Shots& shots) {
     Form form;
     form.setColor(rgb(0, 70, 0));
-    form.setClientSize(620, 420);
+    form.setClientSize(620, 480);
     ImageList icons(16, 16);
     icons.add(resources::pixmap("I_GOL"));
     icons.add(resources::pixmap("I_CA"));
@@ -497,6 +497,17 @@ void pageMarkupLabel(gallery::Shots& shots) {
     centred->setHTMLText(
         "<p align=\"center\"><font size=\"11\"><shad>Alinhado embaixo e ao "
         "centro</shad></font></p>");
+    // A named picture at its own size and stretched into a WIDTH x HEIGHT box.
+    TPictureContainer pictures;
+    QImage gol(16, 16, QImage::Format_RGB32);
+    gol.fill(QColor(0, 70, 0));  // the form's green under the icon (a bitmap keeps no alpha)
+    QPainter(&gol).drawPixmap(0, 0, resources::pixmap("I_GOL"));
+    pictures.Add("gol").Picture.LoadFromStream(Bitmap(gol).saveToBytes());
+    TMarkupLabel* stretched = make(10, 420, 600, 52);
+    stretched->setPictureContainer(&pictures);
+    stretched->setHTMLText(
+        "<shad>Natural <img src=\"gol\"> esticada <img src=\"gol\" width=\"48\" "
+        "height=\"48\"> achatada <img src=\"gol\" width=\"48\" height=\"16\"></shad>");
     shots.shoot("TMarkupLabel", &form);
 }
 

@@ -571,6 +571,21 @@ bool CompareIP(const std::string& a, const std::string& b) {
 
 namespace {
 
+ProgramRandom installedRandom = nullptr;
+uint32_t standInSeed = 0;
+
+}  // namespace
+
+void setProgramRandom(ProgramRandom random) { installedRandom = random; }
+
+int programRandom(int n) {
+    if (installedRandom) return installedRandom(n);
+    standInSeed = standInSeed * 134775813u + 1u;
+    return n <= 0 ? 0 : int((uint64_t(standInSeed) * uint32_t(n)) >> 32);
+}
+
+namespace {
+
 // The sort's pivot, its values read once where it was drawn, so cells whose
 // value depends on their row compare as they stood.
 struct Pivot {
@@ -584,7 +599,7 @@ struct Pivot {
 
 int TCells::partition(int l, int r, TSortType type, bool descending, int col) {
     Pivot pv;
-    pv.cell = GetCell(col, l + 1 + random_.next(r - l));
+    pv.cell = GetCell(col, l + 1 + programRandom(r - l));
     switch (type) {
     case stAlphabetic:
     case stIP: pv.s = pv.cell->GetAsString(); break;

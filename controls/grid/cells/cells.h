@@ -292,8 +292,6 @@ public:
     void SetRowTreeVisible(int index, bool value);
 
     void Sort(int col, TSortType type, bool descending, bool fullResort);
-    // The store's own generator (the pivots of the sort).
-    GridRandom& Random() { return random_; }
 
     virtual void DoCellChange();
     virtual void DoCompare(TCell* c1, TCell* c2, int& compare);
@@ -311,7 +309,6 @@ private:
     std::vector<std::vector<std::unique_ptr<TCell>>> lists_;
     std::vector<std::unique_ptr<TRow>> rows_;
     int visibleRowCount_ = 0;
-    GridRandom random_;
 };
 
 // The four-group address comparison of stIP: A sorts after B.

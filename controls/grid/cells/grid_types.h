@@ -72,23 +72,14 @@ struct GridVariant {
     std::string text() const { return isText() ? std::get<1>(v) : std::to_string(std::get<0>(v)); }
 };
 
-// The grid's own linear congruential generator (seed x 134775813 + 1; a draw
-// of n is the high 32 bits of n x seed). The sort's pivots come from here and
-// never from the game's generator: sorting a list on screen must not change
-// what happens next in a career.
-class GridRandom {
-public:
-    explicit GridRandom(uint32_t seed = 0) : seed_(seed) {}
-    int next(int n) {
-        seed_ = seed_ * 134775813u + 1u;
-        return n <= 0 ? 0 : int((uint64_t(seed_) * uint32_t(n)) >> 32);
-    }
-    uint32_t seed() const { return seed_; }
-    void setSeed(uint32_t s) { seed_ = s; }
-
-private:
-    uint32_t seed_;
-};
+// The program-wide random generator, which the sort's pivots are drawn from:
+// programRandom(n) gives 0 .. n-1. The program installs its own (the game's
+// one generator) with setProgramRandom; until it does, and after it installs
+// nothing, a generator of the same kind (seed x 134775813 + 1; a draw of n is
+// the high 32 bits of n x seed) starting from seed 0 stands in.
+using ProgramRandom = int (*)(int n);
+void setProgramRandom(ProgramRandom random);
+int programRandom(int n);
 
 // Settings the columns and the in-place editors share (alignment and border
 // style are the platform's, platform/controls.h).
