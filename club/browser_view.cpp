@@ -176,8 +176,8 @@ std::string textovenda(const World& w, int jogador) {
     if (!w.jogadorValido(jogador)) return {};
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     std::string t = j.avenda ? "Disponível para venda" : "Não disponível para venda";
-    // Two statements: the loan's end goes on a line of its own.
-    if (j.emprestado == 2) t += "<BR>Emprestado até " + datatexto(j.contratoate);
+    // The loan's end follows on the same line.
+    if (j.emprestado == 2) t += "Emprestado até " + datatexto(j.contratoate);
     return t;
 }
 

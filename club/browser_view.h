@@ -72,7 +72,8 @@ LinhaNavegador linhanavegador(const World& w, int jogador, int exibido);
 // and the status text.
 std::string fichajogador(const World& w, int jogador);
 // "Disponível para venda" / "Não disponível para venda", with "Emprestado
-// até DATE" on the next line (markup) for a player on loan at his club.
+// até DATE" right after it, on the same line, for a player on loan at his
+// club.
 std::string textovenda(const World& w, int jogador);
 // "Suspenso por 1 jogo", "Suspenso por N jogo(s)", "Jogador contundido até
 // DATE" or empty.

@@ -178,13 +178,13 @@ void transferejogador(World& w, int jogador, int comprador, int32_t valor) {
 
 void vendejogador(World& w, int jogador, int comprador, int32_t valor, bool noticia, bool multa) {
     if (jogador < 2 || !w.jogadorValido(jogador)) return;
-    const int vendedor = w.jogadores[static_cast<size_t>(jogador)].time;
     w.jogadores[static_cast<size_t>(jogador)].passe = paraMoeda(valor);
     w.economia->semmulta = !multa;
     transferejogador(w, jogador, comprador, valor);
-    // The transfer has charged the buyer; only the small adjustment stays.
-    somacaixa(w, comprador, 3200);
-    if (noticia) addmensagem(w, vendedor, kMsgVenda, 0, jogador, comprador, valor);
+    // The buyer is given the fee back, and 0.32 more, on top of what the
+    // transfer booked: it ends the deal 3200 raw units richer than before.
+    somacaixa(w, comprador, paraMoeda(valor) + 3200);
+    if (noticia) addmensagem(w, w.geral.timeatual, kMsgVenda, 0, jogador, comprador, valor);
 }
 
 }  // namespace vz

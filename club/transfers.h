@@ -2,9 +2,9 @@
 // Moving a player to another club for a fee, with its money, contract, log,
 // news and squad effects; and the sale of a human's player to a computer club.
 //
-// Money that moves between clubs sums to zero apart from two fixed raw-unit
-// adjustments (the seller gains 4100 raw units on every transfer, a buyer
-// through `vendejogador` 3200) and the termination fine a human seller pays.
+// Money that moves between clubs sums to zero apart from the seller's 4100
+// raw units on every transfer, the termination fine a human seller pays and
+// the sale of `vendejogador`, whose buyer gets the fee back.
 #include <cstdint>
 
 namespace vz {
@@ -33,9 +33,10 @@ int multaestimada(const World& w, int jogador);
 
 // Sells a player of a human club to a computer club for `valor` whole units:
 // his value becomes the price, the transfer runs (with or without the
-// termination fine) and, with `noticia`, the seller is told (news 12). The
-// buyer pays the fee once, through the transfer; 3200 raw units are then
-// given back to it. Rows below 2 are ignored.
+// termination fine) and, with `noticia`, the human club on turn is told
+// (news 12). After the transfer the buyer's cash is raised by the fee and
+// 3200 raw units, so the buyer ends 3200 raw units above where it started.
+// Rows below 2 are ignored.
 void vendejogador(World& w, int jogador, int comprador, int32_t valor, bool noticia, bool multa);
 
 }  // namespace vz

@@ -804,6 +804,7 @@ ProximoJogo proximojogo(const World& w, int time) {
     case 6:
         competicao = sulamericano ? "Copa Sul-Americana" : "Liga Europa da UEFA";
         rodada = fasecontinental(g.cont2);
+        r.cursorpadrao = r.adversario >= g.numtimes;
         break;
     case 10:
         competicao = sulamericano ? "Recopa Sul-Americana" : "Recopa Europeia";

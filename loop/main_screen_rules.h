@@ -171,6 +171,9 @@ struct ProximoJogo {
     int arbitro = 0;          // 1..42, 0 none
     std::string dicaarbitro;  // "Árbitro: name", or empty
     std::string texto;        // lb_infonext
+    // lb_infonext takes the default cursor: a second continental cup's day
+    // against a club that is not a league club.
+    bool cursorpadrao = false;
 };
 ProximoJogo proximojogo(const World& w, int time);
 // The head-to-head panel's labels.

@@ -88,10 +88,10 @@ std::array<int32_t, 2> entrantes(World& w, int pais) {
     lista.fill(-1);
     for (size_t k = 0; k < v.size() && k < 10; ++k) lista[k] = v[k].time;
     // The stir: every place may swap with a drawn one when both hold a club
-    // (club row 0 is a club like any other).
+    // index above 0 (club row 0 stays where the sort put it).
     for (int k = 0; k < 10; ++k) {
         const int r = w.rng.Random(10);
-        if (lista[static_cast<size_t>(k)] >= 0 && lista[static_cast<size_t>(r)] >= 0)
+        if (lista[static_cast<size_t>(k)] > 0 && lista[static_cast<size_t>(r)] > 0)
             std::swap(lista[static_cast<size_t>(k)], lista[static_cast<size_t>(r)]);
     }
     return {lista[0], lista[1]};

@@ -87,10 +87,10 @@ void iniciabatch(World& w) {
     }
 }
 
-tiquejogo_ jogatickjogo(World& w, int tick, int jogo) {
+tiquejogo_ jogatickjogo(World& w, int tick, int jogo, bool semtela) {
     tiquejogo_ t;
     if (tick <= 182 || w.jogosrodada[jogo].tickfinal >= tick) t.evento = lancepartida(w, jogo);
-    if (jogaagendados(w, tick, jogo)) t.gols = marcagols(w, tick, jogo);
+    if (jogaagendados(w, tick, jogo, semtela)) t.gols = marcagols(w, tick, jogo);
     return t;
 }
 

@@ -39,12 +39,14 @@ inline bool escalacoesregulares(const World& w, int jogo) {
     };
     return !irregular(s.escalacao1) && !irregular(s.escalacao2);
 }
-// Whether the scheduled goals of the slot are played on the tick: they are
-// the score unless a lineup is irregular; then the engine's own goals count
-// instead, with display or without. Most ticks have none to play.
-inline bool jogaagendados(const World& w, int tick, int jogo) {
+// Whether the scheduled goals of the slot are played on the tick. On the
+// clock with display they are the score unless a lineup is irregular: then
+// the engine's own goals count instead. A batch played without display
+// (`semtela`) plays them whatever its lineups, beside the engine's own. Most
+// ticks have none to play.
+inline bool jogaagendados(const World& w, int tick, int jogo, bool semtela = false) {
     if (semgolnotick(w, tick, jogo)) return false;
-    return escalacoesregulares(w, jogo);
+    return semtela || escalacoesregulares(w, jogo);
 }
 
 // The slots 1 .. n (below 64) with a goal of the schedule on the tick, as
@@ -87,9 +89,9 @@ inline void montagolsportick(estadorodada_& r, golsportick_& g) {
 
 // jogaagendados for slot `jogo` of a tick whose slots with a goal are `comgol`
 // (slotscomgol): the schedule cannot change during the tick.
-inline bool jogaagendados(const World& w, int tick, int jogo, uint64_t comgol) {
-    if (jogo < 1 || jogo >= 64) return jogaagendados(w, tick, jogo);
-    return ((comgol >> jogo) & 1u) && escalacoesregulares(w, jogo);
+inline bool jogaagendados(const World& w, int tick, int jogo, uint64_t comgol, bool semtela) {
+    if (jogo < 1 || jogo >= 64) return jogaagendados(w, tick, jogo, semtela);
+    return ((comgol >> jogo) & 1u) && (semtela || escalacoesregulares(w, jogo));
 }
 
 }  // namespace vz

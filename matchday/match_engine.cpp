@@ -1274,10 +1274,10 @@ template <bool kLances>
         const bool agendado = j >= 64 || ((comgol >> j) & 1u);
         if constexpr (kLances) {
             std::vector<int> gols;
-            if (agendado && jogaagendados(w, tick, j, comgol)) gols = marcagols(w, tick, j);
+            if (agendado && jogaagendados(w, tick, j, comgol, false)) gols = marcagols(w, tick, j);
             if (evento >= 0 || !gols.empty()) ouvinte->lances(w, j, gols, evento);
         } else {
-            if (agendado && jogaagendados(w, tick, j, comgol)) marcagolsquieto(w, tick, j);
+            if (agendado && jogaagendados(w, tick, j, comgol, true)) marcagolsquieto(w, tick, j);
         }
     }
 }
@@ -1377,7 +1377,7 @@ template <bool kLances, bool kOlhaTroca, bool kAcrescimo, bool kTarde, bool kLot
         if (agendado) marcado = seguinte(j);
         if constexpr (kLances) {
             std::vector<int> gols;
-            if (agendado && jogaagendados(w, tick, j, comgol)) {
+            if (agendado && jogaagendados(w, tick, j, comgol, false)) {
                 gols = marcagols(w, tick, j);
                 letabelas();
             }
@@ -1386,7 +1386,7 @@ template <bool kLances, bool kOlhaTroca, bool kAcrescimo, bool kTarde, bool kLot
                 letabelas();
             }
         } else {
-            if (agendado && jogaagendados(w, tick, j, comgol)) {
+            if (agendado && jogaagendados(w, tick, j, comgol, true)) {
                 marcagolsquieto(w, tick, j);
                 letabelas();
             }

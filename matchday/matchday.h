@@ -329,16 +329,20 @@ protected:
 // rodadaatual's `linhaslote`.
 void tickcomlances(World& w, int tick, int n, OuvinteTick& ouvinte);
 // The same for one slot: the engine's event (-1 none) and the scheduled goals
-// played.
+// played; with `semtela`, as a batch without display plays them (whatever
+// the lineups).
 struct tiquejogo_ {
     int evento = -1;
     std::vector<int> gols;
 };
-tiquejogo_ jogatickjogo(World& w, int tick, int jogo);
-// A whole batch without display: kick-off and the 190 ticks.
+tiquejogo_ jogatickjogo(World& w, int tick, int jogo, bool semtela = false);
+// A whole batch without display: kick-off and the 190 ticks. Its scheduled
+// goals are played whatever the lineups' `irregular` flags, unlike a batch
+// on the clock with display.
 void simularodada(World& w);
 // One of those ticks for slots 1 .. n: each slot's engine step while its
-// match lasts, then its scheduled goals (jogatickjogo without the events).
+// match lasts, then its scheduled goals (jogatickjogo without the events,
+// with `semtela`).
 void tickquieto(World& w, int tick, int n);
 // The same with the slots 1 .. 63 that score on the tick already looked up
 // (bit j for slot j, as slotscomgol gives them).

@@ -283,10 +283,9 @@ void Image::setHover(bool on) {
     update();
 }
 
-void Image::paintEvent(QPaintEvent*) {
+QRect Image::pictureRect() const {
     const QPixmap& pm = shown();
-    if (pm.isNull()) return;
-    QPainter p(this);
+    if (pm.isNull()) return {};
     // A picture drawn for a scaled screen has more pixels than its size.
     const QSize tamanho = pm.deviceIndependentSize().toSize();
     QRect r(QPoint(0, 0), tamanho);
@@ -298,6 +297,14 @@ void Image::paintEvent(QPaintEvent*) {
         }
     }
     if (center) r.moveTo((width() - r.width()) / 2, (height() - r.height()) / 2);
+    return r;
+}
+
+void Image::paintEvent(QPaintEvent*) {
+    const QPixmap& pm = shown();
+    if (pm.isNull()) return;
+    QPainter p(this);
+    const QRect r = pictureRect();
     // An animation's frames grow and shrink with the control smoothly.
     if (graphic_ && &pm == &normal_) p.setRenderHint(QPainter::SmoothPixmapTransform);
     smoothOnScaledScreen(p);

@@ -143,6 +143,9 @@ public:
     // The picture now on show.
     const QPixmap& shown() const { return hovering_ && !hover_.isNull() ? hover_ : normal_; }
     bool center = false, stretch = false, proportional = false;
+    // Where the picture on show is drawn, in the control's coordinates (an
+    // empty rectangle without one).
+    QRect pictureRect() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

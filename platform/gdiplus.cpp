@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
 #include <memory>
@@ -82,6 +83,12 @@ struct GpFontFamily {
 struct GpFont {
     QFont font;
     float emPx = 0;
+    // The height of a line of text: the face's line spacing at the em size
+    // itself, as GDI+ measures it. The font is drawn at the whole pixel size
+    // nearest the em (8 points are 10.67 pixels, drawn at 11), but a line
+    // taken at that rounded size would stand a pixel taller (13 for 12) and
+    // every list of lines would grow by it.
+    double linePx = 0;
 };
 struct GpStringFormat {
     int flags = 0;
@@ -455,7 +462,7 @@ Status GdipMeasureString(GpGraphics* g, const char16_t* text, int length, GpFont
     QRectF b = s.isEmpty() ? QRectF() : fm.boundingRect(QRectF(0, 0, wrapWidth, 1e6), fl, s);
     int lines = s.isEmpty() ? 0 : std::max(1, int(std::lround(b.height() / fm.lineSpacing())));
     double w = s.isEmpty() ? 0 : b.width() + 2 * pad;
-    double h = lines * fm.lineSpacing();
+    double h = lines * font->linePx;
     if (!origin) w = std::min<double>(w, layout->width);
     if (layout->height > 0) h = std::min<double>(h, layout->height);
     *box = RectF{layout->x, layout->y, float(w), float(h)};
@@ -800,7 +807,13 @@ Status GdipCreateFont(const GpFontFamily* family, float emSize, int style, Unit 
     f.setItalic(style & FontStyleItalic);
     f.setUnderline(style & FontStyleUnderline);
     f.setStrikeOut(style & FontStyleStrikeout);
-    *font = new GpFont{f, px};
+    double line = QFontMetricsF(f).lineSpacing() * px / f.pixelSize();
+    QRawFont raw = QRawFont::fromFont(f);
+    if (raw.isValid()) {
+        raw.setPixelSize(px);
+        line = raw.ascent() + raw.descent() + raw.leading();
+    }
+    *font = new GpFont{f, px, line};
     return Ok;
 }
 

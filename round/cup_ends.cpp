@@ -169,12 +169,9 @@ void encerramundial(World& w) {
     if (clubedaliga(w, c)) premia(w, c, 5000000, false);
     if (clubedaliga(w, r)) premia(w, r, 3000000, false);
     pontoscolocacao(w, r, 5, 15);
-    // The third place, the winner of the third-place match, earns the 10.
-    pontoscolocacao(w, t, 5, 10);
+    // The 10 go to the club that loses the third-place match.
+    pontoscolocacao(w, f, 5, 10);
     conquista(w, c, 5);
-    // The title counts in the champion manager's season row too, as every
-    // other title does: his career table's "Tit." agrees with his titles.
-    if (tecnicode(w, c) >= 0) addestattecnico(w, tecnicode(w, c), c, 1, "tit");
     premiaartilheiro(w, 5, -1, -1, -1, -1);
     addtitulo(w, 5, c, -1, -1, -1, -1, 1);
     addtitulo(w, 5, r, -1, -1, -1, -1, 2);
@@ -259,10 +256,8 @@ void fimrecopa(World& w, VisaoRodada& v) {
             if (res != 1 && res != 2) res = decidepenaltis(w, v, f1);
             const int vencedor = res == 1 ? ida.time1 : ida.time2;
             const int perdedor = res == 1 ? ida.time2 : ida.time1;
-            if (tecnicode(w, vencedor) >= 0) {
+            if (tecnicode(w, vencedor) >= 0)
                 addestattecnico(w, tecnicode(w, vencedor), vencedor, 20, "pr");
-                addestattecnico(w, tecnicode(w, vencedor), vencedor, 1, "tit");
-            }
             addtitulo(w, 10, vencedor, w.times[vencedor].pais, -1, -1, -1, 1);
             addtitulo(w, 10, perdedor, w.times[perdedor].pais, -1, -1, -1, 2);
             addcampeao(w, 10, vencedor, tecnicode(w, vencedor), -1, 1, i);

@@ -384,7 +384,7 @@ std::string textolance(const World& w, int evento, int tamanho) {
                       l.time == w.jogosrodada[l.jogo].time1;
     return "<FONT color=\"" + cor + "\"  size=\"" + std::to_string(tamanho) +
            "\" face=\"Arial\"><shad>" + (w.geral.negrito && casa ? "<b>" : "") + texto + " " +
-           std::to_string(minutolance(l.tick)) + "'" + "</shad></font>";
+           std::to_string(minutojogo(l.tick)) + "'" + "</shad></font>";
 }
 
 void mostralance(World& w, VisaoRodada& v, int evento) {
@@ -426,14 +426,12 @@ void teclarodada(World& w, VisaoRodada& v, TeclaRodada tecla) {
         if (!r.jogoshumanos.empty()) abrejogo(w, v, r.jogoshumanos.front());
         break;
     case TeclaRodada::outra: break;
-    default:
-        // Only a speed key changes the clock's speed: any other key keeps
-        // the 1 ms of fast mode or the speed of a batch without humans.
-        w.geral.velocidade = velocidades[static_cast<int>(tecla) - 2];
-        r.intervalorelogio = w.geral.velocidade;
-        if (r.relogioligado) v.ligarelogio(w, r.intervalorelogio);
-        break;
+    default: w.geral.velocidade = velocidades[static_cast<int>(tecla) - 2]; break;
     }
+    // After any key the clock runs at the chosen speed, also where the batch
+    // ran at another (the 1 ms of fast mode).
+    r.intervalorelogio = w.geral.velocidade;
+    if (r.relogioligado) v.ligarelogio(w, r.intervalorelogio);
 }
 
 // ------------------------------------------------------ the entry point --

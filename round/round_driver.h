@@ -59,10 +59,10 @@ std::string textolance(const World& w, int evento, int tamanho = 11);
 void abrejogo(World& w, VisaoRodada& v, int jogo);
 
 // The round screen's keys: Enter or Space open the live-match screen on the
-// first match with a human club; F1 .. F6 set the clock's speed (3000, 2000,
-// 600, 300, 100 and 50 ms) and the clock runs at it from the next tick. No
-// other key touches the speed (fast mode's 1 ms and the speed of a batch
-// without humans stay).
+// first match with a human club; F1 .. F6 choose the clock's speed (3000,
+// 2000, 600, 300, 100 and 50 ms). After any key the clock runs at the chosen
+// speed from the next tick, in place of fast mode's 1 ms or the speed of a
+// batch without humans.
 enum class TeclaRodada { enter, espaco, f1, f2, f3, f4, f5, f6, outra };
 void teclarodada(World& w, VisaoRodada& v, TeclaRodada tecla);
 

@@ -245,8 +245,8 @@ constexpr auto kGanhoEnergia = [] {
 
 // The energy a player has after his club's match day, or -1 for a tired
 // player of a club in the computer's hands (`computador`), whose energy is
-// drawn instead. `jogou` stays set until the day closes (fecharodada): the
-// players' growth after the day's last batch gives a bonus to those who
+// drawn instead. The caller then clears his `jogou` mark: the players' growth
+// after the day's last batch finds it clear for every player whose match was
 // played.
 [[gnu::always_inline]] inline int energiarecuperada(const jogador_& j, bool computador) {
     const auto idade = static_cast<size_t>(std::clamp(j.idade, 0, kIdadesGanho - 1));
@@ -264,6 +264,7 @@ constexpr auto kGanhoEnergia = [] {
 void recupera(World& w, jogador_& j, bool computador) {
     const int energia = energiarecuperada(j, computador);
     j.energia = energia >= 0 ? energia : 20 + w.rng.Random(20);
+    j.jogou = 0;
 }
 
 bool computador(const World& w, int time) { return w.timeValido(time) && !w.times[time].humano; }
@@ -298,6 +299,7 @@ void recuperaenergiaslot(World& w, int jogo) {
                 j.energia = energia;
             else
                 sorteiam.push_back(p);
+            j.jogou = 0;
         }
     };
     // In a long career the clubs' rows lie far apart (emjogoespalhado): they

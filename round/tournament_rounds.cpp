@@ -214,8 +214,6 @@ void encerra(World& w, int tipo, int final, int terceiro) {
     if (w.timeValido(campeao) && w.times[campeao].tecnico >= 0) {
         const int pais = paisdaselecao(w, campeao);
         addcampeao(w, g.tipo, pais, w.times[campeao].tecnico, -1, 1, pais);
-        // The title counts in the coach's season row with the national team.
-        addestattecnico(w, w.times[campeao].tecnico, campeao, 1, "tit");
     }
     premiaartilheiro(w, tipo, -1, -1, -1, -1);
     w.fimtorneio = 1;

@@ -230,96 +230,13 @@ void sorteiaeuropa(World& w) {
             L.lugares(outros, pais, 2, 2);
         for (int pais : {Polonia, Suica, Georgia, Noruega, Bosnia}) L.lugares(outros, pais, 1, 1);
         L.lugares(outros, Holanda, 4, 4);
-        // Germany's next club after its heads (4 and 5) is its sixth.
-        L.lugares(outros, Alemanha, 6, 6);
+        // Germany's seventh: its sixth enters neither cup.
+        L.lugares(outros, Alemanha, 7, 7);
         L.lugares(outros, Turquia, 3, 3);
         montagrupos(w, 3, cabecas, outros);
     }
     marcagrupos(w, 1, false);
     if (w.geral.continental2on) marcagrupos(w, 3, true);
-}
-
-VagasSorteio vagassorteio(int pais, bool campeaoanterior) {
-    auto faixa = [](int a, int b) {
-        std::vector<int> v;
-        for (int p = a; p <= b; ++p) v.push_back(p);
-        return v;
-    };
-    VagasSorteio r;
-    switch (pais) {
-    // South America: the places taken by sorteiasulamericana.
-    case 29:
-    case 11:
-        r.primeira = faixa(1, 4);
-        r.segunda = faixa(5, 8);
-        break;
-    case 195:
-    case 150:
-    case 42:
-    case 46:
-    case 131:
-        r.primeira = faixa(1, 3);
-        r.segunda = faixa(4, 6);
-        break;
-    case 60:
-        r.primeira = faixa(1, campeaoanterior ? 2 : 3);
-        r.segunda = campeaoanterior ? faixa(3, 5) : faixa(4, 6);
-        break;
-    case 151:
-    case 26:
-    case 198:
-        r.primeira = faixa(1, 2);
-        r.segunda = faixa(3, 4);
-        break;
-    // Europe: the places taken by sorteiaeuropa.
-    case 97:
-    case 65:
-    case 104:
-        r.primeira = faixa(1, 4);
-        r.segunda = faixa(5, 7);
-        break;
-    case 3:
-        r.primeira = faixa(1, 3);
-        r.segunda = faixa(4, 6);
-        break;
-    case 72:
-        r.primeira = faixa(1, 3);
-        r.segunda = faixa(4, 5);
-        break;
-    case 85:
-    case 154:
-        r.primeira = faixa(1, 2);
-        r.segunda = faixa(3, 4);
-        break;
-    case 162:
-    case 192:
-        r.primeira = faixa(1, 1);
-        r.segunda = faixa(2, 3);
-        break;
-    case 193:
-    case 78:
-    case 160:
-    case 62:
-    case 21:
-        r.primeira = faixa(1, 1);
-        r.segunda = faixa(2, 2);
-        break;
-    case 159: r.primeira = faixa(1, 1); break;
-    case 152:
-    case 180:
-    case 76:
-    case 142:
-    case 27: r.segunda = faixa(1, 1); break;
-    case 54:
-    case 52:
-    case 31:
-    case 88:
-    case 171:
-    case 179:
-    case 15: r.curinga = true; break;
-    default: break;
-    }
-    return r;
 }
 
 void jogosrecopa(World& w) {

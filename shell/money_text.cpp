@@ -113,6 +113,4 @@ int32_t minutojogo(int32_t tick) {
     return static_cast<int32_t>(arredonda(u / 2.0));
 }
 
-int32_t minutolance(int32_t tick) { return std::max<int32_t>(1, minutojogo(tick)); }
-
 }  // namespace vz

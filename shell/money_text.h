@@ -23,9 +23,5 @@ std::string formatamilhar(int32_t valor);
 // from 93 the second; tick 1 shows 1, otherwise half the tick within its half,
 // rounded half to even.
 int32_t minutojogo(int32_t tick);
-// The minute shown with a match event (event lists, rows, reports): the
-// clock's minute, but never 0: an event on tick 93, the second half's first
-// tick, reads 1' like the first half's.
-int32_t minutolance(int32_t tick);
 
 }  // namespace vz

@@ -74,9 +74,9 @@ TextosJogador infojogador(const World& w, int jogador, const ListasTemporada& l,
     TextosJogador r;
     if (!w.jogadorValido(jogador)) return r;
     const jogador_& j = w.jogadores[size_t(jogador)];
-    // The stop is the design's: the label moves it with the screen's scale,
-    // as it grows the font, so the taller screen needs no wider stop.
-    const std::string coluna = "<IND x=\"150\">";
+    // A screen taller than 600 pixels puts the second column further out
+    // and a blank line between the lines.
+    const std::string coluna = grande ? "<IND x=\"200\">" : "<IND x=\"150\">";
     const std::string quebra = grande ? "<BR>" : "";
     const std::string posicao = j.posicao >= 0 && j.posicao < 5
                                     ? std::string(posicoes[size_t(j.posicao)].substr(0, 1))

@@ -34,8 +34,8 @@ std::string textostatus(const World& w, int jogador);
 std::string textocontrato(const World& w, int jogador);
 
 // The two labels of the player panel. `grande` is a screen taller than 600
-// pixels: a blank line separates the lines. The column stop is 150 at every
-// size (the label scales it with its font).
+// pixels: the column stop is 200 (else 150) and a blank line separates the
+// lines.
 struct TextosJogador {
     std::string nome;      // lb_infojogn
     std::string detalhes;  // lb_infojog

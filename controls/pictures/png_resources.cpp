@@ -6,13 +6,16 @@
 namespace vz::images_qt {
 
 void LoadFromResourceName(images::TPngPicture& picture, const QString& name) {
+    // The error names the resource that could not be opened.
+    const images::EPNGCouldNotLoadResource erro(
+        "The png image could not be loaded from the resource \"" + name.toStdString() + "\".");
     vz::Bytes bytes;
     try {
         bytes = vz::resources::bytes(name);
     } catch (...) {
-        throw images::EPNGCouldNotLoadResource();
+        throw erro;
     }
-    if (bytes.empty()) throw images::EPNGCouldNotLoadResource();
+    if (bytes.empty()) throw erro;
     images::TMemoryStream s(std::move(bytes));
     picture.LoadFromStream(s);
 }

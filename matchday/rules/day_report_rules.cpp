@@ -36,7 +36,7 @@ std::string nomejogador(const World& w, int p) {
 
 // "19/2º ": the minute of an event and its half.
 std::string minutometade(int tick) {
-    return std::to_string(minutolance(tick)) + (tick <= 92 ? "/1º " : "/2º ");
+    return std::to_string(minutojogo(tick)) + (tick <= 92 ? "/1º " : "/2º ");
 }
 
 struct Cabecalho {

@@ -180,7 +180,7 @@ std::string mostralances(const World& w, int jogo) {
         if (l.jogo != jogo || (l.time != s->time1 && l.time != s->time2)) continue;
         const bool ehcasa = l.time == s->time1;
         const std::string minuto =
-            std::to_string(minutolance(l.tick)) + "'" + " - " + (l.tick <= 92 ? "1º" : "2º");
+            std::to_string(minutojogo(l.tick)) + "'" + " - " + (l.tick <= 92 ? "1º" : "2º");
         std::string frase;
         if (l.tipo == 4 || l.tipo == 8 || l.tipo == 14 || l.tipo == 15) {
             (ehcasa ? casa : fora) += 1;
@@ -219,9 +219,8 @@ std::string estatisticasaovivo(const World& w, int jogo) {
         return "<shad>" + a + rotulo + b + "</shad><BR>";
     };
     auto n = [](int v) { return std::to_string(v); };
-    // Every label at one column stop (the shots' stood one letter in).
     return linha(n(p.casa) + "%", "<IND x=\"40\">Posse de Bola<IND x=\"150\">", n(p.fora) + "%") +
-           linha(n(s->chutes[0]), "<IND x=\"40\">Finalizações<IND x=\"150\">", n(s->chutes[1])) +
+           linha(n(s->chutes[0]), "<IND x=\"45\">Finalizações<IND x=\"150\">", n(s->chutes[1])) +
            linha(n(s->roubadas[0]), "<IND x=\"40\">Roubadas bola<IND x=\"150\">",
                  n(s->roubadas[1])) +
            linha(n(s->passeserrados[0]), "<IND x=\"40\">Passes errados<IND x=\"150\">",
@@ -229,7 +228,7 @@ std::string estatisticasaovivo(const World& w, int jogo) {
            linha(n(s->faltas[0]), "<IND x=\"40\">Faltas cometidas<IND x=\"150\">", n(s->faltas[1]));
 }
 
-std::string linhatecnico(const World& w, int time, const std::string& cor) {
+std::string linhatecnico(const World& w, int time) {
     std::string nome;
     if (w.timeValido(time)) {
         const int tecnico = w.times[time].tecnico;
@@ -243,7 +242,7 @@ std::string linhatecnico(const World& w, int time, const std::string& cor) {
             nome = escapamarkup(w.tecnicos[tecnico].nome.utf8());
         }
     }
-    return "<SHAD><FONT color=\"" + cor + "\">Tec: " + nome + "</font></shad>";
+    return "<SHAD><FONT color=\"#C1C100\">Tec: " + nome + "</font></shad>";
 }
 
 std::string textoestadio(const World& w, int jogo) {
@@ -282,10 +281,9 @@ std::string relogiorodada(const World& w) {
 
 TextoRelogio textorelogio(const World& w) {
     TextoRelogio t;
-    // During the half-time pass the clock reads the word in full (a lone "I"
-    // reads as nothing) and the half is hidden.
+    // During the half-time pass the clock reads "I" and the half is hidden.
     if (w.rodadaatual->intervaloativo) {
-        t.tempo = "<SHAD><P align=\"center\">Intervalo</p></shad>";
+        t.tempo = "<SHAD><P align=\"center\">I</p></shad>";
         return t;
     }
     t.tempo = "<SHAD><P align=\"center\">" + relogiorodada(w) + "</p></SHAD>";

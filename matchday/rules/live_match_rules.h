@@ -70,9 +70,8 @@ std::string mostralances(const World& w, int jogo);
 // The statistics dialog's five lines.
 std::string estatisticasaovivo(const World& w, int jogo);
 // The manager line of a club (a national team's coach during a tournament),
-// in the colour `cor` ("#RRGGBB"; the screen picks another one where the
-// usual yellow would not read on the club's panel).
-std::string linhatecnico(const World& w, int time, const std::string& cor = "#C1C100");
+// in its yellow.
+std::string linhatecnico(const World& w, int time);
 std::string textoestadio(const World& w, int jogo);
 // The crowd and its hint by sector; empty for the club world cup, the
 // national-team tournaments and the super cup.
@@ -83,7 +82,7 @@ TextoPublico textopublico(const World& w, int jogo);
 std::string textorenda(const World& w, int jogo);
 // The round screen's minute label ("1'", "Intervalo", "Acréscimos",
 // "Fim de Jogo"; empty before kick-off) and the clock lines of the live
-// screen: minute ("Intervalo" during the half-time pass) and half ("1º",
+// screen: minute ("I" during the half-time pass) and half ("1º",
 // hidden during the pass: empty).
 std::string relogiorodada(const World& w);
 struct TextoRelogio {

@@ -96,8 +96,9 @@ std::string lancessumula(const World& w, int sumula) {
         const bool primeiro = l.time == s.time1;
         if (gol(l.tipo)) (primeiro ? gols1 : gols2) += 1;
         if (n > kLancesSumula) {
-            // Every event beyond the twelfth is summed up in one line.
-            if (n == kLancesSumula + 1) r += std::string(kAmarelo) + "...</font>";
+            // The events past the twelfth get no line of their own; from the
+            // sixteenth on one "..." line says the list goes on.
+            if (n == kLancesReticencias) r += std::string(kAmarelo) + "...</font>";
             continue;
         }
         const std::string tempo =
@@ -136,8 +137,7 @@ std::string cabecalhoformacao(const World& w, int sumula, int lado) {
     if (!sumulavalida(w, sumula)) return {};
     const sumula_& s = asumula(w, sumula);
     const int time = lado == 2 ? s.time2 : s.time1;
-    // A space after the colon, so the club's name does not run into it.
-    return "<shad><P align=\"center\">Formação inicial: " + escapamarkup(nometime(w, time)) + " " +
+    return "<shad><P align=\"center\">Formação inicial:" + escapamarkup(nometime(w, time)) + " " +
            textoformacaocodigos(lado == 2 ? s.posicoes2 : s.posicoes1) + "</p></shad>";
 }
 
@@ -196,7 +196,7 @@ std::string estatisticassumula(const World& w, int sumula) {
     };
     auto v = [](int32_t x) { return std::to_string(x); };
     return linha(v(p1) + "%", "<IND x=\"40\">Posse de Bola<IND x=\"150\">", v(p2) + "%") +
-           linha(v(s.estatisticas1[2]), "<IND x=\"40\">Finalizações<IND x=\"150\">",
+           linha(v(s.estatisticas1[2]), "<IND x=\"45\">Finalizações<IND x=\"150\">",
                  v(s.estatisticas2[2])) +
            linha(v(s.estatisticas1[1]), "<IND x=\"40\">Roubadas bola<IND x=\"150\">",
                  v(s.estatisticas2[1])) +

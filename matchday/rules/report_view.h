@@ -31,9 +31,11 @@ std::string textorendasumula(const World& w, int sumula);
 
 // The events list: one line per event up to the twelfth, the first club's
 // on the left with the icon before the text, the second's on the right
-// with the icon after it; when there are more, one "..." line.
+// with the icon after it; the 13th to 15th events get no line, and from the
+// 16th on one "..." line ends the list.
 std::string lancessumula(const World& w, int sumula);
 inline constexpr int kLancesSumula = 12;
+inline constexpr int kLancesReticencias = 16;
 
 // Defenders, midfielders and forwards among the codes of slots 1..10:
 // "4-4-2".

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "controls/canvas/blend.h"
 #include "controls/smooth/picture_container.h"
 #include "controls/smooth/smooth_message_dialog.h"
 #include "controls/smooth/smooth_panel.h"
@@ -43,7 +42,6 @@ const char* const kEstilos[3] = {"Jogo equilibrado", "Ataque total", "Contra-ata
 const char* const kMarcacoes[3] = {"Leve", "Pesada", "Muito pesada"};
 const char* const kAtaques[2] = {"Pelo meio", "Pelas laterais"};
 const char* const kLimite = "Já foram realizadas o número limite de substituições.";
-constexpr TColor kCorTecnico = 0x00C1C1;   // the manager line's yellow, rgb(193, 193, 0)
 constexpr TColor kPlacaTitulo = 0x1C4612;  // the pitch title's plate, rgb(18, 70, 28)
 
 }  // namespace
@@ -206,21 +204,15 @@ void TForm88::FormCreate() {
     nometime_s2->setCaption(nome(t2));
     for (int lado = 1; lado <= 2; ++lado) {
         const int t = lado == 1 ? t1 : t2;
-        // The panel takes the club's colours; a text whose colour would
-        // nearly vanish into the panel (white on white, yellow on yellow) is
-        // drawn in black or white instead.
+        // The panel and the name take the club's colours; the score stays
+        // white and the manager line yellow.
         const bool valido = w.timeValido(t);
         const TColor fundo = valido ? TColor(w.times[size_t(t)].cores[0]) & 0xFFFFFF : clBlack;
         const TColor letra = valido ? TColor(w.times[size_t(t)].cores[1]) & 0xFFFFFF : clWhite;
         (lado == 1 ? bck1 : bck2)->setColor(fundo);
         mostraescudo(lado == 1 ? esc1 : esc2, w, t);
-        (lado == 1 ? nometime1 : nometime2)->setFontColor(ReadableTextColor(letra, fundo));
-        TMarkupLabel* placar = lado == 1 ? p1 : p2;
-        CanvasFont f = placar->Font();
-        f.color = ReadableTextColor(clWhite, fundo);
-        placar->setFont(f);
-        const TColor tecnico = ReadableTextColor(kCorTecnico, fundo);
-        (lado == 1 ? l_tec1 : l_tec2)->setHTMLText(qs(linhatecnico(w, t, MarkupColor(tecnico))));
+        (lado == 1 ? nometime1 : nometime2)->setFontColor(letra);
+        (lado == 1 ? l_tec1 : l_tec2)->setHTMLText(qs(linhatecnico(w, t)));
     }
     mostralances();
     if (jogo_ >= 1 && jogo_ < int(w.jogosrodada.size())) {

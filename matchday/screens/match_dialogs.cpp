@@ -170,10 +170,11 @@ TForm53::TForm53(QWidget* owner, const PedidoContusao& pedido) : Form(owner), pe
     bt1->setEnabled(vazia);
     bt1->onClick = [this] { bt1Click(); };
     ListView1->OnSelectCell = [this](int, int) { bt1->setEnabled(true); };
-    // An injured goalkeeper replaced by the bench's goalkeeper makes no sound.
+    // An injured goalkeeper with a goalkeeper on the bench makes no sound,
+    // also when that goalkeeper already plays and nobody is offered.
     const bool goleiro =
         w.jogadorValido(p) && w.jogadores[size_t(p)].posicao == 0 && !pedido.improvisa;
-    if (!goleiro || vazia) tocasom(w, "contusao");
+    if (!goleiro) tocasom(w, "contusao");
 }
 
 void TForm53::formShow() {

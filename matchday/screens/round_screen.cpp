@@ -8,7 +8,6 @@
 #include <climits>
 #include <utility>
 
-#include "controls/canvas/blend.h"
 #include "controls/markup/markup_render.h"
 #include "controls/smooth/markup_gdi.h"
 #include "controls/widgets/gradient.h"
@@ -39,11 +38,21 @@ namespace vz {
 
 namespace {
 
-// layout: the rows follow the rules' columns; the panels' places are ours.
+// layout: the rows' columns and the panels' heights are the game's; the
+// panels' places, the rows' tops and the headers' places are ours.
 constexpr TColor kVerdePainel = 2719744;  // blue 41, green 128, red 0
 constexpr int kEsquerdaPainel = 32, kLarguraPainel = 730;
 constexpr int kTopoPaineis = 66, kEspacoPaineis = 8;
 constexpr int kTopoLinhas = 22, kAlturaLinha = 20;
+// A division's or a state group's panel is headed on its top edge: the
+// header stands over the edge (its top this far above it), the rows from
+// near the panel's top, and the next panel leaves the header its room.
+constexpr int kCabecalhoBorda = -14, kTopoLinhasBorda = 5;
+constexpr int kEspacoBorda = kEspacoPaineis - kCabecalhoBorda;
+// The panels' heights the game gives: a league division of 10 or 5 rows,
+// the friendlies of the day by their number (1..6), the continental groups.
+constexpr int kAlturaLiga20 = 210, kAlturaLiga10 = 110, kAlturaGruposContinentais = 500;
+constexpr int kAlturaAmistosos[6] = {55, 75, 95, 115, 140, 160};
 constexpr int kIntervaloInicial = 1000;
 // An event's type: its own size, and the smallest it is written in to keep
 // to its row's one line (the rows' other texts).
@@ -53,7 +62,7 @@ constexpr int kSemLimite = 1 << 20;  // a box that cuts nothing, to measure in
 struct ColunaLinha {
     int esquerda, largura;
 };
-constexpr ColunaLinha kEst{6, 108}, kEsc1{118, 18}, kLabt1{138, 105}, kLabp1{246, 22},
+constexpr ColunaLinha kEst{6, 108}, kEsc1{118, 18}, kLabt1{138, 105}, kLabp1{252, 20},
     kLabx{274, 12}, kLabp2{290, 22}, kLabt2{314, 105}, kEsc2{422, 18}, kImgeven{445, 14},
     kLabeven{462, 215}, kLabpub{680, 46};
 
@@ -70,6 +79,16 @@ PainelRodada simples(int top, int n) {
     p.top = top;
     p.altura = alturapainel(n);
     for (int r = 0; r < n; ++r) p.topolinha.push_back(kTopoLinhas + kAlturaLinha * r);
+    return p;
+}
+
+// A panel of n rows headed on its top edge.
+PainelRodada comborda(int top, int n, int altura, const char* titulo) {
+    PainelRodada p;
+    p.top = top;
+    p.altura = altura;
+    p.cabecalhos.push_back({kCabecalhoBorda, titulo});
+    for (int r = 0; r < n; ++r) p.topolinha.push_back(kTopoLinhasBorda + kAlturaLinha * r);
     return p;
 }
 
@@ -116,11 +135,11 @@ LayoutRodada layoutrodada(const World& w) {
         // shows one of divisions 2..4.
         const bool vinte = g.formato == 2;
         const int porpainel = vinte ? 10 : 5;
+        const int altura = vinte ? kAlturaLiga20 : kAlturaLiga10;
         for (int d = 1; d <= 4; ++d) {
-            const int top = vinte ? (d == 1 ? t : t + alturapainel(10) + kEspacoPaineis)
-                                  : t + (d - 1) * (alturapainel(5) + kEspacoPaineis);
-            PainelRodada p = simples(top, porpainel);
-            p.cabecalhos.push_back({2, kDivisoes[d - 1]});
+            const int top = vinte ? (d == 1 ? t : t + altura + kEspacoBorda)
+                                  : t + (d - 1) * (altura + kEspacoBorda);
+            PainelRodada p = comborda(top, porpainel, altura, kDivisoes[d - 1]);
             p.divisao = d;
             L.paineis.push_back(p);
         }
@@ -139,11 +158,10 @@ LayoutRodada layoutrodada(const World& w) {
             L.paineis.push_back(simples(t, 1));
         } else {
             const int ngrupos = std::clamp((n + 2) / 3, 1, 4);
-            for (int k = 0; k < ngrupos; ++k) {
-                PainelRodada p = simples(t + k * (alturapainel(3) + kEspacoPaineis), 3);
-                p.cabecalhos.push_back({2, kDivisoes[k]});
-                L.paineis.push_back(p);
-            }
+            const int altura = 2 * kTopoLinhasBorda + 3 * kAlturaLinha;
+            for (int k = 0; k < ngrupos; ++k)
+                L.paineis.push_back(
+                    comborda(t + k * (altura + kEspacoBorda), 3, altura, kDivisoes[k]));
         }
         break;
     case 4:
@@ -151,6 +169,7 @@ LayoutRodada layoutrodada(const World& w) {
         const int fase = g.tipo == 4 ? g.cont1[1] : g.cont2[1];
         if (fase <= 3) {
             L.paineis.push_back(grupos(t, 8, 2, kGrupos));
+            L.paineis.back().altura = kAlturaGruposContinentais;
         } else {
             L.paineis.push_back(simples(t, n));
         }
@@ -177,6 +196,10 @@ LayoutRodada layoutrodada(const World& w) {
             L.paineis.push_back(simples(t, 2));
         break;
     }
+    case 0:
+        L.paineis.push_back(simples(t, std::max(n, 1)));
+        if (n >= 1 && n <= 6) L.paineis.back().altura = kAlturaAmistosos[n - 1];
+        break;
     default: L.paineis.push_back(simples(t, std::max(n, 1))); break;
     }
     emordem();
@@ -200,6 +223,12 @@ TForm46::TForm46(QWidget* owner) : Form(owner) {
         answerKey(
             par.first, [this, t] { teclarodada(mundo(), *this, t); }, anyModifiers);
     }
+    // After any other key too the clock runs at the chosen speed; the key
+    // itself goes on as if the screen had not seen it.
+    keyPreview = true;
+    onKeyDown = [this](int&, Qt::KeyboardModifiers) {
+        teclarodada(mundo(), *this, TeclaRodada::outra);
+    };
     Gradient1 = criafundo(this, 800, 600);
 
     lbtitulo = marcado(this, "lbtitulo", kEsquerdaPainel, 14, 520, 26, 14);
@@ -258,6 +287,9 @@ void TForm46::formClose(CloseAction& a) {
 void TForm46::montapaineis(World& w) {
     for (Panel* p : paineis) p->deleteLater();
     paineis.clear();
+    for (Label* h : bordas_)
+        if (h) h->deleteLater();
+    bordas_.clear();
     cabecalhos.clear();
     for (Label*& v : ver) {
         if (v) v->deleteLater();
@@ -274,14 +306,23 @@ void TForm46::montapaineis(World& w) {
         p->setBevel(Panel::None);
         p->setColor(kVerdePainel);
         p->setGeometry(kEsquerdaPainel, pr.top, kLarguraPainel, pr.altura);
+        bordas_.push_back(nullptr);
         for (size_t c = 0; c < pr.cabecalhos.size(); ++c) {
-            auto* h = new Label(p, QString::fromUtf8(pr.cabecalhos[c].second.c_str()));
+            // A header over the panel's top edge stands on the form.
+            const int y = pr.cabecalhos[c].first;
+            const bool borda = y < 0;
+            auto* h = new Label(borda ? static_cast<QWidget*>(this) : p,
+                                QString::fromUtf8(pr.cabecalhos[c].second.c_str()));
             h->setObjectName(QString("labextra%1_%2").arg(k + 1).arg(c + 1));
             h->setFont(makeFont("Tahoma", 8, true));
             h->setFontColor(clWhite);
             h->setTransparent(true);
-            h->move(kLabt1.esquerda, pr.cabecalhos[c].first);
+            h->move(kLabt1.esquerda + (borda ? kEsquerdaPainel : 0), y + (borda ? pr.top : 0));
             h->adjustSize();
+            if (borda) {
+                scaleControl(h, scaleNum(), scaleDen());
+                bordas_.back() = h;
+            }
             cabecalhos.push_back(h);
         }
         // League panels: hidden when the country has no such division; with
@@ -293,6 +334,7 @@ void TForm46::montapaineis(World& w) {
                 visivel = visivel && pr.divisao == w.rodadaatual->divisaovista;
         }
         p->setVisible(visivel);
+        if (bordas_.back()) bordas_.back()->setVisible(visivel);
         paineis.push_back(p);
     }
     if (vinte && divisoes >= 2) {
@@ -306,7 +348,7 @@ void TForm46::montapaineis(World& w) {
             l->setTransparent(true);
             l->tag = d;
             l->adjustSize();
-            l->move(direita - 110 - 115 * (4 - d), top + 2);
+            l->move(direita - 110 - 115 * (4 - d), top + kCabecalhoBorda);
             l->onClick = [this, d] { labeleClick(d); };
             scaleControl(l, scaleNum(), scaleDen());
             l->show();
@@ -395,7 +437,7 @@ void TForm46::mostralinha(World& w, int s) {
         const TColor fundo = TColor(c.cores[0]) & 0xFFFFFF;
         r->setColor(fundo);
         r->setTransparent(false);
-        r->setFontColor(ReadableTextColor(TColor(c.cores[1]) & 0xFFFFFF, fundo));
+        r->setFontColor(TColor(c.cores[1]) & 0xFFFFFF);
         e->setPicture(escudo(w, t));
     };
     clube(l.labt1, l.esc1, j.time1, l.time1);
@@ -606,9 +648,12 @@ void TForm46::labeleClick(int divisao) {
     World& w = mundo();
     if (divisao < 2 || divisao > 4) return;
     w.rodadaatual->divisaovista = divisao;
-    for (Panel* p : paineis) {
-        const int k = p->objectName().mid(5).toInt();
-        if (k >= 2 && k <= 4) p->setVisible(k == divisao && k <= numdivisoes(w));
+    for (size_t i = 0; i < paineis.size(); ++i) {
+        const int k = paineis[i]->objectName().mid(5).toInt();
+        if (k < 2 || k > 4) continue;
+        const bool visivel = k == divisao && k <= numdivisoes(w);
+        paineis[i]->setVisible(visivel);
+        if (i < bordas_.size() && bordas_[i]) bordas_[i]->setVisible(visivel);
     }
     for (int d = 2; d <= 4; ++d) {
         Label* l = ver[d - 2];

@@ -38,9 +38,10 @@ struct lance_;
 // by competition kind (ours where the rules give only roles).
 struct PainelRodada {
     int top = 0, altura = 0;
-    std::vector<std::pair<int, std::string>> cabecalhos;  // (top inside the panel, text)
-    std::vector<int> topolinha;                           // top of row r inside the panel
-    int divisao = 0;  // league panels: the division shown (2..4 share one place)
+    // (top inside the panel, text); a top below 0 stands over the panel's top edge.
+    std::vector<std::pair<int, std::string>> cabecalhos;
+    std::vector<int> topolinha;  // top of row r inside the panel
+    int divisao = 0;             // league panels: the division shown (2..4 share one place)
 };
 struct LayoutRodada {
     std::vector<PainelRodada> paineis;
@@ -78,6 +79,8 @@ public:
     Timer* ralt1 = nullptr;            // the clock
     std::vector<Panel*> paineis;
     std::vector<Label*> cabecalhos;
+    // By panel: its header over the top edge, on the form (nullptr: none).
+    std::vector<Label*> bordas_;
     Label* ver[3] = {};  // "[ ver 2ª divisão ]" .. "[ ver 4ª divisão ]"
     std::array<Linha, 41> linhas{};
 

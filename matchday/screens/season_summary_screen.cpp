@@ -7,7 +7,6 @@
 
 #include "controls/grid/grid.h"
 #include "controls/widgets/glow_button.h"
-#include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/match_kit.h"
 #include "matchday/screens/season_decisions.h"
@@ -28,9 +27,10 @@ namespace vz {
 namespace {
 
 // layout: ours (the rules name the controls; the international grid leaves
-// the national one at left 192 when it is hidden)
+// the national one at left 192, the country list at 195, when it is hidden)
 constexpr int kRapido = 1000;
 constexpr int kLarguraGrid = 340;
+constexpr int kEsquerdaSo = 192;
 
 // The pictures of the rows: 1 a champion's cup, 2 a runner-up's medal, 5 a
 // top scorer's ball; the others stay empty (header rows show "0").
@@ -136,13 +136,6 @@ TForm26::TForm26(QWidget* owner, bool novatemporada) : Form(owner) {
     Image1->setObjectName("Image1");
     Image1->setGeometry(364, 24, 72, 72);
     Image1->setPicture(trofeu());
-    Label1 = new TMarkupLabel(this);
-    Label1->setObjectName("Label1");
-    Label1->setBounds(44, 98, 712, 28);
-    Label1->setTransparent(true);
-    Label1->setShadowColor(clBlack);
-    Label1->setShadowOffset(1);
-    Label1->setFont(CanvasFont{makeFont("Arial", 14, true), clWhite, 0});
     combopais = criacombo(this, "combopais", 44, 132, 240);
     auto grade = [this](const char* nome, const char* img1, const char* img2, const char* info,
                         int x) {
@@ -184,8 +177,6 @@ TForm26::TForm26(QWidget* owner, bool novatemporada) : Form(owner) {
         resumo_.mostrapaises = w.paises.size() > 1;
         resumo_.internacional = w.geral.temporada > 1 && w.geral.continentalon;
     }
-    Label1->setHTMLText(QString("<P align=\"center\"><shad>Temporada %1</shad></P>")
-                            .arg(2010 + resumo_.temporadaencerrada));
     if (resumo_.mostrapaises) {
         for (const pais_& p : w.paises)
             combopais->addItem(qs(nomeSeguro(nomespaises, p.pais)),
@@ -199,9 +190,11 @@ TForm26::TForm26(QWidget* owner, bool novatemporada) : Form(owner) {
     if (resumo_.internacional) {
         preenche(gridi, campeoesinternacionais(w, resumo_.temporadaencerrada));
     } else {
+        // The national grid alone, in the middle: its left at 192, as wide as
+        // the two grids' place leaves it on either side.
         gridi->hide();
-        gridc->move(192 + 38, gridc->y());
-        combopais->move(195 + 38, combopais->y());
+        gridc->setGeometry(kEsquerdaSo, gridc->y(), 800 - 2 * kEsquerdaSo, gridc->height());
+        combopais->move(kEsquerdaSo + 3, combopais->y());
     }
     if (w.geral.rapido) Timer1->setEnabled(true);
     scaleToScreen();

@@ -15,7 +15,6 @@ namespace vz {
 class Image;
 class Label;
 class TGxGrid;
-class TMarkupLabel;
 class TVzComboBox;
 class TVzGlowButton;
 class Timer;
@@ -27,7 +26,6 @@ public:
     // (the form walk's picture of the screen).
     explicit TForm26(QWidget* owner = nullptr, bool novatemporada = true);
     Image* Image1 = nullptr;
-    TMarkupLabel* Label1 = nullptr;
     TVzComboBox* combopais = nullptr;
     TGxGrid *gridc = nullptr, *gridi = nullptr;
     TVzGlowButton* bt3 = nullptr;  // "Continuar >>"

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "controls/canvas/blend.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/vz_combo.h"
 #include "matchday/screens/report_screen.h"
@@ -38,8 +37,7 @@ TColor corfundo(const World& w, int time) {
 
 TColor cortexto(const World& w, int time) {
     if (!w.timeValido(time)) return clBlack;
-    return ReadableTextColor(TColor(w.times[static_cast<size_t>(time)].cores[1]) & 0xFFFFFF,
-                             corfundo(w, time));
+    return TColor(w.times[static_cast<size_t>(time)].cores[1]) & 0xFFFFFF;
 }
 
 QPixmap escudopequeno(const World& w, int time) { return miniescudo(w, time); }

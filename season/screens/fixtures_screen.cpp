@@ -96,24 +96,22 @@ TForm63::TForm63(QWidget* owner)
         c->Header().SetAlignment(taCenter);
         return c;
     };
-    // Column widths: ours, for names that fit (the badges and the gates give
-    // up some of theirs).
     auto figura18 = [&](const char* nome) {
         auto* c = cols.Add<TGxImageColumn>(nome);
-        c->SetWidth(26);
+        c->SetWidth(30);
         c->SetAlignment(taCenter);
         c->Images = &figuras_;
         return c;
     };
     texto("gxvazio", "", 10, taLeftJustify)->SetVisible(false);
     figura18("gxescudo1");
-    texto("gxtime1", "", 118, taRightJustify);
-    texto("gxplacar", "", 38, taCenter);
-    texto("gxtime2", "", 118, taLeftJustify);
+    texto("gxtime1", "", 90, taRightJustify);
+    texto("gxplacar", "", 40, taCenter);
+    texto("gxtime2", "", 90, taLeftJustify);
     figura18("gxescudo2");
-    texto("gxpublico", "Público", 78, taCenter);
-    texto("gxrenda", "Renda", 78, taCenter);
-    texto("gxfim", "", 8, taLeftJustify);
+    texto("gxpublico", "Público", 100, taCenter);
+    texto("gxrenda", "Renda", 100, taCenter);
+    texto("gxfim", "", 20, taLeftJustify);
     auto* id = cols.Add<TGxNumberColumn>("gxid");
     id->SetWidth(10);
     id->SetVisible(false);

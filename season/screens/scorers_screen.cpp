@@ -25,6 +25,7 @@ std::function<void(QWidget*, int)> TForm20::abrejogador;
 namespace {
 
 constexpr int kLargura = 492, kAltura = 503;
+constexpr int kNotaX = 64, kLinkX = 344;  // the note and "clique aqui"
 constexpr TColor kSelecao = clGreen;
 constexpr TColor kLink = 0x7ED7E7;
 
@@ -55,7 +56,7 @@ TForm20::TForm20(QWidget* owner)
     ver->setFont(makeFont("Tahoma", 8, true));
     ver->setFontColor(clWhite);
     ver->setTransparent(true);
-    ver->setGeometry(32, 68, 30, 16);
+    ver->setGeometry(32, 76, 30, 16);
     combo1 = listafigura(this, "combo1", 64, 64, 177);
     combo1->onChange = [this] { combo1Select(); };
     combopais = listafigura(this, "combopais", 360, 64, 113);
@@ -88,13 +89,13 @@ TForm20::TForm20(QWidget* owner)
     Label2->setFont(makeFont("Tahoma", 8));
     Label2->setFontColor(clWhite);
     Label2->setTransparent(true);
-    Label2->setGeometry(64, 484, 278, 16);
+    Label2->setGeometry(kNotaX, 484, 278, 16);
     Label1 = novorotulo(this, kTextos[2]);
     Label1->setObjectName("Label1");
     Label1->setFont(makeFont("Tahoma", 8, true, false, true));
     Label1->setFontColor(kLink);
     Label1->setTransparent(true);
-    Label1->setGeometry(344, 484, 70, 16);
+    Label1->setGeometry(kLinkX, 484, 70, 16);
     Label1->setCursorNumber(screen::crHandPoint);
     Label1->onClick = [this] { Label1Click(); };
     dispoe();
@@ -115,13 +116,12 @@ void TForm20::dispoe() {
     combopais->move(360 + direita, combopais->y());
     combo2->move(328 + direita, combo2->y());
     t1->setGeometry(22, 112, 451 + direita, 369 + baixo);
-    // The link follows the note's text, however wide the font draws it
-    // (layout: ours; the design puts them at 64 and 344).
+    // The note and its link at their places under the list, as wide as
+    // their texts.
     const int nota = QFontMetrics(Label2->font()).horizontalAdvance(Label2->caption()) + 4;
     const int link = QFontMetrics(Label1->font()).horizontalAdvance(Label1->caption()) + 4;
-    const int x = std::max(4, std::min(64, w - 8 - nota - 4 - link));
-    Label2->setGeometry(x, 484 + baixo, nota, 16);
-    Label1->setGeometry(x + nota + 4, 484 + baixo, link, 16);
+    Label2->setGeometry(kNotaX, 484 + baixo, nota, 16);
+    Label1->setGeometry(kLinkX, 484 + baixo, link, 16);
     // The club column takes what the shown number columns leave.
     esticacoluna(t1, "gxclube");
 }
@@ -232,16 +232,10 @@ void TForm20::combopaisChange() {
     const int i = combopais->itemIndex();
     if (i < 0 || i >= static_cast<int>(w_.paises.size())) return;
     linhapais_ = i;
-    // The list follows the country; the entry shown stays chosen when the new
-    // country has it (a division it lacks falls back to the first entry).
-    const int atual = combo1->itemIndex();
-    const std::string nome =
-        atual >= 0 && atual < static_cast<int>(competicoes_.size()) ? competicoes_[atual].nome : "";
+    // The competition list is built again for the new country with its first
+    // entry chosen, and the list of scorers is that entry's.
     competicoesdopais();
-    int nova = 0;
-    for (size_t k = 0; k < competicoes_.size(); ++k)
-        if (competicoes_[k].nome == nome) nova = static_cast<int>(k);
-    combo1->setItemIndex(nova);
+    combo1->setItemIndex(0);
     combo1Select();
 }
 

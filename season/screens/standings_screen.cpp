@@ -40,9 +40,9 @@ constexpr int kNacionais2[4][2] = {{10, 52}, {383, 52}, {383, 52}, {383, 52}};
 constexpr int kNacionais4[4][2] = {{10, 52}, {383, 52}, {10, 270}, {383, 270}};
 constexpr int kEstaduaisY[4] = {92, 92, 260, 260};
 constexpr int kContinentaisY[4] = {62, 165, 268, 372};
-// The right-hand groups: the design's 385 puts their last column one pixel
-// past the panel's edge.
-constexpr int kContinentalDireita = 384;
+// The right-hand groups: at 385 their last column ends one pixel past the
+// panel's edge, which cuts that pixel off.
+constexpr int kContinentalDireita = 385;
 // The state tables' x by the number of groups (layoutestaduais).
 constexpr int kEstaduaisX[4][4] = {
     {210, 383, 10, 383}, {10, 383, 10, 383}, {10, 383, 210, 383}, {10, 383, 10, 383}};
@@ -171,6 +171,7 @@ void TForm36::criatabelascontinentais() {
         auto* t = new TabelaClassificacao(painel4_, 4, kEscudo, kNomeContinental);
         t->setObjectName(QString("grupo%1").arg(g));
         t->posiciona(g <= 4 ? 10 : kContinentalDireita, kContinentaisY[(g - 1) % 4]);
+        if (t->x() + t->width() > kPainelL) t->resize(kPainelL - t->x(), t->height());
         t->setTitulo("Grupo " + QString::number(g));
         t->setFonteNomes(makeFont("Arial", 8));
         t->limpa({coreszona[kZonaAcesso], coreszona[kZonaAcesso], clWhite, clWhite});

@@ -250,9 +250,7 @@ void TForm75::cabecalho() {
     const time_& t = w_.times[static_cast<size_t>(s)];
     const TColor fundo = TColor(t.cores[0]) & 0xFFFFFF;
     painelselecao->setColor(fundo);
-    const std::string cor = "<FONT color=\"" +
-                            MarkupColor(ReadableTextColor(TColor(t.cores[1]) & 0xFFFFFF, fundo)) +
-                            "\">";
+    const std::string cor = "<FONT color=\"" + MarkupColor(TColor(t.cores[1]) & 0xFFFFFF) + "\">";
     lbnome->setHTMLText(qs(cor + "<B>" + escapamarkup(t.nome.utf8()) + "</B></FONT>"));
     const std::string tecnico =
         w_.tecnicoValido(t.tecnico) ? w_.tecnicos[static_cast<size_t>(t.tecnico)].nome.utf8() : "";

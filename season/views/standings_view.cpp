@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
-#include "season/continental.h"
-#include "season/placement.h"
 #include "season/services.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
 #include "shell/lookups.h"
 #include "shell/main_record.h"
 #include "shell/name_tables.h"
-#include "shell/qualifiers_record.h"
 #include "shell/state_championship_record.h"
 #include "shell/world.h"
 
@@ -24,54 +21,12 @@ bool empatados(const timesort_& a, const timesort_& b) {
            a.vitorias == b.vitorias;
 }
 
-bool contem(const int32_t* lista, int n, int valor) {
-    return std::find(lista, lista + n, valor) != lista + n;
-}
-
 const pais_* paisdalinha(const World& w, int linhapais) {
     if (linhapais < 0 || linhapais >= static_cast<int>(w.paises.size())) return nullptr;
     return &w.paises[static_cast<size_t>(linhapais)];
 }
 
 int numdivisoes(const pais_& p) { return std::clamp<int>(p.numdivisoes, 0, 4); }
-
-// The clubs that next season's draw puts into a continental cup, from this
-// country's qualifier list as the season's end will build it: (club, zone).
-std::vector<std::pair<int, int>> zonascontinentais(const World& w, int linhapais) {
-    std::vector<std::pair<int, int>> r;
-    const pais_* p = paisdalinha(w, linhapais);
-    if (!p || !w.geral.continentalon) return r;
-    const bool sul = contem(kPaisesSulAmerica, 11, p->pais);
-    if (!sul && !contem(kPaisesEuropa, 27, p->pais)) return r;
-
-    std::array<int32_t, 10> lista{};
-    const classificados_ c = listaclassificados(w, linhapais, w.geral.temporada);
-    std::copy(std::begin(c.times), std::end(c.times), lista.begin());
-
-    // This season's South American champion plays next season's first cup
-    // outside its country's list, whose later places move up.
-    bool campeao = false;
-    if (sul) {
-        const int t = achacampeao(w, 4, kPaisBrasil, w.geral.temporada);
-        if (w.timeValido(t)) {
-            campeao = true;
-            r.emplace_back(t, kZonaContinental1);
-            auto it = std::find(lista.begin(), lista.end(), t);
-            if (w.times[static_cast<size_t>(t)].pais == p->pais && it != lista.end()) {
-                std::copy(it + 1, lista.end(), it);
-                lista.back() = -1;
-            }
-        }
-    }
-    const VagasSorteio v = vagassorteio(p->pais, campeao);
-    auto lugar = [&](int k) { return k >= 1 && k <= 10 ? lista[static_cast<size_t>(k - 1)] : -1; };
-    for (int k : v.primeira)
-        if (w.timeValido(lugar(k))) r.emplace_back(lugar(k), kZonaContinental1);
-    if (w.geral.continental2on)
-        for (int k : v.segunda)
-            if (w.timeValido(lugar(k))) r.emplace_back(lugar(k), kZonaContinental2);
-    return r;
-}
 
 }  // namespace
 
@@ -150,18 +105,39 @@ std::array<std::array<int, 20>, 4> coresnacionais(const World& w, int linhapais)
             }
         }
     }
-    // Next season's continental places; a first-cup place wins over a second.
-    const auto zonas = zonascontinentais(w, linhapais);
+    // The continental places, for a country of Europe or South America.
+    const int continente = continentepais(p->pais);
+    if (continente != 0 && continente != 1) return c;
+    const int bloco = continente == 1 ? 1 : 2;
+    // The first cup's places less one (when above one), the second cup's.
+    int L = vagascontinentais(p->pais, 4, bloco);
+    if (L > 1) L -= 1;
+    int S = vagascontinentais(p->pais, 6, bloco);
+    // The national cup's winner, once the cup is decided (not with a single
+    // first-cup place), and this season's first cup's champion (South
+    // America): each one's row is blue wherever it stands, and one in the
+    // first division's places takes a place more for the others.
+    const int temporada = w.geral.temporada;
+    const int W = w.geral.fasecopa >= 6 && L >= 2 ? achacampeao(w, 2, p->pais, temporada) : -1;
+    const int C = continente == 1 ? achacampeao(w, 4, p->pais, temporada) : -1;
     const int linhas = timespordivisao(w);
-    for (int d = 1; d <= n; ++d)
-        for (int r = 1; r <= linhas; ++r) {
-            const int t = p->classificacaofinal[d - 1][r - 1];
-            if (t < 0) continue;
-            int cor = -1;
-            for (const auto& [time, zona] : zonas)
-                if (time == t && (cor < 0 || zona < cor)) cor = zona;
-            if (cor >= 0) c[static_cast<size_t>(d - 1)][static_cast<size_t>(r - 1)] = cor;
-        }
+    auto marca = [&](int t) {
+        for (int d = 1; d <= n; ++d)
+            for (int r = 1; r <= linhas; ++r) {
+                if (p->classificacaofinal[d - 1][r - 1] != t) continue;
+                pinta(d, r, r, kZonaContinental1);
+                if (d != 1) continue;
+                if (r <= L) L += 1;
+                if (r <= L + S) S += 1;
+            }
+    };
+    if (W >= 0) marca(W);
+    if (C >= 0 && C != W) marca(C);
+    if (w.geral.continentalon) pinta(1, 1, std::min(L, linhas), kZonaContinental1);
+    if (w.geral.continental2on)
+        for (int r = L + 1; r <= L + S && r <= 8 && r <= linhas; ++r)
+            if (c[0][static_cast<size_t>(r - 1)] != kZonaContinental1)
+                pinta(1, r, r, kZonaContinental2);
     return c;
 }
 

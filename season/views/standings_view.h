@@ -52,12 +52,12 @@ int linhapaisinicial(const World& w);
 
 // Zone colours of the four national divisions of a country row, [d - 1][row - 1]:
 // the base colours of the format (promotion and relegation places), the
-// relegation places by the number of divisions, and the continental places
-// of next season's draw. Those are the places the draw will take from the
-// qualifier list that the season's end builds from the first-division table
-// and the national cup winner; last season's South American champion takes
-// its place outside its country's list. The European wildcards are drawn
-// at the season's end and get no colour.
+// relegation places by the number of divisions, and, for a country of Europe
+// or South America, the continental places: the first division's first rows
+// by the first cup's places less one, the rows after them by the second
+// cup's (down to row 8 at most), and the rows of the national cup's winner
+// and of this season's continental champion, which each take a place more
+// where they stand among those rows.
 std::array<std::array<int, 20>, 4> coresnacionais(const World& w, int linhapais);
 
 struct TabelasNacionais {

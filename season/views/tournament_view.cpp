@@ -10,6 +10,7 @@
 #include "shell/knockout_slot_record.h"
 #include "shell/match_report_record.h"
 #include "shell/name_tables.h"
+#include "shell/sorting.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -120,9 +121,22 @@ int grupoinicialtorneio(const World& w) {
                            gruposdotorneio(tipotorneio(w)));
 }
 
+int comparagruposelecao(const timesort_& a, const timesort_& b) {
+    if (a.pontos != b.pontos) return a.pontos > b.pontos ? -1 : 1;
+    if (a.saldo != b.saldo) return a.saldo > b.saldo ? -1 : 1;
+    if (a.golspro != b.golspro) return a.golspro > b.golspro ? -1 : 1;
+    if (a.vitorias != b.vitorias) return a.vitorias > b.vitorias ? -1 : 1;
+    return 0;
+}
+
 std::vector<LinhaTabela> tabelagruposelecao(const World& w, int grupo) {
     if (grupo < 1 || grupo > 8) return {};
-    auto linhas = linhastabela(tabela(w, w.geral.gruposselecoes[grupo - 1], 4, tipotorneio(w)));
+    const int tipo = tipotorneio(w);
+    std::vector<timesort_> v;
+    for (const int32_t t : w.geral.gruposselecoes[grupo - 1])
+        if (w.timeValido(t)) v.push_back(linhatabela(w, t, tipo));
+    if (v.size() > 1) ordenaregistros(v, 0, static_cast<int>(v.size()) - 1, comparagruposelecao);
+    auto linhas = linhastabela(v);
     for (size_t k = 0; k < linhas.size() && k < 2; ++k) linhas[k].cor = kZonaAcesso;
     return linhas;
 }

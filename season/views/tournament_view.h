@@ -36,8 +36,12 @@ std::string letragrupo(int grupo);
 // screen while the groups are played, else group 1.
 int grupoinicialtorneio(const World& w);
 
-// Group g's table in the standings order, the order in which its first two
-// qualify (points, wins, goal difference, goals for), with the shared ranks.
+// The order the group view shows: more points, then better goal difference,
+// then more goals for, then more wins. It may differ from the order in which
+// the group's first two qualify (points, wins, goal difference, goals for).
+int comparagruposelecao(const timesort_& a, const timesort_& b);
+// Group g's table in that order, with the shared ranks; its first two rows in
+// the qualification colour.
 std::vector<LinhaTabela> tabelagruposelecao(const World& w, int grupo);
 
 // A match of the view.

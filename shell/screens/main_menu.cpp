@@ -10,7 +10,6 @@
 #include "shell/screens/program.h"
 #include "shell/screens/som.h"
 #include "shell/start_tables.h"
-#include "varzelan_version.h"
 
 namespace vz {
 
@@ -19,23 +18,22 @@ std::function<Form*(TForm1&)> TForm1::criaCarregar;
 std::function<Form*(TForm1&)> TForm1::criaEditor;
 
 namespace {
-// Normal and hover pictures of the three buttons, and where they stand: one
-// column on the title picture's dark stand (327 to 511), whose frame keeps a
-// margin from the window's right edge.
+// Normal and hover pictures of the three buttons, and where they stand: the
+// game's places, on the title picture's dark stand. The controls are 180
+// wide and run past the 527-wide window's right edge by up to 7 pixels; the
+// pictures, narrower and centred, show whole inside it.
 struct BotaoMenu {
     const char* normal;
     const char* hover;
     int left, top;
 };
-constexpr int kEsquerdaBotoes = 329;  // the pictures' faces 6 pixels inside the stand
 // The title picture is 529 pixels wide, the window 527: a picture control as
 // wide as the window, drawing the picture from its left edge, shows the same
 // pixels as a 529-wide centred one cut by the window's edge, with the same
 // picture coordinates under the mouse, and stays inside the window.
 constexpr int kLarguraMenu = 527;
-const BotaoMenu kBotoes[3] = {{"bt1", "bt5", kEsquerdaBotoes, 110},
-                              {"bt2", "bt6", kEsquerdaBotoes, 204},
-                              {"bt3", "bt7", kEsquerdaBotoes, 156}};
+const BotaoMenu kBotoes[3] = {
+    {"bt1", "bt5", 354, 110}, {"bt2", "bt6", 349, 204}, {"bt3", "bt7", 348, 156}};
 }  // namespace
 
 QString enderecosite() { return QFileInfo(dataPath("manual.html")).absoluteFilePath(); }
@@ -279,10 +277,6 @@ TForm45::TForm45(QWidget* owner) : Form(owner, FormOptions{}) {
     visite->setFont(makeFont("Tahoma", 10, true));
     visite->setFontColor(clWhite);
     visite->move(24, 150);
-    labversao = new Label(this, QString::fromUtf8("Versão ") + QString::fromLatin1(VZ_VERSION));
-    labversao->setFont(makeFont("Tahoma", 8));
-    labversao->setFontColor(clWhite);
-    labversao->move(24, 203);
     btfechar = new Button(this, "Fechar");
     btfechar->setBounds(470, 196, 80, 27);
     btfechar->onClick = [this] { closeForm(); };

@@ -74,7 +74,6 @@ public:
     explicit TForm45(QWidget* owner = nullptr);
     Label* labsite = nullptr;     // "Manual do jogo"
     Label* labcontato = nullptr;  // where the manual is
-    Label* labversao = nullptr;   // the program's version, under the texts
     Button* btfechar = nullptr;
 };
 

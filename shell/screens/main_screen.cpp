@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "club/loans.h"
-#include "controls/canvas/blend.h"
 #include "controls/grid/grid.h"
 #include "controls/smooth/gdip_objects.h"
 #include "controls/smooth/smooth_label.h"
@@ -137,6 +136,14 @@ bool pronto(const Icone_& i) { return i.pronto || (i.tela && formaregistrada(i.t
 
 constexpr int kIconeTimes = 5;  // "Ver todos os times"
 
+// Where each toolbar menu drops, by its icon: fixed places of the screen
+// (the toolbar's own top left), over the bar.
+struct PosicaoMenu {
+    int icone, x, y;
+};
+constexpr PosicaoMenu kPosicoesMenus[] = {
+    {0, 4, 5}, {1, 52, 5}, {2, 96, 5}, {7, 355, 5}, {10, 458, 5}};
+
 const char* const kSite = "Varzelan 2011 - Manual do jogo";  // the home page: the manual
 const char* const kSemMensagens = "<shad>Sem mensagens</shad>";
 const char* const kCoresTime = "<shad><u>Cores do time</u></shad>";
@@ -251,6 +258,8 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     nometime_shad->Caption().setColorStart(clBlack);
     nometime_shad->Caption().setColorEnd(clBlack);
     lb_infot = rotulopainel(this, "lb_infot", 90, 112, 250, 18);
+    // The clickable labels' cursor: "cursor5" as the screen's cursor 10.
+    screen::registerCursor(kCursorLink, resources::cursor("cursor5"));
     lb_tec = rotulopainel(this, "lb_tec", 90, 132, 250, 18);
     // The manager's name opens the managers' ranking on him.
     if (formaregistrada("TForm47")) lb_tec->setCursorNumber(kCursorLink);
@@ -265,7 +274,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     labmoney = rotulopainel(this, "labmoney", 374, 116, 180, 18);
     for (QWidget* w : std::initializer_list<QWidget*>{Image9, labmoney}) {
         auto* s = dynamic_cast<EventSink*>(w);
-        s->setCursorNumber(screen::crHandPoint);
+        s->setCursorNumber(w == labmoney ? kCursorLink : screen::crHandPoint);
         s->onClick = [this] { abreregistrada(this, "TForm22"); };
     }
     imgj = figurapainel(this, "imgj", 344, 136, 20, 20, icone(Icone::email));
@@ -282,8 +291,6 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     Image10->setToolTip(QString::fromUtf8("Cores do time"));
     lb_cores = rotulopainel(this, "lb_cores", 360, 160, 150, 18);
     lb_cores->setHTMLText(QString::fromUtf8(kCoresTime));
-    // The clickable labels' cursor: "cursor5" as the screen's cursor 10.
-    screen::registerCursor(kCursorLink, resources::cursor("cursor5"));
     for (QWidget* w : std::initializer_list<QWidget*>{Image10, lb_cores}) {
         auto* s = dynamic_cast<EventSink*>(w);
         s->setCursorNumber(kCursorLink);
@@ -460,7 +467,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     contrato = criabotao(pinfo_panel, "contrato", "Propor contrato", 148, 276, 134, 28);
     aposentar = criabotao(pinfo_panel, "aposentar", "Aposentar jogador", 10, 310, 272, 28);
     contrato->onClick = [this] { novosalario(); };
-    vender->onClick = [this] { abrevenda(); };
+    vender->onClick = [this] { abrevenda(false); };
     aposentar->onClick = [this] { abreaposentadoria(); };
     // Off the transfer list: his row shows his value again and the button
     // goes; the selection stays on him.
@@ -500,7 +507,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
             consultas::timehistorico = l->tag;
             if (l->tag >= 0 && l->tag < mundo().geral.numtimes) abreregistrada(this, "TForm55");
         };
-        if (formaregistrada("TForm55")) l->setCursorNumber(screen::crHandPoint);
+        l->setCursorNumber(kCursorLink);
     }
     p_conf->hide();
 
@@ -633,7 +640,7 @@ void TForm13::criamenus() {
     // screens not built yet keep their items disabled.
     menuelenco = new PopupMenu(this);
     QAction* propor = item(menuelenco, "Propor contrato", [this] { novosalario(); });
-    QAction* vende = item(menuelenco, "Vender jogador", [this] { abrevenda(); });
+    QAction* vende = item(menuelenco, "Vender jogador", [this] { abrevenda(true); });
     QAction* aposenta = item(menuelenco, "Aposentar jogador", [this] { abreaposentadoria(); });
     QAction* numero = item(menuelenco, "Escolher número", [this] { abrenumero(); });
     QAction* historico = item(menuelenco, "Histórico do Jogador", [this] {
@@ -832,10 +839,11 @@ void TForm13::contratoassinado(int jogador) {
     contrato->setEnabled(false);
 }
 
-void TForm13::abrevenda() {
+void TForm13::abrevenda(bool domenu) {
     World& w = mundo();
     const int j = jogadorselecionado();
-    if (!w.jogadorValido(j) || !vz::menujogador(w, j).vender) return;
+    if (!w.jogadorValido(j)) return;
+    if (domenu ? !vz::menuelenco(w, j).vender.ativo : !vz::menujogador(w, j).vender) return;
     abreregistrada(this, "TForm44");
     // Listed at a price his row shows it; sold in an auction he has gone.
     const int r = linhajogador(j);
@@ -923,8 +931,7 @@ void TForm13::mostraclube() {
         f.setColorTo(B);
         bar->Appearance().setProgressFill(f);
         smooth::TFont fonte = bar->Appearance().ProgressFont();
-        // The small figure stands over the bar's shaded cylinder.
-        fonte.color = ReadableTextColor(T, B, kSmallTextContrast);
+        fonte.color = T;
         bar->Appearance().setProgressFont(fonte);
     }
     // The panel's fill takes the club's colour as its border and is handed
@@ -933,11 +940,10 @@ void TForm13::mostraclube() {
     moldura->setBorderColor(B);
     (void)pinfo_panel->setFill(moldura);
     pinfo_panel->update();
-    // The labels straight on the background take the club's text colour
-    // (black or white when it would nearly vanish into the background).
+    // The labels straight on the background take the club's text colour.
     for (TMarkupLabel* l : {lb_total, Label23}) {
         CanvasFont f = l->Font();
-        f.color = ReadableTextColor(T, B);
+        f.color = T;
         l->setFont(f);
         l->setShadowColor(B == 0 ? clGray : clBlack);
     }
@@ -993,9 +999,10 @@ void TForm13::mostraproximojogo() {
     lb_infonext->tag = p.adversario;
     lb_infonext->setHTMLText(qs(p.texto));
     mostrafigura(esc1, caminhoescudo(w, p.adversario, pastasdados()));
+    // The icon stays without a referee: no hint, and a click opens nothing.
     icon_arbitro->setToolTip(qs(p.dicaarbitro));
     icon_arbitro->tag = p.arbitro;
-    icon_arbitro->setVisible(p.arbitro > 0);
+    if (p.cursorpadrao) lb_infonext->setCursorNumber(screen::crDefault);
     if (p.adversario >= 0) mostraconfronto(p.adversario);
 }
 
@@ -1083,11 +1090,14 @@ void TForm13::abretransferencias(int modo) {
 }
 
 void TForm13::abremenu(PopupMenu* menu, int icone) {
-    // A menu drops under the toolbar from its icon's left edge: the bar's
-    // picture stretches with the screen, so the place is taken from the bar
-    // as it is drawn, wherever the screen sits.
-    const int x = kIcones[icone].px0 * nova_barra->width() / 800;
-    menu->popup(nova_barra->mapToGlobal(QPoint(x, nova_barra->height())));
+    // A menu drops at its fixed place on the screen: the bar's picture
+    // stretches with the screen from its top left, so the place is taken on
+    // the bar as it is drawn, wherever the screen sits.
+    QPoint onde(0, 0);
+    for (const PosicaoMenu& p : kPosicoesMenus)
+        if (p.icone == icone) onde = QPoint(p.x, p.y);
+    menu->popup(nova_barra->mapToGlobal(
+        QPoint(onde.x() * nova_barra->width() / 800, onde.y() * nova_barra->height() / 66)));
 }
 
 void TForm13::barraclick(int x, int y) {

@@ -93,10 +93,12 @@ public:
     int jogadorselecionado() const;
     // The squad row of a player, -1 when he is not listed.
     int linhajogador(int jogador) const;
-    // "Vender jogador": the sale dialog (TForm44) on the selected player;
-    // then his row shows his asking price, or the squad without him after
-    // an auction, and the cash again.
-    void abrevenda();
+    // "Vender jogador": the sale dialog (TForm44) on the selected player,
+    // when the squad's menu (`domenu`, by the menu's own rule) or the button
+    // under the player panel (by the button's) is enabled for him; then his
+    // row shows his asking price, or the squad without him after an
+    // auction, and the cash again.
+    void abrevenda(bool domenu);
     // "Aposentar jogador": the retirement dialog (TForm48).
     void abreaposentadoria();
     // The retirement dialog promoted `novo` in the place of `aposentado`:

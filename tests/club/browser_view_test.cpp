@@ -235,7 +235,7 @@ TEST(Fichajogador, TheCardWithItsSaleAndStatusTexts) {
     EXPECT_EQ(textovenda(m.w, p), "Disponível para venda");
     j.emprestado = 2;
     j.contratoate = codificadata(2011, 9, 7);
-    EXPECT_EQ(textovenda(m.w, p), "Disponível para venda<BR>Emprestado até 07/09/2011");
+    EXPECT_EQ(textovenda(m.w, p), "Disponível para vendaEmprestado até 07/09/2011");
 
     // Three yellow cards come before an injury, suspensions before it too.
     j.contundidoate = m.hoje() + 5;

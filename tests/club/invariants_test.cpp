@@ -120,7 +120,7 @@ TEST(Invariantes, BooksStayRightThroughEveryOperation) {
         const int64_t multas = l.multas();
         const size_t linhas = w.historicotransferencias.size();
         bool emprestimo = false;
-        int ajuste = 0;  // raw units the operation adds besides the 4100 of each transfer
+        int64_t ajuste = 0;  // raw units the operation adds besides the 4100 of each transfer
         const int op = g.Random(14);
         const int c = clube();
         const int p = jogadorde(c);
@@ -133,8 +133,10 @@ TEST(Invariantes, BooksStayRightThroughEveryOperation) {
             if (p > 1 && w.jogadores[p].emprestado != 2) {
                 const int comprador = clube();
                 if (!w.times[comprador].humano && comprador != c) {
-                    vendejogador(w, p, comprador, g.Random(900000), g.Random(2), g.Random(2));
-                    ajuste = 3200;
+                    const int32_t valor = g.Random(900000);
+                    const bool noticia = g.Random(2), multa = g.Random(2);
+                    vendejogador(w, p, comprador, valor, noticia, multa);
+                    ajuste = paraMoeda(valor) + 3200;  // the fee given back to the buyer
                 }
             }
             break;

@@ -224,14 +224,17 @@ TEST(Transferejogador, AFreePlayerCostsTheBuyerAndNobodyElse) {
     EXPECT_TRUE(folhascorretas(v.w));
 }
 
-TEST(Vendejogador, TheBuyerPaysTheFeeOnce) {
+// The buyer's cash is raised by the fee and 3200 raw units on top of what the
+// transfer booked: the buyer ends the deal 3200 raw units richer.
+TEST(Vendejogador, TheBuyerGetsTheFeeBackAndEnds3200Higher) {
     Venda v;
     v.j(v.jog).contratoate = v.hoje() + 400;
     const int64_t antesv = v.t(v.vendedor).caixa, antesc = v.t(v.comprador).caixa;
     vendejogador(v.w, v.jog, v.comprador, 500, false, false);
     EXPECT_EQ(v.j(v.jog).passe, 5000000);
     EXPECT_EQ(v.j(v.jog).time, v.comprador);
-    EXPECT_EQ(v.t(v.comprador).caixa - antesc, -paraMoeda(500) + 3200);
+    EXPECT_EQ(v.t(v.comprador).caixa - antesc, 3200);
+    EXPECT_EQ(v.f(v.comprador).compras, 500);
     EXPECT_EQ(v.t(v.vendedor).caixa - antesv, paraMoeda(500) + 4100);  // no fine
     EXPECT_EQ(v.f(v.vendedor).multas, 0);
     EXPECT_FALSE(v.w.economia->semmulta);
@@ -247,16 +250,22 @@ TEST(Vendejogador, WithTheFineTheSellerPaysIt) {
     EXPECT_EQ(v.f(v.vendedor).multas, 300000);
 }
 
-TEST(Vendejogador, WithNewsTheSellerIsToldTheBuyerAndPrice) {
-    Venda v;
-    vendejogador(v.w, v.jog, v.comprador, 800000, true, true);
-    ASSERT_EQ(v.w.mensagens.size(), 1u);
-    const mensagem_& m = v.w.mensagens[0];
-    EXPECT_EQ(m.time, v.vendedor);
-    EXPECT_EQ(m.assunto, 15);
-    EXPECT_EQ(m.jogador, v.jog);
-    EXPECT_EQ(m.jogador2, v.comprador);
-    EXPECT_EQ(m.valor, 800000);
+// The news goes to the human club on turn, whoever the seller is.
+TEST(Vendejogador, WithNewsTheClubOnTurnIsToldTheBuyerAndPrice) {
+    for (const bool dovendedor : {true, false}) {
+        Venda v;
+        const int outro = v.clube(29, 1, 15, true, 1000000);
+        const int navez = dovendedor ? v.vendedor : outro;
+        v.w.geral.timeatual = navez;
+        vendejogador(v.w, v.jog, v.comprador, 800000, true, true);
+        ASSERT_EQ(v.w.mensagens.size(), 1u);
+        const mensagem_& m = v.w.mensagens[0];
+        EXPECT_EQ(m.time, navez);
+        EXPECT_EQ(m.assunto, 15);
+        EXPECT_EQ(m.jogador, v.jog);
+        EXPECT_EQ(m.jogador2, v.comprador);
+        EXPECT_EQ(m.valor, 800000);
+    }
 }
 
 TEST(Vendejogador, RowsBelowTwoAreIgnored) {

@@ -316,5 +316,30 @@ TEST(ProximoJogo, TextsOfTheNextMatch) {
     EXPECT_TRUE(p.texto.empty());
 }
 
+// The next match's label loses its hand on a second continental cup's day
+// against a club that is not a league club, and only then.
+TEST(ProximoJogo, TheLabelsDefaultCursorAgainstAForeignClubInTheSecondCup) {
+    World w;
+    mundo(w, 8, 1, {0});
+    const double hoje = w.calendario[w.geral.dia].data;
+    struct Caso {
+        int tipo;
+        bool estrangeiro;
+        bool cursorpadrao;
+    };
+    const Caso casos[] = {{6, true, true}, {6, false, false}, {4, true, false}, {1, false, false}};
+    for (const Caso& c : casos) {
+        w.partidas.clear();
+        w.geral.tipo = c.tipo;
+        // Club 5 an extra (foreign) club, or a league club.
+        w.geral.numtimes = c.estrangeiro ? 5 : 8;
+        w.geral.numextras = c.estrangeiro ? 3 : 0;
+        addjogo(w, 5, 0, 1, c.tipo, 0, 1, -1, hoje);
+        const ProximoJogo p = proximojogo(w, 0);
+        EXPECT_EQ(p.adversario, 5) << c.tipo;
+        EXPECT_EQ(p.cursorpadrao, c.cursorpadrao) << c.tipo << " " << c.estrangeiro;
+    }
+}
+
 }  // namespace
 }  // namespace vzplay

@@ -125,10 +125,11 @@ TEST(SobeDesce, WithoutEntrantsTheLastClubsStay) {
     EXPECT_EQ(w.times[19].divisao, 2);
 }
 
-TEST(SobeDesce, TheStirMovesClubRowZeroToo) {
-    // Club row 0 is the best club without a division: the stir of the short
-    // list may move it out of the entrants' places like any other club.
-    int entrou = 0, ficoufora = 0;
+TEST(SobeDesce, TheStirLeavesClubRowZeroFirst) {
+    // Club row 0 is the best club without a division: the stir swaps only
+    // places that both hold a club index above 0, so it stays the first
+    // entrant whatever the draws, while the second entrant changes with them.
+    std::set<int> segundos;
     for (uint32_t s = 1; s <= 60; ++s) {
         World w;
         vzt::novotime(w, 29, 25);  // club row 0, no division
@@ -136,11 +137,10 @@ TEST(SobeDesce, TheStirMovesClubRowZeroToo) {
         w.rng.randseed = s;
         sobedesce(w, 0);
         const std::vector<int> d2 = divisao(w, 2, 10);
-        const bool entrante = d2[8] == 0 || d2[9] == 0;
-        (entrante ? entrou : ficoufora) += 1;
+        EXPECT_EQ(d2[8], 0) << "seed " << s;
+        segundos.insert(d2[9]);
     }
-    EXPECT_GT(entrou, 0);
-    EXPECT_GT(ficoufora, 0);
+    EXPECT_GT(segundos.size(), 1u);
 }
 
 TEST(Aposentadoria, ChancesByAgeAndPosition) {

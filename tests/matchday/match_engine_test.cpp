@@ -6,6 +6,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "matchday/batch_marks.h"
@@ -104,69 +105,87 @@ TEST(Motor, InvariantsOfEveryMatch) {
     }
 }
 
-TEST(Motor, IrregularLineupGetsOnlyTheEnginesGoalsInAQuietBatch) {
-    int verificados = 0;
-    for (uint32_t semente = 1; semente <= 20 && verificados < 3; ++semente) {
-        World w;
-        criamundoteste(w, forcasvariadas(80), semente);
-        preparabatchteste(w);
-        w.escalacoes[w.jogosrodada[1].escalacao1].irregular = 1;
-        iniciabatch(w);
-        std::set<int> ticks;
-        for (const auto& g : w.rodadaatual->golsagendados)
-            if (g.jogo == 1) ticks.insert(g.tick);
-        if (ticks.empty()) continue;
-        for (int t = 1; t <= 190; ++t) jogatick(w, t);
-        for (const lance_& l : w.lancesrodada) {
-            if (l.jogo == 1 && (l.tipo == 4 || l.tipo == 8)) {
-                EXPECT_EQ(ticks.count(l.tick), 0u) << "seed " << semente;
+// An irregular lineup: on the clock with display none of the slot's scheduled
+// goals is played (the engine's own decide the match); in a quiet batch every
+// one of them is, beside the engine's.
+TEST(Motor, AnIrregularLineupLosesItsScheduledGoalsOnlyOnTheShownClock) {
+    for (const bool quieto : {false, true}) {
+        int verificados = 0;
+        for (uint32_t semente = 1; semente <= 20 && verificados < 3; ++semente) {
+            World w;
+            criamundoteste(w, forcasvariadas(80), semente);
+            preparabatchteste(w);
+            w.escalacoes[w.jogosrodada[1].escalacao1].irregular = 1;
+            if (quieto) {
+                simularodada(w);
+            } else {
+                iniciabatch(w);
+                for (int t = 1; t <= 190; ++t) jogatick(w, t);
             }
+            // The schedule stays as the kick-off made it until the next batch.
+            std::multiset<int> ticks;
+            for (const auto& g : w.rodadaatual->golsagendados)
+                if (g.jogo == 1) ticks.insert(g.tick);
+            if (ticks.empty()) continue;
+            if (quieto) {
+                // Each scheduled goal is the slot's event of its tick (one past
+                // the match's end stands at its last tick).
+                const int fim = w.jogosrodada[1].tickfinal;
+                std::multiset<int> esperados, gols;
+                for (const int t : ticks) esperados.insert(std::min(t, fim));
+                for (const lance_& l : w.lancesrodada)
+                    if (l.jogo == 1 && l.tipo == 4) gols.insert(l.tick);
+                EXPECT_TRUE(
+                    std::includes(gols.begin(), gols.end(), esperados.begin(), esperados.end()))
+                    << "seed " << semente;
+            } else {
+                for (const lance_& l : w.lancesrodada) {
+                    if (l.jogo == 1 && (l.tipo == 4 || l.tipo == 8)) {
+                        EXPECT_EQ(ticks.count(l.tick), 0u) << "seed " << semente;
+                    }
+                }
+            }
+            ++verificados;
         }
-        ++verificados;
+        EXPECT_EQ(verificados, 3) << (quieto ? "quiet" : "shown");
     }
-    EXPECT_EQ(verificados, 3);
 }
 
 // The quiet batch (one loop, the slots that score looked up once) and the
 // shown one (tick by tick, every slot's events listed) play the same
 // matches; a tick lists the rows it added, in order (an injury that brings a
-// substitute on is listed by the substitution's row).
+// substitute on is listed by the substitution's row). With regular lineups:
+// an irregular one plays its schedule only in the quiet batch.
 TEST(Motor, QuietAndShownBatchesPlayTheSameMatches) {
-    for (const int irregular : {0, 3}) {
-        for (uint32_t semente : {11u, 12u}) {
-            World a, b;
-            criamundoteste(a, forcasvariadas(80), semente);
-            criamundoteste(b, forcasvariadas(80), semente);
-            for (int dia = 0; dia < 2; ++dia) {
-                preparabatchteste(a);
-                preparabatchteste(b);
-                if (irregular) {
-                    a.escalacoes[a.jogosrodada[irregular].escalacao1].irregular = 1;
-                    b.escalacoes[b.jogosrodada[irregular].escalacao1].irregular = 1;
+    for (uint32_t semente : {11u, 12u}) {
+        World a, b;
+        criamundoteste(a, forcasvariadas(80), semente);
+        criamundoteste(b, forcasvariadas(80), semente);
+        for (int dia = 0; dia < 2; ++dia) {
+            preparabatchteste(a);
+            preparabatchteste(b);
+            simularodada(a);
+            iniciabatch(b);
+            for (int t = 1; t <= 190; ++t) {
+                const size_t antes = b.lancesrodada.size();
+                const std::vector<int> eventos = jogatick(b, t);
+                std::vector<int> linhas;
+                for (size_t k = antes; k < b.lancesrodada.size(); ++k) {
+                    const bool substituido = b.lancesrodada[k].tipo == 18 &&
+                                             k + 1 < b.lancesrodada.size() &&
+                                             b.lancesrodada[k + 1].tipo == 20;
+                    if (!substituido) linhas.push_back(static_cast<int>(k));
                 }
-                simularodada(a);
-                iniciabatch(b);
-                for (int t = 1; t <= 190; ++t) {
-                    const size_t antes = b.lancesrodada.size();
-                    const std::vector<int> eventos = jogatick(b, t);
-                    std::vector<int> linhas;
-                    for (size_t k = antes; k < b.lancesrodada.size(); ++k) {
-                        const bool substituido = b.lancesrodada[k].tipo == 18 &&
-                                                 k + 1 < b.lancesrodada.size() &&
-                                                 b.lancesrodada[k + 1].tipo == 20;
-                        if (!substituido) linhas.push_back(static_cast<int>(k));
-                    }
-                    ASSERT_EQ(eventos, linhas) << "tick " << t;
-                }
-                ASSERT_EQ(a.rng.randseed, b.rng.randseed) << "seed " << semente;
-                ASSERT_EQ(a.lancesrodada.size(), b.lancesrodada.size());
-                EXPECT_EQ(0, std::memcmp(a.lancesrodada.data(), b.lancesrodada.data(),
-                                         a.lancesrodada.size() * sizeof(lance_)));
-                EXPECT_EQ(
-                    0, std::memcmp(a.jogosrodada.data(), b.jogosrodada.data(), 41 * sizeof(jogos)));
-                EXPECT_EQ(0, std::memcmp(a.escalacoes.data(), b.escalacoes.data(),
-                                         a.escalacoes.size() * sizeof(escalacao_)));
+                ASSERT_EQ(eventos, linhas) << "tick " << t;
             }
+            ASSERT_EQ(a.rng.randseed, b.rng.randseed) << "seed " << semente;
+            ASSERT_EQ(a.lancesrodada.size(), b.lancesrodada.size());
+            EXPECT_EQ(0, std::memcmp(a.lancesrodada.data(), b.lancesrodada.data(),
+                                     a.lancesrodada.size() * sizeof(lance_)));
+            EXPECT_EQ(0,
+                      std::memcmp(a.jogosrodada.data(), b.jogosrodada.data(), 41 * sizeof(jogos)));
+            EXPECT_EQ(0, std::memcmp(a.escalacoes.data(), b.escalacoes.data(),
+                                     a.escalacoes.size() * sizeof(escalacao_)));
         }
     }
 }
@@ -185,41 +204,48 @@ TEST(Motor, TheBatchLoopsPlayTheStepsOfTheWholeEngine) {
         int humanos;    // every this many clubs one is human (0 none)
     };
     for (const Caso& k : std::initializer_list<Caso>{{21u, 0, 0}, {22u, 5, 0}, {23u, 0, 3}}) {
-        World quieto, mostrado, inteiro;
-        for (World* w : {&quieto, &mostrado, &inteiro}) {
+        // Each loop beside the whole step played the same way: the quiet
+        // batch as a batch without display plays its schedule.
+        World quieto, mostrado, inteiroquieto, inteiro;
+        const std::initializer_list<World*> todos = {&quieto, &mostrado, &inteiroquieto, &inteiro};
+        for (World* w : todos) {
             criamundoteste(*w, forcasvariadas(80), k.semente);
             if (k.humanos)
                 for (size_t t = 0; t < w->times.size(); t += static_cast<size_t>(k.humanos))
                     w->times[t].humano = 1;
         }
         for (int dia = 0; dia < 3; ++dia) {
-            for (World* w : {&quieto, &mostrado, &inteiro}) {
+            for (World* w : todos) {
                 preparabatchteste(*w);
                 if (k.irregular)
                     w->escalacoes[w->jogosrodada[k.irregular].escalacao1].irregular = 1;
             }
             simularodada(quieto);
-            iniciabatch(mostrado);
-            iniciabatch(inteiro);
+            for (World* w : {&mostrado, &inteiroquieto, &inteiro}) iniciabatch(*w);
             const int n = inteiro.rodadaatual->numjogos;
             for (int t = 1; t <= 190; ++t) {
-                mostrado.rodadaatual->tickrodada = t;
-                inteiro.rodadaatual->tickrodada = t;
+                for (World* w : {&mostrado, &inteiroquieto, &inteiro})
+                    w->rodadaatual->tickrodada = t;
                 jogatick(mostrado, t);
-                for (int j = 1; j <= n; ++j) jogatickjogo(inteiro, t, j);
+                for (int j = 1; j <= n; ++j) {
+                    jogatickjogo(inteiroquieto, t, j, true);
+                    jogatickjogo(inteiro, t, j);
+                }
             }
-            for (const World* w : {&quieto, &mostrado}) {
-                ASSERT_EQ(w->rng.randseed, inteiro.rng.randseed) << "seed " << k.semente;
-                ASSERT_EQ(w->lancesrodada.size(), inteiro.lancesrodada.size());
-                EXPECT_EQ(0, std::memcmp(w->lancesrodada.data(), inteiro.lancesrodada.data(),
-                                         inteiro.lancesrodada.size() * sizeof(lance_)));
-                EXPECT_EQ(0, std::memcmp(w->jogosrodada.data(), inteiro.jogosrodada.data(),
+            for (const auto& [w, ref] :
+                 {std::pair<const World*, const World*>{&quieto, &inteiroquieto},
+                  {&mostrado, &inteiro}}) {
+                ASSERT_EQ(w->rng.randseed, ref->rng.randseed) << "seed " << k.semente;
+                ASSERT_EQ(w->lancesrodada.size(), ref->lancesrodada.size());
+                EXPECT_EQ(0, std::memcmp(w->lancesrodada.data(), ref->lancesrodada.data(),
+                                         ref->lancesrodada.size() * sizeof(lance_)));
+                EXPECT_EQ(0, std::memcmp(w->jogosrodada.data(), ref->jogosrodada.data(),
                                          41 * sizeof(jogos)));
-                EXPECT_EQ(0, std::memcmp(w->escalacoes.data(), inteiro.escalacoes.data(),
-                                         inteiro.escalacoes.size() * sizeof(escalacao_)));
-                for (size_t p = 1; p < inteiro.jogadores.size(); ++p) {
-                    EXPECT_EQ(w->jogadores[p].energia, inteiro.jogadores[p].energia);
-                    EXPECT_EQ(w->jogadores[p].emcampo, inteiro.jogadores[p].emcampo);
+                EXPECT_EQ(0, std::memcmp(w->escalacoes.data(), ref->escalacoes.data(),
+                                         ref->escalacoes.size() * sizeof(escalacao_)));
+                for (size_t p = 1; p < ref->jogadores.size(); ++p) {
+                    EXPECT_EQ(w->jogadores[p].energia, ref->jogadores[p].energia);
+                    EXPECT_EQ(w->jogadores[p].emcampo, ref->jogadores[p].emcampo);
                 }
             }
         }

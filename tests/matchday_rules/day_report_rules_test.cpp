@@ -117,7 +117,7 @@ TEST(Relatorio, GoalsAndCards) {
     EXPECT_EQ(d.gols,
               "<FONT size=\"8\" face=\"Arial\">"
               "<P align=\"left\">1x0 Matador 10/1º </p>"
-              "<P align=\"left\">2x0 Zagueiro &lt;z&gt; 1/2º (C)</p>"
+              "<P align=\"left\">2x0 Zagueiro &lt;z&gt; 0/2º (C)</p>"
               "<P align=\"right\">2x1 Visitante 29/2º (P)</p>"
               "<P align=\"left\">3x1 Matador 46/1º (F)</p></font>");
     EXPECT_EQ(d.cartoes[0], "<br><IMG src=\"i_cacv\">Matador 39/2º<br>");

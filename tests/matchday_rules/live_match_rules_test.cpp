@@ -149,7 +149,7 @@ TEST(AoVivo, TheEventList) {
               std::string::npos)
         << t;
     EXPECT_NE(t.find("<P align=\"right\"><FONT color=\"#DFDF00\"  size=\"8\" face=\"Arial\"><B>"
-                     "<shad>1x1 - Fora - 1' - 2º </shad><IMG src=\"i_gol\"></b></font></p>"),
+                     "<shad>1x1 - Fora - 0' - 2º </shad><IMG src=\"i_gol\"></b></font></p>"),
               std::string::npos)
         << t;
     EXPECT_NE(t.find("<IMG src=\"i_golv\"><shad>2x1 - Azar &lt;x&gt; - 14' - 2º (contra) </shad>"),
@@ -178,7 +178,7 @@ TEST(AoVivo, PossessionShownAndTheStatistics) {
     const std::string t = estatisticasaovivo(p.w, 1);
     EXPECT_EQ(t.rfind("<shad>62%<IND x=\"40\">Posse de Bola<IND x=\"150\">38%</shad><BR>", 0), 0u)
         << t;
-    EXPECT_NE(t.find("<shad>7<IND x=\"40\">Finalizações<IND x=\"150\">0</shad><BR>"),
+    EXPECT_NE(t.find("<shad>7<IND x=\"45\">Finalizações<IND x=\"150\">0</shad><BR>"),
               std::string::npos);
     EXPECT_NE(t.find("<shad>0<IND x=\"40\">Faltas cometidas<IND x=\"150\">12</shad><BR>"),
               std::string::npos);
@@ -307,7 +307,7 @@ TEST(AoVivo, TheMinuteLabelOfTheRoundScreen) {
     w.rodadaatual->passo = static_cast<int>(PassoRodada::fim);
     EXPECT_EQ(relogiorodada(w), "Fim de Jogo");
     w.rodadaatual->intervaloativo = true;
-    EXPECT_EQ(textorelogio(w).tempo, "<SHAD><P align=\"center\">Intervalo</p></shad>");
+    EXPECT_EQ(textorelogio(w).tempo, "<SHAD><P align=\"center\">I</p></shad>");
     EXPECT_EQ(textorelogio(w).metade, "");
 }
 

@@ -73,14 +73,15 @@ TEST(Sumula, EventLinesAndTheirTexts) {
     EXPECT_NE(l.find("Jogador 15 39' - 2º </shad><IMG src=\"i_cv\">"), std::string::npos) << l;
 }
 
-TEST(Sumula, MoreThanTwelveEventsEndInOneEllipsis) {
-    for (int eventos : {12, 13, 14, 16, 20}) {
+// Twelve lines at most; the "..." line only from the sixteenth event on.
+TEST(Sumula, TwelveLinesAndFromTheSixteenthEventOneEllipsis) {
+    for (int eventos : {12, 13, 14, 15, 16, 20}) {
         Relatorio r;
         for (int k = 0; k < eventos; ++k) r.lance(13, 0, 2, 10 + k, 1);
         EXPECT_EQ(r.linhas(), 12) << eventos;
         const std::string l = lancessumula(r.w, 0);
         const size_t reticencias = l.find("<FONT color=\"#DFDF00\">...</font>");
-        EXPECT_EQ(reticencias != std::string::npos, eventos > 12) << eventos;
+        EXPECT_EQ(reticencias != std::string::npos, eventos >= 16) << eventos;
         if (reticencias != std::string::npos) {
             EXPECT_EQ(l.find("...", reticencias + 30), std::string::npos);
         }
@@ -115,7 +116,7 @@ TEST(Sumula, FormationOnThePitch) {
     }
     EXPECT_EQ(textoformacaocodigos(r.s().posicoes1), "4-4-2");
     EXPECT_EQ(cabecalhoformacao(r.w, 0, 1),
-              "<shad><P align=\"center\">Formação inicial: Azul &amp; Cia 4-4-2</p></shad>");
+              "<shad><P align=\"center\">Formação inicial:Azul &amp; Cia 4-4-2</p></shad>");
     // Player 5 is a defender (Zagueiro) in midfield code 10: a Lateral's
     // place, not a midfielder's; player 6 a midfielder in code 17 is at home.
     r.w.jogadores[5].posicao = 2;
@@ -155,7 +156,7 @@ TEST(Sumula, StatisticsBox) {
     const std::string e = estatisticassumula(r.w, 0);
     EXPECT_EQ(e.substr(0, e.find("<BR>") + 4),
               "<shad>66%<IND x=\"40\">Posse de Bola<IND x=\"150\">34%</shad><BR>");
-    EXPECT_NE(e.find("<shad>11<IND x=\"40\">Finalizações<IND x=\"150\">4</shad><BR>"),
+    EXPECT_NE(e.find("<shad>11<IND x=\"45\">Finalizações<IND x=\"150\">4</shad><BR>"),
               std::string::npos);
     EXPECT_NE(e.find("<shad>7<IND x=\"40\">Roubadas bola<IND x=\"150\">9</shad>"),
               std::string::npos);

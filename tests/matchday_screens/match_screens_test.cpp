@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 
 #include "controls/grid/column_displays.h"
@@ -26,12 +27,14 @@
 #include "controls/widgets/vz_combo.h"
 #include "loop/main_screen_rules.h"
 #include "loop/state_finals.h"
+#include "matchday/rules/report_view.h"
 #include "matchday/screens/day_report_screen.h"
 #include "matchday/screens/engine_test_screen.h"
 #include "matchday/screens/lineup_screen.h"
 #include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_decisions.h"
 #include "matchday/screens/match_dialogs.h"
+#include "matchday/screens/report_screen.h"
 #include "matchday/screens/round_screen.h"
 #include "matchday/screens/season_decisions.h"
 #include "matchday/screens/season_summary_screen.h"
@@ -396,7 +399,56 @@ TEST_F(TelasPartida, TheRoadsScreensFillTheScreensPlayersHave) {
     screen::setTestMetrics(1024, 768, 96);
 }
 
-TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
+// The round's panels at the game's heights: a league division 210 (clubs in
+// twenties) or 110, the friendlies by their number, the continental groups
+// 500, the cup's and the knockouts' by their rows; each row inside its
+// panel. The home score stands at left 252.
+TEST_F(TelasPartida, TheRoundsPanelsTakeTheGamesHeights) {
+    struct Caso {
+        const char* nome;
+        int tipo, formato, numjogos, fase;
+        std::vector<int> alturas;
+    };
+    const Caso casos[] = {
+        {"league, divisions of 20", 1, 2, 20, 0, {210, 210, 210, 210}},
+        {"league, divisions of 10", 1, 4, 20, 0, {110, 110, 110, 110}},
+        {"one friendly", 0, 4, 1, 0, {55}},
+        {"four friendlies", 0, 4, 4, 0, {115}},
+        {"five friendlies", 0, 4, 5, 0, {140}},
+        {"six friendlies", 0, 4, 6, 0, {160}},
+        {"continental groups", 4, 4, 16, 1, {500}},
+        {"continental quarter-finals", 4, 4, 4, 5, {115}},
+        {"the national cup's first phase", 2, 4, 16, 0, {355}},
+    };
+    for (const Caso& c : casos) {
+        World w;
+        w.geral.tipo = c.tipo;
+        w.geral.formato = c.formato;
+        w.geral.cont1[1] = c.fase;
+        w.rodadaatual->numjogos = c.numjogos;
+        w.jogosrodada.assign(41, jogos{});
+        const LayoutRodada L = layoutrodada(w);
+        std::vector<int> alturas;
+        for (const PainelRodada& p : L.paineis) {
+            alturas.push_back(p.altura);
+            for (const int y : p.topolinha) EXPECT_LE(y + 20, p.altura) << c.nome;
+        }
+        EXPECT_EQ(alturas, c.alturas) << c.nome;
+    }
+    mundopequeno({1});
+    auto* r = new TForm46();
+    r->show();
+    const TForm46::Linha& l = r->linhas[1];
+    ASSERT_NE(l.labp1, nullptr);
+    EXPECT_EQ(l.labp1->x(), mulDiv(252, r->scaleNum(), r->scaleDen()));
+    EXPECT_LT(l.labp1->x() + l.labp1->width(), l.labx->x() + 1);
+    r->closeForm();
+    flushDeletes();
+}
+
+// F1 .. F6 choose the clock's speed; after any key, one of them or not, the
+// clock runs at the chosen speed, fast mode's 1 ms included.
+TEST_F(TelasPartida, SpeedKeysSetTheClockAndAnyKeyEndsFastMode) {
     mundopequeno({1});
     auto* r = new TForm46();
     r->show();
@@ -409,15 +461,27 @@ TEST_F(TelasPartida, SpeedKeysSetTheClockAndOtherKeysKeepFastMode) {
     r->closeForm();
     flushDeletes();
 
-    mundopequeno({1});
-    mundo().geral.rapido = 1;
-    auto* f = new TForm46();
-    f->show();
-    EXPECT_EQ(f->ralt1->interval(), 1);
-    testkit::key(f, Qt::Key_A);
-    testkit::fireTimer(*f->ralt1);
-    EXPECT_EQ(f->ralt1->interval(), 1);
-    EXPECT_TRUE(f->ralt1->enabled());
+    // Any other key, whatever it is, only sets the speed: the screen stays,
+    // opens nothing and the clock goes on at the chosen speed.
+    for (const int k : {int(Qt::Key_A), int(Qt::Key_Escape), int(Qt::Key_Tab), int(Qt::Key_F7),
+                        int(Qt::Key_F10)}) {
+        SCOPED_TRACE(k);
+        mundopequeno({1});
+        mundo().geral.rapido = 1;
+        testkit::modalsShown().clear();
+        QPointer<TForm46> f = new TForm46();
+        f->show();
+        EXPECT_EQ(f->ralt1->interval(), 1);
+        testkit::key(f, k);
+        ASSERT_TRUE(f && f->isVisible());
+        EXPECT_TRUE(testkit::modalsShown().empty());
+        EXPECT_EQ(f->ralt1->interval(), mundo().geral.velocidade);
+        testkit::fireTimer(*f->ralt1);
+        EXPECT_EQ(f->ralt1->interval(), mundo().geral.velocidade);
+        EXPECT_TRUE(f->ralt1->enabled());
+        f->closeForm();
+        flushDeletes();
+    }
 }
 
 TEST_F(TelasPartida, TheRowsKeepTheBadgesReadWithTheScreenTickAfterTick) {
@@ -521,7 +585,7 @@ TEST_F(TelasPartida, TheRowsShowASubstitutionOnItsOneLine) {
         const TForm46::Linha& l = r->linhas[1];
         const QString inteiro = QString("(%1) %2 %3'")
                                     .arg(QString::fromUtf8(c.sai), QString::fromUtf8(c.entra))
-                                    .arg(minutolance(150));
+                                    .arg(minutojogo(150));
         EXPECT_EQ(l.labeven_n->text(), inteiro);
         EXPECT_EQ(l.labeven->GetMarkupText().contains("size=\"11\""), c.tamanhoproprio);
         EXPECT_EQ(l.labeven->Ellipsis(), !c.inteiro);
@@ -800,6 +864,88 @@ TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis)
     EXPECT_GE(v->teste->height(), v->teste->markupHeight() + v->teste->Caption().HTMLTop());
 }
 
+namespace {
+
+// The lowest row of the panel, as it stands, that its markup inks (0 when
+// the markup is not drawn): the panel drawn with its markup against a copy
+// drawn without.
+int tintanopainel(smooth::TVzSmoothPanel* p) {
+    auto desenha = [&](const std::string& markup) {
+        smooth::TVzSmoothPanel copia;
+        copia.Assign(*p);
+        copia.Caption().setHTMLText(markup);
+        copia.PictureContainer = p->PictureContainer;
+        copia.resize(p->size());
+        QImage img(p->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        copia.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        return img;
+    };
+    const QImage com = desenha(p->Caption().HTMLText()), sem = desenha("");
+    for (int y = com.height() - 1; y >= 0; --y)
+        for (int x = 0; x < com.width(); ++x)
+            if (com.pixel(x, y) != sem.pixel(x, y)) return y + 1;
+    return 0;
+}
+
+// The list holds every line the screen gives it and is drawn whole: measured
+// no taller than its panel, inked down to its last line.
+void listainteira(smooth::TVzSmoothPanel* p, int linhas) {
+    const std::string texto = p->Caption().HTMLText();
+    EXPECT_EQ(int(QString::fromStdString(texto).count("<P align")), linhas);
+    EXPECT_EQ(int(QString::fromStdString(texto).count("<IMG")), linhas);
+    EXPECT_NE(texto.find("...</font>"), std::string::npos);
+    const int fundo = p->Caption().HTMLTop() + p->markupHeight();
+    EXPECT_LE(fundo, p->height());
+    // The "..." line, the last, is inked: its dots sit on its baseline.
+    EXPECT_GT(tintanopainel(p), fundo - 12);
+}
+
+}  // namespace
+
+// The longest event lists, on the smallest screen and the designed one: the
+// live screen's fifteen events (each with its icon, the longest texts: goals
+// and substitutions) and the "..." line, the archived report's twelve and
+// its "..." line. Every line is one line of Arial 8 with its icon no taller
+// than the text, so each list fits its panel and is drawn.
+TEST_F(TelasPartida, TheLongestEventListsAreDrawnWholeInTheirPanels) {
+    World& w = umjogo();
+    const jogos& s = w.jogosrodada[1];
+    const auto& titulares = w.escalacoes[size_t(w.times[0].escalacao)].titulares;
+    // Goals of each kind, substitutions, cards and an injury, both sides.
+    const int tipos[] = {4, 19, 14, 13, 15, 20, 8, 18, 16, 13, 4, 19, 13, 15, 20, 4, 13, 4, 19, 4};
+    for (int k = 0; k < 20; ++k)
+        w.lancesrodada.push_back({tipos[k], k % 2 ? s.time2 : s.time1, titulares[k % 10],
+                                  tipos[k] == 13 ? 1 + k % 3 : titulares[(k + 3) % 10], 5 + 9 * k,
+                                  1});
+    for (const auto& [largura, altura] : {std::pair{800, 600}, std::pair{1024, 768}}) {
+        SCOPED_TRACE(testing::Message() << largura << "x" << altura);
+        screen::setTestMetrics(largura, altura, 96);
+        auto* v = new TForm88(nullptr, 1, 1);
+        v->show();
+        processMessages();
+        listainteira(v->teste, 15);
+        v->closeForm();
+        flushDeletes();
+    }
+    // The report of a day's match, archived with its events.
+    TForm67* r = nullptr;
+    ASSERT_NO_FATAL_FAILURE(abrerelatorio(r));
+    const int sumula = r->sumulamostrada();
+    ASSERT_GE(sumula, 0);
+    World& m = mundo();
+    const sumula_& a = m.sumulas[size_t(sumula)];
+    std::erase_if(m.lances, [&](const lance_& l) { return l.jogo == sumula; });
+    for (int k = 0; k < 20; ++k)
+        m.lances.push_back({tipos[k], k % 2 ? a.time2 : a.time1, a.jogadores1[k % 10],
+                            tipos[k] == 13 ? 1 + k % 3 : a.jogadores1[(k + 3) % 10], 5 + 9 * k,
+                            sumula});
+    auto* f = new TForm52(nullptr, sumula);
+    f->show();
+    processMessages();
+    listainteira(f->lances, kLancesSumula);
+}
+
 TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
     World& w = umjogo(2);
     // A national cup's second leg: the first was played at club 1's.
@@ -826,36 +972,81 @@ TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
     v->closeForm();
 }
 
-TEST_F(TelasPartida, TheClubPanelsTextsReadOnEveryClubsColours) {
+// The club panels keep their colours whatever they are: the name in the
+// club's second colour on its first, the score white and the manager line
+// yellow, also where they nearly vanish (white on white, yellow on yellow).
+TEST_F(TelasPartida, TheClubPanelsTextsKeepTheirColoursOnEveryClub) {
     World& w = umjogo();
     const jogos& s = w.jogosrodada[1];
-    // White on white at home, yellow on yellow away; the name's colour is the
-    // club's second colour, the score's white and the manager's yellow.
-    w.times[size_t(s.time1)].cores[0] = int32_t(clWhite);
-    w.times[size_t(s.time1)].cores[1] = int32_t(rgb(250, 250, 250));
-    w.times[size_t(s.time2)].cores[0] = int32_t(clYellow);
-    w.times[size_t(s.time2)].cores[1] = int32_t(rgb(230, 230, 0));
-    auto* v = new TForm88(nullptr, 1, 1);
-    v->show();
-    processMessages();
-    EXPECT_EQ(v->nometime1->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_EQ(v->nometime2->palette().color(QPalette::WindowText), QColor(Qt::black));
-    EXPECT_EQ(v->p1->Font().color, clBlack);
-    EXPECT_EQ(v->p2->Font().color, clBlack);
-    EXPECT_NE(v->l_tec1->HTMLText().join("").indexOf("color=\"#000000\""), -1);
-    EXPECT_NE(v->l_tec2->HTMLText().join("").indexOf("color=\"#000000\""), -1);
-    v->closeForm();
+    struct Caso {
+        TColor fundo, letra;
+    };
+    const Caso casos[] = {{clWhite, rgb(250, 250, 250)},
+                          {clYellow, rgb(230, 230, 0)},
+                          {rgb(0, 90, 30), rgb(255, 220, 0)}};
+    for (const Caso& c : casos) {
+        for (int t : {s.time1, s.time2}) {
+            w.times[size_t(t)].cores[0] = int32_t(c.fundo);
+            w.times[size_t(t)].cores[1] = int32_t(c.letra);
+        }
+        auto* v = new TForm88(nullptr, 1, 1);
+        v->show();
+        processMessages();
+        for (Label* nome : {v->nometime1, v->nometime2})
+            EXPECT_EQ(nome->palette().color(QPalette::WindowText), toQColor(c.letra));
+        for (TMarkupLabel* placar : {v->p1, v->p2}) EXPECT_EQ(placar->Font().color, clWhite);
+        for (TMarkupLabel* tec : {v->l_tec1, v->l_tec2})
+            EXPECT_NE(tec->HTMLText().join("").indexOf("color=\"#C1C100\""), -1);
+        v->closeForm();
+    }
+}
 
-    // Colours that read keep the club's look.
-    w.times[size_t(s.time1)].cores[0] = int32_t(rgb(0, 90, 30));
-    w.times[size_t(s.time1)].cores[1] = int32_t(rgb(255, 220, 0));
-    v = new TForm88(nullptr, 1, 1);
-    v->show();
-    processMessages();
-    EXPECT_EQ(v->nometime1->palette().color(QPalette::WindowText), QColor(255, 220, 0));
-    EXPECT_EQ(v->p1->Font().color, clWhite);
-    EXPECT_NE(v->l_tec1->HTMLText().join("").indexOf("color=\"#C1C100\""), -1);
-    v->closeForm();
+// The injury dialog's sound: none for an injured goalkeeper when a
+// goalkeeper sits on the bench, whether he can still come on or already
+// plays (then nobody is offered and the button closes); every other injury
+// plays "contusao".
+TEST_F(TelasPartida, TheInjuryDialogIsSilentForAGoalkeeperWithOneOnTheBench) {
+    World& w = umjogo();
+    DecisoesPartida d(nullptr, nullptr);
+    const escalacao_& e = w.escalacoes[size_t(w.times[0].escalacao)];
+    w.geral.som = 1;
+    for (const SomConst& s : sons) abresom(QString(VZ_BIN_DIR) + "/" + qs(s.arquivo), qs(s.alias));
+    const int goleiro = e.titulares[10], meia = e.titulares[5];
+    struct Caso {
+        const char* nome;
+        int contundido;
+        bool candidatos, improvisa, som;
+    };
+    const Caso casos[] = {
+        {"a goalkeeper, the bench's to come on", goleiro, true, false, false},
+        {"a goalkeeper, the bench's already on", goleiro, false, false, false},
+        {"a goalkeeper, none on the bench", goleiro, true, true, true},
+        {"a midfielder", meia, true, false, true},
+        {"a midfielder, nobody left", meia, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        PedidoContusao p;
+        p.jogo = 1;
+        p.time = 0;
+        p.jogadorcontundido = c.contundido;
+        if (c.candidatos) p.candidatos = {e.reservas[1]};
+        p.improvisa = c.improvisa;
+        testkit::soundsPlayed().clear();
+        bool fechar = false;
+        testkit::expectModal([&](Form& f) {
+            auto& t = dynamic_cast<TForm53&>(f);
+            fechar = t.bt1->caption() == "Fechar";
+            if (!fechar) testkit::clickRow(t.ListView1, 0);
+            testkit::click(t.bt1);
+        });
+        d.substitutocontusao(w, p);
+        EXPECT_EQ(fechar, !c.candidatos) << c.nome;
+        EXPECT_EQ(std::count(testkit::soundsPlayed().begin(), testkit::soundsPlayed().end(),
+                             QString("contusao")),
+                  c.som ? 1 : 0)
+            << c.nome;
+    }
+    sound::closeAll();
 }
 
 TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
@@ -1536,8 +1727,8 @@ TEST_F(TelasPartida, AMissingSoundFileSilencesOnlyItsSound) {
 }
 
 // The clock block over the bar reads one state at each moment: the half and
-// the minute while the clock runs, "Intervalo" in words on the live screen
-// at half time, and once the match is over "Fim de jogo" alone.
+// the minute while the clock runs, "I" on the live screen at half time, and
+// once the match is over "Fim de jogo" alone.
 TEST_F(TelasPartida, TheClockBlockReadsOneStateAtATime) {
     mundopequeno({1});
     QPointer<TForm46> r = new TForm46();
@@ -1563,7 +1754,7 @@ TEST_F(TelasPartida, TheClockBlockReadsOneStateAtATime) {
     EXPECT_EQ(periodo, QString::fromUtf8("1º tempo"));
     EXPECT_EQ(minuto, "20'");
     for (int t = 40; t < 92; ++t) testkit::fireTimer(*r->ralt1);
-    EXPECT_EQ(aovivo, "Intervalo");
+    EXPECT_EQ(aovivo, "I");
     EXPECT_FALSE(metadeaovivo);
     le();
     EXPECT_EQ(periodo, QString::fromUtf8("2º tempo"));
@@ -1632,6 +1823,19 @@ TEST_F(TelasPartida, TheSeasonSummaryIsPressedIntoTheNewSeason) {
     QPointer<TForm26> s = new TForm26();
     s->show();
     EXPECT_EQ(w.geral.temporada, 2);  // the rollover ran as it opened
+    // After the first season there is no international grid: the national
+    // one stands at left 192 (the country list at 195), and the screen has
+    // no title of the season.
+    EXPECT_FALSE(s->gridi->isVisible());
+    EXPECT_EQ(s->gridc->x(), mulDiv(192, s->scaleNum(), s->scaleDen()));
+    if (s->combopais->isVisible()) {
+        EXPECT_EQ(s->combopais->x(), mulDiv(195, s->scaleNum(), s->scaleDen()));
+    }
+    for (const QWidget* c : s->findChildren<QWidget*>()) {
+        if (const auto* l = dynamic_cast<const TMarkupLabel*>(c)) {
+            EXPECT_FALSE(l->GetMarkupText().contains("Temporada")) << l->objectName().toStdString();
+        }
+    }
     if (s->combopais->isVisible() && s->combopais->count() > 1) {
         testkit::choose(s->combopais, s->combopais->currentIndex() == 0 ? 1 : 0);
         EXPECT_GE(s->gridc->GetRowCount(), 1);

@@ -141,7 +141,8 @@ TEST(PngResources, LoadsEmbeddedPicturesByName) {
         images_qt::LoadFromResourceName(pic, "no-such-picture");
         FAIL();
     } catch (const images::EPNGCouldNotLoadResource& e) {
-        EXPECT_STREQ(e.what(), "The png image could not be loaded from the resource ID.");
+        EXPECT_STREQ(e.what(),
+                     "The png image could not be loaded from the resource \"no-such-picture\".");
     }
 }
 

@@ -19,7 +19,6 @@
 #include "shell/world.h"
 #include "tests/support/paths.h"
 #include "tests/support/qt/platform_test.h"
-#include "varzelan_version.h"
 
 using namespace vz;
 
@@ -230,10 +229,14 @@ TEST_F(MainMenuTest, AboutBoxOpensTheManualAndClosesOnEsc) {
         auto& a = static_cast<TForm45&>(f);
         EXPECT_EQ(a.size(), QSize(572, 237));
         EXPECT_EQ(a.pos(), QPoint((1024 - 572) / 2, (768 - 237) / 2));
-        // The version the package and varzelan-lab give, whole, beside "Fechar".
-        EXPECT_EQ(a.labversao->text(), QString::fromUtf8("Versão " VZ_VERSION));
-        EXPECT_TRUE(a.labversao->isVisible());
-        EXPECT_LT(a.labversao->geometry().right(), a.btfechar->geometry().left());
+        // Its texts are the title, the two links and the invitation: no
+        // version among them.
+        for (const QWidget* c : a.findChildren<QWidget*>()) {
+            if (const auto* l = dynamic_cast<const Label*>(c)) {
+                EXPECT_FALSE(l->text().contains(QString::fromUtf8("Versão")))
+                    << l->text().toStdString();
+            }
+        }
         // The manual named, and where it is.
         EXPECT_EQ(a.labsite->caption(), QString::fromUtf8("Manual do jogo"));
         EXPECT_EQ(a.labcontato->caption(), manual);
@@ -267,26 +270,32 @@ TEST_F(MainMenuTest, ScreenshotShowsTheTitleAndThreeButtons) {
             const char* normal;
             const char* hover;
         } buttons[] = {
-            {{329, 110}, "bt1", "bt5"}, {{329, 204}, "bt2", "bt6"}, {{329, 156}, "bt3", "bt7"}};
-        for (int i = 0; i < 3; ++i)
-            p.drawPixmap(buttons[i].at, resources::pixmap(i + 1 == hovered ? buttons[i].hover
-                                                                           : buttons[i].normal));
+            {{354, 110}, "bt1", "bt5"}, {{349, 204}, "bt2", "bt6"}, {{348, 156}, "bt3", "bt7"}};
+        for (int i = 0; i < 3; ++i) {
+            // Centred in the 180 x 50 control.
+            const QPixmap pm =
+                resources::pixmap(i + 1 == hovered ? buttons[i].hover : buttons[i].normal);
+            p.drawPixmap(buttons[i].at + QPoint((180 - pm.width()) / 2, (50 - pm.height()) / 2),
+                         pm);
+        }
         return img;
     };
     QImage want = expected(0);
     EXPECT_TRUE(sameRegion(shot, QPoint(0, 0), want, want.rect()));
     // The button pictures really differ from the bare title where they stand.
     QImage bare = resources::pixmap("tinicio").toImage();
-    EXPECT_FALSE(sameRegion(shot, QPoint(329, 110), bare, QRect(329, 110, 170, 50)));
-    // The three buttons stand in one column, their whole pictures inside the
-    // window with a margin to its right edge (the stand's frame shows whole).
+    EXPECT_FALSE(sameRegion(shot, QPoint(354, 110), bare, QRect(354, 110, 170, 50)));
+    // The buttons are 180 x 50 controls at the game's places, the new game's
+    // running past the window's right edge; their whole pictures show inside
+    // the window, hover pictures too.
+    const QRect lugares[3] = {{354, 110, 180, 50}, {349, 204, 180, 50}, {348, 156, 180, 50}};
     for (int tag = 1; tag <= 3; ++tag) {
-        const Image* b = menu->botao(tag);
-        const QRect onde(b->pos(), b->picture().size());
-        EXPECT_EQ(b->x(), menu->botao(1)->x()) << tag;
-        EXPECT_TRUE(menu->rect().contains(onde)) << tag;
-        EXPECT_TRUE(menu->rect().contains(b->geometry())) << tag;
-        EXPECT_LE(onde.right(), menu->width() - 16) << tag;
+        Image* b = menu->botao(tag);
+        EXPECT_EQ(b->geometry(), lugares[tag - 1]) << tag;
+        EXPECT_TRUE(menu->rect().contains(b->pictureRect().translated(b->pos()))) << tag;
+        b->setHover(true);
+        EXPECT_TRUE(menu->rect().contains(b->pictureRect().translated(b->pos()))) << tag;
+        b->setHover(false);
     }
     // The hover picture of the hovered button.
     mouseMove(menu->botao(2), 10, 10);

@@ -116,11 +116,11 @@ TEST_F(PictureTest, EmbeddedResourcesExistWithTheirSizes) {
     struct R {
         const char* name;
         int w, h;
-    } rs[] = {{"TINICIO", 529, 306}, {"campogrande", 385, 600}, {"bt1", 180, 50},
-              {"bt7", 180, 50},      {"BT9", 180, 50},          {"camisa0", 50, 50},
-              {"camisa3", 50, 50},   {"campoalpha", 385, 600},  {"i_gol", 16, 16},
-              {"i_golv", 16, 16},    {"i_ca", 16, 16},          {"i_cv", 16, 16},
-              {"i_cacv", 16, 16},    {"i_ct", 16, 16},          {"i_sub", 16, 16}};
+    } rs[] = {{"TINICIO", 529, 306}, {"campogrande", 385, 600}, {"bt1", 160, 50},
+              {"bt7", 160, 50},      {"BT9", 160, 50},          {"camisa0", 50, 50},
+              {"camisa3", 50, 50},   {"campoalpha", 385, 600},  {"i_gol", 12, 12},
+              {"i_golv", 12, 12},    {"i_ca", 12, 12},          {"i_cv", 12, 12},
+              {"i_cacv", 12, 12},    {"i_ct", 12, 12},          {"i_sub", 12, 12}};
     for (auto r : rs) {
         auto g = resources::picture(r.name);
         EXPECT_EQ(g->width(), r.w) << r.name;

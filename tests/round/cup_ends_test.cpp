@@ -99,7 +99,7 @@ struct Mundial {
     }
 };
 
-TEST(Mundial, FinalDayGivesTitlesMoneyAndPointsToTheThirdPlace) {
+TEST(Mundial, FinalDayGivesTitlesMoneyAndPointsToTheFourthPlace) {
     Mundial m;
     World& w = m.w;
     ASSERT_EQ(w.rodadaatual->numjogos, 2);
@@ -111,8 +111,8 @@ TEST(Mundial, FinalDayGivesTitlesMoneyAndPointsToTheThirdPlace) {
     EXPECT_EQ(w.chavesmundial[6].vencedor, 3);
     EXPECT_EQ(w.times[0].pontoscolocacao[5], 30);
     EXPECT_EQ(w.times[1].pontoscolocacao[5], 15);
-    EXPECT_EQ(w.times[3].pontoscolocacao[5], 10);  // the winner of the third-place match
-    EXPECT_EQ(w.times[2].pontoscolocacao[5], 0);
+    EXPECT_EQ(w.times[2].pontoscolocacao[5], 10);  // the loser of the third-place match
+    EXPECT_EQ(w.times[3].pontoscolocacao[5], 0);
     EXPECT_EQ(w.times[0].caixa, paraMoeda(5000000));
     EXPECT_EQ(w.times[1].caixa, paraMoeda(3000000));
     EXPECT_EQ(w.tecnicos[0].conquistas[5], 1);
@@ -194,14 +194,18 @@ int titulosnatemporada(const World& w, int tecnico, int time) {
     return -1;
 }
 
-TEST(TitulosDoTecnico, TheClubWorldCupAndTheSuperCupCountInTheChampionsSeasonRow) {
+// Only the national leagues', cups' and continental cups' titles count in the
+// champion manager's season row: the Club World Cup and the super cup add
+// none to it (his titles table still has them).
+TEST(TitulosDoTecnico, TheClubWorldCupAndTheSuperCupAddNoTitleToTheSeasonRow) {
     {
         Mundial m;
         World& w = m.w;
         for (int t = 0; t < 2; ++t) addestattecnico(w, t, t, 1, "j");
         w.jogosrodada[1].gols1 = 1;  // 0 beats 1 in the final
         fimmundial(w, m.v);
-        EXPECT_EQ(titulosnatemporada(w, 0, 0), 1);
+        EXPECT_EQ(w.tecnicos[0].conquistas[5], 1);
+        EXPECT_EQ(titulosnatemporada(w, 0, 0), 0);
         EXPECT_EQ(titulosnatemporada(w, 1, 1), 0);
     }
     {
@@ -218,8 +222,8 @@ TEST(TitulosDoTecnico, TheClubWorldCupAndTheSuperCupCountInTheChampionsSeasonRow
         w.partidas[3].gols1 = 2;  // 3 beats 2
         for (int t = 0; t < 4; ++t) addestattecnico(w, t, t, 1, "j");
         fimrecopa(w, v);
-        const int esperado[4] = {1, 0, 0, 1};
-        for (int t = 0; t < 4; ++t) EXPECT_EQ(titulosnatemporada(w, t, t), esperado[t]) << t;
+        for (int t = 0; t < 4; ++t) EXPECT_EQ(titulosnatemporada(w, t, t), 0) << t;
+        EXPECT_EQ(w.campeoes.size(), 4u);
     }
 }
 

@@ -404,7 +404,7 @@ TEST(Montarodada, TakesTodaysFixturesOfItsBatchInListOrder) {
     EXPECT_EQ(partidas(0), (std::vector<int>{6, 52}));
 }
 
-TEST(Relogio, OnlyTheSpeedKeysSetTheSpeedAndEnterOpensTheHumanMatch) {
+TEST(Relogio, TheSpeedKeysSetTheSpeedAndEnterOpensTheHumanMatch) {
     World w;
     criamundo(w, 4, 1);
     w.times[3].humano = 1;
@@ -433,7 +433,9 @@ TEST(Relogio, OnlyTheSpeedKeysSetTheSpeedAndEnterOpensTheHumanMatch) {
     EXPECT_EQ(v.aovivo, 1);
 }
 
-TEST(Relogio, FastModeAndTheSpeedWithoutHumansOutliveOtherKeys) {
+// Fast mode's 1 ms and the speed of a batch without humans last until a
+// key: after any key, a speed key or not, the clock runs at the chosen speed.
+TEST(Relogio, AfterAnyKeyTheClockRunsAtTheChosenSpeed) {
     struct Caso {
         const char* nome;
         bool rapido, humano;
@@ -442,28 +444,27 @@ TEST(Relogio, FastModeAndTheSpeedWithoutHumansOutliveOtherKeys) {
     const Caso casos[] = {{"fast mode", true, true, 1},
                           {"no human in the batch", false, false, 700}};
     for (const Caso& c : casos) {
-        World w;
-        criamundo(w, 2, 1);
-        w.geral.velocidade = 300;
-        w.geral.velocidade2 = 700;
-        w.geral.rapido = c.rapido;
-        w.times[1].humano = c.humano;
-        w.paises[0].comhumano = 1;  // the batch is shown either way
-        jogoshoje(w, 1, 0, {{0, 1}});
-        escalatodos(w);
-        VisaoIntervalos v;
-        criarodada(w, v);
-        ASSERT_EQ(w.rodadaatual->intervalorelogio, c.intervalo) << c.nome;
         for (TeclaRodada t : {TeclaRodada::outra, TeclaRodada::enter, TeclaRodada::espaco}) {
-            teclarodada(w, v, t);
-            EXPECT_EQ(w.rodadaatual->intervalorelogio, c.intervalo) << c.nome;
+            World w;
+            criamundo(w, 2, 1);
+            w.geral.velocidade = 300;
+            w.geral.velocidade2 = 700;
+            w.geral.rapido = c.rapido;
+            w.times[1].humano = c.humano;
+            w.paises[0].comhumano = 1;  // the batch is shown either way
+            jogoshoje(w, 1, 0, {{0, 1}});
+            escalatodos(w);
+            VisaoIntervalos v;
+            criarodada(w, v);
+            ASSERT_EQ(w.rodadaatual->intervalorelogio, c.intervalo) << c.nome;
             relogio(w, v);
             EXPECT_EQ(v.intervalos.back(), c.intervalo) << c.nome;
+            teclarodada(w, v, t);
+            EXPECT_EQ(w.rodadaatual->intervalorelogio, 300) << c.nome;
+            relogio(w, v);
+            EXPECT_EQ(v.intervalos.back(), 300) << c.nome;
+            EXPECT_EQ(w.geral.velocidade, 300) << c.nome;
         }
-        EXPECT_EQ(w.geral.velocidade, 300) << c.nome;
-        // A speed key is the player's choice: it ends either speed.
-        teclarodada(w, v, TeclaRodada::f4);
-        EXPECT_EQ(w.rodadaatual->intervalorelogio, 300) << c.nome;
     }
 }
 

@@ -267,7 +267,7 @@ TEST(Energia, RecoveryByAgeRoleAndClub) {
         recuperaenergia(w, 1);
         const int esperado = c.esperado >= 0 ? c.esperado : 20 + g.Random(20);
         EXPECT_EQ(w.jogadores[1].energia, esperado) << c.idade << " " << c.energia;
-        EXPECT_EQ(w.jogadores[1].jogou, c.jogou);  // kept until the day closes
+        EXPECT_EQ(w.jogadores[1].jogou, 0);
     }
 }
 
@@ -341,10 +341,11 @@ TEST(Dinheiro, SundayWagesAndInterestOnLeagueDays) {
     }
 }
 
-// The players' growth after a league day sees who played that day: a
-// youngster who played gains 0.05 more than his twin who did not, and the
-// flag is cleared when the day closes.
-TEST(Resultados, GrowthAfterALeagueDayGivesTheBonusToThoseWhoPlayed) {
+// The energy recovery after each match clears the `jogou` flag of both
+// clubs' players, so the players' growth after the league day (which would
+// give 0.05 more to those who played) finds it clear: a youngster who played
+// gains what his twin who did not gains.
+TEST(Resultados, GrowthAfterALeagueDayFindsThePlayedFlagClearedByTheRecovery) {
     World w;
     umjogo(w, 1, kSabado);
     // A starter of club 0, and a player of club 0 neither in the lineup nor
@@ -369,7 +370,7 @@ TEST(Resultados, GrowthAfterALeagueDayGivesTheBonusToThoseWhoPlayed) {
     }
     jogarodada(w);
     EXPECT_GT(w.jogadores[naojogou].evolucao, 0.0f);
-    EXPECT_NEAR(w.jogadores[jogou].evolucao - w.jogadores[naojogou].evolucao, 0.05f, 1e-6f);
+    EXPECT_EQ(w.jogadores[jogou].evolucao, w.jogadores[naojogou].evolucao);
     for (size_t p = 1; p < w.jogadores.size(); ++p) EXPECT_FALSE(w.jogadores[p].jogou) << p;
 }
 

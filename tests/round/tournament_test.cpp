@@ -164,7 +164,9 @@ TEST(Selecoes, VenuesByGroupPhaseAndSlot) {
     }
 }
 
-TEST(Selecoes, TheTournamentsTitleCountsInItsCoachsSeasonRow) {
+// The champion's coach gets the tournament's champions row, but no title in
+// his season row.
+TEST(Selecoes, TheTournamentsTitleAddsNothingToItsCoachsSeasonRow) {
     World w;
     VisaoNula v;
     criamundo(w, 4, 8);
@@ -182,8 +184,8 @@ TEST(Selecoes, TheTournamentsTitleCountsInItsCoachsSeasonRow) {
     w.jogosrodada[2].gols1 = 1;
     fimcopaselecoes(w, v);
     ASSERT_EQ(w.chavesselecoes[7].vencedor, 1);
-    for (const temporadatecnico_& r : w.historicotecnicos)
-        EXPECT_EQ(r.titulos, r.tecnico == 1 ? 1 : 0) << r.tecnico;
+    ASSERT_FALSE(w.historicotecnicos.empty());
+    for (const temporadatecnico_& r : w.historicotecnicos) EXPECT_EQ(r.titulos, 0) << r.tecnico;
 }
 
 }  // namespace

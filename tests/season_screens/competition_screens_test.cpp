@@ -25,6 +25,7 @@
 #include "season/screens/tournament_screen.h"
 #include "season/views/bracket_view.h"
 #include "season/views/fixtures_view.h"
+#include "season/views/scorers_view.h"
 #include "season/views/standings_view.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
@@ -45,9 +46,12 @@ namespace {
 
 // The careers the tests open the screens on, built once.
 using Parada = std::function<bool(const World&, const ProximaTela&)>;
+// A league day from round 8 on on which the human's main screen opens.
 const World& liga() {
-    static auto w = carreira(
-        {}, Parada([](const World& w, const ProximaTela&) { return w.geral.rodada >= 8; }), 120);
+    static auto w = carreira({}, Parada([](const World& w, const ProximaTela& p) {
+                                 return w.geral.rodada >= 8 && p.tela == Tela::principal;
+                             }),
+                             120);
     return *w;
 }
 const World& estadual() {
@@ -98,6 +102,13 @@ TEST_F(Competicoes, StandingsShowTheDivisionsInTheirOrder) {
     foto(f, "TForm36-estadual");
     testkit::click(f->botao(4));
     foto(f, "TForm36-continental");
+    // The continental groups in two columns, at x 10 and 385 of their panel:
+    // the right-hand ones end at the panel's edge.
+    for (int g = 1; g <= 8; ++g) {
+        const TabelaClassificacao* t = f->tabelacontinental(g);
+        EXPECT_EQ(t->x(), mulDiv(g <= 4 ? 10 : 385, f->scaleNum(), f->scaleDen())) << g;
+        EXPECT_LE(t->x() + t->width(), t->parentWidget()->width()) << g;
+    }
     delete guarda.data();
 }
 
@@ -112,6 +123,15 @@ TEST_F(Competicoes, FixturesListTheCurrentRound) {
     const auto partidas = f->partidas();
     ASSERT_FALSE(partidas.empty());
     EXPECT_EQ(partidas.front(), -2);
+    // The columns at the game's widths, in its order (the first and the last
+    // hidden).
+    const int larguras[10] = {10, 30, 90, 40, 90, 30, 100, 100, 20, 10};
+    ASSERT_EQ(f->t1->Columns().ColumnCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const TGxCustomColumn* c = f->t1->Columns().ColumnAt(i);
+        EXPECT_EQ(c->Width(), mulDiv(larguras[i], f->scaleNum(), f->scaleDen())) << i;
+        EXPECT_EQ(c->Visible(), i != 0 && i != 9) << i;
+    }
     delete guarda.data();
 }
 
@@ -363,6 +383,38 @@ TEST_F(Competicoes, InvitationWaitsForAChoiceAmongTheFreeTeams) {
     const RespostaConvite r = perguntaconvite(nullptr, p);
     EXPECT_FALSE(r.automatico);
     EXPECT_EQ(r.escolha, 2);
+}
+
+// Another country chosen: its competition list is built with its first
+// entry chosen, and the list of scorers is that entry's, whatever entry the
+// first country showed. "Ver:" stands at y 76, the note and its link at x 64
+// and 344.
+TEST_F(Competicoes, AnotherCountryShowsItsFirstCompetitionsScorers) {
+    mundo() = liga();
+    const World& w = mundo();
+    ASSERT_GT(w.paises.size(), 1u);
+    auto* f = new TForm20();
+    QPointer<TForm20> guarda(f);
+    f->show();
+    auto design = [f](int v) { return mulDiv(v, f->scaleNum(), f->scaleDen()); };
+    EXPECT_EQ(f->findChild<QWidget*>("Label3")->y(), design(76));
+    EXPECT_EQ(f->Label2->x(), design(64));
+    EXPECT_EQ(f->Label1->x(), design(344));
+    testkit::choose(f->combo1, 1);
+    ASSERT_EQ(f->combo1->itemIndex(), 1);
+    const int outro = f->linhapais() == 0 ? 1 : 0;
+    testkit::choose(f->combopais, outro);
+    EXPECT_EQ(f->linhapais(), outro);
+    EXPECT_EQ(f->combo1->itemIndex(), 0);
+    const std::vector<CompeticaoArtilharia> c = competicoesdopais(w, outro);
+    ASSERT_FALSE(c.empty());
+    EXPECT_EQ(f->combo1->currentText(), qs(c[0].nome));
+    std::vector<int> esperado;
+    for (const artilheirosort_& a :
+         artilhariacompeticao(w, competicaoartilharia(w, c[0], outro, 0)))
+        esperado.push_back(a.jogador);
+    EXPECT_EQ(f->jogadores(), esperado);
+    delete guarda.data();
 }
 
 TEST_F(Competicoes, ScorersOfAllTimeAndTheFixturesArrows) {

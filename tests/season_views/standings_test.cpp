@@ -1,6 +1,6 @@
 // The standings screen's rules: shared ranks, the group tables' order and
-// colours, and the zone colours of the national divisions, whose continental
-// places are the places next season's draw will take.
+// colours, and the zone colours of the national divisions with their
+// continental places.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -176,46 +176,65 @@ protected:
     int copa = -1, libertadores = -1;
 };
 
-TEST_F(Zonas, BrazilPlacesFollowTheDrawQuotas) {
+// Brazil's four first-cup places less one are blue, its four second-cup
+// places yellow after them; the national cup's winner (once the cup is
+// decided) and the Libertadores champion are blue wherever they stand, and
+// each one within those places gives the others a place more; the second
+// cup's rows stop at row 8.
+TEST_F(Zonas, BrazilsPlacesByTheCupsPlaces) {
     pais(29, 4);
-    EXPECT_EQ(cores(1), "BBBBYYYY........RRRR");
+    w.geral.fasecopa = 6;
+    EXPECT_EQ(cores(1), "BBBYYYY.........RRRR");
     EXPECT_EQ(cores(2), "GGGG............RRRR");
     EXPECT_EQ(cores(3), "GGGG............RRRR");
     EXPECT_EQ(cores(4), "GGGG..............RR");
 
-    // The cup winner, sixth, takes the list's second place: the first cup
-    // takes the first three and him, the second the next four.
+    struct Caso {
+        const char* nome;
+        int copa, libertadores;  // (division, row) packed as d * 100 + r; 0 none
+        const char* divisao1;
+        const char* divisao2;
+    };
+    const Caso casos[] = {
+        {"the cup winner third: four blue, the second cup from row 5", 103, 0,
+         "BBBBYYYY........RRRR", nullptr},
+        {"the cup winner sixth: blue among the yellow rows", 106, 0, "BBBYYBYY........RRRR",
+         nullptr},
+        {"a cup winner of the second division", 207, 0, "BBBYYYY.........RRRR",
+         "GGGG..B.........RRRR"},
+        {"the champion second", 0, 102, "BBBBYYYY........RRRR", nullptr},
+        {"the champion tenth: no place moves", 0, 110, "BBBYYYY..B......RRRR", nullptr},
+        {"the champion relegated, still blue", 0, 119, "BBBYYYY.........RRBR", nullptr},
+        {"both, second and fifth", 105, 102, "BBBBBYYY........RRRR", nullptr},
+        {"the same club for both counts once", 102, 102, "BBBBYYYY........RRRR", nullptr},
+    };
+    for (const Caso& c : casos) {
+        copa = c.copa ? clube(c.copa / 100, c.copa % 100) : -1;
+        libertadores = c.libertadores ? clube(c.libertadores / 100, c.libertadores % 100) : -1;
+        EXPECT_EQ(cores(1), c.divisao1) << c.nome;
+        if (c.divisao2) {
+            EXPECT_EQ(cores(2), c.divisao2) << c.nome;
+        }
+    }
+
+    // The cup not decided yet: its winner has no place.
     copa = clube(1, 6);
-    EXPECT_EQ(cores(1), "BBBYYBYY........RRRR");
-
-    // A cup winner from the second division.
-    copa = clube(2, 7);
+    libertadores = -1;
+    w.geral.fasecopa = 5;
     EXPECT_EQ(cores(1), "BBBYYYY.........RRRR");
-    EXPECT_EQ(cores(2), "GGGG..B.........RRRR");
-
-    // The Libertadores champion, second at home, plays the next one anyway:
-    // Brazil's places move up, so the ninth reaches the second cup.
-    copa = -1;
-    libertadores = clube(1, 2);
-    EXPECT_EQ(cores(1), "BBBBBYYYY.......RRRR");
-    // ... and tenth he leaves the list without moving anyone.
-    libertadores = clube(1, 10);
-    EXPECT_EQ(cores(1), "BBBBYYYY.B......RRRR");
-    // Relegated, he is still blue.
-    libertadores = clube(1, 19);
-    EXPECT_EQ(cores(1), "BBBBYYYY........RRBR");
+    w.geral.fasecopa = 6;
 
     // No second cup, no second-cup places; no cups at all, none.
-    libertadores = -1;
+    copa = -1;
     w.geral.continental2on = 0;
-    EXPECT_EQ(cores(1), "BBBB............RRRR");
+    EXPECT_EQ(cores(1), "BBB.............RRRR");
     w.geral.continentalon = 0;
     EXPECT_EQ(cores(1), "................RRRR");
 }
 
 TEST_F(Zonas, RelegationByTheNumberOfDivisions) {
     pais(29, 1);
-    EXPECT_EQ(cores(1), "BBBBYYYY..........RR");
+    EXPECT_EQ(cores(1), "BBBYYYY...........RR");
     w.paises[0].numdivisoes = 2;
     EXPECT_EQ(cores(2), "GGGG..............RR");
     w.paises[0].numdivisoes = 3;
@@ -233,13 +252,13 @@ TEST_F(Zonas, OtherCountriesAndFormats) {
         int pais, formato;
         const char* divisao1;
     } casos[] = {
-        {3, 2, "BBBYYY..........RRRR"},    // Germany: three places, then three
-        {72, 2, "BBBYY...........RRRR"},   // France
-        {162, 2, "BYY.............RRRR"},  // Russia
+        {3, 2, "BBYYY...........RRRR"},    // Germany: three places less one, then three
+        {97, 2, "BBBYYY..........RRRR"},   // England: four less one, then three
+        {162, 2, "BYY.............RRRR"},  // Russia: a single place stays one
         {152, 2, "Y...............RRRR"},  // Poland: the second cup only
-        {54, 2, "................RRRR"},   // Denmark: a wildcard, drawn at the season's end
+        {54, 2, "................RRRR"},   // Denmark: no places of its own
         {107, 2, "................RRRR"},  // Japan: no club cups
-        {26, 4, "BBYY....RR"},             // Bolivia, divisions of ten
+        {26, 4, "BYY.....RR"},             // Bolivia, divisions of ten
     };
     for (const Caso& c : casos) {
         w = World{};

@@ -69,9 +69,9 @@ TEST(Torneio, PhaseLines) {
 }
 
 // Two teams level on points, one with a win, the other with the better
-// goal difference: the table shows them as they qualify, the one with the
-// win first.
-TEST(Torneio, GroupTableInTheQualificationOrder) {
+// goal difference: the table shows the better difference first, while the
+// group end qualifies the one with the win.
+TEST(Torneio, GroupTableShowsTheDifferenceBeforeTheWins) {
     World w;
     torneio(w, 8);
     auto pontua = [&](int t, int pontos, int vitorias, int pro, int contra) {
@@ -89,17 +89,46 @@ TEST(Torneio, GroupTableInTheQualificationOrder) {
     const auto t = tabelagruposelecao(w, 2);
     ASSERT_EQ(t.size(), 4u);
     EXPECT_EQ(t[0].time, 6);
-    EXPECT_EQ(t[1].time, 7);
-    EXPECT_EQ(t[2].time, 4);
+    EXPECT_EQ(t[1].time, 4);
+    EXPECT_EQ(t[2].time, 7);
     EXPECT_EQ(t[3].time, 5);
     EXPECT_EQ(t[1].cor, kZonaAcesso);
     EXPECT_EQ(t[2].cor, kZonaNormal);
-    // The group end agrees: the second place goes to the same team.
+    // The group end qualifies the team with the win second.
     w.geral.fasetorneio = 4;
     fechagruposselecoes(w, 8);
     EXPECT_EQ(w.times[6].classificacao[8], 1);
     EXPECT_EQ(w.times[7].classificacao[8], 2);
     EXPECT_EQ(w.times[4].classificacao[8], 3);
+}
+
+// The view's keys in turn: points, goal difference, goals for, wins; rows
+// level on all four compare equal.
+TEST(Torneio, GroupViewOrderKeys) {
+    auto linha = [](int pontos, int saldo, int golspro, int vitorias) {
+        timesort_ r;
+        r.pontos = pontos;
+        r.saldo = saldo;
+        r.golspro = golspro;
+        r.vitorias = vitorias;
+        return r;
+    };
+    struct Caso {
+        timesort_ a, b;
+        int esperado;  // < 0: a first
+    };
+    const Caso casos[] = {
+        {linha(4, -3, 1, 1), linha(3, 5, 9, 1), -1},  // points first
+        {linha(3, 1, 1, 0), linha(3, 0, 5, 1), -1},   // then the difference, before wins
+        {linha(3, 0, 4, 0), linha(3, 0, 3, 1), -1},   // then goals for, before wins
+        {linha(3, 0, 3, 0), linha(3, 0, 3, 1), 1},    // then wins
+        {linha(3, 0, 3, 1), linha(3, 0, 3, 1), 0},
+    };
+    for (const Caso& c : casos) {
+        const int r = comparagruposelecao(c.a, c.b);
+        EXPECT_EQ((r > 0) - (r < 0), c.esperado) << c.a.pontos << " " << c.a.saldo;
+        EXPECT_EQ(-comparagruposelecao(c.b, c.a), r);
+    }
 }
 
 // Each group match shows the venue that the round's set-up gives its slot,

@@ -96,7 +96,4 @@ TEST(MoneyText, Minutojogo) {
     } casos[] = {{1, 1},  {2, 1},  {3, 2},  {5, 2},    {7, 4},   {92, 46},
                  {93, 0}, {94, 1}, {95, 2}, {182, 45}, {190, 49}};
     for (const auto& c : casos) EXPECT_EQ(minutojogo(c.tick), c.minuto) << c.tick;
-    // An event's minute is never 0: the second half's first tick reads 1'.
-    for (const auto& c : casos)
-        EXPECT_EQ(minutolance(c.tick), c.tick == 93 ? 1 : c.minuto) << c.tick;
 }

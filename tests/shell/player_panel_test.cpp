@@ -144,8 +144,12 @@ TEST(PlayerPanel, TheMarkupEscapesTheNameAndFollowsTheScreenHeight) {
               "<B>C.A.:</B>2<BR><B>Características:</B>" +
                   std::string(caracteristicas[2]) + "/" + std::string(caracteristicas[5]) +
                   "<BR><B>Contrato:</B>Contrato até 31/12/2011<BR></shad><shad><B></B></SHAD>");
+    // Taller than 600 pixels: the stop at 200 and a blank line between lines.
     const TextosJogador g = infojogador(w, 1, l, true);
-    EXPECT_NE(g.detalhes.find("<IND x=\"150\">"), std::string::npos);
+    EXPECT_EQ(g.nome, "<B><SHAD>10 - Zé &lt;Bola&gt;<IND x=\"200\">M</SHAD></B>");
+    EXPECT_EQ(g.detalhes.find("<IND x=\"150\">"), std::string::npos);
+    EXPECT_NE(g.detalhes.find("81<IND x=\"200\"><B>Idade"), std::string::npos);
+    EXPECT_NE(g.detalhes.find("567<IND x=\"200\"><B>Salário"), std::string::npos);
     EXPECT_NE(g.detalhes.find("<BR><BR><B>Valor Passe"), std::string::npos);
     w.jogadores[1].camisa = 0;
     EXPECT_EQ(infojogador(w, 1, l, false).nome.rfind("<B><SHAD>Zé", 0), 0u);

@@ -67,23 +67,24 @@ TEST_F(Financas, TheMenuTheKeyAndTheCashLabelOpenTheStatement) {
                                              "vz::TForm22", "vz::TForm22"}));
 }
 
-// Each toolbar menu drops under the toolbar from its icon's left edge, as
-// the bar is drawn at the screen's scale, also when the main screen does
-// not start at the top of the display (a display of another shape leaves a
-// band above it). Qt keeps a menu inside the display: one near its right
-// edge is moved left just enough to show whole.
-TEST_F(Financas, TheMenusDropUnderTheirIconsWhereverTheScreenSits) {
+// Each toolbar menu drops at its fixed place of the screen, over the
+// toolbar, as the bar is drawn at the screen's scale, also when the main
+// screen does not start at the top of the display (a display of another
+// shape leaves a band above it). Qt keeps a menu inside the display: one
+// near its right edge is moved left just enough to show whole.
+TEST_F(Financas, TheMenusDropAtTheirPlacesWhereverTheScreenSits) {
     TForm13* t = abre();
     ASSERT_NE(t, nullptr);
     struct Caso {
         int x0, x1, y0, y1;  // the icon's press area on the 800 x 66 bar
         PopupMenu* TForm13::*menu;
+        int x, y;  // where the menu drops on the 800 x 66 bar
     };
-    const Caso casos[] = {{110, 147, 11, 43, &TForm13::menujogo},
-                          {163, 200, 11, 43, &TForm13::menujogos},
-                          {223, 262, 11, 40, &TForm13::menufinancas},
-                          {550, 575, 4, 36, &TForm13::menutecnicos},
-                          {684, 716, 4, 36, &TForm13::menurankings}};
+    const Caso casos[] = {{110, 147, 11, 43, &TForm13::menujogo, 4, 5},
+                          {163, 200, 11, 43, &TForm13::menujogos, 52, 5},
+                          {223, 262, 11, 40, &TForm13::menufinancas, 96, 5},
+                          {550, 575, 4, 36, &TForm13::menutecnicos, 355, 5},
+                          {684, 716, 4, 36, &TForm13::menurankings, 458, 5}};
     const int direita = QGuiApplication::primaryScreen()->geometry().right() + 1;
     for (int topo : {0, 40}) {
         t->move(t->x(), topo);
@@ -94,10 +95,10 @@ TEST_F(Financas, TheMenusDropUnderTheirIconsWhereverTheScreenSits) {
             testkit::click(barra, QPoint((c.x0 + c.x1) / 2 * barra->width() / 800,
                                          (c.y0 + c.y1) / 2 * barra->height() / 66));
             ASSERT_TRUE(m->isVisible()) << topo << " " << c.x0;
-            const QPoint sob =
-                barra->mapToGlobal(QPoint(c.x0 * barra->width() / 800, barra->height()));
-            EXPECT_EQ(m->y(), sob.y()) << topo << " " << c.x0;
-            EXPECT_EQ(m->x(), std::min(sob.x(), direita - m->width())) << topo << " " << c.x0;
+            const QPoint em =
+                barra->mapToGlobal(QPoint(c.x * barra->width() / 800, c.y * barra->height() / 66));
+            EXPECT_EQ(m->y(), em.y()) << topo << " " << c.x0;
+            EXPECT_EQ(m->x(), std::min(em.x(), direita - m->width())) << topo << " " << c.x0;
             m->hide();
         }
     }

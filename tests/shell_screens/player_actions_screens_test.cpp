@@ -10,6 +10,7 @@
 #include "controls/grid/grid.h"
 #include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/grad_button.h"
+#include "controls/widgets/markup_label.h"
 #include "controls/widgets/progress_cyl.h"
 #include "controls/widgets/vz_combo.h"
 #include "loop/main_screen_rules.h"
@@ -198,6 +199,36 @@ TEST_F(AcoesJogador, TheRefereeIconOpensHisCard) {
     testkit::click(t->icon_arbitro);
     EXPECT_TRUE(visto);
     EXPECT_TRUE(t->isVisible());
+}
+
+// Without a referee for the match the icon stays, with no hint, and a click
+// on it opens nothing.
+TEST_F(AcoesJogador, TheRefereeIconStaysWithoutAReferee) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    World& w = mundo();
+    for (int k = 1; k <= 12; ++k) w.geral.arbitrosjogo[k] = 0;
+    t->atualizatela();
+    EXPECT_TRUE(t->icon_arbitro->isVisible());
+    EXPECT_EQ(t->icon_arbitro->tag, 0);
+    EXPECT_TRUE(t->icon_arbitro->toolTip().isEmpty());
+    const size_t mostrados = testkit::modalsShown().size();
+    testkit::click(t->icon_arbitro);
+    EXPECT_EQ(testkit::modalsShown().size(), mostrados);
+    EXPECT_TRUE(t->isVisible());
+}
+
+// The cash and the head-to-head clubs' names take the game's own link
+// cursor ("cursor5"), as the other links of the club panel do.
+TEST_F(AcoesJogador, TheCashAndTheHeadToHeadNamesTakeTheLinkCursor) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    const QCursor link = t->label32->cursor();
+    ASSERT_FALSE(link.pixmap().isNull());  // cursor5, a picture
+    for (QWidget* l :
+         std::initializer_list<QWidget*>{t->labmoney, t->lb_conft1, t->lb_conft2, t->lb_conf3})
+        EXPECT_EQ(l->cursor().pixmap().cacheKey(), link.pixmap().cacheKey())
+            << l->objectName().toStdString();
 }
 
 }  // namespace vz::telas

@@ -8,12 +8,14 @@
 #include "club/auction.h"
 #include "club/screens/auction_screen.h"
 #include "club/screens/sale_dialog.h"
+#include "club/values.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/testkit/grid_testing.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
 #include "platform/testkit/testkit.h"
+#include "shell/calendar_day_record.h"
 #include "shell/club_record.h"
 #include "shell/money_text.h"
 #include "shell/player_record.h"
@@ -102,6 +104,46 @@ TEST_F(Venda, AFixedPriceListingShowsTheAskingPrice) {
     EXPECT_EQ(passe, qs(formatadinheirok(2500000)));
     EXPECT_FALSE(t->vender->isEnabled());
     EXPECT_TRUE(t->btretirar->isVisible());
+}
+
+// The squad's menu and the button under the player panel have their own
+// rules: for the club's only goalkeeper, his contract ended, the button is
+// disabled but the menu's "Vender jogador" is enabled and opens the sale.
+TEST_F(Venda, TheMenuSellsTheOnlyGoalkeeperWhoseContractEnded) {
+    TForm13* t = abre();
+    ASSERT_NE(t, nullptr);
+    World& w = mundo();
+    const int c = w.geral.timeatual;
+    int goleiro = -1;
+    for (size_t p = 1; p < w.jogadores.size(); ++p) {
+        if (w.jogadores[p].time != c || w.jogadores[p].posicao != 0) continue;
+        if (goleiro < 0)
+            goleiro = int(p);
+        else
+            w.jogadores[p].posicao = 1;  // the others play at full-back
+    }
+    ASSERT_GT(goleiro, 0);
+    jog(goleiro).contratoate = w.calendario[w.geral.dia].data - 1;
+    contaelenco(w, c);
+    ASSERT_EQ(clube(c).porposicao[0], 1);
+    ASSERT_GE(clube(c).numjogadores, 12);
+    t->atualizaelenco();
+    const int linha = t->linhajogador(goleiro);
+    ASSERT_GE(linha, 0);
+    testkit::clickRow(t->gridview1, linha);
+    ASSERT_EQ(t->jogadorselecionado(), goleiro);
+    EXPECT_FALSE(t->vender->isEnabled());
+    int abertos = 0;
+    testkit::expectModal([&](Form& f) {
+        auto* d = qobject_cast<TForm44*>(&f);
+        ASSERT_NE(d, nullptr);
+        ++abertos;
+        EXPECT_EQ(d->Label3->caption(), qs(jog(goleiro).nome.utf8()));
+        testkit::click(d->GradButton1);
+    });
+    testkit::click(t->gridview1, testkit::cellPoint(t->gridview1, 2, linha), Qt::RightButton);
+    testkit::choose(t->menuelenco, QString::fromUtf8("Vender jogador"));
+    EXPECT_EQ(abertos, 1);
 }
 
 // By the keyboard: the price typed; Enter in the box and Esc leave the

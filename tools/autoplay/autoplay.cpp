@@ -966,8 +966,11 @@ void Autoplay::qualquer(Form& f, int profundidade) {
             break;
         }
     }
-    // Still open: its own keys, one by one, the way out of a dialog whose
-    // description closes it by a key.
+    // Still open: a person waits for what the dialog shows on its own (an
+    // auction's result, which its timer closes), then tries its own keys,
+    // one by one, the way out of a dialog whose description closes it by a
+    // key.
+    if (aberta(g)) timers(f);
     std::vector<Form::FormKey> teclas;
     for (const Form::FormKey& k : aberta(g) ? f.keys() : std::vector<Form::FormKey>{})
         if (simples(k)) teclas.push_back(k);

@@ -163,9 +163,9 @@ QImage title() {
     // The dark stand behind the menu buttons.
     p.setPen(QPen(QColor(120, 200, 120, 160), 1));
     p.setBrush(QColor(0, 0, 0, 235));
-    // Inside the 527-wide window with a margin as wide as the pitch's on the
-    // left, so its frame stands whole.
-    p.drawRoundedRect(QRectF(327, 100, 184, 166), 14, 14);
+    // Around the three buttons' pictures (x 364 to 524 at the most), its
+    // frame whole inside the 527-wide window.
+    p.drawRoundedRect(QRectF(352, 100, 174, 166), 14, 14);
     // A ball.
     QRadialGradient ball(QPointF(96, 92), 26, QPointF(88, 84));
     ball.setColorAt(0, Qt::white);
@@ -203,8 +203,10 @@ QImage title() {
 
 // ---- menu buttons ---------------------------------------------------------
 
+// 160 wide: centred in the menu's 180-wide controls, whose right edge runs
+// past the window's, each picture shows whole inside it.
 QImage button(const QString& caption, bool hover) {
-    const int W = 180, H = 50;
+    const int W = 160, H = 50;
     QImage img = canvas(W, H);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
@@ -306,18 +308,46 @@ QImage shirt(int size, QColor body, QColor stripe, QColor outline, bool stripes)
     return img;
 }
 
-// ---- event icons (16 x 16) ------------------------------------------------
+// ---- event icons (12 x 12) ------------------------------------------------
+
+// The event lists set an icon on each line of Arial 8 text: no taller than
+// the text's own line (12 pixels), so that an icon does not make its line
+// taller and the longest list still fits its panel. The icons are drawn on a
+// 16-unit grid scaled to the icon's size, their outlines a pixel wide.
+constexpr int kIcone = 12;
+
+void iconCanvas(QPainter& p, QImage& img) {
+    img = canvas(kIcone, kIcone);
+    p.begin(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(kIcone / 16.0, kIcone / 16.0);
+}
+
+QPen outline(QColor c) {
+    QPen pen(c, 1);
+    pen.setCosmetic(true);
+    return pen;
+}
 
 QImage ballIcon(QColor body) {
-    QImage img = canvas(16, 16);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(20, 20, 20), 1));
+    QImage img;
+    QPainter p;
+    iconCanvas(p, img);
+    p.setPen(outline(QColor(20, 20, 20)));
     p.setBrush(body);
     p.drawEllipse(QRectF(1, 1, 14, 14));
+    // A black patch in the middle and the seams from its corners to the rim:
+    // a ball, not a ring, at the icon's small size.
+    auto at = [](double r, int i) {
+        return QPointF(8 + r * std::sin(i * 2 * M_PI / 5), 8 - r * std::cos(i * 2 * M_PI / 5));
+    };
     QPolygonF pent;
-    for (int i = 0; i < 5; ++i)
-        pent << QPointF(8 + 3.2 * std::sin(i * 2 * M_PI / 5), 8 - 3.2 * std::cos(i * 2 * M_PI / 5));
+    p.setPen(outline(QColor(120, 120, 120)));
+    for (int i = 0; i < 5; ++i) {
+        pent << at(2.8, i);
+        p.drawLine(at(2.8, i), at(7, i));
+    }
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 20, 20));
     p.drawPolygon(pent);
     return img;
@@ -327,16 +357,16 @@ void card(QPainter& p, QPointF at, QColor c, double angle) {
     p.save();
     p.translate(at);
     p.rotate(angle);
-    p.setPen(QPen(QColor(40, 40, 40), 0.8));
+    p.setPen(outline(QColor(40, 40, 40)));
     p.setBrush(c);
     p.drawRoundedRect(QRectF(-4, -6, 8, 12), 1.2, 1.2);
     p.restore();
 }
 
 QImage cardIcon(std::vector<QColor> colours) {
-    QImage img = canvas(16, 16);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    QImage img;
+    QPainter p;
+    iconCanvas(p, img);
     if (colours.size() == 1)
         card(p, QPointF(8, 8), colours[0], 10);
     else {
@@ -347,10 +377,10 @@ QImage cardIcon(std::vector<QColor> colours) {
 }
 
 QImage injuryIcon() {
-    QImage img = canvas(16, 16);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(120, 0, 0), 1));
+    QImage img;
+    QPainter p;
+    iconCanvas(p, img);
+    p.setPen(outline(QColor(120, 0, 0)));
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
     p.setPen(Qt::NoPen);
@@ -361,9 +391,9 @@ QImage injuryIcon() {
 }
 
 QImage substitutionIcon() {
-    QImage img = canvas(16, 16);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
+    QImage img;
+    QPainter p;
+    iconCanvas(p, img);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 170, 40));  // coming on
     p.drawPolygon(QPolygonF({QPointF(4.5, 1), QPointF(8.5, 6), QPointF(6, 6), QPointF(6, 15),
