@@ -40,12 +40,17 @@ void setLogicalScreenRule(LogicalScreenRule rule);
 // screen the game's rule names for the device's pixels (the device divided
 // by one factor gives it), else the fit of the design area in the device
 // (the smaller of the width's and the height's ratio), never less than one
-// device pixel to a pixel. The desktop's own scale is a floor up to what
-// fits: one that scales less than the target gets only the rest, one that
-// scales more but still shows the whole design area keeps its scale as it is
-// (the user's choice, never multiplied again), and one that scales so much
-// that the design area would be larger than the screen is brought back to
-// the target (a factor below 1).
+// device pixel to a pixel. On a device smaller than the design area the game
+// thus sees the device as it is (800 x 600 is a screen of the game's own
+// classes, whose full-screen forms are drawn there at their design size):
+// its full-screen forms take that screen, and a window larger than the
+// screen's free area is scaled down, whole, as it is shown (Form::showForm),
+// so no window is ever larger than the screen. The desktop's own scale is a
+// floor up to what fits: one that scales less than the target gets only the
+// rest, one that scales more but still shows the whole design area keeps
+// its scale as it is (the user's choice, never multiplied again), and one
+// that scales so much that the design area would be larger than the screen
+// is brought back to the target (a factor below 1).
 double addedScale(const DesktopScreen& s);
 // The screen the game sees with that factor: the device's pixels over the
 // desktop's scale times the program's, each side rounded as Qt rounds it.

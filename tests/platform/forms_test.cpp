@@ -293,10 +293,20 @@ TEST_F(FormTest, TheGameSeesTheListedScreenOfTheDevicesShape) {
         // The desktop scales more than the listed screen and still shows the
         // design area whole: its choice stands.
         {1920, 1200, 1.5625, 1229, 768},
-        // Smaller than the design area: never below a pixel to a pixel.
+        // Smaller than the design area: never below a pixel to a pixel, and
+        // a desktop's scale that would leave a smaller screen still is
+        // brought back to it. The game sees the device as it is: 800 x 600
+        // is a screen of its own classes, whose forms are drawn at their
+        // design size; 800 x 800 (the offscreen platform's) and 1024 x 600
+        // have no listed shape. Windows larger than the screen's free area
+        // are scaled down as they are shown.
         {1280, 720, 1, 1280, 720},
         {1280, 720, 1.25, 1280, 720},
         {800, 600, 1, 800, 600},
+        {800, 600, 1.25, 800, 600},
+        {800, 800, 1, 800, 800},
+        {800, 800, 2, 800, 800},
+        {1024, 600, 1, 1024, 600},
     };
     for (const Caso& c : casos) {
         const DesktopScreen d{int(std::lround(c.w / c.razao)), int(std::lround(c.h / c.razao)),
@@ -427,6 +437,38 @@ TEST_F(FormTest, ScalingMovesResizesAndGrowsFonts) {
     g.scaleToScreen();
     EXPECT_EQ(g.scaled(600), 1080);
     EXPECT_EQ(g.size(), QSize(1920, 1080));  // the screen, the design area on a stage
+}
+
+// A window larger than the screen's free area (a dialog laid out for the
+// design's screen, on a smaller one) is scaled down whole as it is shown:
+// it keeps its shape, lies inside the free area, and its controls follow it.
+// One that fits keeps its size.
+TEST_F(FormTest, AWindowLargerThanTheScreenIsScaledDownToFitItWhenShown) {
+    struct Caso {
+        int telal, telaa;  // the screen's free area
+        int l, a;          // the dialog as laid out
+        QSize mostrado;
+    } casos[] = {
+        {800, 600, 1000, 700, {800, 560}},   // too wide
+        {800, 800, 1000, 700, {800, 560}},   // the offscreen platform's screen
+        {1024, 600, 1000, 700, {857, 600}},  // too tall
+        {800, 600, 700, 500, {700, 500}},    // fits: as laid out
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << c.l << "x" << c.a << " on " << c.telal << "x" << c.telaa);
+        screen::setTestMetrics(c.telal, c.telaa);
+        Form f;
+        f.setClientSize(c.l, c.a);
+        auto* b = new Button(&f, "OK");
+        b->setBounds(c.l - 100, c.a - 40, 90, 30);
+        f.showForm();
+        EXPECT_EQ(f.size(), c.mostrado);
+        EXPECT_TRUE(f.rect().contains(b->geometry()));
+        EXPECT_NEAR(b->x() + b->width(), double(c.l - 10) * f.width() / c.l, 1.0);
+        EXPECT_NEAR(b->y() + b->height(), double(c.a - 10) * f.height() / c.a, 1.0);
+    }
+    screen::setTestMetrics(1024, 768);
 }
 
 namespace {
