@@ -1,6 +1,7 @@
 #include "controls/smooth/smooth_message_dialog.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QKeyEvent>
 #include <QPainter>
 #include <cmath>
@@ -622,6 +623,11 @@ void TVzSmoothMessageDialogForm::redraw() {
     if (!dialog_) return;
     surface_ = faceBuffer(this, QImage::Format_ARGB32_Premultiplied);
     dialog_->DrawSurface(surface_, dialog_->sizes_);
+    // The margin is transparent: a desktop without a compositor would show
+    // its empty pixels black, so the window takes the shape of what is drawn
+    // (the margin lets the mouse through, as transparent pixels do).
+    const QImage alpha = surface_.createAlphaMask().scaled(size());
+    setMask(QRegion(QBitmap::fromImage(alpha)));
     update();
 }
 

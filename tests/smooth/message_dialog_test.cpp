@@ -275,6 +275,34 @@ TEST_F(MessageDialog, ThePositionRulePlacesTheWindow) {
     EXPECT_EQ(d.Position, poDefaultPosOnly);
 }
 
+// The margin stays transparent on a desktop without a compositor too: the
+// window takes the shape of what is drawn, and follows a new layout.
+TEST_F(MessageDialog, TheMarginIsOutsideTheWindowsShape) {
+    TVzSmoothMessageDialog d;
+    d.setModal(false);
+    d.setMargin(20);
+    d.AddButton("Ok");
+    d.setHTMLText("Selecione 11 jogadores.");
+    d.ExecuteDialog();
+    ASSERT_NE(d.form(), nullptr);
+    auto shape = [&] {
+        const QRegion m = d.form()->mask();
+        const QRect r = d.form()->rect();
+        return std::vector<bool>{
+            m.contains(r.center()),                  // the fill
+            m.contains(QPoint(25, r.center().y())),  // just inside the fill
+            m.contains(QPoint(5, 5)),                // the margin's corners
+            m.contains(QPoint(r.right() - 5, r.bottom() - 5)),
+            m.contains(QPoint(r.center().x(), 10)),  // the margin over the fill
+        };
+    };
+    const std::vector<bool> esperado{true, true, false, false, false};
+    EXPECT_EQ(shape(), esperado);
+    d.setHTMLText("Selecione 11 jogadores, arrastando-os da lista sobre as camisas.");
+    EXPECT_EQ(shape(), esperado);
+    d.CloseDialog(mrOk);
+}
+
 // Assign copies the look and the layout, not the buttons, the button area,
 // the default button, the place or the pictures; the name becomes the
 // caption; TabStop is kept and copied.
