@@ -78,57 +78,32 @@ struct TVzSmoothMessageDialog::Bands {
 
 // ---- buttons and text --------------------------------------------------------------------
 
+void TVzSmoothMessageDialogPart::Changed() {
+    if (dialog_) dialog_->RefreshDialog();
+}
+
 TVzSmoothMessageDialogButton::TVzSmoothMessageDialogButton(TVzSmoothMessageDialog* dialog)
-    : dialog_(dialog) {
+    : TVzSmoothMessageDialogPart(dialog) {
     Picture.OnChange = [this] { Changed(); };
 }
 
-void TVzSmoothMessageDialogButton::Changed() {
-    if (dialog_) dialog_->RefreshDialog();
-}
+// One step of a part's Assign: the property of the source s, through its setter.
+#define VZ_COPY_PROPERTY(Type, Name, Default) set##Name(s.Name());
 
 void TVzSmoothMessageDialogButton::Assign(const TVzSmoothMessageDialogButton& s) {
     if (&s == this) return;
-    TVzSmoothMessageDialog* d = dialog_;
-    dialog_ = nullptr;  // one re-layout at the end
-    setCaption(s.Caption());
-    setButtonResult(s.ButtonResult());
-    setEnabled(s.Enabled());
-    setColor(s.Color());
-    setColorDown(s.ColorDown());
-    setHoverColor(s.HoverColor());
-    setColorFocused(s.ColorFocused());
-    setColorDisabled(s.ColorDisabled());
-    setBorderColor(s.BorderColor());
-    setBorderWidth(s.BorderWidth());
-    setBorderOpacity(s.BorderOpacity());
-    setOpacity(s.Opacity());
-    Picture.assign(&s.Picture);
-    setPictureLocation(s.PictureLocation());
-    setSpacing(s.Spacing());
-    dialog_ = d;
-    Changed();
-}
-
-void TVzSmoothMessageDialogHTMLText::Changed() {
-    if (dialog_) dialog_->RefreshDialog();
+    relayOutOnce([&] {
+        VZ_MESSAGE_DIALOG_BUTTON_PROPERTIES(VZ_COPY_PROPERTY)
+        Picture.assign(&s.Picture);
+    });
 }
 
 void TVzSmoothMessageDialogHTMLText::Assign(const TVzSmoothMessageDialogHTMLText& s) {
     if (&s == this) return;
-    TVzSmoothMessageDialog* d = dialog_;
-    dialog_ = nullptr;  // one re-layout at the end
-    setText(s.Text());
-    setFont(s.Font());
-    setLocation(s.Location());
-    setLeft(s.Left());
-    setTop(s.Top());
-    setURLColor(s.URLColor());
-    setShadowColor(s.ShadowColor());
-    setShadowOffset(s.ShadowOffset());
-    dialog_ = d;
-    Changed();
+    relayOutOnce([&] { VZ_MESSAGE_DIALOG_TEXT_PROPERTIES(VZ_COPY_PROPERTY) });
 }
+
+#undef VZ_COPY_PROPERTY
 
 // ---- dialog ---------------------------------------------------------------------------------
 
