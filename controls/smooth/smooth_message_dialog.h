@@ -285,6 +285,12 @@ private:
     friend class TVzSmoothMessageDialogForm;
     struct Bands;
     void Changed() { RefreshDialog(); }
+    // Runs change with an open dialog's re-layouts held back, then lays it
+    // out once.
+    template <class Change>
+    void relayOutOnce(Change change);
+    // The default button when there is one and it is enabled.
+    TVzSmoothMessageDialogButton* enabledDefault() const;
     void place(QWidget* owner);
     Bands bands(const DialogSizes& s, QSize form) const;
     bool placeText(TGPGraphics* g, const gp::RectF& band, int hitX, int hitY, bool hitTest,
