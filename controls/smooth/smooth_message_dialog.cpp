@@ -85,8 +85,6 @@ struct TVzSmoothMessageDialog::Bands {
     gp::RectF inner, caption, text, progress, buttons;
 };
 
-// ---- dialog ---------------------------------------------------------------------------------
-
 // ---- buttons and text --------------------------------------------------------------------
 
 void TVzSmoothMessageDialogPart::Changed() {
