@@ -268,6 +268,11 @@ int logicalDpi() {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? int(std::lround(s->logicalDotsPerInch())) : 96;
 }
+QSize availableSize() {
+    if (g_metrics.on) return {g_metrics.w, g_metrics.h};
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().size() : QSize(width(), height());
+}
 void setTestMetrics(int w, int h, int dpi) { g_metrics = {true, w, h, dpi}; }
 void clearTestMetrics() { g_metrics.on = false; }
 

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -71,6 +72,8 @@ namespace screen {
 int width();
 int height();
 int logicalDpi();
+// The screen's free area for windows (the screen less the desktop's panels).
+QSize availableSize();
 void setTestMetrics(int w, int h, int dpi = 96);
 void clearTestMetrics();
 

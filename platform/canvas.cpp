@@ -107,13 +107,13 @@ void Canvas::textOut(int x, int y, const QString& s) {
         if (brush.style != BrushStyle::Clear)
             p_->fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), qbrush());
         p_->setPen(toQColor(font.color));
-        p_->drawText(0, fm.ascent(), s);
+        drawWithWeight(*p_, [&](QPointF o) { p_->drawText(o + QPointF(0, fm.ascent()), s); });
         p_->restore();
     } else {
         if (brush.style != BrushStyle::Clear)
             p_->fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), qbrush());
         p_->setPen(toQColor(font.color));
-        p_->drawText(x, y + fm.ascent(), s);
+        drawWithWeight(*p_, [&](QPointF o) { p_->drawText(o + QPointF(x, y + fm.ascent()), s); });
     }
     pos_ = QPoint(x + fm.horizontalAdvance(s), y);
 }
@@ -198,12 +198,19 @@ int Canvas::drawText(const QString& text, QRect& r, unsigned flags) {
     p_->setFont(f);
     p_->setPen(toQColor(font.color));
     QRect bound;
+    // The bound is the first drawing's, at the text's own place.
+    auto escreve = [&](QPointF o) {
+        if (o.isNull())
+            p_->drawText(r, qflags, s, &bound);
+        else
+            p_->drawText(QRectF(r).translated(o), qflags, s);
+    };
     if (flags & DT_NOCLIP)
-        p_->drawText(r, qflags, s, &bound);
+        drawWithWeight(*p_, escreve);
     else {
         p_->save();
         p_->setClipRect(r, Qt::IntersectClip);
-        p_->drawText(r, qflags, s, &bound);
+        drawWithWeight(*p_, escreve);
         p_->restore();
     }
     if (flags & DT_SINGLELINE && flags & (DT_VCENTER | DT_BOTTOM))

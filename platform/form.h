@@ -109,6 +109,11 @@ public:
     int scaleDen() const { return scaleDen_; }
     // A design-space length or coordinate at the form's scale.
     int scaled(int v) const;
+    // The factor by which what the controls draw at their own pixels (a
+    // grid's rows, a check box's caption) was scaled: the form's own by
+    // scaleBy (a dialog fitted to the screen), none by scaleToScreen.
+    int contentNum() const { return contentNum_; }
+    int contentDen() const { return contentDen_; }
 
     // Where the game set the form's owner (centring on the owner).
     QWidget* owner() const { return owner_; }
@@ -127,6 +132,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    void scaleWith(int m, int d, int cm, int cd);
     bool handleKey(QKeyEvent* e);
     bool offerDialogKey(QKeyEvent* e);
     bool systemCloseAllowed() const;
@@ -134,6 +140,7 @@ private:
 
     QWidget* owner_ = nullptr;
     int scaleNum_ = 1, scaleDen_ = 1;
+    int contentNum_ = 1, contentDen_ = 1;
     FormOptions opts_;
     TColor color_ = clBtnFace;
     int modalResult_ = mrNone;

@@ -425,7 +425,9 @@ Status GdipDrawString(GpGraphics* g, const char16_t* text, int length, GpFont* f
     int fl = qtFlags(format, origin);
     if (origin) {
         QFontMetricsF fm(font->font);
-        g->p->drawText(QPointF(layout->x + pad, layout->y + fm.ascent()), s);
+        drawWithWeight(*g->p, [&](QPointF o) {
+            g->p->drawText(o + QPointF(layout->x + pad, layout->y + fm.ascent()), s);
+        });
     } else {
         QRectF r(layout->x + pad, layout->y, std::max(0.f, layout->width - 2 * pad),
                  layout->height);
@@ -440,7 +442,7 @@ Status GdipDrawString(GpGraphics* g, const char16_t* text, int length, GpFont* f
             g->p->setClipRect(QRectF(layout->x, layout->y, layout->width, layout->height),
                               Qt::IntersectClip);
         if (layout->height <= 0) r.setHeight(1e6);
-        g->p->drawText(r, fl, s);
+        drawWithWeight(*g->p, [&](QPointF o) { g->p->drawText(r.translated(o), fl, s); });
     }
     g->p->restore();
     return Ok;

@@ -7,11 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <map>
@@ -28,6 +32,41 @@ static_assert(size_t(kMaxPictureFileSize) == images::kMaxPictureFileSize);
 void smoothOnScaledScreen(QPainter& p) {
     if (const QPaintDevice* d = p.device(); d && d->devicePixelRatioF() != 1)
         p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+namespace {
+// Whether the font engine emboldens the family itself: it has no bold face
+// of its own among the faces the program and the desktop have.
+bool negritosintetico(const QString& familia) {
+    static QHash<QString, bool> conhecidas;
+    auto it = conhecidas.constFind(familia);
+    if (it != conhecidas.constEnd()) return *it;
+    const QStringList estilos = QFontDatabase::styles(familia);
+    bool sintetico = !estilos.isEmpty();
+    for (const QString& e : estilos)
+        if (QFontDatabase::weight(familia, e) >= QFont::DemiBold) sintetico = false;
+    conhecidas.insert(familia, sintetico);
+    return sintetico;
+}
+}  // namespace
+
+void drawWithWeight(QPainter& p, const std::function<void(QPointF offset)>& draw) {
+    draw(QPointF(0, 0));
+    const QPaintDevice* d = p.device();
+    // The painter's own scale counts too, whatever way it turns the text.
+    const double razao =
+        d ? d->devicePixelRatioF() * std::sqrt(std::abs(p.transform().determinant())) : 1;
+    if (razao < 1.1 || p.font().weight() < QFont::DemiBold ||
+        !negritosintetico(QFontInfo(p.font()).family()))
+        return;
+    // At a pixel a pixel the engine's emboldening shows a pixel wide; on a
+    // screen of r device pixels to a pixel it is about 0.7 (r - 1) device
+    // pixels short of that. The second pass darkens the glyphs' smoothed
+    // edges as well, so it is laid the lighter the nearer r is to 1.
+    const double opacidade = p.opacity();
+    p.setOpacity(opacidade * std::min(1.0, 0.9 * (razao - 1)));
+    draw(QPointF(0.7 * (razao - 1) / razao, 0));
+    p.setOpacity(opacidade);
 }
 
 void tilePicture(QPainter& p, const QPixmap& picture, int width, int height) {

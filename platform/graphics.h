@@ -47,6 +47,15 @@ protected:
 // game's own stretches stay as they are drawn at 1024 x 768).
 void smoothOnScaledScreen(QPainter& p);
 
+// Draws a text by `draw` (the painter's own text call, at the offset given),
+// in the painter's font at the weight it has at a device pixel a pixel. A
+// face without a bold of its own (Tahoma) is emboldened by the font engine
+// by a share of its size that shows as a whole pixel at a pixel a pixel but
+// thins as the screen's pixels grow: on such a screen the text is drawn a
+// second time, a little to the right, so that bold stays as heavy as on the
+// design's screen. Any other text is drawn once.
+void drawWithWeight(QPainter& p, const std::function<void(QPointF offset)>& draw);
+
 // Draws the picture again and again from the top-left corner until the area
 // of `width` x `height` is covered (a form's tiled background, the dialogs'),
 // resampled smoothly on a scaled screen.

@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -53,14 +55,21 @@ const char* const kFatorQt = "QT_SCALE_FACTOR";
 // such as a display that cannot be opened) and ends with _exit, running
 // nothing of the program's. A probe that fails or hangs leaves the program
 // at the desktop's scale.
-std::optional<DesktopScreen> sondatela(int argc, char** argv) {
+// What the probe found: the screen, or that the platform could not start
+// (no display, one that refuses the program or does not answer).
+struct Sonda {
+    std::optional<DesktopScreen> tela;
+    bool semtela = false;
+};
+
+Sonda sondatela(int argc, char** argv) {
     int tubo[2];
-    if (::pipe2(tubo, O_CLOEXEC) != 0) return std::nullopt;
+    if (::pipe2(tubo, O_CLOEXEC) != 0) return {};
     const pid_t filho = ::fork();
     if (filho < 0) {
         ::close(tubo[0]);
         ::close(tubo[1]);
-        return std::nullopt;
+        return {};
     }
     if (filho == 0) {
         ::close(tubo[0]);
@@ -120,18 +129,91 @@ std::optional<DesktopScreen> sondatela(int argc, char** argv) {
     char fim = 0;
     if (std::sscanf(lido.c_str(), "%d %d %lf%c", &s.width, &s.height, &s.ratio, &fim) != 4 ||
         fim != '\n')
-        return std::nullopt;
-    return s;
+        // A platform that could not start ends the probe by a signal (Qt
+        // aborts) or an error; one that did not answer in time was killed.
+        return {std::nullopt, !terminou || !WIFEXITED(estado) || WEXITSTATUS(estado) != 0};
+    return {s, false};
+}
+
+// The program cannot open a window: it says so on the terminal and ends
+// with status 1, before Qt would abort on it (a core file) or wait on it.
+[[noreturn]] void semtela() {
+    std::fputs(
+        "Varzelan: não foi possível abrir a tela. Nenhum ambiente gráfico respondeu (X11 ou "
+        "Wayland: DISPLAY ou WAYLAND_DISPLAY). Inicie o jogo numa sessão gráfica.\n",
+        stderr);
+    std::fflush(stderr);
+    std::exit(1);
+}
+
+// Whether the program starts on a platform that needs a display server:
+// none named (the desktop's default) or X11's or Wayland's.
+bool precisadetela(int argc, char** argv) {
+    QByteArray nome = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0) nome = argv[i + 1];
+    nome = nome.left(nome.indexOf(':') < 0 ? nome.size() : nome.indexOf(':'));
+    return nome.isEmpty() || nome.startsWith("xcb") || nome.startsWith("wayland");
 }
 }  // namespace
 
-double addedScale(const DesktopScreen& s) {
-    if (s.width <= 0 || s.height <= 0 || !(s.ratio > 0)) return 1;
-    const double ajuste =
-        std::min(s.width * s.ratio / kDesignWidth, s.height * s.ratio / kDesignHeight);
-    if (ajuste <= 1 || ajuste <= s.ratio * (1 + kTolerancia)) return 1;
-    return ajuste / s.ratio;
+namespace {
+LogicalScreenRule g_regra = nullptr;
+
+// The program's choice: the total scale (device pixels to a logical pixel)
+// and the screen the game then sees.
+struct Escolha {
+    double total;
+    QSize tela;
+};
+
+// The screen the game's rule names for the device and the total scale that
+// shows the device as that screen, or nothing when the rule names none. The
+// device's size is worked back from the desktop's logical size, which the
+// desktop rounded to a whole pixel: the nearest sizes are tried too.
+std::optional<Escolha> listada(const DesktopScreen& s) {
+    if (!g_regra) return std::nullopt;
+    const int l0 = int(std::lround(s.width * s.ratio)), a0 = int(std::lround(s.height * s.ratio));
+    for (int dl : {l0, l0 - 1, l0 + 1})
+        for (int da : {a0, a0 - 1, a0 + 1}) {
+            const QSize t = g_regra(dl, da);
+            if (t.isEmpty()) continue;
+            // The factor that makes one side exact; the other rounds to its
+            // length (the rule's own test of the shape).
+            if (std::lround(double(da) * t.width() / dl) == t.height())
+                return Escolha{double(dl) / t.width(), t};
+            return Escolha{double(da) / t.height(), t};
+        }
+    return std::nullopt;
 }
+
+Escolha escolhe(const DesktopScreen& s) {
+    const Escolha desktop{s.ratio, QSize(s.width, s.height)};
+    if (s.width <= 0 || s.height <= 0 || !(s.ratio > 0)) return {1, desktop.tela};
+    const double dl = s.width * s.ratio, da = s.height * s.ratio;
+    const double ajuste = std::min(dl / kDesignWidth, da / kDesignHeight);
+    Escolha alvo = listada(s).value_or(Escolha{ajuste, {}});
+    // Never below a device pixel to a pixel, unless the desktop is already.
+    if (const double piso = std::min(1.0, s.ratio); alvo.total < piso) alvo = {piso, {}};
+    if (alvo.tela.isEmpty())
+        alvo.tela = QSize(int(std::lround(dl / alvo.total)), int(std::lround(da / alvo.total)));
+    // The desktop's scale stands where it scales more than the target and
+    // still shows the whole design area.
+    if (s.ratio > alvo.total * (1 + kTolerancia) && s.ratio <= ajuste * (1 + kTolerancia))
+        return desktop;
+    if (std::abs(alvo.total / s.ratio - 1) <= kTolerancia) return {s.ratio, alvo.tela};
+    return alvo;
+}
+}  // namespace
+
+void setLogicalScreenRule(LogicalScreenRule rule) { g_regra = rule; }
+
+double addedScale(const DesktopScreen& s) {
+    const Escolha e = escolhe(s);
+    return s.ratio > 0 ? e.total / s.ratio : 1;
+}
+
+QSize logicalScreen(const DesktopScreen& s) { return escolhe(s).tela; }
 
 bool useOffscreenScreen(const QString& configFile, int w, int h) {
     const QJsonObject tela{{"name", "offscreen"},  {"x", 0},      {"y", 0},
@@ -149,6 +231,10 @@ bool useOffscreenScreen(const QString& configFile, int w, int h) {
 namespace program_scale_detail {
 
 Choice::Choice(int argc, char** argv) {
+    // No display server named at all: nothing to ask.
+    if (precisadetela(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        semtela();
     // A user who turns Qt's high-DPI scaling off asks for no scale at all.
     if (qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING") &&
         qEnvironmentVariableIntValue("QT_ENABLE_HIGHDPI_SCALING") == 0)
@@ -159,9 +245,10 @@ Choice::Choice(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         plataforma = plataforma || std::strcmp(argv[i], "-platform") == 0;
     if (!plataforma && qgetenv("QT_QPA_PLATFORM") == "offscreen") return;
-    const std::optional<DesktopScreen> tela = sondatela(argc, argv);
-    if (!tela) return;
-    const double fator = addedScale(*tela);
+    const Sonda sonda = sondatela(argc, argv);
+    if (sonda.semtela && precisadetela(argc, argv)) semtela();
+    if (!sonda.tela) return;
+    const double fator = addedScale(*sonda.tela);
     if (fator == 1) return;
     // Qt multiplies its global factor into every screen's scale (the DPI's,
     // the per-screen factors, Wayland's), so the user's own factor times ours

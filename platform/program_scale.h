@@ -1,13 +1,16 @@
 // The one scale of the whole program. The game's windows are drawn for a
 // screen of 1024 x 768 (the full-screen forms fill it at their own scale, the
 // dialogs, pictures and small controls keep their designed pixels there). On
-// a larger screen whose desktop does not scale, the whole program is shown
-// larger by one factor, as a desktop's scale factor would show it: every
+// a larger screen the whole program is shown by one factor, as a desktop's
+// scale factor would show it, so that the game sees a screen of its own
+// lists (1920 x 1080 as 1366 x 768) that holds the design area whole: every
 // window, dialog, menu, message box, picture and control, drawn sharp with
 // the screen's own pixels (Qt's high-DPI scaling). Application chooses the
-// factor before Qt starts; the rule itself is a plain function.
+// factor before Qt starts, and ends the program with a message when there is
+// no display to start on; the rule itself is a plain function.
 #pragma once
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 namespace vz {
@@ -24,13 +27,34 @@ struct DesktopScreen {
     double ratio = 1;
 };
 
-// The factor the program adds to the desktop's own. The game is shown at the
-// fit of the design area in the screen's device pixels (the smaller of the
-// width's and the height's ratio) wherever that is more than 1: a desktop
-// that already scales as much or more keeps its scale as it is (the user's
-// choice, never multiplied again), one that scales less gets only the rest.
-// 1 on screens no larger than the design area.
+// The game's own choice of the screen it is shown as: for a device screen of
+// w x h pixels, the screen of the game's lists it takes that screen for, or
+// an empty size when none of them has the device's shape. The screens' library
+// installs the game's rule when the program starts (before the application
+// object exists, which chooses the factor); until then, and where the rule
+// gives nothing, the program takes the fit of the design area.
+using LogicalScreenRule = QSize (*)(int deviceW, int deviceH);
+void setLogicalScreenRule(LogicalScreenRule rule);
+
+// The factor the program adds to the desktop's own. The target is the
+// screen the game's rule names for the device's pixels (the device divided
+// by one factor gives it), else the fit of the design area in the device
+// (the smaller of the width's and the height's ratio), never less than one
+// device pixel to a pixel. On a device smaller than the design area the game
+// thus sees the device as it is (800 x 600 is a screen of the game's own
+// classes, whose full-screen forms are drawn there at their design size):
+// its full-screen forms take that screen, and a window larger than the
+// screen's free area is scaled down, whole, as it is shown (Form::showForm),
+// so no window is ever larger than the screen. The desktop's own scale is a
+// floor up to what fits: one that scales less than the target gets only the
+// rest, one that scales more but still shows the whole design area keeps
+// its scale as it is (the user's choice, never multiplied again), and one
+// that scales so much that the design area would be larger than the screen
+// is brought back to the target (a factor below 1).
 double addedScale(const DesktopScreen& s);
+// The screen the game sees with that factor: the device's pixels over the
+// desktop's scale times the program's, each side rounded as Qt rounds it.
+QSize logicalScreen(const DesktopScreen& s);
 
 // The offscreen platform (tests, the tour, the autoplay) with one screen of
 // w x h pixels at 96 dots per inch, described in a file at `configFile`:

@@ -17,6 +17,21 @@ bool naLista(const Tam (&lista)[N], int l, int a) {
         if (t.l == l && t.a == a) return true;
     return false;
 }
+
+const Tam lista43[] = {{640, 480},  {768, 576},   {1024, 768},  {1120, 840},  {1152, 864},
+                       {1280, 960}, {1280, 1024}, {1400, 1050}, {1600, 1200}, {2048, 1536}};
+const Tam listawide[] = {{1360, 768}, {1366, 768}, {1280, 800},  {1280, 768},
+                         {1440, 900}, {1600, 900}, {1680, 1050}, {1920, 1200}};
+// The design area every screen of telalogica must hold.
+constexpr int kAreaL = 1024, kAreaA = 768;
+
+// Whether a device screen of dl x da, divided by one factor and each side
+// rounded to the nearest pixel, becomes l x a: the factor that makes one side
+// exact gives the other its rounded length.
+bool mesmaforma(int dl, int da, int l, int a) {
+    auto arredonda = [](int64_t num, int64_t den) { return (2 * num + den) / (2 * den); };
+    return arredonda(int64_t(da) * l, dl) == a || arredonda(int64_t(dl) * a, da) == l;
+}
 }  // namespace
 
 int resolucao(int l, int a) {
@@ -27,17 +42,21 @@ int resolucao(int l, int a) {
     return 7;
 }
 
-bool tela43(int l, int a) {
-    static const Tam lista[] = {{640, 480},   {768, 576},  {1024, 768},  {1120, 840},
-                                {1152, 864},  {1280, 960}, {1280, 1024}, {1400, 1050},
-                                {1600, 1200}, {2048, 1536}};
-    return naLista(lista, l, a);
-}
+bool tela43(int l, int a) { return naLista(lista43, l, a); }
 
-bool telawide(int l, int a) {
-    static const Tam lista[] = {{1360, 768}, {1366, 768}, {1280, 800},  {1280, 768},
-                                {1440, 900}, {1600, 900}, {1680, 1050}, {1920, 1200}};
-    return naLista(lista, l, a);
+bool telawide(int l, int a) { return naLista(listawide, l, a); }
+
+TamanhoTela telalogica(int dl, int da) {
+    TamanhoTela melhor;
+    if (dl <= 0 || da <= 0) return melhor;
+    auto ve = [&](const Tam& t) {
+        if (t.l < kAreaL || t.a < kAreaA || !mesmaforma(dl, da, t.l, t.a)) return;
+        if (melhor.largura == 0 || int64_t(t.l) * t.a < int64_t(melhor.largura) * melhor.altura)
+            melhor = {t.l, t.a};
+    };
+    for (const Tam& t : lista43) ve(t);
+    for (const Tam& t : listawide) ve(t);
+    return melhor;
 }
 
 Escala escalatela(int l, int a) {

@@ -14,6 +14,18 @@ bool telawide(int largura, int altura);
 // No screen counts as large.
 inline bool telagrande(int, int) { return false; }
 
+// The screen the game is shown as on a device screen of largura x altura
+// pixels: the smallest screen of the 4:3 and wide lists above that holds the
+// 1024 x 768 design area and has the device's shape, that is, the device
+// divided by one factor, each side rounded to a whole pixel, gives it
+// (1920 x 1080, 2560 x 1440 and 3840 x 2160 give 1366 x 768; 1920 x 1200 and
+// 2560 x 1600 give 1280 x 800; 1600 x 1200 gives 1024 x 768). {0, 0} when no
+// listed screen has that shape.
+struct TamanhoTela {
+    int largura = 0, altura = 0;
+};
+TamanhoTela telalogica(int largura, int altura);
+
 // The factor numerador / denominador by which a full-screen form, laid out
 // as 800 x 600, is scaled: W / 800 on a listed 4:3 or 5:4 screen whose width
 // is not 800, 133 / 100 on a listed wide screen. Any other screen, and a

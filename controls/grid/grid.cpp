@@ -1,9 +1,11 @@
 #include "controls/grid/grid.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <set>
 
 #include "controls/grid/column_displays.h"
+#include "platform/app.h"
 #include "platform/format/format_settings.h"
 #include "platform/handler.h"
 
@@ -194,6 +196,18 @@ void TGxGrid::SetRowSize(int v) {
     if (v <= 0) return;
     TGxCustomGridControl::SetRowSize(v);
     store_->DefaultRowHeight = v;
+}
+
+void TGxGrid::changeScale(int m, int d) {
+    // Rows of a height of their own keep it at the new scale (rounded down,
+    // as the row size); the rest take the new row size.
+    const int antes = RowSize();
+    TGxCustomGridControl::changeScale(m, d);
+    for (int i = 0; i < GetRowCount(); ++i) {
+        TRow* r = store_->GetRow(i);
+        r->Height = r->Height == antes ? RowSize() : std::max(1, int(int64_t(r->Height) * m / d));
+    }
+    ShiftRows(0, 0, false);
 }
 
 void TGxGrid::SetRowVisible(int index, bool value) {

@@ -20,6 +20,7 @@
 #include "controls/grid/columns.h"
 #include "controls/grid/scroll.h"
 #include "controls/grid/style_displays.h"
+#include "platform/scaling.h"
 
 namespace vz {
 
@@ -82,7 +83,7 @@ struct TGridLineWidths {
     int left = 0, top = 0, right = 0, bottom = 0, gap = 0;
 };
 
-class TGxCustomGridControl : public TGxScrollControl, public ColumnListOwner {
+class TGxCustomGridControl : public TGxScrollControl, public ColumnListOwner, public ScaledContent {
 public:
     static constexpr const char* kVersion = "5.0.6";
     static constexpr int kIndicatorWidth = 12;
@@ -143,6 +144,10 @@ public:
     void SetColor(TColor v);
     const CanvasFont& GridFont() const { return font_; }
     void SetGridFont(const CanvasFont& f);
+    // The form scaled the grid by m/d: its rows, header, footer, input line
+    // and slides, its columns' widths and its fonts follow, so that it shows
+    // the same rows and columns and a press lands on the same row.
+    void changeScale(int m, int d) override;
     TSelectionMoveDirection SelectionMoveDirection = mdDown;
     TColor SlideCaptionColor = clGrayText;
     TInputEnterMode InputEnterMode = imEditing;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "controls/smooth/markup_gdip.h"
@@ -115,6 +116,21 @@ std::unique_ptr<TGDIPFill> TVzSmoothPanel::setFill(TGDIPFill* f) {
     fill_ = f;
     update();
     return old;
+}
+
+void TVzSmoothPanel::changeScale(int m, int d) {
+    auto escala = [m, d](TFont f) {
+        f.size = std::max(1, mulDiv(f.size, m, d));
+        return f;
+    };
+    TVzSmoothPanelCaption& c = caption_;
+    c.setFont(escala(c.Font()));
+    c.setHTMLFont(escala(c.HTMLFont()));
+    c.setLeft(mulDiv(c.Left(), m, d));
+    c.setTop(mulDiv(c.Top(), m, d));
+    c.setHTMLLeft(mulDiv(c.HTMLLeft(), m, d));
+    c.setHTMLTop(mulDiv(c.HTMLTop(), m, d));
+    update();
 }
 
 void TVzSmoothPanel::setCursorNumber(int n) {

@@ -20,6 +20,7 @@
 #include "controls/markup/markup_render.h"
 #include "controls/smooth/gdip_fill.h"
 #include "platform/controls.h"
+#include "platform/scaling.h"
 
 namespace vz::smooth {
 
@@ -82,7 +83,7 @@ private:
     TVzGDIPPicture FPicture;
 };
 
-class TVzSmoothPanel : public Control<QWidget> {
+class TVzSmoothPanel : public Control<QWidget>, public ScaledContent {
 public:
     explicit TVzSmoothPanel(QWidget* parent = nullptr);
     ~TVzSmoothPanel() override;
@@ -110,6 +111,9 @@ public:
     void Assign(const TVzSmoothPanel& source);
     void ApplyStylePreset(int n);
 
+    // The form scaled the panel: its caption's and markup's fonts and places
+    // follow.
+    void changeScale(int m, int d) override;
     // Draws fill, caption and markup on a surface the panel's size.
     void DrawPanel(TGPGraphics* g);
     // Where the markup was last placed: where it is drawn when it fits the

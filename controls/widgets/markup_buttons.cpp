@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 #include <map>
 
 #include "controls/canvas/classic.h"
@@ -290,6 +291,12 @@ void TMarkupButtonBase::setTransparent(bool on) {
 void TMarkupButtonBase::setFont(const CanvasFont& f) {
     font_ = f;
     QWidget::setFont(f.font);
+    update();
+}
+
+void TMarkupButtonBase::changeScale(int m, int d) {
+    setFontPoints(font_.font, std::max(1, mulDiv(fontPoints(font_.font), m, d)));
+    QWidget::setFont(font_.font);
     update();
 }
 

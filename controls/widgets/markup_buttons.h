@@ -20,6 +20,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/handler.h"
+#include "platform/scaling.h"
 
 namespace vz {
 
@@ -60,7 +61,7 @@ QRect markupButtonTextRect(const MarkupButtonLook& l);
 QSize DrawMarkupButton(Canvas& c, const MarkupButtonLook& l);
 
 // What the check box and the radio button share: caption, look, anchors.
-class TMarkupButtonBase : public Control<QWidget>, public DialogKeyTarget {
+class TMarkupButtonBase : public Control<QWidget>, public DialogKeyTarget, public ScaledContent {
 public:
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
@@ -96,6 +97,8 @@ public:
     TColor shownColor() const;
     CanvasFont Font() const { return font_; }
     void setFont(const CanvasFont& f);
+    // The form scaled the control: its caption's font follows.
+    void changeScale(int m, int d) override;
     bool tabStop() const { return focusPolicy() != Qt::NoFocus; }
     void setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
     QString Version() const { return "1.5.3.1"; }

@@ -110,6 +110,7 @@ public:
     // The form scaled the label (its geometry and font): the column stops of
     // its markup follow, so the columns keep their room for the grown text.
     void changeScale(int m, int d) override;
+    bool followsForm() const override { return true; }
     // Where a column stop written as x lands on the label, at its scale.
     int columnStop(int x) const;
 

@@ -8,6 +8,7 @@
 #include "controls/pictures/gif_animation.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "platform/program_scale.h"
 #include "shell/club_record.h"
 #include "shell/screen_classes.h"
 #include "shell/screens/desktop_decisions.h"
@@ -31,6 +32,18 @@ Scale escalajogo(int largura, int altura) {
     const Escala e = escalatela(largura, altura);
     return {e.numerador, e.denominador};
 }
+
+QSize telajogo(int largura, int altura) {
+    const TamanhoTela t = telalogica(largura, altura);
+    return {t.largura, t.altura};
+}
+
+namespace {
+// The screen the program is shown as is chosen as its application starts,
+// before instalatelas runs: the game's rule is in place from the start of
+// every program that shows the game's screens.
+const bool g_regratela = (setLogicalScreenRule(&telajogo), true);
+}  // namespace
 
 int clubecomputador() {
     const World& w = mundo();

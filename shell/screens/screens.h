@@ -3,6 +3,8 @@
 // questions, and every screens folder's hooks (VZ_SCREENS_SETUP). The forms
 // themselves are registered where they are defined (platform/form_registry.h).
 #pragma once
+#include <QSize>
+
 #include "platform/app.h"
 #include "shell/screens/new_game_flow.h"
 
@@ -10,6 +12,10 @@ namespace vz {
 
 // The game's scaling of full-screen forms by the screen size (screen_classes.h).
 Scale escalajogo(int largura, int altura);
+// The screen the program is shown as on a device screen (telalogica), the
+// rule the program's scale takes (platform/program_scale.h); installed when
+// the program starts.
+QSize telajogo(int largura, int altura);
 void instalatelas();
 
 // A new game with the set-up's default choices and every offered country

@@ -1,8 +1,10 @@
 // Drawing: the GDI-like canvas, fonts at 96 dpi, and the GDI+-like services.
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 
+#include "controls/canvas/draw.h"
 #include "platform/canvas.h"
 #include "platform/codec_pictures.h"
 #include "platform/codecs/picture_codec.h"
@@ -413,4 +415,69 @@ TEST_F(DrawingTest, TheWindowSystemsColoursAreTheDesktopPalettesRoles) {
     QGuiApplication::setPalette(before);
     EXPECT_NE(colorToRGB(0xFF000007), rgb(240, 240, 240));  // menu text reads on a menu
     EXPECT_EQ(colorToRGB(clWindow), rgb(255, 255, 255));    // the table's own stay fixed
+}
+
+// Bold keeps its weight on a screen of more pixels: the ink of a bold line
+// over the regular one's is what it is at a pixel a pixel, through the
+// canvas (the grid, the markup) and through the GDI+ services (the smooth
+// controls), for Tahoma, whose bold the font engine makes itself, and for
+// Arial, which has a bold face.
+TEST_F(DrawingTest, BoldKeepsItsWeightAtEveryPixelRatio) {
+    const QString texto = "Escalar Time 1234";
+    // The ink in the design's pixels of the text drawn at a pixel ratio.
+    enum Caminho { canvas, gdiplus, vertical };
+    auto tinta = [&](const QString& face, bool negrito, double razao, Caminho caminho) {
+        const QSize tamanho = caminho == vertical ? QSize(30, 200) : QSize(200, 30);
+        QImage img(tamanho * razao, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(razao);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            if (caminho == gdiplus) {
+                GpGraphics* g = nullptr;
+                GdipCreateFromPainter(&p, &g);
+                GpFontFamily* familia = nullptr;
+                GdipCreateFontFamilyFromName(reinterpret_cast<const char16_t*>(face.utf16()),
+                                             nullptr, &familia);
+                GpFont* f = nullptr;
+                GdipCreateFont(familia, 8, negrito ? FontStyleBold : FontStyleRegular, UnitPoint,
+                               &f);
+                GpBrush* preto = nullptr;
+                GdipCreateSolidFill(0xFF000000, &preto);
+                const RectF origem{2, 4, 0, 0};
+                GdipDrawString(g, reinterpret_cast<const char16_t*>(texto.utf16()), -1, f, &origem,
+                               nullptr, preto);
+                GdipDeleteBrush(preto);
+                GdipDeleteFont(f);
+                GdipDeleteFontFamily(familia);
+                GdipDeleteGraphics(g);
+            } else {
+                Canvas c(&p);
+                c.font.font = makeFont(face, 8, negrito);
+                c.font.color = clBlack;
+                c.brush.style = BrushStyle::Clear;
+                if (caminho == vertical) {
+                    // A column's turned caption (a grid's vertical header).
+                    DrawVerticalText(c, TRect{4, 0, 28, 198}, texto);
+                } else {
+                    c.textOut(2, 4, texto);
+                }
+            }
+        }
+        double soma = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) soma += 255 - qGray(img.pixel(x, y));
+        return soma / (razao * razao);
+    };
+    for (const char* face : {"Tahoma", "Arial"})
+        for (Caminho caminho : {canvas, gdiplus, vertical}) {
+            SCOPED_TRACE(testing::Message() << face << " path " << caminho);
+            const double base = tinta(face, true, 1, caminho) / tinta(face, false, 1, caminho);
+            ASSERT_GT(base, 1.2);
+            for (double razao : {1.25, 1.5, 2.0, 2.8}) {
+                const double peso =
+                    tinta(face, true, razao, caminho) / tinta(face, false, razao, caminho);
+                EXPECT_NEAR(peso, base, 0.15 * base) << "at " << razao;
+            }
+        }
 }

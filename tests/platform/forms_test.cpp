@@ -8,12 +8,14 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/program_scale.h"
 #include "platform/services.h"
 #include "platform/testkit/testkit.h"
+#include "shell/screens/screens.h"
 #include "tests/support/qt/platform_test.h"
 
 using namespace vz;
@@ -253,30 +255,72 @@ TEST_F(FormTest, DesignSpaceScaleByScreen) {
     EXPECT_EQ(mulDiv(10, 1024, 800), 13);  // 12.8
 }
 
-// The factor the program adds on a screen larger than 1024 x 768: the
-// design area's fit in the screen's device pixels, over what the desktop (or
-// the user) already scales; nothing where that is already as much or more.
-TEST_F(FormTest, TheProgramAddsOnlyWhatTheDesktopDoesNotScale) {
+// The screen the game sees: the smallest screen of the game's lists with the
+// device's shape that holds the design area, else the fit of the design area;
+// the desktop's own scale is kept where it scales more and still shows the
+// whole design area, and brought back where it would not. Cases by the
+// device's pixels and the desktop's scale (the desktop's logical size is the
+// device's over its scale, rounded).
+TEST_F(FormTest, TheGameSeesTheListedScreenOfTheDevicesShape) {
+    setLogicalScreenRule(&telajogo);
     struct Caso {
-        int w, h;
-        double razao, fator;
+        int w, h;      // device pixels
+        double razao;  // the desktop's scale
+        int lw, lh;    // the screen the game sees
     } casos[] = {
-        {1024, 768, 1, 1},
-        {800, 600, 1, 1},
-        {1366, 768, 1, 1},
-        {1920, 1080, 1, 1.40625},
-        {2560, 1440, 1, 1.875},
-        {3840, 2160, 1, 2.8125},
-        {1280, 1024, 1, 1.25},
-        {1920, 1080, 2, 1.40625},  // 3840x2160 at the desktop's 2
-        {1280, 720, 3, 1},         // scaled more than the fit: left as the user chose
-        {1365, 768, 1.40625, 1},   // already at the fit, its logical width rounded
-        {0, 0, 1, 1},
-        {1920, 1080, 0, 1},
+        {1920, 1080, 1, 1366, 768},
+        {1920, 1080, 1.5, 1366, 768},
+        {1920, 1080, 2, 1366, 768},
+        {2560, 1440, 1, 1366, 768},
+        {2560, 1440, 1.25, 1366, 768},
+        {3840, 2160, 1, 1366, 768},
+        {3840, 2160, 2, 1366, 768},
+        {3840, 2160, 3, 1366, 768},
+        {1920, 1200, 1, 1280, 800},
+        {2560, 1600, 1, 1280, 800},
+        {2560, 1600, 2, 1280, 800},
+        {1600, 1200, 1, 1024, 768},
+        {1366, 768, 1, 1366, 768},
+        {1366, 768, 1.25, 1366, 768},
+        {1360, 768, 1, 1360, 768},
+        {1280, 1024, 1, 1280, 1024},
+        {1024, 768, 1, 1024, 768},
+        {1024, 768, 1.5, 1024, 768},
+        {2048, 1536, 2, 1024, 768},
+        // No listed screen of that shape: the fit, as a desktop shows it.
+        {2560, 1080, 1, 1820, 768},
+        {3440, 1440, 1, 1835, 768},
+        // The desktop scales more than the listed screen and still shows the
+        // design area whole: its choice stands.
+        {1920, 1200, 1.5625, 1229, 768},
+        // Smaller than the design area: never below a pixel to a pixel, and
+        // a desktop's scale that would leave a smaller screen still is
+        // brought back to it. The game sees the device as it is: 800 x 600
+        // is a screen of its own classes, whose forms are drawn at their
+        // design size; 800 x 800 (the offscreen platform's) and 1024 x 600
+        // have no listed shape. Windows larger than the screen's free area
+        // are scaled down as they are shown.
+        {1280, 720, 1, 1280, 720},
+        {1280, 720, 1.25, 1280, 720},
+        {800, 600, 1, 800, 600},
+        {800, 600, 1.25, 800, 600},
+        {800, 800, 1, 800, 800},
+        {800, 800, 2, 800, 800},
+        {1024, 600, 1, 1024, 600},
     };
-    for (const Caso& c : casos)
-        EXPECT_DOUBLE_EQ(addedScale({c.w, c.h, c.razao}), c.fator)
-            << c.w << "x" << c.h << " at " << c.razao;
+    for (const Caso& c : casos) {
+        const DesktopScreen d{int(std::lround(c.w / c.razao)), int(std::lround(c.h / c.razao)),
+                              c.razao};
+        EXPECT_EQ(logicalScreen(d), QSize(c.lw, c.lh)) << c.w << "x" << c.h << " at " << c.razao;
+    }
+    // Nothing to ask of a screen that tells no size or scale.
+    EXPECT_EQ(addedScale({0, 0, 1}), 1);
+    EXPECT_EQ(addedScale({1920, 1080, 0}), 1);
+    // Without the game's rule, the fit of the design area as before.
+    setLogicalScreenRule(nullptr);
+    EXPECT_EQ(logicalScreen({1920, 1080, 1}), QSize(1365, 768));
+    EXPECT_EQ(logicalScreen({1920, 1200, 1}), QSize(1229, 768));
+    setLogicalScreenRule(&telajogo);
 }
 
 // A full-screen form on a screen of another shape than the design's: the
@@ -393,6 +437,38 @@ TEST_F(FormTest, ScalingMovesResizesAndGrowsFonts) {
     g.scaleToScreen();
     EXPECT_EQ(g.scaled(600), 1080);
     EXPECT_EQ(g.size(), QSize(1920, 1080));  // the screen, the design area on a stage
+}
+
+// A window larger than the screen's free area (a dialog laid out for the
+// design's screen, on a smaller one) is scaled down whole as it is shown:
+// it keeps its shape, lies inside the free area, and its controls follow it.
+// One that fits keeps its size.
+TEST_F(FormTest, AWindowLargerThanTheScreenIsScaledDownToFitItWhenShown) {
+    struct Caso {
+        int telal, telaa;  // the screen's free area
+        int l, a;          // the dialog as laid out
+        QSize mostrado;
+    } casos[] = {
+        {800, 600, 1000, 700, {800, 560}},   // too wide
+        {800, 800, 1000, 700, {800, 560}},   // the offscreen platform's screen
+        {1024, 600, 1000, 700, {857, 600}},  // too tall
+        {800, 600, 700, 500, {700, 500}},    // fits: as laid out
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message()
+                     << c.l << "x" << c.a << " on " << c.telal << "x" << c.telaa);
+        screen::setTestMetrics(c.telal, c.telaa);
+        Form f;
+        f.setClientSize(c.l, c.a);
+        auto* b = new Button(&f, "OK");
+        b->setBounds(c.l - 100, c.a - 40, 90, 30);
+        f.showForm();
+        EXPECT_EQ(f.size(), c.mostrado);
+        EXPECT_TRUE(f.rect().contains(b->geometry()));
+        EXPECT_NEAR(b->x() + b->width(), double(c.l - 10) * f.width() / c.l, 1.0);
+        EXPECT_NEAR(b->y() + b->height(), double(c.a - 10) * f.height() / c.a, 1.0);
+    }
+    screen::setTestMetrics(1024, 768);
 }
 
 namespace {

@@ -1,18 +1,24 @@
 // The whole program at one scale: at 1024x768, 1920x1080 and 3840x2160 (and
-// there again with the user's own factor of 2) the main menu, a dialog, the
+// there again with the user's own factor of 2, and 1920x1080 with a factor of
+// 2 that would make the screen smaller than the design) the main menu, a dialog, the
 // standings and a message box take the same share of the screen's height,
 // and a crest, a check box and a line of text on a full-screen form keep
 // their heights over the screen's, each drawn in the screen's own pixels;
 // the windows' icon keeps its sizes in pixels.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,13 +84,15 @@ TEST(ProgramScale, WindowsPicturesAndBoxesKeepTheirShareOfTheScreen) {
         {"1920x1080", "", 1920, 1080},
         {"3840x2160", "", 3840, 2160},
         {"3840x2160", "2", 3840, 2160},  // the user's 2 topped up, never multiplied
+        {"1920x1080", "2", 1920, 1080},  // a desktop's 2 that would not show it whole
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.tela) + " QT_SCALE_FACTOR=" + c.fatorUsuario);
         const Medidas m = mede(c.tela, c.fatorUsuario);
-        // The logical width is rounded to a whole pixel: a device pixel off.
+        // The logical size is rounded to whole pixels (1366 x 768 of a 16:9
+        // screen is 768.4 high): a device pixel off.
         EXPECT_NEAR(m.telaL, c.largura, 1);
-        EXPECT_EQ(m.telaA, c.altura);
+        EXPECT_NEAR(m.telaA, c.altura, 1);
         confereicones(m);
         // A window's width and height over the screen's height: the share of
         // the 1024 x 768 screen, to a pixel or two of rounding.
@@ -103,6 +111,49 @@ TEST(ProgramScale, WindowsPicturesAndBoxesKeepTheirShareOfTheScreen) {
             const double esperado = double(altura) * m.telaA / base.telaA;
             EXPECT_NEAR(m.tintas.at(nome), esperado, 0.12 * esperado);
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Started with no display to open (none named, or one nobody answers at),
+// the game says so in Portuguese and ends with status 1: no abort, no core
+// file left, no wait.
+TEST(ProgramStart, WithoutADisplayItSaysSoAndEndsWithStatusOne) {
+    const struct {
+        const char* caso;
+        std::vector<std::pair<const char*, const char*>> vars;
+    } casos[] = {
+        {"no display named", {}},
+        {"an X display nobody answers at", {{"DISPLAY", ":187"}}},
+        {"a Wayland display nobody answers at",
+         {{"WAYLAND_DISPLAY", "vz-wayland-nenhum"}, {"QT_QPA_PLATFORM", "wayland"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(v);
+        env.insert("XDG_RUNTIME_DIR", pasta.path());
+        env.insert("HOME", pasta.path());
+        for (const auto& [nome, valor] : c.vars) env.insert(nome, valor);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(pasta.path());
+        QElapsedTimer relogio;
+        relogio.start();
+        p.start(VZ_GAME, {});
+        ASSERT_TRUE(p.waitForFinished(30000)) << "still running";
+        EXPECT_LT(relogio.elapsed(), 15000);
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 1);
+        const QString erro = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_TRUE(erro.contains(QString::fromUtf8("não foi possível abrir a tela")))
+            << erro.toStdString();
+        EXPECT_TRUE(QDir(pasta.path()).entryList({"core*"}, QDir::Files).isEmpty());
     }
 }
 

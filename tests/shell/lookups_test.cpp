@@ -177,6 +177,32 @@ TEST(Lookups, PicturePaths) {
     fs::remove_all(raiz);
 }
 
+// The screen a device is shown as: the smallest listed screen with its shape
+// that holds 1024 x 768 (1360 x 768 is not 16:9: 1920 x 1080 over its factor
+// is 1365 x 765), none for a shape no list has.
+TEST(ScreenClasses, TheLogicalScreenIsTheSmallestListedOfTheDevicesShape) {
+    const struct {
+        int l, a, tl, ta;
+    } casos[] = {
+        {1920, 1080, 1366, 768},  {2560, 1440, 1366, 768},
+        {3840, 2160, 1366, 768},  {1600, 900, 1366, 768},
+        {1366, 768, 1366, 768},   {1360, 768, 1360, 768},
+        {2720, 1536, 1360, 768},  {1920, 1200, 1280, 800},
+        {2560, 1600, 1280, 800},  {1440, 900, 1280, 800},
+        {1600, 1200, 1024, 768},  {2048, 1536, 1024, 768},
+        {1024, 768, 1024, 768},   {800, 600, 1024, 768},
+        {1280, 1024, 1280, 1024}, {2560, 2048, 1280, 1024},
+        {1920, 1152, 1280, 768},  {1280, 720, 1366, 768},
+        {2560, 1080, 0, 0},       {3440, 1440, 0, 0},
+        {1080, 1920, 0, 0},       {0, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        const TamanhoTela t = telalogica(c.l, c.a);
+        EXPECT_EQ(t.largura, c.tl) << c.l << "x" << c.a;
+        EXPECT_EQ(t.altura, c.ta) << c.l << "x" << c.a;
+    }
+}
+
 TEST(ScreenClasses, ResolutionClassesAndScaling) {
     EXPECT_EQ(resolucao(640, 480), 0);
     EXPECT_EQ(resolucao(1280, 1024), 6);

@@ -21,7 +21,9 @@
 //   does not have, pressed, must leave it as it was.
 //
 // It is a test program, not the game: timers, message boxes and dialogs are
-// the test kit's, saves and settings go to a temporary folder. After every
+// the test kit's, saves and settings go to a temporary folder. Offscreen, the
+// screen is one of 1024 x 768 (or W x H by --screen), which the program takes
+// as it takes a desktop of that size. After every
 // day the career's invariants are checked (the soak's); the first view of
 // every screen is checked as a person sees it. A crash is the sanitizers' or
 // the system's; anything else found ends the run with status 1, saying what
@@ -72,6 +74,7 @@
 #include "matchday/screens/state_finals_screen.h"
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/program_scale.h"
 #include "platform/services.h"
 #include "platform/testkit/testkit.h"
 #include "season/screens/tournament_screen.h"
@@ -1133,14 +1136,17 @@ const char* const kUso =
     "usage: varzelan-autoplay [--load FILE] [--humans N] [--states] [--format 2|4]\n"
     "                         [--countries all] [--days N | --seasons N] [--seed S]\n"
     "                         [--out DIR] [--screens N] [--saves N] [--resign N]\n"
+    "                         [--screen WxH]\n"
     "  --screens, --saves, --resign: one main screen in N opens a side screen,\n"
-    "  saves (and loads back half the time), resigns; 0 never\n";
+    "  saves (and loads back half the time), resigns; 0 never\n"
+    "  --screen: the offscreen screen's pixels (1024x768; 640x480 to 4096x4096)\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     OpcoesAutoplay o;
     o.dias = 20;
+    int largura = 1024, altura = 768;
     auto numero = [&](int& i, long minimo, long maximo, long& v) {
         if (i + 1 >= argc) return false;
         char* fim = nullptr;
@@ -1180,20 +1186,34 @@ int main(int argc, char** argv) {
             o.demissao = int(v);
         } else if (a == "--seed" && numero(i, 0, 0xFFFFFFFFl, v)) {
             o.semente = uint32_t(v);
+        } else if (a == "--screen" && i + 1 < argc) {
+            char resto = 0;
+            if (std::sscanf(argv[++i], "%dx%d%c", &largura, &altura, &resto) != 2 ||
+                largura < 640 || altura < 480 || largura > 4096 || altura > 4096) {
+                std::fprintf(stderr, "%s", kUso);
+                return 2;
+            }
         } else {
             std::fprintf(stderr, "%s", kUso);
             return 2;
         }
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    testkit::setActive(true);
-    Application app(argc, argv);
-    screen::setTestMetrics(1024, 768, 96);
     QTemporaryDir temp;
     if (!temp.isValid()) {
         std::fprintf(stderr, "varzelan-autoplay: no temporary folder\n");
         return 1;
     }
+    // Offscreen (the default), a screen of the size asked for, which the
+    // game sees as it sees a desktop of that size: its windows are checked
+    // against the screen they are shown on. On a desktop, the desktop's own.
+    if (const QByteArray p = qgetenv("QT_QPA_PLATFORM"); p.isEmpty() || p == "offscreen") {
+        if (!useOffscreenScreen(temp.filePath("screen.json"), largura, altura)) {
+            std::fprintf(stderr, "varzelan-autoplay: cannot write the screen's description\n");
+            return 1;
+        }
+    }
+    testkit::setActive(true);
+    Application app(argc, argv);
     tour::usapastatemporaria(temp.path());
     instalatelas();
     int status = 0;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <algorithm>
 #include <climits>
 #include <memory>
@@ -276,9 +277,32 @@ std::vector<QString>& screenProblems() {
     return problems;
 }
 
+std::optional<QString> outsideTheScreen(QWidget* form) {
+    if (!form || !form->isVisible()) return std::nullopt;
+    const QWidget* janela = form->window();
+    const QScreen* tela = janela->screen();
+    if (!tela) return std::nullopt;
+    const QRect livre = tela->availableGeometry(), g = janela->frameGeometry();
+    if (livre.contains(g)) return std::nullopt;
+    return QString(
+               "%1: the window (%2x%3 at %4,%5) is not inside the screen's free area (%6x%7 "
+               "at %8,%9)")
+        .arg(janela->metaObject()->className())
+        .arg(g.width())
+        .arg(g.height())
+        .arg(g.x())
+        .arg(g.y())
+        .arg(livre.width())
+        .arg(livre.height())
+        .arg(livre.x())
+        .arg(livre.y());
+}
+
 void checkScreen(QWidget* form) {
     auto& all = screenProblems();
-    for (QString& p : layoutProblems(form))
+    std::vector<QString> achados = layoutProblems(form);
+    if (std::optional<QString> fora = outsideTheScreen(form)) achados.push_back(*fora);
+    for (QString& p : achados)
         if (std::find(all.begin(), all.end(), p) == all.end()) all.push_back(std::move(p));
 }
 
