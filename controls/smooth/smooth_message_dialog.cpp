@@ -261,6 +261,17 @@ constexpr DialogPreset kDialogPresets[13] = {
      0xD090C8, 0xA860A0, 0x904888, 0xBC78B4, 0x703068},
 };
 
+// The fill of a band of a look (the caption, the button area): one colour
+// whose opacity goes from `from` to `to`, rounded on the dialog's edge.
+void setBand(TGDIPFill& f, TColor colour, uint8_t from, uint8_t to, TFillRoundingType edge) {
+    f.setColor(colour);
+    f.setColorTo(colour);
+    f.setOpacity(from);
+    f.setOpacityTo(to);
+    f.setRounding(5);
+    f.setRoundingType(edge);
+}
+
 }  // namespace
 
 void TVzSmoothMessageDialog::ApplyStylePreset(int n) {
@@ -273,24 +284,14 @@ void TVzSmoothMessageDialog::ApplyStylePreset(int n) {
         Fill.setOpacityTo(p.opacityTo);
         Fill.setBorderColor(p.border);
         Fill.setRounding(5);
-        CaptionFill.setColor(p.caption);
-        CaptionFill.setColorTo(p.caption);
-        CaptionFill.setOpacity(100);
-        CaptionFill.setOpacityTo(0);
-        CaptionFill.setRounding(5);
-        CaptionFill.setRoundingType(rtTop);
+        setBand(CaptionFill, p.caption, 100, 0, rtTop);
         TFont captionFont = FCaptionFont;
         captionFont.size = 10;
         setCaptionFont(captionFont);
         TFont buttonFont = FButtonFont;
         buttonFont.size = 8;
         setButtonFont(buttonFont);
-        ButtonAreaFill.setColor(p.buttonArea);
-        ButtonAreaFill.setColorTo(p.buttonArea);
-        ButtonAreaFill.setOpacity(0);
-        ButtonAreaFill.setOpacityTo(100);
-        ButtonAreaFill.setRounding(5);
-        ButtonAreaFill.setRoundingType(rtBottom);
+        setBand(ButtonAreaFill, p.buttonArea, 0, 100, rtBottom);
         for (auto& b : Buttons) {
             b->setColor(Fill.Color());
             b->setColorDown(Fill.ColorTo());
