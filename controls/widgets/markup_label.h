@@ -113,6 +113,9 @@ public:
     bool followsForm() const override { return true; }
     // Where a column stop written as x lands on the label, at its scale.
     int columnStop(int x) const;
+    // The label's column stops are written in the screen's own pixels (its
+    // text picks them by the screen's size): the form's scaling leaves them.
+    void setStopsInScreenPixels(bool on) { stopsInScreenPixels_ = on; }
 
     int MeasuredWidth() const { return measuredWidth_; }
     int MeasuredHeight() const { return measuredHeight_; }
@@ -167,6 +170,7 @@ private:
     int measuredWidth_ = 0, measuredHeight_ = 0;
     bool handCursor_ = false;
     int stopNum_ = 1, stopDen_ = 1;  // the scale of the column stops
+    bool stopsInScreenPixels_ = false;
 };
 
 }  // namespace vz
