@@ -113,6 +113,9 @@ public:
     bool followsForm() const override { return true; }
     // Where a column stop written as x lands on the label, at its scale.
     int columnStop(int x) const;
+    // The scale of the column stops, as the label draws its markup.
+    int stopScaleNum() const { return stopNum_; }
+    int stopScaleDen() const { return stopDen_; }
 
     int MeasuredWidth() const { return measuredWidth_; }
     int MeasuredHeight() const { return measuredHeight_; }
