@@ -368,7 +368,9 @@ void Panel::paintEvent(QPaintEvent*) {
     }
     if (!caption_.isEmpty()) {
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(rect(), Qt::AlignCenter, caption_);
+        drawWithWeight(p, [&](QPointF o) {
+            p.drawText(QRectF(rect()).translated(o), Qt::AlignCenter, caption_);
+        });
     }
 }
 

@@ -14,6 +14,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <map>
@@ -51,14 +53,20 @@ bool negritosintetico(const QString& familia) {
 void drawWithWeight(QPainter& p, const std::function<void(QPointF offset)>& draw) {
     draw(QPointF(0, 0));
     const QPaintDevice* d = p.device();
-    const double razao = d ? d->devicePixelRatioF() * p.transform().m11() : 1;
+    // The painter's own scale counts too, whatever way it turns the text.
+    const double razao =
+        d ? d->devicePixelRatioF() * std::sqrt(std::abs(p.transform().determinant())) : 1;
     if (razao < 1.1 || p.font().weight() < QFont::DemiBold ||
         !negritosintetico(QFontInfo(p.font()).family()))
         return;
     // At a pixel a pixel the engine's emboldening shows a pixel wide; on a
     // screen of r device pixels to a pixel it is about 0.7 (r - 1) device
-    // pixels short of that.
+    // pixels short of that. The second pass darkens the glyphs' smoothed
+    // edges as well, so it is laid the lighter the nearer r is to 1.
+    const double opacidade = p.opacity();
+    p.setOpacity(opacidade * std::min(1.0, 0.9 * (razao - 1)));
     draw(QPointF(0.7 * (razao - 1) / razao, 0));
+    p.setOpacity(opacidade);
 }
 
 void tilePicture(QPainter& p, const QPixmap& picture, int width, int height) {

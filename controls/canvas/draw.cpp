@@ -170,7 +170,10 @@ void DrawVerticalText(Canvas& c, const TRect& r, const QString& text) {
     QRect q(0, 0, r.height(), r.width());
     p.setFont(c.font.font);
     p.setPen(toQColor(c.font.color));
-    p.drawText(q, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    drawWithWeight(p, [&](QPointF o) {
+        p.drawText(QRectF(q).translated(o), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   text);
+    });
     p.restore();
 }
 

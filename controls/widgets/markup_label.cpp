@@ -170,7 +170,7 @@ void TMarkupLabel::changeEvent(QEvent* e) {
 
 void TMarkupLabel::changeScale(int m, int d) {
     if (m <= 0 || d <= 0 || m == d) return;
-    composeScale(stopNum_, stopDen_, m, d);
+    if (!stopsInScreenPixels_) composeScale(stopNum_, stopDen_, m, d);
     applyAutoSize();
     update();
 }

@@ -116,6 +116,9 @@ public:
     // The scale of the column stops, as the label draws its markup.
     int stopScaleNum() const { return stopNum_; }
     int stopScaleDen() const { return stopDen_; }
+    // The label's column stops are written in the screen's own pixels (its
+    // text picks them by the screen's size): the form's scaling leaves them.
+    void setStopsInScreenPixels(bool on) { stopsInScreenPixels_ = on; }
 
     int MeasuredWidth() const { return measuredWidth_; }
     int MeasuredHeight() const { return measuredHeight_; }
@@ -170,6 +173,7 @@ private:
     int measuredWidth_ = 0, measuredHeight_ = 0;
     bool handCursor_ = false;
     int stopNum_ = 1, stopDen_ = 1;  // the scale of the column stops
+    bool stopsInScreenPixels_ = false;
 };
 
 }  // namespace vz

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "controls/canvas/draw.h"
 #include "platform/canvas.h"
 #include "platform/codec_pictures.h"
 #include "platform/codecs/picture_codec.h"
@@ -424,13 +425,15 @@ TEST_F(DrawingTest, TheWindowSystemsColoursAreTheDesktopPalettesRoles) {
 TEST_F(DrawingTest, BoldKeepsItsWeightAtEveryPixelRatio) {
     const QString texto = "Escalar Time 1234";
     // The ink in the design's pixels of the text drawn at a pixel ratio.
-    auto tinta = [&](const QString& face, bool negrito, double razao, bool gdiplus) {
-        QImage img(QSize(200, 30) * razao, QImage::Format_ARGB32_Premultiplied);
+    enum Caminho { canvas, gdiplus, vertical };
+    auto tinta = [&](const QString& face, bool negrito, double razao, Caminho caminho) {
+        const QSize tamanho = caminho == vertical ? QSize(30, 200) : QSize(200, 30);
+        QImage img(tamanho * razao, QImage::Format_ARGB32_Premultiplied);
         img.setDevicePixelRatio(razao);
         img.fill(Qt::white);
         {
             QPainter p(&img);
-            if (gdiplus) {
+            if (caminho == gdiplus) {
                 GpGraphics* g = nullptr;
                 GdipCreateFromPainter(&p, &g);
                 GpFontFamily* familia = nullptr;
@@ -453,7 +456,12 @@ TEST_F(DrawingTest, BoldKeepsItsWeightAtEveryPixelRatio) {
                 c.font.font = makeFont(face, 8, negrito);
                 c.font.color = clBlack;
                 c.brush.style = BrushStyle::Clear;
-                c.textOut(2, 4, texto);
+                if (caminho == vertical) {
+                    // A column's turned caption (a grid's vertical header).
+                    DrawVerticalText(c, TRect{4, 0, 28, 198}, texto);
+                } else {
+                    c.textOut(2, 4, texto);
+                }
             }
         }
         double soma = 0;
@@ -462,13 +470,13 @@ TEST_F(DrawingTest, BoldKeepsItsWeightAtEveryPixelRatio) {
         return soma / (razao * razao);
     };
     for (const char* face : {"Tahoma", "Arial"})
-        for (bool gdiplus : {false, true}) {
-            SCOPED_TRACE(testing::Message() << face << (gdiplus ? " GDI+" : " canvas"));
-            const double base = tinta(face, true, 1, gdiplus) / tinta(face, false, 1, gdiplus);
+        for (Caminho caminho : {canvas, gdiplus, vertical}) {
+            SCOPED_TRACE(testing::Message() << face << " path " << caminho);
+            const double base = tinta(face, true, 1, caminho) / tinta(face, false, 1, caminho);
             ASSERT_GT(base, 1.2);
             for (double razao : {1.25, 1.5, 2.0, 2.8}) {
                 const double peso =
-                    tinta(face, true, razao, gdiplus) / tinta(face, false, razao, gdiplus);
+                    tinta(face, true, razao, caminho) / tinta(face, false, razao, caminho);
                 EXPECT_NEAR(peso, base, 0.15 * base) << "at " << razao;
             }
         }

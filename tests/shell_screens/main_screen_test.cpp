@@ -428,6 +428,38 @@ TEST_F(MainScreen, TheSquadsEnergyBarShowsOnEveryScreen) {
 
 namespace vz::telas {
 
+// The player's card keeps each of its lines whole on every screen: a
+// transfer value and a salary of many figures stay on the line of their
+// titles instead of breaking onto the next one.
+TEST_F(MainScreen, ThePlayersCardKeepsItsLinesWholeOnEveryScreen) {
+    for (const auto& [largura, altura] :
+         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 800}, std::pair{1366, 768},
+          std::pair{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << largura << "x" << altura);
+        screen::setTestMetrics(largura, altura, 96);
+        QPointer<TForm13> t = abre();
+        ASSERT_TRUE(t);
+        const int j = t->jogadorselecionado();
+        ASSERT_GT(j, 0);
+        jogador_& jog = mundo().jogadores[size_t(j)];
+        auto altura_do_cartao = [&](int64_t passe, int64_t salario) {
+            jog.passe = paraMoeda(passe);
+            jog.salario = paraMoeda(salario);
+            t->infojogador(j);
+            t->lb_infojog->grab();  // measured as it is drawn
+            return t->lb_infojog->MeasuredHeight();
+        };
+        const int curto = altura_do_cartao(1, 1);
+        EXPECT_EQ(altura_do_cartao(99999999, 999999), curto);
+        delete t;
+    }
+    screen::setTestMetrics(1024, 768, 96);
+}
+
+}  // namespace vz::telas
+
+namespace vz::telas {
+
 // The squad shows on every screen what the design's screen shows, in
 // proportion with the screen: the same 22 rows in the list's height (the
 // 22nd begun), a press where a row stands in the design's picture, grown or
