@@ -18,7 +18,6 @@
 #include "platform/controls.h"
 #include "platform/graphics.h"
 #include "platform/handler.h"
-#include "platform/program_scale.h"
 #include "platform/scaling.h"
 #include "platform/testing.h"
 
@@ -252,16 +251,11 @@ void Form::scaleWith(int m, int d, int cm, int cd) {
 
 void Form::scaleToScreen() {
     Scale s = designScale(screen::width(), screen::height());
-    // What the controls draw at their own pixels (a grid's rows, columns,
-    // font and pictures) is drawn so on the design's screen, where the form
-    // takes its factor too: elsewhere it follows the form's factor over that
-    // one, so every screen shows what that screen shows, in proportion. The
-    // screens set widths in pixels after this (the main screen's columns)
-    // at that scale.
-    const Scale projeto = designScale(kDesignWidth, kDesignHeight);
-    int cm = s.m * projeto.d, cd = s.d * projeto.m;
-    composeScale(cm, cd, 1, 1);
-    scaleWith(s.m, s.d, cm, cd);
+    // What the controls draw at their own pixels (a grid's rows and columns,
+    // whose widths the screens set in pixels after this) stays as the
+    // design's screen shows it, where the form takes about the same factor:
+    // every screen of the lists is seen at 32/25 or 133/100.
+    scaleWith(s.m, s.d, 1, 1);
     setProperty(kTelaCheia, true);
     // A window, not a dialog: a full-screen form stands on its own.
     if (windowType() == Qt::Dialog)

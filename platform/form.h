@@ -111,8 +111,7 @@ public:
     int scaled(int v) const;
     // The factor by which what the controls draw at their own pixels (a
     // grid's rows, a check box's caption) was scaled: the form's own by
-    // scaleBy (a dialog fitted to the screen), and by scaleToScreen the
-    // form's factor over the one it takes on the design's screen.
+    // scaleBy (a dialog fitted to the screen), none by scaleToScreen.
     int contentNum() const { return contentNum_; }
     int contentDen() const { return contentDen_; }
 

@@ -27,10 +27,9 @@ public:
     // The form has scaled the control by m/d (after its geometry and font).
     // A control whose content keeps the pixels of its design on the design's
     // screen (a grid's rows and columns, a check box's caption) is told the
-    // factor of a form's own scaling (scaleBy), and of a full-screen form's
-    // scaling to the screen the part beyond the design screen's factor; one
-    // whose content goes with the font the form scaled (followsForm) every
-    // factor.
+    // factor of a form's own scaling (scaleBy), never the full-screen forms'
+    // scaling to the screen; one whose content goes with the font the form
+    // scaled (followsForm) every factor.
     virtual void changeScale(int m, int d) = 0;
     virtual bool followsForm() const { return false; }
 };

@@ -252,7 +252,6 @@ void TGxProgressColumn::Assign(const TGxCustomColumn& other) {
     if (auto* o = dynamic_cast<const TGxProgressColumn*>(&other)) {
         BorderColor = o->BorderColor;
         Margin = o->Margin;
-        BesideText = o->BesideText;
         Max = o->Max;
         ProgressColor = o->ProgressColor;
         ProgressStyle = o->ProgressStyle;

@@ -182,8 +182,6 @@ public:
     int Max = 100;
     TColor ProgressColor = clHighlight;
     int ProgressHeight = 0;  // 0: the full height
-    // The room left free for the figure when it stands beside the bar.
-    int BesideText = 30;
     TProgressStyle ProgressStyle = psSolid;
     bool RoundCorners = false;
     bool ShowText = false;

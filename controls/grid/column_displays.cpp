@@ -13,6 +13,8 @@
 namespace vz {
 
 namespace {
+// Room left free for the percentage beside a progress bar.
+constexpr int kBesideText = 30;
 // Tree geometry: the indent per level, the 9-pixel expand button.
 constexpr int kTreeIndent = TGxTreeColumn::kIndent;
 constexpr int kTreeText = 16, kButton = 9;
@@ -48,17 +50,9 @@ void TIncrementColumnDisplay::Paint() {
 
 // ---- pictures ----
 
-namespace {
-// A list's pictures at the scale the grid's form gave it.
-int emescala(const TGxCustomColumn* c, int v) {
-    const TGxCustomGridControl* g = c->Grid();
-    return g ? g->ScaledPixels(v) : v;
-}
-}  // namespace
-
 int TImageColumnDisplay::GetTextWidth() {
     auto* c = static_cast<TGxImageColumn*>(column_);
-    return c->Images ? emescala(c, c->Images->width()) : 0;
+    return c->Images ? c->Images->width() : 0;
 }
 
 void TImageColumnDisplay::Paint() {
@@ -66,7 +60,7 @@ void TImageColumnDisplay::Paint() {
     if (!c->Images || !canvas) return;
     const int v = IntegerValue;
     if (v < 0 || v >= c->Images->count()) return;
-    const int w = emescala(c, c->Images->width()), h = emescala(c, c->Images->height());
+    const int w = c->Images->width(), h = c->Images->height();
     TPoint mid = Rect.center();
     int x = c->Alignment() == taLeftJustify    ? Rect.left + 2
             : c->Alignment() == taRightJustify ? Rect.right - w - 2
@@ -74,15 +68,7 @@ void TImageColumnDisplay::Paint() {
     int y = c->VerticalAlignment() == taAlignTop      ? Rect.top + 2
             : c->VerticalAlignment() == taAlignBottom ? Rect.bottom - h - 2
                                                       : mid.y - h / 2;
-    if (w == c->Images->width() && h == c->Images->height()) {
-        c->Images->draw(canvas->painter(), x, y, v);
-        return;
-    }
-    QPainter& p = canvas->painter();
-    p.save();
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(QRect(x, y, w, h), c->Images->get(v));
-    p.restore();
+    c->Images->draw(canvas->painter(), x, y, v);
 }
 
 // ---- progress bars ----
@@ -102,7 +88,7 @@ ProgressLayout MeasureProgress(const TGxProgressColumn& c, const TRect& cell, do
             o.top = o.top + o.height() / 2 - c.ProgressHeight / 2;
         o.bottom = o.top + c.ProgressHeight;
     }
-    if (c.ShowText && c.TextPosition == tpBeside) o.left += c.BesideText;
+    if (c.ShowText && c.TextPosition == tpBeside) o.left += kBesideText;
     L.outer = o;
     TRect inner{o.left + 2, o.top + 2, o.right - 2, o.bottom - 2};
     TRect bar = inner;

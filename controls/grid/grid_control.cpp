@@ -11,7 +11,6 @@
 
 #include "controls/canvas/classic.h"
 #include "controls/canvas/draw.h"
-#include "controls/grid/column_classes.h"
 #include "platform/app.h"
 #include "platform/format/format_settings.h"
 #include "platform/handler.h"
@@ -145,10 +144,7 @@ void TGxCustomGridControl::SetGridFont(const CanvasFont& f) {
     InvalidateAll();
 }
 
-int TGxCustomGridControl::ScaledPixels(int v) const { return mulDiv(v, scaleNum_, scaleDen_); }
-
 void TGxCustomGridControl::changeScale(int m, int d) {
-    composeScale(scaleNum_, scaleDen_, m, d);
     auto escala = [m, d](int v) { return v > 0 ? std::max(1, mulDiv(v, m, d)) : v; };
     auto fonte = [m, d](CanvasFont f) {
         setFontPoints(f.font, std::max(1, mulDiv(fontPoints(f.font), m, d)));
@@ -175,13 +171,6 @@ void TGxCustomGridControl::changeScale(int m, int d) {
         c->MinWidth = escala(c->MinWidth);
         c->DefaultWidth = escala(c->DefaultWidth);
         c->SetWidth(escala(c->Width()));
-        // A bar keeps its margins and the room of its figure in proportion
-        // with the cell and the font.
-        if (auto* p = dynamic_cast<TGxProgressColumn*>(c)) {
-            p->Margin = mulDiv(p->Margin, m, d);
-            p->ProgressHeight = escala(p->ProgressHeight);
-            p->BesideText = escala(p->BesideText);
-        }
     }
     UpdateVertScrollBar();
     UpdateHorzScrollBar();

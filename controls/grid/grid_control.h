@@ -148,9 +148,6 @@ public:
     // and slides, its columns' widths and its fonts follow, so that it shows
     // the same rows and columns and a press lands on the same row.
     void changeScale(int m, int d) override;
-    // A length the grid draws at fixed pixels (a column's pictures, the room
-    // of a bar's figure) at the scale its form gave it.
-    int ScaledPixels(int v) const;
     TSelectionMoveDirection SelectionMoveDirection = mdDown;
     TColor SlideCaptionColor = clGrayText;
     TInputEnterMode InputEnterMode = imEditing;
@@ -449,7 +446,6 @@ private:
     TColor inactiveSelection_ = clBtnFace;
     int inputSize_ = 16;
     int rowSize_ = 16;
-    int scaleNum_ = 1, scaleDen_ = 1;
     unsigned slidesOptions_ = soFrame | soHideSelection;
     TColor slideSelection_ = clWindow;
     int slideSize_ = 80;

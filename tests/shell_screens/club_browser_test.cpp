@@ -282,9 +282,9 @@ TEST_F(Navegador, TheHistoryViewsComprarWeighsTheAskingPrice) {
 }
 
 // The player panel writes inside its frame, a few pixels in from its top
-// left corner (as many as on the design's screen, in proportion), and the career's table heads its
-// goals and cards with the match-event icons (a red card and a red cross among them: nothing else
-// on the panel is red).
+// left corner, and the career's table heads its goals and cards with the
+// match-event icons (a red card and a red cross among them: nothing else on
+// the panel is red).
 TEST_F(Navegador, ThePlayerPanelWritesInsideItsFrameAndHeadsTheCareerWithIcons) {
     TForm14* b = abre(outro);
     escolhe(outro, elenconavegador(mundo(), outro).front());
@@ -298,17 +298,14 @@ TEST_F(Navegador, ThePlayerPanelWritesInsideItsFrameAndHeadsTheCareerWithIcons) 
             }
         return n;
     };
-    // The room of the design's screen, in proportion with this one.
-    const int esquerda = mulDiv(10, b->contentNum(), b->contentDen());
-    const int topo = mulDiv(8, b->contentNum(), b->contentDen());
     EXPECT_EQ(vermelhos(), 0);  // the card
-    EXPECT_GE(b->infojt->markupRect().left, esquerda);
-    EXPECT_GE(b->infojt->markupRect().top, topo);
+    EXPECT_GE(b->infojt->markupRect().left, 10);
+    EXPECT_GE(b->infojt->markupRect().top, 8);
     clique(b->Image13);
     ASSERT_FALSE(b->mostraficha());
     EXPECT_GT(vermelhos(), 0);
-    EXPECT_GE(b->infojt->markupRect().left, esquerda);
-    EXPECT_GE(b->infojt->markupRect().top, topo);
+    EXPECT_GE(b->infojt->markupRect().left, 10);
+    EXPECT_GE(b->infojt->markupRect().top, 8);
 }
 
 // On a large screen the tree's rows take the tree's whole width: a click on

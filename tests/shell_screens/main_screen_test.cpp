@@ -402,8 +402,7 @@ TEST_F(MainScreen, TheSquadsEnergyBarShowsOnEveryScreen) {
         ASSERT_NE(energia, nullptr);
         const TRect celula{0, 0, energia->Width(), g->RowSize()};
         const ProgressLayout barra = MeasureProgress(*energia, celula, 100);
-        // 20 pixels on the design's screen, in proportion elsewhere.
-        EXPECT_GE(barra.bar.width(), mulDiv(20, t->contentNum(), t->contentDen()));
+        EXPECT_GE(barra.bar.width(), 20);
         QImage rascunho(1, 1, QImage::Format_RGB32);
         Canvas medida(&rascunho);
         medida.font = energia->Font();
@@ -459,64 +458,6 @@ TEST_F(MainScreen, ThePlayersCardKeepsItsLinesWholeOnEveryScreen) {
 }  // namespace vz::telas
 
 namespace vz::telas {
-
-// The squad shows on every screen what the design's screen shows, in
-// proportion with the screen: the same 22 rows in the list's height (the
-// 22nd begun), a press where a row stands in the design's picture, grown or
-// shrunk with the screen, selects that row (in the upper half of the list:
-// the rows' heights are whole pixels, rounded down so that the rows still
-// fill the list, and further down the rounding adds up to more than half a
-// row), and the energy bar keeps, at full energy, its length beside an
-// uncovered "100%".
-TEST_F(MainScreen, TheSquadShowsTheSameRowsInProportionOnEveryScreen) {
-    struct Lugar {
-        int linha;
-        QPoint ponto;  // on the grid's parent, at the design screen's scale
-    };
-    std::vector<Lugar> lugares;
-    int escalaprojeto = 0;
-    for (const auto& [largura, altura] :
-         {std::pair{1024, 768}, std::pair{640, 480}, std::pair{800, 600}, std::pair{1280, 1024},
-          std::pair{1366, 768}}) {
-        SCOPED_TRACE(testing::Message() << largura << "x" << altura);
-        screen::setTestMetrics(largura, altura, 96);
-        QPointer<TForm13> t = abre();
-        ASSERT_TRUE(t);
-        TGxGrid* g = t->gridview1;
-        ASSERT_GE(g->GetRowCount(), 22);
-        const int nome = g->ColumnByName("nome")->GetIndex();
-        // Rows of the list's height: 21 whole and the 22nd begun.
-        const TRect corpo = g->BodyRect();
-        const double linhas = double(corpo.height()) / g->RowSize();
-        EXPECT_GT(linhas, 21.0) << corpo.height() << " / " << g->RowSize();
-        EXPECT_LT(linhas, 23.0) << corpo.height() << " / " << g->RowSize();
-        // The form's factor over the design screen's, in thousandths.
-        const int escala = mulDiv(1000, t->scaleNum(), t->scaleDen());
-        if (lugares.empty()) {
-            escalaprojeto = escala;
-            for (int r : {0, 5, 10})
-                lugares.push_back({r, g->mapToParent(testkit::cellPoint(g, nome, r))});
-        }
-        for (const Lugar& l : lugares) {
-            const QPoint ponto(mulDiv(l.ponto.x(), escala, escalaprojeto),
-                               mulDiv(l.ponto.y(), escala, escalaprojeto));
-            testkit::click(g, g->mapFromParent(ponto));
-            EXPECT_EQ(g->GetSelectedRow(), l.linha) << "row " << l.linha;
-        }
-        auto* energia = dynamic_cast<TGxProgressColumn*>(g->ColumnByName("energia"));
-        ASSERT_NE(energia, nullptr);
-        const TRect celula{0, 0, energia->Width(), g->RowSize()};
-        const ProgressLayout barra = MeasureProgress(*energia, celula, 100);
-        EXPECT_GE(barra.bar.width(), mulDiv(20, t->contentNum(), t->contentDen()));
-        QImage rascunho(1, 1, QImage::Format_RGB32);
-        Canvas medida(&rascunho);
-        medida.font = energia->Font();
-        EXPECT_LE(celula.left + 2 + medida.textWidth("100%"), barra.outer.left);
-        EXPECT_TRUE(testkit::stepFailures().empty());
-        delete t;
-    }
-    screen::setTestMetrics(1024, 768, 96);
-}
 
 // The club's name stands whole left of the board's bar on the smallest
 // screen and on a large one: a long name is written smaller, as far as it
