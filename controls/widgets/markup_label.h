@@ -113,6 +113,9 @@ public:
     bool followsForm() const override { return true; }
     // Where a column stop written as x lands on the label, at its scale.
     int columnStop(int x) const;
+    // The scale of the column stops, as the label draws its markup.
+    int stopScaleNum() const { return stopNum_; }
+    int stopScaleDen() const { return stopDen_; }
     // The label's column stops are written in the screen's own pixels (its
     // text picks them by the screen's size): the form's scaling leaves them.
     void setStopsInScreenPixels(bool on) { stopsInScreenPixels_ = on; }

@@ -1398,6 +1398,27 @@ TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
     r->closeForm();
 }
 
+// The statistics stand whole in their box on every screen: the label puts
+// its column stops at its scale, the check of the screen as a person sees it
+// measures them there (on the smallest screen the stops of the design's size
+// pushed the second club's figures past the box and down a line).
+TEST_F(TelasPartida, TheDaysReportsStatisticsFitTheirBoxOnEveryScreen) {
+    for (const auto& [largura, altura] :
+         {std::pair{640, 480}, std::pair{800, 600}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << largura << "x" << altura);
+        screen::setTestMetrics(largura, altura, 96);
+        TForm67* r = nullptr;
+        ASSERT_NO_FATAL_FAILURE(abrerelatorio(r));
+        ASSERT_GE(r->sumulamostrada(), 0);
+        for (const QString& p : testkit::layoutProblems(r))
+            EXPECT_FALSE(p.contains("estatisticas")) << p.toStdString();
+        r->closeForm();
+        flushDeletes();
+        fechatudo();
+    }
+    screen::setTestMetrics(1024, 768, 96);
+}
+
 TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
     TForm67* r = nullptr;
     ASSERT_NO_FATAL_FAILURE(abrerelatorio(r));
