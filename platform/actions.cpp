@@ -29,11 +29,14 @@ void TCustomAction::tellLinks(F f) {
         if (std::find(links_.begin(), links_.end(), l) != links_.end()) f(*l);
 }
 
-void TCustomAction::setCaption(const QString& c) {
-    if (c == caption_) return;
-    caption_ = c;
-    tellLinks([&](TActionLink& l) { l.SetCaption(c); });
+template <class T, class Set>
+void TCustomAction::store(T& field, const T& value, Set set) {
+    if (value == field) return;
+    field = value;
+    tellLinks([&](TActionLink& l) { (l.*set)(value); });
 }
+
+void TCustomAction::setCaption(const QString& c) { store(caption_, c, &TActionLink::SetCaption); }
 
 void TCustomAction::setChecked(bool on) {
     if (on == checked_) return;
@@ -45,29 +48,13 @@ void TCustomAction::setChecked(bool on) {
             if (a != this && a->groupIndex_ == groupIndex_) a->setChecked(false);
 }
 
-void TCustomAction::setEnabled(bool on) {
-    if (on == enabled_) return;
-    enabled_ = on;
-    tellLinks([&](TActionLink& l) { l.SetEnabled(on); });
-}
+void TCustomAction::setEnabled(bool on) { store(enabled_, on, &TActionLink::SetEnabled); }
 
-void TCustomAction::setVisible(bool on) {
-    if (on == visible_) return;
-    visible_ = on;
-    tellLinks([&](TActionLink& l) { l.SetVisible(on); });
-}
+void TCustomAction::setVisible(bool on) { store(visible_, on, &TActionLink::SetVisible); }
 
-void TCustomAction::setGroupIndex(int g) {
-    if (g == groupIndex_) return;
-    groupIndex_ = g;
-    tellLinks([&](TActionLink& l) { l.SetGroupIndex(g); });
-}
+void TCustomAction::setGroupIndex(int g) { store(groupIndex_, g, &TActionLink::SetGroupIndex); }
 
-void TCustomAction::setImageIndex(int i) {
-    if (i == imageIndex_) return;
-    imageIndex_ = i;
-    tellLinks([&](TActionLink& l) { l.SetImageIndex(i); });
-}
+void TCustomAction::setImageIndex(int i) { store(imageIndex_, i, &TActionLink::SetImageIndex); }
 
 bool TCustomAction::Execute() {
     if (!enabled_) return false;

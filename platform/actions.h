@@ -64,6 +64,10 @@ private:
     friend class TActionList;
     template <class F>
     void tellLinks(F f);
+    // Stores a new value and tells the links through their setter; a value
+    // already held changes nothing.
+    template <class T, class Set>
+    void store(T& field, const T& value, Set set);
     TActionList* list_;
     QString caption_;
     bool checked_ = false, enabled_ = true, visible_ = true;

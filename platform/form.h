@@ -53,12 +53,12 @@ public:
     enum class SystemClose { Refused, CloseBox, Accepted };
     SystemClose systemClose = SystemClose::Refused;
 
-    // The keys the form answers of its own, as its description gives them:
-    // each is seen before the control that has the focus, whatever that is,
-    // does its act and goes no further. Modifiers must match exactly (the
-    // keypad's aside); Qt::Key_Return stands for both Enter keys. The form
-    // answers no other key: the rest go to the focused control (Tab between
-    // controls, Space and Enter on a button, a list's arrows).
+    // The keys the form answers itself: each is seen before the control
+    // that has the focus, whatever that is, does its act and goes no
+    // further. Modifiers must match exactly (the keypad's aside);
+    // Qt::Key_Return stands for both Enter keys. The form answers no other
+    // key: the rest go to the focused control (Tab between controls, Space
+    // and Enter on a button, a list's arrows).
     struct FormKey {
         int key;
         Qt::KeyboardModifiers mods;
@@ -75,7 +75,7 @@ public:
     bool swallowKeys = false;
     // Key preview: the form sees every key (after its own keys above) before
     // the control that has focus; a handler that sets the key to 0 swallows
-    // it. For a form whose description gives a handler of every key.
+    // it. For a form that handles every key itself.
     bool keyPreview = false;
     std::function<void(int& key, Qt::KeyboardModifiers)> onKeyDown;
     // Tiles the shared background picture over the form (when it exists).

@@ -285,6 +285,58 @@ bool nomecabe(const fs::path& pasta, const fs::path& destino) {
            destino.string().size() < PATH_MAX;
 }
 
+// Makes the temporary file of a write into `pasta`: a name of fixed length
+// in that folder (a long but valid name plus a suffix could pass the name
+// limit), locked for as long as it exists so that no cleaning takes it. A
+// disk of short names (8 + 3 characters, or 14) gets one that it takes: the
+// one the disk says it would refuse, or refuses, is not used. Returns its
+// descriptor and its path in `temp`; -1 when none could be made, the error
+// in `e`.
+int criatemporario(const fs::path& pasta, std::string& temp, int& e) {
+    static std::atomic<unsigned> contador{0};
+    int fd = -1;
+    bool curto = nomemaximo(pasta) < kNomeTemp;
+    for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
+        char nome[32];
+        const unsigned pid = static_cast<unsigned>(::getpid());
+        if (curto)
+            std::snprintf(nome, sizeof nome, "vz%06x.tmp",
+                          (pid * 2654435761u + contador++) & 0xFFFFFFu);
+        else
+            std::snprintf(nome, sizeof nome, ".vz%08x%08x.tmp", pid, contador++);
+        temp = (pasta.empty() ? fs::path(nome) : pasta / nome).string();
+        if (gNomesAte > 0 && std::strlen(nome) > gNomesAte) {
+            fd = -1;
+            errno = ENAMETOOLONG;
+        } else {
+            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        }
+        if (fd < 0) {
+            e = errno;
+            // A disk of short names refuses a long one as too long, or (one of 8 + 3
+            // characters) as not valid.
+            if (!curto && (e == ENAMETOOLONG || e == EINVAL)) {
+                curto = true;
+                continue;
+            }
+            if (e != EEXIST) break;
+            continue;
+        }
+        // Another writer's cleaning may have taken it between its creation
+        // and the lock: then it is no longer ours, try another name.
+        // A file system without locks writes unlocked (and is never cleaned).
+        struct stat aberto, nopasta;
+        const bool travado = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+        if (!travado || ::fstat(fd, &aberto) != 0 || ::lstat(temp.c_str(), &nopasta) != 0 ||
+            aberto.st_ino != nopasta.st_ino || aberto.st_dev != nopasta.st_dev) {
+            ::close(fd);
+            fd = -1;
+            e = EEXIST;
+        }
+    }
+    return fd;
+}
+
 }  // namespace
 
 bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trechos, bool criapasta,
@@ -337,54 +389,10 @@ bool gravasegurotrechos(const std::string& caminho, std::span<const Trecho> trec
     // What writers that died half-way left in this folder.
     limpatemporarios(pasta.string());
 
-    // The temporary file: a name of fixed length in the same folder (a long
-    // but valid name plus a suffix could pass the name limit), locked for as
-    // long as it exists so that no cleaning takes it. A disk of short names
-    // (8 + 3 characters, or 14) gets one that it takes: the one the disk
-    // says it would refuse, or refuses, is not used.
-    static std::atomic<unsigned> contador{0};
+    // The temporary file, in the same folder.
     std::string temp;
-    int fd = -1;
     int e = 0;
-    bool curto = nomemaximo(pasta) < kNomeTemp;
-    for (int tentativa = 0; tentativa < 100 && fd < 0; ++tentativa) {
-        char nome[32];
-        const unsigned pid = static_cast<unsigned>(::getpid());
-        if (curto)
-            std::snprintf(nome, sizeof nome, "vz%06x.tmp",
-                          (pid * 2654435761u + contador++) & 0xFFFFFFu);
-        else
-            std::snprintf(nome, sizeof nome, ".vz%08x%08x.tmp", pid, contador++);
-        temp = (pasta.empty() ? fs::path(nome) : pasta / nome).string();
-        if (gNomesAte > 0 && std::strlen(nome) > gNomesAte) {
-            fd = -1;
-            errno = ENAMETOOLONG;
-        } else {
-            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        }
-        if (fd < 0) {
-            e = errno;
-            // A disk of short names refuses a long one as too long, or (one of 8 + 3
-            // characters) as not valid.
-            if (!curto && (e == ENAMETOOLONG || e == EINVAL)) {
-                curto = true;
-                continue;
-            }
-            if (e != EEXIST) break;
-            continue;
-        }
-        // Another writer's cleaning may have taken it between its creation
-        // and the lock: then it is no longer ours, try another name.
-        // A file system without locks writes unlocked (and is never cleaned).
-        struct stat aberto, nopasta;
-        const bool travado = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
-        if (!travado || ::fstat(fd, &aberto) != 0 || ::lstat(temp.c_str(), &nopasta) != 0 ||
-            aberto.st_ino != nopasta.st_ino || aberto.st_dev != nopasta.st_dev) {
-            ::close(fd);
-            fd = -1;
-            e = EEXIST;
-        }
-    }
+    const int fd = criatemporario(pasta, temp, e);
     // The messages name no temporary file: the caller names the file written.
     if (fd < 0) return falha(textofalha(falhadoerro(e), e), falhadoerro(e));
     auto desiste = [&](int erro) {

@@ -108,7 +108,6 @@ TGDIPFill::~TGDIPFill() { Destroyed.fire(); }
 void TGDIPFill::Changed() {
     if (updating_) return;
     if (OnChange) OnChange();
-    Watchers.fire();
 }
 
 void TGDIPFill::setBackGroundPicture(const TVzGDIPPicture& p) {

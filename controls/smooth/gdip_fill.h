@@ -120,8 +120,8 @@ public:
 
     // Fired after every change.
     std::function<void()> OnChange;
-    // Everyone watching the fill: changes, and the fill going away.
-    ChangeSignal Watchers, Destroyed;
+    // Everyone watching the fill go away.
+    ChangeSignal Destroyed;
 
     void Changed();
 

@@ -80,7 +80,6 @@ TGDIPProgress::TGDIPProgress()
 
 void TGDIPProgress::Changed() {
     if (OnChange) OnChange();
-    Watchers.fire();
 }
 
 void TGDIPProgress::setBackGroundFill(const TGDIPFill& f) {

@@ -65,7 +65,6 @@ public:
                               double position) const;
 
     std::function<void()> OnChange;
-    ChangeSignal Watchers;
     void Changed();
 
 private:

@@ -1,8 +1,7 @@
-// Plumbing the smooth controls share: the change signal a fill, a progress
-// appearance or a caption gives to those who watch it (several controls may
-// watch one object a screen hands them), and the property macro that makes a
-// getter and a setter that does nothing when the value is already held and
-// otherwise stores it and calls the class's Changed().
+// Plumbing the smooth controls share: the signal a fill gives those who
+// watch it go away, and the property macro that makes a getter and a setter
+// that does nothing when the value is already held and otherwise stores it
+// and calls the class's Changed().
 #pragma once
 #include <functional>
 #include <map>

@@ -47,6 +47,17 @@ gp::RectF measureText(TGPGraphics* g, const std::string& text, const TFont& font
     return box;
 }
 
+// What measures the dialog's markup text (the caller gives the rectangle).
+markup::Params measuring(const TVzSmoothMessageDialogHTMLText& text) {
+    markup::Params p;
+    p.measureOnly = true;
+    p.shadowOffset = text.ShadowOffset();
+    p.urlColor = text.URLColor();
+    p.shadowColor = text.ShadowColor();
+    p.lineSpacing = kMarkupLineSpacing;
+    return p;
+}
+
 // The position of a w x h item in a band by a location (the item's own left
 // and top for hlCustom).
 QPointF placeIn(const gp::RectF& band, double w, double h, TVzSmoothMessageDialogLocation loc,
@@ -74,61 +85,34 @@ struct TVzSmoothMessageDialog::Bands {
     gp::RectF inner, caption, text, progress, buttons;
 };
 
-// ---- dialog ---------------------------------------------------------------------------------
-
 // ---- buttons and text --------------------------------------------------------------------
 
+void TVzSmoothMessageDialogPart::Changed() {
+    if (dialog_) dialog_->RefreshDialog();
+}
+
 TVzSmoothMessageDialogButton::TVzSmoothMessageDialogButton(TVzSmoothMessageDialog* dialog)
-    : dialog_(dialog) {
+    : TVzSmoothMessageDialogPart(dialog) {
     Picture.OnChange = [this] { Changed(); };
 }
 
-void TVzSmoothMessageDialogButton::Changed() {
-    if (dialog_) dialog_->RefreshDialog();
-}
+// One step of a part's Assign: the property of the source s, through its setter.
+#define VZ_COPY_PROPERTY(Type, Name, Default) set##Name(s.Name());
 
 void TVzSmoothMessageDialogButton::Assign(const TVzSmoothMessageDialogButton& s) {
     if (&s == this) return;
-    TVzSmoothMessageDialog* d = dialog_;
-    dialog_ = nullptr;  // one re-layout at the end
-    setCaption(s.Caption());
-    setButtonResult(s.ButtonResult());
-    setEnabled(s.Enabled());
-    setColor(s.Color());
-    setColorDown(s.ColorDown());
-    setHoverColor(s.HoverColor());
-    setColorFocused(s.ColorFocused());
-    setColorDisabled(s.ColorDisabled());
-    setBorderColor(s.BorderColor());
-    setBorderWidth(s.BorderWidth());
-    setBorderOpacity(s.BorderOpacity());
-    setOpacity(s.Opacity());
-    Picture.assign(&s.Picture);
-    setPictureLocation(s.PictureLocation());
-    setSpacing(s.Spacing());
-    dialog_ = d;
-    Changed();
-}
-
-void TVzSmoothMessageDialogHTMLText::Changed() {
-    if (dialog_) dialog_->RefreshDialog();
+    relayOutOnce([&] {
+        VZ_MESSAGE_DIALOG_BUTTON_PROPERTIES(VZ_COPY_PROPERTY)
+        Picture.assign(&s.Picture);
+    });
 }
 
 void TVzSmoothMessageDialogHTMLText::Assign(const TVzSmoothMessageDialogHTMLText& s) {
     if (&s == this) return;
-    TVzSmoothMessageDialog* d = dialog_;
-    dialog_ = nullptr;  // one re-layout at the end
-    setText(s.Text());
-    setFont(s.Font());
-    setLocation(s.Location());
-    setLeft(s.Left());
-    setTop(s.Top());
-    setURLColor(s.URLColor());
-    setShadowColor(s.ShadowColor());
-    setShadowOffset(s.ShadowOffset());
-    dialog_ = d;
-    Changed();
+    relayOutOnce([&] { VZ_MESSAGE_DIALOG_TEXT_PROPERTIES(VZ_COPY_PROPERTY) });
 }
+
+#undef VZ_COPY_PROPERTY
 
 // ---- dialog ---------------------------------------------------------------------------------
 
@@ -179,39 +163,46 @@ void TVzSmoothMessageDialog::SetName(const std::string& name) {
     Caption = name;
 }
 
-void TVzSmoothMessageDialog::Assign(const TVzSmoothMessageDialog& s) {
-    if (&s == this) return;
+template <class Change>
+void TVzSmoothMessageDialog::relayOutOnce(Change change) {
     TVzSmoothMessageDialogForm* f = form_;
-    form_ = nullptr;  // one re-layout at the end
-    FMargin = s.FMargin;
-    Caption = s.Caption;
-    CaptionFill.Assign(&s.CaptionFill);
-    FCaptionHeight = s.FCaptionHeight;
-    Fill.Assign(&s.Fill);
-    HTMLText.Assign(s.HTMLText);
-    FCaptionLocation = s.FCaptionLocation;
-    FCaptionLeft = s.FCaptionLeft;
-    FCaptionTop = s.FCaptionTop;
-    FCaptionFont = s.FCaptionFont;
-    FButtonFont = s.FButtonFont;
-    FButtonLayout = s.FButtonLayout;
-    FButtonSpacing = s.FButtonSpacing;
-    FEnableKeyEvents = s.FEnableKeyEvents;
-    FTabStop = s.FTabStop;
-    FProgressMinimum = s.FProgressMinimum;
-    FProgressMaximum = s.FProgressMaximum;
-    progressValue_ = s.progressValue_;
-    FProgressHeight = s.FProgressHeight;
-    FProgressWidth = s.FProgressWidth;
-    FProgressPosition = s.FProgressPosition;
-    FProgressVisible = s.FProgressVisible;
-    FProgressTop = s.FProgressTop;
-    FProgressLeft = s.FProgressLeft;
-    ProgressAppearance.Assign(&s.ProgressAppearance);
-    FAutoClose = s.FAutoClose;
-    FModal = s.FModal;
+    form_ = nullptr;
+    change();
     form_ = f;
     RefreshDialog();
+}
+
+void TVzSmoothMessageDialog::Assign(const TVzSmoothMessageDialog& s) {
+    if (&s == this) return;
+    relayOutOnce([&] {
+        FMargin = s.FMargin;
+        Caption = s.Caption;
+        CaptionFill.Assign(&s.CaptionFill);
+        FCaptionHeight = s.FCaptionHeight;
+        Fill.Assign(&s.Fill);
+        HTMLText.Assign(s.HTMLText);
+        FCaptionLocation = s.FCaptionLocation;
+        FCaptionLeft = s.FCaptionLeft;
+        FCaptionTop = s.FCaptionTop;
+        FCaptionFont = s.FCaptionFont;
+        FButtonFont = s.FButtonFont;
+        FButtonLayout = s.FButtonLayout;
+        FButtonSpacing = s.FButtonSpacing;
+        FEnableKeyEvents = s.FEnableKeyEvents;
+        FTabStop = s.FTabStop;
+        FProgressMinimum = s.FProgressMinimum;
+        FProgressMaximum = s.FProgressMaximum;
+        progressValue_ = s.progressValue_;
+        FProgressHeight = s.FProgressHeight;
+        FProgressWidth = s.FProgressWidth;
+        FProgressPosition = s.FProgressPosition;
+        FProgressVisible = s.FProgressVisible;
+        FProgressTop = s.FProgressTop;
+        FProgressLeft = s.FProgressLeft;
+        ProgressAppearance.Assign(&s.ProgressAppearance);
+        FAutoClose = s.FAutoClose;
+        FModal = s.FModal;
+    });
 }
 
 namespace {
@@ -270,56 +261,55 @@ constexpr DialogPreset kDialogPresets[13] = {
      0xD090C8, 0xA860A0, 0x904888, 0xBC78B4, 0x703068},
 };
 
+// The fill of a band of a look (the caption, the button area): one colour
+// whose opacity goes from `from` to `to`, rounded on the dialog's edge.
+void setBand(TGDIPFill& f, TColor colour, uint8_t from, uint8_t to, TFillRoundingType edge) {
+    f.setColor(colour);
+    f.setColorTo(colour);
+    f.setOpacity(from);
+    f.setOpacityTo(to);
+    f.setRounding(5);
+    f.setRoundingType(edge);
+}
+
 }  // namespace
 
 void TVzSmoothMessageDialog::ApplyStylePreset(int n) {
     if (n < 0 || n > 12) return;
     const DialogPreset& p = kDialogPresets[n];
-    TVzSmoothMessageDialogForm* f = form_;
-    form_ = nullptr;  // one re-layout at the end
-    Fill.setColor(p.color);
-    Fill.setColorTo(p.colorTo);
-    Fill.setOpacity(p.opacity);
-    Fill.setOpacityTo(p.opacityTo);
-    Fill.setBorderColor(p.border);
-    Fill.setRounding(5);
-    CaptionFill.setColor(p.caption);
-    CaptionFill.setColorTo(p.caption);
-    CaptionFill.setOpacity(100);
-    CaptionFill.setOpacityTo(0);
-    CaptionFill.setRounding(5);
-    CaptionFill.setRoundingType(rtTop);
-    TFont captionFont = FCaptionFont;
-    captionFont.size = 10;
-    setCaptionFont(captionFont);
-    TFont buttonFont = FButtonFont;
-    buttonFont.size = 8;
-    setButtonFont(buttonFont);
-    ButtonAreaFill.setColor(p.buttonArea);
-    ButtonAreaFill.setColorTo(p.buttonArea);
-    ButtonAreaFill.setOpacity(0);
-    ButtonAreaFill.setOpacityTo(100);
-    ButtonAreaFill.setRounding(5);
-    ButtonAreaFill.setRoundingType(rtBottom);
-    for (auto& b : Buttons) {
-        b->setColor(Fill.Color());
-        b->setColorDown(Fill.ColorTo());
-        b->setHoverColor(p.hover);
-        b->setColorFocused(lighter(Fill.Color(), 10));
-    }
-    TGDIPFill& back = ProgressAppearance.BackGroundFill();
-    back.setColor(p.progressBack);
-    back.setColorTo(p.progressBack);
-    back.setBorderColor(p.progressBorder);
-    TGDIPFill& prog = ProgressAppearance.ProgressFill();
-    prog.setColor(p.progress);
-    prog.setColorTo(p.progressTo);
-    prog.setColorMirror(p.progressMirror);
-    prog.setColorMirrorTo(p.progressMirrorTo);
-    prog.setBorderColor(p.progressEdge);
-    prog.setGradientMirrorType(gtVertical);
-    form_ = f;
-    RefreshDialog();
+    relayOutOnce([&] {
+        Fill.setColor(p.color);
+        Fill.setColorTo(p.colorTo);
+        Fill.setOpacity(p.opacity);
+        Fill.setOpacityTo(p.opacityTo);
+        Fill.setBorderColor(p.border);
+        Fill.setRounding(5);
+        setBand(CaptionFill, p.caption, 100, 0, rtTop);
+        TFont captionFont = FCaptionFont;
+        captionFont.size = 10;
+        setCaptionFont(captionFont);
+        TFont buttonFont = FButtonFont;
+        buttonFont.size = 8;
+        setButtonFont(buttonFont);
+        setBand(ButtonAreaFill, p.buttonArea, 0, 100, rtBottom);
+        for (auto& b : Buttons) {
+            b->setColor(Fill.Color());
+            b->setColorDown(Fill.ColorTo());
+            b->setHoverColor(p.hover);
+            b->setColorFocused(lighter(Fill.Color(), 10));
+        }
+        TGDIPFill& back = ProgressAppearance.BackGroundFill();
+        back.setColor(p.progressBack);
+        back.setColorTo(p.progressBack);
+        back.setBorderColor(p.progressBorder);
+        TGDIPFill& prog = ProgressAppearance.ProgressFill();
+        prog.setColor(p.progress);
+        prog.setColorTo(p.progressTo);
+        prog.setColorMirror(p.progressMirror);
+        prog.setColorMirrorTo(p.progressMirrorTo);
+        prog.setBorderColor(p.progressEdge);
+        prog.setGradientMirrorType(gtVertical);
+    });
 }
 
 DialogSizes TVzSmoothMessageDialog::Measure() {
@@ -354,13 +344,8 @@ DialogSizes TVzSmoothMessageDialog::Measure() {
         d.totalW = std::max(d.totalW, d.captionW);
     }
     if (!HTMLText.Text().empty()) {
-        markup::Params p;
+        markup::Params p = measuring(HTMLText);
         p.rect = {0, 0, int(kMeasureSize), int(kMeasureSize)};
-        p.measureOnly = true;
-        p.shadowOffset = HTMLText.ShadowOffset();
-        p.urlColor = HTMLText.URLColor();
-        p.shadowColor = HTMLText.ShadowColor();
-        p.lineSpacing = kMarkupLineSpacing;
         markup::Result r;
         MarkupDrawGDIP(&s.g, HTMLText.Font(), HTMLText.Text(), p, Images, PictureContainer, r);
         d.textH = r.measuredHeight + kTextPad + HTMLText.Top();
@@ -429,14 +414,9 @@ QSize TVzSmoothMessageDialog::PlaceButtons(const DialogSizes& s, QSize form) {
 
 bool TVzSmoothMessageDialog::placeText(TGPGraphics* g, const gp::RectF& band, int hitX, int hitY,
                                        bool hitTest, std::string* anchor) {
-    markup::Params p;
+    markup::Params p = measuring(HTMLText);
     p.rect = {int(std::nearbyint(band.x)), int(std::nearbyint(band.y)),
               int(std::nearbyint(band.x + band.width)), int(std::nearbyint(band.y + band.height))};
-    p.measureOnly = true;
-    p.shadowOffset = HTMLText.ShadowOffset();
-    p.urlColor = HTMLText.URLColor();
-    p.shadowColor = HTMLText.ShadowColor();
-    p.lineSpacing = kMarkupLineSpacing;
     markup::Result m;
     MarkupDrawGDIP(g, HTMLText.Font(), HTMLText.Text(), p, Images, PictureContainer, m);
     const QPointF at = placeIn(band, m.measuredWidth, m.measuredHeight, HTMLText.Location(),
@@ -581,6 +561,12 @@ void TVzSmoothMessageDialog::place(QWidget* owner) {
     }
 }
 
+TVzSmoothMessageDialogButton* TVzSmoothMessageDialog::enabledDefault() const {
+    if (FDefaultButton < 0 || FDefaultButton >= int(Buttons.size())) return nullptr;
+    TVzSmoothMessageDialogButton* b = Buttons[size_t(FDefaultButton)].get();
+    return b->Enabled() ? b : nullptr;
+}
+
 bool TVzSmoothMessageDialog::Execute(QWidget* owner) {
     const int r = ExecuteDialog(owner);
     return r == mrOk || r == mrYes;
@@ -636,10 +622,6 @@ void TVzSmoothMessageDialogForm::keyDown(int key) {
     if (!dialog_ || !dialog_->EnableKeyEvents()) return;
     TVzSmoothMessageDialog& d = *dialog_;
     const int n = int(d.Buttons.size());
-    auto valid = [&] {
-        return d.FDefaultButton >= 0 && d.FDefaultButton < n &&
-               d.Buttons[size_t(d.FDefaultButton)]->Enabled();
-    };
     switch (key) {
     case Qt::Key_Escape: d.CloseDialog(mrCancel); return;
     case Qt::Key_Left:
@@ -654,10 +636,12 @@ void TVzSmoothMessageDialogForm::keyDown(int key) {
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (!valid()) return;
-        d.Buttons[size_t(d.FDefaultButton)]->FDown = true;
+    case Qt::Key_Enter: {
+        TVzSmoothMessageDialogButton* b = d.enabledDefault();
+        if (!b) return;
+        b->FDown = true;
         break;
+    }
     default: return;
     }
     redraw();
@@ -667,14 +651,11 @@ void TVzSmoothMessageDialogForm::keyUp(int key) {
     if (!dialog_ || !keySeen_ || !dialog_->EnableKeyEvents()) return;
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return;
     TVzSmoothMessageDialog& d = *dialog_;
-    const int n = int(d.Buttons.size());
-    if (d.FDefaultButton < 0 || d.FDefaultButton >= n ||
-        !d.Buttons[size_t(d.FDefaultButton)]->Enabled())
-        return;
-    TVzSmoothMessageDialogButton& b = *d.Buttons[size_t(d.FDefaultButton)];
-    b.FDown = false;
+    TVzSmoothMessageDialogButton* b = d.enabledDefault();
+    if (!b) return;
+    b->FDown = false;
     redraw();
-    d.CloseDialog(b.ButtonResult());
+    d.CloseDialog(b->ButtonResult());
 }
 
 void TVzSmoothMessageDialogForm::tabKey() {

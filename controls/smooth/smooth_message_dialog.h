@@ -61,24 +61,51 @@ enum TPosition {
     poOwnerFormCenter
 };
 
-// One button of the dialog. Its setters re-lay out the dialog it belongs to.
-class TVzSmoothMessageDialogButton {
+// A part of the dialog (a button, the text): its setters re-lay out the
+// dialog it belongs to, and Assign copies its properties with one re-layout
+// at the end.
+class TVzSmoothMessageDialogPart {
+protected:
+    explicit TVzSmoothMessageDialogPart(TVzSmoothMessageDialog* dialog) : dialog_(dialog) {}
+    void Changed();
+    // Runs copy with the dialog's re-layouts held back, then re-lays it out once.
+    template <class Copy>
+    void relayOutOnce(Copy copy) {
+        TVzSmoothMessageDialog* d = dialog_;
+        dialog_ = nullptr;
+        copy();
+        dialog_ = d;
+        Changed();
+    }
+
+private:
+    friend class TVzSmoothMessageDialog;
+    TVzSmoothMessageDialog* dialog_;
+};
+
+// Each part's properties stand in one list, which declares them here and
+// which Assign walks to copy them.
+#define VZ_MESSAGE_DIALOG_BUTTON_PROPERTIES(P)           \
+    P(std::string, Caption, "")                          \
+    P(int, ButtonResult, mrOk)                           \
+    P(bool, Enabled, true)                               \
+    P(TColor, Color, 0x808080)                           \
+    P(TColor, ColorDown, 0x808080)                       \
+    P(TColor, HoverColor, 0xC0C0C0)                      \
+    P(TColor, ColorFocused, 0xC0C0C0)                    \
+    P(TColor, ColorDisabled, 0x797979)                   \
+    P(TColor, BorderColor, 0)                            \
+    P(int, BorderWidth, 1)                               \
+    P(uint8_t, BorderOpacity, 255)                       \
+    P(uint8_t, Opacity, 255)                             \
+    P(TGDIPButtonLayout, PictureLocation, blPictureLeft) \
+    P(int, Spacing, 3)
+
+// One button of the dialog.
+class TVzSmoothMessageDialogButton : public TVzSmoothMessageDialogPart {
 public:
     explicit TVzSmoothMessageDialogButton(TVzSmoothMessageDialog* dialog = nullptr);
-    VZ_PROPERTY(std::string, Caption, "")
-    VZ_PROPERTY(int, ButtonResult, mrOk)
-    VZ_PROPERTY(bool, Enabled, true)
-    VZ_PROPERTY(TColor, Color, 0x808080)
-    VZ_PROPERTY(TColor, ColorDown, 0x808080)
-    VZ_PROPERTY(TColor, HoverColor, 0xC0C0C0)
-    VZ_PROPERTY(TColor, ColorFocused, 0xC0C0C0)
-    VZ_PROPERTY(TColor, ColorDisabled, 0x797979)
-    VZ_PROPERTY(TColor, BorderColor, 0)
-    VZ_PROPERTY(int, BorderWidth, 1)
-    VZ_PROPERTY(uint8_t, BorderOpacity, 255)
-    VZ_PROPERTY(uint8_t, Opacity, 255)
-    VZ_PROPERTY(TGDIPButtonLayout, PictureLocation, blPictureLeft)
-    VZ_PROPERTY(int, Spacing, 3)
+    VZ_MESSAGE_DIALOG_BUTTON_PROPERTIES(VZ_PROPERTY)
 
 public:
     // The picture is the button's own; its changes re-lay out the dialog.
@@ -88,34 +115,29 @@ public:
     // Transient: pressed, under the mouse, its place on the form.
     bool FDown = false, FHover = false;
     gp::RectF FBounds;
-
-private:
-    friend class TVzSmoothMessageDialog;
-    void Changed();
-    TVzSmoothMessageDialog* dialog_;
 };
 
-// The markup text of the dialog. Its setters re-lay out the dialog.
-class TVzSmoothMessageDialogHTMLText {
+#define VZ_MESSAGE_DIALOG_TEXT_PROPERTIES(P)                  \
+    P(std::string, Text, "")                                  \
+    P(TFont, Font, TFont{})                                   \
+    P(TVzSmoothMessageDialogLocation, Location, hlCenterLeft) \
+    P(int, Left, 0)                                           \
+    P(int, Top, 0)                                            \
+    P(TColor, URLColor, 0xFF0000)                             \
+    P(TColor, ShadowColor, 0x808080)                          \
+    P(int, ShadowOffset, 5)
+
+// The markup text of the dialog.
+class TVzSmoothMessageDialogHTMLText : public TVzSmoothMessageDialogPart {
 public:
-    explicit TVzSmoothMessageDialogHTMLText(TVzSmoothMessageDialog* dialog) : dialog_(dialog) {}
-    VZ_PROPERTY(std::string, Text, "")
-    VZ_PROPERTY(TFont, Font, TFont{})
-    VZ_PROPERTY(TVzSmoothMessageDialogLocation, Location, hlCenterLeft)
-    VZ_PROPERTY(int, Left, 0)
-    VZ_PROPERTY(int, Top, 0)
-    VZ_PROPERTY(TColor, URLColor, 0xFF0000)
-    VZ_PROPERTY(TColor, ShadowColor, 0x808080)
-    VZ_PROPERTY(int, ShadowOffset, 5)
+    explicit TVzSmoothMessageDialogHTMLText(TVzSmoothMessageDialog* dialog)
+        : TVzSmoothMessageDialogPart(dialog) {}
+    VZ_MESSAGE_DIALOG_TEXT_PROPERTIES(VZ_PROPERTY)
 
 public:
     TVzSmoothMessageDialogHTMLText(const TVzSmoothMessageDialogHTMLText&) = delete;
     TVzSmoothMessageDialogHTMLText& operator=(const TVzSmoothMessageDialogHTMLText&) = delete;
     void Assign(const TVzSmoothMessageDialogHTMLText& s);
-
-private:
-    void Changed();
-    TVzSmoothMessageDialog* dialog_;
 };
 
 // The sizes the dialog measures (see Measure).
@@ -261,10 +283,14 @@ public:
 
 private:
     friend class TVzSmoothMessageDialogForm;
-    friend class TVzSmoothMessageDialogButton;
-    friend class TVzSmoothMessageDialogHTMLText;
     struct Bands;
     void Changed() { RefreshDialog(); }
+    // Runs change with an open dialog's re-layouts held back, then lays it
+    // out once.
+    template <class Change>
+    void relayOutOnce(Change change);
+    // The default button when there is one and it is enabled.
+    TVzSmoothMessageDialogButton* enabledDefault() const;
     void place(QWidget* owner);
     Bands bands(const DialogSizes& s, QSize form) const;
     bool placeText(TGPGraphics* g, const gp::RectF& band, int hitX, int hitY, bool hitTest,

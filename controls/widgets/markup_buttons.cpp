@@ -474,25 +474,22 @@ bool TMarkupButtonBase::dialogChar(QChar c) {
 
 // The visual-styles indicator shows the hot state: its corner repaints (the
 // whole radio button).
+void TMarkupButtonBase::setHot(bool hot) {
+    hot_ = hot;
+    if (buttonType_ != btWinXP && buttonType_ != btTheme) return;
+    if (radio_)
+        update();
+    else
+        update(QRect(0, 0, kXPPart, kXPPart));
+}
+
 void TMarkupButtonBase::enterEvent(QEnterEvent* e) {
-    hot_ = true;
-    if (buttonType_ == btWinXP || buttonType_ == btTheme) {
-        if (radio_)
-            update();
-        else
-            update(QRect(0, 0, kXPPart, kXPPart));
-    }
+    setHot(true);
     Control::enterEvent(e);
 }
 
 void TMarkupButtonBase::leaveEvent(QEvent* e) {
-    hot_ = false;
-    if (buttonType_ == btWinXP || buttonType_ == btTheme) {
-        if (radio_)
-            update();
-        else
-            update(QRect(0, 0, kXPPart, kXPPart));
-    }
+    setHot(false);
     Control::leaveEvent(e);
 }
 

@@ -137,6 +137,8 @@ protected:
     QString lastAnchor_;
 
 private:
+    // The mouse enters (true) or leaves the control.
+    void setHot(bool hot);
     QString caption_;
     TLeftRight alignment_ = taLeftJustify;
     TButtonType buttonType_ = btClassic;

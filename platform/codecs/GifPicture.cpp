@@ -912,74 +912,85 @@ void TGIFSubImage::AssignBitmap(const BitmapPixels& bitmap, const std::vector<ui
         (!mask.empty() && mask.size() != bitmap.pixels.size()))
         throw GIFException(gif_text::InvalidImageDimensions);
     SetBounds(Left(), Top(), int(bitmap.width), int(bitmap.height));
-    const size_t w = bitmap.width, n = bitmap.pixels.size();
     auto row = [&](size_t y) {
         if (y % 32 == 0) progress.running(int(y * 100 / bitmap.height));
     };
     const int bits = bitmap.bitsPerPixel;
-    if ((bits == 1 || bits == 4 || bits == 8) && !bitmap.colorTable.empty()) {
-        // A palette bitmap: its table, and each pixel's index in it (the
-        // first entry of its colour; a colour the table lacks takes the
-        // nearest entry).
-        const size_t entries = std::min<size_t>(bitmap.colorTable.size(), size_t(1) << bits);
-        std::vector<uint8_t> quads(entries * 4, 0);
-        for (size_t i = 0; i < entries; ++i) {
-            const uint32_t c = bitmap.colorTable[i];
-            quads[4 * i] = uint8_t(c >> 16), quads[4 * i + 1] = uint8_t(c >> 8);
-            quads[4 * i + 2] = uint8_t(c);
-        }
-        ColorMap.ImportQuads(quads.data(), int(entries));
-        std::unordered_map<uint32_t, uint8_t> found;
-        auto indexOf = [&](uint32_t c) -> uint8_t {
-            if (auto it = found.find(c); it != found.end()) return it->second;
-            int best = 0;
-            long bestD = -1;
-            for (size_t i = 0; i < entries; ++i) {
-                const uint32_t t = bitmap.colorTable[i];
-                const long dr = long(t & 255) - long(c & 255);
-                const long dg = long((t >> 8) & 255) - long((c >> 8) & 255);
-                const long db = long((t >> 16) & 255) - long((c >> 16) & 255);
-                const long d = dr * dr + dg * dg + db * db;
-                if (bestD < 0 || d < bestD) bestD = d, best = int(i);
-                if (d == 0) break;
-            }
-            found.emplace(c, uint8_t(best));
-            return uint8_t(best);
-        };
-        for (size_t y = 0; y < bitmap.height; ++y) {
-            row(y);
-            for (size_t x = 0; x < w; ++x)
-                Data[y * w + x] = indexOf(bitmap.pixels[y * w + x] & 0xFFFFFF);
-        }
-    } else {
-        // Any other depth is reduced first.
-        std::vector<uint8_t> rgb(n * 3);
-        for (size_t i = 0; i < n; ++i) {
-            const uint32_t c = bitmap.pixels[i];
-            rgb[3 * i] = uint8_t(c), rgb[3 * i + 1] = uint8_t(c >> 8);
-            rgb[3 * i + 2] = uint8_t(c >> 16);
-        }
-        ReducedBitmap r = ReduceColors(
-            rgb.data(), int(bitmap.width), int(bitmap.height), FImage ? FImage->ReductionMethod : 6,
-            FImage ? FImage->DitherMethod : 0, nullptr, FImage ? FImage->ReductionDepth : 8);
-        if (r.empty()) throw GIFException(gif_text::InvalidReductionMethod);
-        if (r.bitsPerPixel == 24) {
-            ImportTrueColor(r.rgb.data(), row);
-        } else {
-            std::vector<uint8_t> quads;
-            for (const TGIFColor& c : r.palette) {
-                const uint8_t q[4] = {c.blue, c.green, c.red, 0};
-                quads.insert(quads.end(), q, q + 4);
-            }
-            ColorMap.ImportQuads(quads.data(), int(r.palette.size()));
-            for (size_t y = 0; y < bitmap.height; ++y) {
-                row(y);
-                std::memcpy(&Data[y * w], &r.indices[y * w], w);
-            }
-        }
-    }
+    if ((bits == 1 || bits == 4 || bits == 8) && !bitmap.colorTable.empty())
+        ImportPalette(bitmap, row);
+    else
+        ImportReduced(bitmap, row);
     if (!mask.empty()) TransparencyFromMask(mask);
     progress.done();
+}
+
+// A palette bitmap: its table, and each pixel's index in it (the first
+// entry of its colour; a colour the table lacks takes the nearest entry).
+void TGIFSubImage::ImportPalette(const BitmapPixels& bitmap,
+                                 const std::function<void(size_t)>& row) {
+    const size_t w = bitmap.width;
+    const int bits = bitmap.bitsPerPixel;
+    const size_t entries = std::min<size_t>(bitmap.colorTable.size(), size_t(1) << bits);
+    std::vector<uint8_t> quads(entries * 4, 0);
+    for (size_t i = 0; i < entries; ++i) {
+        const uint32_t c = bitmap.colorTable[i];
+        quads[4 * i] = uint8_t(c >> 16), quads[4 * i + 1] = uint8_t(c >> 8);
+        quads[4 * i + 2] = uint8_t(c);
+    }
+    ColorMap.ImportQuads(quads.data(), int(entries));
+    std::unordered_map<uint32_t, uint8_t> found;
+    auto indexOf = [&](uint32_t c) -> uint8_t {
+        if (auto it = found.find(c); it != found.end()) return it->second;
+        int best = 0;
+        long bestD = -1;
+        for (size_t i = 0; i < entries; ++i) {
+            const uint32_t t = bitmap.colorTable[i];
+            const long dr = long(t & 255) - long(c & 255);
+            const long dg = long((t >> 8) & 255) - long((c >> 8) & 255);
+            const long db = long((t >> 16) & 255) - long((c >> 16) & 255);
+            const long d = dr * dr + dg * dg + db * db;
+            if (bestD < 0 || d < bestD) bestD = d, best = int(i);
+            if (d == 0) break;
+        }
+        found.emplace(c, uint8_t(best));
+        return uint8_t(best);
+    };
+    for (size_t y = 0; y < bitmap.height; ++y) {
+        row(y);
+        for (size_t x = 0; x < w; ++x)
+            Data[y * w + x] = indexOf(bitmap.pixels[y * w + x] & 0xFFFFFF);
+    }
+}
+
+// A bitmap of any other depth: reduced first, by the picture's
+// ReductionMethod.
+void TGIFSubImage::ImportReduced(const BitmapPixels& bitmap,
+                                 const std::function<void(size_t)>& row) {
+    const size_t w = bitmap.width, n = bitmap.pixels.size();
+    std::vector<uint8_t> rgb(n * 3);
+    for (size_t i = 0; i < n; ++i) {
+        const uint32_t c = bitmap.pixels[i];
+        rgb[3 * i] = uint8_t(c), rgb[3 * i + 1] = uint8_t(c >> 8);
+        rgb[3 * i + 2] = uint8_t(c >> 16);
+    }
+    ReducedBitmap r = ReduceColors(
+        rgb.data(), int(bitmap.width), int(bitmap.height), FImage ? FImage->ReductionMethod : 6,
+        FImage ? FImage->DitherMethod : 0, nullptr, FImage ? FImage->ReductionDepth : 8);
+    if (r.empty()) throw GIFException(gif_text::InvalidReductionMethod);
+    if (r.bitsPerPixel == 24) {
+        ImportTrueColor(r.rgb.data(), row);
+    } else {
+        std::vector<uint8_t> quads;
+        for (const TGIFColor& c : r.palette) {
+            const uint8_t q[4] = {c.blue, c.green, c.red, 0};
+            quads.insert(quads.end(), q, q + 4);
+        }
+        ColorMap.ImportQuads(quads.data(), int(r.palette.size()));
+        for (size_t y = 0; y < bitmap.height; ++y) {
+            row(y);
+            std::memcpy(&Data[y * w], &r.indices[y * w], w);
+        }
+    }
 }
 
 // 24-bit rows: each colour goes into the local table as it first appears,

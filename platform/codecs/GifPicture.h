@@ -407,6 +407,8 @@ private:
     TGIFBitmap RenderBitmap(bool report);
     void DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& colors, int ti,
                     const std::function<void(int)>& row);
+    void ImportPalette(const BitmapPixels& bitmap, const std::function<void(size_t)>& row);
+    void ImportReduced(const BitmapPixels& bitmap, const std::function<void(size_t)>& row);
     void ImportTrueColor(const uint8_t* rgb, const std::function<void(size_t)>& row);
     void TransparencyFromMask(const std::vector<uint8_t>& mask);
     bool FTransparent = false;
