@@ -8,8 +8,12 @@
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -34,9 +38,32 @@ class GameQApplication : public QApplication {
 public:
     using QApplication::QApplication;
     bool notify(QObject* receiver, QEvent* e) override {
+        // A window about to repaint what changed repaints itself whole where
+        // the platform would leave a ring of cleared pixels around the change
+        // (program_scale.h); the region joins the one being repainted now.
+        // The request comes to the window's native side (the compositor's
+        // frame) or, for a repaint at once, to the widget itself.
+        if (e->type() == QEvent::UpdateRequest) {
+            QWidget* w = nullptr;
+            if (receiver->isWidgetType())
+                w = static_cast<QWidget*>(receiver);
+            else if (receiver->isWindowType())
+                w = QWidget::find(static_cast<QWindow*>(receiver)->winId());
+            if (w && w->isWindow() && repaintsWholeWindows(platformName(), w->devicePixelRatioF()))
+                w->update();
+        }
+        // A window resized to a length whose painting falls short of its
+        // buffer grows by the pixel or two that fill it (program_scale.h):
+        // after the event, which the window's layout reads as it stands.
+        QPointer<QWidget> janela;
+        if (e->type() == QEvent::Resize && receiver->isWidgetType() &&
+            static_cast<QWidget*>(receiver)->isWindow())
+            janela = static_cast<QWidget*>(receiver);
         std::string text;
         try {
-            return QApplication::notify(receiver, e);
+            const bool r = QApplication::notify(receiver, e);
+            if (janela) fillBuffer(janela);
+            return r;
         } catch (const std::exception& ex) {
             text = ex.what();
         } catch (...) {}
@@ -44,6 +71,23 @@ public:
         if (testkit::active()) testkit::errorsThroughQt().push_back(QString::fromStdString(text));
         handler_detail::report(text, false);
         return true;
+    }
+
+private:
+    static void fillBuffer(QWidget* w) {
+        const double razao = w->devicePixelRatioF();
+        if (!repaintsWholeWindows(platformName(), razao)) return;
+        // The compositor sizes full-screen and maximized windows.
+        if (w->windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized)) return;
+        const double fator = qtScaleFactor();
+        const int escala = std::max(1, int(std::lround(razao / fator)));
+        const QSize s(wholeBufferLength(w->width(), fator, escala),
+                      wholeBufferLength(w->height(), fator, escala));
+        if (s == w->size()) return;
+        if (w->minimumSize() == w->maximumSize())
+            w->setFixedSize(s);
+        else
+            w->resize(s.boundedTo(w->maximumSize()));
     }
 };
 

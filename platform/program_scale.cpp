@@ -228,6 +228,30 @@ bool useOffscreenScreen(const QString& configFile, int w, int h) {
     return true;
 }
 
+bool repaintsWholeWindows(const QString& platform, double ratio) {
+    if (!platform.startsWith(QLatin1String("wayland"))) return false;
+    return std::abs(ratio - std::round(ratio)) > 1e-6;
+}
+
+int wholeBufferLength(int length, double qtFactor, int bufferScale) {
+    if (!(qtFactor > 0) || bufferScale < 1) return length;
+    for (int l = length; l <= length + 4; ++l) {
+        // The surface's whole units, and the length Qt gives the window back
+        // from them (another one would undo the choice).
+        const double superficie = std::round(l * qtFactor);
+        if (std::lround(superficie / qtFactor) != l) continue;
+        const double falta = bufferScale * (superficie - l * qtFactor);
+        if (falta <= 0.5 + 1e-9) return l;
+    }
+    return length;
+}
+
+namespace {
+double g_fatorQt = 1;
+}
+
+double qtScaleFactor() { return g_fatorQt; }
+
 namespace program_scale_detail {
 
 Choice::Choice(int argc, char** argv) {
@@ -265,6 +289,10 @@ Choice::Choice(int argc, char** argv) {
 }
 
 void Choice::restoreEnvironment() {
+    // Qt has read its factor by now: the window's buffers follow it.
+    bool ok = false;
+    const double lido = QString::fromLocal8Bit(qgetenv(kFatorQt)).toDouble(&ok);
+    g_fatorQt = ok && lido > 0 ? lido : 1;
     if (!changed_) return;
     changed_ = false;
     if (hadUserFactor_)

@@ -63,6 +63,32 @@ QSize logicalScreen(const DesktopScreen& s);
 // file cannot be written.
 bool useOffscreenScreen(const QString& configFile, int w, int h);
 
+// Whether a window's repaints must cover the whole window. Qt's Wayland
+// buffers have an alpha channel, and before widgets repaint a region the
+// platform clears it to transparent in the surface's own units (a whole
+// number of buffer pixels each), rounded outward; the widgets then paint only
+// their exact share of it at the window's ratio. Where that ratio is not a
+// whole number (the program's factor over the output's whole buffer scale),
+// a ring of one device pixel around each repainted region stays transparent,
+// drawn black or see-through by the compositor. A repaint of the whole window
+// leaves no such ring. Other platforms keep their partial repaints (X11's
+// buffers have no alpha and are not cleared).
+bool repaintsWholeWindows(const QString& platform, double ratio);
+
+// The surface of such a window holds a whole number of the output's units,
+// rounded from its logical size times Qt's factor (the program's, times the
+// user's), and the window takes back the logical length those units make;
+// the window paints that length times the whole ratio: where the surface's
+// rounding adds more than half a device pixel, the window's last device
+// column or row is left unpainted, see-through. The length, at least
+// `length` and a few pixels more at most, that comes back unchanged from its
+// surface and whose painting covers its buffer; `length` itself where none
+// of them does.
+int wholeBufferLength(int length, double qtFactor, int bufferScale);
+// The factor Qt was started with (the program's own times the user's
+// QT_SCALE_FACTOR; 1 where neither).
+double qtScaleFactor();
+
 namespace program_scale_detail {
 // Application's part: before the QApplication exists, reads the screen it
 // will open on and sets the factor for Qt to read (QT_SCALE_FACTOR); once

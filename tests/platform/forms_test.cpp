@@ -323,6 +323,67 @@ TEST_F(FormTest, TheGameSeesTheListedScreenOfTheDevicesShape) {
     setLogicalScreenRule(&telajogo);
 }
 
+// Only Wayland, and only at a ratio that is not a whole number, repaints its
+// windows whole: its cleared regions are rounded to the output's whole
+// buffer scale while the widgets paint their exact share at the ratio.
+TEST(ProgramScale, WholeRepaintsOnlyOnWaylandAtAFractionalRatio) {
+    struct Caso {
+        const char* plataforma;
+        double razao;
+        bool inteira;
+    } casos[] = {
+        {"wayland", 1.4055555555555554, true},  // 1920x1080 at output scale 2
+        {"wayland", 1.25, true},
+        {"wayland-egl", 0.7028, true},
+        {"wayland", 1, false},
+        {"wayland", 2, false},
+        {"wayland", 2.0000000001, false},  // a factor's rounding, not a fraction
+        {"xcb", 1.4055555555555554, false},
+        {"xcb", 1.5, false},
+        {"offscreen", 1.5, false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(repaintsWholeWindows(c.plataforma, c.razao), c.inteira)
+            << c.plataforma << " at " << c.razao;
+}
+
+// At 1920x1080 on an output of scale 2 the program's factor is 0.7028: the
+// surface holds round(length x 0.7028) units of two device pixels, the window
+// takes back the length those units make, and where the window's painting
+// falls short of its buffer by more than half a device pixel it grows to the
+// next length that comes back unchanged and covers it (seen on weston: a
+// dialog of 304 or 305 pixels had its last column see-through, 306 none).
+TEST(ProgramScale, AWindowGrowsToTheLengthThatCoversItsBuffer) {
+    struct Caso {
+        int comprimento;
+        double fator;
+        int escala;
+        int esperado;
+    } casos[] = {
+        {300, 0.7028, 2, 300},  // 211 units: 0.32 device pixels short
+        {304, 0.7028, 2, 306},  // 214 units: 0.70 short
+        {305, 0.7028, 2, 306},  // 214 units, which make 304 again
+        {301, 0.7028, 2, 302},  // 212 units, which make 302
+        {303, 0.7028, 2, 303},  // 213 units: 0.10 short
+        {768, 0.7028, 2, 768},  // 540 units: short by just under half
+        {304, 0.7028, 1, 304},  // one device pixel a unit: never short by more than half
+        {304, 1, 2, 304},       // whole units of whole lengths
+        {304, 0.5, 2, 304},     // two logical pixels a unit
+        {304, 0, 2, 304},       // no factor known: nothing moves
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(wholeBufferLength(c.comprimento, c.fator, c.escala), c.esperado)
+            << c.comprimento << " at " << c.fator << " x " << c.escala;
+    // Every length at that factor finds one two pixels on at most.
+    for (int l = 100; l < 1400; ++l) {
+        const int w = wholeBufferLength(l, 0.7028, 2);
+        const double unidades = std::round(w * 0.7028);
+        EXPECT_LE(w - l, 2) << l;
+        EXPECT_EQ(std::lround(unidades / 0.7028), w) << l;
+        EXPECT_LE(2 * (unidades - w * 0.7028), 0.5 + 1e-9) << l;
+    }
+}
+
 // A full-screen form on a screen of another shape than the design's: the
 // window takes the whole screen, its controls stand on the design area
 // centred in it (a control made later joins them), and the bands beside it
