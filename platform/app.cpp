@@ -43,6 +43,14 @@ public:
         // (program_scale.h); the region joins the one being repainted now.
         // The request comes to the window's native side (the compositor's
         // frame) or, for a repaint at once, to the widget itself.
+        // A control that paints all of itself is not taken for opaque where
+        // that would leave a seam around it (program_scale.h); it is asked
+        // again at each show, as controls may set it after their creation.
+        if ((e->type() == QEvent::Polish || e->type() == QEvent::Show) &&
+            receiver->isWidgetType() && childrenPaintOverTheirParents(platformName())) {
+            auto* w = static_cast<QWidget*>(receiver);
+            if (!w->isWindow()) w->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        }
         if (e->type() == QEvent::UpdateRequest) {
             QWidget* w = nullptr;
             if (receiver->isWidgetType())

@@ -204,11 +204,24 @@ void Label::setFontColor(TColor c) {
 }
 
 void Label::setTransparent(bool on) {
-    setAutoFillBackground(!on);
+    transparent_ = on;
     setAttribute(Qt::WA_TranslucentBackground, on);
     // A translucent background also stops the system background; an opaque
     // label needs it back, or its first paint shows whatever was there.
     if (!on) setAttribute(Qt::WA_NoSystemBackground, false);
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    // The label fills its own background rather than letting the window
+    // system take it for opaque: where the screen's pixels and the game's do
+    // not meet whole, the window would otherwise leave a seam of cleared
+    // pixels along its edges (program_scale.h).
+    if (!transparent_) {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+    }
+    QLabel::paintEvent(e);
 }
 
 void Label::setColor(TColor c) {

@@ -118,6 +118,10 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool transparent_ = true;
 };
 
 // A picture control. Centre and stretch as the form framework gives them;

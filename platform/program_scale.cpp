@@ -233,6 +233,10 @@ bool repaintsWholeWindows(const QString& platform, double ratio) {
     return std::abs(ratio - std::round(ratio)) > 1e-6;
 }
 
+bool childrenPaintOverTheirParents(const QString& platform) {
+    return platform.startsWith(QLatin1String("wayland"));
+}
+
 int wholeBufferLength(int length, double qtFactor, int bufferScale) {
     if (!(qtFactor > 0) || bufferScale < 1) return length;
     for (int l = length; l <= length + 4; ++l) {

@@ -75,6 +75,15 @@ bool useOffscreenScreen(const QString& configFile, int w, int h);
 // buffers have no alpha and are not cleared).
 bool repaintsWholeWindows(const QString& platform, double ratio);
 
+// Whether a control that paints all of itself must still let its window
+// paint beneath it. A child the window system takes for opaque leaves a hole
+// in what its parent repaints, cleared in the surface's whole units, while
+// the child fills only its exact share at a fractional ratio: a seam of one
+// device pixel along its edges, even when the whole window repaints. On
+// Wayland (whose ratio may turn fractional once the output's scale is known)
+// no child counts as opaque.
+bool childrenPaintOverTheirParents(const QString& platform);
+
 // The surface of such a window holds a whole number of the output's units,
 // rounded from its logical size times Qt's factor (the program's, times the
 // user's), and the window takes back the logical length those units make;

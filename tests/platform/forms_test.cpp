@@ -347,6 +347,38 @@ TEST(ProgramScale, WholeRepaintsOnlyOnWaylandAtAFractionalRatio) {
             << c.plataforma << " at " << c.razao;
 }
 
+// On Wayland no control is taken for opaque by the window system; elsewhere
+// controls keep the attribute they set.
+TEST(ProgramScale, ChildrenPaintOverTheirParentsOnlyOnWayland) {
+    EXPECT_TRUE(childrenPaintOverTheirParents("wayland"));
+    EXPECT_TRUE(childrenPaintOverTheirParents("wayland-egl"));
+    EXPECT_FALSE(childrenPaintOverTheirParents("xcb"));
+    EXPECT_FALSE(childrenPaintOverTheirParents("offscreen"));
+}
+
+// A label given a colour paints it over the whole of its place, by itself
+// (the window system does not take it for opaque); a transparent one shows
+// what lies beneath; and one turned transparent again stops painting it.
+TEST_F(FormTest, ALabelPaintsItsOwnColourAndATransparentOneShowsItsParent) {
+    QWidget fundo;
+    fundo.resize(60, 20);
+    fundo.setAutoFillBackground(true);
+    QPalette pal = fundo.palette();
+    pal.setColor(QPalette::Window, Qt::blue);
+    fundo.setPalette(pal);
+    auto* cor = new Label(&fundo, "");
+    cor->setGeometry(0, 0, 30, 20);
+    cor->setColor(0x0000FF);  // red, as the game writes colours (BGR)
+    auto* vazio = new Label(&fundo, "");
+    vazio->setGeometry(30, 0, 30, 20);
+    const QImage a = fundo.grab().toImage();
+    EXPECT_EQ(QColor(a.pixel(2, 2)), QColor(Qt::red));
+    EXPECT_EQ(QColor(a.pixel(28, 18)), QColor(Qt::red));
+    EXPECT_EQ(QColor(a.pixel(45, 10)), QColor(Qt::blue));
+    cor->setTransparent(true);
+    EXPECT_EQ(QColor(fundo.grab().toImage().pixel(2, 2)), QColor(Qt::blue));
+}
+
 // At 1920x1080 on an output of scale 2 the program's factor is 0.7028: the
 // surface holds round(length x 0.7028) units of two device pixels, the window
 // takes back the length those units make, and where the window's painting
