@@ -149,6 +149,13 @@ public:
 
 class TelasPartida : public ScreenTest {
 protected:
+    // Sound on, with the game's sounds open under their names.
+    static void ligasons(World& w) {
+        w.geral.som = 1;
+        for (const SomConst& s : sons)
+            abresom(QString(VZ_BIN_DIR) + "/" + qs(s.arquivo), qs(s.alias));
+    }
+
     // A new career at its first day, the lineups made and the day's first
     // batch drawn: the round is ready to be played.
     void preparaprimeirodia() {
@@ -1009,8 +1016,7 @@ TEST_F(TelasPartida, TheInjuryDialogIsSilentForAGoalkeeperWithOneOnTheBench) {
     World& w = umjogo();
     DecisoesPartida d(nullptr, nullptr);
     const escalacao_& e = w.escalacoes[size_t(w.times[0].escalacao)];
-    w.geral.som = 1;
-    for (const SomConst& s : sons) abresom(QString(VZ_BIN_DIR) + "/" + qs(s.arquivo), qs(s.alias));
+    ligasons(w);
     const int goleiro = e.titulares[10], meia = e.titulares[5];
     struct Caso {
         const char* nome;
@@ -1053,8 +1059,7 @@ TEST_F(TelasPartida, TheDialogsReturnTheHumansAnswers) {
     World& w = umjogo();
     DecisoesPartida d(nullptr, nullptr);
     const escalacao_& e = w.escalacoes[size_t(w.times[0].escalacao)];
-    w.geral.som = 1;
-    for (const SomConst& s : sons) abresom(QString(VZ_BIN_DIR) + "/" + qs(s.arquivo), qs(s.alias));
+    ligasons(w);
 
     // The injury replacement: the second row chosen; an empty list closes.
     PedidoContusao c;
