@@ -297,7 +297,8 @@ TEST_F(PerguntasCarreira, TheRoundsManagerChangesAreShownBeforeTheListIsEmptied)
         lista = d->lista->HTMLText().join("");
         testkit::click(d->btcontinuar);
     });
-    demissoes(w, 1);
+    w.geral.tipo = 1;
+    demissoes(w);
     EXPECT_GE(linhas, 1u);
     EXPECT_TRUE(lista.contains(qs(w.times[size_t(fraco)].nome.utf8())));
     EXPECT_TRUE(lista.contains(nometec(antigo)));
