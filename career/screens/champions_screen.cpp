@@ -75,7 +75,8 @@ TForm29::TForm29(QWidget* owner)
         smooth::TVzSmoothPanelCaption& c = p_camp->Caption();
         // The header: the panel's own caption, over the list.
         c.setText(kCabecalho);
-        c.setFont(smooth::TFont{"Tahoma", 8, kVerdeLista});
+        c.setFont(smooth::TFont{"Tahoma", 9, kVerdeLista});
+        c.setLocation(smooth::plCustom);
         c.setColorStart(kVerdeLista);
         c.setColorEnd(kVerdeLista);
         c.setGradientType(smooth::gtSolid);
