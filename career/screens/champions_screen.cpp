@@ -45,7 +45,7 @@ QString adjetivo(int estado) { return qs(std::string(nomeSeguro(adjetivosestados
 TForm29::TForm29(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form29");
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
     fechacomenter(this);
 
     GradButton1 = botaofechar(this, kLargura - 49, 14);

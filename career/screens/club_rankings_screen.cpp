@@ -55,7 +55,7 @@ struct Ampulheta {
 TForm71::TForm71(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form71");
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
     closeOnKey(Qt::Key_Escape);
 
     btfechar = botaofechar(this, kLargura - 49, 14);

@@ -52,7 +52,7 @@ TForm55::TForm55(QWidget* owner, int time)
     constexpr int kLargura = 780, kAltura = 530;
     setObjectName("Form55");
     setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
     closeOnKey(Qt::Key_Escape);
 
     escudo = new Image(this);
@@ -157,7 +157,7 @@ TForm74::TForm74(QWidget* owner, int time)
       time_(time) {
     constexpr int kLargura = 800, kAltura = 380;
     setObjectName("Form74");
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
 
     escudoimg = new Image(this);
     escudoimg->setObjectName("escudoimg");

@@ -31,7 +31,7 @@ const char* const kTextos[] = {
 TForm15::TForm15(QWidget* owner, int timea, int timeb)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form15");
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
     // Enter shows the meetings, Esc closes.
     answerKey(Qt::Key_Return, [this] { bt3Click(); });
     closeOnKey(Qt::Key_Escape);

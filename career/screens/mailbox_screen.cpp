@@ -38,7 +38,7 @@ TForm62::TForm62(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form62");
     setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
 
     Image1 = new Image(this);
     Image1->setObjectName("Image1");

@@ -3,8 +3,8 @@
 #include <QPainter>
 
 #include "career/firings.h"
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
-#include "controls/widgets/markup_label.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "platform/services.h"
@@ -70,13 +70,29 @@ TForm57::TForm57(QWidget* owner)
     }
     const int altura = kLinha * int(w.demissoesrodada.size());
     const int alturalista = altura > kAlturaLista ? altura + kFolga : kAlturaLista;
-    lista = new TMarkupLabel(ScrollBox1->content());
+    // The list panel: its markup caption holds the lines.
+    lista = new smooth::TVzSmoothPanel(ScrollBox1->content());
     lista->setObjectName("lista");
     lista->setBounds(0, 0, kLargura - 48 - 20, alturalista);
-    lista->setTransparent(true);
-    lista->setFont(CanvasFont{makeFont("Tahoma", 8, true), clWhite, 0});
-    lista->setImages(&escudos_);
-    lista->setHTMLText(qs(linhastrocastecnicos(w, refs)));
+    {
+        smooth::TGDIPFill* f = lista->Fill();
+        f->setColor(rgb(255, 255, 236));
+        f->setColorTo(clWhite);
+        f->setGradientType(smooth::gtVertical);
+        f->setBorderColor(rgb(120, 150, 120));
+        smooth::TVzSmoothPanelCaption& c = lista->Caption();
+        smooth::TFont letra;
+        letra.name = "Tahoma";
+        letra.size = 8;
+        letra.bold = true;
+        c.setHTMLFont(letra);
+        c.setHTMLLocation(smooth::plTopLeft);
+        c.setHTMLLeft(4);
+        c.setHTMLTop(4);
+        c.setHTMLShadowOffset(0);
+    }
+    lista->Images = &escudos_;
+    lista->Caption().SetHTMLText(linhastrocastecnicos(w, refs));
     ScrollBox1->setContentSize(kLargura - 48 - 20, alturalista + 2);
 
     btcontinuar = botaocontinuar(this, kLargura, kAltura - 52);

@@ -59,7 +59,7 @@ TMarkupLabel* rotulomarcado(QWidget* pai, const char* nome, int x, int y, int w,
 TForm47::TForm47(QWidget* owner, int tecnico)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form47");
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
 
     combopais = listafigura(this, "combopais", 444, 16, 200);
     combopais->onChange = [this] { combopaisChange(); };

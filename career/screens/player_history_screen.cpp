@@ -45,7 +45,7 @@ TForm16::TForm16(QWidget* owner, int jogador)
       w_(mundo()),
       jogador_(jogador) {
     setObjectName("Form16");
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
 
     MarkupLabel1 = new TMarkupLabel(this);
     MarkupLabel1->setObjectName("MarkupLabel1");

@@ -36,7 +36,7 @@ TForm18::TForm18(QWidget* owner, int time)
       w_(mundo()),
       time_(time) {
     setObjectName("Form18");
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
     fechacomenter(this);
 
     escudo = new Image(this);

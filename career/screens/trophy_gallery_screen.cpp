@@ -34,7 +34,7 @@ TForm19::TForm19(QWidget* owner, int tecnico)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form19");
     setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
 
     GradButton1 = botaofechar(this, kLargura - 49, 14);
     GradButton1->onClick = [this] { closeForm(); };
