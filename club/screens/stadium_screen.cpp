@@ -49,9 +49,9 @@ TForm8::TForm8(QWidget* owner, int time)
         precos[s]->setBounds(240, y + 2, 50, 20);
         // The sector's price arrows: up over down, as one up-down control.
         mais[s] = criabotao(this, QString(kNomesSetas[s]) + "mais", QString::fromUtf8("\u25B2"),
-                            300, y + 1, 22, 11);
+                            300, y - 1, 22, 15);
         menos[s] = criabotao(this, QString(kNomesSetas[s]) + "menos", QString::fromUtf8("\u25BC"),
-                             300, y + 12, 22, 11);
+                             300, y + 14, 22, 15);
         for (TGradButton* b : {mais[s], menos[s]}) b->setFont(makeFont("Verdana", 5));
         menos[s]->onClick = [this, s] { seta(s + 1, false); };
         mais[s]->onClick = [this, s] { seta(s + 1, true); };
