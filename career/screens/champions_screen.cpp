@@ -81,7 +81,7 @@ TForm29::TForm29(QWidget* owner)
         c.setColorEnd(kVerdeLista);
         c.setGradientType(smooth::gtSolid);
         c.setLeft(10);
-        c.setTop(6);
+        c.setTop(1);
         smooth::TFont letra;
         letra.name = "Tahoma";
         letra.size = 8;
