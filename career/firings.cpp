@@ -18,7 +18,7 @@ using carreira::nometime;
 const char* const motivosdemissao[5] = {"Troca de técnicos", "Crise financeira", "Maus resultados",
                                         "Torcida descontente", "Maus resultados"};
 
-void demissoes(World& w, int tipojogado) {
+void demissoes(World& w) {
     w.demissoesrodada.clear();
     const int fim = std::min<int>(w.geral.numtimes, static_cast<int>(w.times.size()));
     for (int t = 0; t < fim; ++t) {
@@ -28,10 +28,12 @@ void demissoes(World& w, int tipojogado) {
             demitehumano(w, t, false);
             continue;
         }
-        // A computer club in the top five of the round's table keeps its manager.
-        const int posicao = tipojogado >= 0 && tipojogado < 10 ? c.classificacao[tipojogado] : 0;
+        // A computer club in the top five of the current kind's table keeps
+        // its manager (a kind without a table keeps it too).
+        const int tipo = w.geral.tipo;
+        const int posicao = tipo >= 0 && tipo < 10 ? c.classificacao[tipo] : 0;
         if (posicao < 6) continue;
-        const escolhatecnico_ e = escolhetecnico(w, t, tipojogado);
+        const escolhatecnico_ e = escolhetecnico(w, t);
         if (!e.achou || e.antigo < 0) continue;
         if (e.timeanterior < 0) {
             deixatime(w, t, e.antigo);
@@ -107,7 +109,8 @@ std::string linhastrocastecnicos(const World& w, const std::vector<std::string>&
         const demissaorodada_& d = w.demissoesrodada[i];
         const std::string escudo = i < escudos.size() ? escudos[i] : std::string();
         const int motivo = d.motivo >= 0 && d.motivo <= 4 ? d.motivo : 0;
-        texto += "<FONT color=\"#008040\"><IMG src=\"" + escudo + "\"><IND x=\"22\">" +
+        // The badge's IMG tag ends at the column stop's ">".
+        texto += "<FONT color=\"#008040\"><IMG src=\"" + escudo + "\"<IND x=\"22\">" +
                  escapamarkup(nometime(w, d.time)) + "<IND x=\"172\">" +
                  escapamarkup(nometecnico(w, d.tecnicoantigo)) + "<IND x=\"340\">" +
                  escapamarkup(nometecnico(w, d.tecniconovo)) + "<IND x=\"500\">" +

@@ -19,14 +19,12 @@ struct World;
 // financeira", 2 "Maus resultados", 3 "Torcida descontente", 4 "Maus resultados".
 extern const char* const motivosdemissao[5];
 
-// The board review of every club in play after a round of competition kind
-// `tipojogado` (1 league, 3 state championship): a computer club is judged by
-// its position in that kind's table. The kind is given because by the time
-// the review runs the day loop has already moved geral.tipo on to the next
-// event day, often a cup or continental day whose table says nothing of the
-// league. The round's computer changes are shown through the decisions when
-// the option asks for them.
-void demissoes(World& w, int tipojogado);
+// The board review of every club in play, after a league or state round:
+// a computer club is judged by its position in the table of the current
+// competition kind (geral.tipo, which the day loop has already set to the
+// next event day's). The round's computer changes are shown through the
+// decisions when the option asks for them.
+void demissoes(World& w);
 
 // The sentence of the dismissal dialog for the human of club `time`: the
 // fans' pressure (support below 15), the debts (negative cash), or poor

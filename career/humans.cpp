@@ -36,8 +36,6 @@ bool podeadicionarhumano(const World& w) {
 }
 
 std::string nometecnicorecusado(std::string_view nome) {
-    if (nome.find_first_not_of(" \t") == std::string_view::npos)
-        return "O nome do técnico não pode ficar em branco.";
     const std::string ruins = caracteresinvalidos(nome);
     if (!ruins.empty()) return "O nome do técnico tem caracteres que o jogo não aceita: " + ruins;
     return {};

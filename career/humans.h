@@ -38,9 +38,9 @@ std::vector<LinhaHumano> listahumanos(const World& w);
 // "Adicionar novo" is enabled while fewer than six humans are listed.
 bool podeadicionarhumano(const World& w);
 
-// Why a typed name cannot be a new human's: a name of blanks only (nobody
-// would see him) or characters the career's records cannot hold (they would
-// turn into "?"). Empty when the name can be taken as typed.
+// Why a typed name cannot be a new human's: characters the career's records
+// cannot hold (they would turn into "?"). Empty when the name can be taken
+// as typed (a name of blanks too).
 std::string nometecnicorecusado(std::string_view nome);
 
 // "Adicionar novo" with the typed name (UTF-8, cut to 25 characters): the

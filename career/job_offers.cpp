@@ -19,7 +19,7 @@ namespace vz {
 
 namespace {
 
-constexpr int kSorteiosPosicao = 100;  // position draws before a slot is given up
+constexpr int kSorteiosPosicao = 100;  // state-round position draws before a slot is given up
 
 // The club at place p (1-based) of division d (1-based) of a country row; -1
 // for an empty slot or a place outside the table.
@@ -68,7 +68,7 @@ void percorre(World& w, int linha, int d, int de, int ate, bool exigeestadual = 
     const int passo = de <= ate ? 1 : -1;
     for (int p = de;; p += passo) {
         const int t = natabela(w, linha, d, p);
-        if (t >= 0 && !humano(w, t) && !nalistapropostas(w, t) &&
+        if (t >= 0 && !humano(w, t) &&
             (!exigeestadual || w.times[static_cast<size_t>(t)].divestadual > 0)) {
             oferece(w, t);
             return;
@@ -147,15 +147,25 @@ void propostasdesempregado(World& w, int pais, int tecnico) {
         if (d < 0) d = divisoes;
         if (d > divisoes) d = divisoes;
 
-        for (int s = 0; s < kSorteiosPosicao; ++s) {
-            int p;
-            if (formato == 4)
-                p = 10 - w.rng.Random(7);
-            else if (d == 4)
-                p = w.geral.turno == 1 ? 15 - w.rng.Random(10) : 12 - w.rng.Random(6);
-            else
-                p = 20 - w.rng.Random(11);
-            const int t = natabela(w, linha, d, p);
+        // The places drawn: from `topo` down `faixa` places.
+        int topo, faixa;
+        if (formato == 4) {
+            topo = 10;
+            faixa = 7;
+        } else if (d == 4) {
+            topo = w.geral.turno == 1 ? 15 : 12;
+            faixa = w.geral.turno == 1 ? 10 : 6;
+        } else {
+            topo = 20;
+            faixa = 11;
+        }
+        // The place is drawn until its club qualifies; when none of those
+        // places can, the slot stays empty.
+        bool alguem = false;
+        for (int p = topo - faixa + 1; p <= topo && !alguem; ++p)
+            alguem = qualifica(w, natabela(w, linha, d, p), anterior);
+        while (alguem) {
+            const int t = natabela(w, linha, d, topo - w.rng.Random(faixa));
             if (qualifica(w, t, anterior)) {
                 w.listapropostas[k - 1] = t;
                 break;

@@ -215,7 +215,7 @@ int tecniconivel(const World& w, int pais, int divisao) {
     return -1;
 }
 
-int tecnicotroca(World& w, int pais, int divisao, int time, int& timeanterior, int tipojogado) {
+int tecnicotroca(World& w, int pais, int divisao, int time, int& timeanterior) {
     timeanterior = -1;
     const int linha = indicepais(w, pais);
     if (linha < 0) return -1;
@@ -234,8 +234,8 @@ int tecnicotroca(World& w, int pais, int divisao, int time, int& timeanterior, i
     }
 
     int modo = w.rng.Random(2);  // 0 the same division, 1 the division below
-    if (tipojogado == 1 && w.timeValido(time)) {
-        // After a league round, a club low in the table looks below more often.
+    if (w.geral.tipo == 1 && w.timeValido(time)) {
+        // On a league day a club low in the table looks below more often.
         const int posicao = clube(w, time).classificacao[1];
         if (formato == 2) {
             if (posicao >= 16)
@@ -316,14 +316,14 @@ int novotecnico(World& w, int time) {
     return static_cast<int>(w.tecnicos.size()) - 1;
 }
 
-escolhatecnico_ escolhetecnico(World& w, int time, int tipojogado) {
+escolhatecnico_ escolhetecnico(World& w, int time) {
     escolhatecnico_ e;
     if (!w.timeValido(time)) return e;
     const int pais = clube(w, time).pais, divisao = clube(w, time).divisao;
     const int antigo = clube(w, time).tecnico;
     int anterior = -1;
     int novo = tecniconivel(w, pais, divisao);
-    if (novo < 0) novo = tecnicotroca(w, pais, divisao, time, anterior, tipojogado);
+    if (novo < 0) novo = tecnicotroca(w, pais, divisao, time, anterior);
     if (novo < 0) novo = tecnicolivre(w, pais);
     if (novo < 0) novo = tecnicolivre(w, -1);
     if (novo < 0) return e;

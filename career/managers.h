@@ -39,10 +39,9 @@ int tecniconivel(const World& w, int pais, int divisao);
 // A manager poached from another computer club of the country, walking the
 // table of the club's division or of the one below; never a manager who has
 // taken over a club since the world was built. `timeanterior` receives the
-// club he leaves (-1 when none is found). After a league round (`tipojogado`
-// 1, the kind of the round just played) the club's league place weighs on
-// where he is looked for.
-int tecnicotroca(World& w, int pais, int divisao, int time, int& timeanterior, int tipojogado);
+// club he leaves (-1 when none is found). On a league day (geral.tipo 1)
+// the club's league place weighs on where he is looked for.
+int tecnicotroca(World& w, int pais, int divisao, int time, int& timeanterior);
 // The first computer club in play of the country without a division that
 // has a manager.
 int timesemdivisao(const World& w, int pais);
@@ -61,7 +60,6 @@ struct escolhatecnico_ {
     int antigo = -1;        // the club's manager until now
     int timeanterior = -1;  // the club a poached manager leaves, else -1
 };
-// `tipojogado`: the kind of the round after which the board fired him.
-escolhatecnico_ escolhetecnico(World& w, int time, int tipojogado);
+escolhatecnico_ escolhetecnico(World& w, int time);
 
 }  // namespace vz

@@ -316,9 +316,9 @@ FichaLeilao fichaleilao(const World& w, const estadoleilao_& l) {
                        nomecaracteristica(j.caract2);
     f.idade = "Idade: " + std::to_string(j.idade);
     f.salario = "Salário: $" + formatanumero(static_cast<int32_t>(unidades(j.salario)));
-    f.jogos = "Jogos: 0    Gols: 0";
+    f.jogos = "Jogos: 0    0";  // the games, then the goals, both 0
     const int tipo = std::clamp(w.geral.tipo, 0, kNumTiposCampeonato - 1);
-    f.amarelos = "Cartões amarelos: " + std::to_string(j.amarelos[tipo]);
+    f.amarelos = std::to_string(j.amarelos[tipo]);
     f.energia = "Energia: " + std::to_string(j.energia) + "%";
     f.nacionalidade = j.nacionalidade;
     if (j.nacionalidade >= 0 && j.nacionalidade < kNumPaises)

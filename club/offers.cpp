@@ -108,7 +108,7 @@ ResultadoNegocio pedeaumento(World& w, int jogador, int comprador, int32_t valor
     const RespostaSimNao r = decisoes(w).aumentosalario(w, p);
     if (!r.automatico && !r.sim) return {Negocio::aumentorecusado, ""};
     fechanegocio(w, jogador, comprador, valor, true, p.salariopedido, reposicao, posicao);
-    return {Negocio::comprado, kComprado};
+    return {Negocio::comprado, kComprado, true};
 }
 
 // Why club `comprador` may not take the player now (UTF-8), empty when it
@@ -120,7 +120,7 @@ std::string impedimento(const World& w, int jogador, int comprador) {
     if (!w.timeValido(j.time)) return "Este jogador não tem clube.";
     if (j.time == comprador) return "Este jogador já é do seu time.";
     if (j.emprestado == 2) return "Este jogador está emprestado e não pode ser negociado.";
-    if (w.times[static_cast<size_t>(comprador)].numjogadores >= 28) return kLimiteElenco;
+    if (!vaganoelenco(w, comprador)) return kLimiteElenco;
     return {};
 }
 
@@ -244,6 +244,10 @@ void comprasubstituto(World& w, int time, int posicao, int forca, int32_t orcame
         static_cast<int32_t>(unidades(w.jogadores[static_cast<size_t>(escolhido)].passe)));
 }
 
+bool vaganoelenco(const World& w, int time) {
+    return w.timeValido(time) && w.times[static_cast<size_t>(time)].numjogadores < 28;
+}
+
 bool caixasuficiente(const World& w, int time, int32_t valor) {
     return w.timeValido(time) && w.times[static_cast<size_t>(time)].caixa >= paraMoeda(valor);
 }
@@ -314,7 +318,7 @@ BotoesNavegador botoesnavegador(const World& w, int jogador, int exibido, int us
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     const time_& u = w.times[static_cast<size_t>(usuario)];
     const bool outro = exibido != usuario;
-    const bool vaga = u.numjogadores < 28;
+    const bool vaga = vaganoelenco(w, usuario);
     if (!outro)
         b.oferta = EstadoBotao::inativo;
     else if (vaga)
@@ -333,7 +337,7 @@ bool comprarnohistorico(const World& w, int jogador, int exibido, int usuario) {
     const jogador_& j = w.jogadores[static_cast<size_t>(jogador)];
     const time_& u = w.times[static_cast<size_t>(usuario)];
     const time_& c = w.times[static_cast<size_t>(exibido)];
-    bool pode = exibido != usuario && j.precovenda <= u.caixa && u.numjogadores < 25 && j.avenda;
+    bool pode = exibido != usuario && j.passe <= u.caixa && u.numjogadores < 25 && j.avenda;
     if (c.disponiveis < 11 || (j.posicao == 0 && c.porposicao[0] == 1)) pode = false;
     return pode;
 }

@@ -67,7 +67,11 @@ enum class Negocio {
 struct ResultadoNegocio {
     Negocio resultado = Negocio::invalido;
     std::string mensagem;  // the message line's text (UTF-8), empty when none
+    bool aumento = false;  // bought after the buyer accepted the player's salary demand
 };
+// Whether the club's squad (`numjogadores`) has room for one more: fewer
+// than 28 players.
+bool vaganoelenco(const World& w, int time);
 
 // "Propor compra": club `comprador` bids `valor` whole units for a player of
 // another club. The buyer must have the cash and fewer than 28 players.
@@ -87,7 +91,7 @@ struct BotoesNavegador {
 };
 BotoesNavegador botoesnavegador(const World& w, int jogador, int exibido, int usuario);
 // "Comprar" after switching the player panel between card and history: the
-// stricter rule (the asking price the purchase pays, squad below 25, the
+// stricter rule (the player's value within the cash, squad below 25, the
 // club keeps 11 available players and its only goalkeeper).
 bool comprarnohistorico(const World& w, int jogador, int exibido, int usuario);
 

@@ -133,11 +133,11 @@ void mostraofertas(World& w, bool limpanovo, ContagemDia* contagem) {
     mostrapropostas(w);
 }
 
-// The board reviews after a round of kind `tipojogado` (geral.tipo is
-// already the next day's kind), counting the managers fired.
-void revisadiretorias(World& w, int tipojogado, ContagemDia* contagem) {
+// The board reviews after a league or state round, counting the managers
+// fired.
+void revisadiretorias(World& w, ContagemDia* contagem) {
     if (!contagem) {
-        demissoes(w, tipojogado);
+        demissoes(w);
         return;
     }
     std::vector<std::pair<int, int>> emrisco;
@@ -146,7 +146,7 @@ void revisadiretorias(World& w, int tipojogado, ContagemDia* contagem) {
         const time_& c = w.times[static_cast<size_t>(t)];
         if (c.divisao > 0 && c.confianca < 10) emrisco.push_back({t, c.tecnico});
     }
-    demissoes(w, tipojogado);
+    demissoes(w);
     for (const auto& [t, m] : emrisco)
         if (w.times[static_cast<size_t>(t)].tecnico != m) contagem->demitidos += 1;
 }
@@ -196,7 +196,7 @@ ProximaTela posliga(World& w, ContagemDia* contagem) {
         ofertasmeio(w, contagem);
         ofertasdesempregado(w, contagem);
     }
-    revisadiretorias(w, 1, contagem);
+    revisadiretorias(w, contagem);
     const int n = passestransferencia(w);
     for (int i = 0; i < n; ++i) transferenciaaleatoria(w, -1);
     return proximoevento(w);
@@ -205,7 +205,7 @@ ProximaTela posliga(World& w, ContagemDia* contagem) {
 ProximaTela posestadual(World& w, ContagemDia* contagem) {
     for (int s = 0; s <= 26; ++s) w.estaduais[s].encerrado = 0;
     ofertasdesempregado(w, contagem);
-    revisadiretorias(w, 3, contagem);
+    revisadiretorias(w, contagem);
     if (w.geral.faseestadual == 8) {
         const RelatorioEstaduais r = campeoesestaduais(w);
         decisoes(w).campeoesestaduais(w, r);

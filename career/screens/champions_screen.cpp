@@ -4,7 +4,6 @@
 
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
-#include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
@@ -25,51 +24,41 @@ namespace {
 
 constexpr int kLargura = 800, kAltura = 560;
 constexpr int kTopoLista = 100, kAlturaLista = 440;
-constexpr int kAlturaPainel = 240;  // the panel's own height, kept for short lists
+constexpr int kAlturaPainel = kAlturaLista - 4;  // the panel's own height: the box's
+constexpr int kMinimoClubes = 200, kMinimoSelecoes = 400;
+constexpr TColor kVerdeLista = 0x408000;  // #008040, the list's own green
 const char* const kTextos[] = {
-    "Campeões",  // 0
-    "Ver:",      // 1
+    "Ver:",  // 0
 };
-// The columns' captions over the list's column stops (badges included).
+// The list panel's fixed caption.
 const char* const kCabecalho =
-    "<b>Ano<IND x=\"38\">Campeão<IND x=\"185\">Vice-Campeão<IND x=\"330\">Artilheiro"
-    "<IND x=\"580\">Técnico Campeão</b>";
+    "Ano    Campeão                      Vice-Campeão              Artilheiro                   "
+    "                             Técnico Campeão";
 
 QString adjetivo(int estado) { return qs(std::string(nomeSeguro(adjetivosestados, estado))); }
 
 }  // namespace
 
-// layout: ours: the title and the lists across the top (the country list and
+// layout: ours: the lists across the top (the country list and
 // the state list share their place, one shown at a time), the columns'
 // captions over the scrolling list of seasons.
 TForm29::TForm29(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form29");
-    setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
     fechacomenter(this);
 
-    imagemtitulo(this, "CAMPEÕES", 16, 10, 210);
     GradButton1 = botaofechar(this, kLargura - 49, 14);
     GradButton1->onClick = [this] { GradButton1Click(); };
 
-    Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTextos[1]), 250, 22, 10);
+    Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTextos[0]), 250, 22, 10);
     combo1 = listafigura(this, "combo1", 290, 18, 220);
     combo1->onChange = [this] { combo1Select(); };
-    combopais = listafigura(this, "combopais", 290, 56, 220);
+    combopais = listafigura(this, "combopais", 290, 64, 220);
     combopais->onChange = [this] { combopaisSelect(); };
-    combo2 = listafigura(this, "combo2", 290, 56, 220);
+    combo2 = listafigura(this, "combo2", 290, 64, 220);
     combo2->onChange = [this] { combo2Select(); };
     combo2->hide();
-
-    cabecalho = new TMarkupLabel(this);
-    cabecalho->setObjectName("cabecalho");
-    cabecalho->setBounds(18, kTopoLista - 20, kLargura - 36, 18);
-    cabecalho->setTransparent(true);
-    cabecalho->setFont(CanvasFont{makeFont("Tahoma", 8), clWhite, 0});
-    cabecalho->setShadowColor(clBlack);
-    cabecalho->setShadowOffset(1);
-    cabecalho->setHTMLText(QString::fromUtf8(kCabecalho));
 
     ScrollBox1 = new ScrollBox(this);
     ScrollBox1->setObjectName("ScrollBox1");
@@ -84,6 +73,15 @@ TForm29::TForm29(QWidget* owner)
         f->setGradientType(smooth::gtVertical);
         f->setBorderColor(rgb(120, 150, 120));
         smooth::TVzSmoothPanelCaption& c = p_camp->Caption();
+        // The header: the panel's own caption, over the list.
+        c.setText(kCabecalho);
+        c.setFont(smooth::TFont{"Tahoma", 9, kVerdeLista});
+        c.setLocation(smooth::plCustom);
+        c.setColorStart(kVerdeLista);
+        c.setColorEnd(kVerdeLista);
+        c.setGradientType(smooth::gtSolid);
+        c.setLeft(10);
+        c.setTop(1);
         smooth::TFont letra;
         letra.name = "Tahoma";
         letra.size = 8;
@@ -193,7 +191,7 @@ void TForm29::campeoes(int tipo, int valor, int extra) {
     int linhas = 0;
     for (size_t p = texto.find("<br>"); p != std::string::npos; p = texto.find("<br>", p + 4))
         ++linhas;
-    mostralinhas(texto, linhas, 200);
+    mostralinhas(texto, linhas, kMinimoClubes);
 }
 
 void TForm29::campeoesselecoes(int tipo) {
@@ -204,28 +202,32 @@ void TForm29::campeoesselecoes(int tipo) {
     int linhas = 0;
     for (size_t p = texto.find("<br>"); p != std::string::npos; p = texto.find("<br>", p + 4))
         ++linhas;
-    mostralinhas(texto, linhas, 400);
+    mostralinhas(texto, linhas, kMinimoSelecoes);
 }
 
 // On a small screen the main screen makes the form fill it: the close button
 // keeps its corner and the list takes the room.
 void TForm29::formShow() {
     GradButton1->move(width() - 49, GradButton1->y());
-    cabecalho->resize(width() - 36, cabecalho->height());
     ScrollBox1->setBounds(16, kTopoLista, width() - 32, height() - kTopoLista - 20);
     mostralinhas(texto_, linhas_, minimo_);
 }
 
-// Each line takes 20 pixels; a long list makes the panel taller and the box
-// scrolls over it.
+// Each line takes 20 pixels; a list taller than `minimo` makes the panel
+// that height + 40 and the box scrolls over it. A shorter one leaves the
+// panel as it is (the clubs' lists) or makes it `minimo` high (the national
+// teams').
 void TForm29::mostralinhas(const std::string& texto, int linhas, int minimo) {
     texto_ = texto;
     linhas_ = linhas;
     minimo_ = minimo;
     const int lista = ScrollBox1->height();
     const int altura = linhas * 20;
-    const int painel =
-        std::max(altura > minimo ? altura + 40 : std::max(kAlturaPainel, minimo), lista - 4);
+    int painel = p_camp->height();
+    if (altura > minimo)
+        painel = altura + 40;
+    else if (minimo == kMinimoSelecoes)
+        painel = kMinimoSelecoes;
     // The scroll bar takes its width only when the list needs it.
     const int largura = ScrollBox1->width() - (painel + 2 > lista ? 22 : 4);
     p_camp->setBounds(0, 0, largura, painel);

@@ -16,7 +16,6 @@
 namespace vz {
 
 class TGradButton;
-class TMarkupLabel;
 class TVzComboBox;
 namespace smooth {
 class TVzSmoothPanel;
@@ -41,7 +40,6 @@ public:
 
     Label* Label1 = nullptr;  // "Ver:"
     TVzComboBox *combo1 = nullptr, *combopais = nullptr, *combo2 = nullptr;
-    TMarkupLabel* cabecalho = nullptr;  // the columns' captions
     ScrollBox* ScrollBox1 = nullptr;
     smooth::TVzSmoothPanel* p_camp = nullptr;
     TGradButton* GradButton1 = nullptr;

@@ -27,11 +27,10 @@ constexpr int kLargura = 820, kAltura = 600;
 constexpr int kTopoLista = 108;
 
 const char* const kTextos[] = {
-    "Ranking de clubes",            // 0
-    "Ranking por Colocação",        // 1
-    "Ranking por pontos corridos",  // 2
-    "Legenda: (PG/GP/GC)",          // 3
-    "Internacional",                // 4
+    "Ranking por Colocação",        // 0
+    "Ranking por pontos corridos",  // 1
+    "Legenda: (PG/GP/GC)",          // 2
+    "Internacional",                // 3
 };
 
 // The kind columns of a list, kinds 1..6 in order.
@@ -50,28 +49,26 @@ struct Ampulheta {
 
 }  // namespace
 
-// layout: ours: the title and the two mode buttons along the top, the
+// layout: ours: the two mode buttons along the top, the
 // country box at the right with the points legend under it, one list at a
 // time below.
 TForm71::TForm71(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form71");
-    setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
     closeOnKey(Qt::Key_Escape);
 
-    Image1 = imagemtitulo(this, "RANKING DE CLUBES", 16, 8, 300);
     btfechar = botaofechar(this, kLargura - 49, 14);
     btfechar->onClick = [this] { closeForm(); };
 
-    bt1 = criabotao(this, "bt1", QString::fromUtf8(kTextos[1]), 16, 52, 200, 28);
+    bt1 = criabotao(this, "bt1", QString::fromUtf8(kTextos[0]), 16, 52, 200, 28);
     bt1->onClick = [this] { bt1Click(); };
-    bt2 = criabotao(this, "bt2", QString::fromUtf8(kTextos[2]), 226, 52, 220, 28);
+    bt2 = criabotao(this, "bt2", QString::fromUtf8(kTextos[1]), 226, 52, 220, 28);
     bt2->onClick = [this] { bt2Click(); };
 
     combopais = listafigura(this, "combopais", kLargura - 246, 52, 230);
     combopais->onChange = [this] { combopaisChange(); };
-    lblegenda = criarotulo(this, "lblegenda", QString::fromUtf8(kTextos[3]), kLargura - 246, 80, 9);
+    lblegenda = criarotulo(this, "lblegenda", QString::fromUtf8(kTextos[2]), kLargura - 246, 80, 9);
     lblegenda->setGeometry(kLargura - 246, 80, 230, 18);
 
     for (int n = 1; n <= 2; ++n) {
@@ -80,23 +77,14 @@ TForm71::TForm71(QWidget* owner)
         colunanumero(g, coluna("gxcolocacao", n).toUtf8().constData(), "", 34);
         colunaimagem(g, coluna("gxescudo", n).toUtf8().constData(), "", 24, &escudos_);
         colunanumero(g, coluna("gxid", n).toUtf8().constData(), "", 10, false);
-        colunatexto(g, coluna("gxclube", n).toUtf8().constData(), "Clube", 160, taLeftJustify);
+        colunatexto(g, coluna("gxclube", n).toUtf8().constData(), "Clube", n == 1 ? 150 : 160,
+                    taLeftJustify);
         const char* titulos[7] = {"", "Nacional", "Copa", "Estadual", "", "Mundial", ""};
-        for (int k = 1; k <= 6; ++k) {
+        for (int k = 1; k <= 6; ++k)
             colunatexto(g, coluna(kColunas[k], n).toUtf8().constData(), titulos[k],
                         n == 1 ? 80 : 78);
-            // The points list's three figures a cell take a pixel less of
-            // type, so that six columns of them leave the names room.
-            if (n == 2) {
-                TGxCustomColumn* c = g->ColumnByName(coluna(kColunas[k], n));
-                CanvasFont f = c->Font();
-                f.font.setPixelSize(std::max(1, f.font.pixelSize() - 1));
-                c->SetFont(f);
-            }
-        }
         colunatexto(g, coluna("gxtotal", n).toUtf8().constData(), n == 1 ? "Total" : "Total pts",
                     n == 1 ? 64 : 62);
-        esticacoluna(g, coluna("gxclube", n));
         linhasalternadas(g);
         (n == 1 ? listr1 : listr2) = g;
     }
@@ -109,7 +97,7 @@ void TForm71::FormCreate() {
     paises_ = e.paises;
     for (int p : paises_) {
         if (p == -1)
-            combopais->addItem(QString::fromUtf8(kTextos[4]), bandeirainternacional());
+            combopais->addItem(QString::fromUtf8(kTextos[3]), bandeirainternacional());
         else
             combopais->addItem(qs(std::string(nomeSeguro(nomespaises, p))), bandeiras().get(p));
     }
@@ -187,21 +175,6 @@ void TForm71::montacolunas(TGxGrid* lista, int sufixo, int pais) {
     col(4)->SetVisible(c.continentais);
     col(5)->SetVisible(c.continentais);
     col(6)->SetVisible(c.continental2);
-    // The figure columns as wide as the longest figures a long career
-    // reaches (four digits a figure, five for the total) and as their
-    // captions: no figure is cut; the club's names take what is left.
-    auto ajusta = [&](TGxCustomColumn* c, const QString& amostra) {
-        const QFontMetrics m(c->Font().font);
-        QFont negrito = c->Font().font;
-        negrito.setBold(true);
-        const int legenda = QFontMetrics(negrito).horizontalAdvance(c->Header().Caption());
-        c->SetWidth(std::max(m.horizontalAdvance(amostra), legenda) + 2 * c->Padding() + 6);
-    };
-    const QString figura =
-        sufixo == 1 ? QStringLiteral("9999 pts") : QStringLiteral("(9999/9999/9999)");
-    for (int k = 1; k <= 6; ++k) ajusta(col(k), figura);
-    ajusta(lista->ColumnByName(coluna("gxtotal", sufixo)), QStringLiteral("99999"));
-    esticacoluna(lista, coluna("gxclube", sufixo));
 }
 
 void TForm71::montacolocacao(int pais) {

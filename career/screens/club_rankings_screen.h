@@ -38,7 +38,6 @@ public:
     // The club row of a list's row.
     int timedalinha(TGxGrid* lista, int row) const;
 
-    Image* Image1 = nullptr;  // the title
     TGradButton* btfechar = nullptr;
     TGradButton *bt1 = nullptr, *bt2 = nullptr;
     TVzComboBox* combopais = nullptr;

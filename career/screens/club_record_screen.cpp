@@ -1,6 +1,5 @@
 #include "career/screens/club_record_screen.h"
 
-#include <QImage>
 #include <algorithm>
 
 #include "career/club_history.h"
@@ -8,7 +7,6 @@
 #include "controls/grid/grid.h"
 #include "controls/widgets/grad_button.h"
 #include "platform/app.h"
-#include "platform/canvas.h"
 #include "platform/form_registry.h"
 #include "platform/services.h"
 #include "season/screens/competition_kit.h"
@@ -29,8 +27,7 @@ namespace {
 const char* const kTextos[] = {
     "Retrospecto",                 // 0
     "Títulos",                     // 1
-    "Galeria de Troféus",          // 2
-    "(galeria de troféus vazia)",  // 3
+    "(galeria de troféus vazia)",  // 2
 };
 
 constexpr TColor kTemporadaFundo = 0xC1FFFF;  // #FFFFC1 (BGR)
@@ -55,28 +52,26 @@ TForm55::TForm55(QWidget* owner, int time)
     constexpr int kLargura = 780, kAltura = 530;
     setObjectName("Form55");
     setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
     closeOnKey(Qt::Key_Escape);
 
     escudo = new Image(this);
     escudo->setObjectName("escudo");
-    escudo->setBounds(16, 8, 44, 44);
-    escudo->center = escudo->stretch = escudo->proportional = true;
-    Label5 = criarotulo(this, "Label5", "", 70, 16, 14);
+    escudo->setBounds(16, 4, 60, 60);
+    escudo->center = true;  // the badge at its own size
+    Label5 = criarotulo(this, "Label5", "", 86, 18, 14);
     Label5->setFont(makeFont("Tahoma", 14, true));
-    Label5->setGeometry(70, 16, 440, 28);
-    titulo = imagemtitulo(this, "RETROSPECTO", kLargura - 280, 12, 210);
+    Label5->setGeometry(86, 18, 440, 28);
     GradButton2 = botaofechar(this, kLargura - 49, 16);
     GradButton2->onClick = [this] { GradButton2Click(); };
 
-    Grid = gradetabela(this, "Grid", 16, 60, kLargura - 32, 390, 19, 18);
+    Grid = gradetabela(this, "Grid", 16, 68, kLargura - 32, 382, 19, 18);
     colunatexto(Grid, "ano", "Ano", 44);
     colunatexto(Grid, "campeonato", "Campeonato", 150, taLeftJustify);
     colunatexto(Grid, "colocacao", "Colocação", 140, taLeftJustify);
     for (const char* c : {"J", "V", "D", "E", "GP", "GC"}) colunatexto(Grid, c, c, 32);
-    colunatexto(Grid, "tecnicos", "Técnicos", 150, taLeftJustify);
+    colunatexto(Grid, "tecnicos", "Técnicos", 200, taLeftJustify);
     colunanumero(Grid, "anoid", "", 40, false);
-    esticacoluna(Grid, "tecnicos");
     linhasalternadas(Grid);
     // A season's row: bold navy on light yellow.
     auto temporada = [this](int row) {
@@ -143,43 +138,6 @@ void TForm55::mostrahistorico() {
     }
     Grid->EndUpdate();
     Grid->SetSelectedRow(-1);
-    ajustacolunas();
-}
-
-// The managers' names show whole: the other columns take the room of their
-// widest text (or title), the managers' column what they leave;
-// when the names are wider still, the form grows, as far as the screen lets.
-void TForm55::ajustacolunas() {
-    constexpr int kMargem = 6;      // the cell's margins of 2, and a little air
-    constexpr int kMinima = 28;     // a figure's column keeps a figure's look
-    constexpr int kBordaTela = 16;  // room kept at the screen's edges
-    QImage rascunho(1, 1, QImage::Format_RGB32);
-    Canvas medida(&rascunho);
-    // The widest text of a column, in bold as the season rows are drawn.
-    auto maislarga = [&](const char* nome) {
-        TGxCustomColumn* c = Grid->ColumnByName(nome);
-        medida.font = c->Font();
-        medida.font.font.setBold(true);
-        int largura = medida.textWidth(c->Header().Caption());
-        for (int r = 0; r < Grid->GetRowCount(); ++r) {
-            QString texto;
-            Grid->GetCellString(c->GetIndex(), r, texto);
-            largura = std::max(largura, medida.textWidth(texto));
-        }
-        return std::max(largura + kMargem, kMinima);
-    };
-    for (const char* nome : {"ano", "campeonato", "colocacao", "J", "V", "D", "E", "GP", "GC"})
-        Grid->ColumnByName(nome)->SetWidth(maislarga(nome));
-    esticacoluna(Grid, "tecnicos");
-    const int falta = maislarga("tecnicos") - Grid->ColumnByName("tecnicos")->Width();
-    const int cresce = std::min(falta, screen::width() - kBordaTela - width());
-    if (cresce <= 0) return;
-    setClientSize(width() + cresce, height());
-    Grid->setGeometry(Grid->x(), Grid->y(), Grid->width() + cresce, Grid->height());
-    Label2->setGeometry(Label2->x(), Label2->y(), Label2->width() + cresce, Label2->height());
-    titulo->move(titulo->x() + cresce, titulo->y());
-    GradButton2->move(GradButton2->x() + cresce, GradButton2->y());
-    esticacoluna(Grid, "tecnicos");
 }
 
 void TForm55::GradButton2Click() { closeForm(); }
@@ -199,21 +157,19 @@ TForm74::TForm74(QWidget* owner, int time)
       time_(time) {
     constexpr int kLargura = 800, kAltura = 380;
     setObjectName("Form74");
-    setCaption(QString::fromUtf8(kTextos[2]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
 
     escudoimg = new Image(this);
     escudoimg->setObjectName("escudoimg");
     escudoimg->setBounds(22, 16, 64, 64);
-    escudoimg->center = escudoimg->stretch = escudoimg->proportional = true;
+    escudoimg->center = true;  // the badge at its own size
     Label1 = criarotulo(this, "Label1", "", 100, 24, 16);
     Label1->setFont(makeFont("Tahoma", 16, true));
     Label1->setGeometry(100, 24, 400, 32);
-    imagemtitulo(this, "GALERIA DE TROFÉUS", 100, 60, 260);
     GradButton1 = botaofechar(this, kLargura - 49, 16);
     GradButton1->onClick = [this] { GradButton1Click(); };
 
-    lbvazia = criarotulo(this, "lbvazia", QString::fromUtf8(kTextos[3]), 22, 180, 12);
+    lbvazia = criarotulo(this, "lbvazia", QString::fromUtf8(kTextos[2]), 22, 180, 12);
     lbvazia->setGeometry(0, 180, kLargura, 24);
     lbvazia->setAlignment(Qt::AlignCenter);
     lbvazia->hide();
@@ -256,13 +212,11 @@ void TForm74::mostratrofeu(int slot, int x, const QString& nome, const QPixmap& 
     if (slot < 1 || slot > 7) return;
     Image* i = figuras[size_t(slot)];
     i->setPicture(figura);
-    // Standing on one line: a shorter trophy starts lower.
-    i->setBounds(x, kTopoTrofeus + kAlturaTrofeus - figura.height(), figura.width(),
-                 figura.height());
+    i->setBounds(x, kTopoTrofeus, figura.width(), figura.height());
     i->show();
     Label* l = lab[size_t(slot)];
     l->setText(nome);
-    l->setGeometry(x - 8, l->y(), figura.width() + 15, 32);
+    l->setGeometry(x, l->y(), figura.width() + 15, 32);
     l->show();
     Label* c = labc[size_t(slot)];
     c->setText(contagem);

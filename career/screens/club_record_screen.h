@@ -30,12 +30,10 @@ public:
     Label* Label1 = nullptr;  // "Títulos"
     Label* Label2 = nullptr;  // the titles line
     TGradButton* GradButton2 = nullptr;
-    Image* titulo = nullptr;  // the "RETROSPECTO" picture
 
 private:
     void FormCreate();
     void mostrahistorico();
-    void ajustacolunas();
 
     World& w_;
     int time_;

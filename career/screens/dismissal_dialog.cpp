@@ -40,7 +40,7 @@ TForm31::TForm31(QWidget* owner, const AvisoDemissao& a)
     escudo = new Image(this);
     escudo->setObjectName("escudo");
     escudo->setBounds(kLargura - 96, 18, 72, 72);
-    escudo->stretch = escudo->proportional = escudo->center = true;
+    escudo->center = true;  // the badge at its own size
     if (w.timeValido(a.time)) mostrafigura(escudo, caminhoescudo(w, a.time, pastasdados()));
 
     criapainel(this, "caixa", 24, 100, kLargura - 48, 86);

@@ -21,58 +21,47 @@ namespace {
 
 constexpr int kLargura = 640, kAltura = 500;
 const char* const kTextos[] = {
-    "Histórico de confrontos",  // 0
-    "Mostrar confrontos",       // 1
-    "x",                        // 2
+    "Mostrar confrontos",  // 0
 };
 
 }  // namespace
 
-// layout: ours: the two club lists side by side with "x" between them and
-// the button under them; the names and totals over the list.
+// layout: ours: the two club lists side by side and the button under them;
+// the names and totals over the list.
 TForm15::TForm15(QWidget* owner, int timea, int timeb)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form15");
-    setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
     // Enter shows the meetings, Esc closes.
     answerKey(Qt::Key_Return, [this] { bt3Click(); });
     closeOnKey(Qt::Key_Escape);
 
-    imagemtitulo(this, "CONFRONTOS", 16, 8, 260);
-    btfechar = botaofechar(this, kLargura - 49, 14);
-    btfechar->onClick = [this] { btfecharClick(); };
-
-    c1 = criacombo(this, "c1", 16, 56, 270);
-    Label3 = criarotulo(this, "Label3", QString::fromUtf8(kTextos[2]), 310, 58, 10);
-    Label3->setGeometry(300, 56, 40, 22);
-    Label3->setAlignment(Qt::AlignCenter);
-    c2 = criacombo(this, "c2", kLargura - 286, 56, 270);
-    bt3 = criabotao(this, "bt3", QString::fromUtf8(kTextos[1]), (kLargura - 180) / 2, 86, 180, 28);
+    c1 = criacombo(this, "c1", 16, 16, 270);
+    c2 = criacombo(this, "c2", kLargura - 286, 16, 270);
+    bt3 = criabotao(this, "bt3", QString::fromUtf8(kTextos[0]), (kLargura - 180) / 2, 46, 180, 28);
     bt3->onClick = [this] { bt3Click(); };
 
-    Label1 = criarotulo(this, "Label1", "", 16, 124, 10);
-    Label1->setGeometry(16, 124, 290, 20);
-    Label2 = criarotulo(this, "Label2", "", kLargura - 306, 124, 10);
-    Label2->setGeometry(kLargura - 306, 124, 290, 20);
+    Label1 = criarotulo(this, "Label1", "", 16, 84, 10);
+    Label1->setGeometry(16, 84, 290, 20);
+    Label2 = criarotulo(this, "Label2", "", kLargura - 306, 84, 10);
+    Label2->setGeometry(kLargura - 306, 84, 290, 20);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label5 = criarotulo(this, "Label5", "", 16, 146, 9);
-    Label5->setGeometry(16, 146, 290, 18);
-    Label6 = criarotulo(this, "Label6", "", kLargura - 306, 146, 9);
-    Label6->setGeometry(kLargura - 306, 146, 290, 18);
+    Label5 = criarotulo(this, "Label5", "", 16, 106, 9);
+    Label5->setGeometry(16, 106, 290, 18);
+    Label6 = criarotulo(this, "Label6", "", kLargura - 306, 106, 9);
+    Label6->setGeometry(kLargura - 306, 106, 290, 18);
     Label6->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label4 = criarotulo(this, "Label4", "", (kLargura - 120) / 2, 136, 10);
-    Label4->setGeometry((kLargura - 120) / 2, 136, 120, 20);
+    Label4 = criarotulo(this, "Label4", "", (kLargura - 120) / 2, 96, 10);
+    Label4->setGeometry((kLargura - 120) / 2, 96, 120, 20);
     Label4->setAlignment(Qt::AlignCenter);
 
-    Gridview1 = gradetabela(this, "Gridview1", 16, 172, kLargura - 32, kAltura - 188, 19, 18);
+    Gridview1 = gradetabela(this, "Gridview1", 16, 132, kLargura - 32, kAltura - 148, 19, 18);
     colunatexto(Gridview1, "gxano", "Ano", 44);
-    colunatexto(Gridview1, "gxestadio", "Local", 130, taLeftJustify);
+    colunatexto(Gridview1, "gxestadio", "Local", 150, taLeftJustify);
     colunatexto(Gridview1, "gxt1", "", 120, taRightJustify);
     colunatexto(Gridview1, "gxp", "", 40);
     colunatexto(Gridview1, "gxt2", "", 120, taLeftJustify);
     colunatexto(Gridview1, "gxcamp", "Competição", 130, taLeftJustify);
-    esticacoluna(Gridview1, "gxcamp");
     linhasalternadas(Gridview1);
 
     FormCreate(timea, timeb);
@@ -140,8 +129,6 @@ void TForm15::mostraconfrontos(int timea, int timeb) {
     Label5->setText(qs(c.totais1));
     Label6->setText(qs(c.totais2));
 }
-
-void TForm15::btfecharClick() { closeForm(); }
 
 VZ_FORM(TForm15, "the head-to-head history of two clubs", "`headtohead`", [](QWidget* o) {
     return new TForm15(o, consultas::confrontotimes[0], consultas::confrontotimes[1]);

@@ -23,15 +23,13 @@ public:
     TForm15(QWidget* owner, int timea, int timeb);
 
     void bt3Click();  // "Mostrar confrontos"
-    void btfecharClick();
 
     // The club row of a combo position, -1 outside the list.
     int timedaposicao(int posicao) const;
 
     TVzComboBox *c1 = nullptr, *c2 = nullptr;
     TGradButton* bt3 = nullptr;
-    TGradButton* btfechar = nullptr;
-    Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    Label *Label1 = nullptr, *Label2 = nullptr;
     TGxGrid* Gridview1 = nullptr;
     Label *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr;
 

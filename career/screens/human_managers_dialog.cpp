@@ -48,7 +48,6 @@ TForm50::TForm50(QWidget* owner)
     colunatexto(grid1, "gxtecnico", "Técnico", 180, taLeftJustify);
     colunatexto(grid1, "gxclube", "Clube Atual", 160, taLeftJustify);
     colunanumero(grid1, "id", "", 40, false);
-    esticacoluna(grid1, "gxclube");
     linhasalternadas(grid1);
     grid1->OnSelectCell = [this](int, int row) {
         btremover->setEnabled(row >= 0 && row < grid1->GetRowCount());
@@ -84,12 +83,6 @@ void TForm50::acrescentalinha(int numero, int tecnico, const QString& nome, cons
                           {"id", QString::number(tecnico)}});
 }
 
-// The running numbers follow the rows left.
-void TForm50::renumera() {
-    for (int r = 0; r < grid1->GetRowCount(); ++r)
-        grid1->SetCellTextByVariant("numero", r, QString::number(r + 1));
-}
-
 int TForm50::tecnicodalinha(int row) const {
     if (row < 0 || row >= grid1->GetRowCount()) return -1;
     QString id;
@@ -107,7 +100,6 @@ void TForm50::btremoverClick() {
         return;
     }
     grid1->DeleteRow(row);
-    renumera();
     grid1->SetSelectedRow(-1);
     btremover->setEnabled(false);
     btadicionar->setEnabled(podeadicionarhumano(w_));
@@ -152,19 +144,14 @@ TForm51::TForm51(QWidget* owner)
         btok->setEnabled(!Edit1->text().isEmpty());
     };
     btok->onClick = [this] {
-        if (aceitanome(false)) closeForm();
+        if (aceitanome()) closeForm();
     };
     onShow = [this] { Edit1->setFocus(); };
 }
 
-// A name of blanks or with characters the game cannot keep is refused with
-// a message and the dialog stays for another; the close box takes a name
-// of blanks for no name at all.
-bool TForm51::aceitanome(bool fechando) {
-    if (fechando && nomenovotecnico.trimmed().isEmpty()) {
-        nomenovotecnico.clear();
-        return true;
-    }
+// A name with characters the game cannot keep is refused with a message and
+// the dialog stays for another.
+bool TForm51::aceitanome() {
     if (nomenovotecnico.isEmpty()) return true;
     const std::string recusa = nometecnicorecusado(utf8(nomenovotecnico));
     if (recusa.empty()) return true;
@@ -175,7 +162,7 @@ bool TForm51::aceitanome(bool fechando) {
 }
 
 void TForm51::closeEvent(QCloseEvent* e) {
-    if (!aceitanome(true)) {
+    if (!aceitanome()) {
         e->ignore();
         return;
     }

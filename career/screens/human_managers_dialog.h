@@ -34,7 +34,6 @@ public:
 private:
     void FormCreate();
     void acrescentalinha(int numero, int tecnico, const QString& nome, const QString& clube);
-    void renumera();
 
     World& w_;
 };
@@ -56,7 +55,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    bool aceitanome(bool fechando);
+    bool aceitanome();
 };
 
 }  // namespace vz

@@ -6,6 +6,7 @@
 #include "controls/widgets/markup_buttons.h"
 #include "platform/form_registry.h"
 #include "shell/club_record.h"
+#include "shell/lookups.h"
 #include "shell/manager_record.h"
 #include "shell/markup_text.h"
 #include "shell/screens/dialog_kit.h"
@@ -13,6 +14,7 @@
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
 #include "shell/screens/screens.h"
+#include "shell/screens/user_places.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -64,7 +66,8 @@ TForm30::TForm30(QWidget* owner, const PedidoPropostas& pedido)
             continue;
         }
         b->setCaption(qs(escapamarkup(textoproposta(w, t))));
-        e->setPicture(miniescudo(w, t));
+        // The club's small badge as it is, whatever its size.
+        e->setPicture(carregafigura(caminhominiescudo(w, t, pastasdados())));
     }
 
     lbplantel = criarotulo(this, "lbplantel", QString(), 24, 210, 10, clYellow);
@@ -79,7 +82,6 @@ TForm30::TForm30(QWidget* owner, const PedidoPropostas& pedido)
     colunatexto(gridplantel, "passe", "Passe", 80, taRightJustify);
     colunatexto(gridplantel, "caracteristica", "Característica", 90);
     colunanumero(gridplantel, "idade", "Idade", 40);
-    esticacoluna(gridplantel, "nome");
 
     const int yb = kAltura - 56;
     btclassificacao =

@@ -38,7 +38,7 @@ TForm62::TForm62(QWidget* owner)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form62");
     setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
 
     Image1 = new Image(this);
     Image1->setObjectName("Image1");
@@ -51,10 +51,9 @@ TForm62::TForm62(QWidget* owner)
     grid = gradetabela(this, "grid", 16, 56, kLargura - 32, 214, 19, 18);
     colunanumero(grid, "id", "", 40, false);
     colunaimagem(grid, "lido", "", 24, &marcasemail());
-    colunatexto(grid, "assunto", "Assunto", 300, taLeftJustify);
-    colunatexto(grid, "from", "De", 150, taLeftJustify);
-    colunatexto(grid, "gxdata", "Data", 80);
-    esticacoluna(grid, "assunto");
+    colunatexto(grid, "assunto", "", 300, taLeftJustify);
+    colunatexto(grid, "from", "", 150, taLeftJustify);
+    colunatexto(grid, "gxdata", "", 80);
     linhasalternadas(grid);
     // An unread message's subject, sender and date are bold.
     grid->OnCellFormating = [this](int col, int row, TColor&, uint8_t& estilo, TCellState) {

@@ -1,15 +1,19 @@
 #include "career/screens/manager_changes_dialog.h"
 
+#include <QPainter>
+
 #include "career/firings.h"
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
-#include "controls/widgets/markup_label.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "platform/services.h"
+#include "shell/lookups.h"
 #include "shell/manager_change_record.h"
 #include "shell/screens/dialog_kit.h"
 #include "shell/screens/program.h"
 #include "shell/screens/screen_kit.h"
+#include "shell/screens/user_places.h"
 #include "shell/world.h"
 
 namespace vz {
@@ -46,22 +50,50 @@ TForm57::TForm57(QWidget* owner)
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setBounds(24, 72, kLargura - 48, kAlturaLista + 8);
 
-    // One small badge per row, as an "idx:" picture of the list's image list.
+    // One small badge per row, as an "idx:" picture of the list's image
+    // list; a picture of another size keeps its pixels on an 18 x 18 square.
     std::vector<std::string> refs;
     for (const demissaorodada_& d : w.demissoesrodada) {
-        const QPixmap p = miniescudo(w, d.time);
-        refs.push_back(p.isNull() ? std::string() : "idx:" + std::to_string(escudos_.add(p)));
+        const QPixmap p = carregafigura(caminhominiescudo(w, d.time, pastasdados()));
+        if (p.isNull()) {
+            refs.emplace_back();
+            continue;
+        }
+        QPixmap quadro = p;
+        if (p.width() != 18 || p.height() != 18) {
+            quadro = QPixmap(18, 18);
+            quadro.fill(Qt::transparent);
+            QPainter pintor(&quadro);
+            pintor.drawPixmap(0, 0, p);
+        }
+        refs.push_back("idx:" + std::to_string(escudos_.add(quadro)));
     }
     const int altura = kLinha * int(w.demissoesrodada.size());
     const int alturalista = altura > kAlturaLista ? altura + kFolga : kAlturaLista;
-    lista = new TMarkupLabel(ScrollBox1->content());
+    // The list panel: its markup caption holds the lines.
+    lista = new smooth::TVzSmoothPanel(ScrollBox1->content());
     lista->setObjectName("lista");
-    lista->setBounds(4, 4, kLargura - 48 - 28, alturalista);
-    lista->setTransparent(true);
-    lista->setFont(CanvasFont{makeFont("Tahoma", 8, true), clWhite, 0});
-    lista->setImages(&escudos_);
-    lista->setHTMLText(qs(linhastrocastecnicos(w, refs)));
-    ScrollBox1->setContentSize(kLargura - 48 - 20, alturalista + 8);
+    lista->setBounds(0, 0, kLargura - 48 - 20, alturalista);
+    {
+        smooth::TGDIPFill* f = lista->Fill();
+        f->setColor(rgb(255, 255, 236));
+        f->setColorTo(clWhite);
+        f->setGradientType(smooth::gtVertical);
+        f->setBorderColor(rgb(120, 150, 120));
+        smooth::TVzSmoothPanelCaption& c = lista->Caption();
+        smooth::TFont letra;
+        letra.name = "Tahoma";
+        letra.size = 8;
+        letra.bold = true;
+        c.setHTMLFont(letra);
+        c.setHTMLLocation(smooth::plTopLeft);
+        c.setHTMLLeft(4);
+        c.setHTMLTop(4);
+        c.setHTMLShadowOffset(0);
+    }
+    lista->Images = &escudos_;
+    lista->Caption().SetHTMLText(linhastrocastecnicos(w, refs));
+    ScrollBox1->setContentSize(kLargura - 48 - 20, alturalista + 2);
 
     btcontinuar = botaocontinuar(this, kLargura, kAltura - 52);
     Timer1 = new Timer(this, kRapidoMs);

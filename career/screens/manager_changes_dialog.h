@@ -11,7 +11,9 @@
 namespace vz {
 
 class TGradButton;
-class TMarkupLabel;
+namespace smooth {
+class TVzSmoothPanel;
+}
 class Timer;
 
 class TForm57 : public Form {
@@ -22,7 +24,7 @@ public:
     Label *lbtitulo = nullptr, *lbclube = nullptr, *lbantigo = nullptr, *lbnovo = nullptr,
           *lbmotivo = nullptr;
     ScrollBox* ScrollBox1 = nullptr;
-    TMarkupLabel* lista = nullptr;  // the list panel
+    smooth::TVzSmoothPanel* lista = nullptr;  // the list panel
     TGradButton* btcontinuar = nullptr;
     Timer* Timer1 = nullptr;  // fast mode: closes the dialog after a second
 

@@ -1,8 +1,6 @@
 #include "career/screens/manager_ranking_screen.h"
 
-#include <QFontMetrics>
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "career/career_tables.h"
@@ -34,12 +32,10 @@ constexpr int kLargura = 780, kAltura = 580;
 const TColor kVerdeHumano = rgb(0, 64, 0);
 
 const char* const kTextos[] = {
-    "Ranking de Técnicos",                                                                   // 0
-    "RANKING DE TÉCNICOS",                                                                   // 1
-    "Internacional",                                                                         // 2
-    "Obs: No ranking mundial os pontos ganhos no estadual não contam para a classificação",  // 3
-    "Títulos",                                                                               // 4
-    "Galeria de troféus",                                                                    // 5
+    "Internacional",                                                                         // 0
+    "Obs: No ranking mundial os pontos ganhos no estadual não contam para a classificação",  // 1
+    "Títulos",                                                                               // 2
+    "Galeria de troféus",                                                                    // 3
 };
 
 TMarkupLabel* rotulomarcado(QWidget* pai, const char* nome, int x, int y, int w, int h,
@@ -63,10 +59,8 @@ TMarkupLabel* rotulomarcado(QWidget* pai, const char* nome, int x, int y, int w,
 TForm47::TForm47(QWidget* owner, int tecnico)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form47");
-    setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
 
-    Image1 = imagemtitulo(this, QString::fromUtf8(kTextos[1]), 16, 8, 300);
     combopais = listafigura(this, "combopais", 444, 16, 200);
     combopais->onChange = [this] { combopaisChange(); };
     btfechar = botaofechar(this, kLargura - 49, 14);
@@ -75,7 +69,7 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     grid1 = gradetabela(this, "grid1", 16, 56, 400, 470, 19, 18);
     colunanumero(grid1, "colocacao", "", 30);
     colunatexto(grid1, "gxtecnico", "Técnico", 160, taLeftJustify);
-    colunatexto(grid1, "timeatual", "Time atual", 140, taLeftJustify);
+    colunatexto(grid1, "timeatual", "Time atual", 136, taLeftJustify);
     colunanumero(grid1, "Mundial", "M", 24, false);
     colunanumero(grid1, "lib", "L", 24, false);
     colunanumero(grid1, "sul", "S", 24, false);
@@ -84,12 +78,9 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     colunanumero(grid1, "estadual", "E", 24, false);
     colunanumero(grid1, "pontos", "Pontos", 56);
     colunanumero(grid1, "id", "", 40, false);
-    esticacoluna(grid1, "timeatual");
     linhasalternadas(grid1);
-    // A human manager's row: bold, dark green (a selected cell keeps the
-    // selection's colours).
-    grid1->OnCellFormating = [this](int, int row, TColor& cor, uint8_t& estilo, TCellState estado) {
-        if (estado & csSelected) return;
+    // Every cell of a human manager's row: bold, dark green.
+    grid1->OnCellFormating = [this](int, int row, TColor& cor, uint8_t& estilo, TCellState) {
         const int m = tecnicodalinha(row);
         if (m < 0 || !w_.tecnicos[size_t(m)].humano) return;
         cor = kVerdeHumano;
@@ -107,28 +98,22 @@ TForm47::TForm47(QWidget* owner, int tecnico)
     btproxima = criabotao(painel, "btproxima", ">>", 280, 30, 44, 22);
     btanterior->onClick = [this] { btanteriorClick(); };
     btproxima->onClick = [this] { btproximaClick(); };
-    pcarreira = criapainel(painel, "pcarreira", 4, 56, 328, 248);
+    pcarreira = criapainel(painel, "pcarreira", 4, 56, 328, 238);
     legendapainel(pcarreira, 6);
-    lbtitulos = criarotulo(painel, "lbtitulos", "", 12, 308, 10, clYellow);
-    lbtitulos->setGeometry(12, 308, 150, 20);
-    // The titles take the panel's foot in two columns: every line a manager
-    // can have (sixteen), a long one wrapped.
-    auto coluna = [this](const char* nome, int x) {
-        Label* l = criarotulo(painel, nome, "", x, 330, 8);
-        l->autoSize = false;
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        l->setGeometry(x, 330, 154, 136);
-        return l;
-    };
-    lbconquistas = coluna("lbconquistas", 12);
-    lbconquistas2 = coluna("lbconquistas2", 170);
-    lbgaleria = rotulomarcado(painel, "lbgaleria", 196, 310, 128, 18, 9);
-    lbgaleria->setHTMLText(sombra("<u>" + QString::fromUtf8(kTextos[5]) + "</u>"));
+    lbtitulos = criarotulo(painel, "lbtitulos", "", 12, 296, 10, clYellow);
+    lbtitulos->setGeometry(12, 296, 150, 20);
+    // The titles take the panel's foot, a long line wrapped.
+    lbconquistas = criarotulo(painel, "lbconquistas", "", 12, 314, 8);
+    lbconquistas->autoSize = false;
+    lbconquistas->setWordWrap(true);
+    lbconquistas->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbconquistas->setGeometry(12, 314, 312, 156);
+    lbgaleria = rotulomarcado(painel, "lbgaleria", 196, 298, 128, 18, 9);
+    lbgaleria->setHTMLText(sombra("<u>" + QString::fromUtf8(kTextos[3]) + "</u>"));
     lbgaleria->setCursorNumber(screen::crHandPoint);
     lbgaleria->onClick = [this] { lbgaleriaClick(); };
 
-    lbobs = criarotulo(this, "lbobs", QString::fromUtf8(kTextos[3]), 16, 536, 8);
+    lbobs = criarotulo(this, "lbobs", QString::fromUtf8(kTextos[1]), 16, 536, 8);
     lbobs->autoSize = false;
     lbobs->setGeometry(16, 536, kLargura - 32, 18);
 
@@ -145,11 +130,22 @@ void TForm47::FormCreate(int tecnico) {
     }
     preenchepaises(combopais, w_);
     for (const pais_& p : w_.paises) paises_.push_back(p.pais);
-    combopais->addItem(QString::fromUtf8(kTextos[2]), bandeirainternacional());
+    combopais->addItem(QString::fromUtf8(kTextos[0]), bandeirainternacional());
     paises_.push_back(-1);
     const int linha = paisinicialranking(w_, tecnico);
     combopais->setItemIndex(linha);
     preenche(paises_[size_t(linha)], tecnico);
+}
+
+// Made to fill a small screen by its opener, the form shows its content
+// centred across it.
+void TForm47::formShow() {
+    if (centrado_) return;
+    centrado_ = true;
+    const int dx = (width() - scaled(kLargura)) / 2;
+    if (dx <= 0) return;
+    for (QObject* o : children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && !c->isWindow()) c->move(c->x() + dx, c->y());
 }
 
 void TForm47::combopaisChange() {
@@ -204,29 +200,9 @@ void TForm47::mostratecnico(int row) {
     lbnome->setHTMLText(ha ? qs(marcacaonometecnico(w_, tecnico_)) : QString());
     lbpontos->setHTMLText(ha ? qs(marcacaopontostecnico(w_, tecnico_)) : QString());
     const QString titulos = ha ? qs(titulostecnico(w_, tecnico_)) : QString();
-    // The lines in two columns of about one height each, a long line
-    // counted by the lines it wraps to: the first ones at the left.
-    const QStringList linhas = titulos.split("\r\n", Qt::SkipEmptyParts);
-    const QFontMetrics m(lbconquistas->font());
-    std::vector<int> alturas;
-    for (const QString& l : linhas)
-        alturas.push_back(
-            m.boundingRect(QRect(0, 0, lbconquistas->width(), 100000), Qt::TextWordWrap, l)
-                .height());
-    const int total = std::accumulate(alturas.begin(), alturas.end(), 0);
-    qsizetype metade = 0;
-    for (int acima = 0, melhor = total; metade < linhas.size(); ++metade) {
-        const int maior = std::max(acima, total - acima);
-        if (maior > melhor) break;
-        melhor = maior;
-        acima += alturas[size_t(metade)];
-    }
-    metade = std::max<qsizetype>(0, metade - 1);
-    if (metade == 0 && !linhas.isEmpty()) metade = 1;
-    lbconquistas->setText(linhas.mid(0, metade).join("\n"));
-    lbconquistas2->setText(linhas.mid(metade).join("\n"));
-    lbtitulos->setText(titulos.isEmpty() ? QString() : QString::fromUtf8(kTextos[4]));
-    lbgaleria->setVisible(ha);
+    // Each line ends in CR LF; the label breaks lines on LF.
+    lbconquistas->setText(QString(titulos).replace("\r\n", "\n"));
+    lbtitulos->setText(titulos.isEmpty() ? QString() : QString::fromUtf8(kTextos[2]));
     mostracarreira(0);
 }
 

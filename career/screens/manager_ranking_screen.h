@@ -39,7 +39,6 @@ public:
     // The country id of each entry of the country list, -1 for "Internacional".
     const std::vector<int>& paisesdalista() const { return paises_; }
 
-    Image* Image1 = nullptr;  // the title
     TGradButton* btfechar = nullptr;
     TVzComboBox* combopais = nullptr;
     TGxGrid* grid1 = nullptr;
@@ -47,11 +46,13 @@ public:
     TMarkupLabel *lbnome = nullptr, *lbpontos = nullptr;
     smooth::TVzSmoothPanel* pcarreira = nullptr;
     TGradButton *btanterior = nullptr, *btproxima = nullptr;
-    Label* lbtitulos = nullptr;      // "Títulos"
-    Label* lbconquistas = nullptr;   // the titles' first column
-    Label* lbconquistas2 = nullptr;  // the rest of them
+    Label* lbtitulos = nullptr;     // "Títulos"
+    Label* lbconquistas = nullptr;  // the titles text
     TMarkupLabel* lbgaleria = nullptr;
     Label* lbobs = nullptr;
+
+protected:
+    void formShow() override;
 
 private:
     void FormCreate(int tecnico);
@@ -63,6 +64,7 @@ private:
     std::vector<int> paises_;  // combo position -> country id (-1 the world)
     int tecnico_ = -1;         // the manager shown
     int primeira_ = 0;         // the first career row shown
+    bool centrado_ = false;    // the content moved to the middle of a wider form
 };
 
 }  // namespace vz

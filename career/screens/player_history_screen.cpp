@@ -4,6 +4,7 @@
 
 #include "career/career_tables.h"
 #include "career/honours.h"
+#include "controls/grid/column_classes.h"
 #include "controls/grid/grid.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
@@ -44,8 +45,7 @@ TForm16::TForm16(QWidget* owner, int jogador)
       w_(mundo()),
       jogador_(jogador) {
     setObjectName("Form16");
-    setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
 
     MarkupLabel1 = new TMarkupLabel(this);
     MarkupLabel1->setObjectName("MarkupLabel1");
@@ -71,10 +71,14 @@ TForm16::TForm16(QWidget* owner, int jogador)
     Label2 = criarotulo(this, "Label2", QString::fromUtf8(kTextos[1]), 376, 46, 10);
     gridview1 = gradetabela(this, "gridview1", 376, 68, kLargura - 392, 390, 19, 18);
     colunanumero(gridview1, "gxid", "", 40, false);
-    colunatexto(gridview1, "gxdata", "Data", 74);
+    // The date column: a click on its header sorts the matches by date.
+    auto* data = gridview1->Columns().Add<TGxDateColumn>("gxdata");
+    data->Header().SetCaption("Data");
+    data->SetWidth(74);
+    data->SetAlignment(taCenter);
+    data->Header().SetAlignment(taCenter);
     colunatexto(gridview1, "gxjogo", "Jogo", 220, taLeftJustify);
     colunatexto(gridview1, "gxnota", "Nota", 40);
-    esticacoluna(gridview1, "gxjogo");
     linhasalternadas(gridview1);
     gridview1->OnCellDblClick = [this](int, int) { gridview1DblClick(); };
 
@@ -105,12 +109,18 @@ void TForm16::mostracarreira(int primeira) {
 void TForm16::listajogos() {
     gridview1->BeginUpdate();
     gridview1->ClearRows();
-    for (const LinhaJogoJogador& j : jogosdojogador(w_, jogador_))
-        adicionalinha(gridview1, {{"gxid", QString::number(j.sumula)},
-                                  {"gxdata", qs(datatexto(j.data))},
-                                  {"gxjogo", qs(j.jogo)},
-                                  {"gxnota", qs(FloatToStr(j.nota))}});
+    const int data = gridview1->ColumnByName("gxdata")->GetIndex();
+    for (const LinhaJogoJogador& j : jogosdojogador(w_, jogador_)) {
+        const int r = adicionalinha(gridview1, {{"gxid", QString::number(j.sumula)},
+                                                {"gxjogo", qs(j.jogo)},
+                                                {"gxnota", qs(FloatToStr(j.nota))}});
+        gridview1->GetCell(data, r)->SetAsDateTime(j.data);
+    }
     gridview1->EndUpdate();
+    // The newest match on top.
+    TGxCustomColumn* c = gridview1->ColumnByName("gxdata");
+    c->SetSortKind(skDescending);
+    c->SetSorted(true);
     gridview1->SetSelectedRow(-1);
 }
 

@@ -36,22 +36,21 @@ TForm18::TForm18(QWidget* owner, int time)
       w_(mundo()),
       time_(time) {
     setObjectName("Form18");
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
     fechacomenter(this);
 
     escudo = new Image(this);
     escudo->setObjectName("escudo");
-    escudo->setBounds(16, 8, 44, 44);
-    escudo->center = escudo->stretch = escudo->proportional = true;
-    Label1 = criarotulo(this, "Label1", "", 70, 18, 14);
+    escudo->setBounds(16, 4, 60, 60);  // a badge's own size
+    Label1 = criarotulo(this, "Label1", "", 86, 18, 14);
     Label1->setFont(makeFont("Tahoma", 14, true));
-    Label1->setGeometry(70, 16, 360, 28);
+    Label1->setGeometry(86, 18, 350, 28);
     combo1 = criacombo(this, "combo1", 450, 22, 220);
     combo1->onChange = [this] { combo1Select(); };
     bt3 = botaofechar(this, kLargura - 49, 18);
     bt3->onClick = [this] { bt3Click(); };
 
-    list1 = gradetabela(this, "list1", 16, 64, kLargura - 32, kAltura - 80, 19, 18);
+    list1 = gradetabela(this, "list1", 16, 68, kLargura - 32, kAltura - 84, 19, 18);
     colunatexto(list1, "gxdata", "Data", 112);
     colunatexto(list1, "gxforacasa", "", 22);
     colunatexto(list1, "gxtime1", "", 130, taRightJustify);
@@ -61,10 +60,10 @@ TForm18::TForm18(QWidget* owner, int time)
     colunatexto(list1, "gxpublico", "Público", 64);
     colunatexto(list1, "gxrenda", "Renda", 80);
     colunanumero(list1, "gxid", "", 40, false);
-    esticacoluna(list1, "gxnomecamp");
     linhasalternadas(list1);
-    list1->OnCellFormating = [this](int col, int row, TColor& cor, uint8_t&, TCellState estado) {
-        if (row < 0 || row >= list1->GetRowCount() || (estado & csSelected)) return;
+    // "C" in navy, "F" in dark red, on the selected row too.
+    list1->OnCellFormating = [this](int col, int row, TColor& cor, uint8_t&, TCellState) {
+        if (row < 0 || row >= list1->GetRowCount()) return;
         const int c = list1->ColumnByName("gxforacasa")->GetIndex();
         if (col != c) return;
         QString s;

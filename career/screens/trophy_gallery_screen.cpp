@@ -24,37 +24,34 @@ const TColor kCabecalho = rgb(255, 215, 174);  // #FFD7AE
 
 const char* const kTextos[] = {
     "Galeria de Troféus",  // 0
-    "GALERIA DE TROFÉUS",  // 1
 };
 
 }  // namespace
 
-// layout: ours where the rules give only roles: the title and the
-// manager's name over the list, which has no column captions.
+// layout: ours where the rules give only roles: the manager's name over the
+// list, which has no column captions.
 TForm19::TForm19(QWidget* owner, int tecnico)
     : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}), w_(mundo()) {
     setObjectName("Form19");
     setCaption(QString::fromUtf8(kTextos[0]));
-    molduratabela(this, kLargura, kAltura);
+    molduratabela(this, kLargura, kAltura, clGreen, false);  // no drawn frame
 
-    Image1 = imagemtitulo(this, QString::fromUtf8(kTextos[1]), 16, 8, 280);
     GradButton1 = botaofechar(this, kLargura - 49, 14);
     GradButton1->onClick = [this] { closeForm(); };
-    Label1 = criarotulo(this, "Label1", "", 16, 50, 11, clYellow);
+    Label1 = criarotulo(this, "Label1", "", 16, 16, 11, clYellow);
     Label1->autoSize = false;
-    Label1->setGeometry(16, 50, kLargura - 32, 22);
+    Label1->setGeometry(16, 16, kLargura - 80, 22);
 
     const ImageList& icones = iconesgaleria();
     for (int i = 0; i < icones.count(); ++i) ImageList1.add(icones.get(i));
-    grid1 = criagrade(this, "grid1", 16, 78, kLargura - 32, kAltura - 94, 20, 0);
+    grid1 = criagrade(this, "grid1", 16, 48, kLargura - 32, kAltura - 64, 20, 0);
     grid1->SetOptions(goSelectFullRow);  // no column captions
     grid1->SelectionColor = kSelecao;
     grid1->SetHighlightedTextColor(clWhite);
     colunatexto(grid1, "gxano", "Ano", 48);
     colunaimagem(grid1, "gxescudo", "", 26, &ImageList1);
-    colunatexto(grid1, "gxclube", "Clube", 250, taLeftJustify);
+    colunatexto(grid1, "gxclube", "Clube", 300, taLeftJustify);
     colunaimagem(grid1, "gxpais", "", 28, &bandeiras());
-    esticacoluna(grid1, "gxclube");
     linhasalternadas(grid1);
     // A competition's heading: bold on light orange (a selected one keeps
     // the selection's colours).

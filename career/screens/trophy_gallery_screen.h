@@ -23,7 +23,6 @@ public:
     // Whether a list row is a competition's heading.
     bool cabecalho(int row) const;
 
-    Image* Image1 = nullptr;             // the title
     Label* Label1 = nullptr;             // the manager's name
     TGradButton* GradButton1 = nullptr;  // "X"
     TGxGrid* grid1 = nullptr;

@@ -1,6 +1,7 @@
 #include "club/screens/auction_screen.h"
 
 #include <QPointer>
+#include <optional>
 
 #include "club/auction.h"
 #include "controls/smooth/smooth_panel.h"
@@ -26,7 +27,6 @@ const char* const kInstrucao =
 const char* const kSuaOferta = "Sua oferta:";
 const char* const kOfertar = "Ofertar";
 const char* const kSemDinheiro = "Valor maior que seu dinheiro em caixa";
-const char* const kInvalida = "Oferta inválida: digite um número em milhares de $";
 
 constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
 constexpr int kEspera = 2500;        // the result page stays this long
@@ -61,7 +61,7 @@ TForm23::TForm23(QWidget* owner, const estadoleilao_& leilao)
     escudovendedor = new Image(p1);
     escudovendedor->setObjectName("escudovendedor");
     escudovendedor->setBounds(20, 16, 64, 64);
-    escudovendedor->center = escudovendedor->stretch = escudovendedor->proportional = true;
+    escudovendedor->center = true;  // the badge at its own size
     lbvendedor = linha(p1, "lbvendedor", 100, 20, 600, 12, clYellow);
     lbnome = linha(p1, "lbnome", 100, 52, 420, 14);
     bandeira = new Image(p1);
@@ -100,7 +100,7 @@ TForm23::TForm23(QWidget* owner, const estadoleilao_& leilao)
     escudocomprador = new Image(p2);
     escudocomprador->setObjectName("escudocomprador");
     escudocomprador->setBounds(328, 120, 64, 64);
-    escudocomprador->center = escudocomprador->stretch = escudocomprador->proportional = true;
+    escudocomprador->center = true;
     lbresultado = linha(p2, "lbresultado", 20, 220, 680, 16, clYellow);
     lbresultado->setAlignment(Qt::AlignCenter);
     p2->hide();
@@ -178,32 +178,29 @@ void TForm23::mostraresultado() {
     (l_.temporizador == 2 ? Timer2 : Timer1)->setEnabled(true);
 }
 
-// The bid the box holds in thousands: 0 when empty, -1 when it holds no
-// bid (not a number, or below zero).
-int TForm23::lancedacaixa() const {
+// The bid the box holds in thousands: 0 when empty, none when it holds no
+// number.
+std::optional<int> TForm23::lancedacaixa() const {
     const QString texto = Edit1->text();
     if (texto.isEmpty()) return 0;
     bool ok = false;
     const int v = texto.toInt(&ok);
-    return ok && v >= 0 ? v : -1;
+    if (!ok) return std::nullopt;
+    return v;
 }
 
-// The amount label shows only a bid the box really holds.
+// The amount label shows the bid the box holds while it is typed.
 void TForm23::Edit1Change() {
-    const int v = lancedacaixa();
-    lbvalor->setCaption(v >= 0 && !Edit1->text().isEmpty() ? qs(formatadinheiro(int32_t(v) * 1000))
-                                                           : QString());
+    const std::optional<int> v = lancedacaixa();
+    lbvalor->setCaption(v && !Edit1->text().isEmpty() ? qs(formatadinheiro(int32_t(*v) * 1000))
+                                                      : QString());
 }
 
 void TForm23::CHButton1Click() {
     if (l_.fase != FaseLeilao::lances) return;
-    const int v = lancedacaixa();
-    if (v < 0) {  // no bid: said, and the same bidder bids again
-        lbaviso->setCaption(QString::fromUtf8(kInvalida));
-        lbaviso->show();
-        return;
-    }
-    if (!ofertaleilao(mundo(), l_, int32_t(v) * 1000)) {
+    const std::optional<int> v = lancedacaixa();
+    if (!v) return;  // no number: the press is ignored
+    if (!ofertaleilao(mundo(), l_, int32_t(*v) * 1000)) {
         lbaviso->setCaption(QString::fromUtf8(kSemDinheiro));
         lbaviso->show();
         return;

@@ -8,6 +8,8 @@
 // by the career's road on the day's lots of computer clubs, after which the
 // day's main screen opens.
 #pragma once
+#include <optional>
+
 #include "club/auction.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -46,7 +48,7 @@ public:
     // "Ofertar".
     void CHButton1Click();
     void Edit1Change();
-    int lancedacaixa() const;
+    std::optional<int> lancedacaixa() const;
     // Whether the result page shows.
     bool resultado() const;
 

@@ -17,7 +17,6 @@ namespace vz {
 
 namespace {
 
-const char* const kTitulo = "Empréstimo bancário";
 const char* const kCaixa = "Dinheiro em caixa:";
 const char* const kDivida = "Valor já emprestado:";
 const char* const kJuros = "Juros semanais:";
@@ -42,7 +41,6 @@ TForm28::TForm28(QWidget* owner, int time)
     setObjectName("Form28");
     molduradialogo(this, 380, 220);
     closeOnKey(Qt::Key_Escape);
-    Label1 = criarotulo(this, "Label1", QString::fromUtf8(kTitulo), 22, 16, 12, clYellow);
     GradButton2 = criabotao(this, "GradButton2", "X", 336, 14, 24, 22);
     GradButton2->onClick = [this] { closeForm(); };
     Label2 = criarotulo(this, "Label2", QString::fromUtf8(kCaixa), 40, 58);

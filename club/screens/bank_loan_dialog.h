@@ -15,7 +15,7 @@ class TForm28 : public Form {
 public:
     TForm28(QWidget* owner, int time);
 
-    Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    Label *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     Label *lbcaixa = nullptr, *lbdivida = nullptr, *lbjuros = nullptr;
     TGradButton *bt1 = nullptr, *bt2 = nullptr, *GradButton2 = nullptr;
 

@@ -196,7 +196,7 @@ TForm14::TForm14(QWidget* owner, int time)
     // The club panel.
     mainpanel = criapainel(this, "mainpanel", 226, 8, 566, 150);
     escudo = figurapainel(this, "escudo", 238, 18, 64, 64);
-    escudo->stretch = escudo->proportional = true;
+    escudo->center = true;  // the badge at its own size
     Image7 = figurapainel(this, "Image7", 261, 88, 18, 12);
     Label4 = rotulopainel(this, "Label4", 314, 16, 266, 26, 14, true);
     Label3 = rotulopainel(this, "Label3", 314, 46, 266, 18);
@@ -317,7 +317,7 @@ TForm14::TForm14(QWidget* owner, int time)
         const World& w = mundo();
         consultas::modoconsulta = 2;
         consultas::jogadorconsulta = w.timeValido(time_) ? w.times[size_t(time_)].tecnico : -1;
-        abreregistrada(this, "TForm47");
+        abreregistrada(this, "TForm47", true);
     });
     auto historicojogador = [this] {
         const int j = jogadorselecionado();
@@ -346,8 +346,9 @@ TForm14::TForm14(QWidget* owner, int time)
     const int usuario = w.geral.timeatual;
     Image7->setVisible(w.geral.paisinicial != kPaisPersonalizado);
     scaleToScreen();
-    esticacoluna(joglist, "nomejog");
-    esticacoluna(GxGrid1, "treetree");
+    // On a screen wider than the design's the gauges are 24 pixels high.
+    if (screen::width() > 800)
+        for (TProgressCyl* g : {gp1, gp2}) g->setGeometry(g->x(), g->y(), g->width(), 24);
     arvoretimes();
     mostraelenco();
     if (w.timeValido(usuario) && w.times[size_t(usuario)].numjogadores > 27)
@@ -381,12 +382,14 @@ void TForm14::arvoretimes() {
     GxGrid1->EndUpdate();
 }
 
+// A club chosen in the tree: its panel and squad, and no purchase or offer
+// until a player of it is chosen.
 void TForm14::mostratime(int time) {
     if (!mundo().timeValido(time)) return;
     time_ = time;
+    mostraelenco();
     bt1->setEnabled(false);
     bt2->setEnabled(false);
-    mostraelenco();
 }
 
 void TForm14::mostraelenco() {
@@ -437,9 +440,9 @@ void TForm14::mostraelenco() {
 
     mostracaixa();
     // The manager's ranking, once it is built, opens on him (on nobody for a
-    // caretaker).
+    // caretaker): the hand cursor shows it.
     const bool ranking = formaregistrada("TForm47");
-    Label3->setHTMLText(sombra(ranking ? "<u>" + qs(p.tecnico) + "</u>" : qs(p.tecnico)));
+    Label3->setHTMLText(sombra(qs(p.tecnico)));
     Label3->setCursorNumber(ranking ? screen::crHandPoint : screen::crDefault);
     Label4->setHTMLText(sombra(qs(p.nome)));
     Label1->setHTMLText(sombra(qs(p.reputacao)));
@@ -531,51 +534,50 @@ void TForm14::mostramensagem(const QString& texto) {
     Label27->setVisible(!texto.isEmpty());
 }
 
-// The row of a player who left for the user's club goes; the panel and the
-// buttons follow the row selected next.
+// The row of a player who left for the user's club goes from the squad.
 void TForm14::removelinha(int jogador) {
     for (int r = 0; r < joglist->GetRowCount(); ++r) {
         QString id;
         joglist->GetCellString(joglist->ColumnByName("id")->GetIndex(), r, id);
         if (id.toInt() != jogador) continue;
         joglist->DeleteRow(r);
-        if (joglist->GetRowCount() > 0)
-            joglist->SetSelectedRow(std::min(r, joglist->GetRowCount() - 1));
         break;
     }
-    const int j = jogadorselecionado();
-    if (j > 0)
-        fichajogador(j);
-    else
-        infojt->Caption().SetHTMLText("");
-    botoes();
 }
 
 void TForm14::bt1Click() {
     World& w = mundo();
+    const int u = w.geral.timeatual;
+    // A full squad: nothing at all.
+    if (!vaganoelenco(w, u)) return;
     const int j = jogadorselecionado();
     if (j <= 0) return;
-    const ResultadoNegocio r = compralistado(w, j, w.geral.timeatual);
-    if (r.resultado == Negocio::comprado) {
-        removelinha(j);
+    const ResultadoNegocio r = compralistado(w, j, u);
+    if (r.resultado == Negocio::comprado && r.aumento) {
+        // Bought on the player's salary demand: the main screen and the
+        // browser refresh.
         if (TForm13* t = TForm13::atual()) t->atualizaelenco();
+        mostraelenco();
+    } else if (r.resultado == Negocio::comprado) {
+        removelinha(j);
+        mostracaixa();
+        if (TForm13* t = TForm13::atual()) t->atualizaelenco();
+        bt1->setEnabled(false);
+        bt4->setEnabled(false);
     }
-    mostracaixa();
-    mostramensagem(qs(r.mensagem));
+    if (!r.mensagem.empty()) mostramensagem(qs(r.mensagem));
     if (TForm13* t = TForm13::atual()) t->mostracaixa();
 }
 
 void TForm14::bt2Click() {
     World& w = mundo();
     const int u = w.geral.timeatual;
-    const int j = jogadorselecionado();
-    if (!w.timeValido(u) || w.times[size_t(u)].numjogadores >= 28 || j <= 0) {
+    if (!vaganoelenco(w, u) || jogadorselecionado() <= 0) {
         bt2->setEnabled(false);
-        if (j > 0) mostramensagem(QString::fromUtf8(kLimiteElenco));
         return;
     }
     if (!abreregistrada(this, "TForm60")) return;
-    if (w.times[size_t(u)].numjogadores > 27) bt2->setEnabled(false);
+    if (!vaganoelenco(w, u)) bt2->setEnabled(false);
 }
 
 void TForm14::bt4Click() {
@@ -586,8 +588,10 @@ void TForm14::bt4Click() {
     if (r.resultado == Emprestimo::feito) {
         removelinha(j);
         if (TForm13* t = TForm13::atual()) t->atualizaelenco();
+        bt1->setEnabled(false);
+        bt4->setEnabled(false);
     }
-    mostramensagem(qs(r.mensagem));
+    if (!r.mensagem.empty()) mostramensagem(qs(r.mensagem));
 }
 
 VZ_FORM(TForm14,

@@ -65,9 +65,6 @@ TForm22::TForm22(QWidget* owner, int time)
     molduradialogo(this, kLargura, altura);
 
     const World& w = mundo();
-    Label1 = criarotulo(this, "Label1",
-                        w.timeValido(time) ? qs(w.times[size_t(time)].nome.utf8()) : QString(), 22,
-                        16, 12, clYellow);
     GradButton2 = criabotao(this, "GradButton2", "X", kLargura - 44, 14, 24, 22);
     GradButton2->onClick = [this] { GradButton2Click(); };
 

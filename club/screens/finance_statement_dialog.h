@@ -20,7 +20,6 @@ public:
     Label* valor(int linha) const { return valores_[linha]; }
     static constexpr int kLinhas = 17;
 
-    Label* Label1 = nullptr;             // the club's name
     TGradButton* GradButton2 = nullptr;  // "X"
 
     void GradButton2Click();

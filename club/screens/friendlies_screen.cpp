@@ -21,16 +21,14 @@ namespace {
 
 const char* const kTitulo = "Marcar amistoso";
 const char* const kTituloPre = "Marcar amistosos pré-temporada";
-const char* const kData = "Data:";
-const char* const kAdversario = "Adversário:";
-const char* const kLocal = "Local:";
 const char* const kLocais[2] = {"Fora", "Em casa"};  // combo3's order
 const char* const kMarcar = "Marcar amistoso";
 const char* const kSim = "Sim";
 const char* const kNao = "Não";
 
 constexpr int kLargura = 440, kAltura = 300;
-constexpr int kColunaCombo = 150, kLarguraCombo = 250;
+constexpr int kLarguraCombo = 250;
+constexpr int kColunaCombo = (kLargura - kLarguraCombo) / 2;
 
 // The friendly's fee is asked on TForm84 while the booking runs.
 class DecisoesAmistoso : public DecisoesEncadeadas {
@@ -46,13 +44,8 @@ private:
     QWidget* dono_;
 };
 
-TVzComboBox* combo(QWidget* pai, const char* nome, const char* legenda, int y) {
-    TVzComboBox* c = criacombo(pai, nome, kColunaCombo, y, kLarguraCombo);
-    c->setLabelCaption(QString::fromUtf8(legenda));
-    c->setLabelFont(CanvasFont{makeFont("Tahoma", 9, true), clWhite, 0});
-    c->setLabelPosition(lpLeftCenter);
-    c->setLabelTransparent(true);
-    return c;
+TVzComboBox* combo(QWidget* pai, const char* nome, int y) {
+    return criacombo(pai, nome, kColunaCombo, y, kLarguraCombo);
 }
 
 }  // namespace
@@ -75,15 +68,15 @@ TForm81::TForm81(QWidget* owner, int time, bool pretemporada)
     GradButton2 = criabotao(this, "GradButton2", "X", kLargura - 44, 14, 24, 22);
     GradButton2->onClick = [this] { closeForm(); };
 
-    combo1 = combo(this, "combo1", kData, 100);
+    combo1 = combo(this, "combo1", 100);
     combo1->onChange = [this] { combo1Select(); };
-    ComboBox1 = combo(this, "ComboBox1", kAdversario, 134);
+    ComboBox1 = combo(this, "ComboBox1", 134);
     ComboBox1->onChange = [this] { ComboBox1Select(); };
     adversarios_ = adversariosamistoso(w, time);
     for (int a : adversarios_) ComboBox1->addItem(qs(w.times[size_t(a)].nome.utf8()));
     ComboBox1->setItemIndex(-1);
     ComboBox1->setEnabled(false);
-    combo3 = combo(this, "combo3", kLocal, 168);
+    combo3 = combo(this, "combo3", 168);
     for (const char* l : kLocais) combo3->addItem(QString::fromUtf8(l));
     combo3->setItemIndex(0);
 

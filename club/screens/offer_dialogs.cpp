@@ -6,12 +6,14 @@
 #include "controls/grid/edit.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
+#include "matchday/screens/match_kit.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "platform/services.h"
 #include "shell/club_record.h"
 #include "shell/lookups.h"
 #include "shell/manager_record.h"
+#include "shell/markup_text.h"
 #include "shell/money_text.h"
 #include "shell/player_record.h"
 #include "shell/rounding.h"
@@ -91,25 +93,30 @@ TForm60::TForm60(QWidget* owner, int jogador)
     bt1->setEnabled(false);
     bt1->onClick = [this] { bt1Click(); };
 
-    // The box opens on the value in thousands; the offer stays the exact
-    // value until the manager types, and the button follows that amount.
+    // The box opens on the value in thousands, weighed as a typed amount
+    // would be; then the offer is the exact value, and the label shows it.
+    // An exact value above the cash is never offered from here.
     Edit1->SetText(QString::number(valor / 1000));
     Edit1Change();
     valorproposta_ = valor;
     lbvalor->setHTMLText(sombra(qs(formatadinheiro(valorproposta_))));
-    regravalor();
+    if (!caixasuficiente(w, w.geral.timeatual, valorproposta_)) bt1->setEnabled(false);
     Edit1->OnChange = [this] { Edit1Change(); };
     onShow = [this] { Edit1->setFocus(); };
 }
 
+// An empty box clears the amount; text that is no whole number of 1 or
+// more only disables the button (the label keeps the last amount).
 void TForm60::Edit1Change() {
-    const QString t = Edit1->text().trimmed();
-    bool ok = false;
-    const long long n = t.toLongLong(&ok);
-    if (t.isEmpty() || !ok || n < 1) {
-        // No amount in the box: the label shows none (it showed the last one).
+    const QString t = Edit1->text();
+    if (t.isEmpty()) {
         lbvalor->setHTMLText("");
-        valorproposta_ = 0;
+        bt1->setEnabled(false);
+        return;
+    }
+    bool ok = false;
+    const long long n = t.trimmed().toLongLong(&ok);
+    if (!ok || n < 1) {
         bt1->setEnabled(false);
         return;
     }
@@ -147,7 +154,7 @@ void TForm60::bt1Click() {
         return;
     case Negocio::jogadorrecusou:
         if (navegador) navegador->mostramensagem(qs(r.mensagem));
-        messageBox(qs(r.mensagem));
+        avisopartida(this, escapamarkup(r.mensagem));
         setModalResult(mrCancel);
         return;
     case Negocio::vendedornegou:
@@ -173,10 +180,10 @@ TForm49::TForm49(QWidget* owner, const PedidoVendaHumano& p)
     titulo->setHTMLText(sombra(QString::fromUtf8(kAtencao)));
     escudo = new Image(this);
     escudo->setObjectName("escudo");
-    escudo->setBounds(24, 46, 48, 48);
-    escudo->center = escudo->stretch = escudo->proportional = true;
+    escudo->setBounds(24, 40, 60, 60);
+    escudo->center = true;  // the badge at its own size
     mostrafigura(escudo, caminhoescudo(w, p.vendedor, pastasdados()));
-    lbtecnico = rotulopainel(this, "lbtecnico", 84, 60, 320, 20, 10, true);
+    lbtecnico = rotulopainel(this, "lbtecnico", 96, 60, 308, 20, 10, true);
     if (w.timeValido(p.vendedor) && w.tecnicoValido(w.times[size_t(p.vendedor)].tecnico))
         lbtecnico->setHTMLText(
             sombra(qs(w.tecnicos[size_t(w.times[size_t(p.vendedor)].tecnico)].nome.utf8())));

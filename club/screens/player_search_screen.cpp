@@ -30,7 +30,6 @@ namespace vz {
 namespace {
 
 // The screen's fixed texts.
-const char* const kTitulo = "Procurar jogador";
 const char* const kNome = "Nome:";
 const char* const kQualquerNome = "(deixe em branco para qualquer)";
 const char* const kQualquer = "Qualquer";
@@ -116,8 +115,6 @@ TForm27::TForm27(QWidget* owner)
     const bool personalizado = w.geral.paisinicial == kPaisPersonalizado;
 
     criapainel(this, "painel", 8, 8, 764, 212);
-    rotulo(this, "lbtitulo", QString::fromUtf8(kTitulo), 20, 14, 300, 24)
-        ->setFont(CanvasFont{makeFont("Tahoma", 13, true), clWhite, 0});
 
     // The left column: name, position, side, characteristics.
     rotulo(this, "lbnome", QString::fromUtf8(kNome), 20, 47, 100);

@@ -26,7 +26,7 @@ TopoPergunta topopergunta(Form* f, int largura, int altura, const char* titulo, 
     t.escudo = new Image(f);
     t.escudo->setObjectName("escudo");
     t.escudo->setBounds(largura - 88, 18, 64, 64);
-    t.escudo->stretch = t.escudo->proportional = t.escudo->center = true;
+    t.escudo->center = true;  // the badge at its own size
     if (w.timeValido(clube)) mostrafigura(t.escudo, caminhoescudo(w, clube, pastasdados()));
     return t;
 }

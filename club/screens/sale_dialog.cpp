@@ -31,7 +31,8 @@ const char* const kDoTotal = "% do valor total";
 const char* const kNotaMulta =
     "(jogadores com contrato pagam uma multa de rescisão na venda de acordo com o tempo de "
     "contrato que falta)";
-const char* const kIniciar = "Iniciar leilão";
+const char* const kIniciar = "Iniciar leilão";       // the button as the dialog opens
+const char* const kIniciarOpcao = "Iniciar Leilão";  // as the auction option sets it
 const char* const kColocar = "Colocar à venda";
 const char* const kCancelar = "Cancelar";
 const char* const kReposto = "1000";  // a box that holds no price above 0
@@ -109,6 +110,7 @@ TForm44::TForm44(QWidget* owner, int jogador)
     ck1->onClick = [this] { ck1Click(); };
     ck2->onClick = [this] { ck1Click(); };
     ck1Click();
+    if (!listado) bt1->setCaption(QString::fromUtf8(kIniciar));
 }
 
 // A price box: empty clears its amount and the button; no price above 0
@@ -145,7 +147,7 @@ void TForm44::ck1Click() {
     const bool leilao = ck1->Checked();
     Edit1->setEnabled(leilao);
     Edit2->setEnabled(!leilao);
-    bt1->setCaption(QString::fromUtf8(leilao ? kIniciar : kColocar));
+    bt1->setCaption(QString::fromUtf8(leilao ? kIniciarOpcao : kColocar));
     if (leilao)
         Edit1Change();
     else

@@ -47,8 +47,12 @@ TForm8::TForm8(QWidget* owner, int time)
         precos[s]->autoSize = false;
         precos[s]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         precos[s]->setBounds(240, y + 2, 50, 20);
-        menos[s] = criabotao(this, QString(kNomesSetas[s]) + "menos", "-", 300, y, 26, 24);
-        mais[s] = criabotao(this, QString(kNomesSetas[s]) + "mais", "+", 330, y, 26, 24);
+        // The sector's price arrows: up over down, as one up-down control.
+        mais[s] = criabotao(this, QString(kNomesSetas[s]) + "mais", QString::fromUtf8("\u25B2"),
+                            300, y - 1, 22, 15);
+        menos[s] = criabotao(this, QString(kNomesSetas[s]) + "menos", QString::fromUtf8("\u25BC"),
+                             300, y + 14, 22, 15);
+        for (TGradButton* b : {mais[s], menos[s]}) b->setFont(makeFont("Verdana", 5));
         menos[s]->onClick = [this, s] { seta(s + 1, false); };
         mais[s]->onClick = [this, s] { seta(s + 1, true); };
         referencias[s] = criarotulo(this, QString("referencia%1").arg(s + 1), QString(), 372, y + 4,

@@ -459,11 +459,6 @@ TForm73::TForm73(TForm3* principal, bool edicaoselecao)
     for (int n = 1; n <= 25; ++n) ComboBox1->addItem(QString::number(n));
     ComboBox1->setItemIndex(14);
     Edit3 = campo(this, "Edit3", ys[2], 30);
-    auto* moldura = new Shape(this);  // where the symbol goes
-    moldura->setObjectName("Shape3");
-    moldura->setBounds(kXCampo + 20, ys[3] - 3, 60, 60);
-    moldura->brushColor = rgb(0, 100, 0);
-    moldura->penColor = clWhite;
     image1 = new Image(this);
     image1->setObjectName("image1");
     image1->setBounds(kXCampo + 20, ys[3] - 3, 60, 60);
@@ -619,8 +614,7 @@ void TForm79::GradButton1Click() {
     // The player remembered when the dialog opened leaves the club he was in
     // then, whatever the main screen shows now.
     Resultado r = transferejogador(ed, slot_, origem_, destino_);
-    if (principal_ && principal_->mostra(r) && !ed.modoselecoes)
-        principal_->listtime(ed.timeeditado);
+    if (principal_ && principal_->mostra(r) && !ed.modoselecoes) principal_->jogadortransferido();
     closeForm();
 }
 

@@ -123,6 +123,9 @@ public:
     void inseretime(int clube);
     // Shows a refusal or a note of the core; true when the action went ahead.
     bool mostra(const editor::Resultado& r);
+    // A player moved to another club: his row leaves the squad list and the
+    // counts follow.
+    void jogadortransferido();
 
 protected:
     void formClose(CloseAction& a) override;

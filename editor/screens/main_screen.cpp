@@ -115,12 +115,6 @@ void poeselecao(TGxGrid* g, int row, const LinhaSelecao& l) {
 }
 QString pega(TGxGrid* g, const char* col, int row) { return g->GetCellTextByVariant(col, row); }
 
-// A picture scaled down to fit its box (badges and shirts are 60 x 60).
-QPixmap cabe(const QPixmap& p, int w, int h) {
-    if (p.isNull() || (p.width() <= w && p.height() <= h)) return p;
-    return p.scaled(w, h, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 }  // namespace
 
 TForm3::TForm3(QWidget* owner) : Form(owner, FormOptions{true, false, false, Position::Designed}) {
@@ -420,8 +414,8 @@ void TForm3::listtime(int clube) {
                      Label10, Label11, Label12})
         l->setFontColor(clubevalido(ed, clube) ? TColor(p.cor2) : clBlack);
     Image13->setPicture(QPixmap());
-    mostrafigura(Image1, p.escudo, QSize(60, 60));
-    if (!p.camisa.empty()) Image13->setPicture(cabe(figuradisco(p.camisa), 60, 60));
+    mostrafigura(Image1, p.escudo);  // centred at its own size
+    if (!p.camisa.empty()) Image13->setPicture(figuradisco(p.camisa));
     Image3->setVisible(p.mostraestado);
     Label12->setVisible(p.mostraestado);
     if (p.mostraestado) {
@@ -447,8 +441,8 @@ void TForm3::listjogselecao(int pais) {
         l->setFontColor(existe ? TColor(p.cor2) : clBlack);
     Panel1->setColor(existe ? TColor(p.cor1) : clBtnFace);
     Image13->setPicture(QPixmap());
-    if (!p.camisa.empty()) Image13->setPicture(cabe(figuradisco(p.camisa), 60, 60));
-    mostrafigura(Image1, p.simbolo, QSize(60, 60));
+    if (!p.camisa.empty()) Image13->setPicture(figuradisco(p.camisa));
+    mostrafigura(Image1, p.simbolo);
     const auto linhas = listaelenco(ed, elencoselecao(pais));
     preencheelenco(Grid1, linhas);
     Label13->setCaption(q(textototal(static_cast<int>(linhas.size()))));
@@ -644,6 +638,12 @@ void TForm3::editajogador() {
     const int slot = slotselecionado();
     if (slot <= 0) return;
     (new TForm6(this, slot))->showModal();
+}
+
+void TForm3::jogadortransferido() {
+    const int row = Grid1->SelectedRow;
+    if (row >= 0 && row < Grid1->GetRowCount()) Grid1->DeleteRow(row);
+    contaestatisticas();
 }
 
 void TForm3::excluijogador() {

@@ -34,8 +34,6 @@ const char* const kNome = "Nome:";
 const char* const kEstrelas = "Só mostrar estrelas";
 const char* const kProcurar = "Procurar";
 const char* const kProcurando = "Procurando ...";
-const char* const kGoleiros = "Goleiros: ";
-const char* const kLinha = "Jogadores de linha: ";
 const char* const kContinuar = "Continuar >>";
 
 constexpr TColor kFundo = 0x143C0A;  // under the background picture, when it is missing
@@ -203,9 +201,9 @@ void TForm77::atualiza() {
     GradButton1->setEnabled(achado > 0 && podeconvocar(w, convocacao_, achado));
     GradButton2->setEnabled(selecionado(gsel) > 0);
     bt2->setEnabled(convocacao_.podecontinuar);
-    lbgoleiros->setHTMLText(
-        sombra(QString::fromUtf8(kGoleiros) + QString::number(convocacao_.goleiros)));
-    lblinha->setHTMLText(sombra(QString::fromUtf8(kLinha) + QString::number(convocacao_.linha)));
+    // The two counters, goalkeepers and outfield players.
+    lbgoleiros->setHTMLText(sombra(QString::number(convocacao_.goleiros)));
+    lblinha->setHTMLText(sombra(QString::number(convocacao_.linha)));
 }
 
 void TForm77::GradButton3Click() {

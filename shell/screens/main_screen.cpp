@@ -267,7 +267,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         if (!formaregistrada("TForm47")) return;
         consultas::modoconsulta = 2;
         consultas::jogadorconsulta = tecnicodotime();
-        abreregistrada(this, "TForm47");
+        abreregistrada(this, "TForm47", true);
     };
     lab_data = rotulopainel(this, "lab_data", 90, 152, 250, 18);
     Image9 = figurapainel(this, "Image9", 344, 114, 20, 20, icone(Icone::dinheiro));
@@ -751,29 +751,30 @@ void TForm13::atualizaelenco() {
     const int t = w.geral.timeatual;
     gridview1->ClearRows();
     if (!w.timeValido(t)) return;
-    const data_ hoje = w.calendario[std::clamp(w.geral.dia, 1, 366)].data;
     gridview1->BeginUpdate();
     const std::vector<int> elenco = ordemelenco(w, t);
-    for (int jn : elenco) {
-        reparacaracteristicas(w, jn);
-        const jogador_& j = w.jogadores[size_t(jn)];
-        const int r = gridview1->AddRow(1);
-        auto poe = [&](const char* coluna, const QString& v) {
-            gridview1->SetCellTextByVariant(coluna, r, v);
-        };
-        const CondicaoJogador c = condicaojogador(w, jn);
-        poecolunaselenco(gridview1, r, w, jn, c.codigo);
-        poe("status", QString::number(std::clamp(j.camisa, 0, 99)));
-        poe("gxstatus", QString::number(c.status));
-        poe("funcaojog", j.lado ? "E" : "D");
-        mostrasalario(r, jn);
-        poe("gols", QString::number(golsjogador(listas_, jn)));
-        (void)hoje;
-    }
+    for (int jn : elenco) poelinhaelenco(gridview1->AddRow(1), jn);
     gridview1->EndUpdate();
     lb_total->setHTMLText("<shad>" + QString::number(gridview1->GetRowCount()) +
                           " jogadores</shad>");
     if (gridview1->GetRowCount() > 0) gridview1->SelectFirstRow(Qt::NoModifier);
+}
+
+// The cells of squad row `linha` for the player.
+void TForm13::poelinhaelenco(int linha, int jogador) {
+    World& w = mundo();
+    reparacaracteristicas(w, jogador);
+    const jogador_& j = w.jogadores[size_t(jogador)];
+    auto poe = [&](const char* coluna, const QString& v) {
+        gridview1->SetCellTextByVariant(coluna, linha, v);
+    };
+    const CondicaoJogador c = condicaojogador(w, jogador);
+    poecolunaselenco(gridview1, linha, w, jogador, c.codigo);
+    poe("status", QString::number(std::clamp(j.camisa, 0, 99)));
+    poe("gxstatus", QString::number(c.status));
+    poe("funcaojog", j.lado ? "E" : "D");
+    mostrasalario(linha, jogador);
+    poe("gols", QString::number(golsjogador(listas_, jogador)));
 }
 
 // A squad row's salary (with its contract hint) and value (the asking price
@@ -869,11 +870,14 @@ void TForm13::abreaposentadoria() {
     abreregistrada(this, "TForm48");
 }
 
+// The youngster promoted in a veteran's place takes his squad row.
 void TForm13::promovido(int aposentado, int novo) {
-    (void)aposentado;
-    atualizaelenco();
-    const int r = linhajogador(novo);
-    if (r >= 0) gridview1->SetSelectedRow(r);
+    const int r = linhajogador(aposentado);
+    if (r >= 0) {
+        poelinhaelenco(r, novo);
+        gridview1->SetSelectedRow(r);
+        gridview1->update();
+    }
     infojogador(novo);
     aposentar->setEnabled(false);
 }

@@ -132,6 +132,7 @@ private:
     void criamenus();
     void contratoassinado(int jogador);
     void mostrasalario(int linha, int jogador);
+    void poelinhaelenco(int linha, int jogador);
     void ajustatela();
     // The turn has passed to the human now in timeatual (or to the round).
     void passavez(bool rodada);

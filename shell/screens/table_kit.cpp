@@ -17,10 +17,11 @@ const TColor kSelecao = rgb(20, 110, 40);
 
 }  // namespace
 
-void molduratabela(Form* f, int largura, int altura, TColor cor) {
+void molduratabela(Form* f, int largura, int altura, TColor cor, bool borda) {
     f->setClientSize(largura, altura);
     f->setColor(cor);
     f->tileBackground = true;
+    if (!borda) return;
     // The style sheet names the class as Qt writes it there ("vz--TForm15").
     const QString classe = QString::fromLatin1(f->metaObject()->className()).replace("::", "--");
     f->setStyleSheet(classe + " { border: 2px solid black; }");

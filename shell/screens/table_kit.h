@@ -15,8 +15,8 @@ class TGxGrid;
 struct World;
 
 // Makes `f` `largura` x `altura` in `cor` under the tiled background, with a
-// black border two pixels wide.
-void molduratabela(Form* f, int largura, int altura, TColor cor = clGreen);
+// black border two pixels wide unless `borda` is false.
+void molduratabela(Form* f, int largura, int altura, TColor cor = clGreen, bool borda = true);
 // A list (shell/screens/screen_kit.h: criagrade) whose selected row is green
 // with white text.
 TGxGrid* gradetabela(QWidget* pai, const QString& nome, int x, int y, int w, int h, int linha,

@@ -61,7 +61,7 @@ TEST_F(Revisao, HumanFiredAnywhereComputerOnlyFromSixthPlace) {
 
     w->geral.vertrocatecnicos = 1;
     w->rng.randseed = 3;
-    vz::demissoes(*w, 1);
+    vz::demissoes(*w);
 
     ASSERT_EQ(avisos.demissoes.size(), 1u);
     const vz::AvisoDemissao& a = avisos.demissoes[0];
@@ -94,7 +94,7 @@ TEST_F(Revisao, APoachedSuccessorSwapsTheTwoManagers) {
     const int demitido = w->times[7].tecnico;
     w->geral.vertrocatecnicos = 1;
     w->rng.randseed = 11;
-    vz::demissoes(*w, 1);
+    vz::demissoes(*w);
     ASSERT_EQ(avisos.rodadas.size(), 1u);
     const auto& linhas = avisos.rodadas[0];
     ASSERT_EQ(linhas.size(), 2u);
@@ -111,12 +111,27 @@ TEST_F(Revisao, APoachedSuccessorSwapsTheTwoManagers) {
 TEST_F(Revisao, NoListWithTheOptionOffOrWithoutChanges) {
     w->times[7].confianca = 9;
     w->geral.vertrocatecnicos = 0;
-    vz::demissoes(*w, 1);
+    vz::demissoes(*w);
     EXPECT_TRUE(avisos.rodadas.empty());
     EXPECT_EQ(w->times[7].confianca, 100);  // the change happened all the same
     w->geral.vertrocatecnicos = 1;
-    vz::demissoes(*w, 1);
+    vz::demissoes(*w);
     EXPECT_TRUE(avisos.rodadas.empty());
+}
+
+// The review reads the table of the current competition kind: the day loop
+// has already set it to the next event day's, so a club 6th in the league is
+// judged by its cup placing when a cup day follows.
+TEST_F(Revisao, TheTableOfTheCurrentKindJudges) {
+    w->times[5].confianca = 9;  // 6th in the league
+    const int velho = w->times[5].tecnico;
+    w->geral.tipo = 2;
+    w->times[5].classificacao[2] = 0;
+    vz::demissoes(*w);
+    EXPECT_EQ(w->times[5].tecnico, velho);
+    w->times[5].classificacao[2] = 6;
+    vz::demissoes(*w);
+    EXPECT_NE(w->times[5].tecnico, velho);
 }
 
 TEST(Demissao, SentenceByReason) {
@@ -182,10 +197,10 @@ TEST(Demissao, RoundListMarkupEscapesNames) {
     w->demissoesrodada.push_back({t, a, b, 3});
     w->demissoesrodada.push_back({t, b, a, 0});
     EXPECT_EQ(vz::linhastrocastecnicos(*w, {"idx:4"}),
-              "<FONT color=\"#008040\"><IMG src=\"idx:4\"><IND x=\"22\">&lt;b&gt;&amp;"
+              "<FONT color=\"#008040\"><IMG src=\"idx:4\"<IND x=\"22\">&lt;b&gt;&amp;"
               "<IND x=\"172\">Velho<IND x=\"340\">Novo<IND x=\"500\">Torcida descontente"
               "</FONT><br>"
-              "<FONT color=\"#008040\"><IMG src=\"\"><IND x=\"22\">&lt;b&gt;&amp;"
+              "<FONT color=\"#008040\"><IMG src=\"\"<IND x=\"22\">&lt;b&gt;&amp;"
               "<IND x=\"172\">Novo<IND x=\"340\">Velho<IND x=\"500\">Troca de técnicos"
               "</FONT><br>");
 }

@@ -85,13 +85,24 @@ TEST_F(Ofertas, UnemployedOffersGolden) {
     EXPECT_EQ(ofertas(*w), (std::vector<int>{71, 74}));
 }
 
-TEST_F(Ofertas, PositionDrawsAreBoundedWhenNoClubQualifies) {
+TEST_F(Ofertas, PositionDrawsGoOnUntilAClubQualifiesOrNoneCan) {
     // Every club of his level is human-run: the offers are left out.
     for (int t = 60; t < 80; ++t) w->times[t].humano = 1;
     w->rng.randseed = 5;
     vz::propostasdesempregado(*w, 29, h);
     EXPECT_TRUE(ofertas(*w).empty());
     EXPECT_FALSE(vz::temproposta(*w));
+    // One club left among the places drawn (7..12 of the fourth division in
+    // the second turn): however many draws it takes, it is the first
+    // offer, and the next one, with nobody left, stays empty.
+    const int unico = w->paises[0].classificacaofinal[3][11];
+    ASSERT_NE(unico, 70);
+    w->times[unico].humano = 0;
+    for (uint32_t semente = 1; semente <= 40; ++semente) {
+        w->rng.randseed = semente;
+        vz::propostasdesempregado(*w, 29, h);
+        EXPECT_EQ(ofertas(*w), (std::vector<int>{unico})) << semente;
+    }
 }
 
 TEST_F(Ofertas, StateRoundsOfferOnlyStateClubsAndSkipEmptyDivisions) {

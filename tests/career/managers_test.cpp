@@ -164,11 +164,11 @@ TEST(Sucessores, TrocaSkipsHumansItselfNewcomersAndEmptySlots) {
     for (uint32_t semente : {1u, 2u, 3u, 4u, 5u}) {
         w->rng.randseed = semente;
         int anterior = 99;
-        EXPECT_EQ(vz::tecnicotroca(*w, 29, 1, 8, anterior, 1), w->times[4].tecnico) << semente;
+        EXPECT_EQ(vz::tecnicotroca(*w, 29, 1, 8, anterior), w->times[4].tecnico) << semente;
         EXPECT_EQ(anterior, 4);
     }
     int anterior = 0;
-    EXPECT_EQ(vz::tecnicotroca(*w, 97, 1, 8, anterior, 1), -1);  // no league in that country
+    EXPECT_EQ(vz::tecnicotroca(*w, 97, 1, 8, anterior), -1);  // no league in that country
     EXPECT_EQ(anterior, -1);
 }
 
@@ -176,12 +176,12 @@ TEST(Sucessores, TrocaInFormatTwoDrawsItsBoundsThenTheModeThenThePlaceOverride) 
     // Two divisions of 20 (rows 0..19, then 20..39). Draws: deepest place
     // 17 + Random(3), start below 2 + Random(3), mode Random(2), then during
     // a league round the place override Random(100); the seeds were worked
-    // out with the generator's formula. The board review runs after the day
-    // loop has moved on to the next event day (here a cup day): the round
-    // just played is what counts.
+    // out with the generator's formula. The override is made when the
+    // current day (the next event day, once the day loop has moved on) is a
+    // league day.
     auto w = mundo(1, 2);
     vzc::liga(*w, 29, 2, 20);
-    w->geral.tipo = 2;
+    w->geral.tipo = 1;
     struct Caso {
         uint32_t semente;
         int time;  // the club that looks for a manager (its place is row + 1)
@@ -200,15 +200,17 @@ TEST(Sucessores, TrocaInFormatTwoDrawsItsBoundsThenTheModeThenThePlaceOverride) 
     for (const Caso& c : casos) {
         w->rng.randseed = c.semente;
         int anterior = -1;
-        EXPECT_EQ(vz::tecnicotroca(*w, 29, 1, c.time, anterior, 1), w->times[c.esperado].tecnico)
+        EXPECT_EQ(vz::tecnicotroca(*w, 29, 1, c.time, anterior), w->times[c.esperado].tecnico)
             << c.semente;
         EXPECT_EQ(anterior, c.esperado) << c.semente;
     }
-    // After a state-championship round the league place does not count:
-    // 16th with the second seed walks up from 18th (Random(2) = 0).
+    // On a day of another kind (here a cup day follows) the league place
+    // does not count: 16th with the second seed walks up from 18th
+    // (Random(2) = 0).
+    w->geral.tipo = 2;
     w->rng.randseed = 4159919668u;
     int anterior = -1;
-    EXPECT_EQ(vz::tecnicotroca(*w, 29, 1, 15, anterior, 3), w->times[17].tecnico);
+    EXPECT_EQ(vz::tecnicotroca(*w, 29, 1, 15, anterior), w->times[17].tecnico);
 }
 
 TEST(Sucessores, FreeManagersThenClubsWithoutDivisionThenANewOne) {
@@ -237,7 +239,7 @@ TEST(Sucessores, FreeManagersThenClubsWithoutDivisionThenANewOne) {
     EXPECT_EQ(vz::tecnicolivre(*w, 29), livre);
     EXPECT_EQ(vz::tecniconivel(*w, 29, 1), nivel);
     EXPECT_EQ(vz::novotecnico(*w, 0), nivel);
-    const vz::escolhatecnico_ e = vz::escolhetecnico(*w, 0, 1);
+    const vz::escolhatecnico_ e = vz::escolhetecnico(*w, 0);
     EXPECT_TRUE(e.achou);
     EXPECT_EQ(e.novo, nivel);
     EXPECT_EQ(e.antigo, 0);

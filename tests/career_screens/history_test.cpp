@@ -200,7 +200,7 @@ TEST_F(Historia, TheHeadToHeadListsEveryMeetingOfTheTwoClubsChosen) {
     EXPECT_EQ(f->Label4->text(), "0 jogos");
     EXPECT_TRUE(f->Label5->text().isEmpty());
     EXPECT_TRUE(f->Label6->text().isEmpty());
-    testkit::click(f->btfechar);
+    testkit::key(f, Qt::Key_Escape);
     flushDeletes();
     EXPECT_TRUE(f.isNull());
 
@@ -254,7 +254,7 @@ TEST_F(Historia, PastSeasonsThatCannotBeReadBackAreToldInABox) {
     EXPECT_EQ(f->Gridview1->GetRowCount(), 0);
     EXPECT_TRUE(f->Label4->text().isEmpty());
     EXPECT_TRUE(f->Label5->text().isEmpty());
-    testkit::click(f->btfechar);
+    testkit::key(f, Qt::Key_Escape);
     flushDeletes();
     EXPECT_TRUE(f.isNull());
 

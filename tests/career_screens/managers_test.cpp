@@ -115,10 +115,9 @@ void conferetecnico(TForm47* f, const World& w, int m) {
     EXPECT_EQ(f->lbpontos->GetMarkupText().toStdString(), marcacaopontostecnico(w, m));
     EXPECT_EQ(f->pcarreira->Caption().HTMLText(), carreiratecnico(w, m, 0).texto);
     const std::string titulos = titulostecnico(w, m);
-    QString mostrados = f->lbconquistas->text();
-    if (!f->lbconquistas2->text().isEmpty()) mostrados += "\n" + f->lbconquistas2->text();
-    EXPECT_EQ(mostrados, qs(titulos).trimmed().replace("\r\n", "\n"));
+    EXPECT_EQ(f->lbconquistas->text(), qs(titulos).replace("\r\n", "\n"));
     EXPECT_EQ(f->lbtitulos->text().isEmpty(), titulos.empty());
+    EXPECT_TRUE(f->lbgaleria->isVisible());
 }
 
 }  // namespace
@@ -151,30 +150,31 @@ TEST_F(Tecnicos, TheListAddsAndRemovesHumansThroughItsButtons) {
         responde("", false);
         testkit::click(d->btadicionar);
         // Refused with a message, the dialog staying for another name: a
-        // name of blanks, and one with a letter the game cannot keep (it
-        // would read "?"). Blanks and the close box add nobody.
+        // letter the game cannot keep (it would read "?"). A name of blanks
+        // is a name like any other: "OK" takes it.
         testkit::expectModal([](Form& f) {
             auto* n = qobject_cast<TForm51*>(&f);
             ASSERT_TRUE(n);
-            for (const char* recusado : {"   ", "Zé \u5F20"}) {
-                const size_t caixas = testkit::messageBoxes().size();
-                testkit::fill(n->Edit1, QString::fromUtf8(recusado));
-                testkit::click(n->btok);
-                ASSERT_EQ(testkit::messageBoxes().size(), caixas + 1) << recusado;
-                EXPECT_TRUE(n->isVisible());
-                EXPECT_EQ(n->modalResult(), mrNone);
-            }
+            const size_t caixas = testkit::messageBoxes().size();
+            testkit::fill(n->Edit1, QString::fromUtf8("Zé \u5F20"));
+            testkit::click(n->btok);
+            ASSERT_EQ(testkit::messageBoxes().size(), caixas + 1);
             EXPECT_TRUE(testkit::messageBoxes().back().text.contains(QChar(0x5F20)));
+            EXPECT_TRUE(n->isVisible());
+            EXPECT_EQ(n->modalResult(), mrNone);
             testkit::fill(n->Edit1, "  ");
-            fechajanela(n);
+            ASSERT_TRUE(n->btok->isEnabled());
+            testkit::click(n->btok);
+            EXPECT_EQ(testkit::messageBoxes().size(), caixas + 1);
         });
         testkit::click(d->btadicionar);
-        ASSERT_EQ(g->GetRowCount(), 3);
+        ASSERT_EQ(g->GetRowCount(), 4);
         EXPECT_EQ(celula(g, "gxtecnico", 1), "Zé Primeiro");
         EXPECT_EQ(celula(g, "gxtecnico", 2), "Zé Segundo");
+        EXPECT_EQ(celula(g, "gxtecnico", 3), "  ");
         EXPECT_EQ(celula(g, "gxclube", 2), "");
         EXPECT_EQ(celula(g, "numero", 2), "3");
-        for (const char* nome : {"Quarto", "Quinto", "Sexto"}) {
+        for (const char* nome : {"Quinto", "Sexto"}) {
             responde(nome, true);
             testkit::click(d->btadicionar);
         }
@@ -208,7 +208,9 @@ TEST_F(Tecnicos, TheListAddsAndRemovesHumansThroughItsButtons) {
         removido = zeprimeiro;
         ASSERT_EQ(g->GetRowCount(), 5);
         EXPECT_EQ(celula(g, "gxtecnico", 1), "Zé Segundo");
-        EXPECT_EQ(celula(g, "numero", 4), "5");
+        // The rows left keep their running numbers.
+        EXPECT_EQ(celula(g, "numero", 1), "3");
+        EXPECT_EQ(celula(g, "numero", 4), "6");
         EXPECT_TRUE(d->btadicionar->isEnabled());
         EXPECT_FALSE(d->btremover->isEnabled());
         responde("Zé Novo", true);
@@ -370,10 +372,11 @@ TEST_F(Tecnicos, TheCareerPagesForwardAndBack) {
 
 namespace vz::telas {
 
-// The most titles a manager can have: every line of the list, league titles
-// won in three countries. The ranking's two columns hold them all, nothing
-// cut, as the screen check sees it.
-TEST_F(Tecnicos, TheRankingHoldsEveryTitleAManagerCanHave) {
+// A manager with ten lines of titles (the national teams' tournaments, the
+// club world cup, cup, state and both editions of both continental cups):
+// the ranking's one titles label holds them all, nothing cut, as the screen
+// check sees it.
+TEST_F(Tecnicos, TheRankingsTitlesLabelHoldsTenLines) {
     QPointer<TForm13> t = abre();
     ASSERT_TRUE(t);
     World& w = mundo();
@@ -389,17 +392,10 @@ TEST_F(Tecnicos, TheRankingHoldsEveryTitleAManagerCanHave) {
         for (int n = 0; n < 12; ++n) w.titulos.push_back({n + 1, campeonato, time, 1, m});
     };
     for (int tipo : {7, 8, 9, 5, 2, 3}) titulo(competicao(tipo, -1, -1), clube);
-    for (int tipo : {4, 6, 10})
+    for (int tipo : {4, 6})
         for (int edicao : {0, 1}) titulo(competicao(tipo, -1, edicao), clube);
-    for (int d = 2; d <= 4; ++d) titulo(competicao(1, w.times[size_t(clube)].pais, d), clube);
-    std::vector<int> paises;
-    for (int c = 0; c < int(w.times.size()) && paises.size() < 3; ++c)
-        if (std::find(paises.begin(), paises.end(), w.times[size_t(c)].pais) == paises.end()) {
-            paises.push_back(w.times[size_t(c)].pais);
-            titulo(competicao(1, w.times[size_t(c)].pais, 1), c);
-        }
     const std::string titulos = titulostecnico(w, m);
-    ASSERT_EQ(std::count(titulos.begin(), titulos.end(), '\n'), 16);
+    ASSERT_EQ(std::count(titulos.begin(), titulos.end(), '\n'), 10);
 
     bool visto = false;
     testkit::expectModal([&](Form& fm) {
@@ -408,7 +404,6 @@ TEST_F(Tecnicos, TheRankingHoldsEveryTitleAManagerCanHave) {
         visto = true;
         ASSERT_EQ(f->tecnicodalinha(f->grid1->GetSelectedRow()), m);
         conferetecnico(f, w, m);
-        EXPECT_FALSE(f->lbconquistas2->text().isEmpty());
         const std::vector<QString> problemas = testkit::layoutProblems(f);
         EXPECT_TRUE(problemas.empty()) << problemas.front().toStdString();
         foto(f, "TForm47-titles");

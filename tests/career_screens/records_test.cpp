@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
+#include <map>
 
 #include "career/career_tables.h"
 #include "career/club_history.h"
@@ -310,51 +311,40 @@ TEST_F(Registros, TheClubRecordShowsItsSeasonsPlacingsManagersAndTitles) {
     }
 }
 
-// A season with several managers of long names shows their names whole: on
-// a small screen the other columns give up their spare room (two names of
-// the most letters a manager's name has still fit), on a larger one the form
-// grows as far as the names need.
-TEST_F(Registros, TheClubRecordShowsLongManagersNamesWhole) {
-    struct Caso {
-        int largura, altura;
-        std::vector<const char*> nomes;
-    };
-    const Caso casos[] = {
-        {800, 600, {"Bartolomeu Vasconcelos", "Anastácio Figueiredo"}},
-        {800, 600, {"Bartolomeu Vasconcelos Jr", "Anastácio Figueiredo Neto"}},  // 25 each
-        {1024, 768, {"Bartolomeu Vasconcelos", "Anastácio Figueiredo", "Quintiliano Bragança"}},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.largura);
-        screen::setTestMetrics(c.largura, c.altura);
-        mundo() = duastemporadas();
-        World& w = mundo();
-        const int time = clubescomesemtitulos(w).first;
-        const int temporada = w.geral.temporada;
-        for (size_t k = 0; k < c.nomes.size(); ++k) {
-            const int t = int(k) + 1;
-            w.tecnicos[size_t(t)].nome.setUtf8(c.nomes[k]);
-            w.historicotecnicos.push_back({t, 1, 0, 0, 0, 0, time, temporada});
-        }
-        consultas::timehistorico = time;
-        QPointer<TForm55> f = abre<TForm55>("TForm55");
-        ASSERT_TRUE(f);
-        ASSERT_EQ(celula(f->Grid, "ano", 0), std::to_string(2010 + temporada));
-        const std::string nomes = celula(f->Grid, "tecnicos", 0);
-        for (const char* n : c.nomes) EXPECT_NE(nomes.find(n), std::string::npos) << nomes;
-        // The season's row is drawn in bold: its text and the cell's margin
-        // fit the column, as the grid measures a cut text for its hint.
-        TGxCustomColumn* coluna = f->Grid->ColumnByName("tecnicos");
-        QFont negrito = coluna->Font().font;
-        negrito.setBold(true);
-        EXPECT_LE(QFontMetrics(negrito).horizontalAdvance(qs(nomes)) + 5, coluna->Width());
-        // The form and its grid stay on the screen, the close button inside.
-        EXPECT_LE(f->width(), c.largura);
-        EXPECT_TRUE(f->rect().contains(f->GradButton2->geometry()));
-        EXPECT_TRUE(f->rect().contains(f->Grid->geometry()));
-        testkit::key(f, Qt::Key_Escape);
-        flushDeletes();
+// A season with several managers of long names: the list keeps its columns
+// as they are laid out and the form its size; the names run on as far as
+// their column lets them.
+TEST_F(Registros, TheClubRecordKeepsItsColumnsWhateverTheNames) {
+    mundo() = duastemporadas();
+    World& w = mundo();
+    const int time = clubescomesemtitulos(w).first;
+    const int temporada = w.geral.temporada;
+    const char* const nomes[] = {"Bartolomeu Vasconcelos Jr", "Anastácio Figueiredo Neto",
+                                 "Quintiliano Bragança"};
+    for (int k = 0; k < 3; ++k) {
+        w.tecnicos[size_t(k + 1)].nome.setUtf8(nomes[k]);
+        w.historicotecnicos.push_back({k + 1, 1, 0, 0, 0, 0, time, temporada});
     }
+    consultas::timehistorico = time;
+    QPointer<TForm55> curto = abre<TForm55>("TForm55");
+    ASSERT_TRUE(curto);
+    std::map<std::string, int> larguras;
+    for (const char* c : {"ano", "campeonato", "colocacao", "J", "GC", "tecnicos"})
+        larguras[c] = curto->Grid->ColumnByName(c)->Width();
+    const QSize tamanho = curto->size();
+    const std::string juntos = celula(curto->Grid, "tecnicos", 0);
+    for (const char* n : nomes) EXPECT_NE(juntos.find(n), std::string::npos) << juntos;
+    delete curto.data();
+
+    // Without the long names: the same columns, the same form.
+    for (int k = 0; k < 3; ++k) w.tecnicos[size_t(k + 1)].nome.setUtf8("Zé");
+    QPointer<TForm55> f = abre<TForm55>("TForm55");
+    ASSERT_TRUE(f);
+    for (const auto& [c, largura] : larguras)
+        EXPECT_EQ(f->Grid->ColumnByName(c.c_str())->Width(), largura) << c;
+    EXPECT_EQ(f->size(), tamanho);
+    testkit::key(f, Qt::Key_Escape);
+    flushDeletes();
 }
 
 TEST_F(Registros, TheTrophyRoomStandsOneTrophyPerKindWonWithItsCount) {
@@ -385,6 +375,11 @@ TEST_F(Registros, TheTrophyRoomStandsOneTrophyPerKindWonWithItsCount) {
     for (const Trofeu& r : t) {
         EXPECT_EQ(utf8(f->lab[size_t(r.slot)]->text()), r.nome);
         EXPECT_EQ(utf8(f->labc[size_t(r.slot)]->text()), r.contagem);
+        // The trophy's top at 120; its name from its left, 15 wider than it.
+        const QRect figura = f->figuras[size_t(r.slot)]->geometry();
+        EXPECT_EQ(figura.top(), 120) << r.nome;
+        EXPECT_EQ(f->lab[size_t(r.slot)]->x(), figura.left()) << r.nome;
+        EXPECT_EQ(f->lab[size_t(r.slot)]->width(), figura.width() + 15) << r.nome;
     }
     testkit::click(f->GradButton1);
     flushDeletes();
@@ -567,7 +562,8 @@ TEST_F(Registros, TheChampionsHistoryFillsASmallScreen) {
             const QRect lista = c->ScrollBox1->geometry();
             EXPECT_LE(lista.bottom(), c->height()) << tela.largura;
             EXPECT_GE(lista.bottom(), c->height() - 30) << tela.largura;
-            EXPECT_GE(c->p_camp->height() + 2, lista.height() - 4) << tela.largura;
+            // A short list leaves the panel at its own height.
+            EXPECT_EQ(c->p_camp->height(), 436) << tela.largura;
             EXPECT_LE(c->GradButton1->geometry().right(), c->width()) << tela.largura;
             testkit::click(c->GradButton1);
         });

@@ -124,21 +124,23 @@ TEST(NegociosNavegador, EveryRefusalSaysWhy) {
     }
 }
 
-TEST(NegociosNavegador, TheHistoryViewWeighsTheAskingPrice) {
+TEST(NegociosNavegador, TheHistoryViewWeighsTheValue) {
     Negocios n;
     jogador_& j = n.j(n.jog);
     j.avenda = 1;
     n.t(n.vendedor).disponiveis = 11;
-    // Worth less than the cash, asked for more: the purchase could not pay.
+    // Worth no more than the cash, asked for more: the history view allows
+    // it (the purchase itself refuses the price), the card does not.
+    j.passe = n.t(n.comprador).caixa;
     j.precovenda = n.t(n.comprador).caixa + paraMoeda(1);
-    EXPECT_LE(j.passe, n.t(n.comprador).caixa);
-    EXPECT_FALSE(comprarnohistorico(n.w, n.jog, n.vendedor, n.comprador));
+    EXPECT_TRUE(comprarnohistorico(n.w, n.jog, n.vendedor, n.comprador));
     EXPECT_FALSE(botoesnavegador(n.w, n.jog, n.vendedor, n.comprador).comprar);
-    j.precovenda = n.t(n.comprador).caixa;
-    EXPECT_TRUE(comprarnohistorico(n.w, n.jog, n.vendedor, n.comprador));
-    // Worth more than the cash, asked for less: it can.
+    EXPECT_EQ(compralistado(n.w, n.jog, n.comprador).resultado, Negocio::invalido);
+    // Worth more than the cash, asked for less: the other way round.
     j.passe = n.t(n.comprador).caixa + paraMoeda(1);
-    EXPECT_TRUE(comprarnohistorico(n.w, n.jog, n.vendedor, n.comprador));
+    j.precovenda = n.t(n.comprador).caixa;
+    EXPECT_FALSE(comprarnohistorico(n.w, n.jog, n.vendedor, n.comprador));
+    EXPECT_TRUE(botoesnavegador(n.w, n.jog, n.vendedor, n.comprador).comprar);
 }
 
 TEST(NegociosNavegador, APurchaseAfterAnOfferBuysNoReplacement) {

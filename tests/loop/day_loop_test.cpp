@@ -153,23 +153,23 @@ TEST(DiaSeguinte, JobOffersAndTheNewManagerFlag) {
 }
 
 // The boards review after a league or a state round, when the calendar has
-// already moved on to another kind of day: a computer club is judged by its
-// place in the table of the round just played, not in the next day's table.
-// Clubs 1 and 6 both have boards below 10; club 6 is 7th of the table played
-// and loses its manager, club 1 is 2nd and keeps him. The next day's table
-// says the opposite (or nothing, on a cup day).
-TEST(DiaSeguinte, TheBoardsJudgeByTheTableOfTheRoundJustPlayed) {
+// already moved on to the next event day: a computer club is judged by its
+// place in the table of that day's kind. Clubs 1 and 6 both have boards
+// below 10; by the next day's table club 6 is 7th and loses its manager,
+// club 1 is 2nd and keeps him, whatever the table of the round just played
+// says.
+TEST(DiaSeguinte, TheBoardsJudgeByTheTableOfTheNextDaysKind) {
     struct Caso {
         int jogado, proximo;
         int baixo[10], alto[10];  // the table positions of clubs 6 and 1 per kind
     };
     for (const Caso& c : {
-             // A league round followed by a national-cup day (no cup table yet).
-             Caso{1, 2, {0, 7, 0, 0}, {0, 2, 0, 0}},
-             // A league round followed by a continental day (club 6 tops its group).
-             Caso{1, 4, {0, 7, 0, 0, 1}, {0, 2, 0, 0, 4}},
-             // A state round followed by a league day, the tables the other way round.
-             Caso{3, 1, {0, 1, 0, 6}, {0, 8, 0, 2}},
+             // A league round followed by a national-cup day.
+             Caso{1, 2, {0, 2, 7, 0}, {0, 7, 2, 0}},
+             // A league round followed by a continental day.
+             Caso{1, 4, {0, 1, 0, 0, 7}, {0, 8, 0, 0, 2}},
+             // A state round followed by a league day.
+             Caso{3, 1, {0, 7, 0, 1}, {0, 2, 0, 8}},
          }) {
         World w;
         mundo(w, 8, c.jogado);

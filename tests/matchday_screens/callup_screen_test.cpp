@@ -137,7 +137,7 @@ TEST_F(TelaConvocacao, TheSquadButtonsAskTheLimitsOnEveryPressSearchAndRemoval) 
     EXPECT_EQ(f->convocacao().goleiros, 1);
     adiciona(f, true, 2);
     EXPECT_EQ(f->convocacao().goleiros, 3);
-    EXPECT_EQ(f->lbgoleiros->GetMarkupText(), sombra("Goleiros: 3"));
+    EXPECT_EQ(f->lbgoleiros->GetMarkupText(), sombra("3"));
     // A fourth goalkeeper selected: ">>" stays off.
     testkit::clickRow(f->gfind, livres(f, true).front());
     EXPECT_FALSE(f->GradButton1->isEnabled()) << "a fourth goalkeeper";
@@ -149,7 +149,7 @@ TEST_F(TelaConvocacao, TheSquadButtonsAskTheLimitsOnEveryPressSearchAndRemoval) 
     EXPECT_TRUE(f->bt2->isEnabled()) << "2 goalkeepers and 15 outfield players may go";
     adiciona(f, false, 5);
     EXPECT_EQ(f->convocacao().linha, 20);
-    EXPECT_EQ(f->lblinha->GetMarkupText(), sombra("Jogadores de linha: 20"));
+    EXPECT_EQ(f->lblinha->GetMarkupText(), sombra("20"));
     testkit::clickRow(f->gfind, livres(f, false).front());
     EXPECT_FALSE(f->GradButton1->isEnabled()) << "a 21st outfield player";
     // A goalkeeper row of the same list is ruled by the goalkeepers' count.
@@ -180,7 +180,7 @@ TEST_F(TelaConvocacao, TheSquadButtonsAskTheLimitsOnEveryPressSearchAndRemoval) 
     testkit::click(f->GradButton2);
     EXPECT_EQ(f->convocacao().linha, 19);
     EXPECT_FALSE(f->bt2->isEnabled()) << "after a removal 20 outfield players are needed";
-    EXPECT_EQ(f->lblinha->GetMarkupText(), sombra("Jogadores de linha: 19"));
+    EXPECT_EQ(f->lblinha->GetMarkupText(), sombra("19"));
 
     // Emptied row by row: the counters never go below 0.
     while (f->gsel->GetRowCount() > 0) {

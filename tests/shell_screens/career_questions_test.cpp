@@ -17,6 +17,7 @@
 #include "club/screens/loan_request_dialog.h"
 #include "club/screens/purchase_offer_dialog.h"
 #include "controls/grid/grid.h"
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
@@ -294,10 +295,11 @@ TEST_F(PerguntasCarreira, TheRoundsManagerChangesAreShownBeforeTheListIsEmptied)
         auto* d = qobject_cast<TForm57*>(&f);
         ASSERT_NE(d, nullptr) << f.metaObject()->className();
         linhas = w.demissoesrodada.size();
-        lista = d->lista->HTMLText().join("");
+        lista = qs(d->lista->Caption().HTMLText());
         testkit::click(d->btcontinuar);
     });
-    demissoes(w, 1);
+    w.geral.tipo = 1;
+    demissoes(w);
     EXPECT_GE(linhas, 1u);
     EXPECT_TRUE(lista.contains(qs(w.times[size_t(fraco)].nome.utf8())));
     EXPECT_TRUE(lista.contains(nometec(antigo)));

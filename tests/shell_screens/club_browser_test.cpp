@@ -22,6 +22,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
+#include "controls/widgets/progress_cyl.h"
 #include "controls/widgets/vz_combo.h"
 #include "platform/testkit/testkit.h"
 #include "shell/calendar_day_record.h"
@@ -219,7 +220,7 @@ TEST_F(Navegador, EveryRefillOfTheSquadRunsTheRowRuleForTheThreeButtons) {
     EXPECT_EQ(botoes(b), (Botoes{false, false, false}));
 
     // A full squad of 28: no purchase, no loan, the offer keeps its state;
-    // pressed, it only disables itself and says why.
+    // pressed, it only disables itself, with no message.
     escolhe(outro, p);
     clube(usuario).numjogadores = 28;
     clique(b->joglist, linha(b->joglist, 0));
@@ -227,11 +228,41 @@ TEST_F(Navegador, EveryRefillOfTheSquadRunsTheRowRuleForTheThreeButtons) {
     EXPECT_EQ(botoes(b), (Botoes{false, true, false}));
     clique(b->bt2);
     EXPECT_FALSE(b->bt2->isEnabled());
-    EXPECT_EQ(b->mensagem(), QString::fromUtf8(kLimiteElenco));
+    EXPECT_EQ(b->mensagem(), "");
+    EXPECT_EQ(testkit::modalsShown().size(), 0u);
+
+    // "Comprar" enabled while there was room, pressed once the squad is full:
+    // nothing at all.
+    clube(usuario).numjogadores = 20;
+    clique(b->joglist, linha(b->joglist, 0));
+    clique(b->joglist, linha(b->joglist, nojogador(b, p)));
+    ASSERT_TRUE(b->bt1->isEnabled());
+    clube(usuario).numjogadores = 28;
+    const int64_t caixa = clube(usuario).caixa;
+    clique(b->bt1);
+    EXPECT_EQ(jog(p).time, outro);
+    EXPECT_EQ(clube(usuario).caixa, caixa);
+    EXPECT_EQ(b->mensagem(), "");
     EXPECT_EQ(testkit::modalsShown().size(), 0u);
 }
 
-TEST_F(Navegador, AfterADealTheNextRowRulesThePanelAndTheButtons) {
+// A club chosen in the tree shows its squad with the first row selected,
+// and leaves "Comprar" and "Fazer uma oferta" off until a row is chosen.
+TEST_F(Navegador, AClubChosenInTheTreeLeavesTheBuyingButtonsOff) {
+    TForm14* b = abre(usuario);
+    const std::vector<int> e = elenconavegador(mundo(), outro);
+    jog(e[0]).avenda = 1;
+    jog(e[0]).emprestado = 1;
+    jog(e[0]).precovenda = paraMoeda(1000);
+    clique(b->GxGrid1, linha(b->GxGrid1, notime(b, outro)));
+    ASSERT_EQ(b->timeselecionado(), outro);
+    ASSERT_EQ(b->jogadorselecionado(), e[0]);
+    EXPECT_EQ(botoes(b), (Botoes{false, false, true}));
+    clique(b->joglist, linha(b->joglist, 0));
+    EXPECT_EQ(botoes(b), (Botoes{true, true, true}));
+}
+
+TEST_F(Navegador, AfterADealThePurchaseAndTheLoanAreOff) {
     TForm14* b = abre(outro);
     const std::vector<int> e = elenconavegador(mundo(), outro);
     // The first row listed within the cash; the second offered for loan.
@@ -248,22 +279,61 @@ TEST_F(Navegador, AfterADealTheNextRowRulesThePanelAndTheButtons) {
     EXPECT_EQ(clube(usuario).caixa, caixa - paraMoeda(1000));
     EXPECT_EQ(nojogador(b, e[0]), -1);
     EXPECT_EQ(b->mensagem(), "Jogador comprado com sucesso.");
-    // The row that took the selection is described and ruled.
+    // Bought: "Comprar" and "Pegar por empréstimo" off, though the row now
+    // under the selection is offered for loan; the offer as it was.
     EXPECT_EQ(b->jogadorselecionado(), e[1]);
-    EXPECT_TRUE(b->infojt->Caption().HTMLText().find(jog(e[1]).nome.utf8()) != std::string::npos);
-    EXPECT_EQ(botoes(b), (Botoes{false, true, true}));
+    EXPECT_EQ(botoes(b), (Botoes{false, true, false}));
 
-    // Borrowed: no message, the row goes, the next one rules.
+    // That row chosen and borrowed: no message, the row goes, both off.
+    clique(b->joglist, linha(b->joglist, nojogador(b, e[1])));
+    ASSERT_EQ(botoes(b), (Botoes{false, true, true}));
     clique(b->bt4);
     EXPECT_EQ(jog(e[1]).time, usuario);
     EXPECT_EQ(jog(e[1]).emprestado, 2);
     EXPECT_EQ(b->mensagem(), "");
     EXPECT_EQ(nojogador(b, e[1]), -1);
-    EXPECT_EQ(b->jogadorselecionado(), e[2]);
     EXPECT_EQ(botoes(b), (Botoes{false, true, false}));
 }
 
-TEST_F(Navegador, TheHistoryViewsComprarWeighsTheAskingPrice) {
+// "Comprar" on a listed player who asks for a raise: accepted, the deal is
+// done, the browser shows the club again from its first row and says so.
+TEST_F(Navegador, APurchaseOnTheSalaryDemandRefreshesTheBrowser) {
+    for (int t = 0; t < mundo().geral.numtimes; ++t)
+        if (t != usuario && clube(t).pais == clube(usuario).pais &&
+            clube(t).divisao == clube(usuario).divisao && clube(t).numjogadores >= 18) {
+            outro = t;
+            break;
+        }
+    clube(outro).reputacao = 5;
+    clube(usuario).reputacao = 4;
+    clube(usuario).caixa = paraMoeda(900000000);
+    TForm14* b = abre(outro);
+    const std::vector<int> e = elenconavegador(mundo(), outro);
+    const int p = e.back();
+    jog(p).idade = 24;
+    jog(p).avenda = 1;
+    jog(p).precovenda = paraMoeda(100000);
+    escolhe(outro, p);
+    ASSERT_TRUE(b->bt1->isEnabled());
+    bool demanda = false;
+    testkit::expectModal([&](Form& f) {
+        auto* t = qobject_cast<TForm61*>(&f);
+        ASSERT_NE(t, nullptr);
+        demanda = t->btconf->isVisible();
+        testkit::click(t->bt2);  // "Aceitar"
+    });
+    clique(b->bt1);
+    EXPECT_TRUE(demanda);
+    EXPECT_EQ(jog(p).time, usuario);
+    EXPECT_EQ(nojogador(b, p), -1);
+    EXPECT_EQ(b->jogadorselecionado(), elenconavegador(mundo(), outro).front());
+    EXPECT_EQ(b->mensagem(), "Jogador comprado com sucesso.");
+}
+
+// In the history view "Comprar" weighs the player's value against the cash,
+// not his asking price; the purchase itself still refuses a price above the
+// cash.
+TEST_F(Navegador, TheHistoryViewsComprarWeighsTheValue) {
     TForm14* b = abre(outro);
     const std::vector<int> e = elenconavegador(mundo(), outro);
     const int p = e.back();  // not a goalkeeper
@@ -274,11 +344,21 @@ TEST_F(Navegador, TheHistoryViewsComprarWeighsTheAskingPrice) {
     EXPECT_FALSE(b->bt1->isEnabled());
     clique(b->Image13);
     EXPECT_FALSE(b->mostraficha());
-    EXPECT_FALSE(b->bt1->isEnabled());
+    ASSERT_TRUE(b->bt1->isEnabled());
     clique(b->bt1);
     EXPECT_EQ(jog(p).time, outro);
+    EXPECT_FALSE(b->mensagem().isEmpty());
     clique(b->Image4);
     EXPECT_TRUE(b->mostraficha());
+    // Worth more than the cash, asked for less: the card allows it, the
+    // history view does not.
+    jog(p).passe = clube(usuario).caixa + paraMoeda(1);
+    jog(p).precovenda = paraMoeda(1000);
+    clique(b->joglist, linha(b->joglist, 0));
+    clique(b->joglist, linha(b->joglist, nojogador(b, p)));
+    EXPECT_TRUE(b->bt1->isEnabled());
+    clique(b->Image13);
+    EXPECT_FALSE(b->bt1->isEnabled());
 }
 
 // The player panel writes inside its frame, a few pixels in from its top
@@ -308,18 +388,23 @@ TEST_F(Navegador, ThePlayerPanelWritesInsideItsFrameAndHeadsTheCareerWithIcons) 
     EXPECT_GE(b->infojt->markupRect().top, 8);
 }
 
-// On a large screen the tree's rows take the tree's whole width: a click on
-// the right of a club's name, short of the scroll bar, shows the club.
-TEST_F(Navegador, ATreeRowIsClickedAcrossTheTreesWidth) {
+// On a large screen the tree and the squad keep their columns as they are
+// laid out (no column stretched to the grid's width); a click on a club's
+// row shows the club.
+TEST_F(Navegador, OnALargeScreenTheColumnsKeepTheirWidths) {
     screen::setTestMetrics(1280, 1024);
     TForm14* b = abre(usuario);
     TGxGrid* g = b->GxGrid1;
+    EXPECT_EQ(g->ColumnByName("treetree")->Width(), 188);
+    EXPECT_EQ(b->joglist->ColumnByName("nomejog")->Width(), 116);
     const int r = notime(b, outro);
     testkit::openTreeTo(g, r);
-    const QPoint meio = testkit::cellPoint(g, g->ColumnByName("treetree")->GetIndex(), r);
-    testkit::click(g, QPoint(g->width() - 30, meio.y()));
+    testkit::click(g, testkit::cellPoint(g, g->ColumnByName("treetree")->GetIndex(), r));
     EXPECT_TRUE(testkit::stepFailures().empty());
     EXPECT_EQ(b->timeselecionado(), outro);
+    // On a screen wider than 800 the gauges are 24 pixels high.
+    EXPECT_EQ(b->gp1->height(), 24);
+    EXPECT_EQ(b->gp2->height(), 24);
 }
 
 TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
@@ -336,6 +421,8 @@ TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
     d->show();
     EXPECT_EQ(d->Edit1->text(), "1000");
     EXPECT_EQ(d->valorproposta(), 1000500);
+    // Weighed by the amount in the box (black); never offered above the cash.
+    EXPECT_EQ(d->lbvalor->Font().color, clBlack);
     EXPECT_FALSE(d->bt1->isEnabled());
     for (const Caso& c : {Caso{0, "999", true}, Caso{0, "1001", false}, Caso{0, "", false},
                           Caso{0, "0", false}, Caso{0, "1000", true}}) {
@@ -352,25 +439,68 @@ TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
     delete d.data();
 }
 
-// The amount under the box is the one the box holds: none once it holds no
-// whole number of 1 or more, whatever it showed before.
-TEST_F(Navegador, TheOfferDialogShowsNoAmountItDoesNotHold) {
+// The amount under the box: an empty box clears it; text that is no whole
+// number of 1 or more only disables "Propor compra", the label keeping the
+// last amount.
+TEST_F(Navegador, TheOfferDialogClearsTheAmountOnlyForAnEmptyBox) {
     const int p = elenconavegador(mundo(), outro).back();
     QPointer<TForm60> d = new TForm60(nullptr, p);
     d->show();
     const auto valor = [&] { return d->lbvalor->HTMLText().join(""); };
+    const QString ultimo = qs(formatadinheiro(999999000));
     testkit::fill(d->Edit1, "999999");
-    EXPECT_TRUE(valor().contains(qs(formatadinheiro(999999000)))) << valor().toStdString();
+    EXPECT_TRUE(valor().contains(ultimo)) << valor().toStdString();
     EXPECT_FALSE(d->bt1->isEnabled());
-    for (const char* sem : {"0", "-500", "abc", ""}) {
+    for (const char* sem : {"0", "-500", "abc"}) {
         testkit::fill(d->Edit1, "999999");
         testkit::fill(d->Edit1, sem);
-        EXPECT_EQ(valor().toStdString(), "") << sem;
+        EXPECT_TRUE(valor().contains(ultimo)) << sem;
         EXPECT_FALSE(d->bt1->isEnabled()) << sem;
     }
     testkit::fill(d->Edit1, "12");
     EXPECT_TRUE(valor().contains(qs(formatadinheiro(12000)))) << valor().toStdString();
+    EXPECT_TRUE(d->bt1->isEnabled());
+    testkit::fill(d->Edit1, "");
+    EXPECT_EQ(valor().toStdString(), "");
+    EXPECT_FALSE(d->bt1->isEnabled());
     delete d.data();
+}
+
+// The seller takes the offer, the player will not come down: the browser's
+// message line and the dialog's own message box (one "Ok") say so, and the
+// dialog closes.
+TEST_F(Navegador, APlayerWhoRefusesIsToldInTheDialogsMessageBox) {
+    for (int t = 0; t < mundo().geral.numtimes; ++t)
+        if (t != usuario && clube(t).pais == clube(usuario).pais &&
+            clube(t).divisao == clube(usuario).divisao && clube(t).numjogadores >= 18) {
+            outro = t;
+            break;
+        }
+    clube(outro).reputacao = 5;
+    clube(usuario).reputacao = 2;
+    clube(usuario).caixa = paraMoeda(900000000);
+    TForm14* b = abre(outro);
+    const int p = elenconavegador(mundo(), outro).back();
+    jog(p).avenda = 1;  // his club takes his value
+    escolhe(outro, p);
+    const QString recusa = qs(jog(p).nome.utf8()) + " se recusou a transferir para o seu time.";
+    QPointer<TForm60> oferta;
+    QString caixa;
+    testkit::expectModal([&](Form& f) {
+        oferta = qobject_cast<TForm60*>(&f);
+        ASSERT_NE(oferta, nullptr);
+        testkit::expectModal([&](Form& m) {
+            caixa = m.metaObject()->className();
+            testkit::key(&m, Qt::Key_Return);
+        });
+        testkit::click(oferta->bt1);
+    });
+    clique(b->bt2);
+    EXPECT_EQ(caixa, "vz::smooth::TVzSmoothMessageDialogForm");
+    EXPECT_TRUE(testkit::messageBoxes().empty());
+    EXPECT_EQ(b->mensagem(), recusa);
+    EXPECT_TRUE(oferta.isNull() || !oferta->isVisible());
+    EXPECT_EQ(jog(p).time, outro);
 }
 
 // The offer by the keyboard: the amount typed into the box; Enter there and

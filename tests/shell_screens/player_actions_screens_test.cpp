@@ -97,8 +97,11 @@ TEST_F(AcoesJogador, ARetiredPlayerMakesWayForTheYouthPlayerNamedAndPlaced) {
     EXPECT_EQ(jog(novo).time, clube);
     EXPECT_GE(jog(novo).idade, 17);
     EXPECT_LE(jog(novo).idade, 20);
+    // He takes the veteran's row, whatever his position: the squad is not
+    // listed again.
     EXPECT_EQ(linha(*t, j), -1);
-    EXPECT_GE(linha(*t, novo), 0);
+    EXPECT_EQ(linha(*t, novo), 2);
+    EXPECT_EQ(t->gridview1->GetSelectedRow(), 2);
     EXPECT_FALSE(t->aposentar->isEnabled());
 }
 

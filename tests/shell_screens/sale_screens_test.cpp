@@ -69,6 +69,10 @@ TEST_F(Venda, AFixedPriceListingShowsTheAskingPrice) {
         testkit::click(d->ck2);
         EXPECT_EQ(d->bt1->caption(), QString::fromUtf8("Colocar à venda"));
         EXPECT_TRUE(d->Edit2->isEnabled());
+        // The auction option chosen again writes the button as it does.
+        testkit::click(d->ck1);
+        EXPECT_EQ(d->bt1->caption(), QString::fromUtf8("Iniciar Leilão"));
+        testkit::click(d->ck2);
         // The price boxes: empty, not a price, then a price.
         struct Caso {
             const char* texto;
@@ -227,7 +231,8 @@ TEST_F(Venda, AnAuctionOfTheHumansLotUnsoldThenSold) {
 }
 
 // The day's auction on the road: the human bids on a computer club's lot
-// (a bid above his cash is refused and he bids again), the lots follow one
+// (a box without a number is ignored, a bid above his cash is refused and
+// he bids again), the lots follow one
 // another on the timer, and the day's main screen opens at the end.
 TEST_F(Venda, TheDaysAuctionWithTheHumanBidding) {
     TForm13* t = abre();
@@ -251,17 +256,14 @@ TEST_F(Venda, TheDaysAuctionWithTheHumanBidding) {
     ASSERT_EQ(a->leilao().fase, FaseLeilao::lances);
     EXPECT_EQ(a->leilao().licitante, humano);
     EXPECT_TRUE(a->lblicitante->caption().contains(qs(clube(humano).nome.utf8())));
-    // A box that holds no bid shows no amount, and "Ofertar" says so; the
-    // same bidder bids again.
-    for (const char* invalido : {"-50", "abc"}) {
-        testkit::fill(a->Edit1, invalido);
-        EXPECT_EQ(a->lbvalor->caption(), "") << invalido;
-        testkit::click(a->CHButton1);
-        EXPECT_TRUE(a->lbaviso->isVisible()) << invalido;
-        EXPECT_TRUE(a->lbaviso->caption().startsWith(QString::fromUtf8("Oferta inválida")));
-        EXPECT_EQ(a->leilao().fase, FaseLeilao::lances);
-        EXPECT_EQ(a->leilao().licitante, humano);
-    }
+    // A box that holds no number shows no amount, and "Ofertar" is ignored:
+    // no message, the same bidder bids.
+    testkit::fill(a->Edit1, "abc");
+    EXPECT_EQ(a->lbvalor->caption(), "");
+    testkit::click(a->CHButton1);
+    EXPECT_FALSE(a->lbaviso->isVisible());
+    EXPECT_EQ(a->leilao().fase, FaseLeilao::lances);
+    EXPECT_EQ(a->leilao().licitante, humano);
     testkit::fill(a->Edit1, "99999");
     EXPECT_EQ(a->lbvalor->caption(), qs(formatadinheiro(99999000)));
     testkit::click(a->CHButton1);

@@ -192,7 +192,7 @@ int tourcarreira(TForm13& principal,
         if (!c) return;
         ++vistas;
         foto(c, "TForm15", "headtohead");
-        testkit::click(c->btfechar);
+        testkit::key(c, Qt::Key_Escape);
     });
     testkit::click(principal.Image13);
     testkit::click(principal.lb_conf3);
