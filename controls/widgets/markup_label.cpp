@@ -35,19 +35,6 @@ void frame3D(Canvas& c, QRect& r, int width, TColor topLeft, TColor bottomRight)
     }
 }
 
-void gradient(Canvas& c, const QRect& r, TColor from, TColor to, bool horizontal, int steps) {
-    steps = std::max(1, steps);
-    const int span = horizontal ? r.width() : r.height();
-    for (int i = 0; i < steps; ++i) {
-        const TColor col = MixColors(from, to, double(i) / steps);
-        const int a = span * i / steps, b = span * (i + 1) / steps;
-        if (horizontal)
-            FillRect(c, {r.left() + a, r.top(), r.left() + b, r.top() + r.height()}, col);
-        else
-            FillRect(c, {r.left(), r.top() + a, r.left() + r.width(), r.top() + b}, col);
-    }
-}
-
 }  // namespace
 
 QString MarkupStrip(const QString& markup) {
@@ -168,20 +155,6 @@ void TMarkupLabel::changeEvent(QEvent* e) {
     Control::changeEvent(e);
 }
 
-void TMarkupLabel::changeScale(int m, int d) {
-    if (m <= 0 || d <= 0 || m == d) return;
-    if (!stopsInScreenPixels_) composeScale(stopNum_, stopDen_, m, d);
-    applyAutoSize();
-    update();
-}
-
-int TMarkupLabel::columnStop(int x) const {
-    markup::Params p;
-    p.stopScaleNum = stopNum_;
-    p.stopScaleDen = stopDen_;
-    return markup::scaledStop(x, p);
-}
-
 QRect TMarkupLabel::textRect(bool forHitTest) const {
     QRect r = rect();
     const bool bevels = bevelInner_ != bvNone || bevelOuter_ != bvNone;
@@ -215,8 +188,6 @@ bool TMarkupLabel::render(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hi
     p.hoverFontColor = HoverFontColor;
     p.shadowColor = shadowColor_;
     p.lineSpacing = lineSpacing_;
-    p.stopScaleNum = stopNum_;
-    p.stopScaleDen = stopDen_;
     c.font = font_;
     const std::string text = GetMarkupText().toStdString();
     const bool hitAnchor = smooth::MarkupDrawEx(c, text, p, images_, container_, &cache_, out);
@@ -263,13 +234,14 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
         if (colorTo_ == clNone || lineType)
             FillRect(c, trect(rect()), color);
         else
-            gradient(c, rect(), color, colorTo_, gradientType_ == gtFullHorizontal, steps);
+            smooth::GradientFill(c, color, colorTo_, gradientType_ == gtFullHorizontal,
+                                 mrect(rect()), steps, clNone);
     }
     if (lineType && colorTo_ != clNone) {
         QRect band(0, 0, width(), lineWidth_);
         if (gradientType_ == gtBottomLine) band.moveTop(height() - lineWidth_);
         if (gradientType_ == gtCenterLine) band.moveTop((height() - lineWidth_) / 2);
-        gradient(c, band, color, colorTo_, true, steps);
+        smooth::GradientFill(c, color, colorTo_, true, mrect(band), steps, clNone);
     }
     QRect r = rect();
     auto bevelColours = [](TBevelCut b) {
@@ -309,8 +281,8 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
         measuredH = m.measuredHeight;
     }
     if (autoSizing_) {
-        if (vAlignment_ == tvaCenter) tr.translate(0, 3);
-        if (vAlignment_ == tvaBottom) tr.translate(0, 6);
+        if (vAlignment_ == tvaCenter) tr.setTop(tr.top() + 3);
+        if (vAlignment_ == tvaBottom) tr.setTop(tr.top() + 6);
     }
     if (vAlignment_ == tvaCenter) tr.setTop(tr.top() + (height() - measuredH) / 2);
     if (vAlignment_ == tvaBottom) tr.setTop(height() - measuredH);
@@ -340,13 +312,12 @@ QString TMarkupLabel::HitTestAnchor(int x, int y) {
     }
     markup::Result out;
     const bool hit = render(c, r, true, QPoint(x, y), -1, out);
-    hoverRect_ = markup::Rect{-1, -1, -1, -1};
+    hoverAnchor_ = out.hoverAnchor;
+    hoverRect_ = out.hoverRect;
     if (!hit) {
         hoverAnchor_ = -1;
         return QString();
     }
-    hoverAnchor_ = out.hoverAnchor;
-    hoverRect_ = out.hoverRect;
     return QString::fromStdString(out.hitAnchor);
 }
 

@@ -19,6 +19,7 @@
 
 #include "controls/smooth/markup_gdi.h"
 #include "platform/graphics.h"
+#include "platform/notice.h"
 
 namespace vz {
 
@@ -121,13 +122,17 @@ private:
 };
 
 // Named pictures for IMG sources without ":".
-class TPictureContainer : public smooth::MarkupPictureSource {
+// Controls that refer to a container follow it through a NoticeLink and
+// forget it when it goes.
+class TPictureContainer : public smooth::MarkupPictureSource, public Notifier {
 public:
     TPictureContainer() : items_(new TPictureCollection) {}
     ~TPictureContainer() override { delete items_; }
     TPictureContainer(const TPictureContainer&) = delete;
     TPictureContainer& operator=(const TPictureContainer&) = delete;
-    TPictureContainer(TPictureContainer&& o) noexcept : items_(o.items_) { o.items_ = nullptr; }
+    TPictureContainer(TPictureContainer&& o) noexcept : Notifier(), items_(o.items_) {
+        o.items_ = nullptr;
+    }
 
     // The collection the container holds (nullptr when it was set to none).
     TPictureCollection* Items() const { return items_; }

@@ -279,7 +279,7 @@ void TForm67::ajustapaineis() {
     const auto px = [this](int design) { return std::max(1, design * scaled(600) / 600); };
     const int margem = px(4), espaco = px(2);
     const auto precisa = [&](smooth::TVzSmoothPanel* p, int minimo) {
-        return std::max(px(minimo), p->Caption().HTMLTop() + p->markupHeight() + margem);
+        return std::max(px(minimo), p->Caption().HTMLTop() + alturamarkup(p) + margem);
     };
 
     const int topo = escalacao1->y();

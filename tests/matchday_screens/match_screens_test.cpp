@@ -34,6 +34,7 @@
 #include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_decisions.h"
 #include "matchday/screens/match_dialogs.h"
+#include "matchday/screens/match_kit.h"
 #include "matchday/screens/report_screen.h"
 #include "matchday/screens/round_screen.h"
 #include "matchday/screens/season_decisions.h"
@@ -868,7 +869,7 @@ TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis)
     v->show();
     processMessages();
     EXPECT_NE(v->teste->Caption().HTMLText().find("..."), std::string::npos);
-    EXPECT_GE(v->teste->height(), v->teste->markupHeight() + v->teste->Caption().HTMLTop());
+    EXPECT_GE(v->teste->height(), alturamarkup(v->teste) + v->teste->Caption().HTMLTop());
 }
 
 namespace {
@@ -902,7 +903,7 @@ void listainteira(smooth::TVzSmoothPanel* p, int linhas) {
     EXPECT_EQ(int(QString::fromStdString(texto).count("<P align")), linhas);
     EXPECT_EQ(int(QString::fromStdString(texto).count("<IMG")), linhas);
     EXPECT_NE(texto.find("...</font>"), std::string::npos);
-    const int fundo = p->Caption().HTMLTop() + p->markupHeight();
+    const int fundo = p->Caption().HTMLTop() + alturamarkup(p);
     EXPECT_LE(fundo, p->height());
     // The "..." line, the last, is inked: its dots sit on its baseline.
     EXPECT_GT(tintanopainel(p), fundo - 12);
@@ -973,7 +974,7 @@ TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
     const QRegularExpressionMatch m = QRegularExpression("<IND x=\"(\\d+)\">").match(texto);
     ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
     const int nomelargura = QFontMetrics(v->lb_jogo1->Font().font).horizontalAdvance(nome);
-    const int parada = v->lb_jogo1->columnStop(m.captured(1).toInt());
+    const int parada = m.captured(1).toInt();
     EXPECT_GT(parada, nomelargura) << texto.toStdString();
     EXPECT_LE(parada + 10, v->lb_jogo1->width()) << texto.toStdString();
     v->closeForm();
@@ -1396,9 +1397,8 @@ TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
     const char* rotulos[] = {"Posse de Bola", "Finalizações", "Roubadas bola", "Passes errados",
                              "Faltas cometidas"};
     for (int k = 0; k < 5; ++k)
-        EXPECT_GE(r->estatisticas->columnStop(paradas[2 * k + 1]),
-                  r->estatisticas->columnStop(paradas[2 * k]) +
-                      medida.horizontalAdvance(QString::fromUtf8(rotulos[k]) + " "))
+        EXPECT_GE(paradas[2 * k + 1],
+                  paradas[2 * k] + medida.horizontalAdvance(QString::fromUtf8(rotulos[k]) + " "))
             << rotulos[k];
     r->closeForm();
 }
@@ -1443,8 +1443,7 @@ TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
         r->mostrapartida(s);
         for (smooth::TVzSmoothPanel* p :
              {r->escalacao1, r->escalacao2, r->cartoes1, r->cartoes2, r->gols}) {
-            EXPECT_GE(p->height(), p->markupHeight())
-                << p->objectName().toStdString() << " " << vez;
+            EXPECT_GE(p->height(), alturamarkup(p)) << p->objectName().toStdString() << " " << vez;
             EXPECT_LE(p->y() + p->height(), r->pdetalhe->y() + r->pdetalhe->height());
         }
         EXPECT_LE(r->escalacao1->y() + r->escalacao1->height(), r->cartoes1->y());
@@ -1485,11 +1484,11 @@ TEST_F(TelasPartida, TheReportShowsEveryLineOfAMatchWithThreeSubstitutionsASide)
         }
         r->mostrapartida(s);
         for (smooth::TVzSmoothPanel* p : {r->escalacao1, r->cartoes1, r->gols}) {
-            ASSERT_GT(p->markupHeight(), 0) << p->objectName().toStdString();
-            EXPECT_GE(p->height(), p->markupHeight()) << p->objectName().toStdString();
+            ASSERT_GT(alturamarkup(p), 0) << p->objectName().toStdString();
+            EXPECT_GE(p->height(), alturamarkup(p)) << p->objectName().toStdString();
         }
-        EXPECT_GE(r->escalacao2->height(), r->escalacao2->markupHeight());
-        EXPECT_GE(r->cartoes2->height(), r->cartoes2->markupHeight());
+        EXPECT_GE(r->escalacao2->height(), alturamarkup(r->escalacao2));
+        EXPECT_GE(r->cartoes2->height(), alturamarkup(r->cartoes2));
         EXPECT_LE(r->gols->y() + r->gols->height(), r->pdetalhe->y() + r->pdetalhe->height());
         EXPECT_EQ(r->grid1->GetHorzOverflow(), 0);
         r->closeForm();
@@ -1612,7 +1611,7 @@ TEST_F(TelasPartida, TheReportShowsEveryLineOfTheBusiestMatch) {
                 const int dentro = p->height() - f->BorderWidth() -
                                    (f->ShadowColor() != clNone ? f->ShadowOffset() : 0);
                 EXPECT_TRUE(p->isVisible()) << nome;
-                EXPECT_LE(p->Caption().HTMLTop() + p->markupHeight(), dentro) << nome;
+                EXPECT_LE(p->Caption().HTMLTop() + alturamarkup(p), dentro) << nome;
                 EXPECT_LE(fundodotexto(p), dentro) << nome;
                 if (p == r->gols) {
                     EXPECT_GT(p->y(), lista.bottom());

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "controls/widgets/markup_label.h"
+#include "platform/app.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "shell/markup_text.h"
@@ -107,18 +108,18 @@ TEST_F(MarkupLabelTest, AnchorsClickAndOpenOnlyWebAndMail) {
     EXPECT_TRUE(clicked.isEmpty());
 }
 
-// A form scaled to a large screen grows its labels' fonts; the column stops
-// of their markup grow with them, so the text after a stop lands at the
-// stop's scaled place, whether the form scaled the label or the label came
-// later and was scaled on its own.
-TEST_F(MarkupLabelTest, ColumnStopsGrowWithTheFormsScale) {
+// A column stop is the label's left edge plus the number written: a form
+// scaled to a large screen grows the label and its font, never the stop,
+// whether the form scaled the label or the label came later and was scaled
+// on its own.
+TEST_F(MarkupLabelTest, ColumnStopsStayWhereTheMarkupPutsThem) {
     struct Case {
         int m, d;
         bool afterwards;  // made after the form was scaled, then scaled alone
         int x;            // where the text after the stop starts
     };
-    for (const Case& c : {Case{1, 1, false, 100}, Case{3, 2, false, 150},
-                          Case{128, 100, false, 128}, Case{3, 2, true, 150}}) {
+    for (const Case& c : {Case{1, 1, false, 100}, Case{3, 2, false, 100},
+                          Case{128, 100, false, 100}, Case{3, 2, true, 100}}) {
         SCOPED_TRACE(testing::Message() << c.m << "/" << c.d << (c.afterwards ? " later" : ""));
         Form f;
         f.resize(400, 60);
@@ -136,7 +137,6 @@ TEST_F(MarkupLabelTest, ColumnStopsGrowWithTheFormsScale) {
             l = faz();
             scaleControl(l, c.m, c.d);
         }
-        EXPECT_EQ(l->columnStop(100), c.x);
         QImage img(l->size(), QImage::Format_ARGB32);
         img.fill(Qt::white);
         QPainter p(&img);
@@ -152,6 +152,46 @@ TEST_F(MarkupLabelTest, ColumnStopsGrowWithTheFormsScale) {
         EXPECT_GE(primeira, c.x);
         EXPECT_LE(primeira, c.x + 3);
     }
+}
+
+// The list and the container are forgotten when they go; a change of the
+// list repaints the label. The hover rectangle is the anchor's, or
+// (-1, -1, -1, -1) when the point is on none.
+TEST_F(MarkupLabelTest, ListsThatGoAndTheHoverRectangle) {
+    Form f;
+    f.resize(300, 60);
+    auto* l = new TMarkupLabel(&f);
+    l->setGeometry(0, 0, 300, 20);
+    l->setFont(CanvasFont{makeFont("Arial", 9), clBlack, 0});
+    l->setHTMLText("<A href=\"x\">ligação</A> texto");
+    auto* list = new ImageList(16, 16);
+    auto* pictures = new TPictureContainer;
+    l->setImages(list);
+    l->setPictureContainer(pictures);
+    f.show();
+    processMessages();
+    struct Paints : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    } paints;
+    l->installEventFilter(&paints);
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    list->add(red);
+    processMessages();
+    EXPECT_GT(paints.n, 0);
+    l->removeEventFilter(&paints);
+    delete list;
+    delete pictures;
+    EXPECT_EQ(l->Images(), nullptr);
+    EXPECT_EQ(l->PictureContainer(), nullptr);
+    EXPECT_EQ(l->HitTestAnchor(10, 10), "x");
+    EXPECT_GE(l->hoverAnchor(), 1);
+    EXPECT_EQ(l->HitTestAnchor(250, 10), "");
+    EXPECT_EQ(l->hoverAnchor(), -1);
 }
 
 TEST_F(MarkupLabelTest, MarkupStripForHints) {

@@ -92,9 +92,9 @@ void pageGradButton(gallery::Shots& shots) {
     int y = y0 + 12 * dy;
     sheet.label(4, y + 4, "focus, glyph", 95);
     draw(b.faceFor(vsNormal, true, true), x0, y);
-    b.setLayout(blGlyphRight);
+    b.setLayout(gradbutton::blGlyphRight);
     draw(b.faceFor(vsOver, true, false), x0 + dx, y);
-    b.setLayout(blGlyphLeft);
+    b.setLayout(gradbutton::blGlyphLeft);
     draw(b.faceFor(vsDown, true, true), x0 + 2 * dx, y);
     b.setCaption("");
     draw(b.faceFor(vsNormal, true, false), x0 + 3 * dx, y);
