@@ -181,8 +181,10 @@ public:
     void setImages(const ImageList* l);
     // The three lists are forgotten when they go; a change of one repaints
     // (of Images, only once the window exists).
-    Followed<const ImageList> DisabledImages{[this] { update(); }};
-    Followed<const ImageList> HotImages{[this] { update(); }};
+    const ImageList* DisabledImages() const { return disabledImages_; }
+    void setDisabledImages(const ImageList* l);
+    const ImageList* HotImages() const { return hotImages_; }
+    void setHotImages(const ImageList* l);
     int ImageIndex() const { return imageIndex_; }
     void setImageIndex(int i);
 
@@ -311,6 +313,8 @@ private:
     TGlowTrimming trimming_ = StringTrimmingNone;
     TButtonPosition position_ = bpStandalone;
     smooth::TGDIPPicture picture_, disabledPicture_, hotPicture_;
+    Followed<const ImageList> disabledImages_{[this] { update(); }};
+    Followed<const ImageList> hotImages_{[this] { update(); }};
     Followed<const ImageList> images_{[this] {
         if (testAttribute(Qt::WA_WState_Created)) update();
     }};

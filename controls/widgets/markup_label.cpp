@@ -166,13 +166,13 @@ QRect TMarkupLabel::textRect(bool forHitTest) const {
     // The frames drawn, then the bevel and the single border once more.
     const int frames = (bevelOuter_ != bvNone ? bevelWidth_ : 0) + borderWidth_ +
                        (bevelInner_ != bvNone ? bevelWidth_ : 0) + (bevels ? bevelWidth_ : 0) +
-                       (borderStyle_ == lbsSingle ? borderWidth_ : 0);
+                       (borderStyle_ == bsSingle ? borderWidth_ : 0);
     r.adjust(frames, frames, -frames, -frames);
     return r;
 }
 
-bool TMarkupLabel::render(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hit, int hoverLink,
-                          markup::Result& out) {
+bool TMarkupLabel::DrawMarkup(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hit,
+                              int hoverLink, markup::Result& out) {
     markup::Params p;
     p.rect = mrect(r);
     p.hitX = hit.x();
@@ -208,7 +208,7 @@ void TMarkupLabel::applyAutoSize() {
     if (horizontal) r.setWidth(r.width() + kUnbounded);
     if (vertical) r.setHeight(r.height() + kUnbounded);
     markup::Result out;
-    render(c, r, true, mapFromGlobal(QCursor::pos()), hoverAnchor_, out);
+    DrawMarkup(c, r, true, mapFromGlobal(QCursor::pos()), hoverAnchor_, out);
     int w = width(), h = height();
     if (vertical) h = out.measuredHeight + kAutoMargin;
     if (horizontal) w = out.measuredWidth + kAutoMargin;
@@ -257,7 +257,7 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
         auto [tl, br] = bevelColours(bevelInner_);
         frame3D(c, r, bevelWidth_, tl, br);
     }
-    if (borderStyle_ == lbsSingle && borderWidth_ > 0 && borderColor_ != clNone) {
+    if (borderStyle_ == bsSingle && borderWidth_ > 0 && borderColor_ != clNone) {
         // An outline of the border's width just outside the text area.
         QRect outer = r.adjusted(-borderWidth_, -borderWidth_, borderWidth_, borderWidth_);
         QRegion ring = QRegion(outer) - QRegion(r);
@@ -277,7 +277,7 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
     int measuredH = 0;
     if (autoSizing_ || vAlignment_ != tvaTop) {
         markup::Result m;
-        render(c, tr, true, mouse, hoverAnchor_, m);
+        DrawMarkup(c, tr, true, mouse, hoverAnchor_, m);
         measuredH = m.measuredHeight;
     }
     if (autoSizing_) {
@@ -287,7 +287,7 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
     if (vAlignment_ == tvaCenter) tr.setTop(tr.top() + (height() - measuredH) / 2);
     if (vAlignment_ == tvaBottom) tr.setTop(height() - measuredH);
     markup::Result out;
-    render(c, tr, false, mouse, hoverAnchor_, out);
+    DrawMarkup(c, tr, false, mouse, hoverAnchor_, out);
     own.reset();
     if (!transparent_) painter.drawImage(0, 0, buffer);
 }
@@ -303,7 +303,7 @@ QString TMarkupLabel::HitTestAnchor(int x, int y) {
     QRect r = textRect(true);
     if (vAlignment_ != tvaTop) {
         markup::Result m;
-        render(c, r, true, QPoint(x, y), -1, m);
+        DrawMarkup(c, r, true, QPoint(x, y), -1, m);
         const int h = m.measuredHeight;
         if (h < height()) {
             if (vAlignment_ == tvaCenter) r.setTop(r.top() + (r.height() - h) / 2);
@@ -311,7 +311,7 @@ QString TMarkupLabel::HitTestAnchor(int x, int y) {
         }
     }
     markup::Result out;
-    const bool hit = render(c, r, true, QPoint(x, y), -1, out);
+    const bool hit = DrawMarkup(c, r, true, QPoint(x, y), -1, out);
     hoverAnchor_ = out.hoverAnchor;
     hoverRect_ = out.hoverRect;
     if (!hit) {

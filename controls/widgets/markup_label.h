@@ -25,7 +25,7 @@ enum TAutoSizeType { asVertical, asHorizontal, asBoth };
 enum TVAlignment { tvaTop, tvaCenter, tvaBottom };
 enum TGradientType { gtFullHorizontal, gtFullVertical, gtBottomLine, gtCenterLine, gtTopLine };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-enum TLabelBorderStyle { lbsNone, lbsSingle };
+using TLabelBorderStyle = TBorderStyle;  // bsNone, bsSingle (platform/controls.h)
 
 // The markup without its tags: BR and HR become line breaks, Z blocks are
 // left out, entities stay as written.
@@ -124,13 +124,17 @@ protected:
     bool event(QEvent*) override;
     void changeEvent(QEvent*) override;
     virtual void MarkupChanged() { update(); }
+    // Lays out, hit-tests or draws the markup in a rectangle (FocusLink -1,
+    // word wrap unless Ellipsis, the label's pictures and line spacing) and
+    // keeps its measured size.
+    virtual bool DrawMarkup(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hit, int hoverLink,
+                            markup::Result& out);
 
 private:
     // The label sized to its text, as a paint with AutoSizing leaves it.
     void applyAutoSize();
     QRect textRect(bool forHitTest) const;
-    bool render(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hit, int hoverLink,
-                markup::Result& out);
+
     void repaintArea(const markup::Rect& r);
 
     QStringList lines_;
@@ -146,7 +150,7 @@ private:
     int lineWidth_ = 2;
     TBevelCut bevelInner_ = bvNone, bevelOuter_ = bvNone;
     int bevelWidth_ = 1;
-    TLabelBorderStyle borderStyle_ = lbsNone;
+    TLabelBorderStyle borderStyle_ = bsNone;
     int borderWidth_ = 0;
     TColor borderColor_ = clBlack;
     bool transparent_ = false;

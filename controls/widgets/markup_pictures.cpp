@@ -202,15 +202,11 @@ std::unique_ptr<TPictureCollection> TPictureContainer::setItems(TPictureCollecti
     return old;
 }
 
-TPictureItem& TPictureContainer::Add(const QString& name) {
-    if (!items_) items_ = new TPictureCollection;
-    return items_->Add(name);
-}
-
 TMarkupPicture* TPictureContainer::FindPicture(const QString& name) {
     const QString n = name.toUpper();
-    for (int i = 0; i < Count(); ++i)
-        if (TPictureItem& item = items_->Item(i); item.Name.toUpper() == n) return &item.Picture;
+    if (!items_) return nullptr;
+    for (int i = 0; i < items_->Count(); ++i)
+        if (TPictureItem& item = items_->Item(i); item.Name.toUpper() == n) return &item.Picture();
     return nullptr;
 }
 

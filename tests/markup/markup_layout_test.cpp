@@ -151,6 +151,18 @@ TEST(MarkupLayout, EmptyMarkupIsOneLineOfTheBaseFont) {
     }
 }
 
+// "</P>" restores the background saved at the last paragraph background,
+// as often as it comes.
+TEST(MarkupLayout, ParagraphEndRestoresTheColourSavedAtItsStart) {
+    const std::vector<Drawn> d = draw(
+        "<FONT bgcolor=\"#FF0000\"><P bgcolor=\"#0000FF\">a</P>b<FONT bgcolor=\"#00FF00\">c</P>d");
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d[0].bg, 0xFF0000u);  // a: the paragraph's blue
+    EXPECT_EQ(d[1].bg, 0x0000FFu);  // b: the red saved at the paragraph
+    EXPECT_EQ(d[2].bg, 0x00FF00u);  // c: green
+    EXPECT_EQ(d[3].bg, 0x0000FFu);  // d: the red once more
+}
+
 TEST(MarkupLayout, LongMarkupIsLaidOutWhole) {
     // Long texts, tags without end and stray "<" measure to the end; each
     // is laid out in one sweep over the text, however long it is.

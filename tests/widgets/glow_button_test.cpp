@@ -573,8 +573,8 @@ TEST_F(GlowButtonTest, ListsAndMenuThatGoAndTheGreyedListImage) {
     images->add(red);
     auto* menu = new PopupMenu;
     b.setImages(images);
-    b.DisabledImages = disabled;
-    b.HotImages = hot;
+    b.setDisabledImages(disabled);
+    b.setHotImages(hot);
     b.DropDownMenu = menu;
     b.setImageIndex(0);
     b.setCaption("");
@@ -582,7 +582,7 @@ TEST_F(GlowButtonTest, ListsAndMenuThatGoAndTheGreyedListImage) {
     b.setEnabled(false);
     EXPECT_EQ(b.drawInput().imagesEnabled, true);  // the disabled list's own pictures
     delete disabled;
-    EXPECT_EQ(b.DisabledImages.get(), nullptr);
+    EXPECT_EQ(b.DisabledImages(), nullptr);
     const GlowDrawInput in = b.drawInput();
     EXPECT_EQ(in.images, images);
     EXPECT_FALSE(in.imagesEnabled);
@@ -598,7 +598,7 @@ TEST_F(GlowButtonTest, ListsAndMenuThatGoAndTheGreyedListImage) {
     delete hot;
     delete menu;
     delete images;
-    EXPECT_EQ(b.HotImages.get(), nullptr);
+    EXPECT_EQ(b.HotImages(), nullptr);
     EXPECT_EQ(b.DropDownMenu.data(), nullptr);
     EXPECT_EQ(b.Images(), nullptr);
 }

@@ -1,6 +1,7 @@
 // The markup label and its pictures: text lines, sizing to the text, links,
 // the tag stripping of hints, names shown as written, and the GIF frame
 // cutting and lookups of the picture container and cache.
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -211,6 +212,29 @@ TEST_F(MarkupLabelTest, MarkupStripForHints) {
         EXPECT_EQ(MarkupStrip(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
+// An icon loads as the desktop's picture loader reads it; data of no
+// format it reads is refused with its message.
+TEST_F(MarkupLabelTest, IconsLoadAndUnknownDataIsRefused) {
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(icon.save(&buffer, "ICO"));
+    TMarkupPicture p;
+    p.LoadFromStream(Bytes(bytes.begin(), bytes.end()));
+    EXPECT_FALSE(p.isEmpty());
+    EXPECT_EQ(p.width(), 16);
+    EXPECT_EQ(p.height(), 16);
+    TMarkupPicture q;
+    try {
+        q.LoadFromStream(Bytes{'x', 'y', 'z', 'w'});
+        ADD_FAILURE() << "no exception";
+    } catch (const PictureError& e) {
+        EXPECT_STREQ(e.what(), "Could not load image. Invalid format");
+    }
+}
+
 TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
     const Bytes gif = threeFrameGif();
     EXPECT_EQ(countGifFrames(gif), 3);
@@ -240,7 +264,7 @@ TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
     // The container finds names in any letter case; the cache loads an
     // address once and finds it again only under the identical text.
     TPictureContainer box;
-    box.Add("Gol").Picture.LoadFromStream(gif);
+    box.Items()->Add("Gol").Picture().LoadFromStream(gif);
     EXPECT_NE(box.FindPicture("GOL"), nullptr);
     EXPECT_EQ(box.FindPicture("golo"), nullptr);
     // A collection handed to the container becomes its own; the one it held
@@ -251,10 +275,10 @@ TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
     ASSERT_NE(antiga, nullptr);
     EXPECT_EQ(antiga->Count(), 1);
     EXPECT_EQ(box.FindPicture("gol"), nullptr);
-    EXPECT_EQ(box.FindPicture("FALTA"), &outra->Item(0).Picture);
+    EXPECT_EQ(box.FindPicture("FALTA"), &outra->Item(0).Picture());
     EXPECT_EQ(box.setItems(outra), nullptr);
     EXPECT_EQ(box.Items(), outra);
-    box.Add("Gol").Picture.LoadFromStream(gif);
+    box.Items()->Add("Gol").Picture().LoadFromStream(gif);
     QTemporaryDir dir;
     const QString path = dir.path() + "/bola.gif";
     {
@@ -302,9 +326,9 @@ TEST_F(MarkupLabelTest, NamedPicturesStretchIntoTheirBoxOrShowTheirFrameInPlace)
     QImage red(3, 2, QImage::Format_RGB32);
     red.fill(Qt::red);
     TPictureContainer box;
-    box.Add("bola").Picture.LoadFromStream(Bitmap(red).saveToBytes());
-    box.Add("anima").Picture.LoadFromStream(threeFrameGif());
-    box.Item(1).Picture.setFrame(3);  // the 2 x 2 frame at (3, 4) of a 6 x 6 screen
+    box.Items()->Add("bola").Picture().LoadFromStream(Bitmap(red).saveToBytes());
+    box.Items()->Add("anima").Picture().LoadFromStream(threeFrameGif());
+    box.Items()->Item(1).Picture().setFrame(3);  // the 2 x 2 frame at (3, 4) of a 6 x 6 screen
     const QColor fundo(0, 100, 0);
     auto draw = [&](const char* markup) {
         QImage img(60, 30, QImage::Format_RGB32);
@@ -327,11 +351,11 @@ TEST_F(MarkupLabelTest, NamedPicturesStretchIntoTheirBoxOrShowTheirFrameInPlace)
     };
     const QRect own = inked(draw("<IMG src=\"bola\">"));
     EXPECT_EQ(own.size(), QSize(3, 2));
-    EXPECT_FALSE(box.Item(0).Picture.Stretch);
+    EXPECT_FALSE(box.Items()->Item(0).Picture().Stretch);
     const QRect stretched = inked(draw("<IMG src=\"bola\" width=\"12\" height=\"8\">"));
     EXPECT_EQ(stretched.size(), QSize(12, 8));
     EXPECT_EQ(stretched.topLeft(), own.topLeft());
-    EXPECT_TRUE(box.Item(0).Picture.Stretch);
+    EXPECT_TRUE(box.Items()->Item(0).Picture().Stretch);
     const QRect frame = inked(draw("<IMG src=\"anima\">"));
     EXPECT_EQ(frame.topLeft() - own.topLeft(), QPoint(3, 4));
     EXPECT_LE(frame.width(), 2);

@@ -163,7 +163,7 @@ bool medeMarkupLabel(TMarkupLabel* l, Medida& m) {
     const int bordas = (l->BevelOuter() != bvNone ? l->BevelWidth() : 0) + l->BorderWidth() +
                        (l->BevelInner() != bvNone ? l->BevelWidth() : 0) +
                        (bevels ? l->BevelWidth() : 0) +
-                       (l->BorderStyle() == lbsSingle ? l->BorderWidth() : 0);
+                       (l->BorderStyle() == bsSingle ? l->BorderWidth() : 0);
     m.texto = MarkupStrip(texto);
     medeMarkup(texto, l->Font(), l->rect().adjusted(bordas, bordas, -bordas, -bordas), true,
                l->ShadowOffset(), l->LineSpacing(), l->Images(), l->PictureContainer(), m);
