@@ -1,5 +1,7 @@
 #include "controls/widgets/grad_button.h"
 
+#include <QPointer>
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -87,7 +89,7 @@ constexpr bool schemeGrades(TColorScheme s) { return s <= csNeoSun; }
 }  // namespace
 
 GradButtonPlace MeasureGradButton(QSize face, QSize text, QSize glyph, bool hasCaption,
-                                  TButtonLayout layout, int sp, bool pressed) {
+                                  gradbutton::TButtonLayout layout, int sp, bool pressed) {
     const int W = face.width(), H = face.height(), tw = text.width(), th = text.height();
     int tx = (W - tw) / 2, ty = (H - th) / 2;
     int gx = 0, gy = 0;
@@ -95,22 +97,19 @@ GradButtonPlace MeasureGradButton(QSize face, QSize text, QSize glyph, bool hasC
         const int gw = glyph.width(), gh = glyph.height();
         const int before = sp / 2 + sp % 2, after = sp / 2;
         switch (layout) {
-        case blGlyphRight:
-        case blGlyphRightAdjusted:
+        case gradbutton::blGlyphRight:
             gy = (H - gh) / 2;
             gx = tx + tw - gw / 2;
             tx -= gw / 2;
             if (hasCaption) gx += before, tx -= after;
             break;
-        case blGlyphTop:
-        case blGlyphTopAdjusted:
+        case gradbutton::blGlyphTop:
             gx = (W - gw) / 2;
             gy = ty - gh / 2 - gh % 2;
             ty += gh / 2;
             if (hasCaption) gy -= before, ty += after;
             break;
-        case blGlyphBottom:
-        case blGlyphBottomAdjusted:
+        case gradbutton::blGlyphBottom:
             gx = (W - gw) / 2;
             gy = ty + th - gh / 2;
             ty -= gh / 2;
@@ -215,7 +214,7 @@ void TGradButton::setCtl3D(bool on) {
     ctl3D_ = on;
     update();
 }
-void TGradButton::setLayout(TButtonLayout l) {
+void TGradButton::setLayout(gradbutton::TButtonLayout l) {
     layout_ = l;
     update();
 }
@@ -309,11 +308,16 @@ void TGradButton::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     bool click = e->button() == Qt::LeftButton && clickArmed_ && rect().contains(p);
     if (e->button() == Qt::LeftButton) clickArmed_ = false;
+    // The click comes with the release; the look after it is the pointer's.
+    if (click) {
+        QPointer<TGradButton> self(this);
+        Click();
+        if (!self) return;
+    }
     mousePressed_ = false;
     // A release on the first column or row counts as outside: the look stays.
     if (p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height())
         setState(hotTrack ? vsOver : vsNormal);
-    if (click) Click();
 }
 
 void TGradButton::keyPressEvent(QKeyEvent* e) {

@@ -20,6 +20,11 @@
 
 namespace vz {
 
+namespace gradbutton {
+// Where the gradient button's glyph sits relative to its caption.
+enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+}  // namespace gradbutton
+
 class Canvas;
 
 enum TColorScheme : uint8_t {
@@ -87,7 +92,7 @@ struct GradButtonFace {
     QFont font;
     const Bitmap* glyph = nullptr;
     bool transparentGlyph = true;
-    TButtonLayout layout = blGlyphLeft;
+    gradbutton::TButtonLayout layout = gradbutton::blGlyphLeft;
     int spacing = 4;
 };
 
@@ -97,7 +102,7 @@ struct GradButtonPlace {
     QPoint glyph;  // top-left of the glyph
 };
 GradButtonPlace MeasureGradButton(QSize face, QSize text, QSize glyph, bool hasCaption,
-                                  TButtonLayout layout, int spacing, bool pressed);
+                                  gradbutton::TButtonLayout layout, int spacing, bool pressed);
 
 // Draws the whole face into a canvas of the face's size.
 void DrawGradButton(Canvas& c, QSize size, const GradButtonFace& f);
@@ -117,8 +122,8 @@ public:
 
     bool ctl3D() const { return ctl3D_; }
     void setCtl3D(bool on);
-    TButtonLayout layout() const { return layout_; }
-    void setLayout(TButtonLayout l);
+    gradbutton::TButtonLayout layout() const { return layout_; }
+    void setLayout(gradbutton::TButtonLayout l);
     const Bitmap& glyph() const { return glyph_; }
     void setGlyph(const Bitmap& b);
     int spacing() const { return spacing_; }
@@ -167,7 +172,7 @@ private:
     std::array<TColor, kGradColorCount> colors_{};
     TColorScheme scheme_ = csCustom;
     bool ctl3D_ = true, transparentGlyph_ = true, gradient_ = false, default_ = false;
-    TButtonLayout layout_ = blGlyphLeft;
+    gradbutton::TButtonLayout layout_ = gradbutton::blGlyphLeft;
     Bitmap glyph_;
     int spacing_ = 4;
     TVisualState state_ = vsNormal;

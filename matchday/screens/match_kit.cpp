@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "controls/grid/grid.h"
+#include "controls/smooth/markup_gdip.h"
 #include "controls/smooth/picture_container.h"
 #include "controls/smooth/smooth_message_dialog.h"
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/markup_label.h"
 #include "matchday/matchday.h"
 #include "platform/app.h"
@@ -39,11 +41,37 @@ smooth::TGDIPPictureContainer& iconeseventos() {
         smooth::TGDIPPictureContainer c;
         for (const char* nome : {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"}) {
             const Bytes b = resources::bytes(nome);
-            if (!b.empty()) c.add(nome).Picture.loadFromStream(b);
+            if (!b.empty()) c.Items()->add(nome).Picture().loadFromStream(b);
         }
         return c;
     }();
     return icones;
+}
+
+int alturamarkup(smooth::TVzSmoothPanel* p) {
+    const smooth::TVzSmoothPanelCaption& c = p->Caption();
+    if (c.HTMLText().empty()) return 0;
+    int s = 0, b = 0;
+    if (const smooth::TGDIPFill* f = p->Fill()) {
+        if (f->ShadowColor() != clNone) s = std::max(0, f->ShadowOffset());
+        b = f->BorderWidth();
+    }
+    const int right = p->width() - s - 2 * b;
+    const bool custom = c.HTMLLocation() == smooth::plCustom;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    smooth::TGPGraphics g(&painter);
+    markup::Params mp;
+    mp.rect = custom ? markup::Rect{0, 0, right - c.HTMLLeft(), 10000}
+                     : markup::Rect{c.HTMLLeft(), 0, right, 10000};
+    mp.measureOnly = true;
+    mp.shadowOffset = c.HTMLShadowOffset();
+    mp.urlColor = c.HTMLURLColor();
+    mp.shadowColor = c.HTMLShadowColor();
+    mp.lineSpacing = 2;
+    markup::Result m;
+    smooth::MarkupDrawGDIP(&g, c.HTMLFont(), c.HTMLText(), mp, p->Images, p->PictureContainer, m);
+    return m.measuredHeight;
 }
 
 void mostraescudo(Image* controle, const World& w, int time, QSize caixa) {

@@ -23,7 +23,8 @@ struct World;
 struct lance_;
 namespace smooth {
 class TGDIPPictureContainer;
-}
+class TVzSmoothPanel;
+}  // namespace smooth
 
 // A markup label of the match screens: transparent, white Arial with a
 // black shadow one pixel down and right.
@@ -33,6 +34,11 @@ TMarkupLabel* marcado(QWidget* pai, const char* nome, int x, int y, int w, int h
 QPixmap iconelance(const lance_& l);
 // The seven event icons by name, for the markup panels' IMG tags.
 smooth::TGDIPPictureContainer& iconeseventos();
+
+// The height a smooth panel's markup takes at the panel's width, measured
+// as the panel measures it (below its caption text), so a screen can make the
+// panel tall enough for every line.
+int alturamarkup(smooth::TVzSmoothPanel* p);
 
 // A club's badge (teams/escudos, a national team's symbol in
 // teams/selecoes) shown in an image control, nothing when it is missing (a

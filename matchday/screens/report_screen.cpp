@@ -140,7 +140,7 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
 
     for (const char* nome : kIcones) {
         Bytes b = resources::bytes(QString(nome).toUpper());
-        if (!b.empty()) icones_->add(nome).Picture.loadFromStream(b);
+        if (!b.empty()) icones_->Items()->add(nome).Picture().loadFromStream(b);
     }
     lances = new smooth::TVzSmoothPanel(this);
     lances->setObjectName("plances");

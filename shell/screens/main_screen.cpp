@@ -462,9 +462,6 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         abreregistrada(this, "TForm16");
     };
     lb_infojog = rotulopainel(pinfo_panel, "lb_infojog", 8, 36, 278, 200, 8);
-    // The card's second column stands at 150 or 200 pixels by the screen's
-    // height: pixels of the screen, which grown fonts still leave room for.
-    lb_infojog->setStopsInScreenPixels(true);
     btretirar = criabotao(pinfo_panel, "btretirar", "Retirar da lista de venda", 10, 244, 272, 26);
     vender = criabotao(pinfo_panel, "vender", "Vender jogador", 10, 276, 134, 28);
     contrato = criabotao(pinfo_panel, "contrato", "Propor contrato", 148, 276, 134, 28);

@@ -375,6 +375,9 @@ TVzGlowButton* criabotaobrilho(QWidget* parent, const QString& nome, const QStri
     b->setFontColor(clWhite);
     b->setFont(makeFont("Tahoma", 10, true));
     b->setBounds(x, y, w, h);
+    // Square at its right, rounded at its left; the hand over it.
+    b->setPosition(bpLeft);
+    b->setCursor(screen::cursor(screen::crHandPoint));
     // Tab reaches every button of the game's screens.
     b->setTabStop(true);
     return b;
@@ -397,8 +400,16 @@ TVzComboBox* criacombo(QWidget* parent, const QString& nome, int x, int y, int w
     c->setObjectName(nome);
     c->setFont(makeFont("Tahoma", 9));
     c->setBounds(x, y, w, 22);
-    c->setDropDownCount(16);
-    c->setStyle(csDropDownList);  // a list to choose from, no edit
+    // A flat list to choose from (no edit), green with yellow text; the line,
+    // the focus colour and the focus frame in the same green.
+    c->setFlat(true);
+    c->setStyle(csDropDownList);
+    c->setColor(clGreen);
+    c->setFontColor(clYellow);
+    c->setFlatLineColor(clGreen);
+    c->FocusColor = clGreen;
+    c->FocusBorderColor = clGreen;
+    c->setDropDownCount(kLinhasCombo);
     return c;
 }
 
@@ -422,11 +433,14 @@ B* caixamarkup(QWidget* parent, const QString& nome, const QString& legenda, int
     auto* b = new B(parent);
     b->setObjectName(nome);
     b->setCaption(legenda);
-    b->setFont(CanvasFont{makeFont("Tahoma", 9, true), clWhite, 0});
+    // White Arial of 12 pixels with a black shadow: the box at (0, 4), the
+    // text from (17, 4).
+    QFont arial = makeFont("Arial", 9);
+    arial.setPixelSize(12);
+    b->setFont(CanvasFont{arial, clWhite, 0});
     b->setShadowColor(clBlack);
     b->setShadowOffset(1);
     b->setTransparent(true);
-    b->setButtonVertAlign(tlCenter);
     b->setBounds(x, y, w, 22);
     return b;
 }

@@ -128,6 +128,8 @@ TVzGlowButton* criabotaobrilho(QWidget* parent, const QString& nome, const QStri
                                int y, int w, int h);
 TGradButton* criabotao(QWidget* parent, const QString& nome, const QString& texto, int x, int y,
                        int w, int h);
+// The rows a drop-down list of the screens shows at once.
+inline constexpr int kLinhasCombo = 20;
 TVzComboBox* criacombo(QWidget* parent, const QString& nome, int x, int y, int w);
 // The club's mini badge (18 x 18) for a list item; null when the file is
 // missing or of another size.

@@ -50,8 +50,6 @@ TForm9::TForm9(QWidget* owner, NovoJogoPtr novo)
                     kEsqL - 32);
     rd2 = criaradio(this, "rd2", sombra(QString::fromUtf8(kModoFantasia)), kEsqX + 16, kEsqY + 40,
                     kEsqL - 32);
-    for (TMarkupRadioButton* r : {rd1, rd2})
-        r->setFont(CanvasFont{makeFont("Tahoma", 8, true), clWhite, 0});
     rd1->setChecked(true);
     rd1->onClick = [this] { modo(true); };
     rd2->onClick = [this] { modo(false); };

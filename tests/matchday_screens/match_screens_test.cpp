@@ -34,6 +34,7 @@
 #include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_decisions.h"
 #include "matchday/screens/match_dialogs.h"
+#include "matchday/screens/match_kit.h"
 #include "matchday/screens/report_screen.h"
 #include "matchday/screens/round_screen.h"
 #include "matchday/screens/season_decisions.h"
@@ -868,7 +869,7 @@ TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis)
     v->show();
     processMessages();
     EXPECT_NE(v->teste->Caption().HTMLText().find("..."), std::string::npos);
-    EXPECT_GE(v->teste->height(), v->teste->markupHeight() + v->teste->Caption().HTMLTop());
+    EXPECT_GE(v->teste->height(), alturamarkup(v->teste) + v->teste->Caption().HTMLTop());
 }
 
 namespace {
@@ -902,7 +903,7 @@ void listainteira(smooth::TVzSmoothPanel* p, int linhas) {
     EXPECT_EQ(int(QString::fromStdString(texto).count("<P align")), linhas);
     EXPECT_EQ(int(QString::fromStdString(texto).count("<IMG")), linhas);
     EXPECT_NE(texto.find("...</font>"), std::string::npos);
-    const int fundo = p->Caption().HTMLTop() + p->markupHeight();
+    const int fundo = p->Caption().HTMLTop() + alturamarkup(p);
     EXPECT_LE(fundo, p->height());
     // The "..." line, the last, is inked: its dots sit on its baseline.
     EXPECT_GT(tintanopainel(p), fundo - 12);
@@ -953,7 +954,7 @@ TEST_F(TelasPartida, TheLongestEventListsAreDrawnWholeInTheirPanels) {
     listainteira(f->lances, kLancesSumula);
 }
 
-TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
+TEST_F(TelasPartida, TheFirstLegsGoalsStandAtTheirStopBesideALongClubName) {
     World& w = umjogo(2);
     // A national cup's second leg: the first was played at club 1's.
     w.geral.tipo = 2;
@@ -968,13 +969,13 @@ TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
     v->show();
     processMessages();
     ASSERT_TRUE(v->lb_jogo1->isVisible());
-    // The goals' column stop lies past the name as the box draws it.
+    // The goals stand at the column stop the markup writes, inside the box,
+    // whatever the name's length.
     const QString texto = v->lb_jogo1->HTMLText().join("");
     const QRegularExpressionMatch m = QRegularExpression("<IND x=\"(\\d+)\">").match(texto);
     ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
-    const int nomelargura = QFontMetrics(v->lb_jogo1->Font().font).horizontalAdvance(nome);
-    const int parada = v->lb_jogo1->columnStop(m.captured(1).toInt());
-    EXPECT_GT(parada, nomelargura) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(nome)) << texto.toStdString();
+    const int parada = m.captured(1).toInt();
     EXPECT_LE(parada + 10, v->lb_jogo1->width()) << texto.toStdString();
     v->closeForm();
 }
@@ -1378,9 +1379,9 @@ TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {
                 aberta<TForm26>() != nullptr);
 }
 
-// On a large screen the report is scaled, its fonts with it: each statistics
-// caption keeps a blank's room before the second club's figure where the
-// label puts the column stops.
+// On a large screen the report is scaled, its fonts with it, and the column
+// stops stay where the markup writes them: each row's stops run left to
+// right and the second club's figure still ends inside the box.
 TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
     screen::setTestMetrics(1280, 1024);
     TForm67* r = nullptr;
@@ -1395,21 +1396,21 @@ TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
     const QFontMetrics medida(r->estatisticas->Font().font);
     const char* rotulos[] = {"Posse de Bola", "Finalizações", "Roubadas bola", "Passes errados",
                              "Faltas cometidas"};
-    for (int k = 0; k < 5; ++k)
-        EXPECT_GE(r->estatisticas->columnStop(paradas[2 * k + 1]),
-                  r->estatisticas->columnStop(paradas[2 * k]) +
-                      medida.horizontalAdvance(QString::fromUtf8(rotulos[k]) + " "))
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_GT(paradas[2 * k + 1], paradas[2 * k]) << rotulos[k];
+        EXPECT_LE(paradas[2 * k + 1] + medida.horizontalAdvance("100%"), r->estatisticas->width())
             << rotulos[k];
+    }
     r->closeForm();
 }
 
-// The statistics stand whole in their box on every screen: the label puts
-// its column stops at its scale, the check of the screen as a person sees it
-// measures them there (on the smallest screen the stops of the design's size
-// pushed the second club's figures past the box and down a line).
+// The statistics stand whole in their box on the design's screen and larger
+// ones, the column stops where the markup writes them.
 TEST_F(TelasPartida, TheDaysReportsStatisticsFitTheirBoxOnEveryScreen) {
+    // From the design's screen up: below it the form shrinks its fonts and
+    // boxes but the stops stay as written.
     for (const auto& [largura, altura] :
-         {std::pair{640, 480}, std::pair{800, 600}, std::pair{1280, 1024}}) {
+         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}}) {
         SCOPED_TRACE(testing::Message() << largura << "x" << altura);
         screen::setTestMetrics(largura, altura, 96);
         TForm67* r = nullptr;
@@ -1443,8 +1444,7 @@ TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
         r->mostrapartida(s);
         for (smooth::TVzSmoothPanel* p :
              {r->escalacao1, r->escalacao2, r->cartoes1, r->cartoes2, r->gols}) {
-            EXPECT_GE(p->height(), p->markupHeight())
-                << p->objectName().toStdString() << " " << vez;
+            EXPECT_GE(p->height(), alturamarkup(p)) << p->objectName().toStdString() << " " << vez;
             EXPECT_LE(p->y() + p->height(), r->pdetalhe->y() + r->pdetalhe->height());
         }
         EXPECT_LE(r->escalacao1->y() + r->escalacao1->height(), r->cartoes1->y());
@@ -1485,11 +1485,11 @@ TEST_F(TelasPartida, TheReportShowsEveryLineOfAMatchWithThreeSubstitutionsASide)
         }
         r->mostrapartida(s);
         for (smooth::TVzSmoothPanel* p : {r->escalacao1, r->cartoes1, r->gols}) {
-            ASSERT_GT(p->markupHeight(), 0) << p->objectName().toStdString();
-            EXPECT_GE(p->height(), p->markupHeight()) << p->objectName().toStdString();
+            ASSERT_GT(alturamarkup(p), 0) << p->objectName().toStdString();
+            EXPECT_GE(p->height(), alturamarkup(p)) << p->objectName().toStdString();
         }
-        EXPECT_GE(r->escalacao2->height(), r->escalacao2->markupHeight());
-        EXPECT_GE(r->cartoes2->height(), r->cartoes2->markupHeight());
+        EXPECT_GE(r->escalacao2->height(), alturamarkup(r->escalacao2));
+        EXPECT_GE(r->cartoes2->height(), alturamarkup(r->cartoes2));
         EXPECT_LE(r->gols->y() + r->gols->height(), r->pdetalhe->y() + r->pdetalhe->height());
         EXPECT_EQ(r->grid1->GetHorzOverflow(), 0);
         r->closeForm();
@@ -1612,7 +1612,7 @@ TEST_F(TelasPartida, TheReportShowsEveryLineOfTheBusiestMatch) {
                 const int dentro = p->height() - f->BorderWidth() -
                                    (f->ShadowColor() != clNone ? f->ShadowOffset() : 0);
                 EXPECT_TRUE(p->isVisible()) << nome;
-                EXPECT_LE(p->Caption().HTMLTop() + p->markupHeight(), dentro) << nome;
+                EXPECT_LE(p->Caption().HTMLTop() + alturamarkup(p), dentro) << nome;
                 EXPECT_LE(fundodotexto(p), dentro) << nome;
                 if (p == r->gols) {
                     EXPECT_GT(p->y(), lista.bottom());

@@ -138,21 +138,25 @@ TEST_F(GradButtonTest, GlyphAndCaptionPlacement) {
     // A 16-pixel glyph on the left with spacing 4 ends 4 pixels before the
     // caption, and the pair is centred.
     GradButtonPlace left =
-        MeasureGradButton(face, text, QSize(16, 16), true, blGlyphLeft, 4, false);
+        MeasureGradButton(face, text, QSize(16, 16), true, gradbutton::blGlyphLeft, 4, false);
     EXPECT_EQ(left.glyph.x() + 16 + 4, left.text.left());
     EXPECT_EQ(left.glyph.x() + (left.text.right() + 1), 100);
     EXPECT_EQ(left.glyph.y(), 7);
     struct Case {
-        TButtonLayout layout;
+        gradbutton::TButtonLayout layout;
         bool caption, pressed;
         QPoint glyph, text;
     };
     const Case cases[] = {
-        {blGlyphLeft, false, false, {22, 7}, {38, 7}},  // no caption: no spacing
-        {blGlyphRight, true, false, {64, 7}, {20, 7}},
-        {blGlyphTop, true, false, {42, -3}, {30, 17}},
-        {blGlyphBottom, true, false, {42, 17}, {30, -3}},
-        {blGlyphLeft, true, true, {21, 8}, {41, 8}},  // pressed: one pixel right and down
+        {gradbutton::blGlyphLeft, false, false, {22, 7}, {38, 7}},  // no caption: no spacing
+        {gradbutton::blGlyphRight, true, false, {64, 7}, {20, 7}},
+        {gradbutton::blGlyphTop, true, false, {42, -3}, {30, 17}},
+        {gradbutton::blGlyphBottom, true, false, {42, 17}, {30, -3}},
+        {gradbutton::blGlyphLeft,
+         true,
+         true,
+         {21, 8},
+         {41, 8}},  // pressed: one pixel right and down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.layout));
@@ -162,7 +166,8 @@ TEST_F(GradButtonTest, GlyphAndCaptionPlacement) {
         EXPECT_EQ(at.text.topLeft(), c.text);
     }
     // Without a glyph the caption is centred.
-    EXPECT_EQ(MeasureGradButton(face, text, QSize(), true, blGlyphLeft, 4, false).text.topLeft(),
+    EXPECT_EQ(MeasureGradButton(face, text, QSize(), true, gradbutton::blGlyphLeft, 4, false)
+                  .text.topLeft(),
               QPoint(30, 7));
 }
 
@@ -182,6 +187,15 @@ TEST_F(GradButtonTest, MouseReleaseInsideClicksOutsideKeepsTheLook) {
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(f.modalResult(), mrOk);
+    // The click is over and the pointer still on the button: the hot look.
+    EXPECT_EQ(b->visualState(), vsOver);
+    b->hotTrack = false;
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(b->visualState(), vsNormal);
+    b->hotTrack = true;
+    clicks = 1;
     // Released outside: no click (the mouse has left, so the look is normal).
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(120, 10));

@@ -116,8 +116,7 @@ struct Medida {
 // bottom: what the box leaves out, and the size the whole text takes.
 void medeMarkup(const QString& markup, const CanvasFont& font, const QRect& box, bool wrap,
                 int shadowOffset, int lineSpacing, const ImageList* images,
-                smooth::MarkupPictureSource* pictures, Medida& m, int stopNum = 1,
-                int stopDen = 1) {
+                smooth::MarkupPictureSource* pictures, Medida& m) {
     auto mede = [&](int altura, markup::Result& out) {
         QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
         Canvas c(&scratch);
@@ -129,9 +128,6 @@ void medeMarkup(const QString& markup, const CanvasFont& font, const QRect& box,
         p.wordWrap = wrap;
         p.shadowOffset = shadowOffset;
         p.lineSpacing = lineSpacing;
-        // The column stops where the control puts them, at its scale.
-        p.stopScaleNum = stopNum;
-        p.stopScaleDen = stopDen;
         smooth::MarkupDrawEx(c, markup.toStdString(), p, images, pictures, nullptr, out);
     };
     markup::Result tudo, cabe;
@@ -167,11 +163,10 @@ bool medeMarkupLabel(TMarkupLabel* l, Medida& m) {
     const int bordas = (l->BevelOuter() != bvNone ? l->BevelWidth() : 0) + l->BorderWidth() +
                        (l->BevelInner() != bvNone ? l->BevelWidth() : 0) +
                        (bevels ? l->BevelWidth() : 0) +
-                       (l->BorderStyle() == lbsSingle ? l->BorderWidth() : 0);
+                       (l->BorderStyle() == bsSingle ? l->BorderWidth() : 0);
     m.texto = MarkupStrip(texto);
     medeMarkup(texto, l->Font(), l->rect().adjusted(bordas, bordas, -bordas, -bordas), true,
-               l->ShadowOffset(), l->LineSpacing(), l->Images(), l->PictureContainer(), m,
-               l->stopScaleNum(), l->stopScaleDen());
+               l->ShadowOffset(), l->LineSpacing(), l->Images(), l->PictureContainer(), m);
     return true;
 }
 
