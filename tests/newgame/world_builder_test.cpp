@@ -68,14 +68,11 @@ TEST(ConstrutorMundo, ForeignClubQuotas) {
 
     NovoJogo n(p.caminho, [](ConfiguracaoNovoJogo& c) { c.paisinicial = 3; });
     ASSERT_TRUE(n.r.ok) << n.r.mensagem;
-    // The invalid club and the short file are told once each (the scan's
-    // messages and the builder's are one list), and a world without national
-    // teams says so.
-    ASSERT_EQ(n.r.avisos.size(), 3u) << ::testing::PrintToString(n.r.avisos);
+    // The short file is told once (the scan's messages and the builder's are
+    // one list); the invalid club is left out without a word, and so is a
+    // world without national teams.
+    ASSERT_EQ(n.r.avisos.size(), 1u) << ::testing::PrintToString(n.r.avisos);
     EXPECT_NE(n.r.avisos[0].find("bra_curto.t11"), std::string::npos);
-    EXPECT_NE(n.r.avisos[1].find("bra_invalido.t11 foi ignorado: o elenco está incompleto"),
-              std::string::npos);
-    EXPECT_EQ(n.r.avisos[2].find("Nenhum arquivo de seleção pôde ser usado"), 0u);
     const World& w = *n.w;
     EXPECT_EQ(w.geral.numtimes, 22);
     EXPECT_EQ(w.geral.numextras, 14 + 12 + 10);
@@ -235,7 +232,11 @@ TEST(ConstrutorMundo, HumanManagersInClubRowOrder) {
     // The one on turn is the last to choose; both got the welcome message.
     EXPECT_EQ(w.geral.tecnicoatual, 3);
     ASSERT_EQ(w.mensagens.size(), 2u);
-    EXPECT_EQ(n.progresso, (std::vector<int>{10, 20, 30, 40, 60, 70, 80, 100}));
+    // The bar's values, and a repaint after each club's players (22 clubs).
+    std::vector<int> esperado = {10, 20};
+    esperado.insert(esperado.end(), 22, kSoRepinta);
+    esperado.insert(esperado.end(), {30, 40, 60, 70, 80, 100});
+    EXPECT_EQ(n.progresso, esperado);
 }
 
 TEST(ConstrutorMundo, CustomChampionship) {
