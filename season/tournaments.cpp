@@ -56,9 +56,8 @@ int32_t nivelde(const World& w, int32_t t) {
 }
 
 void reset(World& w) {
-    // The knockout slots of the last tournament must not show while this
-    // one's groups are played.
-    limpachavesselecoes(w);
+    // The knockout slots stay as the last tournament left them: each slot
+    // this one uses is written before it is shown or read.
     geral_& g = w.geral;
     g.convocacaofeita = 0;
     g.convocacaovista = 0;
@@ -99,14 +98,6 @@ int32_t sedeciclica(int32_t edicoes) {
 }
 
 }  // namespace
-
-void limpachavesselecoes(World& w) {
-    for (int s = 1; s <= 16; ++s) {
-        chave_ c{};
-        c.time1 = c.time2 = c.vencedor = -1;
-        w.chavesselecoes[s] = c;
-    }
-}
 
 int32_t selecaodotime(const World& w, int pais) {
     for (const selecao_& s : w.selecoes)

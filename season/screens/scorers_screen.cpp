@@ -79,8 +79,6 @@ TForm20::TForm20(QWidget* owner)
     colunanumero(t1, "gxgolst", "Total Gols ", 76, false);
     colunanumero(t1, "gxjogost", "Total Jogos", 76, false);
     colunanumero(t1, "gxid", "", 60, false);
-    // The club column takes the width the others leave (layout: ours).
-    esticacoluna(t1, "gxclube");
     linhasalternadas(t1);
     t1->OnCellDblClick = [this](int, int) { t1DblClick(); };
 
@@ -122,8 +120,6 @@ void TForm20::dispoe() {
     const int link = QFontMetrics(Label1->font()).horizontalAdvance(Label1->caption()) + 4;
     Label2->setGeometry(kNotaX, 484 + baixo, nota, 16);
     Label1->setGeometry(kLinkX, 484 + baixo, link, 16);
-    // The club column takes what the shown number columns leave.
-    esticacoluna(t1, "gxclube");
 }
 
 void TForm20::formShow() { dispoe(); }
@@ -162,8 +158,6 @@ void TForm20::mostracolunas(bool sempre) {
     t1->ColumnByName("gxjogost")->SetVisible(sempre);
     Label1->setVisible(sempre);
     Label2->setVisible(sempre);
-    // The club column takes what the shown number columns leave.
-    esticacoluna(t1, "gxclube");
 }
 
 void TForm20::combo1Select() {

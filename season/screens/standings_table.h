@@ -56,6 +56,7 @@ extern const std::array<const char*, 8> kDicasLegenda;
 struct AparenciaTabela {
     QString titulo;       // the caption (yellow, bold); empty: none
     bool legenda = true;  // the header's legend over the numbers
+    bool linhas = true;   // the rows shown (hidden: the caption and legend alone)
     QFont fonte;          // names and numbers
     QFont fontetitulo;
 };
@@ -73,6 +74,8 @@ public:
     void setTitulo(const QString& t);
     void setLegenda(bool on);
     void setFonteNomes(const QFont& f);
+    // Shows or hides the rows, the caption and the legend staying.
+    void setLinhasVisiveis(bool on);
     // Back to "--" ranks and empty cells in the given colours.
     void limpa(const std::vector<TColor>& cores);
     const std::vector<LinhaDesenho>& linhas() const { return linhas_; }

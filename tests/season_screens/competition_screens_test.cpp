@@ -165,10 +165,10 @@ TEST_F(Competicoes, ScorersAndBrackets) {
     delete g4.data();
 }
 
-// A club name of the longest the files hold (25 letters) stands whole in
-// its tie of the cup bracket, in a smaller type if it must, and the screen
-// check finds nothing cut.
-TEST_F(Competicoes, TheBracketShowsTheLongestClubNamesWhole) {
+// A club name of the longest the files hold (25 letters) goes whole into
+// its tie's label, in the label's own type (the edge cuts what does not
+// fit), with no hint.
+TEST_F(Competicoes, TheBracketShowsTheClubNamesInTheirLabelsOwnType) {
     mundo() = liga();
     World& w = mundo();
     const QString longo = QString::fromUtf8("Ferroviário Tabopotã F.C.");
@@ -177,19 +177,23 @@ TEST_F(Competicoes, TheBracketShowsTheLongestClubNamesWhole) {
     QPointer<TForm35> guarda(c);
     c->show();
     std::vector<Label*> longos;
+    QFont fonte;
     for (int n = 1; n <= c->confrontos(); ++n)
         for (int lado = 1; lado <= 2; ++lado) {
             Label* l = c->time(n, lado);
-            if (l->toolTip().isEmpty() || longos.size() >= 4) continue;
+            if (l->caption().isEmpty() || longos.size() >= 4) continue;
+            fonte = l->font();
             for (time_& t : w.times)
-                if (qs(t.nome.utf8()) == l->toolTip()) t.nome.setUtf8(longo.toStdString());
+                if (qs(t.nome.utf8()) == l->caption()) t.nome.setUtf8(longo.toStdString());
             longos.push_back(l);
         }
     ASSERT_FALSE(longos.empty());
     c->mostrachave();
-    for (Label* l : longos) EXPECT_EQ(l->caption(), longo) << l->objectName().toStdString();
-    const std::vector<QString> problemas = testkit::layoutProblems(c);
-    EXPECT_TRUE(problemas.empty()) << problemas.front().toStdString();
+    for (Label* l : longos) {
+        EXPECT_EQ(l->caption(), longo) << l->objectName().toStdString();
+        EXPECT_EQ(l->font(), fonte) << l->objectName().toStdString();
+        EXPECT_TRUE(l->toolTip().isEmpty()) << l->objectName().toStdString();
+    }
     foto(c, "TForm35-nomes-longos");
     delete guarda.data();
 }
@@ -478,7 +482,8 @@ namespace vz::telas {
 
 // On an 800 x 600 screen the main screen's scorers icon opens the scorers
 // over the whole screen, and the screen uses it: the close button in its
-// corner, the lists on the right, the scorers' list over the room between.
+// corner, the lists on the right, the scorers' list over the room between,
+// its club column 100 wide.
 TEST_F(Competicoes, TheScorersFillTheSmallScreenWithTheirList) {
     screen::setTestMetrics(800, 600);
     mundo() = liga();
@@ -496,7 +501,7 @@ TEST_F(Competicoes, TheScorersFillTheSmallScreenWithTheirList) {
         EXPECT_GE(lista.right(), 800 - 30);
         EXPECT_GE(lista.bottom(), 600 - 40);
         EXPECT_LT(lista.bottom(), a->Label2->y());
-        EXPECT_GT(a->t1->ColumnByName("gxclube")->Width(), 100 + 300 / 2);
+        EXPECT_EQ(a->t1->ColumnByName("gxclube")->Width(), 100);
         testkit::click(a->GradButton1);
         return true;
     });

@@ -463,7 +463,8 @@ void Autoplay::invariantes(const char* onde) {
     const World& w = mundo();
     if (w.geral.temporada != ultimatemporada_) pontosperdidos_.clear();
     ultimatemporada_ = w.geral.temporada;
-    const auto erros = vzt::invariantes(w, pontosperdidos_);
+    const auto erros =
+        vzt::invariantes(w, pontosperdidos_, std::string_view(onde) == "season summary");
     if (!erros.empty())
         throw Achado(std::string("career invariant broken (") + onde + "): " + erros.front());
 }

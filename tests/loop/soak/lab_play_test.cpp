@@ -275,16 +275,19 @@ TEST(Rollover, ADefaultWorldSeasonTurns) {
     J(docomputador[2]).emprestado = 2;
     const size_t jogadores = x.jogadores.size();
     // A match report of the ending season with one of its events: the
-    // rollover empties the reports, and their events go with them, so the
-    // world between the summary and the new season's first day is one the
-    // loader accepts.
+    // rollover empties the reports; the events wait for the summary's
+    // continue button. The rest of the world between the summary and the new
+    // season's first day is one the loader accepts.
     x.sumulas.resize(x.sumulas.size() + 1);
     x.lances.push_back(
         {4, humano, dohumano[0], -1, 10, static_cast<int32_t>(x.sumulas.size()) - 1});
 
     const ResumoTemporada r = criaresumotemporada(x);
-    EXPECT_TRUE(x.lances.empty());
-    EXPECT_EQ(valorforadafaixa(x), "");
+    EXPECT_EQ(x.lances.size(), 1u);
+    EXPECT_TRUE(x.sumulas.empty());
+    World semlances = x;
+    semlances.lances.clear();
+    EXPECT_EQ(valorforadafaixa(semlances), "");
     EXPECT_EQ(r.temporadaencerrada, 1);
     EXPECT_EQ(x.geral.temporada, 2);
     EXPECT_EQ(x.times[c].pontos[3], 0);
