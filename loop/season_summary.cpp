@@ -275,10 +275,16 @@ ProximaTela iniciatemporada(World& w) {
         p.tela = Tela::principal;
         return p;
     }
-    // A first day that nobody human plays (a cup day without a first-round
-    // tie anywhere included) is an ordinary round: its batches, empty or
-    // not, move the counters on.
     w.loteatual = 0;
+    if (g.tipo == 2 && !temcopanacional(w)) {
+        g.fasecopa += 1;
+        g.tipo = 1;
+        g.dia = 45;
+        w.telainicial = 1;
+        ProximaTela p;
+        p.tela = Tela::principal;
+        return p;
+    }
     if (g.tipo == 3 && w.estadoatual == 0 && w.estaduais[0].numgrupos == 0) {
         int estado = -1;
         for (int s : {25, 18, 10})

@@ -453,7 +453,15 @@ PrimeiraTela primeiratela(World& w) {
     // A cup day without a first-round tie for any country goes to the round
     // too: it plays its empty batches and moves the cup on, as on any day
     // nobody plays.
-    case 2: principal = humanocopanacional(w); break;
+    case 2:
+        principal = humanocopanacional(w);
+        if (!principal && !temcopanacional(w)) {
+            g.fasecopa += 1;
+            g.tipo = 1;
+            g.dia = 45;
+            principal = true;
+        }
+        break;
     case 3: principal = humanoestadual(w); break;
     // Not a first day the calendar makes: a human's main screen.
     default: break;

@@ -272,9 +272,11 @@ bool verificatorneio(World& w, int tipo) {
                       : tipo == 8 ? &g.copaamericaon
                       : tipo == 9 ? &g.eurocopaon
                                   : nullptr;
-    if (!ligado) return false;
+    // A draw that switched its tournament off itself (the World Cup's, when
+    // it cannot fill its 32 places) did so silently.
+    if (!ligado || !*ligado) return false;
     const int grupos = tipo == 7 ? 8 : tipo == 8 ? 3 : 4;
-    bool completo = *ligado != 0;
+    bool completo = true;
     const int emjogo = w.numTimesEmJogo();
     for (int gr = 0; gr < grupos && completo; ++gr)
         for (int p = 0; p < 4; ++p) {

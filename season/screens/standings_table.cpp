@@ -93,7 +93,7 @@ void DesenhaTabelaClassificacao(QPainter& p, const MedidasTabela& m, const Apare
         const LinhaDesenho& l =
             r < static_cast<int>(linhas.size()) ? linhas[static_cast<size_t>(r)] : vazia;
         p.fillRect(m.posicao(r), toQColor(kAzul));
-        p.setFont(negrito);
+        p.setFont(a.posicaonegrito ? negrito : a.fonte);
         p.setPen(toQColor(clWhite));
         p.drawText(m.posicao(r), Qt::AlignCenter, l.posicao);
         if (!l.simbolo.isNull()) {
@@ -151,6 +151,12 @@ void TabelaClassificacao::setLegenda(bool on) {
 void TabelaClassificacao::setLinhasVisiveis(bool on) {
     if (aparencia_.linhas == on) return;
     aparencia_.linhas = on;
+    update();
+}
+
+void TabelaClassificacao::setPosicaoNegrito(bool on) {
+    if (aparencia_.posicaonegrito == on) return;
+    aparencia_.posicaonegrito = on;
     update();
 }
 

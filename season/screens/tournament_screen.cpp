@@ -114,7 +114,11 @@ TForm75::TForm75(QWidget* owner) : Form(owner), w_(mundo()) {
     setColor(kFundo);
     g_atual = this;
     // F2 saves, F3 opens the options.
-    answerKey(Qt::Key_F2, [this] { salvajogonatela(this); });
+    answerKey(Qt::Key_F2, [this] {
+        screen::setCursor(screen::crHourGlass);
+        salvajogonatela(this);
+        screen::setCursor(screen::crDefault);
+    });
     answerKey(Qt::Key_F3, [this] { (new TForm32(this))->showModal(); });
 
     imgcopa = new Image(this);

@@ -89,10 +89,11 @@ TEST(Resumo, ContinentalPrizeTextsAreTheSectionsTable) {
     EXPECT_EQ(textos, esperados);
 }
 
-TEST(NovaTemporada, ACupDayWithoutFirstRoundTiesIsAnOrdinaryRound) {
+TEST(NovaTemporada, ACupDayWithoutFirstRoundTiesJumpsToDay45) {
     // The new season's first event is a national cup day, no country has a
-    // first-round tie and nobody human plays: the round opens on that day
-    // (no jump to a league day); its empty batches move the cup on.
+    // first-round tie and nobody human plays: the cup moves to its second
+    // phase, the day to 45, a league day, and the main screen opens with the
+    // first screen's flag set.
     World w;
     mundo(w, 8, 2);
     w.geral.numhumanos = 0;
@@ -103,10 +104,11 @@ TEST(NovaTemporada, ACupDayWithoutFirstRoundTiesIsAnOrdinaryRound) {
     w.geral.fasecopa = 1;
     w.geral.jogocopa = 1;
     const ProximaTela p = iniciatemporada(w);
-    EXPECT_EQ(p.tela, Tela::rodada);
-    EXPECT_EQ(w.geral.dia, 5);
-    EXPECT_EQ(w.geral.tipo, 2);
-    EXPECT_EQ(w.loteatual, 0);
+    EXPECT_EQ(p.tela, Tela::principal);
+    EXPECT_EQ(w.geral.dia, 45);
+    EXPECT_EQ(w.geral.tipo, 1);
+    EXPECT_EQ(w.geral.fasecopa, 2);
+    EXPECT_EQ(w.telainicial, 1);
 }
 
 TEST(NovaTemporada, HumansWithoutADivisionAreDismissedUnlessAStateMayTakeThemUp) {

@@ -327,9 +327,9 @@ TEST(ConstrutorMundo, FirstScreenOnACupDay) {
     }
 }
 
-// When no country has a first-round tie the career still starts on that cup
-// day, on the round screen, with every counter where it was: the round itself
-// moves the cup on.
+// When no country has a first-round tie on the first day, a cup day, the cup
+// moves to its second phase and the career starts on day 45, a league day,
+// on the main screen.
 TEST(ConstrutorMundo, CupDayWithoutFirstRoundTies) {
     PastaTimes p;
     vzt::gravapais(p, 60, 22, "equ");
@@ -338,13 +338,11 @@ TEST(ConstrutorMundo, CupDayWithoutFirstRoundTies) {
         [](World& w, EscolhaClubes& e) { umhumano(w, e, 0, 0); });
     ASSERT_TRUE(n.r.ok) << n.r.mensagem;
     const World& w = *n.w;
-    EXPECT_EQ(n.r.tela, PrimeiraTela::rodada);
-    EXPECT_EQ(w.geral.tipo, 2);
-    EXPECT_EQ(w.calendario[w.geral.dia].tipo, 2);
-    EXPECT_GT(w.geral.dia, 45);  // the first cup day lies after day 45
-    EXPECT_EQ(w.geral.fasecopa, 1);
+    EXPECT_EQ(n.r.tela, PrimeiraTela::principal);
+    EXPECT_EQ(w.geral.tipo, 1);
+    EXPECT_EQ(w.geral.dia, 45);
+    EXPECT_EQ(w.geral.fasecopa, 2);
     EXPECT_EQ(w.geral.rodada, 1);
-    EXPECT_EQ(w.loteatual, 0);
 }
 
 // A state-championship day without a human in the states opens the round

@@ -319,6 +319,16 @@ TEST(Tournaments, ATournamentMissingANationalTeamIsSwitchedOff) {
     EXPECT_FALSE(vz::verificatorneio(*falta, 9));
     EXPECT_FALSE(falta->geral.eurocopaon);
     EXPECT_NE(vz::ultimamensagem().find("Eurocopa"), std::string::npos);
+
+    // The World Cup's draw that cannot fill its places switches the cup off
+    // itself, without a word.
+    vz::restauraservicostemporada();
+    auto poucas = mundoselecoes(3, {29, 11});
+    poucas->geral.copadomundoon = 1;
+    vz::preparacopadomundo(*poucas);
+    ASSERT_FALSE(poucas->geral.copadomundoon);
+    EXPECT_FALSE(vz::verificatorneio(*poucas, 7));
+    EXPECT_EQ(vz::ultimamensagem().find("Copa do Mundo"), std::string::npos);
 }
 
 }  // namespace

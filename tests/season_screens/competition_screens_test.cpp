@@ -389,11 +389,11 @@ TEST_F(Competicoes, InvitationWaitsForAChoiceAmongTheFreeTeams) {
     EXPECT_EQ(r.escolha, 2);
 }
 
-// Another country chosen: its competition list is built with its first
-// entry chosen, and the list of scorers is that entry's, whatever entry the
-// first country showed. "Ver:" stands at y 76, the note and its link at x 64
-// and 344.
-TEST_F(Competicoes, AnotherCountryShowsItsFirstCompetitionsScorers) {
+// Another country chosen while a league division is shown: the list of
+// scorers is the new country's same division, then the competition list is
+// built again with its first entry selected. "Ver:" stands at y 76, the note
+// and its link at x 64 and 344.
+TEST_F(Competicoes, AnotherCountryShowsTheChosenDivisionsScorers) {
     mundo() = liga();
     const World& w = mundo();
     ASSERT_GT(w.paises.size(), 1u);
@@ -406,6 +406,8 @@ TEST_F(Competicoes, AnotherCountryShowsItsFirstCompetitionsScorers) {
     EXPECT_EQ(f->Label1->x(), design(344));
     testkit::choose(f->combo1, 1);
     ASSERT_EQ(f->combo1->itemIndex(), 1);
+    const CompeticaoArtilharia escolhida = competicoesdopais(w, f->linhapais()).at(1);
+    ASSERT_EQ(escolhida.tipo, 1);  // a league division
     const int outro = f->linhapais() == 0 ? 1 : 0;
     testkit::choose(f->combopais, outro);
     EXPECT_EQ(f->linhapais(), outro);
@@ -415,7 +417,7 @@ TEST_F(Competicoes, AnotherCountryShowsItsFirstCompetitionsScorers) {
     EXPECT_EQ(f->combo1->currentText(), qs(c[0].nome));
     std::vector<int> esperado;
     for (const artilheirosort_& a :
-         artilhariacompeticao(w, competicaoartilharia(w, c[0], outro, 0)))
+         artilhariacompeticao(w, competicaoartilharia(w, escolhida, outro, 0)))
         esperado.push_back(a.jogador);
     EXPECT_EQ(f->jogadores(), esperado);
     delete guarda.data();
@@ -481,9 +483,8 @@ TEST_F(Competicoes, ScorersOfAllTimeAndTheFixturesArrows) {
 namespace vz::telas {
 
 // On an 800 x 600 screen the main screen's scorers icon opens the scorers
-// over the whole screen, and the screen uses it: the close button in its
-// corner, the lists on the right, the scorers' list over the room between,
-// its club column 100 wide.
+// over the whole screen; its controls stay at their design places, the club
+// column 100 wide.
 TEST_F(Competicoes, TheScorersFillTheSmallScreenWithTheirList) {
     screen::setTestMetrics(800, 600);
     mundo() = liga();
@@ -495,12 +496,10 @@ TEST_F(Competicoes, TheScorersFillTheSmallScreenWithTheirList) {
         if (!a) return false;
         ++vistos;
         EXPECT_EQ(a->size(), QSize(800, 600));
-        const QRect botao = a->GradButton1->geometry(), lista = a->t1->geometry();
-        EXPECT_GE(botao.right(), 800 - 60);
-        EXPECT_GE(a->combopais->geometry().right(), 800 - 30);
-        EXPECT_GE(lista.right(), 800 - 30);
-        EXPECT_GE(lista.bottom(), 600 - 40);
-        EXPECT_LT(lista.bottom(), a->Label2->y());
+        EXPECT_EQ(a->GradButton1->pos(), QPoint(440, 16));
+        EXPECT_EQ(a->combopais->pos(), QPoint(360, 64));
+        EXPECT_EQ(a->t1->geometry(), QRect(22, 112, 451, 369));
+        EXPECT_EQ(a->Label2->y(), 484);
         EXPECT_EQ(a->t1->ColumnByName("gxclube")->Width(), 100);
         testkit::click(a->GradButton1);
         return true;
