@@ -28,9 +28,12 @@ namespace vzt {
 // `resumo`: the world on the season summary, after the rollover: the ended
 // season's events wait there for the continue button, which empties them
 // (no save is made in between), and are left out of the loader's check.
+// `carregado`: the day a saved career was loaded on: the match marks of a
+// lineup chosen before the save stay as saved until the day's close (each
+// club's new lineup clears its own).
 inline std::vector<std::string> invariantes(const vz::World& w,
                                             const std::vector<std::pair<int, int>>& pontosperdidos,
-                                            bool resumo = false) {
+                                            bool resumo = false, bool carregado = false) {
     using namespace vz;
     std::vector<std::string> erros;
     auto erro = [&](const std::string& s) {
@@ -134,7 +137,7 @@ inline std::vector<std::string> invariantes(const vz::World& w,
                 erro("player " + std::to_string(p) + " out of play keeps a mark");
             // The day's close cleared every match mark with the lineups,
             // walking only the rows that could hold one.
-            if (w.escalacoes.empty() && (j.emcampo || j.auxjogo))
+            if (!carregado && w.escalacoes.empty() && (j.emcampo || j.auxjogo))
                 erro("player " + std::to_string(p) + " keeps a match mark after the day");
         }
         for (int t = 0; t < n; ++t)
