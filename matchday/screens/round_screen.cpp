@@ -433,7 +433,9 @@ void TForm46::mostralinha(World& w, int s) {
         if (!w.timeValido(t) || t == mostrado) return;
         mostrado = t;
         const time_& c = w.times[size_t(t)];
-        r->setText(qs(c.nome.utf8()).left(26));
+        // A national team's name follows a blank.
+        const QString nome = qs(c.nome.utf8()).left(26);
+        r->setText(w.geral.tipo >= 7 && w.geral.tipo <= 9 ? " " + nome : nome);
         const TColor fundo = TColor(c.cores[0]) & 0xFFFFFF;
         r->setColor(fundo);
         r->setTransparent(false);

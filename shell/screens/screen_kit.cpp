@@ -279,19 +279,20 @@ bool formaregistrada(const char* classe) {
     return registeredForms().count(QString::fromUtf8(classe)) > 0;
 }
 
-bool abreregistrada(QWidget* dono, const char* classe, bool telacheia, int* resultado) {
+bool abreregistrada(QWidget* dono, const char* classe, bool telacheia, int* resultado,
+                    bool ampulheta) {
     const auto& formas = registeredForms();
     const auto it = formas.find(QString::fromUtf8(classe));
     if (it == formas.end()) return false;
-    screen::setCursor(screen::crHourGlass);
+    if (ampulheta) screen::setCursor(screen::crHourGlass);
     Form* f = nullptr;
     try {
         f = it->second(dono);
     } catch (...) {
-        screen::setCursor(screen::crDefault);
+        if (ampulheta) screen::setCursor(screen::crDefault);
         throw;
     }
-    screen::setCursor(screen::crDefault);
+    if (ampulheta) screen::setCursor(screen::crDefault);
     if (!f) return false;
     if (telacheia && resolucao(screen::width(), screen::height()) < 2)
         f->setGeometry(0, 0, screen::width(), screen::height());

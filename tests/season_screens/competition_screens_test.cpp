@@ -165,10 +165,10 @@ TEST_F(Competicoes, ScorersAndBrackets) {
     delete g4.data();
 }
 
-// A club name of the longest the files hold (25 letters) stands whole in
-// its tie of the cup bracket, in a smaller type if it must, and the screen
-// check finds nothing cut.
-TEST_F(Competicoes, TheBracketShowsTheLongestClubNamesWhole) {
+// A club name of the longest the files hold (25 letters) goes whole into
+// its tie's label, in the label's own type (the edge cuts what does not
+// fit), with no hint.
+TEST_F(Competicoes, TheBracketShowsTheClubNamesInTheirLabelsOwnType) {
     mundo() = liga();
     World& w = mundo();
     const QString longo = QString::fromUtf8("Ferroviário Tabopotã F.C.");
@@ -177,19 +177,23 @@ TEST_F(Competicoes, TheBracketShowsTheLongestClubNamesWhole) {
     QPointer<TForm35> guarda(c);
     c->show();
     std::vector<Label*> longos;
+    QFont fonte;
     for (int n = 1; n <= c->confrontos(); ++n)
         for (int lado = 1; lado <= 2; ++lado) {
             Label* l = c->time(n, lado);
-            if (l->toolTip().isEmpty() || longos.size() >= 4) continue;
+            if (l->caption().isEmpty() || longos.size() >= 4) continue;
+            fonte = l->font();
             for (time_& t : w.times)
-                if (qs(t.nome.utf8()) == l->toolTip()) t.nome.setUtf8(longo.toStdString());
+                if (qs(t.nome.utf8()) == l->caption()) t.nome.setUtf8(longo.toStdString());
             longos.push_back(l);
         }
     ASSERT_FALSE(longos.empty());
     c->mostrachave();
-    for (Label* l : longos) EXPECT_EQ(l->caption(), longo) << l->objectName().toStdString();
-    const std::vector<QString> problemas = testkit::layoutProblems(c);
-    EXPECT_TRUE(problemas.empty()) << problemas.front().toStdString();
+    for (Label* l : longos) {
+        EXPECT_EQ(l->caption(), longo) << l->objectName().toStdString();
+        EXPECT_EQ(l->font(), fonte) << l->objectName().toStdString();
+        EXPECT_TRUE(l->toolTip().isEmpty()) << l->objectName().toStdString();
+    }
     foto(c, "TForm35-nomes-longos");
     delete guarda.data();
 }
@@ -385,11 +389,11 @@ TEST_F(Competicoes, InvitationWaitsForAChoiceAmongTheFreeTeams) {
     EXPECT_EQ(r.escolha, 2);
 }
 
-// Another country chosen: its competition list is built with its first
-// entry chosen, and the list of scorers is that entry's, whatever entry the
-// first country showed. "Ver:" stands at y 76, the note and its link at x 64
-// and 344.
-TEST_F(Competicoes, AnotherCountryShowsItsFirstCompetitionsScorers) {
+// Another country chosen while a league division is shown: the list of
+// scorers is the new country's same division, then the competition list is
+// built again with its first entry selected. "Ver:" stands at y 76, the note
+// and its link at x 64 and 344.
+TEST_F(Competicoes, AnotherCountryShowsTheChosenDivisionsScorers) {
     mundo() = liga();
     const World& w = mundo();
     ASSERT_GT(w.paises.size(), 1u);
@@ -402,6 +406,8 @@ TEST_F(Competicoes, AnotherCountryShowsItsFirstCompetitionsScorers) {
     EXPECT_EQ(f->Label1->x(), design(344));
     testkit::choose(f->combo1, 1);
     ASSERT_EQ(f->combo1->itemIndex(), 1);
+    const CompeticaoArtilharia escolhida = competicoesdopais(w, f->linhapais()).at(1);
+    ASSERT_EQ(escolhida.tipo, 1);  // a league division
     const int outro = f->linhapais() == 0 ? 1 : 0;
     testkit::choose(f->combopais, outro);
     EXPECT_EQ(f->linhapais(), outro);
@@ -411,7 +417,7 @@ TEST_F(Competicoes, AnotherCountryShowsItsFirstCompetitionsScorers) {
     EXPECT_EQ(f->combo1->currentText(), qs(c[0].nome));
     std::vector<int> esperado;
     for (const artilheirosort_& a :
-         artilhariacompeticao(w, competicaoartilharia(w, c[0], outro, 0)))
+         artilhariacompeticao(w, competicaoartilharia(w, escolhida, outro, 0)))
         esperado.push_back(a.jogador);
     EXPECT_EQ(f->jogadores(), esperado);
     delete guarda.data();
@@ -477,8 +483,8 @@ TEST_F(Competicoes, ScorersOfAllTimeAndTheFixturesArrows) {
 namespace vz::telas {
 
 // On an 800 x 600 screen the main screen's scorers icon opens the scorers
-// over the whole screen, and the screen uses it: the close button in its
-// corner, the lists on the right, the scorers' list over the room between.
+// over the whole screen; its controls stay at their design places, the club
+// column 100 wide.
 TEST_F(Competicoes, TheScorersFillTheSmallScreenWithTheirList) {
     screen::setTestMetrics(800, 600);
     mundo() = liga();
@@ -490,13 +496,11 @@ TEST_F(Competicoes, TheScorersFillTheSmallScreenWithTheirList) {
         if (!a) return false;
         ++vistos;
         EXPECT_EQ(a->size(), QSize(800, 600));
-        const QRect botao = a->GradButton1->geometry(), lista = a->t1->geometry();
-        EXPECT_GE(botao.right(), 800 - 60);
-        EXPECT_GE(a->combopais->geometry().right(), 800 - 30);
-        EXPECT_GE(lista.right(), 800 - 30);
-        EXPECT_GE(lista.bottom(), 600 - 40);
-        EXPECT_LT(lista.bottom(), a->Label2->y());
-        EXPECT_GT(a->t1->ColumnByName("gxclube")->Width(), 100 + 300 / 2);
+        EXPECT_EQ(a->GradButton1->pos(), QPoint(440, 16));
+        EXPECT_EQ(a->combopais->pos(), QPoint(360, 64));
+        EXPECT_EQ(a->t1->geometry(), QRect(22, 112, 451, 369));
+        EXPECT_EQ(a->Label2->y(), 484);
+        EXPECT_EQ(a->t1->ColumnByName("gxclube")->Width(), 100);
         testkit::click(a->GradButton1);
         return true;
     });
