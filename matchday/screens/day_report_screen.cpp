@@ -42,7 +42,9 @@ smooth::TVzSmoothPanel* painelmarkup(QWidget* pai, const char* nome, int x, int 
     c.setHTMLShadowColor(clBlack);
     c.setHTMLShadowOffset(1);
     c.setHTMLLocation(smooth::plCustom);
-    c.setHTMLLeft(6);
+    // 4 in: the lineup of a match with three changes a side keeps one line
+    // a player beside the panel's shadow.
+    c.setHTMLLeft(4);
     c.setHTMLTop(4);
     return p;
 }

@@ -41,7 +41,7 @@ namespace {
 // right is ours.
 constexpr int kColuna = 460, kLarguraColuna = 334;
 constexpr int kLarguraLegenda = 90;
-constexpr TColor kAmarelo = 0x00E6FF, kCinza = 0x808080;  // the screen's radial background
+constexpr TColor kAmarelo = clYellow, kCinza = clGray;  // the screen's radial background
 
 const char* const kFormacoes[10] = {"5-4-1",       "5-3-2", "4-5-1",      "4-4-2", "4-4-2 Def.",
                                     "4-4-2 Ofen.", "4-3-3", "4-3-3 Def.", "3-5-2", "3-4-3"};
@@ -124,7 +124,7 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName("Gradient1");
     Gradient1->setBounds(0, 0, 800, 600);
-    Gradient1->setStyle(gsRadialC);
+    Gradient1->setStyle(gsRadialBR);
     Gradient1->setColorBegin(kAmarelo);
     Gradient1->setColorEnd(kCinza);
 

@@ -154,7 +154,8 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
         f.setOpacity(200);
         f.setOpacityTo(200);
         f.setBorderColor(0x70A070);
-        f.setRounding(8);
+        f.setRounding(10);
+        f.setShadowOffset(10);
         smooth::TVzSmoothPanelCaption& c = lances->Caption();
         c.setText({});
         c.setHTMLFont(smooth::TFont{"Arial", 8, clWhite});
@@ -175,7 +176,8 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
         f.setOpacity(235);
         f.setOpacityTo(235);
         f.setBorderColor(clYellow);
-        f.setRounding(8);
+        f.setRounding(10);
+        f.setShadowOffset(10);
         smooth::TVzSmoothPanelCaption& c = estatisticas->Caption();
         c.setText({});
         c.setHTMLFont(smooth::TFont{"Arial", 9, clWhite, true});

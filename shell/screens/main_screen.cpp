@@ -204,7 +204,10 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName("Gradient1");
     Gradient1->setBounds(0, 0, 800, 600);
-    Gradient1->setStyle(gsLinearV);
+    Gradient1->setStyle(gsRadialBL);
+    Gradient1->setColorBegin(clBlue);
+    Gradient1->setColorEnd(clBlack);
+    Gradient1->setReverse(true);
 
     unsigned prontos = 0;
     for (size_t i = 0; i < std::size(kIcones); ++i) prontos |= pronto(kIcones[i]) ? 1u << i : 0u;
@@ -237,12 +240,12 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     nometime = new smooth::TVzSmoothLabel(this);
     nometime->setObjectName("nometime");
     smooth::TFont fonte;
-    fonte.name = "Arial";
+    fonte.name = "Tahoma";
     fonte.size = kTamanhoNome;
     fonte.bold = true;
     for (smooth::TVzSmoothLabel* l : {nometime_shad, nometime}) {
         l->Caption().setFont(fonte);
-        l->Caption().setLocation(smooth::plCenterLeft);
+        l->Caption().setLocation(smooth::plBottomLeft);
     }
     // Clear of the board's bar and its caption ("Diretoria", at left 344).
     nometime_shad->setBounds(90, 76, 250, 36);
@@ -294,16 +297,31 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     // The board's and the fans' confidence.
     bar1 = new smooth::TVzSmoothProgressBar(this);
     bar1->setObjectName("bar1");
-    bar1->setBounds(344, 96, 100, 14);
+    bar1->setBounds(344, 96, 105, 15);
     bar2 = new smooth::TVzSmoothProgressBar(this);
     bar2->setObjectName("bar2");
-    bar2->setBounds(452, 96, 100, 14);
+    bar2->setBounds(452, 96, 105, 15);
+    // Grey to silver behind, white to black at an angle in front (until the
+    // club's colours come), no borders, the value in bold Tahoma.
     for (smooth::TVzSmoothProgressBar* b : {bar1, bar2}) {
+        b->setMaximum(100);
+        b->setStep(10);
         b->setProgressAnimation(false);
         b->setGlowAnimation(false);
-        b->Appearance().setValueVisible(true);
-        b->Appearance().BackGroundFill().setColor(0x303030);
-        b->Appearance().BackGroundFill().setColorTo(0x606060);
+        smooth::TGDIPProgress& a = b->Appearance();
+        a.setValueFormat("%.0f%%");
+        a.setValueVisible(true);
+        a.BackGroundFill().setColor(clGray);
+        a.BackGroundFill().setColorTo(clSilver);
+        a.BackGroundFill().setBorderWidth(0);
+        a.ProgressFill().setColor(clWhite);
+        a.ProgressFill().setColorTo(clBlack);
+        a.ProgressFill().setGradientType(smooth::gtAngle);
+        a.ProgressFill().setBorderWidth(0);
+        smooth::TFont negrito;
+        negrito.bold = true;
+        a.setFont(negrito);
+        a.setProgressFont(negrito);
     }
     imgmoral = figurapainel(this, "imgmoral", 530, 76, 20, 20);
 

@@ -323,7 +323,10 @@ namespace {
 // The shared look: glass panels, captions, buttons.
 constexpr TColor kPainelTopo = 0x2A1A0C, kPainelBase = 0x160C04, kPainelBorda = 0x70A070;
 constexpr uint8_t kPainelOpacidade = 215;
-constexpr int kPainelArredondado = 12;
+// The game's panels: corners rounded 10, a shadow 10 deep at the right and
+// the bottom (in the fill's grey).
+constexpr int kPainelArredondado = 10;
+constexpr int kPainelSombra = 10;
 constexpr int kPresetBotaoBrilho = 3;
 }  // namespace
 
@@ -340,6 +343,7 @@ smooth::TVzSmoothPanel* criapainel(QWidget* parent, const QString& nome, int x, 
     f->setOpacityTo(kPainelOpacidade);
     f->setBorderColor(kPainelBorda);
     f->setRounding(kPainelArredondado);
+    f->setShadowOffset(kPainelSombra);
     return p;
 }
 

@@ -233,7 +233,7 @@ bool mede(QWidget* w, Medida& m) {
                          2, figura, m);
     }
     if (auto* b = dynamic_cast<TGradButton*>(w)) {
-        const int figura = b->glyph().empty() ? 0 : b->glyph().width() + b->spacing();
+        const int figura = b->Glyph().empty() ? 0 : b->Glyph().width() + b->Spacing();
         return medeBotao(b, b->caption(), false, 3, figura, m);
     }
     return false;
