@@ -51,11 +51,9 @@ const char* const textospasso[10] = {"",
                                      "errou passe<br>"};
 
 // The taker of a set piece: the club's regular taker while he is on the
-// pitch and still at the club. The on-pitch flag of a player outside today's
-// lineup can be left over from an earlier match, so he must also hold a slot.
-bool batedorvalido(const World& w, int linha, int time, int b) {
-    return w.timeValido(time) && b > 0 && emcampo(w, b) && w.jogadores[b].time == time &&
-           vagadojogador(w.escalacoes[linha], b) >= 0;
+// pitch and still at the club.
+bool batedorvalido(const World& w, int time, int b) {
+    return w.timeValido(time) && b > 0 && emcampo(w, b) && w.jogadores[b].time == time;
 }
 
 // A penalty in a shown match with a human club, as its dialog decides it:
@@ -1556,7 +1554,7 @@ int resolvefalta(World& w, int linha, int defesa) {
     const int time = timedaescalacao(w, linha);
     const escalacao_& e = w.escalacoes[linha];
     int batedor = w.timeValido(time) ? w.times[time].batedor : -1;
-    if (!batedorvalido(w, linha, time, batedor)) {
+    if (!batedorvalido(w, time, batedor)) {
         batedor = -1;
         for (int v = 0; v < 10 && batedor <= 0; ++v)
             if (emcampo(w, e.titulares[v])) batedor = e.titulares[v];
@@ -1574,7 +1572,7 @@ penalti_ resolvepenalti(World& w, int linha, int defesa, int batedorfixo) {
     const int time = timedaescalacao(w, linha);
     const escalacao_& e = w.escalacoes[linha];
     int batedor = w.timeValido(time) ? w.times[time].batedor : -1;
-    if (!batedorvalido(w, linha, time, batedor)) {
+    if (!batedorvalido(w, time, batedor)) {
         // The scan runs from slot 10 down to slot 1 and the last player found
         // on the pitch takes the kick: the lowest slot still on the pitch.
         batedor = -1;

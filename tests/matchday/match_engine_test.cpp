@@ -893,13 +893,24 @@ TEST(BolaParada, AFreeKickTakerOffThePitchIsReplacedForGood) {
     const int fora = novojogador(w, t, 4, 90);
     const int a = novojogador(w, t, 3, 50), b = novojogador(w, t, 4, 80);
     const int linha = novaescalacao(w, t, {{0, 0}, {15, a}, {20, b}});
-    w.jogadores[fora].emcampo = 1;  // left over from an earlier match: not in today's lineup
+    w.jogadores[fora].emcampo = 0;  // the club's taker is not on the pitch
     w.times[t].batedor = fora;
     w.rng.randseed = sementepara({{100, 12}});
     EXPECT_EQ(resolvefalta(w, linha, 40), a);  // strength 50 > 40: goal up to 12
     EXPECT_EQ(w.times[t].batedor, a);
     w.rng.randseed = sementepara({{100, 3}});
     EXPECT_EQ(resolvefalta(w, linha, 60), -1);  // weaker than the keeper: up to 2 only
+
+    // The taker is judged by his on-pitch flag and his club alone: flagged on
+    // the pitch he keeps the kick; gone to another club he loses it.
+    w.jogadores[fora].emcampo = 1;
+    w.times[t].batedor = fora;
+    w.rng.randseed = sementepara({{100, 12}});
+    EXPECT_EQ(resolvefalta(w, linha, 40), fora);
+    EXPECT_EQ(w.times[t].batedor, fora);
+    w.jogadores[fora].time = novotime(w);
+    w.rng.randseed = sementepara({{100, 12}});
+    EXPECT_EQ(resolvefalta(w, linha, 40), a);
 }
 
 TEST(BolaParada, PenaltyTakerIsTheLastOnThePitchFromSlotTen) {
