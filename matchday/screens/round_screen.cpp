@@ -1,15 +1,12 @@
 #include "matchday/screens/round_screen.h"
 
 #include <QFontMetrics>
-#include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
 #include <climits>
 #include <utility>
 
-#include "controls/markup/markup_render.h"
-#include "controls/smooth/markup_gdi.h"
 #include "controls/widgets/gradient.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/progress_cyl.h"
@@ -54,15 +51,11 @@ constexpr int kEspacoBorda = kEspacoPaineis - kCabecalhoBorda;
 constexpr int kAlturaLiga20 = 210, kAlturaLiga10 = 110, kAlturaGruposContinentais = 500;
 constexpr int kAlturaAmistosos[6] = {55, 75, 95, 115, 140, 160};
 constexpr int kIntervaloInicial = 1000;
-// An event's type: its own size, and the smallest it is written in to keep
-// to its row's one line (the rows' other texts).
-constexpr int kTamanhoLance = 11, kTamanhoLanceMenor = 8;
-constexpr int kSemLimite = 1 << 20;  // a box that cuts nothing, to measure in
 
 struct ColunaLinha {
     int esquerda, largura;
 };
-constexpr ColunaLinha kEst{6, 108}, kEsc1{118, 18}, kLabt1{138, 105}, kLabp1{252, 20},
+constexpr ColunaLinha kEst{6, 108}, kEsc1{120, 18}, kLabt1{138, 105}, kLabp1{252, 20},
     kLabx{274, 12}, kLabp2{290, 22}, kLabt2{314, 105}, kEsc2{422, 18}, kImgeven{445, 14},
     kLabeven{462, 215}, kLabpub{680, 46};
 
@@ -401,14 +394,13 @@ void TForm46::montapaineis(World& w) {
         l.labeven->setTransparent(true);
         l.labeven->setShadowColor(clBlack);
         l.labeven->setShadowOffset(1);
-        l.labeven->setVAlignment(tvaCenter);  // a text written smaller stays on the row's middle
+        l.labeven->setVAlignment(tvaCenter);
         l.labeven->setFont(CanvasFont{makeFont("Arial", 8), clWhite, 0});
         l.labeven->setGeometry(kLabeven.esquerda, y + 1, kLabeven.largura, kAlturaLinha - 2);
         l.labeven->show();
         l.labpub = rotulo("labpub", kLabpub, 7, false, clSilver, Qt::AlignRight);
-        // A click on any label of the row opens the live match.
-        for (Label* r :
-             {l.est, l.labt1, l.labp1, l.labx, l.labp2, l.labt2, l.labeven_n, l.labpub}) {
+        // A click on a score or on the event text opens the live match.
+        for (Label* r : {l.labp1, l.labp2}) {
             r->onClick = [this, s] { abrejogo(s); };
             r->setCursor(Qt::PointingHandCursor);
         }
@@ -479,35 +471,6 @@ void TForm46::mostraestadio(Linha& l, const QString& nome) {
     l.est->setText(nome);
 }
 
-// An event keeps its row's one line: a text too wide for the box at the
-// event's own 11 points is written smaller, down to the rows' 8 points; only
-// a text too wide even then (two long names of a substitution) is cut with an
-// ellipsis, its hint showing it whole.
-void TForm46::mostratextolance(Linha& l, const World& w, int evento) {
-    auto largura = [&](const std::string& markup) {
-        QImage rascunho(1, 1, QImage::Format_ARGB32_Premultiplied);
-        Canvas c(&rascunho);
-        c.font = l.labeven->Font();
-        markup::Params p;
-        p.rect = {0, 0, kSemLimite, kSemLimite};
-        p.hitTestOnly = true;
-        p.hitX = p.hitY = -1;
-        p.shadowOffset = l.labeven->ShadowOffset();
-        markup::Result r;
-        smooth::MarkupDrawEx(c, markup, p, nullptr, nullptr, nullptr, r);
-        return r.measuredWidth;
-    };
-    std::string texto;
-    bool cabe = false;
-    for (int tamanho = kTamanhoLance; tamanho >= kTamanhoLanceMenor && !cabe; --tamanho) {
-        texto = textolance(w, evento, tamanho);
-        cabe = largura(texto) <= l.labeven->width();
-    }
-    l.labeven->setEllipsis(!cabe);
-    l.labeven->HintShowFull = !cabe;
-    l.labeven->setHTMLText(qs(texto));
-}
-
 const QPixmap& TForm46::escudo(const World& w, int time) {
     auto it = escudos_.find(time);
     if (it == escudos_.end()) it = escudos_.emplace(time, miniescudo(w, time)).first;
@@ -543,9 +506,7 @@ void TForm46::atualiza(World& w) {
         for (int s = 1; s <= 40; ++s) mostralinha(w, s);
     }
     lbtempo->setHTMLText("<shad>" + qs(r.periodo) + "</shad>");
-    // After the whistle the period label says it ("Fim de jogo"): the minute
-    // label would only repeat it beside.
-    const std::string minuto = fim ? std::string() : relogiorodada(w);
+    const std::string minuto = relogiorodada(w);
     lbminuto->setHTMLText("<shad><p align=\"right\">" + qs(minuto) + "</p></shad>");
     lbminuto->setVisible(!minuto.empty());
     const int t = r.tickrodada;
@@ -561,7 +522,7 @@ void TForm46::mostralance(World& w, int evento) {
     if (l.jogo < 1 || l.jogo > 40) return;
     Linha& linha = linhas[size_t(l.jogo)];
     if (!linha.labeven) return;
-    mostratextolance(linha, w, evento);
+    linha.labeven->setHTMLText(qs(textolance(w, evento)));
     linha.labeven_n->setText(MarkupStrip(linha.labeven->GetMarkupText()));
     linha.imgeven->setPicture(icone(l));
     mostralinha(w, l.jogo);

@@ -116,7 +116,6 @@ private:
     void montapaineis(World& w);
     void mostralinha(World& w, int jogo);
     void mostraestadio(Linha& l, const QString& nome);
-    void mostratextolance(Linha& l, const World& w, int evento);
     // A club's mini badge and an event's icon, read once for the screen's
     // life: the rows are drawn again on every tick.
     const QPixmap& escudo(const World& w, int time);
