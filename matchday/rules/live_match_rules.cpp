@@ -270,7 +270,8 @@ std::string textorenda(const World& w, int jogo) {
 std::string relogiorodada(const World& w) {
     const auto& r = *w.rodadaatual;
     const int t = r.tickrodada;
-    if (t <= 0) return r.passo == static_cast<int32_t>(PassoRodada::fim) ? "Fim de Jogo" : "";
+    if (r.fimdejogo) return "Fim de Jogo";
+    if (t <= 0) return "";
     // The label moves on even ticks; the half-time and added-time words stay
     // until the next even tick of the clock (none after tick 182).
     if (t >= 182) return "Acréscimos";
@@ -292,7 +293,7 @@ TextoRelogio textorelogio(const World& w) {
     return t;
 }
 
-std::string textoprimeirojogo(const World& w, int jogo, const MedeTexto& largura) {
+std::string textoprimeirojogo(const World& w, int jogo) {
     const jogos* s = slot(w, jogo);
     if (!s) return {};
     const geral_& g = w.geral;
@@ -320,11 +321,7 @@ std::string textoprimeirojogo(const World& w, int jogo, const MedeTexto& largura
     }
     if (gols1 < 0 || gols2 < 0) return {};
     const std::string nome1 = nometime(w, primeiro), nome2 = nometime(w, segundo);
-    // The goals' column: 120, or a blank's room past the wider name.
-    constexpr int kColunaGols = 120, kFolga = 6;
-    int coluna = kColunaGols;
-    if (largura) coluna = std::max({coluna, largura(nome1) + kFolga, largura(nome2) + kFolga});
-    const std::string ind = "<IND x=\"" + std::to_string(coluna) + "\">";
+    const std::string ind = "<IND x=\"120\">";
     return "<SHAD>Primeiro Jogo</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + nome1 +
            "</FONT></SHAD>" + ind + "<SHAD>" + std::to_string(gols1) +
            "</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + nome2 + "</FONT></SHAD>" + ind + "<SHAD>" +
