@@ -13,6 +13,7 @@
 #include "matchday/screens/season_decisions.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "platform/format/format_settings.h"
 #include "platform/services.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
@@ -223,7 +224,7 @@ void TForm67::grid1SelectCell(int row) {
 void TForm67::mostrapartida(int sumula) {
     World& w = mundo();
     sumula_ = sumula;
-    const DetalhePartida d = vz::mostrapartida(w, sumula);
+    const DetalhePartida d = vz::mostrapartida(w, sumula, formatSettings().decimalSeparator);
     mostraescudo(esc1, w, d.time1);
     mostraescudo(esc2, w, d.time2);
     auto nome = [&](int t) {
