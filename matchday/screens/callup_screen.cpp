@@ -169,9 +169,10 @@ TForm77::TForm77(QWidget* owner, int selecao)
 void TForm77::centraliza() {
     const int largura = screen::width(), altura = screen::height();
     if (largura <= width() && altura <= height()) return;
-    const int dx = std::max(0, (largura - width()) / 2), dy = std::max(0, (altura - height()) / 2);
+    // The content is centred across the screen, and stays at its top.
+    const int dx = std::max(0, (largura - width()) / 2);
     for (QWidget* c : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        c->move(c->x() + dx, c->y() + dy);
+        c->move(c->x() + dx, c->y());
     setClientSize(std::max(largura, width()), std::max(altura, height()));
 }
 
