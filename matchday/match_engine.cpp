@@ -1632,7 +1632,7 @@ int procurabanco(const World& w, const escalacao_& e, int codigo, int grupos) {
 
 troca_resultado_ escolhesubstituto(World& w, int linha, int sai, int codigo, bool procura) {
     if (!linhavalida(w, linha)) return {-1, -1};
-    const escalacao_& e = w.escalacoes[linha];
+    escalacao_& e = w.escalacoes[linha];
     if (sai > 0) {
         const int v = vagadojogador(e, sai);
         if (v >= 0) codigo = e.posicoes[v];
@@ -1649,8 +1649,12 @@ troca_resultado_ escolhesubstituto(World& w, int linha, int sai, int codigo, boo
             }
         }
     }
+    // The place chosen is spent at once, whatever becomes of the choice.
     const int b = procurabanco(w, e, codigo, 4);
-    return {sai, b >= 0 ? e.reservas[b] : -1};
+    if (b < 0) return {sai, -1};
+    const int entra = e.reservas[b];
+    e.reservas[b] = -1;
+    return {sai, entra};
 }
 
 int substitutocontusao(World& w, int linha, int contundido) {
@@ -1670,11 +1674,12 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
     if (!linhavalida(w, linha) || s.substituicoes[lado - 1] < 1) return {-1, -1};
     enum { nenhum, goleiro, zagueiro, cansado } tipo = nenhum;
     troca_resultado_ t{-1, -1};
-    // The slot of the player who leaves and the bench place of the one who
-    // comes on, where the search found them (-1: looked up below).
-    int vaga = -1, banco = -1;
+    // The slot of the player who leaves, where the search found him (-1:
+    // looked up below). Each search spends the bench place it chooses, also
+    // when a later one replaces its choice.
+    int vaga = -1;
     {
-        const escalacao_& e = w.escalacoes[linha];
+        escalacao_& e = w.escalacoes[linha];
         if (e.titulares[10] <= 0 || !emcampo(w, e.titulares[10])) {
             t = escolhesubstituto(w, linha, -1, 1, true);
             tipo = goleiro;
@@ -1694,11 +1699,9 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
                 if (p >= 1 && p < linhas && jogadores[p].emcampo && jogadores[p].energia < 80) {
                     const int b = procurabanco(w, e, e.posicoes[v], 4);
                     t = {p, b >= 0 ? e.reservas[b] : -1};
+                    if (b >= 0) e.reservas[b] = -1;
                     tipo = cansado;
                     vaga = v;
-                    // The first place holding the newcomer: the search
-                    // takes the first place of the ones alike.
-                    banco = b;
                     break;
                 }
             }
@@ -1715,16 +1718,6 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
         marcasetorestroca(w, linha);
     }
     s.substituicoes[lado - 1] -= 1;
-    if (tipo == cansado) {
-        e.reservas[banco] = -1;
-    } else {
-        for (int b = 0; b < 7; ++b) {
-            if (e.reservas[b] == t.entra) {
-                e.reservas[b] = -1;
-                break;
-            }
-        }
-    }
     if (v >= 0) {
         e.titulares[v] = t.entra;
         if (tipo == zagueiro) {

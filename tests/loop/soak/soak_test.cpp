@@ -156,7 +156,7 @@ TEST(Soak, AHeadlessCareerPlaysTheDaysAuctions) {
     }
     ASSERT_FALSE(vendas.empty());
     EXPECT_EQ(d.lotes.size(), 5u);
-    EXPECT_EQ(vendas.size(), 1u);
+    EXPECT_EQ(vendas.size(), 2u);
     EXPECT_EQ(vendas[0].jogador, 10747);
     EXPECT_EQ(vendas[0].para, 460);
     EXPECT_EQ(vendas[0].valor, 613200);
