@@ -45,6 +45,15 @@ constexpr std::pair<std::string_view, std::string_view> kTextosCortados[] = {
     {"", ""},
 };
 
+// Texts the game's design itself cuts where their boxes end, drawn as the
+// game draws them: the goalkeeper's caption at the pitch's foot, and a round
+// row's venue and event text. A name ending in '*' stands for every control
+// whose name starts so.
+constexpr std::pair<std::string_view, std::string_view> kCortesDoDesenho[] = {
+    {"TForm87", "labescal1"}, {"TForm88", "labescal11"}, {"TForm52", "labescal11"},
+    {"TForm46", "est*"},      {"TForm46", "labeven*"},
+};
+
 bool named(const QWidget* w) {
     return !w->objectName().isEmpty() && !w->objectName().startsWith("qt_");
 }
@@ -62,6 +71,12 @@ bool allowedCut(QWidget* w) {
         if (!classe.empty() && forma == QLatin1String(classe.data(), qsizetype(classe.size())) &&
             w->objectName() == QLatin1String(controle.data(), qsizetype(controle.size())))
             return true;
+    for (const auto& [classe, controle] : kCortesDoDesenho) {
+        if (forma != QLatin1String(classe.data(), qsizetype(classe.size()))) continue;
+        const bool prefixo = controle.ends_with('*');
+        const QLatin1String nome(controle.data(), qsizetype(controle.size() - (prefixo ? 1 : 0)));
+        if (prefixo ? w->objectName().startsWith(nome) : w->objectName() == nome) return true;
+    }
     return false;
 }
 
