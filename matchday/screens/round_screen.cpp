@@ -1,10 +1,8 @@
 #include "matchday/screens/round_screen.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "controls/widgets/gradient.h"
@@ -306,7 +304,7 @@ void TForm46::montapaineis(World& w) {
             const bool borda = y < 0;
             auto* h = new Label(borda ? static_cast<QWidget*>(this) : p,
                                 QString::fromUtf8(pr.cabecalhos[c].second.c_str()));
-            h->setObjectName(QString("labextra%1_%2").arg(k + 1).arg(c + 1));
+            h->setObjectName(QString("labextra%1").arg(cabecalhos.size() + 1));
             h->setFont(makeFont("Tahoma", 8, true));
             h->setFontColor(clWhite);
             h->setTransparent(true);
@@ -394,7 +392,6 @@ void TForm46::montapaineis(World& w) {
         l.labeven->setTransparent(true);
         l.labeven->setShadowColor(clBlack);
         l.labeven->setShadowOffset(1);
-        l.labeven->setVAlignment(tvaCenter);
         l.labeven->setFont(CanvasFont{makeFont("Arial", 8), clWhite, 0});
         l.labeven->setGeometry(kLabeven.esquerda, y + 1, kLabeven.largura, kAlturaLinha - 2);
         l.labeven->show();
@@ -434,41 +431,11 @@ void TForm46::mostralinha(World& w, int s) {
     };
     clube(l.labt1, l.esc1, j.time1, l.time1);
     clube(l.labt2, l.esc2, j.time2, l.time2);
-    mostraestadio(l, qs(estadiojogo(w, s)));
+    l.est->setText(qs(estadiojogo(w, s)));
     l.labp1->setText(QString::number(j.gols1));
     l.labp2->setText(QString::number(j.gols2));
     const int tipo = w.geral.tipo;
     l.labpub->setText(j.publico > 0 && tipo != 5 && tipo < 7 ? qs(formatamilhar(j.publico)) : "");
-}
-
-// A venue's name that is too wide for the row's start is not cut: it takes
-// two lines, over the row's whole height, in a smaller type as far as the
-// two lines need it.
-void TForm46::mostraestadio(Linha& l, const QString& nome) {
-    if (l.est->text() == nome && !nome.isEmpty()) return;
-    if (l.fonteest <= 0) {
-        l.fonteest = l.est->font().pixelSize();
-        l.caixaest = l.est->geometry();
-    }
-    QFont f = l.est->font();
-    f.setPixelSize(l.fonteest);
-    const bool quebra = QFontMetrics(f).horizontalAdvance(nome) > l.caixaest.width();
-    // The row's gap above and below the label, at the screen's scale.
-    const int folga = std::max(1, mulDiv(1, scaleNum(), scaleDen()));
-    const QRect caixa = quebra ? l.caixaest.adjusted(0, -folga, 0, folga) : l.caixaest;
-    if (quebra) {
-        const int menor = std::max(1, l.fonteest * 3 / 4);
-        for (int px = l.fonteest; px >= menor; --px) {
-            f.setPixelSize(px);
-            const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, caixa.width(), INT_MAX),
-                                                         Qt::TextWordWrap, nome);
-            if (r.width() <= caixa.width() && r.height() <= caixa.height()) break;
-        }
-    }
-    l.est->setGeometry(caixa);
-    l.est->setWordWrap(quebra);
-    l.est->setFont(f);
-    l.est->setText(nome);
 }
 
 const QPixmap& TForm46::escudo(const World& w, int time) {
@@ -509,11 +476,10 @@ void TForm46::atualiza(World& w) {
     const std::string minuto = relogiorodada(w);
     lbminuto->setHTMLText("<shad><p align=\"right\">" + qs(minuto) + "</p></shad>");
     lbminuto->setVisible(!minuto.empty());
+    // The gauge moves to the minute on the even ticks below 183 (half time
+    // puts it back to 0); at any other time it stays where it stands.
     const int t = r.tickrodada;
-    int posicao = 0;
-    if (t > 0 && t < 182 && t != 92 && t != 93) posicao = minutojogo(t == 1 ? 1 : t - t % 2);
-    if (t >= 182 || fim) posicao = 45;
-    barra->setPosition(std::min(posicao, 45));
+    if (t > 0 && t < 183 && t % 2 == 0 && t != 92) barra->setPosition(std::min(minutojogo(t), 45));
 }
 
 void TForm46::mostralance(World& w, int evento) {

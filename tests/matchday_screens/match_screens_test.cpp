@@ -24,6 +24,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
+#include "controls/widgets/progress_cyl.h"
 #include "controls/widgets/vz_combo.h"
 #include "loop/main_screen_rules.h"
 #include "loop/state_finals.h"
@@ -566,10 +567,10 @@ TEST_F(TelasPartida, TheRowsKeepTheBadgesReadWithTheScreenTickAfterTick) {
     }
 }
 
-// A stadium's name of thirty letters shows whole at the start of its row,
-// inside the row's box, on the smallest screen and on a large one; a short
-// one keeps the row's one line.
-TEST_F(TelasPartida, TheRowsShowALongStadiumNameWhole) {
+// A stadium's name of thirty letters stands at the start of its row in the
+// row's own box and type, one line, cut where the box ends, on the smallest
+// screen and on a large one, as a short one does.
+TEST_F(TelasPartida, TheRowsShowAStadiumNameInTheirOwnBox) {
     const std::string longo = "Estádio Municipal Wanderlândia";
     ASSERT_EQ(qs(longo).size(), 30);  // the most a club's stadium holds
     for (const auto& [largura, altura] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
@@ -583,11 +584,13 @@ TEST_F(TelasPartida, TheRowsShowALongStadiumNameWhole) {
         testkit::fireTimer(*r->ralt1);
         for (int s : {1, 2}) {
             const int casa = mundo().jogosrodada[size_t(s)].time1;
-            EXPECT_EQ(r->linhas[size_t(s)].est->text(),
-                      qs(mundo().times[size_t(casa)].estadio.utf8()));
+            const Label* est = r->linhas[size_t(s)].est;
+            EXPECT_EQ(est->text(), qs(mundo().times[size_t(casa)].estadio.utf8()));
+            EXPECT_FALSE(est->wordWrap());
+            EXPECT_EQ(est->height(), r->linhas[size_t(s)].labt1->height());
+            EXPECT_EQ(est->y(), r->linhas[size_t(s)].labt1->y());
+            EXPECT_EQ(est->font().pixelSize(), r->linhas[1].est->font().pixelSize());
         }
-        for (const QString& p : testkit::layoutProblems(r))
-            EXPECT_FALSE(p.contains(" est")) << p.toStdString();
         r->closeForm();
         flushDeletes();
     }
@@ -1879,10 +1882,18 @@ TEST_F(TelasPartida, TheClockBlockReadsOneStateAtATime) {
         periodo = MarkupStrip(r->lbtempo->GetMarkupText());
         minuto = r->lbminuto->isVisible() ? MarkupStrip(r->lbminuto->GetMarkupText()) : QString();
     };
-    for (int t = 0; t < 40; ++t) testkit::fireTimer(*r->ralt1);
+    // The gauge moves on the even ticks: not at tick 1, to minute 1 at tick 2.
+    testkit::fireTimer(*r->ralt1);
+    le();
+    EXPECT_EQ(minuto, "1'");
+    EXPECT_EQ(r->barra->Position(), 0);
+    testkit::fireTimer(*r->ralt1);
+    EXPECT_EQ(r->barra->Position(), 1);
+    for (int t = 2; t < 40; ++t) testkit::fireTimer(*r->ralt1);
     le();
     EXPECT_EQ(periodo, QString::fromUtf8("1º tempo"));
     EXPECT_EQ(minuto, "20'");
+    EXPECT_EQ(r->barra->Position(), 20);
     for (int t = 40; t < 92; ++t) testkit::fireTimer(*r->ralt1);
     EXPECT_EQ(aovivo, "I");
     EXPECT_FALSE(metadeaovivo);
