@@ -294,8 +294,6 @@ ResultadoMotor testemotorcompleto(World& w, int linha1, int linha2, int vezes, b
     for (int i = 0; i < vezes; ++i) {
         preparajogoteste(w, time1, time2, linha1, linha2);
         r.semtela = semtela;
-        r.tracolances.clear();
-        r.tracopassos.clear();
         for (int tique = 1; tique <= 184; ++tique) {
             r.tickrodada = tique;
             lancepartida(w, 1);

@@ -68,8 +68,10 @@ struct ResultadoMotor {
     std::string contagem;     // wins, draws and the largest scores
     std::string lado[2];      // each side's totals of every match
     std::string percentuais;  // the shares of wins and draws
-    std::string lances;       // the last match's events (the engine trace)
-    std::string passos;       // the last match's steps (the engine trace)
+    // The engine's traces as they stand: every event and every step of the
+    // runs so far (they only grow).
+    std::string lances;
+    std::string passos;
 };
 ResultadoMotor testemotorcompleto(World& w, int linha1, int linha2, int vezes, bool semtela,
                                   const std::function<void(const jogos&)>& aovivo = {});

@@ -131,19 +131,16 @@ Tform89::Tform89(QWidget* owner)
     Label4 = texto("Label4", 136, kTopoSaida2, 370);
     Label5 = texto("Label5", 514, kTopoSaida2, 370);
 
+    // Each output grows down with its text; what runs past the form's foot
+    // is cut there.
     for (const Caixa& c : kCaixas) {
-        auto* sb = new ScrollBox(this);
-        sb->setObjectName(QString("caixa%1").arg(c.k));
-        sb->setBounds(c.x, c.y, c.w, c.h);
-        auto* l = new TMarkupLabel(sb->content());
+        auto* l = new TMarkupLabel(this);
         l->setObjectName(QString("MarkupLabel%1").arg(c.k));
-        l->setBounds(4, 4, c.w - 28, 40);
+        l->setBounds(c.x, c.y, c.w, c.h);
         l->setTransparent(true);
         l->setFont(CanvasFont{makeFont("Tahoma", 8), clBlack, 0});
         l->setAutoSizing(true);
         l->setAutoSizeType(asVertical);
-        sb->setContentSize(c.w - 20, 48);
-        caixa[c.k] = sb;
         MarkupLabel[c.k] = l;
     }
 
@@ -174,10 +171,7 @@ bool Tform89::linhas(int& linha1, int& linha2) {
     return false;
 }
 
-void Tform89::mostra(int k, const std::string& texto) {
-    MarkupLabel[k]->setHTMLText(qs(texto));
-    caixa[k]->setContentSize(caixa[k]->width() - 20, MarkupLabel[k]->height() + 8);
-}
+void Tform89::mostra(int k, const std::string& texto) { MarkupLabel[k]->setHTMLText(qs(texto)); }
 
 void Tform89::ButtonClick(int n) {
     World& w = *copia_;

@@ -19,7 +19,6 @@
 
 namespace vz {
 
-class ScrollBox;
 class TGradButton;
 class TGxSpinEdit;
 class TMarkupCheckBox;
@@ -46,13 +45,12 @@ public:
     // Label4, Label5: each side's statistics while "nsr" plays.
     Label *placar = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr,
           *Label4 = nullptr, *Label5 = nullptr;
-    // MarkupLabel[k] in its scroll box caixa[k]: 1 the events and 14 the
-    // engine's steps of "nsr"'s last match; 2 the matches and 3 the totals
-    // of "Button1"; 4 the scores and 5 the counts of "run"; 6 the counts,
-    // 10 and 11 each side's totals and 15 the shares of "nsr"; 7, 8 and 9
-    // the tables "tabela", "tabela neutro" and "tabela peso maior campo".
+    // MarkupLabel[k]: 1 the events and 14 the engine's steps of "nsr"'s
+    // runs; 2 the matches and 3 the totals of "Button1"; 4 the scores and 5
+    // the counts of "run"; 6 the counts, 10 and 11 each side's totals and 15
+    // the shares of "nsr"; 7, 8 and 9 the tables "tabela", "tabela neutro"
+    // and "tabela peso maior campo".
     TMarkupLabel* MarkupLabel[16] = {};
-    ScrollBox* caixa[16] = {};
 
 private:
     void FormCreate();
