@@ -177,7 +177,7 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
                           {"status", "", 24, TipoColuna::imagem, true, true, &iconesescalacao()},
                           {"posicaojog", "P", 14, TipoColuna::texto, true, true},
                           {"condicao", "", 16, TipoColuna::imagem},
-                          {"nome", "Nome", 40},
+                          {"nome", "Nome", 59},
                           {"funcaojog", "Função", 60, TipoColuna::texto, false},
                           {"forca", "F", 23, TipoColuna::numero},
                           {"energia", "Energia", 52, TipoColuna::barra},
@@ -307,10 +307,16 @@ void TForm87::FormCreate() {
         combo1->setItemIndex(itemdojogador(w, e_, t.capitao));
         combo2->setItemIndex(itemdojogador(w, e_, t.batedor));
     }
+    // "4-4-2" laid out, then a kept lineup restored: its shirts and captions,
+    // and at its end the starters' shirts placed again (which clears their
+    // captions).
     mostracamisas();
+    if (e_.camisagoleiro)
+        for (int k = 1; k <= 11; ++k)
+            if (e_.vagas[k].codigo > 0) colocacamisa(k);
     montando_ = false;
     scaleToScreen();
-    esticacolunas(gridview1, {"nome"});
+    escalacolunas(gridview1, *this);
 }
 
 void TForm87::preencheelenco() {
@@ -366,6 +372,8 @@ void TForm87::atualizaicones() {
     }
 }
 
+// A slot's shirt and caption go to the place its code gives (a bench
+// shirt to its bench place); the caption's text is cleared.
 void TForm87::colocacamisa(int k) {
     const int codigo = e_.vagas[k].codigo;
     Image* c = camisa[size_t(k)];
@@ -376,33 +384,38 @@ void TForm87::colocacamisa(int k) {
     } else {
         poecamisabanco(*this, c, l, pontosbanco[k - 11], 18, 42, kLarguraLegenda);
     }
+    l->setHTMLText(QString());
 }
 
-void TForm87::mostracamisas() {
+// A slot's shirt and caption as its player stands: the goalkeeper's shirt in
+// slot 1 (after a restore even empty), the club's in slots 2..11, the
+// substitutes' on the bench, the empty shirt and no caption for nobody.
+void TForm87::mostravaga(int k) {
     const World& w = mundo();
-    const QPixmap vazia = resources::pixmap("camisa0"), goleiro = resources::pixmap("camisa2"),
-                  reserva = resources::pixmap("camisa3"), clube = camisaclube(w, e_.time);
-    for (int k = 1; k <= 18; ++k) {
-        colocacamisa(k);
-        const int p = e_.vagas[k].jogador;
-        const bool cheia = p > 0 && w.jogadorValido(p);
-        // After a restore slot 1 shows the goalkeeper's shirt, filled or not.
-        const bool goleirovazio = k == 1 && e_.camisagoleiro;
-        camisa[size_t(k)]->setPicture(!cheia && !goleirovazio ? vazia
-                                      : k == 1                ? goleiro
-                                      : k <= 11               ? clube
-                                                              : reserva);
-        TMarkupLabel* l = labescal[size_t(k)];
-        if (cheia) {
-            const LegendaCamisa lg = legendacamisa(w, k, p, e_.vagas[k].codigo, larguraarial8);
-            l->setHTMLText(qs(lg.markup));
-            l->setToolTip(qs(lg.dica));
-        } else {
-            l->setHTMLText(QString());
-            l->setToolTip(QString());
-        }
-        l->raise();
+    const int p = e_.vagas[k].jogador;
+    const bool cheia = p > 0 && w.jogadorValido(p);
+    const bool goleirovazio = k == 1 && e_.camisagoleiro;
+    camisa[size_t(k)]->setPicture(!cheia && !goleirovazio ? resources::pixmap("camisa0")
+                                  : k == 1                ? resources::pixmap("camisa2")
+                                  : k <= 11               ? camisaclube(w, e_.time)
+                                                          : resources::pixmap("camisa3"));
+    TMarkupLabel* l = labescal[size_t(k)];
+    if (cheia) {
+        const LegendaCamisa lg = legendacamisa(w, k, p, e_.vagas[k].codigo, larguraarial8);
+        l->setHTMLText(qs(lg.markup));
+        l->setToolTip(qs(lg.dica));
+    } else {
+        l->setHTMLText(QString());
+        l->setToolTip(QString());
     }
+    l->raise();
+}
+
+// A formation laid out (its shirts placed, their captions cleared), then
+// every slot as it stands.
+void TForm87::mostracamisas() {
+    for (int k = 1; k <= 18; ++k) colocacamisa(k);
+    for (int k = 1; k <= 18; ++k) mostravaga(k);
     atualizaicones();
 }
 
@@ -411,12 +424,21 @@ int TForm87::jogadorselecionado() const {
     return r >= 0 && r < int(e_.lista.size()) ? e_.lista[size_t(r)].jogador : 0;
 }
 
+// A drop changes the slots it names, no other.
 void TForm87::soltalista(int vaga) {
-    if (soltanacamisa(mundo(), e_, jogadorselecionado(), vaga)) mostracamisas();
+    const int jogador = jogadorselecionado();
+    const int antes = vagadojogador(e_, jogador);
+    if (!soltanacamisa(mundo(), e_, jogador, vaga)) return;
+    if (antes > 0 && antes != vaga) mostravaga(antes);
+    mostravaga(vaga);
+    atualizaicones();
 }
 
 void TForm87::soltacamisa(int origem, int destino) {
-    if (trocacamisas(mundo(), e_, origem, destino)) mostracamisas();
+    if (!trocacamisas(mundo(), e_, origem, destino)) return;
+    mostravaga(origem);
+    mostravaga(destino);
+    atualizaicones();
 }
 
 void TForm87::soltanocampo(int vaga, int x, int y) {

@@ -282,6 +282,48 @@ TEST_F(TelasPartida, TheLineupScreensCaptionsAndTheFormationPickedAgain) {
     flushDeletes();
 }
 
+// A kept lineup restored at the opening shows its shirts, the substitutes'
+// captions and no starter's caption (the starters' shirts are placed again
+// at its end). A drop changes only the slots it names: a shirt moved on the
+// pitch keeps its caption at (x - 13, y + 48) while other shirts change.
+TEST_F(TelasPartida, TheKeptLineupsCaptionsAndADropsOwnSlots) {
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    w.geral.manterescalacao = 1;
+    auto* e = new TForm87();
+    e->show();
+    testkit::choose(e->combtat, 3);
+    testkit::click(e->bt_voltar);
+    flushDeletes();
+    e = new TForm87();
+    e->show();
+    for (int k = 1; k <= 18; ++k) {
+        ASSERT_GT(e->escalacao().vagas[k].jogador, 0) << k;
+        EXPECT_EQ(e->labescal[size_t(k)]->HTMLText().join("").isEmpty(), k <= 11) << k;
+    }
+    // Shirt 5 onto the free square of code 20, then shirts 2 and 3 exchanged.
+    const ponto_ alvo = pontoscampo[20];
+    testkit::press(e->camisa[5], e->camisa[5]->rect().center());
+    ASSERT_TRUE(e->Image3->isVisible());
+    const QPoint em(e->scaled(alvo.x + 20), e->scaled(alvo.y + 20));
+    testkit::moveTo(e->Image3, em);
+    testkit::release(e->Image3, em);
+    ASSERT_EQ(e->escalacao().vagas[5].codigo, 20);
+    const QPoint legenda(e->scaled(alvo.x - 13), e->scaled(alvo.y + 48));
+    EXPECT_EQ(e->labescal[5]->pos(), legenda);
+    EXPECT_FALSE(e->labescal[5]->HTMLText().join("").isEmpty());
+    testkit::press(e->camisa[2], e->camisa[2]->rect().center());
+    testkit::moveTo(e->camisa[3], e->camisa[3]->rect().center());
+    testkit::release(e->camisa[3], e->camisa[3]->rect().center());
+    EXPECT_EQ(e->labescal[5]->pos(), legenda);
+    EXPECT_FALSE(e->labescal[2]->HTMLText().join("").isEmpty());
+    EXPECT_FALSE(e->labescal[3]->HTMLText().join("").isEmpty());
+    EXPECT_TRUE(e->labescal[4]->HTMLText().join("").isEmpty());  // untouched since the restore
+    e->closeForm();
+    flushDeletes();
+}
+
 TEST_F(TelasPartida, TheSquadListShowsGoalsAndStatusAndAPressedRowIsDragged) {
     novacarreira();
     World& w = mundo();
@@ -322,17 +364,18 @@ TEST_F(TelasPartida, TheSquadListShowsGoalsAndStatusAndAPressedRowIsDragged) {
     EXPECT_EQ(e->escalacao().vagas[5].jogador, livre);
 }
 
-// The squad list on the smallest screen and on a large one: every shown
-// column lies inside the list's visible width (no sideways scrolling), the
-// columns beside the name show their header and every cell whole, the
-// status icons and the energy bars keep their room, and a name cut for
-// want of room shows whole in its hint; on the large screen it has the room.
+// The squad list on the smallest screen and on a large one: its columns at
+// their design widths, in proportion to the screen; every shown column lies
+// inside the list's visible width (no sideways scrolling), the columns
+// beside the name show their header and every cell whole, the status icons
+// and the energy bars keep their room, and a name cut for want of room
+// shows whole in its hint.
 TEST_F(TelasPartida, TheSquadListShowsEveryColumnWhole) {
     struct Caso {
         int largura, altura;
         bool nomecortado;
     };
-    for (const Caso& caso : {Caso{800, 600, true}, Caso{1280, 1024, false}}) {
+    for (const Caso& caso : {Caso{800, 600, true}, Caso{1280, 1024, true}}) {
         SCOPED_TRACE(testing::Message() << caso.largura << "x" << caso.altura);
         screen::setTestMetrics(caso.largura, caso.altura, 96);
         novacarreira();
@@ -1332,13 +1375,16 @@ TEST_F(TelasPartida, TheEngineTestFormLeavesTheCareerAsItWasAndTheClockRunsAfter
                 });
             }
             testkit::click(t->Button[n]);
-            if (n == 2) EXPECT_FALSE(t->Label1->caption().isEmpty());
+            if (n == 2) {
+                EXPECT_FALSE(t->Label1->caption().isEmpty());
+            }
             if (n == 3) {
                 EXPECT_TRUE(t->Label3->caption().startsWith("t1: "));
                 EXPECT_TRUE(t->MarkupLabel[5]->GetMarkupText().contains("empates="));
             }
-            if (n == 8)
+            if (n == 8) {
                 EXPECT_TRUE(t->Label2->caption().contains(QString::fromUtf8("diferença: ")));
+            }
             if (n == 6) {
                 EXPECT_TRUE(t->placar->text().contains(" x "));
                 EXPECT_TRUE(t->Label4->caption().startsWith("t1: posse "));
@@ -1500,7 +1546,8 @@ TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
         paradas << m.captured(1).toInt();
     ASSERT_EQ(paradas.size(), 10) << texto.toStdString();
     const QFontMetrics medida(r->estatisticas->Font().font);
-    const char* rotulos[] = {"Posse de Bola", "Finalizações", "Roubadas bola", "Passes errados",
+    // The possession's two figures stand in their columns with no caption.
+    const char* rotulos[] = {"", "Finalizações", "Roubadas bola", "Passes errados",
                              "Faltas cometidas"};
     for (int k = 0; k < 5; ++k)
         EXPECT_GE(r->estatisticas->columnStop(paradas[2 * k + 1]),
