@@ -164,6 +164,16 @@ void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas) {
         if (TGxCustomColumn* c = grid->ColumnByName(nome)) c->SetWidth(c->Width() + cada);
 }
 
+void escalacolunas(TGxGrid* grid, const Form& f) {
+    int antes = 0;  // the design's width of the columns before, scaled once
+    for (int i = 0; i < grid->Columns().ColumnCount(); ++i) {
+        TGxCustomColumn* c = grid->Columns().ColumnAt(i);
+        const int largura = c->Width();
+        c->SetWidth(f.scaled(antes + largura) - f.scaled(antes));
+        antes += largura;
+    }
+}
+
 const ImageList& iconesidolo() {
     static ImageList lista = [] {
         ImageList l(16, 16);

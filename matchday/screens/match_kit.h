@@ -97,6 +97,11 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
 // Shares the grid's free width (after its scaling) among the named columns,
 // so the names take the room the screen gives the list.
 void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas);
+// The columns' design widths at the form's scale, as the grid's own width:
+// lists whose columns fill their design width leave the room of the border
+// and the vertical bar at the smallest screens (kFolgaBarra).
+void escalacolunas(TGxGrid* grid, const Form& f);
+inline constexpr int kFolgaBarra = 28;
 // The idol icon of the lists: image 0 none, image 1 the idol's star.
 const ImageList& iconesidolo();
 

@@ -66,7 +66,7 @@ TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
     auto colunas = [](QWidget* pai, const char* nome, int x) {
         return criagrid(pai, nome, x, 186, 300, 300,
                         {{"p", "P", 44, TipoColuna::textoimagem, true, false, &iconesidolo()},
-                         {"jogador", "Jogador", 154},
+                         {"jogador", "Jogador", 132},
                          {"f", "F", 36, TipoColuna::numero},
                          {"energia", "Energia", 60, TipoColuna::texto, true, true},
                          {"id", "", 0, TipoColuna::numero, false}});
@@ -93,8 +93,8 @@ TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
     btp->setEnabled(l1->GetRowCount() == 0);
     btp->onClick = [this] { btpClick(); };
     scaleToScreen();
-    esticacolunas(l1, {"jogador"});
-    esticacolunas(l2, {"jogador"});
+    escalacolunas(l1, *this);
+    escalacolunas(l2, *this);
 }
 
 void TForm37::passa(int linha) {
@@ -156,7 +156,7 @@ TForm38::TForm38(QWidget* owner, const disputa_& d) : Form(owner), d_(d) {
         p->setHTMLText("<shad>0</shad>");
         auto* l =
             criagrid(this, lado == 1 ? "lista1" : "lista2", x, 156, 320, 330,
-                     {{"jogador", "", 200}, {"resultado", "", 100, TipoColuna::texto, true, true}});
+                     {{"jogador", "", 192}, {"resultado", "", 100, TipoColuna::texto, true, true}});
         (lado == 1 ? escudo1 : escudo2) = e;
         (lado == 1 ? nome1 : nome2) = n;
         (lado == 1 ? placar1 : placar2) = p;
@@ -189,8 +189,8 @@ TForm38::TForm38(QWidget* owner, const disputa_& d) : Form(owner), d_(d) {
         closeForm();
     };
     scaleToScreen();
-    esticacolunas(lista1, {"jogador"});
-    esticacolunas(lista2, {"jogador"});
+    escalacolunas(lista1, *this);
+    escalacolunas(lista2, *this);
     if (d_.cobrancas.empty())
         fimdisputa();
     else
