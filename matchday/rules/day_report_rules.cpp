@@ -103,7 +103,6 @@ std::vector<LinhaResultado> resultadosdia(const World& w, int grupo) {
     std::vector<LinhaResultado> linhas;
     const geral_& g = w.geral;
     const double hoje = datahoje(w);
-    int rodada = 0;
     for (size_t i = 0; i < w.sumulas.size(); ++i) {
         const sumula_& s = w.sumulas[i];
         if (s.data != hoje || s.tipo != g.tipo || s.grupo != grupo) continue;
@@ -115,7 +114,6 @@ std::vector<LinhaResultado> resultadosdia(const World& w, int grupo) {
         l.gols2 = s.gols2;
         l.placar = std::to_string(s.gols1) + "x" + std::to_string(s.gols2);
         linhas.push_back(l);
-        rodada = s.rodada;
     }
 
     std::vector<Cabecalho> cabecalhos;
@@ -133,11 +131,10 @@ std::vector<LinhaResultado> resultadosdia(const World& w, int grupo) {
     }
     case 4:
     case 6: {
-        // The group stage: the reports' own round (groups 1..6, knockouts
-        // from 7), the cup's counter having moved on already.
+        // The group stage: the cup's phase as the report finds it.
         static const char* const grupos[8] = {"Grupo 1", "Grupo 2", "Grupo 3", "Grupo 4",
                                               "Grupo 5", "Grupo 6", "Grupo 7", "Grupo 8"};
-        if (rodada <= 6)
+        if ((g.tipo == 4 ? g.cont1[1] : g.cont2[1]) <= 3)
             for (int k = 0; k < 8; ++k) cabecalhos.push_back({grupos[k], 3 * k});
         break;
     }
@@ -240,14 +237,14 @@ std::string addnaescalacao(const World& w, int sumula, const atuacao_& a, char s
     const atuacaoreserva_& primeira = *cadeia.front();
     std::string texto = "<FONT  size=\"10\"><b>" + prefixo + nomejogador(w, primeira.saiu) +
                         icone(primeira.contusoes) + "<IND x=\"165\">" +
-                        textonota(primeira.nota, separador) + "</b></font><br>";
+                        textonota(primeira.nota, separador) + "</b><font><br>";
     for (size_t k = 1; k < cadeia.size(); ++k)
         texto += "<FONT  size=\"9\"><IMG src=\"i_sub\">" + nomejogador(w, cadeia[k]->saiu) +
                  icone(cadeia[k]->contusoes) + " " + minutometade(cadeia[k - 1]->tick) +
-                 "<IND x=\"165\">" + textonota(cadeia[k]->nota, separador) + "</font><br>";
+                 "<IND x=\"165\">" + textonota(cadeia[k]->nota, separador) + "</b><font><br>";
     texto += "<FONT  size=\"9\"><IMG src=\"i_sub\">" + nomejogador(w, a.jogador) + " " +
              icone(a.contusoes) + minutometade(cadeia.back()->tick) + "<IND x=\"165\">" +
-             textonota(a.nota, separador) + "</font><br>";
+             textonota(a.nota, separador) + "<font><br>";
     return texto;
 }
 

@@ -92,15 +92,17 @@ TEST(Relatorio, SubstitutionsArePrintedInTheOrderTheyWereMade) {
     EXPECT_EQ(dp.escalacao[0],
               // code 1 (G) first, then 11 (M), then 22 (A) in the display order
               "<FONT  size=\"10\"><b>G<IND x=\"12\"> - Épsilon <IND x=\"165\">7</b></font><br>"
-              "<FONT  size=\"10\"><b>M<IND x=\"12\"> - Gama<IND x=\"165\">6</b></font><br>"
+              // a chain's lines end as the game writes them: "</b><font><br>",
+              // the last "<font><br>"
+              "<FONT  size=\"10\"><b>M<IND x=\"12\"> - Gama<IND x=\"165\">6</b><font><br>"
               "<FONT  size=\"9\"><IMG src=\"i_sub\">Delta <img src=\"i_ct\"> 20/1º "
-              "<IND x=\"165\">5</font><br>"
-              "<FONT  size=\"9\"><IMG src=\"i_sub\">Fim 4/2º <IND x=\"165\">6,5</font><br>"
+              "<IND x=\"165\">5</b><font><br>"
+              "<FONT  size=\"9\"><IMG src=\"i_sub\">Fim 4/2º <IND x=\"165\">6,5</b><font><br>"
               // the last line: the name, a blank, the injury icon, the minute
               "<FONT  size=\"9\"><IMG src=\"i_sub\">Gol  <img src=\"i_ct\">29/2º "
-              "<IND x=\"165\">s/n</font><br>"
-              "<FONT  size=\"10\"><b>A<IND x=\"12\"> - Alfa<IND x=\"165\">5,5</b></font><br>"
-              "<FONT  size=\"9\"><IMG src=\"i_sub\">Beta 19/2º <IND x=\"165\">6,5</font><br>");
+              "<IND x=\"165\">s/n<font><br>"
+              "<FONT  size=\"10\"><b>A<IND x=\"12\"> - Alfa<IND x=\"165\">5,5</b><font><br>"
+              "<FONT  size=\"9\"><IMG src=\"i_sub\">Beta 19/2º <IND x=\"165\">6,5<font><br>");
     EXPECT_EQ(dp.escalacao[1], "");
 }
 
@@ -183,8 +185,11 @@ TEST(Relatorio, ResultRowsAndTheirHeaders) {
         {"league, 10-club divisions", 1, 4, 2, 10, 0, 0, {0, 6}},
         {"league, 20-club divisions", 1, 2, 2, 20, 0, 0, {0, 11}},
         {"league, three 20-club divisions", 1, 2, 3, 30, 0, 0, {0, 11, 22}},
-        {"continental groups", 4, 2, 1, 16, 6, 0, {0, 3, 6, 9, 12, 15, 18, 21}},
-        {"continental knockout", 4, 2, 1, 8, 7, 0, {}},
+        // The cup's phase as the report finds it (the day loop has moved it
+        // on): the groups while it is at most 3.
+        {"continental groups", 4, 2, 1, 16, 6, 3, {0, 3, 6, 9, 12, 15, 18, 21}},
+        {"continental groups' last round", 4, 2, 1, 16, 6, 4, {}},
+        {"continental knockout", 4, 2, 1, 8, 7, 5, {}},
         {"a state's two levels", 3, 2, 1, 6, 0, 5, {0, 4}},
         {"the state final", 3, 2, 1, 1, 0, 7, {}},
     };
@@ -193,6 +198,7 @@ TEST(Relatorio, ResultRowsAndTheirHeaders) {
         r.w.sumulas.clear();
         r.w.geral.formato = c.formato;
         r.w.geral.faseestadual = c.fase;
+        r.w.geral.cont1[1] = c.fase;
         r.w.paises[0].numdivisoes = c.divisoes;
         r.w.estaduais[0].numgrupos = 2;
         const int grupo = c.tipo == 4 ? 1 : 0;
