@@ -26,7 +26,6 @@ namespace vz {
 
 namespace {
 
-constexpr int kDesvioOverlay = 5;  // the overlay stands 5 pixels below the pitch's top
 constexpr int kLinhasLances = 15;  // events listed before the "..." line
 
 const jogos* slot(const World& w, int jogo) {
@@ -137,7 +136,10 @@ int moveaovivo(World& w, int jogo, int lado, int camisa, int x, int y) {
     if (linha < 0 || !ladohumano(w, jogo, lado)) return 0;
     int c = 0;
     if (camisa >= 1 && camisa <= 10) {
-        c = zonadoponto(x, y + kDesvioOverlay);
+        // The squares are tested at the overlay's own point: 5 pixels lower
+        // than the shirts stand, as the overlay stands 5 pixels below the
+        // pitch's top.
+        c = zonadoponto(x, y);
         if (c > 0) w.escalacoes[linha].posicoes[camisa - 1] = c;
     }
     forcasetores(w, linha);

@@ -90,8 +90,7 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
         sh->setObjectName(lado == 1 ? "sh1" : "sh2");
         sh->setGeometry(kColuna - 3, y - 3, kLarguraColuna + 6, kAlturaClube + 6);
         sh->brushColor = clBlack;
-        sh->penColor = rgb(230, 200, 60);
-        sh->penWidth = 2;
+        sh->penColor = clBlack;
         auto* bck = new Panel(this);
         bck->setObjectName(lado == 1 ? "bck1" : "bck2");
         bck->setBevel(Panel::None);
@@ -197,6 +196,11 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
 
 void TForm88::FormCreate() {
     World& w = mundo();
+    // The four drag cursors, as the lineup screen registers them.
+    screen::registerCursor(1, resources::cursor("cursor1"));
+    screen::registerCursor(2, resources::cursor("cursor2"));
+    screen::registerCursor(3, resources::cursor("cursor3"));
+    screen::registerCursor(4, resources::cursor("cursor0"));
     const int t1 = timedolado(w, jogo_, 1), t2 = timedolado(w, jogo_, 2);
     auto nome = [&](int t) { return w.timeValido(t) ? qs(w.times[size_t(t)].nome.utf8()) : ""; };
     nometime1->setCaption(nome(t1));

@@ -118,13 +118,18 @@ TEST(AoVivo, ExchangesAndMovesChangeTheLineupsShape) {
     const int codigos[11] = {22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1};
     for (int v = 0; v < 11; ++v) f.posicoes[v] = codigos[v];
     EXPECT_NE(textoformacaoaovivo(q.w, 1, 1).find(" 4-4-2</p>"), std::string::npos);
-    // The overlay's own coordinates: 5 pixels above the pitch panel's.
+    // The point in the overlay's own coordinates is tested as it is: the
+    // overlay stands 5 pixels below the pitch's top, so a drop on the
+    // shirt's top edge (5 above the square in the overlay) finds no code, and
+    // the squares reach 5 pixels below the shirts.
     const ponto_ alvo = pontoscampo[20];
-    EXPECT_EQ(moveaovivo(q.w, 1, 1, 7, alvo.x, alvo.y - 5), 20);
+    EXPECT_EQ(moveaovivo(q.w, 1, 1, 7, alvo.x, alvo.y - 5), 0);
+    EXPECT_EQ(f.posicoes[6], 2);
+    EXPECT_EQ(moveaovivo(q.w, 1, 1, 7, alvo.x, alvo.y), 20);
     EXPECT_EQ(f.posicoes[6], 20);
     EXPECT_NE(textoformacaoaovivo(q.w, 1, 1).find(" 3-4-3</p>"), std::string::npos);
     // The goalkeeper and points outside every square move nothing.
-    EXPECT_EQ(moveaovivo(q.w, 1, 1, 11, alvo.x, alvo.y - 5), 0);
+    EXPECT_EQ(moveaovivo(q.w, 1, 1, 11, alvo.x, alvo.y), 0);
     EXPECT_EQ(moveaovivo(q.w, 1, 1, 3, 0, 0), 0);
     EXPECT_EQ(f.posicoes[10], 1);
 }
