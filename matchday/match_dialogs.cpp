@@ -104,6 +104,7 @@ candidatoscontusao_ candidatoscontusao(const World& w, int time, int contundido)
             goleironobanco =
                 goleironobanco || (e->reservas[b] > 0 && ficha(w, e->reservas[b]).posicao == 0);
         if (goleironobanco) {
+            c.sogoleiros = true;
             for (int b = 0; b < 7; ++b)
                 if (livre(e->reservas[b]) && w.jogadores[e->reservas[b]].posicao == 0)
                     c.jogadores.push_back(e->reservas[b]);

@@ -1512,9 +1512,11 @@ contusao_ checacontusao(World& w, int linha, int zona, int jogo) {
             pedido.improvisa = c.improvisa;
             const RespostaContusao r = decisoes(w).substitutocontusao(w, pedido);
             if (c.jogadores.empty()) {
-                // Nobody can come on: the side plays on without substitutions.
+                // Nobody can come on: the side plays on without substitutions,
+                // unless the list was the bench goalkeepers' (all of them
+                // playing already), whose dialog only closes.
                 automatico = false;
-                w.jogosrodada[jogo].substituicoes[lado - 1] = 0;
+                if (!c.sogoleiros) w.jogosrodada[jogo].substituicoes[lado - 1] = 0;
             } else if (!r.automatico) {
                 automatico = false;
                 // The dialog's choice comes off the bench.
