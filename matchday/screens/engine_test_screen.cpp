@@ -138,7 +138,9 @@ Tform89::Tform89(QWidget* owner)
         l->setObjectName(QString("MarkupLabel%1").arg(c.k));
         l->setBounds(c.x, c.y, c.w, c.h);
         l->setTransparent(true);
-        l->setFont(CanvasFont{makeFont("Tahoma", 8), clBlack, 0});
+        l->setFont(CanvasFont{makeFont("Tahoma", 8), clWhite, 0});
+        l->setShadowColor(clBlack);
+        l->setShadowOffset(1);
         l->setAutoSizing(true);
         l->setAutoSizeType(asVertical);
         MarkupLabel[c.k] = l;

@@ -223,15 +223,15 @@ TForm46::TForm46(QWidget* owner) : Form(owner) {
     Gradient1 = criafundo(this, 800, 600);
 
     lbtitulo = marcado(this, "lbtitulo", kEsquerdaPainel, 14, 520, 26, 14);
-    // The clock block over the bar: the period on the left ("2º tempo"), the
-    // minute on the right ("Acréscimos"); once the clock has stopped the
-    // period alone, across the block ("Desempate por Penaltis").
-    lbtempo = marcado(this, "lbtempo", 568, 10, 194, 22, 12);
-    lbminuto = marcado(this, "lbminuto", 666, 10, 96, 22, 12);
+    // The clock block (layout: ours): the period over the bar ("2º tempo",
+    // "Desempate por Penaltis"), the minute under it on the right ("23'",
+    // "Fim de Jogo").
+    lbtempo = marcado(this, "lbtempo", 568, 8, 194, 22, 12);
+    lbminuto = marcado(this, "lbminuto", 568, 47, 194, 19, 11);
     lbminuto->hide();
     barra = new TProgressCyl(this);
     barra->setObjectName("barra");
-    barra->setBounds(568, 38, 194, 14);
+    barra->setBounds(568, 32, 194, 13);
     barra->setCylinderEffect(ceMedium);
     barra->setForeColor(rgb(60, 200, 60));
     barra->setBackColor(rgb(20, 60, 20));
