@@ -1559,7 +1559,7 @@ const Tabela kTabelas[] = {
     VZ_VAR(estatjogos, estatistica_, kEstatistica),
     VZ_VAR(campeonatos, campeonato_, kCampeonato),
     VZ_VAR(historicotecnicos, temporadatecnico_, kTemporadaTecnico),
-    VZ_VAR(escalacoesguardadas, escalacaoguardada_, kEscalacaoGuardada),
+    VZ_VAR(escalacoessalvas, escalacaoguardada_, kEscalacaoGuardada),
     VZ_VAR(convites, convite_, kConvite),
 };
 #undef VZ_VAR
@@ -1792,7 +1792,7 @@ size_t maximodelinhas(std::string_view tabela, const World& w, uint64_t clubes) 
         {"estatjogos", kElenco * w.jogadores.size()},
         {"campeonatos", 8192},
         {"historicotecnicos", 64 * clubes * temporadas},
-        {"escalacoesguardadas", clubes},
+        {"escalacoessalvas", clubes},
         {"convites", w.tecnicos.size()},
     };
     for (const Maximo& m : maximos)

@@ -206,7 +206,7 @@ std::string textonota(float nota, char separador) {
 
 std::string addnaescalacao(const World& w, int sumula, const atuacao_& a, char separador) {
     const std::string prefixo =
-        std::string(a.posicao >= 1 && a.posicao <= 25 ? letrasposicao[a.posicao] : "") +
+        std::string(a.posicao >= 1 && a.posicao <= 25 ? siglasposicao[a.posicao] : "") +
         "<IND x=\"12\"> - ";
     auto icone = [](int contusoes) { return contusoes > 0 ? kIconeContusao : ""; };
 

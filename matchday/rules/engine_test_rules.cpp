@@ -164,11 +164,12 @@ ResultadoResolucao testeresolucao(World& w) {
     }
     std::string& texto = res.totais;
     texto = c.texto();
+    const char* const gols[3] = {"", "gols time 1=", "gols time 2="};
+    const char* const chutes[3] = {"", "chutes time 1=", "chutes time 2="};
     for (size_t s = 1; s <= 2; ++s)
-        texto += "gols time " + std::to_string(s) + "=" + std::to_string(total[s].gols) + "<br>";
+        texto += std::string(gols[s]) + std::to_string(total[s].gols) + "<br>";
     for (size_t s = 1; s <= 2; ++s)
-        texto +=
-            "chutes time " + std::to_string(s) + "=" + std::to_string(total[s].chutes) + "<br>";
+        texto += std::string(chutes[s]) + std::to_string(total[s].chutes) + "<br>";
     for (size_t s = 1; s <= 2; ++s)
         texto += "gols/chute time " + std::to_string(s) + "=" +
                  n(pct(total[s].gols, total[s].chutes)) + "%<br>";
@@ -321,6 +322,9 @@ ResultadoMotor testemotorcompleto(World& w, int linha1, int linha2, int vezes, b
     res.passos = r.tracopassos;
     res.contagem = c.texto();
     const long long posse = t[0].posse + t[1].posse;
+    const char* const cartoes[2] = {"Cartoes t1=ca:", "Cartoes t2=ca:"};
+    const char* const contusoes[2] = {"Contusao t1=", "Contusao t2="};
+    const char* const penaltis[2] = {"Penaltys t1=", "Penaltys t2="};
     for (size_t k = 0; k < 2; ++k) {
         const std::string l = std::to_string(k + 1);
         const Somas& s = t[k];
@@ -329,10 +333,10 @@ ResultadoMotor testemotorcompleto(World& w, int linha1, int linha2, int vezes, b
                       l + "=" + n(pct(s.posse, posse)) + "%<br>passes t" + l + "=" +
                       std::to_string(s.passes) + "<br>errados=" + std::to_string(s.errados) +
                       "<br>roubadas=" + std::to_string(s.roubadas) +
-                      "<br>faltas=" + std::to_string(s.faltas) + "<br>Cartoes t" + l +
-                      "=ca:" + std::to_string(s.amarelos) + " cv:" + std::to_string(s.vermelhos) +
-                      "<br>Contusao t" + l + "=" + std::to_string(s.contusoes) + "<br>Penaltys t" +
-                      l + "=" + std::to_string(s.penaltis) + "<br>";
+                      "<br>faltas=" + std::to_string(s.faltas) + "<br>" + cartoes[k] +
+                      std::to_string(s.amarelos) + " cv:" + std::to_string(s.vermelhos) + "<br>" +
+                      contusoes[k] + std::to_string(s.contusoes) + "<br>" + penaltis[k] +
+                      std::to_string(s.penaltis) + "<br>";
     }
     res.percentuais = "vitórias t1=" + n(pct(c.vitorias1, vezes)) +
                       "%<br>empates=" + n(pct(c.empates, vezes)) +

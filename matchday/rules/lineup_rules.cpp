@@ -259,7 +259,7 @@ LegendaCamisa legendacamisa(const World& w, int vaga, int jogador, int codigo,
     const bool banco = vaga >= 12;
     const std::string segunda =
         banco ? letraposicao(w, jogador)
-              : std::string(codigo >= 1 && codigo <= 25 ? letrasposicao[codigo] : "");
+              : std::string(codigo >= 1 && codigo <= 25 ? siglasposicao[codigo] : "");
     const bool amarelo = !banco && improvisado(w, jogador, codigo);
     l.markup = std::string("<P align=\"center\"><shad><B>") + (amarelo ? kAmarelo : "") +
                escapamarkup(nomecamisa(w, jogador, largura)) + "</shad></B><BR><shad>" + segunda +
@@ -323,22 +323,22 @@ bool escolheformacao(World& w, EscalacaoTela& e, int formacao, const char* arqui
 
 void guardaescalacao(World& w, int time, const vaga_ (&vagas)[19]) {
     if (time < 0) return;
-    auto it = std::find_if(w.escalacoesguardadas.begin(), w.escalacoesguardadas.end(),
+    auto it = std::find_if(w.escalacoessalvas.begin(), w.escalacoessalvas.end(),
                            [&](const escalacaoguardada_& g) { return g.time == time; });
-    if (it == w.escalacoesguardadas.end()) {
+    if (it == w.escalacoessalvas.end()) {
         escalacaoguardada_ g{};
         g.time = time;
-        w.escalacoesguardadas.push_back(g);
-        it = w.escalacoesguardadas.end() - 1;
+        w.escalacoessalvas.push_back(g);
+        it = w.escalacoessalvas.end() - 1;
     }
     for (int i = 1; i <= 11; ++i) it->codigosvaga[i - 1] = vagas[i].codigo;
     for (int i = 1; i <= 18; ++i) it->jogadoresvaga[i - 1] = vagas[i].jogador;
 }
 
 void restauracamisas(World& w, EscalacaoTela& e) {
-    auto it = std::find_if(w.escalacoesguardadas.begin(), w.escalacoesguardadas.end(),
+    auto it = std::find_if(w.escalacoessalvas.begin(), w.escalacoessalvas.end(),
                            [&](const escalacaoguardada_& g) { return g.time == e.time; });
-    if (it == w.escalacoesguardadas.end()) return;
+    if (it == w.escalacoessalvas.end()) return;
     escalacaoguardada_& g = *it;
     e.camisagoleiro = true;
     // Players who left the club, cannot play today, or (in a damaged save)

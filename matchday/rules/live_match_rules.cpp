@@ -156,7 +156,7 @@ LegendaCamisa infocamisa(const World& w, int camisa, int jogador, int codigo,
     const std::string letra = primeiraletra(nomeSeguro(posicoes, j.posicao));
     const bool banco = camisa >= 12;
     const std::string segunda =
-        banco ? letra : std::string(codigo >= 1 && codigo <= 25 ? letrasposicao[codigo] : "");
+        banco ? letra : std::string(codigo >= 1 && codigo <= 25 ? siglasposicao[codigo] : "");
     const std::string caracteristicas = siglascaracteristicas(j.caract1, j.caract2);
     bool amarelo = false;
     if (!banco && codigo >= 1 && codigo <= 25)

@@ -35,28 +35,33 @@ constexpr int kLargura = 900, kAltura = 660;
 // second, of the boxes, and the foot of the boxes.
 constexpr int kTopoSaida = 108, kTopoSaida2 = 134, kTopoCaixas = 160, kPeCaixas = kAltura - 12;
 
-// Each output box: its label, place and width; a box under another in its
-// column starts where the one above ends (its height given).
+// Each output box: its label's number and name, place and size.
 struct Caixa {
-    int k, x, y, w, h;
+    int k;
+    const char* nome;
+    int x, y, w, h;
 };
 constexpr int kMeio = 400;  // the foot of the upper boxes of a column
 constexpr Caixa kCaixas[] = {
-    {2, 16, kTopoCaixas, 170, kMeio - kTopoCaixas},
-    {3, 16, kMeio + 6, 170, kPeCaixas - kMeio - 6},
-    {4, 192, kTopoCaixas, 110, kMeio - kTopoCaixas},
-    {5, 192, kMeio + 6, 110, kPeCaixas - kMeio - 6},
-    {7, 308, kTopoCaixas, 86, kPeCaixas - kTopoCaixas},
-    {8, 398, kTopoCaixas, 86, kPeCaixas - kTopoCaixas},
-    {9, 488, kTopoCaixas, 86, kPeCaixas - kTopoCaixas},
-    {6, 580, kTopoCaixas, 150, 90},
-    {10, 580, kTopoCaixas + 96, 150, 130},
-    {11, 580, kTopoCaixas + 232, 150, 130},
-    {15, 580, kTopoCaixas + 368, 150, kPeCaixas - kTopoCaixas - 368},
-    {1, 736, kTopoCaixas, 148, kMeio - kTopoCaixas},
-    {14, 736, kMeio + 6, 148, kPeCaixas - kMeio - 6},
+    {2, "MarkupLabel2", 16, kTopoCaixas, 170, kMeio - kTopoCaixas},
+    {3, "MarkupLabel3", 16, kMeio + 6, 170, kPeCaixas - kMeio - 6},
+    {4, "MarkupLabel4", 192, kTopoCaixas, 110, kMeio - kTopoCaixas},
+    {5, "MarkupLabel5", 192, kMeio + 6, 110, kPeCaixas - kMeio - 6},
+    {7, "MarkupLabel7", 308, kTopoCaixas, 86, kPeCaixas - kTopoCaixas},
+    {8, "MarkupLabel8", 398, kTopoCaixas, 86, kPeCaixas - kTopoCaixas},
+    {9, "MarkupLabel9", 488, kTopoCaixas, 86, kPeCaixas - kTopoCaixas},
+    {6, "MarkupLabel6", 580, kTopoCaixas, 150, 90},
+    {10, "MarkupLabel10", 580, kTopoCaixas + 96, 150, 130},
+    {11, "MarkupLabel11", 580, kTopoCaixas + 232, 150, 130},
+    {15, "MarkupLabel15", 580, kTopoCaixas + 368, 150, kPeCaixas - kTopoCaixas - 368},
+    {1, "MarkupLabel1", 736, kTopoCaixas, 148, kMeio - kTopoCaixas},
+    {14, "MarkupLabel14", 736, kMeio + 6, 148, kPeCaixas - kMeio - 6},
 };
 
+// The buttons' names and captions.
+const char* const kNomesBotoes[12] = {"",        "Button1", "Button2",  "Button3",
+                                      "Button4", "Button5", "Button6",  "Button7",
+                                      "Button8", "Button9", "Button10", "Button11"};
 const char* const kBotoes[12] = {
     "",    "Button1",  "Button2",     "run",    "escalacao",     "res",
     "nsr", "penaltis", "show rating", "tabela", "tabela neutro", "tabela peso maior campo"};
@@ -112,7 +117,7 @@ Tform89::Tform89(QWidget* owner)
     for (int n = 1; n <= 11; ++n) {
         const int linha = n <= 6 ? 0 : 1, coluna = n <= 6 ? n - 1 : n - 7;
         const int largura = n == 11 ? 200 : 136;
-        Button[n] = criabotao(this, QString("Button%1").arg(n), QString::fromUtf8(kBotoes[n]),
+        Button[n] = criabotao(this, kNomesBotoes[n], QString::fromUtf8(kBotoes[n]),
                               16 + coluna * 146, 40 + linha * 34, largura, 28);
         Button[n]->onClick = [this, n] { ButtonClick(n); };
     }
@@ -135,7 +140,7 @@ Tform89::Tform89(QWidget* owner)
     // is cut there.
     for (const Caixa& c : kCaixas) {
         auto* l = new TMarkupLabel(this);
-        l->setObjectName(QString("MarkupLabel%1").arg(c.k));
+        l->setObjectName(c.nome);
         l->setBounds(c.x, c.y, c.w, c.h);
         l->setTransparent(true);
         l->setFont(CanvasFont{makeFont("Tahoma", 8), clWhite, 0});

@@ -265,7 +265,7 @@ TForm34::TForm34(QWidget* owner, const PedidoPenalti& pedido) : NarradorPenalti(
                     codigo = w.escalacoes[size_t(linha)].posicoes[v];
         const int r = ListView1->AddRow(1);
         ListView1->SetCellTextByVariant(
-            "p", r, codigo >= 1 && codigo <= 25 ? qs(letrasposicao[codigo]) : QString());
+            "p", r, codigo >= 1 && codigo <= 25 ? qs(siglasposicao[codigo]) : QString());
         ListView1->CellByVariant("p", r)->Data = j.idolo ? 1 : 0;
         ListView1->SetCellTextByVariant("jogador", r, qs(j.nome.utf8()));
         ListView1->SetCellTextByVariant("f", r, QString::number(j.forca));

@@ -78,7 +78,7 @@ TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
         const jogador_& j = w.jogadores[size_t(p)];
         const int c = codigovaga(w, pedido.time, p);
         const int r = l1->AddRow(1);
-        l1->SetCellTextByVariant("p", r, c >= 1 && c <= 25 ? qs(letrasposicao[c]) : QString());
+        l1->SetCellTextByVariant("p", r, c >= 1 && c <= 25 ? qs(siglasposicao[c]) : QString());
         l1->CellByVariant("p", r)->Data = j.idolo ? 1 : 0;
         l1->SetCellTextByVariant("jogador", r, qs(j.nome.utf8()));
         l1->SetCellTextByVariant("f", r, QString::number(j.forca));

@@ -217,8 +217,8 @@ TEST(EscalacaoAutomatica, WideMidfieldersAreNotShownOutOfPosition) {
     }
     EXPECT_EQ(alas, 2);
     // The keep option is off, yet the automatic lineup was kept.
-    ASSERT_EQ(el.w.escalacoesguardadas.size(), 1u);
-    EXPECT_EQ(el.w.escalacoesguardadas[0].jogadoresvaga[0], e.vagas[1].jogador);
+    ASSERT_EQ(el.w.escalacoessalvas.size(), 1u);
+    EXPECT_EQ(el.w.escalacoessalvas[0].jogadoresvaga[0], e.vagas[1].jogador);
 }
 
 TEST(Arrastar, TheDropsOfTheLineupScreen) {
@@ -365,8 +365,8 @@ TEST(EscalacaoGuardada, ARefusedCommitStillKeepsTheLineup) {
     EscalacaoTela e = abreescalacao(el.w, el.t, false);
     ASSERT_TRUE(soltanacamisa(el.w, e, el.goleiros[0], 1));
     EXPECT_FALSE(confirmaescalacao(el.w, e));
-    ASSERT_EQ(el.w.escalacoesguardadas.size(), 1u);
-    EXPECT_EQ(el.w.escalacoesguardadas[0].jogadoresvaga[0], el.goleiros[0]);
+    ASSERT_EQ(el.w.escalacoessalvas.size(), 1u);
+    EXPECT_EQ(el.w.escalacoessalvas[0].jogadoresvaga[0], el.goleiros[0]);
     defineopcaoescalacao(el.w, false);
     lerini("opcoes", "opescalacao", valor);
     EXPECT_EQ(valor, "0");
@@ -417,7 +417,7 @@ TEST(EscalacaoGuardada, TheGoalkeepersShirtAfterARestore) {
     g.time = el.t;
     for (int i = 0; i < 11; ++i) g.codigosvaga[i] = formacoescodigos[3][size_t(i)];
     g.jogadoresvaga[1] = el.zagueiros[0];  // slot 1 left empty
-    el.w.escalacoesguardadas.push_back(g);
+    el.w.escalacoessalvas.push_back(g);
     EscalacaoTela e = abreescalacao(el.w, el.t, false);
     EXPECT_LE(e.vagas[1].jogador, 0);
     EXPECT_TRUE(e.camisagoleiro);
@@ -425,7 +425,7 @@ TEST(EscalacaoGuardada, TheGoalkeepersShirtAfterARestore) {
     EXPECT_TRUE(e.camisagoleiro);
     ASSERT_TRUE(trocacamisas(el.w, e, 1, 2));  // slot 1 takes the player of slot 2
     EXPECT_FALSE(e.camisagoleiro);
-    el.w.escalacoesguardadas.clear();
+    el.w.escalacoessalvas.clear();
     e = abreescalacao(el.w, el.t, false);
     EXPECT_FALSE(e.camisagoleiro);  // nothing to restore
 }
