@@ -1564,7 +1564,7 @@ const Tabela kTabelas[] = {
     VZ_VAR(estatjogos, estatistica_, kEstatistica),
     VZ_VAR(campeonatos, campeonato_, kCampeonato),
     VZ_VAR(historicotecnicos, temporadatecnico_, kTemporadaTecnico),
-    VZ_VAR(escalacoesguardadas, escalacaoguardada_, kEscalacaoGuardada),
+    VZ_VAR(escalacoessalvas, escalacaoguardada_, kEscalacaoGuardada),
     VZ_VAR(convites, convite_, kConvite),
 };
 #undef VZ_VAR

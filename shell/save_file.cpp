@@ -93,7 +93,7 @@ void paginasgrandes(const void* inicio, size_t bytes) {
     V(mensagens) V(amistosos) V(paises) V(partidas) V(lances) V(titulos) V(campeoes)              \
     V(artilheiros) V(colocacoes) V(historicotransferencias) V(trocastecnicos) V(obras)            \
     V(emprestimos) V(colocacoesestaduais) V(atuacoes) V(atuacoesreservas) V(historicojogadores)   \
-    V(estatgols) V(estatjogos) V(campeonatos) V(historicotecnicos) V(escalacoesguardadas)         \
+    V(estatgols) V(estatjogos) V(campeonatos) V(historicotecnicos) V(escalacoessalvas)         \
     V(convites)
 // clang-format on
 

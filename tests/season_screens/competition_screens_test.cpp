@@ -7,11 +7,13 @@
 
 #include "controls/grid/grid.h"
 #include "controls/grid/testkit/grid_testing.h"
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
+#include "matchday/rules/report_view.h"
 #include "matchday/screens/report_screen.h"
 #include "matchday/screens/tour/match_tour.h"
 #include "platform/testkit/testkit.h"
@@ -230,43 +232,51 @@ TEST_F(Competicoes, MatchReport) {
     delete guarda.data();
 }
 
-// The lowest row of a shirt's picture that shows anything, in the shirt's
-// own square (the picture is centred in it).
-int fundodacamisa(const Image* camisa) {
-    const QImage img = camisa->picture().toImage();
-    for (int y = img.height() - 1; y >= 0; --y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)) > 0) return (camisa->height() - img.height()) / 2 + y;
-    return 0;
-}
-
-// On any screen the report stands whole (smaller on a screen lower than it)
-// and every caption stands under its shirt, on the pitch.
-TEST_F(Competicoes, TheReportsCaptionsStandUnderTheirShirtsOnThePitch) {
+// On any screen the report stands whole (smaller on a screen lower than it);
+// each shirt stands at its code's pitch point, its name at (x - 13, y + 42),
+// its number at (x + 21, y + 15) and its energy at (x + 17, y + 32), for
+// either side. "Estatísticas" shows the box, a second click too.
+TEST_F(Competicoes, TheReportsShirtsStandAtTheirPitchPoints) {
     mundo() = liga();
     ASSERT_FALSE(mundo().sumulas.empty());
+    const int sumula = static_cast<int>(mundo().sumulas.size()) - 1;
     const QSize telas[] = {{1024, 768}, {800, 600}};
     for (const QSize& tela : telas) {
         screen::setTestMetrics(tela.width(), tela.height());
-        auto* f = new TForm52(nullptr, static_cast<int>(mundo().sumulas.size()) - 1, 1);
+        auto* f = new TForm52(nullptr, sumula, 1);
         QPointer<TForm52> guarda(f);
         f->show();
         EXPECT_TRUE(QRect(QPoint(0, 0), tela).contains(f->frameGeometry())) << tela.height();
         for (int lado = 1; lado <= 2; ++lado) {
             if (lado == 2) testkit::click(f->nometime2);
+            const auto camisas =
+                formacaosumula(mundo(), sumula, lado, [](std::string_view) { return 0; });
             int vistos = 0;
             for (int k = 1; k <= 11; ++k) {
-                const Image* c = f->camisas[size_t(k)];
-                const TMarkupLabel* n = f->nomes[size_t(k)];
-                if (!c->isVisible() || n->HTMLText().join("").isEmpty()) continue;
+                const CamisaSumula& c = camisas[size_t(k)];
+                if (!c.visivel) continue;
                 ++vistos;
-                EXPECT_GE(n->y(), c->y() + fundodacamisa(c))
-                    << tela.height() << " side " << lado << " slot " << k;
-                EXPECT_LE(n->geometry().bottom(), f->Image1->height())
-                    << tela.height() << " side " << lado << " slot " << k;
+                const std::string onde = std::to_string(tela.height()) + " side " +
+                                         std::to_string(lado) + " slot " + std::to_string(k);
+                EXPECT_EQ(f->camisas[size_t(k)]->pos(), QPoint(f->scaled(c.x), f->scaled(c.y)))
+                    << onde;
+                EXPECT_EQ(f->nomes[size_t(k)]->pos(),
+                          QPoint(f->scaled(c.x - 13), f->scaled(c.y + 42)))
+                    << onde;
+                EXPECT_EQ(f->numeros[size_t(k)]->pos(),
+                          QPoint(f->scaled(c.x + 21), f->scaled(c.y + 15)))
+                    << onde;
+                EXPECT_EQ(f->energias[size_t(k)]->pos(),
+                          QPoint(f->scaled(c.x + 17), f->scaled(c.y + 32)))
+                    << onde;
             }
             EXPECT_EQ(vistos, 11) << tela.height() << " side " << lado;
         }
+        EXPECT_FALSE(f->estatisticas->isVisible());
+        testkit::click(f->MarkupLabel1);
+        EXPECT_TRUE(f->estatisticas->isVisible());
+        testkit::click(f->MarkupLabel1);
+        EXPECT_TRUE(f->estatisticas->isVisible());
         testkit::click(f->bt_irprojogo);
         flushDeletes();
         EXPECT_TRUE(guarda.isNull()) << tela.height();

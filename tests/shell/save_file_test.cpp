@@ -166,7 +166,7 @@ TEST(ArquivoSave, IndependentFixtureLoadsExactlyAndResavesIdentically) {
     EXPECT_EQ(w.convites[0].time, 4);
     EXPECT_EQ(w.resultados.linhas(), 3u);
     EXPECT_EQ(w.campeonatos.size(), 5u);
-    EXPECT_EQ(w.escalacoesguardadas.size(), 1u);
+    EXPECT_EQ(w.escalacoessalvas.size(), 1u);
 
     // Saving it back gives the same bytes.
     EXPECT_EQ(gravajogo(w), vzt::bytesde(arquivo));

@@ -46,6 +46,11 @@ constexpr std::pair<std::string_view, std::string_view> kTextosCortados[] = {
     {"TForm13", "Label23"},  {"TForm35", "j*"},
     {"TForm69", "j*"},       {"TForm35", "Label62"},
     {"TForm69", "Label62"},
+    // The goalkeeper's caption at the pitch's foot, a round row's venue and
+    // event text.
+    {"TForm87", "labescal1"}, {"TForm88", "labescal11"},
+    {"TForm52", "labescal11"}, {"TForm46", "est*"},
+    {"TForm46", "labeven*"},
 };
 
 bool named(const QWidget* w) {

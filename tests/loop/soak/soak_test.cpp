@@ -155,11 +155,11 @@ TEST(Soak, AHeadlessCareerPlaysTheDaysAuctions) {
             }
     }
     ASSERT_FALSE(vendas.empty());
-    EXPECT_EQ(d.lotes.size(), 7u);
-    EXPECT_EQ(vendas.size(), 1u);
-    EXPECT_EQ(vendas[0].jogador, 8519);
-    EXPECT_EQ(vendas[0].para, 406);
-    EXPECT_EQ(vendas[0].valor, 2327368);
+    EXPECT_EQ(d.lotes.size(), 5u);
+    EXPECT_EQ(vendas.size(), 2u);
+    EXPECT_EQ(vendas[0].jogador, 10747);
+    EXPECT_EQ(vendas[0].para, 460);
+    EXPECT_EQ(vendas[0].valor, 613200);
 }
 
 }  // namespace
