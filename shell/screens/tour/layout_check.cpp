@@ -42,14 +42,19 @@ constexpr int kFolga = 2;
 // the screen gives it, in its own type), each named by its form and control
 // (a trailing "*" names every control whose name begins so).
 constexpr std::pair<std::string_view, std::string_view> kTextosCortados[] = {
-    {"TForm13", "nometime"}, {"TForm13", "nometime_shad"},
-    {"TForm13", "Label23"},  {"TForm35", "j*"},
-    {"TForm69", "j*"},       {"TForm35", "Label62"},
+    {"TForm13", "nometime"},
+    {"TForm13", "nometime_shad"},
+    {"TForm13", "Label23"},
+    {"TForm35", "j*"},
+    {"TForm69", "j*"},
+    {"TForm35", "Label62"},
     {"TForm69", "Label62"},
     // The goalkeeper's caption at the pitch's foot, a round row's venue and
     // event text.
-    {"TForm87", "labescal1"}, {"TForm88", "labescal11"},
-    {"TForm52", "labescal11"}, {"TForm46", "est*"},
+    {"TForm87", "labescal1"},
+    {"TForm88", "labescal11"},
+    {"TForm52", "labescal11"},
+    {"TForm46", "est*"},
     {"TForm46", "labeven*"},
 };
 
