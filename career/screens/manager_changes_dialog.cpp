@@ -23,7 +23,7 @@ namespace {
 const char* const kTitulo = "Demissões na rodada!";
 const char* const kColunas[4] = {"Clube", "Técnico demitido", "Substituto", "Motivo"};
 
-constexpr int kLargura = 680, kAltura = 340;
+constexpr int kLargura = 720, kAltura = 340;
 // The list panel: its designed height, the height of a row, and the room
 // kept under the rows when they need more than the designed height.
 constexpr int kAlturaLista = 200, kLinha = 20, kFolga = 40;
