@@ -171,7 +171,7 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
 
 void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas) {
     constexpr int kBordaBarra = 4 + 18;  // the border and room for the scroll bar
-    int resto = grid->width() - kBordaBarra;
+    int resto = grid->viewLength(grid->width() - kBordaBarra);  // in the list's design
     for (int i = 0; i < grid->Columns().ColumnCount(); ++i) {
         TGxCustomColumn* c = grid->Columns().ColumnAt(i);
         if (c->Visible()) resto -= c->Width();

@@ -198,7 +198,9 @@ void ligacaixaspaises(TGxGrid* grid, std::function<void(int row)> marca) {
 void esticacoluna(TGxGrid* grid, const QString& coluna) {
     TGxCustomColumn* alvo = grid->ColumnByName(coluna);
     if (!alvo) return;
-    int resto = grid->width() - 4 - 18;  // the border and room for the scroll bar
+    // The border and room for the scroll bar, then the columns' room in the
+    // list's design.
+    int resto = grid->viewLength(grid->width() - 4 - 18);
     for (int i = 0; i < grid->Columns().ColumnCount(); ++i) {
         TGxCustomColumn* c = grid->Columns().ColumnAt(i);
         if (c != alvo && c->Visible()) resto -= c->Width();

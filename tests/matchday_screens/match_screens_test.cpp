@@ -288,13 +288,13 @@ TEST_F(TelasPartida, TheSquadListShowsGoalsAndStatusAndAPressedRowIsDragged) {
 // column lies inside the list's visible width (no sideways scrolling), the
 // columns beside the name show their header and every cell whole, the
 // status icons and the energy bars keep their room, and a name cut for
-// want of room shows whole in its hint; on the large screen it has the room.
+// want of room shows whole in its hint; the large screen shows the small
+// one's list grown, cut where it is cut.
 TEST_F(TelasPartida, TheSquadListShowsEveryColumnWhole) {
     struct Caso {
         int largura, altura;
-        bool nomecortado;
     };
-    for (const Caso& caso : {Caso{800, 600, true}, Caso{1280, 1024, false}}) {
+    for (const Caso& caso : {Caso{800, 600}, Caso{1280, 1024}}) {
         SCOPED_TRACE(testing::Message() << caso.largura << "x" << caso.altura);
         screen::setTestMetrics(caso.largura, caso.altura, 96);
         novacarreira();
@@ -362,8 +362,7 @@ TEST_F(TelasPartida, TheSquadListShowsEveryColumnWhole) {
         }();
         ASSERT_GE(linha, 0);
         testkit::moveTo(g, testkit::cellPoint(g, g->ColumnByName("nome")->GetIndex(), linha));
-        EXPECT_EQ(g->HintText(),
-                  caso.nomecortado ? QString::fromUtf8("Wanderlânio Bragança") : QString());
+        EXPECT_EQ(g->HintText(), QString::fromUtf8("Wanderlânio Bragança"));
         e->closeForm();
         flushDeletes();
     }
