@@ -104,17 +104,19 @@ void Form::showForm() {
     } else if (!isVisible()) {
         // A window never larger than the screen's free area (the screen less
         // its panels): one that would be is scaled down, whole, to fit it.
-        const QSize livre = screen::availableSize();
-        if (width() > livre.width() || height() > livre.height()) {
-            if (int64_t(livre.width()) * height() < int64_t(livre.height()) * width())
-                scaleBy(livre.width(), width());
-            else
-                scaleBy(livre.height(), height());
-        }
+        shrinkToFit(screen::availableSize());
     }
     show();
     if (QGuiApplication::platformName() != "offscreen") raise();
     activateWindow();
+}
+
+void Form::shrinkToFit(const QSize& livre) {
+    if (width() <= livre.width() && height() <= livre.height()) return;
+    if (int64_t(livre.width()) * height() < int64_t(livre.height()) * width())
+        scaleBy(livre.width(), width());
+    else
+        scaleBy(livre.height(), height());
 }
 
 int Form::showModal() {

@@ -101,6 +101,8 @@ public:
     void centreOnOwner();
     // Scales the form, its controls, their fonts and what they draw by m/d.
     void scaleBy(int m, int d);
+    // A form larger than a size is scaled down, whole, to fit it.
+    void shrinkToFit(const QSize& livre);
     // The rule of the full-screen forms: scale by the design-space factor.
     void scaleToScreen();
     // The factor the form has been scaled by so far (1/1 when it was not):

@@ -295,8 +295,12 @@ bool abreregistrada(QWidget* dono, const char* classe, bool telacheia, int* resu
     }
     screen::setCursor(screen::crDefault);
     if (!f) return false;
-    if (telacheia && resolucao(screen::width(), screen::height()) < 2)
+    if (telacheia && resolucao(screen::width(), screen::height()) < 2) {
+        // A design larger than the screen shrinks whole first: the form fills
+        // the screen with all its content on it.
+        f->shrinkToFit(QSize(screen::width(), screen::height()));
         f->setGeometry(0, 0, screen::width(), screen::height());
+    }
     const int r = f->showModal();
     if (resultado) *resultado = r;
     return true;
