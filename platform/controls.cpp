@@ -406,6 +406,8 @@ ComboBox::ComboBox(QWidget* parent) : Control(parent) {
     QObject::connect(this, qOverload<int>(&QComboBox::currentIndexChanged), [this](int) {
         if (!setting_) callHandler(onChange);
     });
+    QObject::connect(this, qOverload<int>(&QComboBox::activated),
+                     [this](int) { callHandler(onClick); });
 }
 
 void ComboBox::addItem(const QString& text, const QPixmap& picture) {

@@ -227,6 +227,8 @@ public:
     // Sets the selection without raising onChange (-1: no selection).
     void setItemIndex(int i);
     std::function<void()> onChange;
+    // An item picked by the user, the one shown included.
+    std::function<void()> onClick;
 
 private:
     bool setting_ = false;

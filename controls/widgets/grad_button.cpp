@@ -267,7 +267,7 @@ void TGradButton::paintEvent(QPaintEvent*) {
 }
 
 void TGradButton::setState(TVisualState s) {
-    state_ = s;
+    FVisualState = s;
     repaint();
 }
 
@@ -277,15 +277,15 @@ bool TGradButton::canFocus() const {
 
 void TGradButton::Click() {
     if (parentWidget())
-        if (Form* f = formOf(this)) f->setModalResult(modalResult);
+        if (Form* f = formOf(this)) f->setModalResult(ModalResult);
     setState(vsNormal);
     callHandler(onClick);  // the handler's error stops here, never in Qt
 }
 
 void TGradButton::enterEvent(QEnterEvent* e) {
     Control::enterEvent(e);
-    if (!hotTrack) return;
-    setState(mousePressed_ ? vsDown : vsOver);
+    if (!HotTrack) return;
+    setState(FMousePressed ? vsDown : vsOver);
 }
 
 void TGradButton::leaveEvent(QEvent* e) {
@@ -297,8 +297,8 @@ void TGradButton::mousePressEvent(QMouseEvent* e) {
     Control::mousePressEvent(e);
     if (e->button() != Qt::LeftButton) return;
     clickArmed_ = true;
-    mousePressed_ = true;
-    state_ = vsDown;
+    FMousePressed = true;
+    FVisualState = vsDown;
     if (tabStop()) setFocus(Qt::MouseFocusReason);
     repaint();
 }
@@ -314,10 +314,10 @@ void TGradButton::mouseReleaseEvent(QMouseEvent* e) {
         Click();
         if (!self) return;
     }
-    mousePressed_ = false;
+    FMousePressed = false;
     // A release on the first column or row counts as outside: the look stays.
     if (p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height())
-        setState(hotTrack ? vsOver : vsNormal);
+        setState(HotTrack ? vsOver : vsNormal);
 }
 
 void TGradButton::keyPressEvent(QKeyEvent* e) {
@@ -344,7 +344,7 @@ void TGradButton::keyReleaseEvent(QKeyEvent* e) {
 }
 
 bool TGradButton::dialogKey(int key, Qt::KeyboardModifiers mods) {
-    if (((key == Qt::Key_Return && focused_) || (key == Qt::Key_Escape && cancel)) &&
+    if (((key == Qt::Key_Return && FFocused) || (key == Qt::Key_Escape && Cancel)) &&
         mods == Qt::NoModifier && canFocus()) {
         Click();
         return true;
@@ -364,14 +364,14 @@ bool TGradButton::dialogChar(QChar c) {
 }
 
 void TGradButton::focusInEvent(QFocusEvent* e) {
-    focused_ = true;
+    FFocused = true;
     repaint();
     Control::focusInEvent(e);
 }
 
 void TGradButton::focusOutEvent(QFocusEvent* e) {
-    focused_ = false;
-    state_ = vsNormal;
+    FFocused = false;
+    FVisualState = vsNormal;
     repaint();
     Control::focusOutEvent(e);
 }

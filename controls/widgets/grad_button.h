@@ -117,33 +117,33 @@ public:
     TColor schemeColor(GradColor i) const { return colors_[i]; }
     // Stores one colour; the scheme becomes csCustom.
     void SetSchemeColor(GradColor i, TColor c);
-    TColorScheme colorScheme() const { return scheme_; }
+    TColorScheme ColorScheme() const { return scheme_; }
     void SetColorScheme(TColorScheme s);
 
-    bool ctl3D() const { return ctl3D_; }
+    bool Ctl3D() const { return ctl3D_; }
     void setCtl3D(bool on);
-    gradbutton::TButtonLayout layout() const { return layout_; }
+    gradbutton::TButtonLayout Layout() const { return layout_; }
     void setLayout(gradbutton::TButtonLayout l);
-    const Bitmap& glyph() const { return glyph_; }
+    const Bitmap& Glyph() const { return glyph_; }
     void setGlyph(const Bitmap& b);
-    int spacing() const { return spacing_; }
+    int Spacing() const { return spacing_; }
     void setSpacing(int s);
-    bool transparentGlyph() const { return transparentGlyph_; }
+    bool TransparentGlyph() const { return transparentGlyph_; }
     void setTransparentGlyph(bool on);
-    bool gradient() const { return gradient_; }
+    bool Gradient() const { return gradient_; }
     void setGradient(bool on);
-    bool hotTrack = true;
-    bool cancel = false;
-    bool isDefault() const { return default_; }
+    bool HotTrack = true;
+    bool Cancel = false;
+    bool Default() const { return default_; }
     void setDefault(bool on) { default_ = on; }
-    int modalResult = 0;
+    int ModalResult = 0;
     bool tabStop() const { return focusPolicy() != Qt::NoFocus; }
     void setTabStop(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
 
-    TVisualState visualState() const { return state_; }
-    bool focused() const { return focused_; }
+    TVisualState visualState() const { return FVisualState; }
+    bool focused() const { return FFocused; }
     // The look as painted now, and as it would be in a given state.
-    GradButtonFace face() const { return faceFor(state_, isEnabled(), focused_); }
+    GradButtonFace face() const { return faceFor(FVisualState, isEnabled(), FFocused); }
     GradButtonFace faceFor(TVisualState s, bool enabled, bool focused) const;
     // The framework click: the form's modal result, the normal look, onClick.
     void Click();
@@ -175,8 +175,8 @@ private:
     gradbutton::TButtonLayout layout_ = gradbutton::blGlyphLeft;
     Bitmap glyph_;
     int spacing_ = 4;
-    TVisualState state_ = vsNormal;
-    bool mousePressed_ = false, focused_ = false, clickArmed_ = false;
+    TVisualState FVisualState = vsNormal;
+    bool FMousePressed = false, FFocused = false, clickArmed_ = false;
 };
 
 }  // namespace vz

@@ -13,6 +13,7 @@
 #include "matchday/screens/season_decisions.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "platform/format/format_settings.h"
 #include "platform/services.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
@@ -42,7 +43,9 @@ smooth::TVzSmoothPanel* painelmarkup(QWidget* pai, const char* nome, int x, int 
     c.setHTMLShadowColor(clBlack);
     c.setHTMLShadowOffset(1);
     c.setHTMLLocation(smooth::plCustom);
-    c.setHTMLLeft(6);
+    // 4 in: the lineup of a match with three changes a side keeps one line
+    // a player beside the panel's shadow.
+    c.setHTMLLeft(4);
     c.setHTMLTop(4);
     return p;
 }
@@ -64,15 +67,14 @@ TForm67::TForm67(QWidget* owner) : Form(owner) {
     for (TVzComboBox* c : {combopais, Combolib, combo1}) c->hide();
 
     // The clubs' names share what the badges and the score leave of the
-    // list (esticacolunas, once the screen is scaled); a long name is cut,
-    // whole in its hint. The list leaves the foot of its column to the
-    // match's goals.
+    // list, the room of its vertical bar aside; a long name is cut, whole in
+    // its hint. The goals of the match stand under the list.
     grid1 = criagrid(this, "grid1", 16, 68, 324, 344,
                      {{"sumula", "", 0, TipoColuna::numero, false},
                       {"esc1", "", 22, TipoColuna::imagem},
-                      {"time1", "", 40},
+                      {"time1", "", 105},
                       {"placar", "", 42, TipoColuna::texto, true, true},
-                      {"time2", "", 40},
+                      {"time2", "", 105},
                       {"esc2", "", 22, TipoColuna::imagem}});
     grid1->SetOptions(goSelectFullRow);  // no header
     grid1->OnCellColoring = [this](int, int row, TColor& cor, TColor&, TCellState estado) {
@@ -175,7 +177,7 @@ void TForm67::FormCreate() {
     }
     scaleToScreen();
     if (primeira >= 0) mostrapartida(primeira);
-    esticacolunas(grid1, {"time1", "time2"});
+    escalacolunas(grid1, *this);
 }
 
 void TForm67::mostraresultados() {
@@ -222,7 +224,7 @@ void TForm67::grid1SelectCell(int row) {
 void TForm67::mostrapartida(int sumula) {
     World& w = mundo();
     sumula_ = sumula;
-    const DetalhePartida d = vz::mostrapartida(w, sumula);
+    const DetalhePartida d = vz::mostrapartida(w, sumula, formatSettings().decimalSeparator);
     mostraescudo(esc1, w, d.time1);
     mostraescudo(esc2, w, d.time2);
     auto nome = [&](int t) {
@@ -244,7 +246,7 @@ void TForm67::mostrapartida(int sumula) {
     };
     auto n = [](int v) { return std::to_string(v); };
     estatisticas->setHTMLText(
-        qs(linha(d.posse1, "Posse de Bola", d.posse2) +
+        qs(linha(d.posse1, "", d.posse2) +
            linha(n(d.finalizacoes[0]), "Finalizações", n(d.finalizacoes[1])) +
            linha(n(d.roubadas[0]), "Roubadas bola", n(d.roubadas[1])) +
            linha(n(d.passeserrados[0]), "Passes errados", n(d.passeserrados[1])) +

@@ -132,6 +132,13 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
         switch (c.tipo) {
         case TipoColuna::texto: col = cols.Add<TGxTextColumn>(c.nome); break;
         case TipoColuna::numero: col = cols.Add<TGxNumberColumn>(c.nome); break;
+        case TipoColuna::textoimagem: {
+            auto* s = cols.Add<TGxStringsColumn>(c.nome);
+            s->SetDisplayMode(dmTextAndImage);
+            s->Images = c.imagens;
+            col = s;
+            break;
+        }
         case TipoColuna::imagem: {
             auto* i = cols.Add<TGxImageColumn>(c.nome);
             i->Images = c.imagens;
@@ -155,11 +162,14 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
         col->SetVisible(c.visivel);
         // A bar's percentage stands left of the bar, in the room the bar leaves
         // it: its column keeps the left alignment.
-        const bool esquerda = c.tipo == TipoColuna::texto || c.tipo == TipoColuna::barra;
+        const bool esquerda = c.tipo == TipoColuna::texto || c.tipo == TipoColuna::barra ||
+                              c.tipo == TipoColuna::textoimagem;
         const TAlignment a = c.centro || !esquerda ? taCenter : taLeftJustify;
         col->SetAlignment(a);
-        col->Header().SetAlignment(c.centro || c.tipo != TipoColuna::texto ? taCenter
-                                                                           : taLeftJustify);
+        col->Header().SetAlignment(
+            c.centro || !(c.tipo == TipoColuna::texto || c.tipo == TipoColuna::textoimagem)
+                ? taCenter
+                : taLeftJustify);
     }
     g->OnCellColoring = [g](int, int row, TColor& cor, TColor&, TCellState estado) {
         // Only the rows are striped, not the empty area under them.
@@ -180,6 +190,21 @@ void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas) {
     const int cada = resto / int(colunas.size());
     for (const char* nome : colunas)
         if (TGxCustomColumn* c = grid->ColumnByName(nome)) c->SetWidth(c->Width() + cada);
+}
+
+void escalacolunas(TGxGrid* grid, const Form& f) {
+    // The part of the form's factor the list does not draw at already: none
+    // for a list its form scaled, which draws its design at the form's factor.
+    int m = f.scaleNum(), d = f.scaleDen();
+    composeScale(m, d, grid->viewDen(), grid->viewNum());
+    if (m == d) return;
+    int antes = 0;  // the design's width of the columns before, scaled once
+    for (int i = 0; i < grid->Columns().ColumnCount(); ++i) {
+        TGxCustomColumn* c = grid->Columns().ColumnAt(i);
+        const int largura = c->Width();
+        c->SetWidth(mulDiv(antes + largura, m, d) - mulDiv(antes, m, d));
+        antes += largura;
+    }
 }
 
 const ImageList& iconesidolo() {
@@ -258,14 +283,15 @@ void poeescalado(const Form& f, QWidget* w, int x, int y, int largura, int altur
 void poecamisacampo(const Form& f, Image* camisa, TMarkupLabel* legenda, ponto_ p, int recuo,
                     int descida, int larguralegenda) {
     poeescalado(f, camisa, p.x, p.y, kLadoCamisa, kLadoCamisa);
-    poeescalado(f, legenda, p.x - recuo, std::min(p.y + descida, kAlturaCampo - kAlturaLegenda),
-                larguralegenda, kAlturaLegenda);
+    const int topo = p.y + descida;
+    poeescalado(f, legenda, p.x - recuo, topo, larguralegenda,
+                std::min(kAlturaLegenda, kAlturaCampo - topo));
 }
 
-void poecamisabanco(const Form& f, Image* camisa, TMarkupLabel* legenda, int topo, int descida) {
+void poecamisabanco(const Form& f, Image* camisa, TMarkupLabel* legenda, int topo, int recuo,
+                    int descida, int larguralegenda) {
     poeescalado(f, camisa, kEsquerdaBanco, topo, kLadoCamisa, kLadoCamisa);
-    poeescalado(f, legenda, kEsquerdaBanco + kLadoCamisa / 2 - kLarguraLegendaBanco / 2,
-                topo + descida, kLarguraLegendaBanco, kAlturaLegenda);
+    poeescalado(f, legenda, kEsquerdaBanco - recuo, topo + descida, larguralegenda, kAlturaLegenda);
 }
 
 }  // namespace vz

@@ -281,19 +281,20 @@ bool formaregistrada(const char* classe) {
     return registeredForms().count(QString::fromUtf8(classe)) > 0;
 }
 
-bool abreregistrada(QWidget* dono, const char* classe, bool telacheia, int* resultado) {
+bool abreregistrada(QWidget* dono, const char* classe, bool telacheia, int* resultado,
+                    bool ampulheta) {
     const auto& formas = registeredForms();
     const auto it = formas.find(QString::fromUtf8(classe));
     if (it == formas.end()) return false;
-    screen::setCursor(screen::crHourGlass);
+    if (ampulheta) screen::setCursor(screen::crHourGlass);
     Form* f = nullptr;
     try {
         f = it->second(dono);
     } catch (...) {
-        screen::setCursor(screen::crDefault);
+        if (ampulheta) screen::setCursor(screen::crDefault);
         throw;
     }
-    screen::setCursor(screen::crDefault);
+    if (ampulheta) screen::setCursor(screen::crDefault);
     if (!f) return false;
     if (telacheia && resolucao(screen::width(), screen::height()) < 2) {
         // A design larger than the screen shrinks whole first: the form fills
@@ -328,7 +329,10 @@ namespace {
 // The shared look: glass panels, captions, buttons.
 constexpr TColor kPainelTopo = 0x2A1A0C, kPainelBase = 0x160C04, kPainelBorda = 0x70A070;
 constexpr uint8_t kPainelOpacidade = 215;
-constexpr int kPainelArredondado = 12;
+// The game's panels: corners rounded 10, a shadow 10 deep at the right and
+// the bottom (in the fill's grey).
+constexpr int kPainelArredondado = 10;
+constexpr int kPainelSombra = 10;
 constexpr int kPresetBotaoBrilho = 3;
 }  // namespace
 
@@ -345,6 +349,7 @@ smooth::TVzSmoothPanel* criapainel(QWidget* parent, const QString& nome, int x, 
     f->setOpacityTo(kPainelOpacidade);
     f->setBorderColor(kPainelBorda);
     f->setRounding(kPainelArredondado);
+    f->setShadowOffset(kPainelSombra);
     return p;
 }
 

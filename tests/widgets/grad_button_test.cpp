@@ -36,8 +36,8 @@ TColor gradRow2(TColor a, TColor b) {
 TEST_F(GradButtonTest, NewButtonIsNeoDesertWithWhiteGradEnds) {
     TGradButton b;
     EXPECT_EQ(b.size(), QSize(75, 25));
-    EXPECT_EQ(b.colorScheme(), csNeoDesert);
-    EXPECT_TRUE(b.gradient());
+    EXPECT_EQ(b.ColorScheme(), csNeoDesert);
+    EXPECT_TRUE(b.Gradient());
     EXPECT_EQ(b.schemeColor(ColorGrad), 0x37BEFFu);
     for (GradColor c : {OverColorGrad, DownColorGrad, DisabledColorGrad})
         EXPECT_EQ(b.schemeColor(c), clWhite);
@@ -47,15 +47,15 @@ TEST_F(GradButtonTest, SchemesTrackCustomColoursAndKeepGradsTheyDoNotSet) {
     TGradButton b;
     b.SetColorScheme(csNeoSilver);
     b.SetColorScheme(csGrass);
-    EXPECT_EQ(b.colorScheme(), csGrass);
-    EXPECT_FALSE(b.gradient());
+    EXPECT_EQ(b.ColorScheme(), csGrass);
+    EXPECT_FALSE(b.Gradient());
     // csGrass sets no Grad colour: those of csNeoSilver stay.
     EXPECT_EQ(b.schemeColor(ColorGrad), 0xBCBCBCu);
     EXPECT_EQ(b.schemeColor(OverColorGrad), 0xA6A6A6u);
     EXPECT_EQ(b.schemeColor(DownColorGrad), 0xDADADAu);
     EXPECT_EQ(b.schemeColor(DisabledColorGrad), 0xFFFFFFu);
     b.SetSchemeColor(ColorFace, 0x123456);
-    EXPECT_EQ(b.colorScheme(), csCustom);
+    EXPECT_EQ(b.ColorScheme(), csCustom);
     b.SetColorScheme(csCustom);
     EXPECT_EQ(b.schemeColor(ColorFace), 0x123456u);
 }
@@ -176,7 +176,7 @@ TEST_F(GradButtonTest, MouseReleaseInsideClicksOutsideKeepsTheLook) {
     f.setClientSize(200, 100);
     auto* b = new TGradButton(&f);
     b->setGeometry(10, 10, 75, 25);
-    b->modalResult = mrOk;
+    b->ModalResult = mrOk;
     int clicks = 0;
     b->onClick = [&] { ++clicks; };
     f.show();
@@ -189,12 +189,12 @@ TEST_F(GradButtonTest, MouseReleaseInsideClicksOutsideKeepsTheLook) {
     EXPECT_EQ(f.modalResult(), mrOk);
     // The click is over and the pointer still on the button: the hot look.
     EXPECT_EQ(b->visualState(), vsOver);
-    b->hotTrack = false;
+    b->HotTrack = false;
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(b->visualState(), vsNormal);
-    b->hotTrack = true;
+    b->HotTrack = true;
     clicks = 1;
     // Released outside: no click (the mouse has left, so the look is normal).
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
@@ -215,7 +215,7 @@ TEST_F(GradButtonTest, SpaceEnterAndEscOnAForm) {
     ok->setDefault(true);
     auto* cancel = new TGradButton(&f);
     cancel->setGeometry(100, 10, 75, 25);
-    cancel->cancel = true;
+    cancel->Cancel = true;
     auto* other = new TGradButton(&f);
     other->setGeometry(200, 10, 75, 25);
     int okClicks = 0, cancelClicks = 0, otherClicks = 0;

@@ -220,7 +220,7 @@ TEST_F(VzComboTest, KeysChooseItemsAndLeaveEnterToTheForm) {
     // Esc closes the list; neither reaches the form's buttons.
     auto* cancel = new TGradButton(&f);
     cancel->setGeometry(200, 50, 75, 25);
-    cancel->cancel = true;
+    cancel->Cancel = true;
     int cancels = 0, dropUps = 0;
     cancel->onClick = [&] { ++cancels; };
     c->onDropUp = [&] { ++dropUps; };
