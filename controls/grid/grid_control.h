@@ -396,6 +396,7 @@ public:
 
 protected:
     void viewScaleChanged() override;
+    TColor ClientColor() const override { return color_; }
     void Paint(Canvas& c, const TRect& clip) override;
     void PaintBorder(Canvas& c) override;
     void PaintFocusRect(Canvas& c);

@@ -485,6 +485,11 @@ void TGxCustomScrollControl::paintEvent(QPaintEvent* e) {
     const QRect sujo = e->rect().intersected(area);
     if (sujo.isEmpty()) return;
     p.setClipRect(area);
+    // At a fractional scale (the form's, or the screen's pixel ratio) the
+    // edges of cells fall between screen pixels: the control fills what it
+    // repaints first, so that no pixel of the window under it shows through.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    if (viewScaled() || ratio != std::floor(ratio)) p.fillRect(sujo, toQColor(ClientColor()));
     p.translate(b, b);
     applyView(p);
     // The part to paint in client coordinates: every design pixel it touches.

@@ -202,6 +202,9 @@ public:
 protected:
     // Paint of the client area, clipped to `clip` (client coordinates).
     virtual void Paint(Canvas& c, const TRect& clip) = 0;
+    // The colour under the content: what shows where a content drawn at a
+    // fractional scale leaves a screen pixel unpainted.
+    virtual TColor ClientColor() const { return clWindow; }
     virtual void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int, bool) {}
     virtual void MouseMove(Qt::KeyboardModifiers, int, int) {}
     virtual void MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}

@@ -420,8 +420,9 @@ TEST_F(MainScreen, TheSquadsEnergyBarShowsOnEveryScreen) {
         Canvas medida(&rascunho);
         medida.font = energia->Font();
         EXPECT_LE(celula.left + 2 + medida.textWidth("100%"), barra.outer.left);
-        if (habilidades)
+        if (habilidades) {
             EXPECT_NEAR(g->fromViewLength(g->ColumnByName("habilidades")->Width()), habilidades, 1);
+        }
         for (const char* nome : {"funcaojog", "forca", "salario", "passe", "habilidades"}) {
             if (habilidades && std::string(nome) == "habilidades") continue;
             TGxCustomColumn* c = g->ColumnByName(nome);
