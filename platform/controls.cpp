@@ -302,7 +302,10 @@ QRect Image::pictureRect() const {
     // A picture drawn for a scaled screen has more pixels than its size.
     const QSize tamanho = pm.deviceIndependentSize().toSize();
     QRect r(QPoint(0, 0), tamanho);
-    if (stretch) {
+    // Stretched, or proportional and larger than the control: fitted to it
+    // (a proportional picture that fits keeps its size).
+    const bool maior = tamanho.width() > width() || tamanho.height() > height();
+    if (stretch || (proportional && maior)) {
         r = rect();
         if (proportional) {
             QSize s = tamanho.scaled(size(), Qt::KeepAspectRatio);

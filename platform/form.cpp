@@ -104,17 +104,19 @@ void Form::showForm() {
     } else if (!isVisible()) {
         // A window never larger than the screen's free area (the screen less
         // its panels): one that would be is scaled down, whole, to fit it.
-        const QSize livre = screen::availableSize();
-        if (width() > livre.width() || height() > livre.height()) {
-            if (int64_t(livre.width()) * height() < int64_t(livre.height()) * width())
-                scaleBy(livre.width(), width());
-            else
-                scaleBy(livre.height(), height());
-        }
+        shrinkToFit(screen::availableSize());
     }
     show();
     if (QGuiApplication::platformName() != "offscreen") raise();
     activateWindow();
+}
+
+void Form::shrinkToFit(const QSize& livre) {
+    if (width() <= livre.width() && height() <= livre.height()) return;
+    if (int64_t(livre.width()) * height() < int64_t(livre.height()) * width())
+        scaleBy(livre.width(), width());
+    else
+        scaleBy(livre.height(), height());
 }
 
 int Form::showModal() {
@@ -192,17 +194,16 @@ void Form::centreOnOwner() {
     move(g.left() + (g.width() - width()) / 2, g.top() + (g.height() - height()) / 2);
 }
 
-static void scaleChildren(QWidget* parent, int m, int d, int cm, int cd);
+static void scaleChildren(QWidget* parent, int m, int d);
 
 // A control's rectangle (its edges rounded each on its own), its own font,
-// its content, and then its children, by m/d; what a control draws at its
-// design's pixels on the design's screen (a grid's rows, a check box's
-// caption) by cm/cd (ScaledContent).
-static void scaleWidget(QWidget* w, int m, int d, int cm, int cd) {
+// its content (ScaledContent), and then its children, by m/d.
+static void scaleWidget(QWidget* w, int m, int d) {
     QRect g = w->geometry();
     int l = mulDiv(g.left(), m, d), t = mulDiv(g.top(), m, d);
     int r = mulDiv(g.left() + g.width(), m, d), b = mulDiv(g.top() + g.height(), m, d);
-    if (w->testAttribute(Qt::WA_SetFont)) {
+    auto* c = dynamic_cast<ScaledContent*>(w);
+    if (w->testAttribute(Qt::WA_SetFont) && !(c && c->keepsDesignFont(m, d))) {
         QFont f = w->font();
         setFontPoints(f, mulDiv(fontPoints(f), m, d));
         w->setFont(f);
@@ -211,51 +212,39 @@ static void scaleWidget(QWidget* w, int m, int d, int cm, int cd) {
     // A label that sizes itself to its text does so again at the new
     // font (the font's points round differently from the geometry).
     if (auto* lb = dynamic_cast<Label*>(w); lb && lb->autoSize) lb->adjustSize();
-    if (auto* c = dynamic_cast<ScaledContent*>(w); c && (c->followsForm() ? m != d : cm != cd))
-        c->followsForm() ? c->changeScale(m, d) : c->changeScale(cm, cd);
-    scaleChildren(w, m, d, cm, cd);
+    if (c) c->changeScale(m, d);
+    scaleChildren(w, m, d);
 }
 
-static void scaleChildren(QWidget* parent, int m, int d, int cm, int cd) {
+static void scaleChildren(QWidget* parent, int m, int d) {
     for (QObject* o : parent->children()) {
         auto* w = qobject_cast<QWidget*>(o);
-        if (w && !w->isWindow()) scaleWidget(w, m, d, cm, cd);
+        if (w && !w->isWindow()) scaleWidget(w, m, d);
     }
 }
 
 void scaleControl(QWidget* w, int m, int d) {
     if (!w || m == d) return;
-    // On its form at the form's own scale: its content as the form's.
-    int cm = m, cd = d;
-    if (const Form* f = formOf(w->parentWidget()); f && f->scaleNum() == m && f->scaleDen() == d) {
-        cm = f->contentNum();
-        cd = f->contentDen();
-    }
-    scaleWidget(w, m, d, cm, cd);
+    scaleWidget(w, m, d);
 }
 
 int Form::scaled(int v) const { return mulDiv(v, scaleNum_, scaleDen_); }
 
-void Form::scaleBy(int m, int d) { scaleWith(m, d, m, d); }
-
-void Form::scaleWith(int m, int d, int cm, int cd) {
-    if (m == d && cm == cd) return;
+void Form::scaleBy(int m, int d) {
+    if (m == d) return;
     composeScale(scaleNum_, scaleDen_, m, d);
-    composeScale(contentNum_, contentDen_, cm, cd);
     QFont f = font();
     setFontPoints(f, mulDiv(fontPoints(f), m, d));
     setFont(f);
-    scaleChildren(this, m, d, cm, cd);
+    scaleChildren(this, m, d);
     resize(mulDiv(width(), m, d), mulDiv(height(), m, d));
 }
 
 void Form::scaleToScreen() {
-    Scale s = designScale(screen::width(), screen::height());
-    // What the controls draw at their own pixels (a grid's rows and columns,
-    // whose widths the screens set in pixels after this) stays as the
-    // design's screen shows it, where the form takes about the same factor:
-    // every screen of the lists is seen at 32/25 or 133/100.
-    scaleWith(s.m, s.d, 1, 1);
+    // Every control with what it draws: the screen shows what the design
+    // shows, in proportion, whatever the factor.
+    const Scale s = designScale(screen::width(), screen::height());
+    scaleBy(s.m, s.d);
     setProperty(kTelaCheia, true);
     // A window, not a dialog: a full-screen form stands on its own.
     if (windowType() == Qt::Dialog)

@@ -99,8 +99,10 @@ public:
 
     void centreOnScreen();
     void centreOnOwner();
-    // Scales the form, its controls and their fonts by m/d.
+    // Scales the form, its controls, their fonts and what they draw by m/d.
     void scaleBy(int m, int d);
+    // A form larger than a size is scaled down, whole, to fit it.
+    void shrinkToFit(const QSize& livre);
     // The rule of the full-screen forms: scale by the design-space factor.
     void scaleToScreen();
     // The factor the form has been scaled by so far (1/1 when it was not):
@@ -109,12 +111,6 @@ public:
     int scaleDen() const { return scaleDen_; }
     // A design-space length or coordinate at the form's scale.
     int scaled(int v) const;
-    // The factor by which what the controls draw at their own pixels (a
-    // grid's rows, a check box's caption) was scaled: the form's own by
-    // scaleBy (a dialog fitted to the screen), none by scaleToScreen.
-    int contentNum() const { return contentNum_; }
-    int contentDen() const { return contentDen_; }
-
     // Where the game set the form's owner (centring on the owner).
     QWidget* owner() const { return owner_; }
 
@@ -132,7 +128,6 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void scaleWith(int m, int d, int cm, int cd);
     bool handleKey(QKeyEvent* e);
     bool offerDialogKey(QKeyEvent* e);
     bool systemCloseAllowed() const;
@@ -140,7 +135,6 @@ private:
 
     QWidget* owner_ = nullptr;
     int scaleNum_ = 1, scaleDen_ = 1;
-    int contentNum_ = 1, contentDen_ = 1;
     FormOptions opts_;
     TColor color_ = clBtnFace;
     int modalResult_ = mrNone;
@@ -151,8 +145,8 @@ private:
     std::vector<FormKey> keys_;
 };
 
-// Scales a control made after its form was scaled - its geometry, its font
-// and its children - by m/d, the rule of Form::scaleBy.
+// Scales a control made after its form was scaled - its geometry, its font,
+// what it draws and its children - by m/d, the rule of Form::scaleBy.
 void scaleControl(QWidget* w, int m, int d);
 
 // The form that holds a widget (nullptr when it is not on a form).

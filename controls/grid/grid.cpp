@@ -199,18 +199,6 @@ void TGxGrid::SetRowSize(int v) {
     store_->DefaultRowHeight = v;
 }
 
-void TGxGrid::changeScale(int m, int d) {
-    // Rows of a height of their own keep it at the new scale (rounded down,
-    // as the row size); the rest take the new row size.
-    const int antes = RowSize();
-    TGxCustomGridControl::changeScale(m, d);
-    for (int i = 0; i < GetRowCount(); ++i) {
-        TRow* r = store_->GetRow(i);
-        r->Height = r->Height == antes ? RowSize() : std::max(1, int(int64_t(r->Height) * m / d));
-    }
-    ShiftRows(0, 0, false);
-}
-
 void TGxGrid::SetRowVisible(int index, bool value) {
     if (GetRowVisible(index) == value) return;
     store_->SetRowShown(index, value);

@@ -71,7 +71,6 @@ public:
     int GetNextSibling(int index);
     void SetRowHeight(int index, int height) override;
     void SetRowSize(int v) override;
-    void changeScale(int m, int d) override;
     void SetRowVisible(int index, bool value) override;
     void SetRowSelected(int index, bool value) override;
     void SelectRange(int from, int to, bool value) override;

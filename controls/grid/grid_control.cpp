@@ -144,36 +144,15 @@ void TGxCustomGridControl::SetGridFont(const CanvasFont& f) {
     InvalidateAll();
 }
 
-void TGxCustomGridControl::changeScale(int m, int d) {
-    auto escala = [m, d](int v) { return v > 0 ? std::max(1, mulDiv(v, m, d)) : v; };
-    auto fonte = [m, d](CanvasFont f) {
-        setFontPoints(f.font, std::max(1, mulDiv(fontPoints(f.font), m, d)));
-        return f;
-    };
-    // Rows rounded down: the rows that filled the grid at the design's size
-    // fill it still (rounded to the nearest, 22 rows of 19 pixels at 12/5
-    // take 9 pixels more than the grid grew).
-    auto linha = [m, d](int v) { return v > 0 ? std::max(1, int(int64_t(v) * m / d)) : v; };
-    SetRowSize(linha(rowSize_));
-    SetHeaderSize(escala(headerSize_));
-    SetFooterSize(escala(footerSize_));
-    SetInputSize(linha(inputSize_));
-    SetSlideSize(linha(slideSize_));
-    // Columns of a font of their own keep it, at the new size; the others
-    // take the grid's.
-    std::vector<TGxCustomColumn*> proprias;
-    for (int i = 0; i < columns_->ColumnCount(); ++i)
-        if (!columns_->ColumnAt(i)->ParentFont()) proprias.push_back(columns_->ColumnAt(i));
-    SetGridFont(fonte(font_));
-    for (TGxCustomColumn* c : proprias) c->SetFont(fonte(c->Font()));
-    for (int i = 0; i < columns_->ColumnCount(); ++i) {
-        TGxCustomColumn* c = columns_->ColumnAt(i);
-        c->MinWidth = escala(c->MinWidth);
-        c->DefaultWidth = escala(c->DefaultWidth);
-        c->SetWidth(escala(c->Width()));
-    }
+void TGxCustomGridControl::viewScaleChanged() {
+    // The form scaled the grid: its rows, header, columns, fonts and pictures
+    // are drawn at the form's factor, so it shows the same rows and columns
+    // and a press lands on the row drawn under it. The client area in the
+    // design's pixels changed with it.
+    ClientSizeChanged();
     UpdateVertScrollBar();
     UpdateHorzScrollBar();
+    UpdateEditorPosition();
     InvalidateAll();
 }
 

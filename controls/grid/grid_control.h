@@ -83,7 +83,7 @@ struct TGridLineWidths {
     int left = 0, top = 0, right = 0, bottom = 0, gap = 0;
 };
 
-class TGxCustomGridControl : public TGxScrollControl, public ColumnListOwner, public ScaledContent {
+class TGxCustomGridControl : public TGxScrollControl, public ColumnListOwner {
 public:
     static constexpr const char* kVersion = "5.0.6";
     static constexpr int kIndicatorWidth = 12;
@@ -144,10 +144,6 @@ public:
     void SetColor(TColor v);
     const CanvasFont& GridFont() const { return font_; }
     void SetGridFont(const CanvasFont& f);
-    // The form scaled the grid by m/d: its rows, header, footer, input line
-    // and slides, its columns' widths and its fonts follow, so that it shows
-    // the same rows and columns and a press lands on the same row.
-    void changeScale(int m, int d) override;
     TSelectionMoveDirection SelectionMoveDirection = mdDown;
     TColor SlideCaptionColor = clGrayText;
     TInputEnterMode InputEnterMode = imEditing;
@@ -399,6 +395,8 @@ public:
     QImage Render();
 
 protected:
+    void viewScaleChanged() override;
+    TColor ClientColor() const override { return color_; }
     void Paint(Canvas& c, const TRect& clip) override;
     void PaintBorder(Canvas& c) override;
     void PaintFocusRect(Canvas& c);

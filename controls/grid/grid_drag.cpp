@@ -20,11 +20,11 @@ constexpr int kArrowHalf = 4;         // the arrows' tip from their left edge
 }  // namespace
 
 QPoint TGxCustomGrid::toScreen(int x, int y) const {
-    return mapToGlobal(QPoint(x + BorderWidth(), y + BorderWidth()));
+    return mapToGlobal(ClientToControl(QPoint(x, y)));
 }
 
 QPoint TGxCustomGrid::toClient(QPoint screen) const {
-    return mapFromGlobal(screen) - QPoint(BorderWidth(), BorderWidth());
+    return ControlToClient(mapFromGlobal(screen));
 }
 
 // ---- columns ----
@@ -40,7 +40,7 @@ void TGxCustomGrid::startColumnDrag(int x, int y) {
         RefreshColumn(d, gaHeader);
     }
     QPoint at = toScreen(c->ColumnLeft, 0);
-    dragBox_->setGeometry(at.x(), at.y(), c->Width(), HeaderSize());
+    dragBox_->setGeometry(at.x(), at.y(), fromViewLength(c->Width()), fromViewLength(HeaderSize()));
     dragBox_->Start(c, toScreen(x, y));
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "controls/grid/grid_control.h"
+#include "platform/app.h"
 #include "platform/handler.h"
 
 namespace vz {
@@ -72,6 +73,9 @@ TGxCustomEdit* TGxCustomGridControl::setUpEditor(TGxCustomColumn* column, int co
         e->SetupLock = false;
         e->SetColor(input ? column->Color() : GetCellBaseColor(col, row));
         CanvasFont f = column->Font();
+        // The editor lies over the cell at the grid's scale.
+        if (viewScaled())
+            setFontPoints(f.font, std::max(1, mulDiv(fontPoints(f.font), viewNum(), viewDen())));
         e->SetFont(f);
         e->PrepareEdit();
     }
@@ -216,8 +220,9 @@ void TGxCustomGridControl::UpdateEditorPosition() {
     r = inflated(r, -1, -1);
     if (r.left < 0) r.left = 0;
     if (r.left < BodyRect().left) r.left = BodyRect().left;
-    const int b = BorderWidth();
-    e->setGeometry(r.left + b, r.top + b, std::max(0, r.width()), std::max(0, r.height()));
+    r.right = std::max(r.right, r.left);
+    r.bottom = std::max(r.bottom, r.top);
+    e->setGeometry(ClientToControl(r));
     e->show();
     e->raise();
     e->setFocus(Qt::OtherFocusReason);

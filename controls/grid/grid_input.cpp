@@ -145,8 +145,7 @@ void TGxCustomGrid::showHint(int kind, const QString& text, TPoint at) {
     if (testkit::active()) return;
     QWidget* w = window();
     if (!w || !w->isActiveWindow()) return;
-    int b = BorderWidth();
-    ShowHintAt(mapToGlobal(QPoint(at.x + b, at.y + b)), hint_, this);
+    ShowHintAt(mapToGlobal(ClientToControl(QPoint(at.x, at.y))), hint_, this);
 }
 
 void TGxCustomGrid::hideHint() {

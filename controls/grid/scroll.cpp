@@ -414,17 +414,35 @@ TGxCustomScrollControl::TGxCustomScrollControl(QWidget* parent) : Control<QWidge
 }
 
 int TGxCustomScrollControl::ClientWidth() const {
-    return std::max(0, width() - 2 * BorderWidth() - (BarShown(skVertical) ? kScrollBarSize : 0));
+    return viewLength(
+        std::max(0, width() - 2 * BorderWidth() - (BarShown(skVertical) ? kScrollBarSize : 0)));
 }
 int TGxCustomScrollControl::ClientHeight() const {
-    return std::max(0,
-                    height() - 2 * BorderWidth() - (BarShown(skHorizontal) ? kScrollBarSize : 0));
+    return viewLength(
+        std::max(0, height() - 2 * BorderWidth() - (BarShown(skHorizontal) ? kScrollBarSize : 0)));
+}
+
+QPoint TGxCustomScrollControl::ClientToControl(const QPoint& client) const {
+    const int b = BorderWidth();
+    return fromView(client) + QPoint(b, b);
+}
+
+QRect TGxCustomScrollControl::ClientToControl(const TRect& client) const {
+    const int b = BorderWidth();
+    return fromView(QRect(client.left, client.top, client.width(), client.height()))
+        .translated(b, b);
+}
+
+QPoint TGxCustomScrollControl::ControlToClient(const QPoint& p) const {
+    const int b = BorderWidth();
+    return toView(p - QPoint(b, b));
 }
 
 void TGxCustomScrollControl::InvalidateRectangle(const TRect& r) {
     if (r.empty()) return;
-    int b = BorderWidth();
-    update(QRect(r.left + b, r.top + b, r.width(), r.height()));
+    // Smoothed edges of a scaled picture reach a pixel further.
+    const int m = viewScaled() ? 1 : 0;
+    update(ClientToControl(r).adjusted(-m, -m, m, m));
 }
 
 void TGxCustomScrollControl::ScrollContent(TGxCustomScrollBar* bar, int dx, int dy) {
@@ -460,17 +478,31 @@ void TGxCustomScrollControl::paintEvent(QPaintEvent* e) {
                  {width() - b - kScrollBarSize, height() - b - kScrollBarSize, width() - b,
                   height() - b},
                  clBtnFace);
+    // The client area in the control's pixels, and the part to paint.
+    const QRect area(b, b,
+                     std::max(0, width() - 2 * b - (BarShown(skVertical) ? kScrollBarSize : 0)),
+                     std::max(0, height() - 2 * b - (BarShown(skHorizontal) ? kScrollBarSize : 0)));
+    const QRect sujo = e->rect().intersected(area);
+    if (sujo.isEmpty()) return;
+    p.setClipRect(area);
+    // At a fractional scale (the form's, or the screen's pixel ratio) the
+    // edges of cells fall between screen pixels: the control fills what it
+    // repaints first, so that no pixel of the window under it shows through.
+    const qreal ratio = p.device()->devicePixelRatioF();
+    if (viewScaled() || ratio != std::floor(ratio)) p.fillRect(sujo, toQColor(ClientColor()));
     p.translate(b, b);
-    QRect clip =
-        e->rect().translated(-b, -b).intersected(QRect(0, 0, ClientWidth(), ClientHeight()));
+    applyView(p);
+    // The part to paint in client coordinates: every design pixel it touches.
+    const QPoint a = toView(sujo.topLeft() - QPoint(b, b));
+    const QPoint z = toView(sujo.bottomRight() - QPoint(b, b));
+    const QRect clip =
+        QRect(a, QPoint(z.x(), z.y())).intersected(QRect(0, 0, ClientWidth(), ClientHeight()));
     if (clip.isEmpty()) return;
-    p.setClipRect(QRect(0, 0, ClientWidth(), ClientHeight()));
     Paint(c, trect(clip));
 }
 
 QPoint TGxCustomScrollControl::clientPos(QMouseEvent* e) const {
-    int b = BorderWidth();
-    return e->position().toPoint() - QPoint(b, b);
+    return ControlToClient(e->position().toPoint());
 }
 
 void TGxCustomScrollControl::mousePressEvent(QMouseEvent* e) {
@@ -500,7 +532,7 @@ TGxScrollControl::TGxScrollControl(QWidget* parent) : TGxCustomScrollControl(par
     rollTimer_ = std::make_unique<Timer>(this, 1);
     rollTimer_->setEnabled(false);
     rollTimer_->onTimer = [this] {
-        QPoint p = mapFromGlobal(QCursor::pos()) - QPoint(BorderWidth(), BorderWidth());
+        QPoint p = ControlToClient(mapFromGlobal(QCursor::pos()));
         rollTimer_->setInterval(RollTick(p.y()));
     };
     screen::registerCursor(crRoll, resources::cursor("ROLL"));
@@ -580,7 +612,7 @@ void TGxScrollControl::MouseDown(Qt::MouseButton b, Qt::KeyboardModifiers, int x
     if (!rollShadow_) rollShadow_ = std::make_unique<TRollShadow>(this);
     rollShadow_->setCursor(screen::cursor(crRoll));
     screen::setCursor(crRoll);
-    rollShadow_->ShowAt(mapToGlobal(rollOrigin_ + QPoint(BorderWidth(), BorderWidth())));
+    rollShadow_->ShowAt(mapToGlobal(ClientToControl(rollOrigin_)));
     if (!testkit::active()) rollShadow_->show();
     rollTimer_->setInterval(1);
     rollTimer_->setEnabled(true);

@@ -9,7 +9,9 @@
 // classic look when they are not.
 //
 // Coordinates given to Paint and the mouse hooks are client coordinates:
-// inside the control's border and without its bars.
+// inside the control's border and without its bars, in the design's pixels
+// of a control its form has scaled (ScaledView: the content is drawn grown
+// or shrunk by the form's factor; the border and the bars keep theirs).
 #pragma once
 #include <QWidget>
 #include <functional>
@@ -18,6 +20,7 @@
 #include "controls/canvas/rect.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/scaling.h"
 
 namespace vz {
 
@@ -165,7 +168,7 @@ private:
     bool themed_ = false;  // visual styles in use, asked once per paint
 };
 
-class TGxCustomScrollControl : public Control<QWidget> {
+class TGxCustomScrollControl : public Control<QWidget>, public ScaledView {
 public:
     explicit TGxCustomScrollControl(QWidget* parent = nullptr);
     TRect HorzScrollRect, VertScrollRect;
@@ -183,6 +186,11 @@ public:
     TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
     // Invalidates a rectangle of the client area.
     void InvalidateRectangle(const TRect& r);
+    // A point and a rectangle of the client area in the control's own
+    // pixels, and a point of the control in the client area.
+    QPoint ClientToControl(const QPoint& client) const;
+    QRect ClientToControl(const TRect& client) const;
+    QPoint ControlToClient(const QPoint& p) const;
     void InvalidateAll() { update(); }
     // Handles a scroll message for the bar of that kind (0 without bars).
     virtual void WMScroll(TGxScrollBarKind, int) {}
@@ -194,6 +202,9 @@ public:
 protected:
     // Paint of the client area, clipped to `clip` (client coordinates).
     virtual void Paint(Canvas& c, const TRect& clip) = 0;
+    // The colour under the content: what shows where a content drawn at a
+    // fractional scale leaves a screen pixel unpainted.
+    virtual TColor ClientColor() const { return clWindow; }
     virtual void MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int, int, bool) {}
     virtual void MouseMove(Qt::KeyboardModifiers, int, int) {}
     virtual void MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {}

@@ -158,7 +158,7 @@ markup::Params TVzSmoothPanel::markupParams(const markup::Rect& r) const {
 }
 
 void TVzSmoothPanel::DrawPanel(TGPGraphics* g) {
-    const int W = width(), H = height();
+    const int W = designWidth(), H = designHeight();
     gp::RectF content{0, 0, float(W), float(H)};
     int s = 0, b = 0;
     if (fill_) {
@@ -292,17 +292,18 @@ std::string TVzSmoothPanel::anchorAt(int x, int y) {
 
 void TVzSmoothPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (width() > 1 && height() > 1) {
+    applyView(painter);
+    if (designWidth() > 1 && designHeight() > 1) {
         TGPGraphics g(&painter);
         g.SetSmoothingMode(gp::SmoothingModeAntiAlias);
         DrawPanel(&g);
     }
-    callHandlerLater(OnDraw, this, painter, rect());
+    callHandlerLater(OnDraw, this, painter, QRect(0, 0, designWidth(), designHeight()));
 }
 
 void TVzSmoothPanel::mouseMoveEvent(QMouseEvent* e) {
     Control<QWidget>::mouseMoveEvent(e);
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toView(e->position().toPoint());
     overAnchor_ = !anchorAt(p.x(), p.y()).empty();
     setCursor(screen::cursor(overAnchor_ ? screen::crHandPoint : cursor_));
 }
@@ -310,7 +311,7 @@ void TVzSmoothPanel::mouseMoveEvent(QMouseEvent* e) {
 void TVzSmoothPanel::mousePressEvent(QMouseEvent* e) {
     Control<QWidget>::mousePressEvent(e);
     if (!overAnchor_) return;
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toView(e->position().toPoint());
     callHandler(OnAnchorClick, this, anchorAt(p.x(), p.y()));
 }
 

@@ -22,6 +22,7 @@
 #include "controls/smooth/picture_container.h"
 #include "platform/controls.h"
 #include "platform/notice.h"
+#include "platform/scaling.h"
 
 namespace vz::smooth {
 
@@ -91,7 +92,11 @@ using TVzSmoothPanelAnchorClickEvent =
     std::function<void(TVzSmoothPanel*, const std::string& anchor)>;
 using TVzSmoothPanelDrawEvent = std::function<void(TVzSmoothPanel*, QPainter&, const QRect&)>;
 
-class TVzSmoothPanel : public Control<QWidget> {
+// On a shrunk form the panel is drawn, fill, caption and markup with its
+// column stops and pictures, at the form's factor: its places (the markup's
+// rectangle, a hit point, what OnDraw draws) are the design's. A form grown
+// to the screen scales its bounds and font only.
+class TVzSmoothPanel : public Control<QWidget>, public ScaledView {
 public:
     explicit TVzSmoothPanel(QWidget* parent = nullptr);
     ~TVzSmoothPanel() override;
@@ -120,15 +125,20 @@ public:
     void Assign(const TVzSmoothPanel& source);
     void ApplyStylePreset(int n);
 
-    // Draws fill, caption and markup on a surface the panel's size.
+    // Draws fill, caption and markup on a surface of the panel's design size.
     void DrawPanel(TGPGraphics* g);
     // Where the markup was last placed: where it is drawn when it fits the
     // panel, and where its anchors answer hit tests.
     IntRect markupRect() const { return markupRect_; }
-    // The anchor under a point of the panel, empty when none.
+    // The anchor under a point of the panel's design, empty when none.
     std::string anchorAt(int x, int y);
+    // The panel's size in the design's pixels.
+    int designWidth() const { return viewLength(width()); }
+    int designHeight() const { return viewLength(height()); }
 
 protected:
+    bool drawnScaledBy(int m, int d) const override { return m < d; }
+    void viewScaleChanged() override { update(); }
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;

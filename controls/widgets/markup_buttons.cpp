@@ -296,17 +296,11 @@ void TMarkupButtonBase::setFont(const CanvasFont& f) {
     update();
 }
 
-void TMarkupButtonBase::changeScale(int m, int d) {
-    setFontPoints(font_.font, std::max(1, mulDiv(fontPoints(font_.font), m, d)));
-    QWidget::setFont(font_.font);
-    update();
-}
-
 MarkupButtonLook TMarkupButtonBase::look() const {
     MarkupButtonLook l;
     l.radio = radio_;
-    l.width = width();
-    l.height = height();
+    l.width = viewLength(width());
+    l.height = viewLength(height());
     l.type = buttonType_;
     if (buttonType_ == btWinXP || buttonType_ == btTheme) l.themed = ThemesInUse();
     l.alignment = alignment_;
@@ -336,6 +330,7 @@ void TMarkupButtonBase::paintEvent(QPaintEvent*) {
     // with its colour, its parent's while it keeps the parent's (the
     // default).
     if (!transparent_) FillRect(c, {0, 0, width(), height()}, shownColor());
+    applyView(p);
     DrawMarkupButton(c, look());
 }
 
@@ -345,7 +340,7 @@ QString TMarkupButtonBase::anchorAt(int x, int y) {
     c.font = font_;
     markup::Params p;
     const int left = buttonType_ == btQuillet ? 22 : 17;
-    p.rect = {left, kTextTop, width(), height()};
+    p.rect = {left, kTextTop, viewLength(width()), viewLength(height())};
     p.hitX = x;
     p.hitY = y;
     p.hitTestOnly = true;
@@ -371,7 +366,7 @@ void TMarkupButtonBase::mousePressEvent(QMouseEvent* e) {
     pressed_ = true;
     bool anchorHit = false;
     if (focused_) {
-        const QPoint p = e->position().toPoint();
+        const QPoint p = toView(e->position().toPoint());
         const QString anchor = anchorAt(p.x(), p.y());
         if (!anchor.isEmpty()) {
             anchorHit = true;
@@ -395,7 +390,7 @@ void TMarkupButtonBase::mousePressEvent(QMouseEvent* e) {
         down_ = true;
     }
     if (kIsXPOrLater && (buttonType_ == btWinXP || buttonType_ == btTheme))
-        update(QRect(0, 0, kXPPart, kXPPart));
+        updateView(QRect(0, 0, kXPPart, kXPPart));
     if (radio_ && kIsXPOrLater) update();
 }
 
@@ -403,7 +398,8 @@ void TMarkupButtonBase::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     if (e->buttons() != Qt::NoButton)
         down_ = p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height();
-    const QString anchor = anchorAt(p.x(), p.y());
+    const QPoint v = toView(p);
+    const QString anchor = anchorAt(v.x(), v.y());
     if (!anchor.isEmpty()) {
         if (!handCursor_ || anchor != lastAnchor_) {
             lastAnchor_ = anchor;
@@ -431,7 +427,7 @@ void TMarkupButtonBase::mouseReleaseEvent(QMouseEvent* e) {
         if (radio_)
             update();
         else
-            update(QRect(0, 0, kXPPart, kXPPart));
+            updateView(QRect(0, 0, kXPPart, kXPPart));
     }
 }
 
@@ -482,7 +478,7 @@ void TMarkupButtonBase::setHot(bool hot) {
     if (radio_)
         update();
     else
-        update(QRect(0, 0, kXPPart, kXPPart));
+        updateView(QRect(0, 0, kXPPart, kXPPart));
 }
 
 void TMarkupButtonBase::enterEvent(QEnterEvent* e) {
@@ -523,10 +519,10 @@ void TCustomMarkupCheckBox::setState(TCheckBoxState s) {
     if (s == state_) return;
     state_ = s;
     // Only the indicator's strip changes.
-    const QRect strip = Alignment() == taRightJustify
-                            ? QRect(width() - kStateStrip, 0, kStateStrip, height())
-                            : QRect(0, 0, kStateStrip, height());
-    update(strip);
+    const int w = viewLength(width()), h = viewLength(height());
+    const QRect strip = Alignment() == taRightJustify ? QRect(w - kStateStrip, 0, kStateStrip, h)
+                                                      : QRect(0, 0, kStateStrip, h);
+    updateView(strip);
 }
 
 void TCustomMarkupCheckBox::Toggle() {

@@ -61,7 +61,7 @@ QRect markupButtonTextRect(const MarkupButtonLook& l);
 QSize DrawMarkupButton(Canvas& c, const MarkupButtonLook& l);
 
 // What the check box and the radio button share: caption, look, anchors.
-class TMarkupButtonBase : public Control<QWidget>, public DialogKeyTarget, public ScaledContent {
+class TMarkupButtonBase : public Control<QWidget>, public DialogKeyTarget, public ScaledView {
 public:
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
@@ -97,8 +97,6 @@ public:
     TColor shownColor() const;
     CanvasFont Font() const { return font_; }
     void setFont(const CanvasFont& f);
-    // The form scaled the control: its caption's font follows.
-    void changeScale(int m, int d) override;
     bool tabStop() const { return focusPolicy() != Qt::NoFocus; }
     void setTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
     QString Version() const { return "1.5.3.1"; }
@@ -107,7 +105,7 @@ public:
 
     bool focused() const { return focused_; }
     bool pressedDown() const { return down_; }
-    // The anchor target at a point ("" when there is none).
+    // The anchor target at a point of the design ("" when there is none).
     QString anchorAt(int x, int y);
     virtual MarkupButtonLook look() const;
     bool dialogChar(QChar c) override;
@@ -122,6 +120,13 @@ protected:
     virtual void released(bool inside) = 0;
     virtual void spaceReleased() = 0;
     void showEvent(QShowEvent*) override;
+    // A form shrunk to fit the screen draws the control, indicator and
+    // caption, at its factor; a form grown to the screen leaves the caption
+    // at its design's size.
+    bool drawnScaledBy(int m, int d) const override { return m < d; }
+    void viewScaleChanged() override { update(); }
+    // A repaint of a part of the design.
+    void updateView(const QRect& r) { update(fromView(r).adjusted(-1, -1, 1, 1)); }
 
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;

@@ -156,7 +156,7 @@ void TMarkupLabel::changeEvent(QEvent* e) {
 }
 
 QRect TMarkupLabel::textRect(bool forHitTest) const {
-    QRect r = rect();
+    QRect r = designRect();
     const bool bevels = bevelInner_ != bvNone || bevelOuter_ != bvNone;
     if (forHitTest) {
         if (bevels) r.adjust(bevelWidth_, bevelWidth_, -bevelWidth_, -bevelWidth_);
@@ -208,10 +208,11 @@ void TMarkupLabel::applyAutoSize() {
     if (horizontal) r.setWidth(r.width() + kUnbounded);
     if (vertical) r.setHeight(r.height() + kUnbounded);
     markup::Result out;
-    DrawMarkup(c, r, true, mapFromGlobal(QCursor::pos()), hoverAnchor_, out);
+    DrawMarkup(c, r, true, toView(mapFromGlobal(QCursor::pos())), hoverAnchor_, out);
+    // The size in the design's pixels, then on the control.
     int w = width(), h = height();
-    if (vertical) h = out.measuredHeight + kAutoMargin;
-    if (horizontal) w = out.measuredWidth + kAutoMargin;
+    if (vertical) h = fromViewLength(out.measuredHeight + kAutoMargin);
+    if (horizontal) w = fromViewLength(out.measuredWidth + kAutoMargin);
     if (w != width() || h != height()) resize(w, h);
 }
 
@@ -226,24 +227,29 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
         own = std::make_unique<Canvas>(&painter);
     }
     Canvas& c = *own;
+    // The design's area, drawn at the form's factor.
+    c.painter().save();
+    applyView(c.painter());
+    const QRect area = designRect();
+    const int width = area.width(), height = area.height();
     const TColor color = effectiveColor();
     const bool lineType = gradientType_ == gtBottomLine || gradientType_ == gtCenterLine ||
                           gradientType_ == gtTopLine;
-    const int steps = width() / kGradientPerStep;
+    const int steps = width / kGradientPerStep;
     if (!transparent_) {
         if (colorTo_ == clNone || lineType)
-            FillRect(c, trect(rect()), color);
+            FillRect(c, trect(area), color);
         else
-            smooth::GradientFill(c, color, colorTo_, gradientType_ == gtFullHorizontal,
-                                 mrect(rect()), steps, clNone);
+            smooth::GradientFill(c, color, colorTo_, gradientType_ == gtFullHorizontal, mrect(area),
+                                 steps, clNone);
     }
     if (lineType && colorTo_ != clNone) {
-        QRect band(0, 0, width(), lineWidth_);
-        if (gradientType_ == gtBottomLine) band.moveTop(height() - lineWidth_);
-        if (gradientType_ == gtCenterLine) band.moveTop((height() - lineWidth_) / 2);
+        QRect band(0, 0, width, lineWidth_);
+        if (gradientType_ == gtBottomLine) band.moveTop(height - lineWidth_);
+        if (gradientType_ == gtCenterLine) band.moveTop((height - lineWidth_) / 2);
         smooth::GradientFill(c, color, colorTo_, true, mrect(band), steps, clNone);
     }
-    QRect r = rect();
+    QRect r = area;
     auto bevelColours = [](TBevelCut b) {
         return b == bvLowered ? std::pair{clBtnShadow, clBtnHighlight}
                               : std::pair{clBtnHighlight, clBtnShadow};
@@ -273,7 +279,7 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
             (autoSizeType_ == asVertical || autoSizeType_ == asBoth))
             tr.setHeight(tr.height() + kUnbounded);
     }
-    const QPoint mouse = mapFromGlobal(QCursor::pos());
+    const QPoint mouse = toView(mapFromGlobal(QCursor::pos()));
     int measuredH = 0;
     if (autoSizing_ || vAlignment_ != tvaTop) {
         markup::Result m;
@@ -284,10 +290,11 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
         if (vAlignment_ == tvaCenter) tr.setTop(tr.top() + 3);
         if (vAlignment_ == tvaBottom) tr.setTop(tr.top() + 6);
     }
-    if (vAlignment_ == tvaCenter) tr.setTop(tr.top() + (height() - measuredH) / 2);
-    if (vAlignment_ == tvaBottom) tr.setTop(height() - measuredH);
+    if (vAlignment_ == tvaCenter) tr.setTop(tr.top() + (height - measuredH) / 2);
+    if (vAlignment_ == tvaBottom) tr.setTop(height - measuredH);
     markup::Result out;
     DrawMarkup(c, tr, false, mouse, hoverAnchor_, out);
+    c.painter().restore();
     own.reset();
     if (!transparent_) painter.drawImage(0, 0, buffer);
 }
@@ -305,7 +312,7 @@ QString TMarkupLabel::HitTestAnchor(int x, int y) {
         markup::Result m;
         DrawMarkup(c, r, true, QPoint(x, y), -1, m);
         const int h = m.measuredHeight;
-        if (h < height()) {
+        if (h < designRect().height()) {
             if (vAlignment_ == tvaCenter) r.setTop(r.top() + (r.height() - h) / 2);
             if (vAlignment_ == tvaBottom) r.setTop(r.bottom() + 1 - h);
         }
@@ -326,12 +333,13 @@ void TMarkupLabel::repaintArea(const markup::Rect& r) {
         update();
         return;
     }
-    update(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+    update(
+        fromView(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top)).adjusted(-1, -1, 1, 1));
 }
 
 void TMarkupLabel::mouseMoveEvent(QMouseEvent* e) {
     Control::mouseMoveEvent(e);
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toView(e->position().toPoint());
     const markup::Rect before = hoverRect_;
     const QString anchor = HitTestAnchor(p.x(), p.y());
     if (!anchor.isEmpty()) {
@@ -363,7 +371,7 @@ void TMarkupLabel::leaveEvent(QEvent* e) {
 
 void TMarkupLabel::mousePressEvent(QMouseEvent* e) {
     Control::mousePressEvent(e);
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toView(e->position().toPoint());
     const QString anchor = HitTestAnchor(p.x(), p.y());
     if (anchor.isEmpty()) return;
     callHandler(OnAnchorClick, *this, anchor);
@@ -376,7 +384,8 @@ bool TMarkupLabel::event(QEvent* e) {
     if (e->type() != QEvent::ToolTip) return Control::event(e);
     auto* help = static_cast<QHelpEvent*>(e);
     if (AnchorHint) {
-        QString anchor = HitTestAnchor(help->pos().x(), help->pos().y());
+        const QPoint v = toView(help->pos());
+        QString anchor = HitTestAnchor(v.x(), v.y());
         if (!anchor.isEmpty()) {
             if (QString a = anchor; callHandler(OnAnchorHint, *this, a)) anchor = a;
             QToolTip::showText(help->globalPos() + QPoint(kHintShift, -kHintShift), anchor, this);

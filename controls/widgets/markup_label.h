@@ -18,6 +18,7 @@
 #include "controls/widgets/widget_types.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
+#include "platform/scaling.h"
 
 namespace vz {
 
@@ -31,7 +32,11 @@ using TLabelBorderStyle = TBorderStyle;  // bsNone, bsSingle (platform/controls.
 // left out, entities stay as written.
 QString MarkupStrip(const QString& markup);
 
-class TMarkupLabel : public Control<QWidget> {
+// On a shrunk form the label is drawn, frames, text, column stops and
+// pictures, at the form's factor: its measures, hit points and sizes are
+// the design's. A form grown to the screen scales its bounds and font only,
+// its column stops where the markup puts them.
+class TMarkupLabel : public Control<QWidget>, public ScaledView {
 public:
     explicit TMarkupLabel(QWidget* parent = nullptr);
 
@@ -111,10 +116,12 @@ public:
     int MeasuredHeight() const { return measuredHeight_; }
     int hoverAnchor() const { return hoverAnchor_; }
     const TMarkupPictureCache& pictureCache() const { return cache_; }
-    // The anchor target at a point ("" when there is none).
+    // The anchor target at a point of the design ("" when there is none).
     QString HitTestAnchor(int x, int y);
     // Draws the whole label onto a painter of its size (what paint does).
     void paintLabel(QPainter& p);
+    // The label's area in the design's pixels.
+    QRect designRect() const { return QRect(0, 0, viewLength(width()), viewLength(height())); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -124,6 +131,11 @@ protected:
     bool event(QEvent*) override;
     void changeEvent(QEvent*) override;
     virtual void MarkupChanged() { update(); }
+    bool drawnScaledBy(int m, int d) const override { return m < d; }
+    void viewScaleChanged() override {
+        applyAutoSize();
+        update();
+    }
     // Lays out, hit-tests or draws the markup in a rectangle (FocusLink -1,
     // word wrap unless Ellipsis, the label's pictures and line spacing) and
     // keeps its measured size.

@@ -181,7 +181,7 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
 
 void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas) {
     constexpr int kBordaBarra = 4 + 18;  // the border and room for the scroll bar
-    int resto = grid->width() - kBordaBarra;
+    int resto = grid->viewLength(grid->width() - kBordaBarra);  // in the list's design
     for (int i = 0; i < grid->Columns().ColumnCount(); ++i) {
         TGxCustomColumn* c = grid->Columns().ColumnAt(i);
         if (c->Visible()) resto -= c->Width();
@@ -193,11 +193,16 @@ void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas) {
 }
 
 void escalacolunas(TGxGrid* grid, const Form& f) {
+    // The part of the form's factor the list does not draw at already: none
+    // for a list its form scaled, which draws its design at the form's factor.
+    int m = f.scaleNum(), d = f.scaleDen();
+    composeScale(m, d, grid->viewDen(), grid->viewNum());
+    if (m == d) return;
     int antes = 0;  // the design's width of the columns before, scaled once
     for (int i = 0; i < grid->Columns().ColumnCount(); ++i) {
         TGxCustomColumn* c = grid->Columns().ColumnAt(i);
         const int largura = c->Width();
-        c->SetWidth(f.scaled(antes + largura) - f.scaled(antes));
+        c->SetWidth(mulDiv(antes + largura, m, d) - mulDiv(antes, m, d));
         antes += largura;
     }
 }

@@ -129,7 +129,10 @@ TabelaClassificacao::TabelaClassificacao(QWidget* parent, int linhas, int largur
     limpa(std::vector<TColor>(static_cast<size_t>(linhas), clWhite));
 }
 
-void TabelaClassificacao::posiciona(int x, int y) { move(x, y - medidas_.topo); }
+void TabelaClassificacao::posiciona(int x, int y) {
+    // Places of the design, at the form's factor once it is scaled.
+    move(fromView(QPoint(x, y - medidas_.topo)));
+}
 
 void TabelaClassificacao::setLinhas(std::vector<LinhaDesenho> linhas) {
     linhas_ = std::move(linhas);
@@ -186,13 +189,14 @@ QString TabelaClassificacao::dicaem(const QPoint& p) const {
 
 void TabelaClassificacao::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    applyView(p);
     DesenhaTabelaClassificacao(p, medidas_, aparencia_, linhas_);
 }
 
 bool TabelaClassificacao::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
-        const QString d = dicaem(h->pos());
+        const QString d = dicaem(toView(h->pos()));
         if (d.isEmpty())
             QToolTip::hideText();
         else

@@ -15,6 +15,7 @@
 
 #include "platform/color.h"
 #include "platform/controls.h"
+#include "platform/scaling.h"
 
 class QPainter;
 
@@ -64,7 +65,9 @@ struct AparenciaTabela {
 void DesenhaTabelaClassificacao(QPainter& p, const MedidasTabela& m, const AparenciaTabela& a,
                                 const std::vector<LinhaDesenho>& linhas);
 
-class TabelaClassificacao : public Control<QWidget> {
+// On a scaled form (a window shrunk to fit the screen) the table is drawn
+// whole at the form's factor; its measures and hit points are the design's.
+class TabelaClassificacao : public Control<QWidget>, public ScaledView {
 public:
     // `largurasimbolo` 18 for badges, 16 for flags; `larguranome` 123 or 136.
     TabelaClassificacao(QWidget* parent, int linhas, int largurasimbolo, int larguranome,
@@ -84,10 +87,11 @@ public:
     const std::vector<LinhaDesenho>& linhas() const { return linhas_; }
     const MedidasTabela& medidas() const { return medidas_; }
     const AparenciaTabela& aparencia() const { return aparencia_; }
-    // The hint at a point of the control (legend or name); empty for none.
+    // The hint at a point of the design (legend or name); empty for none.
     QString dicaem(const QPoint& p) const;
 
 protected:
+    void viewScaleChanged() override { update(); }
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
 

@@ -702,11 +702,15 @@ void TForm13::ajustatela() {
     struct Larguras {
         int nome, gols, energia, habilidades;
     };
+    // In the screen's pixels: the list draws its design grown with the form.
     auto larguras = [this](Larguras l) {
-        gridview1->ColumnByName("nome")->SetWidth(l.nome);
-        gridview1->ColumnByName("gols")->SetWidth(l.gols);
-        gridview1->ColumnByName("energia")->SetWidth(l.energia);
-        gridview1->ColumnByName("habilidades")->SetWidth(l.habilidades);
+        auto poe = [this](const char* coluna, int largura) {
+            gridview1->ColumnByName(coluna)->SetWidth(gridview1->toViewLength(largura));
+        };
+        poe("nome", l.nome);
+        poe("gols", l.gols);
+        poe("energia", l.energia);
+        poe("habilidades", l.habilidades);
     };
     if (w > 1024 && tela43(w, h))
         larguras({120, 30, 110, 60});

@@ -198,7 +198,9 @@ void ligacaixaspaises(TGxGrid* grid, std::function<void(int row)> marca) {
 void esticacoluna(TGxGrid* grid, const QString& coluna) {
     TGxCustomColumn* alvo = grid->ColumnByName(coluna);
     if (!alvo) return;
-    int resto = grid->width() - 4 - 18;  // the border and room for the scroll bar
+    // The border and room for the scroll bar, then the columns' room in the
+    // list's design.
+    int resto = grid->viewLength(grid->width() - 4 - 18);
     for (int i = 0; i < grid->Columns().ColumnCount(); ++i) {
         TGxCustomColumn* c = grid->Columns().ColumnAt(i);
         if (c != alvo && c->Visible()) resto -= c->Width();
@@ -294,8 +296,12 @@ bool abreregistrada(QWidget* dono, const char* classe, bool telacheia, int* resu
     }
     if (ampulheta) screen::setCursor(screen::crDefault);
     if (!f) return false;
-    if (telacheia && resolucao(screen::width(), screen::height()) < 2)
+    if (telacheia && resolucao(screen::width(), screen::height()) < 2) {
+        // A design larger than the screen shrinks whole first: the form fills
+        // the screen with all its content on it.
+        f->shrinkToFit(QSize(screen::width(), screen::height()));
         f->setGeometry(0, 0, screen::width(), screen::height());
+    }
     const int r = f->showModal();
     if (resultado) *resultado = r;
     return true;

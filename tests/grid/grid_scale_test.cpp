@@ -1,10 +1,12 @@
-// A grid on a form that the screen scales: its rows, header, columns and font
-// follow the form, so it shows the same rows and columns at every size and a
-// press at a row's place on the form lands on that row.
+// A grid on a full-screen form: the form's factor reaches everything the
+// grid draws (rows, header, columns, fonts), so it shows the rows and
+// columns of its design on every screen, and a press anywhere on a row as
+// drawn lands on that row, low in the list as at its top.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPointer>
+#include <cmath>
 
 #include "controls/grid/grid.h"
 #include "controls/grid/testkit/grid_testing.h"
@@ -28,11 +30,18 @@ int linhasinteiras(TGxGrid& g) {
 
 TEST(GridOnAScaledForm, ShowsTheSameRowsAndAPressLandsOnTheRowAtItsPlace) {
     // The squad's 22 rows of 19 pixels under an 18-pixel header, with room
-    // for no 23rd: as the main screen's list, shrunk and grown.
-    const struct { int m, d; } escalas[] = {{4, 5}, {32, 25}, {9, 5}, {12, 5}};
-    for (const auto& e : escalas) {
-        SCOPED_TRACE(testing::Message() << e.m << "/" << e.d);
+    // for no 23rd, on the form of 800 pixels the screens scale: 0.8 at
+    // 640x480, none at 800x600, 1.28 at 1024x768, 1.6 at 1280x1024.
+    const struct {
+        int w, h;
+        double f;
+    } telas[] = {{640, 480, 0.8}, {800, 600, 1.0}, {1024, 768, 1.28}, {1280, 1024, 1.6}};
+    // The 4:3 screens' rule: the form grows or shrinks by the width over 800.
+    setDesignScaleRule([](int w, int) { return Scale{w, 800}; });
+    for (const auto& t : telas) {
+        SCOPED_TRACE(testing::Message() << t.w << "x" << t.h);
         testkit::reset();
+        screen::setTestMetrics(t.w, t.h, 96);
         QPointer<Form> f = new Form();
         f->setClientSize(800, 600);
         auto* g = new TGxGrid(f);
@@ -51,39 +60,38 @@ TEST(GridOnAScaledForm, ShowsTheSameRowsAndAPressLandsOnTheRowAtItsPlace) {
         }
         g->setGeometry(40, 30, 200, 0);
         // Exactly the header and 22 rows with their lines.
-        g->resize(200, g->GetRowTop(21) + g->GetRowHeight(21) + 1);
+        const int altura = g->GetRowTop(21) + g->GetRowHeight(21) + 1;
+        g->resize(200, altura);
+        const int pontos = fontPoints(g->GridFont().font);
+        f->scaleToScreen();
         f->showForm();
         processMessages();
-        ASSERT_EQ(linhasinteiras(*g), 22);
-        const int pontos = fontPoints(g->GridFont().font);
-        // Where rows 0, 10 and 21 are on the form, at the design's size.
-        QPoint lugar[3];
-        const int linhas[3] = {0, 10, 21};
-        for (int k = 0; k < 3; ++k)
-            lugar[k] = g->mapTo(f.data(), testkit::cellPoint(g, 0, linhas[k]));
-
-        f->scaleBy(e.m, e.d);
-        processMessages();
-        EXPECT_EQ(linhasinteiras(*g), 22)
-            << f->size().width() << "x" << f->size().height() << " grid " << g->geometry().y()
-            << "+" << g->height() << " body " << g->BodyRect().top << ".." << g->BodyRect().bottom
-            << " last row " << g->GetRowTop(21) << "+" << g->GetRowHeight(21);
-        EXPECT_NEAR(g->GetRowHeight(5), 19.0 * e.m / e.d, 1);
-        EXPECT_NEAR(g->HeaderSize(), 18.0 * e.m / e.d, 1);
-        EXPECT_NEAR(g->ColumnByName("nome")->Width(), 150.0 * e.m / e.d, 1);
-        EXPECT_NEAR(g->ColumnByName("forca")->Width(), 30.0 * e.m / e.d, 1);
-        // The font in points, rounded as every font of a scaled form.
-        EXPECT_EQ(fontPoints(g->GridFont().font), mulDiv(pontos, e.m, e.d));
-        EXPECT_EQ(g->ColumnByName("nome")->Font().font.pixelSize(), g->GridFont().font.pixelSize());
-        // A press where the row stands in the scaled picture selects it.
-        for (int k = 0; k < 3; ++k) {
-            const QPoint naforma(mulDiv(lugar[k].x(), e.m, e.d), mulDiv(lugar[k].y(), e.m, e.d));
-            testkit::click(g, g->mapFrom(f.data(), naforma));
-            EXPECT_EQ(g->GetSelectedRow(), linhas[k]) << "row " << linhas[k];
+        // The grid grew or shrank with the form; what it draws is its design.
+        EXPECT_NEAR(g->height(), altura * t.f, 1);
+        EXPECT_EQ(linhasinteiras(*g), 22);
+        EXPECT_EQ(g->GetRowHeight(5), 19);
+        EXPECT_EQ(g->HeaderSize(), 18);
+        EXPECT_EQ(g->ColumnByName("nome")->Width(), 150);
+        EXPECT_EQ(fontPoints(g->GridFont().font), pontos);
+        // A press on the first and the last screen pixel of a row's inside
+        // as drawn (its design's pixels times the factor) selects that row.
+        for (int r : {0, 10, 21}) {
+            const int topo = g->GetRowTop(r);
+            const int primeiro = int(std::ceil((topo + 1) * t.f - 1e-9));
+            const int ultimo = int(std::ceil((topo + 19) * t.f - 1e-9)) - 1;
+            for (int y : {primeiro, ultimo}) {
+                testkit::click(g, QPoint(int(60 * t.f), y));
+                EXPECT_EQ(g->GetSelectedRow(), r) << "row " << r << " at y " << y;
+            }
         }
+        // And the test kit's press at a cell finds it at its drawn place.
+        testkit::clickCell(g, 1, 17);
+        EXPECT_EQ(g->GetSelectedRow(), 17);
         EXPECT_TRUE(testkit::stepFailures().empty());
         f->closeForm();
         processMessages();
         delete f;
     }
+    setDesignScaleRule(nullptr);
+    screen::clearTestMetrics();
 }

@@ -374,9 +374,8 @@ TEST_F(TelasPartida, TheSquadListShowsGoalsAndStatusAndAPressedRowIsDragged) {
 TEST_F(TelasPartida, TheSquadListShowsEveryColumnWhole) {
     struct Caso {
         int largura, altura;
-        bool nomecortado;
     };
-    for (const Caso& caso : {Caso{800, 600, true}, Caso{1280, 1024, true}}) {
+    for (const Caso& caso : {Caso{800, 600}, Caso{1280, 1024}}) {
         SCOPED_TRACE(testing::Message() << caso.largura << "x" << caso.altura);
         screen::setTestMetrics(caso.largura, caso.altura, 96);
         novacarreira();
@@ -444,8 +443,7 @@ TEST_F(TelasPartida, TheSquadListShowsEveryColumnWhole) {
         }();
         ASSERT_GE(linha, 0);
         testkit::moveTo(g, testkit::cellPoint(g, g->ColumnByName("nome")->GetIndex(), linha));
-        EXPECT_EQ(g->HintText(),
-                  caso.nomecortado ? QString::fromUtf8("Wanderlânio Bragança") : QString());
+        EXPECT_EQ(g->HintText(), QString::fromUtf8("Wanderlânio Bragança"));
         e->closeForm();
         flushDeletes();
     }

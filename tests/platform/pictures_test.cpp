@@ -63,6 +63,31 @@ TEST_F(PictureTest, AnImageShowsAPictureOfAScaledScreenAtItsSize) {
     EXPECT_EQ(left, 10);
 }
 
+// A proportional picture larger than its control is shrunk, its shape kept,
+// into it (a badge whole in a box the screen made smaller); one that fits
+// keeps its size, and without proportional a larger one is cut.
+TEST_F(PictureTest, AProportionalPictureLargerThanItsControlShrinksIntoIt) {
+    struct Caso {
+        QSize figura;
+        bool proporcional;
+        QRect onde;
+    };
+    for (const Caso& c :
+         {Caso{{44, 50}, true, {3, 0, 38, 44}}, Caso{{40, 40}, true, {2, 2, 40, 40}},
+          Caso{{44, 50}, false, {0, -3, 44, 50}}}) {
+        SCOPED_TRACE(testing::Message() << c.figura.width() << "x" << c.figura.height()
+                                        << (c.proporcional ? " proportional" : ""));
+        QPixmap pm(c.figura);
+        pm.fill(Qt::red);
+        Image img;
+        img.resize(44, 44);
+        img.center = true;
+        img.proportional = c.proporcional;
+        img.setPicture(pm);
+        EXPECT_EQ(img.pictureRect(), c.onde);
+    }
+}
+
 TEST_F(PictureTest, RegistryPicksTheClassByExtension) {
     QTemporaryDir dir;
     Bitmap bm(3, 2);

@@ -114,6 +114,37 @@ TEST_F(Competicoes, StandingsShowTheDivisionsInTheirOrder) {
     delete guarda.data();
 }
 
+// On a 640 x 480 screen the standings window is shrunk to fit, and its
+// tables with it: both divisions show their 20 clubs and every column, on
+// the screen, as a person sees them.
+TEST_F(Competicoes, TheStandingsShrunkToASmallScreenShowEveryClub) {
+    mundo() = liga();
+    screen::setTestMetrics(640, 480, 96);
+    auto* f = new TForm36();
+    QPointer<TForm36> guarda(f);
+    f->showForm();
+    processMessages();
+    EXPECT_LE(f->width(), 640);
+    EXPECT_LE(f->height(), 480);
+    EXPECT_LT(f->scaleNum(), f->scaleDen());
+    EXPECT_FALSE(testkit::outsideTheScreen(f).has_value());
+    for (int d : {1, 2}) {
+        SCOPED_TRACE(d);
+        TabelaClassificacao* t = f->tabelanacional(d);
+        ASSERT_EQ(t->linhas().size(), 20u);
+        const MedidasTabela& m = t->medidas();
+        // The last row's last column, drawn at the window's factor, lies in
+        // the table, and the table in the window.
+        const QRect ultima = t->fromView(m.numero(19, 7));
+        EXPECT_LE(ultima.bottom(), t->height());
+        EXPECT_LE(ultima.right(), t->width());
+        EXPECT_TRUE(f->rect().contains(QRect(t->mapTo(f, QPoint(0, 0)), t->size())));
+    }
+    EXPECT_EQ(testkit::layoutProblems(f), std::vector<QString>{});
+    delete guarda.data();
+    screen::setTestMetrics(1024, 768, 96);
+}
+
 TEST_F(Competicoes, FixturesListTheCurrentRound) {
     mundo() = liga();
     auto* f = new TForm63();

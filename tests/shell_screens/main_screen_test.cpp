@@ -397,10 +397,15 @@ namespace vz::telas {
 // The squad's energy shows as a bar beside its figure on every screen (1365
 // x 768 is 1920x1080 and 3840x2160 in the program's scale): at full energy
 // the bar has a length to read and leaves "100%" uncovered, and the columns
-// around keep their titles and texts whole.
+// around keep their titles and texts whole. The characteristics' column
+// takes the width the larger 4:3 screens give it in their own pixels (55 at
+// 1024 x 768, 60 at 1280 x 1024), over a list grown with the screen.
 TEST_F(MainScreen, TheSquadsEnergyBarShowsOnEveryScreen) {
-    for (const auto& [largura, altura] :
-         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1365, 768}}) {
+    struct Tela {
+        int largura, altura, habilidades;  // 0: the design's own width
+    };
+    for (const auto& [largura, altura, habilidades] :
+         {Tela{800, 600, 0}, Tela{1024, 768, 55}, Tela{1280, 1024, 60}, Tela{1365, 768, 0}}) {
         SCOPED_TRACE(testing::Message() << largura << "x" << altura);
         screen::setTestMetrics(largura, altura, 96);
         QPointer<TForm13> t = abre();
@@ -415,7 +420,11 @@ TEST_F(MainScreen, TheSquadsEnergyBarShowsOnEveryScreen) {
         Canvas medida(&rascunho);
         medida.font = energia->Font();
         EXPECT_LE(celula.left + 2 + medida.textWidth("100%"), barra.outer.left);
+        if (habilidades) {
+            EXPECT_NEAR(g->fromViewLength(g->ColumnByName("habilidades")->Width()), habilidades, 1);
+        }
         for (const char* nome : {"funcaojog", "forca", "salario", "passe", "habilidades"}) {
+            if (habilidades && std::string(nome) == "habilidades") continue;
             TGxCustomColumn* c = g->ColumnByName(nome);
             medida.font = c->Font();
             int texto = medida.textWidth(c->Header().Caption());

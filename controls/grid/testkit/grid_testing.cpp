@@ -41,8 +41,7 @@ QPoint cellPoint(TGxCustomGridControl* g, int col, int row) {
     r.bottom = std::min(r.bottom, body.bottom);
     if (r.right <= r.left || r.bottom <= r.top)
         throw StepError(describe(g) + QString(": cell %1,%2 is out of view").arg(col).arg(row));
-    const int b = g->BorderWidth();
-    return QPoint((r.left + r.right) / 2 + b, (r.top + r.bottom) / 2 + b);
+    return g->ClientToControl(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
 }
 
 void clickCell(TGxCustomGridControl* g, int col, int row) { click(g, cellPoint(g, col, row)); }
@@ -58,8 +57,7 @@ void clickHeader(TGxCustomGridControl* g, const QString& column) {
     if (!c) throw StepError(describe(g) + ": no column " + column);
     g->ScrollToColumn(c);
     const TRect h = c->GetPartRect(1);
-    const int b = g->BorderWidth();
-    click(g, QPoint((h.left + h.right) / 2 + b, (h.top + h.bottom) / 2 + b));
+    click(g, g->ClientToControl(QPoint((h.left + h.right) / 2, (h.top + h.bottom) / 2)));
 }
 
 void clickTreeButton(TGxGrid* g, int row) {
@@ -69,11 +67,10 @@ void clickTreeButton(TGxGrid* g, int row) {
     if (col < 0) throw StepError(describe(g) + ": no tree column");
     cellPoint(g, col, row);  // scrolls the row into view, or fails the step
     const TRect r = g->GetCellRect(col, row);
-    const int b = g->BorderWidth();
     // The button's middle: past the row's indent and the column's padding.
     const int x = r.left + g->GetRowLevel(row) * TGxTreeColumn::kIndent +
                   g->Columns().ColumnAt(col)->Padding() + 2 + 4;
-    click(g, QPoint(x + b, (r.top + r.bottom) / 2 + b));
+    click(g, g->ClientToControl(QPoint(x, (r.top + r.bottom) / 2)));
 }
 
 void openTreeTo(TGxGrid* g, int row) {

@@ -181,7 +181,8 @@ bool medeMarkupLabel(TMarkupLabel* l, Medida& m) {
                        (bevels ? l->BevelWidth() : 0) +
                        (l->BorderStyle() == bsSingle ? l->BorderWidth() : 0);
     m.texto = MarkupStrip(texto);
-    medeMarkup(texto, l->Font(), l->rect().adjusted(bordas, bordas, -bordas, -bordas), true,
+    // In the design's pixels, as the label lays its text out.
+    medeMarkup(texto, l->Font(), l->designRect().adjusted(bordas, bordas, -bordas, -bordas), true,
                l->ShadowOffset(), l->LineSpacing(), l->Images(), l->PictureContainer(), m);
     return true;
 }
