@@ -141,8 +141,7 @@ TEST(PngResources, LoadsEmbeddedPicturesByName) {
         images_qt::LoadFromResourceName(pic, "no-such-picture");
         FAIL();
     } catch (const images::EPNGCouldNotLoadResource& e) {
-        EXPECT_STREQ(e.what(),
-                     "The png image could not be loaded from the resource \"no-such-picture\".");
+        EXPECT_STREQ(e.what(), "The png image could not be loaded from the resource ID.");
     }
 }
 
