@@ -56,6 +56,9 @@ void ReadStrings(TMemoryStream& s, std::vector<std::string>& lines) {
     }
 }
 
+const uint8_t kNetscape[11] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+const uint8_t kAnimExts[11] = {'A', 'N', 'I', 'M', 'E', 'X', 'T', 'S', '1', '.', '0'};
+
 void WriteStrings(TMemoryStream& s, const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
         size_t p = 0;
@@ -67,65 +70,6 @@ void WriteStrings(TMemoryStream& s, const std::vector<std::string>& lines) {
         }
     }
     s.WriteByte(0);
-}
-
-// Sub-blocks kept as they are; stops at a zero size or the end of the data.
-void ReadBlocks(TMemoryStream& s, std::vector<std::vector<uint8_t>>& blocks) {
-    blocks.clear();
-    uint8_t n;
-    while (s.ReadByte(n) && n != 0) {
-        std::vector<uint8_t> b(n);
-        ReadExact(s, b.data(), n);
-        blocks.push_back(std::move(b));
-    }
-}
-
-void WriteBlocks(TMemoryStream& s, const std::vector<std::vector<uint8_t>>& blocks) {
-    for (const auto& b : blocks) {
-        s.WriteByte(uint8_t(b.size()));
-        s.Write(b.data(), b.size());
-    }
-    s.WriteByte(0);
-}
-
-const uint8_t kNetscape[11] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-const uint8_t kAnimExts[11] = {'A', 'N', 'I', 'M', 'E', 'X', 'T', 'S', '1', '.', '0'};
-
-enum class ExtKind { None, Text, GraphicControl, Comment, UnknownApp, NSLoop };
-
-// Finds the class of the extension that starts at the stream's position
-// (on its 0x21), and leaves the position as it was.
-ExtKind ResolveExtension(TMemoryStream& s) {
-    size_t start = s.Position();
-    ExtKind kind = ExtKind::None;
-    uint8_t intro, label;
-    if (s.ReadByte(intro) && s.ReadByte(label)) {
-        switch (label) {
-        case 0x01: kind = ExtKind::Text; break;
-        case 0xF9: kind = ExtKind::GraphicControl; break;
-        case 0xFE: kind = ExtKind::Comment; break;
-        case 0xFF: {
-            uint8_t size;
-            if (!s.ReadByte(size)) break;
-            uint8_t ident[11] = {};
-            if (size == 11) {
-                if (s.Read(ident, 11) == 11 && (std::memcmp(ident, kNetscape, 11) == 0 ||
-                                                std::memcmp(ident, kAnimExts, 11) == 0))
-                    kind = ExtKind::NSLoop;
-                else
-                    kind = ExtKind::UnknownApp;
-            } else if (size == 10) {
-                kind = s.Read(ident, 10) == 10 ? ExtKind::UnknownApp : ExtKind::None;
-            } else {
-                kind = ExtKind::UnknownApp;
-            }
-            break;
-        }
-        default: break;  // a label no class is registered for
-        }
-    }
-    s.SetPosition(start);
-    return kind;
 }
 
 std::vector<TGIFColor> GreyRampColors(int bits) {
@@ -155,6 +99,156 @@ void TGIFItem::SaveToFile(const std::string& path) {
 void TGIFItem::LoadFromFile(const std::string& path) {
     TMemoryStream s = ReadStreamFile(path);
     LoadFromStream(s);
+}
+
+// ---- Item lists ----------------------------------------------------------------------
+void TGIFList::Warn(int severity, const std::string& message) {
+    if (FImage) FImage->Warn(FImage, severity, message);
+}
+
+void TGIFList::SaveToStream(TMemoryStream& stream) {
+    for (TGIFItem* item : FItems) item->SaveToStream(stream);
+}
+
+int TGIFList::Add(std::unique_ptr<TGIFItem> item) {
+    FItems.push_back(item.release());
+    return Count() - 1;
+}
+
+void TGIFList::Delete(int index) {
+    TGIFItem* item = FItems[size_t(index)];
+    FItems.erase(FItems.begin() + index);
+    delete item;
+}
+
+void TGIFList::Clear() {
+    while (!FItems.empty()) Delete(0);
+}
+
+TGIFItem* TGIFList::Remove(TGIFItem* item) {
+    int i = IndexOf(item);
+    if (i < 0) return nullptr;
+    FItems.erase(FItems.begin() + i);
+    return item;
+}
+
+int TGIFList::IndexOf(const TGIFItem* item) const {
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i] == item) return int(i);
+    return -1;
+}
+
+void TGIFBlock::LoadFromStream(TMemoryStream& stream) {
+    ReadExact(stream, FData.data(), FData.size());
+}
+
+void TGIFBlock::SaveToStream(TMemoryStream& stream) const {
+    stream.WriteByte(uint8_t(FData.size()));
+    stream.Write(FData.data(), FData.size());
+}
+
+// ---- Extension registries ------------------------------------------------------------
+namespace {
+// Created on first use, freed when the program ends.
+TExtensionList* gExtensionList = nullptr;
+TAppExtensionList* gAppExtensionList = nullptr;
+struct GifUnit {
+    ~GifUnit() {
+        delete gExtensionList;
+        delete gAppExtensionList;
+        gExtensionList = nullptr;
+        gAppExtensionList = nullptr;
+    }
+} gGifUnit;
+
+template <class T>
+std::unique_ptr<TGIFExtension> CreateExtension(TGIFSubImage* frame) {
+    return std::make_unique<T>(frame);
+}
+template <class T>
+const TGIFExtensionClass* ResolveToSelf(TMemoryStream&) {
+    return &T::Class();
+}
+}  // namespace
+
+const TGIFExtensionClass* TExtensionList::Find(uint8_t label) const {
+    for (size_t i = FEntries.size(); i-- > 0;)
+        if (FEntries[i].first == label) return FEntries[i].second;
+    return nullptr;
+}
+
+TExtensionList& ExtensionList() {
+    if (!gExtensionList) {
+        gExtensionList = new TExtensionList();
+        gExtensionList->Add(0x01, &TGIFTextExtension::Class());
+        gExtensionList->Add(0xF9, &TGIFGraphicControlExtension::Class());
+        gExtensionList->Add(0xFE, &TGIFCommentExtension::Class());
+        gExtensionList->Add(0xFF, &TGIFApplicationExtension::Class());
+    }
+    return *gExtensionList;
+}
+
+const TGIFExtensionClass* TAppExtensionList::Find(const Ident& ident) const {
+    for (size_t i = FEntries.size(); i-- > 0;)
+        if (FEntries[i].first == ident) return FEntries[i].second;
+    return nullptr;
+}
+
+TAppExtensionList& AppExtensionList() {
+    if (!gAppExtensionList) {
+        gAppExtensionList = new TAppExtensionList();
+        TAppExtensionList::Ident netscape, animexts;
+        std::memcpy(netscape.data(), kNetscape, 11);
+        std::memcpy(animexts.data(), kAnimExts, 11);
+        gAppExtensionList->Add(netscape, &TGIFAppExtNSLoop::Class());
+        gAppExtensionList->Add(animexts, &TGIFAppExtNSLoop::Class());
+    }
+    return *gAppExtensionList;
+}
+
+const TGIFExtensionClass& TGIFTextExtension::Class() {
+    static const TGIFExtensionClass c{CreateExtension<TGIFTextExtension>,
+                                      ResolveToSelf<TGIFTextExtension>};
+    return c;
+}
+const TGIFExtensionClass& TGIFGraphicControlExtension::Class() {
+    static const TGIFExtensionClass c{CreateExtension<TGIFGraphicControlExtension>,
+                                      ResolveToSelf<TGIFGraphicControlExtension>};
+    return c;
+}
+const TGIFExtensionClass& TGIFCommentExtension::Class() {
+    static const TGIFExtensionClass c{CreateExtension<TGIFCommentExtension>,
+                                      ResolveToSelf<TGIFCommentExtension>};
+    return c;
+}
+const TGIFExtensionClass& TGIFUnknownAppExtension::Class() {
+    static const TGIFExtensionClass c{CreateExtension<TGIFUnknownAppExtension>,
+                                      ResolveToSelf<TGIFUnknownAppExtension>};
+    return c;
+}
+const TGIFExtensionClass& TGIFAppExtNSLoop::Class() {
+    static const TGIFExtensionClass c{CreateExtension<TGIFAppExtNSLoop>,
+                                      ResolveToSelf<TGIFAppExtNSLoop>};
+    return c;
+}
+const TGIFExtensionClass& TGIFApplicationExtension::Class() {
+    // The application extension itself is never created: the block that
+    // follows its label says which kind reads it.
+    static const TGIFExtensionClass c{
+        nullptr, [](TMemoryStream& s) -> const TGIFExtensionClass* {
+            uint8_t size;
+            if (!s.ReadByte(size)) return nullptr;
+            TAppExtensionList::Ident ident{};
+            if (size == 11) {
+                if (s.Read(ident.data(), 11) == 11)
+                    if (const auto* cls = AppExtensionList().Find(ident)) return cls;
+                return &TGIFUnknownAppExtension::Class();
+            }
+            if (size == 10)
+                return s.Read(ident.data(), 10) == 10 ? &TGIFUnknownAppExtension::Class() : nullptr;
+            return &TGIFUnknownAppExtension::Class();
+        }};
+    return c;
 }
 
 // ---- Colour tables -------------------------------------------------------------------
@@ -314,7 +408,7 @@ std::vector<std::pair<int, int>> TGIFGlobalColorMap::CountUsage() {
     std::vector<std::pair<int, int>> pairs(static_cast<size_t>(FCount));
     for (int i = 0; i < FCount; ++i) pairs[size_t(i)] = {0, i};
     if (auto* pic = FHeader->Image())
-        for (auto& f : pic->Images)
+        for (auto* f : pic->Images)
             if (&f->ActiveColorMap() == this)
                 for (uint8_t p : f->Data)
                     if (p < FCount) ++pairs[p].first;
@@ -323,7 +417,7 @@ std::vector<std::pair<int, int>> TGIFGlobalColorMap::CountUsage() {
 
 void TGIFGlobalColorMap::RemapPixels(const std::array<uint8_t, 256>& map) {
     if (auto* pic = FHeader->Image())
-        for (auto& f : pic->Images)
+        for (auto* f : pic->Images)
             if (&f->ActiveColorMap() == this) {
                 for (auto& p : f->Data) p = map[p];
                 if (auto* g = f->GraphicControlExtension()) g->FBlock[4] = map[g->FBlock[4]];
@@ -366,6 +460,11 @@ void TGIFHeader::Clear() {
 void TGIFHeader::Assign(const TGIFHeader& other) {
     ColorMap.Assign(other.ColorMap);
     FDesc = other.FDesc;
+}
+
+void TGIFHeader::Assign(const TGIFColorMap& table) {
+    Clear();
+    ColorMap.Assign(table);
 }
 
 void TGIFHeader::LoadFromStream(TMemoryStream& stream) {
@@ -416,7 +515,9 @@ void TGIFHeader::SaveToStream(TMemoryStream& stream) {
 TGIFExtension::TGIFExtension(TGIFSubImage* frame)
     : TGIFItem(frame ? frame->Image() : nullptr), FSubImage(frame) {}
 
-TGIFExtension::~TGIFExtension() = default;
+TGIFExtension::~TGIFExtension() {
+    if (FSubImage) FSubImage->Extensions.Remove(this);
+}
 
 void TGIFExtension::ReadIntroducer(TMemoryStream& stream) {
     uint8_t b[2];
@@ -507,8 +608,9 @@ void TGIFApplicationExtension::LoadFromStream(TMemoryStream& stream) {
     } else if (size < 10) {
         throw GIFException(gif_text::UnsupportedAppBlockSize);
     } else {
+        // Longer blocks: the identification, then the rest skipped (up to
+        // the end of the data at most).
         ReadExact(stream, FIdent.data(), 11);
-        if (stream.Remaining() < size_t(size - 11)) throw GIFException(gif_text::PrematureEnd);
         stream.Seek(size - 11);
     }
     LoadAppData(stream);
@@ -521,8 +623,21 @@ void TGIFApplicationExtension::SaveToStream(TMemoryStream& stream) {
     SaveAppData(stream);
 }
 
-void TGIFUnknownAppExtension::LoadAppData(TMemoryStream& stream) { ReadBlocks(stream, Blocks); }
-void TGIFUnknownAppExtension::SaveAppData(TMemoryStream& stream) { WriteBlocks(stream, Blocks); }
+void TGIFUnknownAppExtension::LoadAppData(TMemoryStream& stream) {
+    // Sub-blocks until a zero size or the end of the data.
+    Blocks.clear();
+    uint8_t n;
+    while (stream.ReadByte(n) && n != 0) {
+        TGIFBlock block(n);
+        block.LoadFromStream(stream);
+        Blocks.push_back(std::move(block));
+    }
+}
+
+void TGIFUnknownAppExtension::SaveAppData(TMemoryStream& stream) {
+    for (const auto& b : Blocks) b.SaveToStream(stream);
+    stream.WriteByte(0);
+}
 
 TGIFAppExtNSLoop::TGIFAppExtNSLoop(TGIFSubImage* frame) : TGIFApplicationExtension(frame) {
     std::memcpy(FIdent.data(), kNetscape, 11);
@@ -569,18 +684,20 @@ void TGIFAppExtNSLoop::SaveAppData(TMemoryStream& stream) {
 }
 
 // ---- Frames ------------------------------------------------------------------------------
-TGIFSubImage::TGIFSubImage(TGifPicture* image) : TGIFItem(image), ColorMap(this) {
+TGIFSubImage::TGIFSubImage(TGifPicture* image) : TGIFItem(image), Extensions(this), ColorMap(this) {
     FDesc[0] = 0x2C;
 }
 
 TGIFSubImage::~TGIFSubImage() {
-    for (auto& e : Extensions) e->Detach();
-    FGCE = nullptr;
+    if (FImage) FImage->Images.Remove(this);
+    Clear();
 }
 
+TGIFExtensionList::TGIFExtensionList(TGIFSubImage* frame)
+    : TGIFTypedList<TGIFExtension>(frame->Image()) {}
+
 void TGIFSubImage::Clear() {
-    for (auto& e : Extensions) e->Detach();
-    Extensions.clear();
+    Extensions.Clear();
     ColorMap.Clear();
     Data.clear();
     Data.shrink_to_fit();
@@ -591,13 +708,8 @@ void TGIFSubImage::Clear() {
 }
 
 void TGIFSubImage::RemoveExtension(TGIFExtension* e) {
-    for (size_t i = 0; i < Extensions.size(); ++i)
-        if (Extensions[i].get() == e) {
-            auto keep = std::move(Extensions[i]);
-            Extensions.erase(Extensions.begin() + long(i));
-            keep.reset();  // the destructor unlinks the graphic control
-            break;
-        }
+    int i = Extensions.IndexOf(e);
+    if (i >= 0) Extensions.Delete(i);  // the destructor unlinks the graphic control
 }
 
 bool TGIFSubImage::Empty() const { return Data.empty() || Width() == 0 || Height() == 0; }
@@ -684,7 +796,8 @@ uint8_t* TGIFSubImage::ScanLine(int y) {
     return Data.data() + size_t(y) * size_t(Width());
 }
 
-void TGIFSubImage::ReadExtensions(TMemoryStream& stream) {
+void TGIFExtensionList::LoadFromStream(TMemoryStream& stream, void* parent) {
+    auto* frame = static_cast<TGIFSubImage*>(parent);
     uint8_t b;
     if (!stream.ReadByte(b)) return;
     while (b != 0x2C && b != 0x3B) {
@@ -692,21 +805,25 @@ void TGIFSubImage::ReadExtensions(TMemoryStream& stream) {
             Warn(1, gif_text::InvalidExtensionIntroducer);
             break;
         }
-        stream.Seek(-1);
-        ExtKind kind = ResolveExtension(stream);
-        std::unique_ptr<TGIFExtension> ext;
-        switch (kind) {
-        case ExtKind::Text: ext = std::make_unique<TGIFTextExtension>(this); break;
-        case ExtKind::GraphicControl:
-            ext = std::make_unique<TGIFGraphicControlExtension>(this);
-            break;
-        case ExtKind::Comment: ext = std::make_unique<TGIFCommentExtension>(this); break;
-        case ExtKind::UnknownApp: ext = std::make_unique<TGIFUnknownAppExtension>(this); break;
-        case ExtKind::NSLoop: ext = std::make_unique<TGIFAppExtNSLoop>(this); break;
-        case ExtKind::None: throw GIFException(gif_text::UnknownExtension);
+        // The class: by the label, then resolved against the bytes that
+        // follow until a class answers with itself.
+        size_t at = stream.Position();
+        const TGIFExtensionClass* cls = nullptr;
+        uint8_t label;
+        if (stream.ReadByte(label)) {
+            cls = ExtensionList().Find(label);
+            while (cls) {
+                const TGIFExtensionClass* next = cls->ResolveClass(stream);
+                if (next == cls) break;
+                cls = next;
+            }
         }
+        stream.SetPosition(at);
+        if (!cls) throw GIFException(gif_text::UnknownExtension);
+        stream.Seek(-1);
+        std::unique_ptr<TGIFExtension> ext = cls->Create(frame);
         ext->LoadFromStream(stream);  // on an error the extension is freed
-        Extensions.push_back(std::move(ext));
+        Add(std::move(ext));
         if (!stream.ReadByte(b)) return;
     }
     stream.Seek(-1);
@@ -714,7 +831,7 @@ void TGIFSubImage::ReadExtensions(TMemoryStream& stream) {
 
 void TGIFSubImage::LoadFromStream(TMemoryStream& stream) {
     Clear();
-    ReadExtensions(stream);
+    Extensions.LoadFromStream(stream, this);
     uint8_t b;
     if (!stream.ReadByte(b)) return;
     stream.Seek(-1);
@@ -743,7 +860,7 @@ void TGIFSubImage::LoadFromStream(TMemoryStream& stream) {
 }
 
 void TGIFSubImage::SaveToStream(TMemoryStream& stream) {
-    for (auto& e : Extensions) e->SaveToStream(stream);
+    Extensions.SaveToStream(stream);
     if (Data.empty() || Width() == 0 || Height() == 0) return;
     uint8_t p = FDesc[9] & (0x40 | 0x18);
     int bits, count;
@@ -895,10 +1012,10 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
     ColorMap.Assign(source.ColorMap);
     // Extensions travel through a stream, as they are stored.
     TMemoryStream s;
-    for (auto& e : source.Extensions) e->SaveToStream(s);
+    const_cast<TGIFExtensionList&>(source.Extensions).SaveToStream(s);
     s.WriteByte(0x2C);
     s.SetPosition(0);
-    ReadExtensions(s);
+    Extensions.LoadFromStream(s, this);
     FTransparent = FGCE && FGCE->Transparent();
 }
 
@@ -1041,7 +1158,7 @@ void TGIFSubImage::TransparencyFromMask(const std::vector<uint8_t>& mask) {
     auto gce = std::make_unique<TGIFGraphicControlExtension>(this);
     gce->SetTransparentColorIndex(ti);
     gce->SetTransparent(true);
-    Extensions.push_back(std::move(gce));
+    Extensions.Add(std::move(gce));
 }
 
 void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
@@ -1118,8 +1235,8 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
     if (wasTransparent) target = FGCE->TransparentColorIndex();
     auto obtain = [&]() -> int {
         if (ColorMap.Count() == 0 && FImage) {
-            for (auto& f : FImage->Images)
-                if (f.get() != this && f->Transparent() && f->ColorMap.Count() == 0 && f->FGCE)
+            for (auto* f : FImage->Images)
+                if (f != this && f->Transparent() && f->ColorMap.Count() == 0 && f->FGCE)
                     return f->FGCE->TransparentColorIndex();
         }
         return map.Add(0);
@@ -1147,7 +1264,7 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
             p = uint8_t(target);
         }
     if (!wasTransparent && target >= 0) {
-        if (!FGCE) Extensions.push_back(std::make_unique<TGIFGraphicControlExtension>(this));
+        if (!FGCE) Extensions.Add(std::make_unique<TGIFGraphicControlExtension>(this));
         FGCE->SetTransparentColorIndex(target);
         FGCE->SetTransparent(true);
     }
@@ -1156,16 +1273,14 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
 // ---- The picture ---------------------------------------------------------------------------
 TGifPicture::TGifPicture() : Header(this) { Clear(); }
 
-TGifPicture::~TGifPicture() {
-    for (auto& f : Images) f->Clear();
-}
+TGifPicture::~TGifPicture() { Images.Clear(); }
 
 void TGifPicture::Warn(TGifPicture* sender, int severity, const std::string& message) {
     if (OnDiagnostic) OnDiagnostic(sender, severity, message);
 }
 
 void TGifPicture::Clear() {
-    Images.clear();
+    Images.Clear();
     Header.ColorMap.Clear();
     Header.SetWidth(0);
     Header.SetHeight(0);
@@ -1173,11 +1288,8 @@ void TGifPicture::Clear() {
 }
 
 void TGifPicture::RemoveFrame(TGIFSubImage* frame) {
-    for (size_t i = 0; i < Images.size(); ++i)
-        if (Images[i].get() == frame) {
-            Images.erase(Images.begin() + long(i));
-            return;
-        }
+    int i = Images.IndexOf(frame);
+    if (i >= 0) Images.Delete(i);
 }
 
 void TGifPicture::Progress(TProgressStage stage, int percent, bool redraw,
@@ -1192,40 +1304,44 @@ void TGifPicture::LoadFromStream(TMemoryStream& stream) {
     size_t start = stream.Position();
     try {
         Header.LoadFromStream(stream);
-        // The block sequence.
-        uint8_t b;
-        do {
-            if (!stream.ReadByte(b)) {
-                progress.done();
-                return;
-            }
-        } while (b == 0);
-        while (b != 0x3B) {
-            stream.Seek(-1);
-            if (b != 0x21 && b != 0x2C) {
-                Warn(this, 1, gif_text::UnknownBlockType);
-                stream.Seek(-1);
-                break;
-            }
-            auto frame = std::make_unique<TGIFSubImage>(this);
-            frame->LoadFromStream(stream);
-            Images.push_back(std::move(frame));
-            if (stream.Size() > 0) progress.running(int(stream.Position() * 100 / stream.Size()));
-            do {
-                if (!stream.ReadByte(b)) {
-                    progress.done();
-                    return;
-                }
-            } while (b == 0);
-        }
-        if (b == 0x3B) stream.Seek(-1);
+        Images.LoadFromStream(stream, this);
         // The trailer.
+        uint8_t b;
         if (stream.ReadByte(b) && b != 0x3B) Warn(this, 1, gif_text::InvalidTrailer);
         progress.done();
     } catch (...) {
         stream.SetPosition(start);
         throw;
     }
+}
+
+void TGifPictureList::LoadFromStream(TMemoryStream& stream, void* parent) {
+    auto* picture = static_cast<TGifPicture*>(parent);
+    auto next = [&](uint8_t& b) {
+        // Zero bytes between blocks are skipped.
+        do {
+            if (!stream.ReadByte(b)) return false;
+        } while (b == 0);
+        return true;
+    };
+    uint8_t b;
+    if (!next(b)) return;
+    while (b != 0x3B) {
+        stream.Seek(-1);
+        if (b != 0x21 && b != 0x2C) {
+            Warn(1, gif_text::UnknownBlockType);
+            stream.Seek(-1);
+            return;
+        }
+        auto frame = std::make_unique<TGIFSubImage>(picture);
+        frame->LoadFromStream(stream);  // on an error the frame is freed
+        Add(std::move(frame));
+        if (picture && stream.Size() > 0)
+            picture->Progress(psRunning, int(stream.Position() * 100 / stream.Size()), false,
+                              gif_text::Loading);
+        if (!next(b)) return;
+    }
+    stream.Seek(-1);  // the trailer reader sees it
 }
 
 void TGifPicture::SaveToStream(TMemoryStream& stream) {
@@ -1251,20 +1367,20 @@ void TGifPicture::SaveToFile(const std::string& path) {
 }
 
 void TGifPicture::SetWidth(int w) {
-    for (auto& f : Images)
+    for (auto* f : Images)
         if (f->Left() + f->Width() > w) throw GIFException(gif_text::WidthTooSmall);
     Header.SetWidth(uint16_t(w));
 }
 
 void TGifPicture::SetHeight(int h) {
-    for (auto& f : Images)
+    for (auto* f : Images)
         if (f->Top() + f->Height() > h) throw GIFException(gif_text::HeightTooSmall);
     Header.SetHeight(uint16_t(h));
 }
 
 TGIFFormatVersion TGifPicture::Version() const {
     TGIFFormatVersion v = fvUnknown;
-    for (auto& f : Images) {
+    for (auto* f : Images) {
         TGIFFormatVersion fv = f->RequiredVersion();
         if (fv > v) v = fv;
         if (v == fv89a) break;
@@ -1275,7 +1391,7 @@ TGIFFormatVersion TGifPicture::Version() const {
 
 int TGifPicture::BitsPerPixel() const {
     int bits = Header.ColorMap.IndexBits();
-    for (auto& f : Images) bits = std::max(bits, f->BitsPerPixel());
+    for (auto* f : Images) bits = std::max(bits, f->BitsPerPixel());
     return bits;
 }
 
@@ -1286,7 +1402,7 @@ uint32_t TGifPicture::BackgroundColor() {
 
 int TGifPicture::Add(std::unique_ptr<TGIFSubImage> frame) {
     if (!frame) throw GIFException(gif_text::UnsupportedObject);
-    Images.push_back(std::move(frame));
+    Images.Add(std::move(frame));
     return int(Images.size()) - 1;
 }
 
@@ -1327,7 +1443,7 @@ void TGifPicture::Assign(const TGifPicture* source) {
         for (size_t i = 0; i < source->Images.size(); ++i) {
             auto copy = std::make_unique<TGIFSubImage>(this);
             copy->Assign(*source->Images[i]);
-            Images.push_back(std::move(copy));
+            Images.Add(std::move(copy));
             progress.running(int((i + 1) * 100 / source->Images.size()));
         }
         progress.done();
@@ -1404,12 +1520,12 @@ void TGifPicture::OptimizeFrames(uint8_t options) {
 void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& stepDone) {
     if (options & ooColorMaps) {
         Header.ColorMap.SortByUse();
-        for (auto& f : Images)
+        for (auto* f : Images)
             if (f->ColorMap.Count() > 0) f->ColorMap.SortByUse();
     }
     stepDone();
     if (options & ooCleanup) {
-        for (auto& f : Images) {
+        for (auto* f : Images) {
             auto* g = f->GraphicControlExtension();
             if (f->Transparent() && g &&
                 std::find(f->Data.begin(), f->Data.end(), g->TransparentColorIndex()) ==
@@ -1417,8 +1533,8 @@ void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& st
                 g->SetTransparent(false);
         }
         for (size_t i = 0; i + 1 < Images.size(); ++i) {
-            auto* a = Images[i].get();
-            auto* b = Images[i + 1].get();
+            auto* a = Images[i];
+            auto* b = Images[i + 1];
             auto* g = a->GraphicControlExtension();
             if (g && (g->Disposal() == dpRestoreBackground || g->Disposal() == dpRestorePrevious) &&
                 !b->Transparent() && b->Left() >= a->Left() && b->Top() >= a->Top() &&
@@ -1434,13 +1550,13 @@ void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& st
             while (j > 0 && Images[j]->GraphicControlExtension() &&
                    Images[j]->GraphicControlExtension()->Disposal() == dpRestorePrevious)
                 --j;
-            Images[i]->MergeWithPrevious(Images[j].get());
+            Images[i]->MergeWithPrevious(Images[j]);
         }
     }
     stepDone();
     if (options & ooCrop) {
         for (size_t i = Images.size(); i-- > 0;) {
-            auto* f = Images[i].get();
+            auto* f = Images[i];
             if (f->Empty() || !f->Transparent()) continue;
             uint16_t delay =
                 f->GraphicControlExtension() ? f->GraphicControlExtension()->Delay() : 0;
@@ -1451,16 +1567,16 @@ void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& st
                     auto* pg = Images[i - 1]->GraphicControlExtension();
                     pg->SetDelay(uint16_t(pg->Delay() + delay));
                 }
-                Images.erase(Images.begin() + long(i));
+                Images.Delete(int(i));
             }
         }
     }
     stepDone();
     if (options & ooCleanup) {
         for (size_t i = Images.size(); i-- > 0;) {
-            auto* f = Images[i].get();
+            auto* f = Images[i];
             for (size_t k = f->Extensions.size(); k-- > 0;) {
-                TGIFExtension* e = f->Extensions[k].get();
+                TGIFExtension* e = f->Extensions[k];
                 bool drop = dynamic_cast<TGIFCommentExtension*>(e) ||
                             dynamic_cast<TGIFTextExtension*>(e) ||
                             dynamic_cast<TGIFUnknownAppExtension*>(e);
@@ -1472,7 +1588,7 @@ void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& st
                 }
                 if (drop) f->RemoveExtension(e);
             }
-            if (f->Empty() && f->Extensions.empty()) Images.erase(Images.begin() + long(i));
+            if (f->Empty() && f->Extensions.empty()) Images.Delete(int(i));
         }
     }
     stepDone();

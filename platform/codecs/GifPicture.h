@@ -5,6 +5,7 @@
 // the frames' rendering to straight RGBA, and the picture class TGifPicture.
 // Plain C++: drawing on screen and the animation timer live in the platform
 // layer, which uses TGIFPainter (gif_painter.h) for the timing rules.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -133,6 +134,79 @@ protected:
     TGifPicture* FImage;
 };
 
+// ---- Item lists ---------------------------------------------------------------
+// An owning list of items and the picture they belong to. Deleting an entry
+// frees its item; clearing deletes from the front until the list is empty;
+// Remove takes an item out without freeing it.
+class TGIFList {
+public:
+    explicit TGIFList(TGifPicture* image) : FImage(image) {}
+    virtual ~TGIFList() { Clear(); }
+    TGIFList(const TGIFList&) = delete;
+    TGIFList& operator=(const TGIFList&) = delete;
+
+    virtual void Warn(int severity, const std::string& message);
+    // Saves every item in order.
+    virtual void SaveToStream(TMemoryStream& stream);
+    // Reads the list's items; parent is what they belong to (a frame for
+    // extensions, the picture for frames).
+    virtual void LoadFromStream(TMemoryStream& stream, void* parent) = 0;
+
+    int Count() const { return int(FItems.size()); }
+    // Appends an item, which the list then owns; returns its index.
+    int Add(std::unique_ptr<TGIFItem> item);
+    void Delete(int index);
+    void Clear();
+    // Takes the item out without freeing it; returns it (null when absent).
+    TGIFItem* Remove(TGIFItem* item);
+    int IndexOf(const TGIFItem* item) const;
+    TGIFItem* Item(int index) const { return FItems[size_t(index)]; }
+    TGifPicture* Image() const { return FImage; }
+
+protected:
+    TGifPicture* FImage;
+    std::vector<TGIFItem*> FItems;
+};
+
+// A list of items of one class.
+template <class T>
+class TGIFTypedList : public TGIFList {
+public:
+    using TGIFList::TGIFList;
+    T* operator[](size_t index) const { return static_cast<T*>(FItems[index]); }
+    size_t size() const { return FItems.size(); }
+    bool empty() const { return FItems.empty(); }
+    T* front() const { return static_cast<T*>(FItems.front()); }
+    T* back() const { return static_cast<T*>(FItems.back()); }
+    struct iterator {
+        std::vector<TGIFItem*>::const_iterator it;
+        T* operator*() const { return static_cast<T*>(*it); }
+        iterator& operator++() {
+            ++it;
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return it != o.it; }
+    };
+    iterator begin() const { return {FItems.begin()}; }
+    iterator end() const { return {FItems.end()}; }
+};
+
+// A data sub-block kept as it was read: its size byte and that many bytes.
+class TGIFBlock {
+public:
+    explicit TGIFBlock(int size) : FData(size_t(std::max(size, 0))) {}
+    int Size() const { return int(FData.size()); }
+    uint8_t* Data() { return FData.data(); }
+    const uint8_t* Data() const { return FData.data(); }
+    // Reads exactly Size bytes ("Premature end of data" when short).
+    void LoadFromStream(TMemoryStream& stream);
+    // Writes the size byte and the bytes.
+    void SaveToStream(TMemoryStream& stream) const;
+
+private:
+    std::vector<uint8_t> FData;
+};
+
 // ---- Colour tables ------------------------------------------------------------
 class TGIFColorMap {
 public:
@@ -206,6 +280,8 @@ public:
     void LoadFromStream(TMemoryStream& stream) override;
     void Clear();
     void Assign(const TGIFHeader& other);
+    // Clears the header and copies the table.
+    void Assign(const TGIFColorMap& table);
 
     uint16_t Width() const { return uint16_t(FDesc[0] | (FDesc[1] << 8)); }
     uint16_t Height() const { return uint16_t(FDesc[2] | (FDesc[3] << 8)); }
@@ -225,9 +301,50 @@ public:
 };
 
 // ---- Extensions -------------------------------------------------------------------
+class TGIFExtension;
+// An extension class at class level: its virtual constructor and its
+// ResolveClass, which reads the bytes that follow the label and answers the
+// class that reads them (itself, unless the class resolves further); null
+// when there is none.
+struct TGIFExtensionClass {
+    std::unique_ptr<TGIFExtension> (*Create)(TGIFSubImage* frame);
+    const TGIFExtensionClass* (*ResolveClass)(TMemoryStream& stream);
+};
+
+// The registry of extension classes by label byte, created on first use
+// with 0x01 text, 0xF9 graphic control, 0xFE comment, 0xFF application; a
+// lookup searches from the last entry backwards.
+class TExtensionList {
+public:
+    void Add(uint8_t label, const TGIFExtensionClass* cls) { FEntries.push_back({label, cls}); }
+    const TGIFExtensionClass* Find(uint8_t label) const;
+
+private:
+    std::vector<std::pair<uint8_t, const TGIFExtensionClass*>> FEntries;
+};
+TExtensionList& ExtensionList();
+
+// The registry of application-extension classes by their 11-byte
+// identification, created on first use with "NETSCAPE2.0" and "ANIMEXTS1.0"
+// (both the looping extension); a lookup compares all 11 bytes, last entry
+// first.
+class TAppExtensionList {
+public:
+    using Ident = std::array<uint8_t, 11>;
+    void Add(const Ident& ident, const TGIFExtensionClass* cls) {
+        FEntries.push_back({ident, cls});
+    }
+    const TGIFExtensionClass* Find(const Ident& ident) const;
+
+private:
+    std::vector<std::pair<Ident, const TGIFExtensionClass*>> FEntries;
+};
+TAppExtensionList& AppExtensionList();
+
 class TGIFExtension : public TGIFItem {
 public:
     explicit TGIFExtension(TGIFSubImage* frame);
+    // Takes itself out of its frame's list.
     ~TGIFExtension() override;
     TGIFFormatVersion RequiredVersion() const override { return fv89a; }
     virtual uint8_t ExtensionLabel() const = 0;
@@ -246,6 +363,7 @@ public:
     explicit TGIFGraphicControlExtension(TGIFSubImage* frame);
     ~TGIFGraphicControlExtension() override;
     uint8_t ExtensionLabel() const override { return 0xF9; }
+    static const TGIFExtensionClass& Class();
     void SaveToStream(TMemoryStream& stream) override;
     void LoadFromStream(TMemoryStream& stream) override;
 
@@ -268,6 +386,7 @@ class TGIFTextExtension : public TGIFExtension {
 public:
     explicit TGIFTextExtension(TGIFSubImage* frame) : TGIFExtension(frame) { FBlock[0] = 12; }
     uint8_t ExtensionLabel() const override { return 0x01; }
+    static const TGIFExtensionClass& Class();
     void SaveToStream(TMemoryStream& stream) override;
     void LoadFromStream(TMemoryStream& stream) override;
     std::array<uint8_t, 13> FBlock{};
@@ -278,6 +397,7 @@ class TGIFCommentExtension : public TGIFExtension {
 public:
     explicit TGIFCommentExtension(TGIFSubImage* frame) : TGIFExtension(frame) {}
     uint8_t ExtensionLabel() const override { return 0xFE; }
+    static const TGIFExtensionClass& Class();
     void SaveToStream(TMemoryStream& stream) override;
     void LoadFromStream(TMemoryStream& stream) override;
     std::vector<std::string> Text;
@@ -287,6 +407,9 @@ class TGIFApplicationExtension : public TGIFExtension {
 public:
     explicit TGIFApplicationExtension(TGIFSubImage* frame) : TGIFExtension(frame) {}
     uint8_t ExtensionLabel() const override { return 0xFF; }
+    // Resolves to the class registered for the identification that follows
+    // (TGIFUnknownAppExtension when none is).
+    static const TGIFExtensionClass& Class();
     void SaveToStream(TMemoryStream& stream) override;
     void LoadFromStream(TMemoryStream& stream) override;
     virtual void SaveAppData(TMemoryStream& stream) = 0;
@@ -297,18 +420,28 @@ public:
 class TGIFUnknownAppExtension : public TGIFApplicationExtension {
 public:
     explicit TGIFUnknownAppExtension(TGIFSubImage* frame) : TGIFApplicationExtension(frame) {}
+    static const TGIFExtensionClass& Class();
     void SaveAppData(TMemoryStream& stream) override;
     void LoadAppData(TMemoryStream& stream) override;
-    std::vector<std::vector<uint8_t>> Blocks;
+    std::vector<TGIFBlock> Blocks;
 };
 
 class TGIFAppExtNSLoop : public TGIFApplicationExtension {
 public:
     explicit TGIFAppExtNSLoop(TGIFSubImage* frame);
+    static const TGIFExtensionClass& Class();
     void SaveAppData(TMemoryStream& stream) override;
     void LoadAppData(TMemoryStream& stream) override;
     uint16_t Loops = 0;  // 0: endless
     uint32_t BufferSize = 0;
+};
+
+// The extensions of one frame.
+class TGIFExtensionList : public TGIFTypedList<TGIFExtension> {
+public:
+    explicit TGIFExtensionList(TGIFSubImage* frame);
+    // Reads the extensions in front of the frame's image (parent: the frame).
+    void LoadFromStream(TMemoryStream& stream, void* parent) override;
 };
 
 // ---- Frames -----------------------------------------------------------------------
@@ -390,7 +523,7 @@ public:
 
     TGIFGraphicControlExtension* GraphicControlExtension() const { return FGCE; }
 
-    std::vector<std::unique_ptr<TGIFExtension>> Extensions;
+    TGIFExtensionList Extensions;
     TGIFLocalColorMap ColorMap;
     std::array<uint8_t, 10> FDesc{};
     std::vector<uint8_t> Data;  // width x height indices, rows top to bottom
@@ -402,7 +535,6 @@ public:
     void RemoveExtension(TGIFExtension* e);
 
 private:
-    void ReadExtensions(TMemoryStream& stream);
     void AllocateData();
     TGIFBitmap RenderBitmap(bool report);
     void DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& colors, int ti,
@@ -413,6 +545,14 @@ private:
     void TransparencyFromMask(const std::vector<uint8_t>& mask);
     bool FTransparent = false;
     TGIFGraphicControlExtension* FGCE = nullptr;
+};
+
+// The frames of one picture.
+class TGifPictureList : public TGIFTypedList<TGIFSubImage> {
+public:
+    using TGIFTypedList<TGIFSubImage>::TGIFTypedList;
+    // Reads the block sequence (parent: the picture).
+    void LoadFromStream(TMemoryStream& stream, void* parent) override;
 };
 
 // ---- The picture -----------------------------------------------------------------
@@ -476,7 +616,7 @@ public:
     ProgressHook OnProgress;
     void Progress(TProgressStage stage, int percent, bool redraw, const std::string& message);
 
-    std::vector<std::unique_ptr<TGIFSubImage>> Images;
+    TGifPictureList Images{this};
     TGIFHeader Header;
 
     uint16_t PaintOptions = kDefaultPaintOptions;

@@ -39,9 +39,9 @@ TGIFPainter::TGIFPainter(TGifPicture& picture, uint16_t options)
     // Disposal buffers only when some frame (or the clear on start) needs them.
     bool restoreBackground = FOptions & poClearOnStart;
     bool restorePrevious = false;
-    for (auto& f : picture.Images)
-        for (auto& e : f->Extensions)
-            if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e.get())) {
+    for (auto* f : picture.Images)
+        for (auto* e : f->Extensions)
+            if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e)) {
                 if (g->Disposal() == dpRestoreBackground) restoreBackground = true;
                 if (g->Disposal() == dpRestorePrevious) restorePrevious = true;
             }
@@ -218,8 +218,8 @@ int TGIFPainter::Step(uint32_t nowMs) {
             }
             TGIFSubImage& frame = *FPicture.Images[size_t(ActiveFrame)];
             FDisposal = dpKeep;
-            for (auto& e : frame.Extensions) {
-                if (auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(e.get())) {
+            for (auto* e : frame.Extensions) {
+                if (auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(e)) {
                     if (!FLooping) {
                         FLooping = true;
                         FLoopCount = loop->Loops;
@@ -227,7 +227,7 @@ int TGIFPainter::Step(uint32_t nowMs) {
                             FLoopCount = -1;
                         FLoopPoint = ActiveFrame;
                     }
-                } else if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e.get())) {
+                } else if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e)) {
                     FDisposal = g->Disposal();
                 }
             }

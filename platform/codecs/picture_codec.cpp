@@ -30,7 +30,7 @@ DecodedPicture DecodeGif(const std::vector<uint8_t>& bytes) {
     out.format = "gif";
     out.width = uint32_t(pic.Width());
     out.height = uint32_t(pic.Height());
-    for (auto& f : pic.Images) {
+    for (auto* f : pic.Images) {
         DecodedFrame d;
         d.image = f->RenderRGBA();
         d.left = uint32_t(f->Left());
@@ -40,8 +40,8 @@ DecodedPicture DecodeGif(const std::vector<uint8_t>& bytes) {
             d.delay = g->Delay();
             d.disposal = g->Disposal();
         }
-        for (auto& e : f->Extensions)
-            if (auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(e.get()))
+        for (auto* e : f->Extensions)
+            if (auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(e))
                 if (out.loopCount < 0) out.loopCount = loop->Loops;
         out.frames.push_back(std::move(d));
     }

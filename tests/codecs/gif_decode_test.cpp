@@ -283,7 +283,7 @@ TEST(GifDecode, RefusalsFailSafely) {
 
 TEST(GifDecode, LoopingAndApplicationExtensions) {
     auto l = Load(Bytes(GifDir() + "/animated_disposal.gif"));
-    auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(l.pic->Images[0]->Extensions[0].get());
+    auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(l.pic->Images[0]->Extensions[0]);
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->Loops, 3);
     // ANIMEXTS1.0 is a looping extension too.
@@ -293,5 +293,112 @@ TEST(GifDecode, LoopingAndApplicationExtensions) {
     ASSERT_NE(pos, b.end());
     std::copy_n("ANIMEXTS1.0", 11, pos);
     auto a = Load(b);
-    EXPECT_NE(dynamic_cast<TGIFAppExtNSLoop*>(a.pic->Images[0]->Extensions[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<TGIFAppExtNSLoop*>(a.pic->Images[0]->Extensions[0]), nullptr);
+}
+
+// An application block longer than 11 bytes: the identification, the rest
+// skipped, then the data sub-blocks; a file cut inside the skipped bytes
+// still loads, with the frames read before it.
+TEST(GifDecode, LongApplicationBlocks) {
+    auto base = Bytes(GifDir() + "/version_87a.gif");
+    ASSERT_EQ(base.back(), 0x3B);
+    std::vector<uint8_t> block = {0x21, 0xFF, 14,  'V', 'A', 'R', 'Z', 'E',  'L',  'A', 'N',
+                                  '1',  '.',  '0', 'x', 'y', 'z', 2,   0xAB, 0xCD, 0};
+    auto whole = base;
+    whole.insert(whole.end() - 1, block.begin(), block.end());
+    auto l = Load(whole);
+    ASSERT_EQ(l.pic->Images.size(), 2u);
+    auto* app = dynamic_cast<TGIFUnknownAppExtension*>(l.pic->Images[1]->Extensions[0]);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(std::string(app->FIdent.begin(), app->FIdent.end()), "VARZELAN1.0");
+    ASSERT_EQ(app->Blocks.size(), 1u);
+    EXPECT_EQ(app->Blocks[0].Size(), 2);
+    EXPECT_EQ(app->Blocks[0].Data()[1], 0xCD);
+    // Written back with a block of 11 and the kept sub-block.
+    TMemoryStream out;
+    app->SaveToStream(out);
+    EXPECT_EQ(out.Data(), (std::vector<uint8_t>{0x21, 0xFF, 11, 'V', 'A', 'R', 'Z', 'E', 'L', 'A',
+                                                'N', '1', '.', '0', 2, 0xAB, 0xCD, 0}));
+    // Cut inside the skipped bytes (no trailer either).
+    auto cut = base;
+    cut.pop_back();
+    cut.insert(cut.end(), block.begin(), block.begin() + 15);
+    auto c = Load(cut);
+    ASSERT_EQ(c.pic->Images.size(), 2u);
+    EXPECT_EQ(c.pic->Images[0]->Width(), 3);
+    EXPECT_NE(dynamic_cast<TGIFUnknownAppExtension*>(c.pic->Images[1]->Extensions[0]), nullptr);
+}
+
+// The extension classes come from two registries searched from their last
+// entry; the application class resolves to the class of its identification.
+TEST(GifDecode, ExtensionRegistries) {
+    EXPECT_EQ(ExtensionList().Find(0x01), &TGIFTextExtension::Class());
+    EXPECT_EQ(ExtensionList().Find(0xF9), &TGIFGraphicControlExtension::Class());
+    EXPECT_EQ(ExtensionList().Find(0xFE), &TGIFCommentExtension::Class());
+    EXPECT_EQ(ExtensionList().Find(0xFF), &TGIFApplicationExtension::Class());
+    EXPECT_EQ(ExtensionList().Find(0x99), nullptr);
+    TAppExtensionList::Ident ns, ae, other;
+    std::copy_n("NETSCAPE2.0", 11, ns.begin());
+    std::copy_n("ANIMEXTS1.0", 11, ae.begin());
+    std::copy_n("NETSCAPE2.1", 11, other.begin());
+    EXPECT_EQ(AppExtensionList().Find(ns), &TGIFAppExtNSLoop::Class());
+    EXPECT_EQ(AppExtensionList().Find(ae), &TGIFAppExtNSLoop::Class());
+    EXPECT_EQ(AppExtensionList().Find(other), nullptr);
+    // The last entry of a label or identification wins.
+    TExtensionList labels;
+    labels.Add(0xFE, &TGIFCommentExtension::Class());
+    labels.Add(0xFE, &TGIFTextExtension::Class());
+    EXPECT_EQ(labels.Find(0xFE), &TGIFTextExtension::Class());
+    TAppExtensionList apps;
+    apps.Add(ns, &TGIFAppExtNSLoop::Class());
+    apps.Add(ns, &TGIFUnknownAppExtension::Class());
+    EXPECT_EQ(apps.Find(ns), &TGIFUnknownAppExtension::Class());
+    // Resolving an application block by what follows its label.
+    auto resolve = [](std::vector<uint8_t> bytes) {
+        TMemoryStream s(bytes);
+        return TGIFApplicationExtension::Class().ResolveClass(s);
+    };
+    std::vector<uint8_t> loop = {11};
+    loop.insert(loop.end(), ns.begin(), ns.end());
+    EXPECT_EQ(resolve(loop), &TGIFAppExtNSLoop::Class());
+    EXPECT_EQ(resolve({11, 'N', 'E'}), &TGIFUnknownAppExtension::Class());
+    EXPECT_EQ(resolve({10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), &TGIFUnknownAppExtension::Class());
+    EXPECT_EQ(resolve({10, 1, 2}), nullptr);
+    EXPECT_EQ(resolve({3, 1, 2, 3}), &TGIFUnknownAppExtension::Class());
+    EXPECT_EQ(resolve({}), nullptr);
+}
+
+// The lists own their items: deleting frees, Remove only takes out, and a
+// frame or an extension freed elsewhere takes itself out of its list.
+TEST(GifDecode, ItemListsOwnTheirItems) {
+    TGifPicture pic;
+    pic.Images.Add(std::make_unique<TGIFSubImage>(&pic));
+    pic.Images.Add(std::make_unique<TGIFSubImage>(&pic));
+    pic.Images.Add(std::make_unique<TGIFSubImage>(&pic));
+    TGIFSubImage* second = pic.Images[1];
+    auto* c1 = new TGIFCommentExtension(second);
+    second->Extensions.Add(std::unique_ptr<TGIFExtension>(c1));
+    second->Extensions.Add(std::make_unique<TGIFCommentExtension>(second));
+    delete c1;
+    EXPECT_EQ(second->Extensions.size(), 1u);
+    TGIFItem* taken = pic.Images.Remove(second);
+    EXPECT_EQ(taken, second);
+    EXPECT_EQ(pic.Images.size(), 2u);
+    pic.Images.Add(std::unique_ptr<TGIFItem>(taken));
+    EXPECT_EQ(pic.Images.IndexOf(second), 2);
+    delete pic.Images[0];
+    EXPECT_EQ(pic.Images.size(), 2u);
+    EXPECT_EQ(pic.Images[1], second);
+    pic.Images.Delete(1);
+    EXPECT_EQ(pic.Images.size(), 1u);
+    pic.Images.Clear();
+    EXPECT_TRUE(pic.Images.empty());
+    // The header takes a colour table and clears the rest.
+    TGifPicture other;
+    other.Header.ColorMap.Add(MakeColor(1, 2, 3));
+    pic.Header.SetWidth(9);
+    pic.Header.Assign(other.Header.ColorMap);
+    EXPECT_EQ(pic.Header.Width(), 0);
+    EXPECT_EQ(pic.Header.ColorMap.Count(), 1);
+    EXPECT_EQ(pic.Header.ColorMap.ColorAt(0), MakeColor(1, 2, 3));
 }

@@ -102,11 +102,11 @@ TEST(GifEncode, WriterRules) {
     EXPECT_EQ(bytes[13 + 11], 0);
     EXPECT_EQ(Reload(bytes)->Header.ColorMap.Count(), 4);
     // A comment of 300 characters: sub-blocks of 255 and 45, read back as two lines.
-    auto c = std::make_unique<TGIFCommentExtension>(pic->Images[0].get());
+    auto c = std::make_unique<TGIFCommentExtension>(pic->Images[0]);
     c->Text = {std::string(300, 'a')};
-    pic->Images[0]->Extensions.push_back(std::move(c));
+    pic->Images[0]->Extensions.Add(std::move(c));
     auto again = Reload(Save(*pic));
-    auto* back = dynamic_cast<TGIFCommentExtension*>(again->Images[0]->Extensions[0].get());
+    auto* back = dynamic_cast<TGIFCommentExtension*>(again->Images[0]->Extensions[0]);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Text, (std::vector<std::string>{std::string(255, 'a'), std::string(45, 'a')}));
     // A picture with extensions says 89a, one without 87a.
@@ -118,15 +118,15 @@ TEST(GifEncode, WriterRules) {
 
 TEST(GifEncode, SaveAndLoadKeepFramesExtensionsAndTables) {
     auto pic = Picture(6, 5, 4, false, 9, true);
-    auto loop = std::make_unique<TGIFAppExtNSLoop>(pic->Images[0].get());
+    auto loop = std::make_unique<TGIFAppExtNSLoop>(pic->Images[0]);
     loop->Loops = 7;
-    pic->Images[0]->Extensions.push_back(std::move(loop));
-    auto gce = std::make_unique<TGIFGraphicControlExtension>(pic->Images[0].get());
+    pic->Images[0]->Extensions.Add(std::move(loop));
+    auto gce = std::make_unique<TGIFGraphicControlExtension>(pic->Images[0]);
     gce->SetDelay(25);
     gce->SetDisposal(dpRestoreBackground);
     gce->SetTransparentColorIndex(2);
     gce->SetTransparent(true);
-    pic->Images[0]->Extensions.push_back(std::move(gce));
+    pic->Images[0]->Extensions.Add(std::move(gce));
     pic->Header.SetWidth(10);
     pic->Header.SetHeight(9);
     auto back = Reload(Save(*pic));
@@ -139,7 +139,7 @@ TEST(GifEncode, SaveAndLoadKeepFramesExtensionsAndTables) {
     EXPECT_EQ(g->Delay(), 25);
     EXPECT_EQ(g->Disposal(), dpRestoreBackground);
     EXPECT_TRUE(back->Images[0]->Transparent());
-    EXPECT_EQ(dynamic_cast<TGIFAppExtNSLoop*>(back->Images[0]->Extensions[0].get())->Loops, 7);
+    EXPECT_EQ(dynamic_cast<TGIFAppExtNSLoop*>(back->Images[0]->Extensions[0])->Loops, 7);
 }
 
 TEST(GifEncode, RgbaRoundTrip) {

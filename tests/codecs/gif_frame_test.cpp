@@ -85,7 +85,7 @@ TEST(GifFrame, CropAndMerge) {
     auto g = std::make_unique<TGIFGraphicControlExtension>(&f);
     g->SetTransparentColorIndex(0);
     g->SetTransparent(true);
-    f.Extensions.push_back(std::move(g));
+    f.Extensions.Add(std::move(g));
     f.SetPixel(2, 3, 1);
     f.CropToOpaque();
     EXPECT_EQ(f.Width(), 1);
@@ -98,7 +98,7 @@ TEST(GifFrame, CropAndMerge) {
     two.Header.ColorMap.Add(MakeColor(0, 255, 0));
     AddFrame(two, 0, 0, 3, 3, 1);
     auto& second = AddFrame(two, 0, 0, 3, 3, 1);
-    second.MergeWithPrevious(two.Images[0].get());
+    second.MergeWithPrevious(two.Images[0]);
     ASSERT_TRUE(second.Transparent());
     int ti = second.GraphicControlExtension()->TransparentColorIndex();
     for (uint8_t p : second.Data) EXPECT_EQ(p, ti);
@@ -127,7 +127,7 @@ TGIFSubImage& DitherFixture(TGifPicture& pic, bool transparent) {
         auto g = std::make_unique<TGIFGraphicControlExtension>(&f);
         g->SetTransparentColorIndex(2);
         g->SetTransparent(true);
-        f.Extensions.push_back(std::move(g));
+        f.Extensions.Add(std::move(g));
     }
     return f;
 }

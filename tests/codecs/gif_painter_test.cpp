@@ -22,11 +22,11 @@ std::unique_ptr<TGifPicture> Animation(std::vector<int> delays, int loops = -1) 
         if (i == 0 && loops >= 0) {
             auto l = std::make_unique<TGIFAppExtNSLoop>(f.get());
             l->Loops = uint16_t(loops);
-            f->Extensions.push_back(std::move(l));
+            f->Extensions.Add(std::move(l));
         }
         auto g = std::make_unique<TGIFGraphicControlExtension>(f.get());
         g->SetDelay(uint16_t(delays[i]));
-        f->Extensions.push_back(std::move(g));
+        f->Extensions.Add(std::move(g));
         pic->Add(std::move(f));
     }
     return pic;

@@ -166,11 +166,11 @@ Bytes Frames(const std::vector<QRgb>& colours, int delay, int loops) {
         if (pic.Images.size() == 1 && loops >= 0) {
             auto l = std::make_unique<images::TGIFAppExtNSLoop>(&f);
             l->Loops = uint16_t(loops);
-            f.Extensions.push_back(std::move(l));
+            f.Extensions.Add(std::move(l));
         }
         auto g = std::make_unique<images::TGIFGraphicControlExtension>(&f);
         g->SetDelay(uint16_t(delay));
-        f.Extensions.push_back(std::move(g));
+        f.Extensions.Add(std::move(g));
     }
     images::TMemoryStream s;
     pic.SaveToStream(s);

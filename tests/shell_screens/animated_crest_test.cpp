@@ -40,11 +40,11 @@ void gravaescudo(const QString& arquivo) {
         if (i == 0) {
             auto laco = std::make_unique<TGIFAppExtNSLoop>(f.get());
             laco->Loops = 0;
-            f->Extensions.push_back(std::move(laco));
+            f->Extensions.Add(std::move(laco));
         }
         auto g = std::make_unique<TGIFGraphicControlExtension>(f.get());
         g->SetDelay(uint16_t(10 * (i + 1)));
-        f->Extensions.push_back(std::move(g));
+        f->Extensions.Add(std::move(g));
         pic.Add(std::move(f));
     }
     pic.SaveToFile(arquivo.toStdString());
