@@ -844,44 +844,23 @@ void TGIFSubImage::LoadFromStream(TMemoryStream& stream) {
         Warn(1, gif_text::ExceedsScreen);
     }
     if (FDesc[9] & 0x80) ColorMap.LoadFromStream(stream, 2 << (FDesc[9] & 7));
-    // Sizes are checked before anything is allocated for them, one frame and
-    // all frames together.
-    const uint64_t area = uint64_t(Width()) * uint64_t(Height());
-    if (area > kMaxPicturePixels) throw GIFException(gif_text::InvalidImageDimensions);
-    if (FImage) {
-        if (FImage->FLoadedPixels + area > kMaxGifPixelsTotal)
-            throw GIFException(gif_text::InvalidImageDimensions);
-        FImage->FLoadedPixels += area;
-    }
-    Data.assign(size_t(Width()) * size_t(Height()),
-                FTransparent && FGCE ? FGCE->TransparentColorIndex() : 0);
-    auto warn = [this](const std::string& m) { Warn(1, m); };
-    FCodeSize = DecodeGifPixels(stream, Data, Width(), Height(), Interlaced(), warn);
+    DecodePixels(*this, stream);
 }
 
 void TGIFSubImage::SaveToStream(TMemoryStream& stream) {
     Extensions.SaveToStream(stream);
     if (Data.empty() || Width() == 0 || Height() == 0) return;
     uint8_t p = FDesc[9] & (0x40 | 0x18);
-    int bits, count;
     if (ColorMap.Count() > 0) {
         p |= 0x80;
         if (ColorMap.Optimized()) p |= 0x20;
         p |= uint8_t((ColorMap.IndexBits() - 1) & 7);
-        bits = ColorMap.IndexBits();
-        count = ColorMap.Count();
-    } else {
-        bits = FImage ? FImage->BitsPerPixel() : 8;
-        if (bits < 1) bits = 1;
-        count = 1 << bits;
     }
     FDesc[9] = p;
     FDesc[0] = 0x2C;
     stream.Write(FDesc.data(), 10);
     ColorMap.SaveToStream(stream);
-    auto warn = [this](const std::string& m) { Warn(1, m); };
-    EncodeGifPixels(stream, bits, count, Data.data(), Interlaced(), Height(), Width(),
-                    FImage && FImage->Encoding == enRLE, warn);
+    EncodePixels(*this, stream);
 }
 
 TGIFBitmap TGIFSubImage::Bitmap() { return RenderBitmap(true); }

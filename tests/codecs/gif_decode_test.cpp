@@ -402,3 +402,65 @@ TEST(GifDecode, ItemListsOwnTheirItems) {
     EXPECT_EQ(pic.Header.ColorMap.Count(), 1);
     EXPECT_EQ(pic.Header.ColorMap.ColorAt(0), MakeColor(1, 2, 3));
 }
+
+// Data that ends early: "Premature end of data" when a sub-block announces
+// more bytes than remain, "Decoder bit buffer under-run" when a code is asked
+// for after the block terminator with no bits left over (once for the pixel
+// that found the end, once for the value asked for after the filling); a
+// frame cut anywhere never warns of an under-run, keeps the pixels decoded
+// so far and leaves the rest at the initial value.
+TEST(GifDecode, FramesThatEndEarlyWarnAsTheReaderSays) {
+    auto loadFrame = [](std::vector<uint8_t> bytes) { return Load(bytes); };
+    // 6 x 2, code size 4, a sub-block of 11 announced at the very end.
+    std::vector<uint8_t> g = {'G',  'I', 'F', '8', '9', 'a', 6, 0, 2, 0, 0, 0,   0,
+                              0x2C, 0,   0,   0,   0,   6,   0, 2, 0, 0, 4, 0x0b};
+    EXPECT_EQ(loadFrame(g).warnings, (std::vector<std::string>{"Premature end of data"}));
+    // The terminator before the last pixels: codes 4 1 1 1 1 of code size 2
+    // fill 16 bits exactly.
+    auto w = Load(GifWithData(3, 2, {2, 2, 0x4C, 0x12, 0})).warnings;
+    EXPECT_EQ(w, (std::vector<std::string>{"Decoder bit buffer under-run",
+                                           "Decoder bit buffer under-run"}));
+    // Bits left over after the terminator: no warning.
+    EXPECT_TRUE(Load(GifWithData(3, 2, {2, 1, 0x0C, 0})).warnings.empty());
+    // Every cut of a frame of several sub-blocks.
+    auto whole = Bytes(GifDir() + "/plain_c16_13x17_n.gif");
+    auto full = Load(whole);
+    ASSERT_TRUE(full.warnings.empty());
+    const auto& fullData = full.pic->Images[0]->Data;
+    // The header, the global table, the descriptor, the local table: then
+    // the minimum code size byte.
+    size_t desc = 13 + ((whole[10] & 0x80) ? 3u * (2u << (whole[10] & 7)) : 0u);
+    ASSERT_EQ(whole[desc], 0x2C);
+    size_t data = desc + 10 + ((whole[desc + 9] & 0x80) ? 3u * (2u << (whole[desc + 9] & 7)) : 0u);
+    // The same data in sub-blocks of 7 bytes.
+    std::vector<uint8_t> codes;
+    size_t p = data + 1;
+    for (; p < whole.size() && whole[p] != 0; p += whole[p] + 1u)
+        codes.insert(codes.end(), whole.begin() + long(p) + 1,
+                     whole.begin() + long(p + whole[p]) + 1);
+    std::vector<uint8_t> split(whole.begin(), whole.begin() + long(data) + 1);
+    std::vector<size_t> lengths;  // where each sub-block's length byte stands
+    for (size_t i = 0; i < codes.size(); i += 7) {
+        size_t n = std::min<size_t>(7, codes.size() - i);
+        lengths.push_back(split.size());
+        split.push_back(uint8_t(n));
+        split.insert(split.end(), codes.begin() + long(i), codes.begin() + long(i + n));
+    }
+    split.insert(split.end(), whole.begin() + long(p), whole.end());
+    whole = split;
+    ASSERT_EQ(Load(whole).pic->Images[0]->Data, fullData);
+    ASSERT_GT(lengths.size(), 3u);
+    for (size_t cut = data + 1; cut < lengths.back() + whole[lengths.back()] + 1u; ++cut) {
+        std::vector<uint8_t> b(whole.begin(), whole.begin() + long(cut));
+        auto l = Load(b);
+        bool inside = false;
+        for (size_t p : lengths) inside = inside || (cut > p && cut <= p + whole[p]);
+        EXPECT_EQ(l.warnings, inside ? std::vector<std::string>{"Premature end of data"}
+                                     : std::vector<std::string>{})
+            << cut;
+        const auto& d = l.pic->Images[0]->Data;
+        size_t k = 0;
+        while (k < d.size() && d[k] == fullData[k]) ++k;
+        for (size_t i = k; i < d.size(); ++i) ASSERT_EQ(d[i], 0) << cut << " pixel " << i;
+    }
+}

@@ -109,6 +109,19 @@ TEST(GifEncode, WriterRules) {
     auto* back = dynamic_cast<TGIFCommentExtension*>(again->Images[0]->Extensions[0]);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Text, (std::vector<std::string>{std::string(255, 'a'), std::string(45, 'a')}));
+    // With no colour table at all the picture has 0 bits per pixel, so the
+    // only index a frame may hold is 0.
+    auto bare = Picture(2, 1, 2, false, 1, false);
+    bare->Images[0]->ColorMap.Clear();
+    bare->Images[0]->Data = {0, 0};
+    EXPECT_NO_THROW(Save(*bare));
+    bare->Images[0]->Data = {0, 1};
+    try {
+        Save(*bare);
+        FAIL();
+    } catch (const GIFException& e) {
+        EXPECT_STREQ(e.what(), "Color not in color table");
+    }
     // A picture with extensions says 89a, one without 87a.
     auto with = Save(*pic);
     auto without = Save(*Picture(2, 2, 2, false, 1, false));
