@@ -72,17 +72,6 @@ void WriteStrings(TMemoryStream& s, const std::vector<std::string>& lines) {
     s.WriteByte(0);
 }
 
-std::vector<TGIFColor> GreyRampColors(int bits) {
-    if (bits < 1) bits = 1;
-    if (bits > 8) bits = 8;
-    int n = 1 << bits;
-    std::vector<TGIFColor> c(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        uint8_t v = uint8_t(i * 255 / (n - 1));
-        c[size_t(i)] = {v, v, v};
-    }
-    return c;
-}
 }  // namespace
 
 // ---- TGIFItem ----------------------------------------------------------------------
@@ -419,10 +408,19 @@ void TGIFGlobalColorMap::RemapPixels(const std::array<uint8_t, 256>& map) {
     if (auto* pic = FHeader->Image())
         for (auto* f : pic->Images)
             if (&f->ActiveColorMap() == this) {
+                f->FreeBitmap();
                 for (auto& p : f->Data) p = map[p];
                 if (auto* g = f->GraphicControlExtension()) g->FBlock[4] = map[g->FBlock[4]];
             }
 }
+
+void TGIFGlobalColorMap::NotifyChanged() {
+    if (auto* pic = FHeader->Image())
+        for (auto* f : pic->Images)
+            if (f->ColorMap.Count() == 0) f->FreePalette();
+}
+
+void TGIFLocalColorMap::NotifyChanged() { FFrame->FreePalette(); }
 
 bool TGIFGlobalColorMap::SortByUse() {
     auto* pic = FHeader->Image();
@@ -443,6 +441,7 @@ std::vector<std::pair<int, int>> TGIFLocalColorMap::CountUsage() {
 }
 
 void TGIFLocalColorMap::RemapPixels(const std::array<uint8_t, 256>& map) {
+    FFrame->FreeBitmap();
     for (auto& p : FFrame->Data) p = map[p];
     if (auto* g = FFrame->GraphicControlExtension()) g->FBlock[4] = map[g->FBlock[4]];
 }
@@ -697,6 +696,8 @@ TGIFExtensionList::TGIFExtensionList(TGIFSubImage* frame)
     : TGIFTypedList<TGIFExtension>(frame->Image()) {}
 
 void TGIFSubImage::Clear() {
+    FreeBitmap();
+    FPalette.reset();
     Extensions.Clear();
     ColorMap.Clear();
     Data.clear();
@@ -704,7 +705,6 @@ void TGIFSubImage::Clear() {
     FDesc[5] = FDesc[6] = FDesc[7] = FDesc[8] = 0;
     FTransparent = false;
     FGCE = nullptr;
-    FCodeSize = 0;
 }
 
 void TGIFSubImage::RemoveExtension(TGIFExtension* e) {
@@ -724,16 +724,73 @@ TGIFColorMap& TGIFSubImage::ActiveColorMap() {
     return ColorMap;
 }
 
-std::vector<TGIFColor> TGIFSubImage::DisplayColors() {
-    auto& map = ActiveColorMap();
-    if (map.Count() == 0) {
-        // No colour table anywhere: a grey ramp of the frame's code size, so
-        // that the picture still shows (1 bit: black and white).
-        return GreyRampColors(FCodeSize > 0 ? FCodeSize : 8);
+std::vector<TGIFColor> TGIFSubImage::Palette() {
+    if (FBitmap) return FBitmap->palette;
+    if (FPalette) return *FPalette;
+    if (FImage && FImage->Dithering()) {
+        FPalette = CubePalette();
+        return *FPalette;
     }
-    std::vector<TGIFColor> c(static_cast<size_t>(map.Count()));
-    for (int i = 0; i < map.Count(); ++i) c[size_t(i)] = map.Entry(i);
-    return c;
+    if (ColorMap.Count() == 0) {
+        if (!FImage) return {};
+        return FImage->Palette();
+    }
+    std::vector<TGIFColor> c(static_cast<size_t>(ColorMap.Count()));
+    for (int i = 0; i < ColorMap.Count(); ++i) c[size_t(i)] = ColorMap.Entry(i);
+    FPalette = std::move(c);
+    return *FPalette;
+}
+
+void TGIFSubImage::SetPalette(const std::vector<TGIFColor>& value) {
+    auto same = [](const std::vector<TGIFColor>& a, const std::vector<TGIFColor>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](const TGIFColor& x, const TGIFColor& y) {
+                                                      return x.red == y.red && x.green == y.green &&
+                                                             x.blue == y.blue;
+                                                  });
+    };
+    if (FPalette && same(*FPalette, value)) return;
+    FPalette = value;
+    if (FBitmap && !same(FBitmap->palette, value)) {
+        FBitmap.reset();
+        if (FImage) {
+            FImage->PaletteModified = true;
+            FImage->Changed();
+        }
+    }
+}
+
+void TGIFSubImage::FreePalette() {
+    FPalette.reset();
+    // A bitmap rendered with the old palette goes with it.
+    FBitmap.reset();
+}
+
+void TGIFSubImage::FreeBitmap() {
+    FBitmap.reset();
+    FMask.clear();
+    FMaskNeeded = true;
+}
+
+bool TGIFSubImage::HasMask() {
+    if (FTransparent && FMaskNeeded) {
+        FBitmap.reset();
+        Bitmap();
+    }
+    return !FMask.empty();
+}
+
+void TGIFSubImage::AssignTo(BitmapPixels& bitmap) {
+    const TGIFBitmap& b = Bitmap();
+    bitmap.width = uint32_t(b.width);
+    bitmap.height = uint32_t(b.height);
+    bitmap.bitsPerPixel = 8;
+    bitmap.colorTable.clear();
+    for (const TGIFColor& c : b.table)
+        bitmap.colorTable.push_back(MakeColor(c.red, c.green, c.blue));
+    bitmap.pixels.resize(b.indices.size());
+    for (size_t i = 0; i < b.indices.size(); ++i)
+        bitmap.pixels[i] = bitmap.colorTable[b.indices[i]];
 }
 
 void TGIFSubImage::AllocateData() {
@@ -748,7 +805,10 @@ void TGIFSubImage::SetBounds(int left, int top, int width, int height) {
     FDesc[3] = uint8_t(top), FDesc[4] = uint8_t(top >> 8);
     FDesc[5] = uint8_t(width), FDesc[6] = uint8_t(width >> 8);
     FDesc[7] = uint8_t(height), FDesc[8] = uint8_t(height >> 8);
-    if (resized) AllocateData();
+    if (resized) {
+        FreeBitmap();
+        AllocateData();
+    }
     if (!FImage) return;
     bool overflow = false;
     if (FImage->Width() < left + width) {
@@ -786,6 +846,7 @@ void TGIFSubImage::SetPixel(int x, int y, uint8_t index) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
         throw GIFException(gif_text::InvalidPixelCoordinates);
     if (Data.empty()) AllocateData();
+    FreeBitmap();
     Data[size_t(y) * size_t(Width()) + size_t(x)] = index;
 }
 
@@ -793,6 +854,7 @@ uint8_t* TGIFSubImage::ScanLine(int y) {
     if (Width() == 0 || Height() == 0) throw GIFException(gif_text::ImageEmpty);
     if (y < 0 || y >= Height()) throw GIFException(gif_text::InvalidPixelCoordinates);
     if (Data.empty()) AllocateData();
+    FreeBitmap();  // the row is handed out for writing
     return Data.data() + size_t(y) * size_t(Width());
 }
 
@@ -863,24 +925,36 @@ void TGIFSubImage::SaveToStream(TMemoryStream& stream) {
     EncodePixels(*this, stream);
 }
 
-TGIFBitmap TGIFSubImage::Bitmap() { return RenderBitmap(true); }
+const TGIFBitmap& TGIFSubImage::Bitmap() { return RenderBitmap(true); }
 
-TGIFBitmap TGIFSubImage::RenderBitmap(bool report) {
+const TGIFBitmap& TGIFSubImage::RenderBitmap(bool report) {
+    const bool dithered = FImage && FImage->Dithering();
+    if (FBitmap && FBitmapDithered == dithered) return *FBitmap;
+    FBitmap.reset();
+    static const TGIFBitmap kNone;
+    if (Empty()) return kNone;
+    ProgressSpan progress(report ? FImage : nullptr, gif_text::Rendering,
+                          FImage && FImage->PaletteModified);
     TGIFBitmap out;
-    if (Empty()) return out;
-    ProgressSpan progress(report ? FImage : nullptr, gif_text::Rendering, false);
     out.width = Width();
     out.height = Height();
-    const auto colors = DisplayColors();
-    const int ti = FTransparent && FGCE ? FGCE->TransparentColorIndex() : -1;
+    // The target's table: the frame's palette, then black.
+    out.palette = Palette();
+    for (size_t i = 0; i < out.palette.size() && i < 256; ++i) out.table[i] = out.palette[i];
+    // The mask is built in this pass when it is needed.
+    const int ti = FTransparent && FGCE && FMaskNeeded ? FGCE->TransparentColorIndex() : -1;
+    FMaskNeeded = false;
     // Every 32 rows.
     auto row = [&](int y) {
         if (y % 32 == 0) progress.running(y * 100 / out.height);
     };
-    if (FImage && FImage->Dithering()) {
+    if (dithered) {
+        // The active table's colours, dithered to the cube.
+        auto& map = ActiveColorMap();
+        std::vector<TGIFColor> colors(static_cast<size_t>(map.Count()));
+        for (int i = 0; i < map.Count(); ++i) colors[size_t(i)] = map.Entry(i);
         DitherInto(out, colors, ti, row);
     } else {
-        for (size_t i = 0; i < colors.size() && i < 256; ++i) out.table[i] = colors[i];
         out.indices.resize(Data.size());
         const size_t w = size_t(out.width);
         bool anyMasked = false;
@@ -895,8 +969,13 @@ TGIFBitmap TGIFSubImage::RenderBitmap(bool report) {
         }
         if (!anyMasked) out.mask.clear();
     }
+    if (ti >= 0) FMask = out.mask;
+    out.mask = FMask;
+    FBitmap = std::move(out);
+    FBitmapDithered = dithered;
     progress.done();
-    return out;
+    if (FImage && FImage->PaletteModified) FImage->Changed();
+    return *FBitmap;
 }
 
 // The colours of the frame's indices dithered to the colour cube, rows
@@ -947,7 +1026,7 @@ void TGIFSubImage::DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& col
 
 RgbaImage TGIFSubImage::RenderRGBA() {
     RgbaImage out;
-    const TGIFBitmap bmp = RenderBitmap(true);
+    const TGIFBitmap& bmp = Bitmap();
     if (bmp.indices.empty()) return out;
     out.width = uint32_t(bmp.width);
     out.height = uint32_t(bmp.height);
@@ -962,9 +1041,10 @@ RgbaImage TGIFSubImage::RenderRGBA() {
 }
 
 void TGIFSubImage::DrawOnto(RgbaImage& canvas, bool transparent) {
-    const TGIFBitmap bmp = RenderBitmap(false);
+    // Through the mask when the frame is transparent and has one.
+    const bool masked = transparent && FTransparent && HasMask();
+    const TGIFBitmap& bmp = RenderBitmap(false);
     if (bmp.indices.empty()) return;
-    const bool masked = transparent && !bmp.mask.empty();
     const int w = bmp.width, h = bmp.height, l = Left(), t = Top();
     for (int y = 0; y < h; ++y) {
         int cy = t + y;
@@ -987,7 +1067,6 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
     if (source.Empty()) return;
     FDesc = source.FDesc;
     Data = source.Data;
-    FCodeSize = source.FCodeSize;
     ColorMap.Assign(source.ColorMap);
     // Extensions travel through a stream, as they are stored.
     TMemoryStream s;
@@ -996,6 +1075,11 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
     s.SetPosition(0);
     Extensions.LoadFromStream(s, this);
     FTransparent = FGCE && FGCE->Transparent();
+    // A rendered bitmap comes along.
+    FBitmap = source.FBitmap;
+    FBitmapDithered = source.FBitmapDithered;
+    FMask = source.FMask;
+    FMaskNeeded = source.FMaskNeeded;
 }
 
 void TGIFSubImage::AssignBitmap(const BitmapPixels& bitmap, const std::vector<uint8_t>& mask) {
@@ -1197,6 +1281,7 @@ void TGIFSubImage::CropToOpaque() {
     FDesc[5] = uint8_t(nw), FDesc[6] = uint8_t(nw >> 8), FDesc[7] = uint8_t(nh),
     FDesc[8] = uint8_t(nh >> 8);
     Data = std::move(box);
+    FreeBitmap();
 }
 
 void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
@@ -1230,14 +1315,13 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
                                        size_t(x - previous->Left())];
             if (target >= 0 && p == target) continue;
             if (q == pti) continue;
-            bool same;
-            if (&map == &pmap)
-                same = p == q;
-            else
-                same = p < map.Count() && q < pmap.Count() &&
-                       map.Entry(p).red == pmap.Entry(q).red &&
-                       map.Entry(p).green == pmap.Entry(q).green &&
-                       map.Entry(p).blue == pmap.Entry(q).blue;
+            // The same colour: the same table and index, or equal red,
+            // green and blue.
+            const bool same =
+                (&map == &pmap && p == q) ||
+                (p < map.Count() && q < pmap.Count() && map.Entry(p).red == pmap.Entry(q).red &&
+                 map.Entry(p).green == pmap.Entry(q).green &&
+                 map.Entry(p).blue == pmap.Entry(q).blue);
             if (!same) continue;
             if (target < 0) target = obtain();
             p = uint8_t(target);
@@ -1247,6 +1331,7 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
         FGCE->SetTransparentColorIndex(target);
         FGCE->SetTransparent(true);
     }
+    FreeBitmap();
 }
 
 // ---- The picture ---------------------------------------------------------------------------
@@ -1348,13 +1433,19 @@ void TGifPicture::SaveToFile(const std::string& path) {
 void TGifPicture::SetWidth(int w) {
     for (auto* f : Images)
         if (f->Left() + f->Width() > w) throw GIFException(gif_text::WidthTooSmall);
+    if (w == Width()) return;
     Header.SetWidth(uint16_t(w));
+    StopDrawing();
+    Changed();
 }
 
 void TGifPicture::SetHeight(int h) {
     for (auto* f : Images)
         if (f->Top() + f->Height() > h) throw GIFException(gif_text::HeightTooSmall);
+    if (h == Height()) return;
     Header.SetHeight(uint16_t(h));
+    StopDrawing();
+    Changed();
 }
 
 TGIFFormatVersion TGifPicture::Version() const {
@@ -1413,24 +1504,24 @@ void TGifPicture::Assign(const TGifPicture* source) {
     OnFrameShown = source->OnFrameShown;
     OnPlayLoop = source->OnPlayLoop;
     OnPlayEnd = source->OnPlayEnd;
-    // The copy reports through the source's hook; this picture's own hook is
-    // back in place afterwards.
-    ProgressHook own = std::move(OnProgress);
+    // The copy reports and warns through the source's hooks; when it ends,
+    // this picture's warning and progress hooks are cleared.
     OnProgress = source->OnProgress;
-    try {
-        ProgressSpan progress(this, gif_text::Copying);
-        for (size_t i = 0; i < source->Images.size(); ++i) {
-            auto copy = std::make_unique<TGIFSubImage>(this);
-            copy->Assign(*source->Images[i]);
-            Images.Add(std::move(copy));
-            progress.running(int((i + 1) * 100 / source->Images.size()));
+    struct ClearHooks {
+        TGifPicture& p;
+        ~ClearHooks() {
+            p.OnProgress = nullptr;
+            p.OnDiagnostic = nullptr;
         }
-        progress.done();
-    } catch (...) {
-        OnProgress = std::move(own);
-        throw;
+    } clearHooks{*this};
+    ProgressSpan progress(this, gif_text::Copying);
+    for (size_t i = 0; i < source->Images.size(); ++i) {
+        auto copy = std::make_unique<TGIFSubImage>(this);
+        copy->Assign(*source->Images[i]);
+        Images.Add(std::move(copy));
+        progress.running(int((i + 1) * 100 / source->Images.size()));
     }
-    OnProgress = std::move(own);
+    progress.done();
 }
 
 int TGifPicture::DrawFrameIndex() const {
@@ -1475,15 +1566,15 @@ std::vector<TGIFColor> TGifPicture::Palette() {
         for (int i = 0; i < Header.ColorMap.Count(); ++i) out.push_back(Header.ColorMap.Entry(i));
         return out;
     }
-    if (!Images.empty()) {
-        auto& f = *Images[0];
-        if (f.ColorMap.Count() == 0) return Palette();  // no table at all: the error above
-        for (int i = 0; i < f.ColorMap.Count(); ++i) out.push_back(f.ColorMap.Entry(i));
-    }
+    // Frame 0's palette comes back here when it has no local table: with no
+    // table at all, the error above.
+    if (!Images.empty()) return Images[0]->Palette();
     return out;
 }
 
 void TGifPicture::OptimizeFrames(uint8_t options) {
+    // The frames change: no play may run meanwhile.
+    StopAllPainters();
     ProgressSpan progress(this, gif_text::Optimizing);
     // Six steps a frame, counted over the frames as the picture had them.
     const size_t steps = std::max<size_t>(1, Images.size() * 6);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -253,7 +254,8 @@ public:
     std::vector<std::pair<int, int>> CountUsage() override;
     void RemapPixels(const std::array<uint8_t, 256>& map) override;
     bool SortByUse() override;
-    void NotifyChanged() override {}
+    // The frames drawn with this table draw again.
+    void NotifyChanged() override;
 
 private:
     TGIFHeader* FHeader;
@@ -265,7 +267,8 @@ public:
     void Warn(int severity, const std::string& message) override;
     std::vector<std::pair<int, int>> CountUsage() override;
     void RemapPixels(const std::array<uint8_t, 256>& map) override;
-    void NotifyChanged() override {}
+    // The frame drops its cached palette.
+    void NotifyChanged() override;
 
 private:
     TGIFSubImage* FFrame;
@@ -454,6 +457,7 @@ struct TGIFBitmap {
     std::vector<uint8_t> indices;  // width x height, rows top to bottom
     std::array<TGIFColor, 256> table{};
     std::vector<uint8_t> mask;
+    std::vector<TGIFColor> palette;  // the palette it was rendered with
 };
 
 class TGIFSubImage : public TGIFItem {
@@ -483,19 +487,39 @@ public:
     // Local table when it has entries, else the picture's global table when it
     // has entries, else the (empty) local table.
     TGIFColorMap& ActiveColorMap();
-    // The colours the frame shows: the active table, or, when no table exists
-    // at all, a grey ramp of the frame's code size.
-    std::vector<TGIFColor> DisplayColors();
+    // The frame's palette: the rendered bitmap's when there is one; else the
+    // cached one; else one built: the 216-colour cube while the picture
+    // dithers, the picture's palette when the local table is empty (not
+    // cached here: "No global or local color table defined" when the picture
+    // has no table at all), the local table's otherwise.
+    std::vector<TGIFColor> Palette();
+    // Nothing for the cached palette itself; otherwise it replaces the cached
+    // palette, and a rendered bitmap of another palette is freed, the
+    // picture's palette-modified flag set and the picture's change announced.
+    void SetPalette(const std::vector<TGIFColor>& value);
+    // Drops the cached palette (a change of the local table does).
+    void FreePalette();
 
     uint8_t Pixels(int x, int y);
     void SetPixel(int x, int y, uint8_t index);
     uint8_t* ScanLine(int y);
 
-    // The frame rendered: plainly (its indices over its palette), or, while
-    // the picture's dithering is in force, its colours dithered to the
-    // 216-colour cube (serpentine Floyd-Steinberg). An empty frame renders
-    // nothing.
-    TGIFBitmap Bitmap();
+    // The rendered bitmap, rendered when there is none: plainly (its indices
+    // over its palette), or, while the picture's dithering is in force, its
+    // colours dithered to the 216-colour cube (serpentine Floyd-Steinberg);
+    // the mask is built in the same pass while it is needed. An empty frame
+    // renders nothing. The bitmap is kept until the pixels, the size or the
+    // palette change (or the dithering is switched); code that writes Data
+    // itself frees it with FreeBitmap.
+    const TGIFBitmap& Bitmap();
+    // Whether the frame has a mask, rendering again first when a
+    // transparent frame needs one.
+    bool HasMask();
+    // Frees the rendered bitmap and the mask.
+    void FreeBitmap();
+    // A bitmap receives the rendered bitmap: 8 bits per pixel, its colour
+    // table, the colour of each pixel.
+    void AssignTo(BitmapPixels& bitmap);
     // The frame's own rectangle as straight RGBA, rendered as Bitmap says;
     // indices past the table show black, masked pixels are 0, 0, 0, 0.
     RgbaImage RenderRGBA();
@@ -527,16 +551,19 @@ public:
     TGIFLocalColorMap ColorMap;
     std::array<uint8_t, 10> FDesc{};
     std::vector<uint8_t> Data;  // width x height indices, rows top to bottom
-    int FCodeSize = 0;          // the LZW minimum code size read, 0 when none
 
-    // Used by the graphic-control extension.
-    void SetTransparentFlag(bool v) { FTransparent = v; }
+    // Used by the graphic-control extension; a change frees the rendered
+    // bitmap and the mask, which depend on it.
+    void SetTransparentFlag(bool v) {
+        if (v != FTransparent) FreeBitmap();
+        FTransparent = v;
+    }
     void SetGCE(TGIFGraphicControlExtension* e) { FGCE = e; }
     void RemoveExtension(TGIFExtension* e);
 
 private:
     void AllocateData();
-    TGIFBitmap RenderBitmap(bool report);
+    const TGIFBitmap& RenderBitmap(bool report);
     void DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& colors, int ti,
                     const std::function<void(int)>& row);
     void ImportPalette(const BitmapPixels& bitmap, const std::function<void(size_t)>& row);
@@ -545,6 +572,12 @@ private:
     void TransparencyFromMask(const std::vector<uint8_t>& mask);
     bool FTransparent = false;
     TGIFGraphicControlExtension* FGCE = nullptr;
+    // Caches.
+    std::optional<TGIFBitmap> FBitmap;
+    bool FBitmapDithered = false;  // rendered while the picture dithered
+    std::vector<uint8_t> FMask;
+    bool FMaskNeeded = true;
+    std::optional<std::vector<TGIFColor>> FPalette;
 };
 
 // The frames of one picture.
@@ -572,6 +605,9 @@ public:
     bool Empty() const { return Images.empty(); }
     int Width() const { return Header.Width(); }
     int Height() const { return Header.Height(); }
+    // A frame reaching past the new size raises "Image width (height) too
+    // small for contained frames"; a new value is stored, the composed
+    // bitmap freed (StopDrawing) and the change announced.
     void SetWidth(int w);
     void SetHeight(int h);
 
@@ -600,13 +636,32 @@ public:
     // or the unit's auto-dither flag set.
     bool Dithering() const;
     // The colours of the picture's palette: the 216-colour cube while
-    // dithering is in force; else the global table's; else frame 0's; "No
-    // global or local color table defined" when neither exists.
+    // dithering is in force; else the global table's; else frame 0's palette;
+    // "No global or local color table defined" when no table exists (asked
+    // for directly, or while a frame renders).
     std::vector<TGIFColor> Palette();
 
     void OptimizeFrames(uint8_t options);
 
     virtual void Warn(TGifPicture* sender, int severity, const std::string& message);
+
+    // The change notification: holders showing the picture draw it again.
+    std::function<void(TGifPicture*)> OnChange;
+    void Changed() {
+        if (OnChange) OnChange(this);
+    }
+    // Set when a frame's palette replaced the one its bitmap was rendered with.
+    bool PaletteModified = false;
+    // The painters of the holder that plays the picture: StopDrawing stops
+    // the one drawing it and frees the composed bitmap, StopAllPainters stops
+    // every one; each does what the holder installed (nothing without one).
+    std::function<void()> OnStopDrawing, OnStopAllPainters;
+    void StopDrawing() {
+        if (OnStopDrawing) OnStopDrawing();
+    }
+    void StopAllPainters() {
+        if (OnStopAllPainters) OnStopAllPainters();
+    }
 
     // Progress of loading, saving, copying, optimising, and of a frame's
     // rendering and converting: stage, percent done, whether the picture

@@ -509,12 +509,10 @@ void DecodePixels(TGIFSubImage& frame, TMemoryStream& stream) {
     }
     auto* gce = frame.GraphicControlExtension();
     frame.Data.assign(size_t(area), frame.Transparent() && gce ? gce->TransparentColorIndex() : 0);
-    frame.FCodeSize = 0;
     uint8_t minCode;
     if (!stream.ReadByte(minCode)) return;
     // Code sizes that do not fit the 4096-entry tables are refused.
     if (minCode < 1 || minCode > 11) throw GIFException(gif_text::InvalidData);
-    frame.FCodeSize = minCode;
     const GifWarnFn warn = [&frame](const std::string& m) { frame.Warn(1, m); };
     LzwDecoder dec(stream, minCode, warn);
     // Rows in pixel order: straight, or the four interlace passes; a pass

@@ -33,8 +33,9 @@ TGIFPainter::TGIFPainter(TGifPicture& picture, uint16_t options)
     if (uint64_t(w) * h > kMaxPicturePixels) throw GIFException(gif_text::InvalidImageDimensions);
     FCanvas.width = w;
     FCanvas.height = h;
+    // The canvas starts as what lies under the picture (SetBackdrop), or
+    // empty where there is nothing.
     FCanvas.rgba.assign(size_t(w) * h * 4, 0);
-    if (!(FOptions & poTransparent)) ClearAll(FCanvas);
 
     // Disposal buffers only when some frame (or the clear on start) needs them.
     bool restoreBackground = FOptions & poClearOnStart;

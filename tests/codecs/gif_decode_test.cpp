@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/codecs/GifPicture.h"
 #include "platform/codecs/picture_codec.h"
@@ -126,25 +127,29 @@ TEST(GifDecode, UnknownExtensionFailsTheLoad) {
     failsWith(two, 1);
 }
 
-TEST(GifDecode, NoColourTableDrawsWithAGreyRamp) {
+// A picture with no colour table at all loads, but its palette cannot be
+// had: asked for directly or while a frame renders, it raises. Only while
+// dithering is in force (the cube) does such a frame render.
+TEST(GifDecode, NoColourTableHasNoPalette) {
     auto bytes = Bytes(GifDir() + "/no_color_table.gif");
-    RgbaImage img = DecodeFirstFrame(bytes);
     auto l = Load(bytes);
-    ASSERT_EQ(img.width, 8u);
-    for (size_t i = 0; i < 64; ++i) {
-        uint8_t v = l.pic->Images[0]->Data[i] ? 255 : 0;  // code size 2: 4 levels, index 1 -> 85
-        (void)v;
-        uint8_t expect = uint8_t(l.pic->Images[0]->Data[i] * 85);
-        EXPECT_EQ(img.rgba[4 * i], expect);
-        EXPECT_EQ(img.rgba[4 * i + 3], 255);
-    }
-    // Asking for the palette of such a picture still fails as it always did.
-    try {
-        l.pic->Palette();
-        FAIL();
-    } catch (const GIFException& e) {
-        EXPECT_STREQ(e.what(), "No global or local color table defined");
-    }
+    ASSERT_EQ(l.pic->Images.size(), 1u);
+    auto raises = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const GIFException& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    const std::string none = "No global or local color table defined";
+    EXPECT_EQ(raises([&] { l.pic->Palette(); }), none);
+    EXPECT_EQ(raises([&] { l.pic->Images[0]->Palette(); }), none);
+    EXPECT_EQ(raises([&] { l.pic->Images[0]->RenderRGBA(); }), none);
+    EXPECT_EQ(raises([&] { DecodeFirstFrame(bytes); }), none);
+    l.pic->PaintOptions = poDither;  // dithering in force, not only on 8-bit screens
+    EXPECT_EQ(l.pic->Palette().size(), 216u);
+    EXPECT_EQ(l.pic->Images[0]->RenderRGBA().width, 8u);
 }
 
 TEST(GifDecode, StreamRules) {
