@@ -725,9 +725,13 @@ TGIFColorMap& TGIFSubImage::ActiveColorMap() {
 }
 
 std::vector<TGIFColor> TGIFSubImage::Palette() {
-    if (FBitmap) return FBitmap->palette;
-    if (FPalette) return *FPalette;
-    if (FImage && FImage->Dithering()) {
+    // What is kept goes with the dithering it was made for.
+    const bool dithered = FImage && FImage->Dithering();
+    if (FBitmap && FBitmapDithered == dithered) return FBitmap->palette;
+    if (FPalette && FPaletteDithered == dithered) return *FPalette;
+    FPalette.reset();
+    FPaletteDithered = dithered;
+    if (dithered) {
         FPalette = CubePalette();
         return *FPalette;
     }
@@ -751,6 +755,7 @@ void TGIFSubImage::SetPalette(const std::vector<TGIFColor>& value) {
     };
     if (FPalette && same(*FPalette, value)) return;
     FPalette = value;
+    FPaletteDithered = FImage && FImage->Dithering();
     if (FBitmap && !same(FBitmap->palette, value)) {
         FBitmap.reset();
         if (FImage) {
@@ -936,39 +941,40 @@ const TGIFBitmap& TGIFSubImage::RenderBitmap(bool report) {
     ProgressSpan progress(report ? FImage : nullptr, gif_text::Rendering,
                           FImage && FImage->PaletteModified);
     TGIFBitmap out;
-    out.width = Width();
-    out.height = Height();
-    // The target's table: the frame's palette, then black.
-    out.palette = Palette();
-    for (size_t i = 0; i < out.palette.size() && i < 256; ++i) out.table[i] = out.palette[i];
+    const int w = Width(), h = Height();
+    // The target: an 8-bit bitmap whose table holds the frame's palette, then
+    // black.
+    const std::vector<TGIFColor> palette = Palette();
     // The mask is built in this pass when it is needed.
     const int ti = FTransparent && FGCE && FMaskNeeded ? FGCE->TransparentColorIndex() : -1;
     FMaskNeeded = false;
     // Every 32 rows.
     auto row = [&](int y) {
-        if (y % 32 == 0) progress.running(y * 100 / out.height);
+        if (y % 32 == 0) progress.running(y * 100 / h);
     };
-    if (dithered) {
-        // The active table's colours, dithered to the cube.
-        auto& map = ActiveColorMap();
-        std::vector<TGIFColor> colors(static_cast<size_t>(map.Count()));
-        for (int i = 0; i < map.Count(); ++i) colors[size_t(i)] = map.Entry(i);
-        DitherInto(out, colors, ti, row);
-    } else {
-        out.indices.resize(Data.size());
-        const size_t w = size_t(out.width);
-        bool anyMasked = false;
-        if (ti >= 0) out.mask.assign(Data.size(), 0);
-        for (int y = 0; y < out.height; ++y) {
-            row(y);
-            const size_t at = size_t(y) * w;
-            std::memcpy(&out.indices[at], &Data[at], w);
-            if (ti >= 0)
-                for (size_t i = at; i < at + w; ++i)
-                    if (Data[i] == ti) out.mask[i] = 1, anyMasked = true;
+    {
+        TDIBWriter writer(out, palette, h, w, 8);
+        if (dithered) {
+            // The active table's colours, dithered to the cube.
+            auto& map = ActiveColorMap();
+            std::vector<TGIFColor> colors(static_cast<size_t>(map.Count()));
+            for (int i = 0; i < map.Count(); ++i) colors[size_t(i)] = map.Entry(i);
+            DitherInto(writer, out.mask, colors, ti, row);
+        } else {
+            bool anyMasked = false;
+            if (ti >= 0) out.mask.assign(Data.size(), 0);
+            for (int y = 0; y < h; ++y) {
+                row(y);
+                const size_t at = size_t(y) * size_t(w);
+                std::memcpy(writer.ScanLine(y), &Data[at], size_t(w));
+                if (ti >= 0)
+                    for (size_t i = at; i < at + size_t(w); ++i)
+                        if (Data[i] == ti) out.mask[i] = 1, anyMasked = true;
+            }
+            if (!anyMasked) out.mask.clear();
         }
-        if (!anyMasked) out.mask.clear();
     }
+    out.palette = palette;
     if (ti >= 0) FMask = out.mask;
     out.mask = FMask;
     FBitmap = std::move(out);
@@ -982,12 +988,10 @@ const TGIFBitmap& TGIFSubImage::RenderBitmap(bool report) {
 // walked as the engine walks them (left to right, then right to left).
 // Transparent pixels keep a filler index made from the transparent colour,
 // set their mask bit and only move the engine on.
-void TGIFSubImage::DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& colors, int ti,
+void TGIFSubImage::DitherInto(TDIBWriter& writer, std::vector<uint8_t>& mask,
+                              const std::vector<TGIFColor>& colors, int ti,
                               const std::function<void(int)>& row) {
-    const TGIFPalette cube = CubePalette();
-    std::copy(cube.begin(), cube.end(), out.table.begin());
-    const int w = out.width, h = out.height;
-    out.indices.assign(size_t(w) * size_t(h), 0);
+    const int w = Width(), h = Height();
     auto colorOf = [&](int index) {
         return size_t(index) < colors.size() ? colors[size_t(index)] : TGIFColor{};
     };
@@ -998,7 +1002,7 @@ void TGIFSubImage::DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& col
         // negative).
         const TGIFColor t = colorOf(ti);
         filler = uint8_t((72 * t.red + 51) / 102 + (12 * t.green + 51) / 102 + t.blue / 51 + 1);
-        out.mask.assign(size_t(w) * size_t(h), 0);
+        mask.assign(size_t(w) * size_t(h), 0);
     }
     bool anyMasked = false;
     TNetscapeColorLookup lookup;
@@ -1006,11 +1010,11 @@ void TGIFSubImage::DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& col
     for (int y = 0; y < h; ++y) {
         row(y);
         const uint8_t* src = &Data[size_t(y) * size_t(w)];
-        uint8_t* dst = &out.indices[size_t(y) * size_t(w)];
+        uint8_t* dst = writer.ScanLine(y);
         if (masking) std::fill(dst, dst + w, filler);
         for (int x = engine.Column(); x >= 0 && x < w; x = engine.Column()) {
             if (masking && src[x] == ti) {
-                out.mask[size_t(y) * size_t(w) + size_t(x)] = 1;
+                mask[size_t(y) * size_t(w) + size_t(x)] = 1;
                 anyMasked = true;
                 engine.SkipPixel();
                 continue;
@@ -1021,7 +1025,7 @@ void TGIFSubImage::DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& col
         }
         engine.NextLine();
     }
-    if (!anyMasked) out.mask.clear();
+    if (!anyMasked) mask.clear();
 }
 
 RgbaImage TGIFSubImage::RenderRGBA() {

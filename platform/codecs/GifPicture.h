@@ -108,6 +108,7 @@ enum : uint8_t {
 class TGifPicture;
 class TGIFSubImage;
 class TGIFPainter;
+class TDIBWriter;
 
 // The unit's auto-dither flag: set at start-up when the screen shows at most
 // 8 bits per pixel (its bits per pixel times its colour planes below 9). With
@@ -454,6 +455,8 @@ public:
 // frame is not transparent or no pixel is.
 struct TGIFBitmap {
     int width = 0, height = 0;
+    int bitsPerPixel = 8;          // 24: rgb holds the pixels instead of indices
+    std::vector<uint8_t> rgb;      // red, green, blue a pixel, rows top to bottom
     std::vector<uint8_t> indices;  // width x height, rows top to bottom
     std::array<TGIFColor, 256> table{};
     std::vector<uint8_t> mask;
@@ -564,7 +567,8 @@ public:
 private:
     void AllocateData();
     const TGIFBitmap& RenderBitmap(bool report);
-    void DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& colors, int ti,
+    void DitherInto(TDIBWriter& writer, std::vector<uint8_t>& mask,
+                    const std::vector<TGIFColor>& colors, int ti,
                     const std::function<void(int)>& row);
     void ImportPalette(const BitmapPixels& bitmap, const std::function<void(size_t)>& row);
     void ImportReduced(const BitmapPixels& bitmap, const std::function<void(size_t)>& row);
@@ -578,6 +582,7 @@ private:
     std::vector<uint8_t> FMask;
     bool FMaskNeeded = true;
     std::optional<std::vector<TGIFColor>> FPalette;
+    bool FPaletteDithered = false;
 };
 
 // The frames of one picture.

@@ -1,6 +1,8 @@
 // GIF writing: both encoders decode back with giflib, and the writer's rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <random>
 
 #include "platform/codecs/GifPicture.h"
@@ -235,4 +237,50 @@ TEST(ColourReduction, LookupsAndEngines) {
     auto opt = ReduceColors(two.data(), w, h, crOptimized, dtNearest, nullptr, 4);
     ASSERT_EQ(opt.palette.size(), 16u);
     EXPECT_EQ(opt.indices.size(), size_t(w) * h);
+    // A depth of 0: 2^0 colours.
+    EXPECT_EQ(ReduceColors(two.data(), w, h, crOptimized, dtNearest, nullptr, 0).palette.size(),
+              1u);
+    // The engines by their dither value; the three-row family together.
+    TNetscapeColorLookup lookup;
+    EXPECT_NE(dynamic_cast<TStuckiDitherer*>(MakeDitherEngine(dtStucki, lookup, 4).get()), nullptr);
+    EXPECT_NE(dynamic_cast<T5by3Ditherer*>(MakeDitherEngine(dtSierra, lookup, 4).get()), nullptr);
+    EXPECT_NE(dynamic_cast<T5by3Ditherer*>(MakeDitherEngine(dtJaJuNi, lookup, 4).get()), nullptr);
+    EXPECT_EQ(dynamic_cast<T5by3Ditherer*>(MakeDitherEngine(dtBurkes, lookup, 4).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TSteveArcheDitherer*>(MakeDitherEngine(dtSteveArche, lookup, 4).get()),
+              nullptr);
+}
+
+// The bitmap writer takes 8 or 24 bits and a size other than 0, and loads
+// its rows (and, at 8 bits, the palette followed by black) into the bitmap
+// when it goes.
+TEST(ColourReduction, DibWriter) {
+    auto fails = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ImageError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    TGIFBitmap b;
+    EXPECT_EQ(fails([&] { TDIBWriter w(b, {}, 2, 2, 16); }), "Unsupported PixelFormat");
+    EXPECT_EQ(fails([&] { TDIBWriter w(b, {}, 0, 2, 8); }), "Invalid image dimensions");
+    EXPECT_EQ(fails([&] { TDIBWriter w(b, {}, 2, 0, 24); }), "Invalid image dimensions");
+    EXPECT_EQ(fails([&] {
+                  TDIBWriter w(b, {}, 2, 3, 8);
+                  w.ScanLine(2);
+              }),
+              "Scan line index out of range");
+    {
+        TDIBWriter w(b, {{1, 2, 3}, {4, 5, 6}}, 2, 3, 8);
+        w.ScanLine(0)[1] = 1;
+        w.ScanLine(1)[2] = 2;
+    }
+    EXPECT_EQ(b.width, 3);
+    EXPECT_EQ(b.indices, (std::vector<uint8_t>{0, 1, 0, 0, 0, 2}));
+    EXPECT_EQ(b.table[1].blue, 6);
+    EXPECT_EQ(b.table[2].red, 0);  // past the palette: black
+    // Read as 24 bits, the bitmap takes its table's colours.
+    TDIBReader r(b, 24);
+    EXPECT_EQ(r.ScanLine(0)[3], 4);
 }
