@@ -133,12 +133,12 @@ void TGxCustomGridControl::DrawRows(Canvas& c) {
             if (Options() & goIndicator)
                 DrawIndicatorCell(c, row, row == SelectedRow && !InputFocused,
                                   !InputFocused && (GetRowSelected(row) || row == SelectedRow));
-            y += h + lw.bottom + lw.top;
+            y += h + lw.bottom;
         } else {
             // Phantom rows fill the body below the last row.
             forColumns([&](int col) { DrawEmptyCell(c, col, row); });
             if (Options() & goIndicator) DrawIndicatorCell(c, row, false, false);
-            y += RowSize() + lw.bottom + lw.top;
+            y += RowSize() + lw.bottom;
         }
         ++LastPaintedRow;
     }
@@ -458,6 +458,12 @@ void TGxCustomGridControl::DrawSlides(Canvas& c) {
             gridColor = gc;
         }
         FillRect(c, {0, y, cw, y + SlideSize()}, slideColor);
+        // A slide that does not fit is where painting stops, with
+        // HidePartialRows.
+        if (HidePartialRows() && y + SlideSize() > ch) {
+            c.clipRect(qrect(ClientRect()));
+            break;
+        }
         for (int p = 0; p < Columns().ColumnCount(); ++p) {
             TGxCustomColumn* col = Columns().ColumnAtPosition(p);
             if (!col->Visible()) continue;

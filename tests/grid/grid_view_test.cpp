@@ -292,6 +292,32 @@ TEST(Progress, BarsAndBoxesMeasureSafely) {
     EXPECT_EQ(measure(20, cell).barColor, clRed);
 }
 
+// Rows are laid down by their height and the bottom line: with 3D lines
+// (a line above and below each row) a body of 171 pixels under rows of 16
+// takes rows 0 to 10 into the paint. With HidePartialRows, slide painting
+// stops at the first slide that does not fit: its cells are not drawn.
+TEST_F(GridTest, RowsStepByTheirHeightAndTheBottomLine) {
+    TGxGrid& g = make(20, goHeader | goGrid);
+    g.SetAppearanceOptions(ao3DGridLines);
+    g.resize(300, 18 + 171);
+    g.Render();
+    EXPECT_EQ(g.LastPaintedRow, 11);
+
+    struct Partial : TGxGrid {
+        bool HidePartialRows() override { return true; }
+    } slides;
+    slides.SetBorderStyle(bsNone);
+    slides.resize(300, 200);
+    slides.Columns().Add<TGxTextColumn>("nome");
+    slides.AddRow(4);
+    slides.SetGridStyle(gsSlides);
+    std::set<int> drawn;
+    slides.OnCellColoring = [&](int, int r, TColor&, TColor&, TCellState) { drawn.insert(r); };
+    slides.Render();
+    // Slides of 80 under a header of 18: 18..98, 98..178, then 178..258 does not fit.
+    EXPECT_EQ(drawn, (std::set<int>{0, 1}));
+}
+
 TEST_F(GridTest, GridLinesAndColoursInTheRender) {
     TGxGrid& g = make(3, goHeader | goGrid | goSelectFullRow);
     g.SetGridLinesColor(rgb(10, 200, 30));
