@@ -205,7 +205,6 @@ void TTreeColumnDisplay::Paint() {
             bool lit = FocusedCell && c->HighlightButton;
             TColor frame = lit ? clHighlightText : clGrayText,
                    stroke = lit ? clHighlightText : clBlack;
-            FillRect(cv, {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, clWindow);
             FrameRect(cv, b, frame);
             DrawLine(cv, b.left + 2, b.top + 4, b.right - 2, b.top + 4, stroke);
             if (!Expanded) DrawLine(cv, b.left + 4, b.top + 2, b.left + 4, b.bottom - 2, stroke);

@@ -693,3 +693,28 @@ TEST_F(GridTest, ErrorInThemesFallsBackToTheClassicLook) {
     ASSERT_FALSE(testkit::messageBoxes().empty());
     EXPECT_EQ(testkit::messageBoxes().front().text, "Error in Themes");
 }
+
+// Without visual styles the expand button is a frame and its strokes over
+// the cell's own background: nothing fills it.
+TEST_F(GridTest, ClassicTreeButtonIsNotFilled) {
+    themes::setActive(false);
+    TGxGrid& g = make(0);
+    auto* tree = g.Columns().Add<TGxTreeColumn>("arvore");
+    tree->SetPosition(0);
+    tree->SetWidth(120);
+    g.AddRow(1);
+    g.AddChildRow(0, true);
+    g.SetRowExpanded(0, false);
+    g.OnCellColoring = [](int, int, TColor& cell, TColor&, TCellState) { cell = rgb(90, 10, 10); };
+    const QImage img = g.Render();
+    auto& d = static_cast<TTreeColumnDisplay&>(tree->Display());
+    d.Level = 0;
+    d.Rect = g.GetCellRect(tree->GetIndex(), 0);
+    const TRect b = d.ButtonRect();
+    EXPECT_EQ(px(img, b.left, b.top), colorToRGB(clGrayText));   // the frame
+    EXPECT_EQ(px(img, b.left + 3, b.top + 4), clBlack);          // the stroke
+    EXPECT_EQ(px(img, b.left + 4, b.top + 3), clBlack);          // collapsed: across
+    EXPECT_EQ(px(img, b.left + 2, b.top + 2), rgb(90, 10, 10));  // the cell shows
+    EXPECT_EQ(px(img, b.right - 2, b.bottom - 2), rgb(90, 10, 10));
+    themes::setActive(true);
+}
