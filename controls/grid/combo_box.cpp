@@ -25,8 +25,10 @@ int FindByFirstChar(const QStringList& items, int itemIndex, QChar key) {
     return -1;
 }
 
-TGxComboBox::TGxComboBox(QWidget* parent) : TGxPopupEdit(parent) {
-    SetPopupControl(new TGxPopupList(this));
+TGxComboBox::TGxComboBox(QWidget* parent) : TGxPopupEdit(parent, PartsLater{}) { CreateParts(); }
+
+TGxPopupControlClass TGxComboBox::GetPopupClass() const {
+    return [](TGxPopupEdit* edit) -> TGxPopupControl* { return new TGxPopupList(edit); };
 }
 
 TGxPopupList* TGxComboBox::List() const { return static_cast<TGxPopupList*>(PopupControl()); }
@@ -122,7 +124,8 @@ void TGxComboBox::KeyPress(QChar& key) {
 
 void TGxComboBox::wheelEvent(QWheelEvent* e) {
     e->accept();
-    if (InPlace) return;
+    // The wheel turns up or down; a sideways turn moves nothing.
+    if (InPlace || e->angleDelta().y() == 0) return;
     const bool down = e->angleDelta().y() < 0;
     if (Dropped()) {
         List()->ScrollBar().MoveBy(down ? 1 : -1);

@@ -47,6 +47,7 @@ public:
     int FindByFirstChar(QChar key) const { return vz::FindByFirstChar(items_, itemIndex_, key); }
 
 protected:
+    TGxPopupControlClass GetPopupClass() const override;  // TGxPopupList
     void PreparePopup() override;
     void TextChanged() override;
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;

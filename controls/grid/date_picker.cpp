@@ -20,9 +20,13 @@ double IncMonth(double date, int months) {
     return EncodeDate(y, m, std::min(d, last)) + (date - day);
 }
 
-TGxDatePicker::TGxDatePicker(QWidget* parent) : TGxPopupEdit(parent) {
-    SetPopupControl(new TGxDatePopup(this));
+TGxDatePicker::TGxDatePicker(QWidget* parent) : TGxPopupEdit(parent, PartsLater{}) {
+    CreateParts();
     SetAsDateTime(vz::Date());
+}
+
+TGxPopupControlClass TGxDatePicker::GetPopupClass() const {
+    return [](TGxPopupEdit* edit) -> TGxPopupControl* { return new TGxDatePopup(edit); };
 }
 
 TGxDatePopup* TGxDatePicker::Calendar() const { return static_cast<TGxDatePopup*>(PopupControl()); }

@@ -89,11 +89,13 @@ void TGxEditInfo::paintEvent(QPaintEvent*) {
 }
 
 void TGxEditInfo::mousePressEvent(QMouseEvent* e) {
+    // The strip's own mouse-down first (the edit's InfoMouseDown), then the
+    // glyph's click.
     QPoint pt = e->position().toPoint();
+    edit_->InfoMouseDown(e->button(), e->modifiers(), pt.x(), pt.y());
     const QImage& g = edit_->Glyph();
     if (!g.isNull() && TRect{0, 0, g.width(), height()}.contains(pt.x(), pt.y()))
         edit_->DoGlyphClick();
-    edit_->InfoMouseDown(e->button(), e->modifiers(), pt.x(), pt.y());
 }
 
 // ---- the common edit ----
@@ -184,7 +186,22 @@ void TGxCustomEdit::SetShowPreview(bool v) {
 }
 
 void TGxCustomEdit::SetText(const QString& t) {
-    if (t != text()) setText(t);
+    const QString kept = inCase(t);
+    if (kept != text()) setText(kept);
+}
+
+QString TGxCustomEdit::inCase(const QString& t) const {
+    switch (charCase_) {
+    case ecUpperCase: return t.toUpper();
+    case ecLowerCase: return t.toLower();
+    default: return t;
+    }
+}
+
+void TGxCustomEdit::SetCharCase(TEditCharCase v) {
+    if (v == charCase_) return;
+    charCase_ = v;
+    SetText(text());
 }
 
 // ---- typed access ----
@@ -273,6 +290,14 @@ void TGxCustomEdit::keyPressEvent(QKeyEvent* e) {
             SendChar(ch);
             return;
         }
+        // A character typed in another case goes in converted.
+        if (ch.unicode() >= 32 && charCase_ != ecNormal) {
+            const QString kept = inCase(QString(ch));
+            if (kept != QString(ch)) {
+                if (!isReadOnly()) insert(kept);
+                return;
+            }
+        }
     }
     // Keys the grid has answered already go no further (a line edit would
     // hand them on to its parent).
@@ -305,7 +330,7 @@ void TGxCustomEdit::SendChar(QChar ch) {
     if (ch == QChar(8))
         backspace();
     else if (ch.unicode() >= 32)
-        insert(QString(ch));
+        insert(inCase(QString(ch)));
 }
 
 void TGxCustomEdit::SendKey(int key, Qt::KeyboardModifiers shift, const QString& text) {
@@ -314,7 +339,12 @@ void TGxCustomEdit::SendKey(int key, Qt::KeyboardModifiers shift, const QString&
 }
 
 void TGxCustomEdit::WMPaste() {
-    if (!isReadOnly()) paste();
+    if (isReadOnly()) return;
+    if (charCase_ == ecNormal) {
+        paste();
+        return;
+    }
+    if (QClipboard* c = QGuiApplication::clipboard()) insert(inCase(c->text()));
 }
 
 bool TGxCustomEdit::focusNextPrevChild(bool next) {
@@ -526,15 +556,26 @@ void TDropDownButton::DrawFace(Canvas& c, const TRect& r, int state) {
 // ---- the button editor ----
 
 TGxCustomButtonEdit::TGxCustomButtonEdit(QWidget* parent)
-    : TGxCustomButtonEdit(parent, kExecuteButton) {}
+    : TGxCustomButtonEdit(parent, PartsLater{}) {
+    CreateParts();
+}
 
-TGxCustomButtonEdit::TGxCustomButtonEdit(QWidget* parent, ButtonKind kind) : TGxEdit(parent) {
-    if (kind == kExecuteButton)
-        button_ = new TGxExecuteButton(this);
-    else
-        button_ = new TDropDownButton(this);
+TGxCustomButtonEdit::TGxCustomButtonEdit(QWidget* parent, PartsLater) : TGxEdit(parent) {}
+
+TGxSmallButtonClass TGxCustomButtonEdit::GetButtonClass() const {
+    return [](TGxCustomEdit* edit) -> TGxSmallButton* { return new TGxExecuteButton(edit); };
+}
+
+TGxPopupControlClass TGxCustomButtonEdit::GetPopupClass() const {
+    return [](TGxPopupEdit* edit) { return new TGxPopupControl(edit); };
+}
+
+void TGxCustomButtonEdit::CreateParts() {
+    button_ = GetButtonClass()(this);
+    button_->hide();
     button_->OnPress = [this] { ButtonDown(); };
     button_->OnRelease = [this] { DoButtonClick(); };
+    CreatePopup();
     AlignButton();
     UpdateMargins();
 }
@@ -617,7 +658,13 @@ void TGxCustomButtonEdit::moveEvent(QMoveEvent* e) {
 
 // ---- the drop-down editor ----
 
-TGxPopupEdit::TGxPopupEdit(QWidget* parent) : TGxCustomButtonEdit(parent, kDropDownButton) {}
+TGxPopupEdit::TGxPopupEdit(QWidget* parent) : TGxPopupEdit(parent, PartsLater{}) { CreateParts(); }
+
+TGxPopupEdit::TGxPopupEdit(QWidget* parent, PartsLater p) : TGxCustomButtonEdit(parent, p) {}
+
+TGxSmallButtonClass TGxPopupEdit::GetButtonClass() const {
+    return [](TGxCustomEdit* edit) -> TGxSmallButton* { return new TDropDownButton(edit); };
+}
 
 TGxPopupEdit::~TGxPopupEdit() {
     // The popup is a window of its own: it goes first, while the edit it
@@ -626,8 +673,8 @@ TGxPopupEdit::~TGxPopupEdit() {
     popup_ = nullptr;
 }
 
-void TGxPopupEdit::SetPopupControl(TGxPopupControl* popup) {
-    popup_ = popup;
+void TGxPopupEdit::CreatePopup() {
+    popup_ = GetPopupClass()(this);
     popup_->OnClose = [this] { Button()->SetPressed(false); };
     popup_->OnSelectText = [this](const QString& t) { PopupSelect(-1, t); };
     popup_->hide();
@@ -681,8 +728,10 @@ void TGxPopupEdit::DropDown() {
 
 void TGxPopupEdit::DoCloseUp() { callHandler(OnCloseUp); }
 
+void TGxPopupEdit::DoSelect() { callHandler(OnSelect); }
+
 void TGxPopupEdit::PopupSelect(int index, const QString& text) {
-    callHandler(OnSelect);
+    DoSelect();
     TGxCustomButtonEdit::PopupSelect(index, text);
 }
 

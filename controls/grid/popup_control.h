@@ -47,7 +47,8 @@ public:
     CanvasFont font;
     QString text;  // the edit's text, given at each opening
 
-    virtual void ClickAt(int x, int y) = 0;
+    // A click in the popup (nothing here).
+    virtual void ClickAt(int, int) {}
     // Opens at the screen point (x, y), kept inside the work area.
     virtual void Popup(int x, int y);
     virtual void ClosePopup();
