@@ -293,7 +293,7 @@ TEST_F(GridTest, TreeRowsExpandAndCollapse) {
     ASSERT_TRUE(g.PreparePlay(3, 0, g.GetCellRect(3, 0)));
     tree->Play()->KeyPress('-');
     EXPECT_FALSE(g.GetRowExpanded(0));
-    tree->ExpandLock = true;
+    tree->SetExpandLock(true);
     tree->Play()->KeyPress('+');
     EXPECT_FALSE(g.GetRowExpanded(0));
     // Deleting a row takes its subtree.

@@ -262,34 +262,91 @@ TEST(Progress, BarsAndBoxesMeasureSafely) {
     // 150 of 100 stops at the inner right edge.
     EXPECT_EQ(measure(150, cell).bar.right, 54);
     // A maximum of 0 shows an empty bar instead of dividing by it.
-    c.Max = 0;
+    c.SetMax(0);
     ProgressLayout z = measure(40, cell);
     EXPECT_TRUE(z.drawn);
     EXPECT_EQ(z.percent, 0);
     EXPECT_EQ(z.bar.width(), 0);
-    c.Max = 100;
+    c.SetMax(100);
     // Boxes in a bar 12 high and 30 wide: 8 wide, every 10 pixels, no part box.
-    c.ProgressStyle = psBoxes;
-    c.Margin = 0;
+    c.SetProgressStyle(psBoxes);
+    c.SetMargin(0);
     ProgressLayout b = measure(100, {0, 0, 34, 16});
     ASSERT_EQ(b.boxes.size(), 3u);
     EXPECT_EQ(b.boxes[0], (TRect{2, 2, 10, 14}));
     EXPECT_EQ(b.boxes[2], (TRect{22, 2, 30, 14}));
     // A bar one pixel high has no room for a box and draws none.
-    c.ProgressHeight = 1;
+    c.SetProgressHeight(1);
     EXPECT_TRUE(measure(100, {0, 0, 34, 16}).boxes.empty());
-    c.ProgressHeight = 0;
+    c.SetProgressHeight(0);
     // Empty cells hidden on request; bounds choose the colour.
-    c.HideWhenEmpty = true;
+    c.SetHideWhenEmpty(true);
     EXPECT_FALSE(measure(0, cell).drawn);
-    c.HighValueBound = 70;
-    c.LowValueBound = 20;
-    c.ProgressColor = clYellow;
-    c.LowValueColor = clRed;
-    c.HighValueColor = clGreen;
+    c.SetHighValueBound(70);
+    c.SetLowValueBound(20);
+    c.SetProgressColor(clYellow);
+    c.SetLowValueColor(clRed);
+    c.SetHighValueColor(clGreen);
     EXPECT_EQ(measure(80, cell).barColor, clGreen);
     EXPECT_EQ(measure(50, cell).barColor, clYellow);
     EXPECT_EQ(measure(20, cell).barColor, clRed);
+}
+
+// A progress or tree column's setting changed at run time draws its cells
+// (the body strip) or its whole strip again; a value it already holds, or a
+// setting that is only stored, draws nothing.
+TEST_F(GridTest, ColumnSettingsDrawTheirStripAgain) {
+    TGxGrid& g = make(3);
+    auto* bar = g.Columns().Add<TGxProgressColumn>("barra");
+    bar->SetWidth(60);
+    auto* tree = g.Columns().Add<TGxTreeColumn>("arvore");
+    tree->SetWidth(60);
+    struct Spy : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } spy;
+    g.show();
+    QCoreApplication::processEvents();
+    g.installEventFilter(&spy);
+    const int b = g.BorderWidth();
+    auto strip = [&](TGxCustomColumn* c, bool bodyOnly) {
+        TRect r = bodyOnly ? g.BodyRect() : g.ClientRect();
+        return QRect(c->ColumnLeft + b, r.top + b, c->Width(), r.height());
+    };
+    enum Drawn { nothing, cells, column };
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        TGxCustomColumn* col;
+        Drawn drawn;
+    };
+    const std::vector<Case> cases = {
+        {"ProgressColor", [&] { bar->SetProgressColor(clRed); }, bar, cells},
+        {"ProgressColor again", [&] { bar->SetProgressColor(clRed); }, bar, nothing},
+        {"HighValueColor", [&] { bar->SetHighValueColor(clGreen); }, bar, column},
+        {"HideWhenEmpty", [&] { bar->SetHideWhenEmpty(true); }, bar, cells},
+        {"Max", [&] { bar->SetMax(50); }, bar, column},
+        {"ProgressStyle", [&] { bar->SetProgressStyle(psGradient); }, bar, cells},
+        {"BorderColor", [&] { bar->SetBorderColor(clBlack); }, bar, nothing},
+        {"TextPosition", [&] { bar->SetTextPosition(tpInside); }, bar, nothing},
+        {"ShowLines", [&] { tree->SetShowLines(true); }, tree, column},
+        {"ShowButtons", [&] { tree->SetShowButtons(false); }, tree, column},
+        {"ExpandLock", [&] { tree->SetExpandLock(true); }, tree, nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QCoreApplication::processEvents();
+        spy.painted = QRegion();
+        c.set();
+        QCoreApplication::processEvents();
+        if (c.drawn == nothing)
+            EXPECT_TRUE(spy.painted.isEmpty());
+        else
+            EXPECT_EQ(spy.painted.boundingRect(), strip(c.col, c.drawn == cells));
+    }
 }
 
 // Rows are laid down by their height and the bottom line: with 3D lines
