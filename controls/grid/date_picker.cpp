@@ -81,9 +81,9 @@ void TGxDatePicker::KeyDown(int& key, Qt::KeyboardModifiers shift) {
 
 void TGxDatePicker::focusOutEvent(QFocusEvent* e) {
     TGxPopupEdit::focusOutEvent(e);
-    // The text is written back in the platform's form; what does not read
-    // as a date becomes today.
-    if (!text().isEmpty()) SetAsDateTime(StrToDateTimeDef(text().toStdString(), vz::Date()));
+    // The text is read as a date and written back in the platform's form;
+    // what does not read as one becomes today.
+    if (!text().isEmpty()) SetAsDateTime(StrToDateDef(text().toStdString(), vz::Date()));
 }
 
 }  // namespace vz

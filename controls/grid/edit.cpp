@@ -280,7 +280,8 @@ void TGxCustomEdit::keyPressEvent(QKeyEvent* e) {
     int key = e->key();
     KeyDown(key, e->modifiers());
     if (!self || key == 0) return;
-    const QString typed = e->text();
+    // Delete is a key, not a character: it types nothing.
+    const QString typed = e->key() == Qt::Key_Delete ? QString() : e->text();
     if (!typed.isEmpty()) {
         QChar ch = typed[0];
         const QChar original = ch;
