@@ -139,7 +139,7 @@ void TGxCustomGridControl::SetGridFont(const CanvasFont& f) {
     // Columns that follow the grid's font take it again.
     for (int i = 0; i < columns_->ColumnCount(); ++i) {
         TGxCustomColumn* c = columns_->ColumnAt(i);
-        if (c->ParentFont()) c->SetParentFont(true);
+        if (c->ParentFont()) c->TakeGridFont();
     }
     InvalidateAll();
 }
@@ -327,7 +327,7 @@ TRect TGxCustomGridControl::GetSlideRect(int row) {
 int TGxCustomGridControl::GetCellTop(int col, int row) {
     if (gridStyle_ == gsReport) return GetRowTop(row);
     if (gridStyle_ == gsSlides && columns_->IsValidIndex(col))
-        return GetSlideTop(row) + columns_->ColumnAt(col)->SlideBounds.Top;
+        return GetSlideTop(row) + columns_->ColumnAt(col)->SlideBounds.Top();
     return -1;
 }
 
@@ -335,9 +335,9 @@ TRect TGxCustomGridControl::GetCellRect(int col, int row) {
     if (!columns_->IsValidIndex(col)) return {};
     TGxCustomColumn* c = columns_->ColumnAt(col);
     if (gridStyle_ == gsSlides) {
-        int top = GetSlideTop(row) + c->SlideBounds.Top;
-        return {c->SlideBounds.Left, top, c->SlideBounds.Left + c->SlideBounds.Width,
-                top + c->SlideBounds.Height};
+        int top = GetSlideTop(row) + c->SlideBounds.Top();
+        return {c->SlideBounds.Left(), top, c->SlideBounds.Left() + c->SlideBounds.Width(),
+                top + c->SlideBounds.Height()};
     }
     int left = c->ColumnLeft - (c->Position() >= fixedCols_ ? HorzPos() : 0);
     int top = GetRowTop(row);

@@ -624,7 +624,7 @@ void TGxCustomGrid::moveOverCells(Qt::KeyboardModifiers s, int x, int y) {
         return;
     }
     TGxCustomColumn* column = Columns().ColumnAt(cell.x);
-    setCursor(screen::cursor(column->Cursor));
+    setCursor(screen::cursor(column->Cursor()));
     if (same) return;
     TRect r = GetCellRect(cell.x, cell.y);
     if (column->Options() & coShowTextFitHint) {

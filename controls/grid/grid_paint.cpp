@@ -469,16 +469,16 @@ void TGxCustomGridControl::DrawSlides(Canvas& c) {
             if (!col->Visible()) continue;
             DrawCell(c, col->GetIndex(), row);
             c.clipRect(qrect(slide));
-            if (!col->SlideCaption.isEmpty()) {
+            if (!col->SlideCaption().isEmpty()) {
                 c.font = GridFont();
                 c.font.color = SlideCaptionColor;
                 TRect cr = GetCellRect(col->GetIndex(), row);
                 if (col->SlideCaptionLocation() == clLeft)
                     DrawTextAligned(c, {0, cr.top, cr.left - 2, cr.bottom}, false,
-                                    col->SlideCaption, 1);
+                                    col->SlideCaption(), 1);
                 else
                     DrawTextAligned(c, {cr.left + 2, cr.top - 16, cr.right, cr.top - 2}, false,
-                                    col->SlideCaption, 0);
+                                    col->SlideCaption(), 0);
             }
         }
         if (sstate & stFocused) {

@@ -1,6 +1,8 @@
 // The report grid's data side: addressing cells by name and number, the
 // number format, row operations and the selection they keep, sorting and its
 // events, the update bracket, footers and trees.
+#include <functional>
+
 #include "grid_fixture.h"
 
 using namespace vz;
@@ -368,6 +370,88 @@ TEST_F(GridTest, ColumnListKeepsOneSortedColumnAndItsPositions) {
     EXPECT_NO_THROW(h.SetCellString(1023, 0, "ok"));
 }
 
+namespace {
+// A grid that writes down every change its columns tell it of.
+class ChangeLogGrid : public TGxGrid {
+public:
+    std::vector<std::string> changes;
+
+protected:
+    void ColumnChangeNotify(TGxCustomColumn* c, TColumnChangeKind kind, int param) override {
+        changes.push_back(c->Name.toStdString() + " " + std::to_string(int(kind)) + " " +
+                          std::to_string(param));
+        TGxGrid::ColumnChangeNotify(c, kind, param);
+    }
+};
+}  // namespace
+
+// Each setter tells the grid what changed, by its own rule: most only when
+// the value changes, the slide's left and top always, a width always with
+// its difference.
+TEST_F(GridTest, ColumnSettersTellTheGridByTheirRules) {
+    ChangeLogGrid g;
+    g.resize(300, 200);
+    auto* a = g.Columns().Add<TGxTextColumn>("a");
+    auto* b = g.Columns().Add<TGxTextColumn>("b");
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::vector<std::string> changes;
+    };
+    const std::vector<Case> cases = {
+        {"Cursor", [&] { a->SetCursor(3); }, {"a 6 0"}},
+        {"Cursor again", [&] { a->SetCursor(3); }, {}},
+        {"slide Left unchanged", [&] { a->SlideBounds.SetLeft(8); }, {"a 3 0"}},
+        {"slide Top unchanged", [&] { a->SlideBounds.SetTop(8); }, {"a 3 0"}},
+        {"slide Width unchanged", [&] { a->SlideBounds.SetWidth(80); }, {}},
+        {"slide Height", [&] { a->SlideBounds.SetHeight(20); }, {"a 3 0"}},
+        {"Width unchanged", [&] { a->SetWidth(80); }, {"a 9 0"}},
+        {"Width", [&] { a->SetWidth(90); }, {"a 9 10"}},
+        {"footer mask kind", [&] { a->Footer().SetFormatMaskKind(mkFloat); }, {"a 6 0"}},
+        {"footer mask kind again", [&] { a->Footer().SetFormatMaskKind(mkFloat); }, {}},
+        {"footer texts unchanged",
+         [&] {
+             a->Footer().SetFormatMask("");
+             a->Footer().SetTextAfter("");
+             a->Footer().SetTextBefore("");
+         },
+         {}},
+        {"footer mask", [&] { a->Footer().SetFormatMask("0.0"); }, {"a 6 0"}},
+        {"ParentFont unchanged", [&] { a->SetParentFont(true); }, {}},
+        {"SlideCaption", [&] { a->SetSlideCaption("Nome"); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.changes.clear();
+        c.set();
+        EXPECT_EQ(g.changes, c.changes);
+    }
+    // A copy takes the position too, through the setter: the column moves.
+    b->SlideBounds.SetTop(30);
+    g.changes.clear();
+    a->Assign(*b);
+    EXPECT_EQ(a->Position(), 1);
+    EXPECT_EQ(g.Columns().ColumnAtPosition(1), a);
+    EXPECT_EQ(a->SlideBounds.Top(), 30);
+    EXPECT_NE(std::find(g.changes.begin(), g.changes.end(), "a 2 -1"), g.changes.end());
+}
+
+// A column joining a grid keeps its own font, following the grid's only from
+// the grid's next font change on.
+TEST_F(GridTest, AColumnTakesTheGridsFontWhenTheGridsFontChanges) {
+    TGxGrid& g = make(1);
+    CanvasFont big = g.GridFont();
+    big.font.setPointSize(20);
+    g.SetGridFont(big);
+    auto* c = g.Columns().Add<TGxTextColumn>("novo");
+    EXPECT_TRUE(c->ParentFont());
+    EXPECT_NE(c->Font().font.pointSize(), 20);
+    big.font.setPointSize(14);
+    g.SetGridFont(big);
+    EXPECT_EQ(c->Font().font.pointSize(), 14);
+    EXPECT_TRUE(c->ParentFont());
+}
+
 TEST_F(GridTest, TheWholeGridAsOneText) {
     TGxGrid& g = make(2);
     g.SetCellTextByVariant(QString("nome"), 1, "a\r\nb");
@@ -385,4 +469,12 @@ TEST_F(GridTest, AHeaderGlyphKeepsItsCornerColourTransparent) {
     const QImage& kept = g.ColumnByName("nome")->Header().Glyph();
     EXPECT_EQ(qAlpha(kept.pixel(0, 3)), 0);
     EXPECT_EQ(qAlpha(kept.pixel(1, 1)), 255);
+    // A picture with an alpha channel is keyed the same way.
+    QImage alpha(4, 4, QImage::Format_ARGB32);
+    alpha.fill(QColor(255, 0, 255));
+    alpha.setPixel(1, 1, qRgba(0, 0, 0, 255));
+    g.ColumnByName("nome")->Header().SetGlyph(alpha);
+    const QImage& keyed = g.ColumnByName("nome")->Header().Glyph();
+    EXPECT_EQ(qAlpha(keyed.pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(keyed.pixel(1, 1)), 255);
 }
