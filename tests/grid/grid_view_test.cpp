@@ -349,6 +349,22 @@ TEST_F(GridTest, ColumnSettingsDrawTheirStripAgain) {
     }
 }
 
+// A footer's text mask lays the caption into the mask: the footer shows
+// what a caption already so written shows.
+TEST_F(GridTest, AFooterTextMaskLaysTheCaptionIntoIt) {
+    auto footer = [&](const QString& caption, const QString& mask) {
+        TGxGrid& g = make(2, goHeader | goFooter);
+        TColumnFooter& f = g.ColumnByName("nome")->Footer();
+        f.SetCaption(caption);
+        f.SetFormatMask(mask);
+        const TRect r = g.ColumnByName("nome")->GetPartRect(0);
+        return g.Render().copy(QRect(r.left, r.top, r.width(), r.height()));
+    };
+    const QImage written = footer("12-34", "");
+    EXPECT_EQ(footer("1234", "00-00;0;_"), written);
+    EXPECT_NE(footer("1234", ""), written);
+}
+
 // Rows are laid down by their height and the bottom line: with 3D lines
 // (a line above and below each row) a body of 171 pixels under rows of 16
 // takes rows 0 to 10 into the paint. With HidePartialRows, slide painting
