@@ -251,16 +251,11 @@ TRect TGxCustomGridControl::AreaRect(int area) const {
     const int ind = IndicatorWidth();
     const int H = HorzPos();
     const int colsRight = ind + columns_->VisibleWidth() - H;
-    if (gridStyle_ == gsSlides) {
-        int top = (options_ & goHeader) ? headerSize_ : 0;
-        switch (area) {
-        case gaBody: return {0, top, cw, ch};
-        case gaHeader: return {0, 0, cw, headerSize_};
-        case gaIndicator: return {0, 0, kIndicatorWidth, ch};
-        case gaColumn: return {0, 0, cw, ch};
-        default: return {};
-        }
-    }
+    // Slides: the body is all below the header and there is no footer; the
+    // other areas are as in a report.
+    if (gridStyle_ == gsSlides && area == gaBody)
+        return {0, (options_ & goHeader) ? headerSize_ : 0, cw, ch};
+    if (gridStyle_ == gsSlides && area == gaFooter) return {};
     switch (area) {
     case gaBody: {
         int top = (options_ & goHeader) ? headerSize_ : 0;
@@ -469,9 +464,7 @@ void TGxCustomGridControl::UpdateVertScrollBar() {
     if (total <= fit + 1) {
         int above = 0;
         for (int r = 0; r < TopRow && r < GetRowCount(); ++r) above += GetRowVisible(r);
-        v->BeginUpdate();
         v->SetPosition(above);
-        v->EndUpdate();
     }
 }
 
@@ -495,6 +488,8 @@ void TGxCustomGridControl::ColumnListNotify(int operation) {
 
 void TGxCustomGridControl::ColumnChangeNotify(TGxCustomColumn* column, TColumnChangeKind kind,
                                               int param) {
+    // Before the grid's window exists nothing is drawn, told or sorted.
+    if (!testAttribute(Qt::WA_WState_Created)) return;
     const int index = column->GetIndex();
     if (IsEditing() &&
         (kind == ccPosition || kind == ccSortedOn || kind == ccVisibility || kind == ccWidth))
@@ -692,8 +687,7 @@ void TGxCustomGridControl::BestFitColumn(int col, int mode, bool visibleOnly) {
             d.canvas = &m.c;
             d.Rect = {0, 0, column->Width(), GetRowHeight(r)};
             m.c.font = column->Font();
-            TCellState state = IsCellSelected(col, r) ? TCellState(csSelected) : 0;
-            PrepareCellPaint(col, r, state);
+            const TCellState state = CellPaintState(col, r);
             QString text;
             GetDrawText(col, r, text);
             if (QString t = text; callHandlerLater(OnApplyCell, col, r, t)) text = t;
@@ -717,10 +711,12 @@ void TGxCustomGridControl::FitRowHeight(int row) {
         d.canvas = &m.c;
         d.Rect = {0, 0, column->Width() + lines_.left - lines_.right, rowSize_};
         m.c.font = column->Font();
+        const TCellState state = CellPaintState(i, row);
         QString text;
         GetDrawText(i, row, text);
         if (QString t = text; callHandlerLater(OnApplyCell, i, row, t)) text = t;
         d.Text = text;
+        FormatCell(i, row, state, text);
         height = std::max(height, d.GetTextExtent().height());
         d.canvas = nullptr;
     }

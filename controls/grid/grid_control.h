@@ -229,6 +229,9 @@ public:
     virtual bool CanEdit() { return true; }
     virtual bool CanSelectCell(int col, int row);
     virtual bool PrepareCellPaint(int col, int row, TCellState state);
+    // The state a cell is painted in: selected (and bold with the option),
+    // focused.
+    TCellState CellPaintState(int col, int row);
     virtual TColor GetCellBaseColor(int col, int row);
     virtual void GetCellHint(int col, int row, QString& value);
     virtual void GetCellInfo(int col, int row, TCellInfo& info) = 0;

@@ -35,8 +35,6 @@ TGxCustomGrid::TGxCustomGrid(QWidget* parent) : TGxCustomGridControl(parent) {
     screen::registerCursor(crColumnNoDrag, resources::cursor("COLUMNNODRAG"));
     screen::registerCursor(crVertSplit, resources::cursor("VERTSPLIT"));
     screen::registerCursor(crIndicatorSelect, resources::cursor("INDICATORSELECT"));
-    lastWidth_ = ClientWidth();
-    lastHeight_ = ClientHeight();
     dragBox_ = std::make_unique<TColumnDragBox>(this);
     dragBox_->BoxMoved = [this](TColumnDragBox*, QPoint p) { BoxMoved(p); };
     dragBox_->BoxDropped = [this](TColumnDragBox*, QPoint p) { BoxDropped(p); };
@@ -814,7 +812,9 @@ void TGxCustomGrid::focusOutEvent(QFocusEvent* e) {
 }
 
 void TGxCustomGrid::ClientSizeChanged() {
-    if (sizing_) return;
+    // The size is first taken when the window is made (its first size
+    // event): the bars' ranges and automatic widths are set up then.
+    if (sizing_ || !testAttribute(Qt::WA_WState_Created)) return;
     sizing_ = true;
     const int cw = ClientWidth(), ch = ClientHeight();
     if (ch != lastHeight_) {

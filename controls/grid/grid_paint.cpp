@@ -155,6 +155,16 @@ TRect TGxCustomGridControl::cellClip(int col, int row, TRect r) {
     return r;
 }
 
+TCellState TGxCustomGridControl::CellPaintState(int col, int row) {
+    TCellState state = 0;
+    if (IsCellSelected(col, row)) {
+        state |= csSelected;
+        if (AppearanceOptions() & aoBoldTextSelection) state |= csBoldTextSelection;
+    }
+    if (Focused() && !(AppearanceOptions() & aoHideFocus)) state |= csFocused;
+    return state;
+}
+
 void TGxCustomGridControl::DrawCell(Canvas& c, int col, int row) {
     TGxCustomColumn* column = Columns().ColumnAt(col);
     if (!column->Visible()) return;
@@ -166,14 +176,8 @@ void TGxCustomGridControl::DrawCell(Canvas& c, int col, int row) {
     c.font = column->Font();
     TColor cellColor = GetCellColor(col, row);
     TColumnDisplay& d = column->Display();
-    if (IsCellSelected(col, row)) {
-        state |= csSelected;
-        if (AppearanceOptions() & aoBoldTextSelection) state |= csBoldTextSelection;
-        d.Selected = true;
-    } else {
-        d.Selected = false;
-    }
-    if (Focused() && !(AppearanceOptions() & aoHideFocus)) state |= csFocused;
+    state = CellPaintState(col, row);
+    d.Selected = state & csSelected;
     if (TColor cc = cellColor, gc = gridColor;
         callHandlerLater(OnCellColoring, col, row, cc, gc, state)) {
         cellColor = cc;

@@ -452,6 +452,60 @@ TEST_F(GridTest, AColumnTakesTheGridsFontWhenTheGridsFontChanges) {
     EXPECT_TRUE(c->ParentFont());
 }
 
+// Before the grid's window exists its columns tell it nothing: no sort, no
+// resize or move reported. Once it exists they do.
+TEST_F(GridTest, BeforeTheWindowExistsColumnChangesDoNothing) {
+    TGxGrid g;
+    g.resize(300, 200);
+    auto* a = g.Columns().Add<TGxTextColumn>("a");
+    auto* b = g.Columns().Add<TGxNumberColumn>("b");
+    for (int i = 0; i < 3; ++i) {
+        g.AddRow(1);
+        g.SetCellTextByVariant("a", i, QString("x%1").arg(2 - i));
+        g.SetCellTextByVariant("b", i, QString::number(2 - i));
+    }
+    std::vector<std::string> told;
+    g.OnSortColumn = [&](int c, bool) { told.push_back("sort " + std::to_string(c)); };
+    g.OnColumnResize = [&](int c) { told.push_back("resize " + std::to_string(c)); };
+    g.OnColumnMove = [&](int c, int, int) { told.push_back("move " + std::to_string(c)); };
+    a->SetSorted(true);
+    a->SetWidth(120);
+    g.Columns().MoveColumn(0, 1);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(g.GetCellTextByVariant("a", 0), "x2");
+    (void)g.winId();
+    b->SetSorted(true);
+    b->SetWidth(60);
+    EXPECT_EQ(told, (std::vector<std::string>{"sort 1", "resize 1"}));
+}
+
+// A best fit measures each cell as it is painted: the selected row in bold
+// with aoBoldTextSelection, formatted once.
+TEST_F(GridTest, BestFitMeasuresTheCellAsPainted) {
+    TGxGrid& g = make(3);
+    CanvasFont font = g.ColumnByName("nome")->Font();
+    font.font.setFamily("DejaVu Sans");
+    g.ColumnByName("nome")->SetFont(font);
+    g.SetCellTextByVariant("nome", 1, "Um nome bem mais comprido");
+    int formatted = 0;
+    g.OnCellFormating = [&](int c, int, TColor&, uint8_t&, TCellState) { formatted += c == 0; };
+    g.BestFitColumn(0, 0, false);
+    const int plain = g.ColumnByName("nome")->Width();
+    EXPECT_EQ(formatted, 3);
+    // The selection shows without the focus.
+    g.SetAppearanceOptions((g.AppearanceOptions() | aoBoldTextSelection) & ~aoHideSelection);
+    g.SetSelectedRow(1);
+    formatted = 0;
+    g.BestFitColumn(0, 0, false);
+    EXPECT_EQ(formatted, 3);
+    QFont bold = g.ColumnByName("nome")->Font().font;
+    const int normalText = QFontMetrics(bold).horizontalAdvance("Um nome bem mais comprido");
+    bold.setBold(true);
+    const int boldText = QFontMetrics(bold).horizontalAdvance("Um nome bem mais comprido");
+    ASSERT_GT(boldText, normalText);
+    EXPECT_EQ(g.ColumnByName("nome")->Width() - plain, boldText - normalText);
+}
+
 TEST_F(GridTest, TheWholeGridAsOneText) {
     TGxGrid& g = make(2);
     g.SetCellTextByVariant(QString("nome"), 1, "a\r\nb");

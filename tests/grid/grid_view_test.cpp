@@ -185,6 +185,42 @@ TEST_F(GridTest, ARowInsertedAboveTheLastPageLeavesEveryRowReachable) {
     EXPECT_EQ(g.TopRow, 0);
 }
 
+// The bar update sets the position as a move of the bar does: with every
+// row in view the position is set again and the rows under it are drawn
+// again, as a scroll of no rows.
+TEST_F(GridTest, TheBarUpdateScrollsToThePositionItSets) {
+    TGxGrid& g = make(3);
+    struct Spy : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } spy;
+    g.show();
+    QCoreApplication::processEvents();
+    g.installEventFilter(&spy);
+    g.UpdateVertScrollBar();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(spy.painted.isEmpty());
+    EXPECT_EQ(g.TopRow, 0);
+}
+
+// In slides the body is all below the header and there is no footer; the
+// header and the input line keep their report places.
+TEST_F(GridTest, SlideAreas) {
+    TGxGrid& g = make(3, goHeader | goIndicator | goFooter | goInput);
+    g.SetGridStyle(gsSlides);
+    const int cw = g.ClientWidth(), ch = g.ClientHeight();
+    const int colsRight = 12 + g.Columns().VisibleWidth();
+    EXPECT_EQ(g.AreaRect(gaBody), (TRect{0, g.HeaderSize(), cw, ch}));
+    EXPECT_TRUE(g.AreaRect(gaFooter).empty());
+    EXPECT_EQ(g.AreaRect(gaHeader), (TRect{12, 0, colsRight, g.HeaderSize()}));
+    EXPECT_EQ(g.AreaRect(gaInput).left, 12);
+    EXPECT_EQ(g.AreaRect(gaInput).top, g.HeaderSize());
+    EXPECT_EQ(g.AreaRect(gaIndicator), (TRect{0, 0, 12, ch}));
+}
+
 TEST_F(GridTest, OneRowShowsNoScrollRange) {
     TGxGrid& g = make(1);
     g.SetRowHeight(0, 500);
