@@ -187,6 +187,8 @@ void TGxCustomGrid::KeyPress(QChar& key) {
 void TGxCustomGrid::WMScroll(TGxScrollBarKind kind, int code) {
     // Scrolling ends an edit: the editor would be left over another cell.
     if (kind == skHorizontal || IsEditing()) EndEditing();
+    // The rows may have changed since the range was set.
+    if (kind == skVertical) UpdateVertScrollBar();
     TGxCustomGridControl::WMScroll(kind, code);
 }
 
@@ -541,6 +543,8 @@ void TGxCustomGrid::MouseMove(Qt::KeyboardModifiers s, int x, int y) {
         return;
     }
     const int area = AreaAt(x, y);
+    // Outside the cells a text-fit or cell hint goes.
+    if (area != gaBody && (hintKind_ == 3 || hintKind_ == 4)) hideHint();
     if (area == gaHeader) {
         borderColumn_ = BorderColumnAt(x);
         setCursor(screen::cursor(borderColumn_ ? crHorzSplit : screen::crDefault));
@@ -717,6 +721,7 @@ void TGxCustomGrid::MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, i
     case gaInput:
         if (TGxCustomColumn* c = ColumnAtX(x)) EditInputCell(c->GetIndex(), QString());
         break;
+    case gaIndicator: break;
     default:
         if (rangeSelecting_) {
             ClearSelection();

@@ -138,15 +138,23 @@ TEST_F(GridTest, BarPositionsStopAtTheLastPage) {
     v->SetPosition(1000);
     EXPECT_EQ(v->Position(), 41);
     v->SetPosition(0);
+    // The scroll messages take the range from the rows first (rows put
+    // straight into the store left the bar as it was).
+    v->SetMax(0);
+    g.Cells().AddRows(50);
+    ASSERT_EQ(v->Max(), 0);
     int reported = -1;
     g.OnVerticalScroll = [&](int p) { reported = p; };
     g.WMScroll(skVertical, SB_BOTTOM);
-    EXPECT_EQ(v->Position(), 41);
+    EXPECT_EQ(v->Max(), 50);
+    const int last = v->Max() - v->PageSize() + 1;
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(v->Position(), last);
     g.WMScroll(skVertical, SB_PAGEDOWN);
-    EXPECT_EQ(v->Position(), 41);
+    EXPECT_EQ(v->Position(), last);
     reported = -1;
     g.WMScroll(skVertical, SB_ENDSCROLL);
-    EXPECT_EQ(reported, 41);
+    EXPECT_EQ(reported, last);
     v->Min = -5;
     v->SetPosition(-3);
     EXPECT_EQ(v->Position(), 0);
