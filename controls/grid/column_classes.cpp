@@ -367,7 +367,7 @@ void TGxTextColumn::PrepareEditor() {
     auto* e = OwnEditor();
     if (!e) return;
     e->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-    e->setEchoMode(passwordChar_.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+    e->SetPasswordChar(passwordChar_);
 }
 
 void TGxPopupColumn::EditorCreated(TGxCustomEdit* editor) {

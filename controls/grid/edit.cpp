@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QProxyStyle>
 #include <cmath>
 
 #include "controls/canvas/classic.h"
@@ -337,6 +338,33 @@ void TGxCustomEdit::SendChar(QChar ch) {
 void TGxCustomEdit::SendKey(int key, Qt::KeyboardModifiers shift, const QString& text) {
     QKeyEvent e(QEvent::KeyPress, key, shift, text);
     keyPressEvent(&e);
+}
+
+namespace {
+// The desktop's look with the edit's own password character.
+class PasswordStyle : public QProxyStyle {
+public:
+    explicit PasswordStyle(QChar c) : ch(c) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return ch.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    QChar ch;
+};
+}  // namespace
+
+void TGxCustomEdit::SetPasswordChar(QChar v) {
+    if (v == passwordChar_) return;
+    passwordChar_ = v;
+    if (v.isNull()) {
+        setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    auto* style = new PasswordStyle(v);
+    style->setParent(this);
+    setStyle(style);
+    setEchoMode(QLineEdit::Password);
 }
 
 void TGxCustomEdit::WMPaste() {

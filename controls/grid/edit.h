@@ -78,6 +78,9 @@ public:
     void SetColor(TColor v);
     const CanvasFont& Font() const { return font_; }
     void SetFont(const CanvasFont& f);
+    // The character shown for each one of the text; none shows the text.
+    QChar PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(QChar v);
     TGxEditMargins& EditMargins() { return margins_; }
     const QImage& Glyph() const { return glyph_; }
     // Copied; the colour of its bottom-left pixel becomes transparent.
@@ -173,6 +176,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     void applyPalette();
+    QChar passwordChar_;
     QPoint clientOrigin() const { return {BorderSize(), BorderSize()}; }
 
 private:

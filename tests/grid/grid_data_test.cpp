@@ -303,6 +303,32 @@ TEST_F(GridTest, TreeRowsExpandAndCollapse) {
     EXPECT_EQ(g.GetRowCount(), 1);
 }
 
+// The editor of a password column shows the column's own character.
+TEST_F(GridTest, APasswordColumnsEditorShowsItsCharacter) {
+    TGxGrid& g = make(1);
+    auto* senha = g.Columns().Add<TGxTextColumn>("senha");
+    senha->SetPasswordChar('#');
+    senha->PrepareEditor();
+    TGxCustomEdit* e = senha->OwnEditor();
+    ASSERT_NE(e, nullptr);
+    e->setText("abc");
+    EXPECT_EQ(e->displayText(), "###");
+    senha->SetPasswordChar(QChar());
+    senha->PrepareEditor();
+    EXPECT_EQ(e->displayText(), "abc");
+}
+
+// A row count appended, even of none, marks the last row as the one added.
+TEST_F(GridTest, AppendedRowsMarkTheLastRow) {
+    TGxGrid& g = make(3);
+    g.LastAddedRow = 0;
+    g.AppendRows(0);
+    EXPECT_EQ(g.LastAddedRow, 2);
+    g.AppendRows(2);
+    EXPECT_EQ(g.GetRowCount(), 5);
+    EXPECT_EQ(g.LastAddedRow, 4);
+}
+
 TEST_F(GridTest, ColumnsShowTheirValues) {
     TGxGrid& g = make(2);
     auto* senha = g.Columns().Add<TGxTextColumn>("senha");
