@@ -74,12 +74,12 @@ protected:
     TDisplayMode displayMode_ = dmTextOnly;
 };
 
-enum TComboBoxStyle { cbsDropDown, cbsDropDownList };
+enum TCompoBoxStyle { cbsDropDown, cbsDropDownList };
 
 class TGxComboBoxColumn : public TGxStringsColumn {
 public:
     TItemsDisplayMode DataMode = dmDefault;
-    TComboBoxStyle Style = cbsDropDown;
+    TCompoBoxStyle Style = cbsDropDown;
     void Assign(const TGxCustomColumn& other) override;
     TEditorClass GetEditorClass() const override { return TEditorClass::ComboBox; }
     bool IsKeyAccepted(QChar ch) const override;

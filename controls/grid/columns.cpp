@@ -284,7 +284,7 @@ void TGxCustomColumn::SetColor(TColor v) { VZ_STORE_CHANGE(color_, v, ccAppearan
 void TGxCustomColumn::SetDrawingOptions(TDrawingOptions v) {
     VZ_STORE_CHANGE(drawingOptions_, v, ccAppearance);
 }
-void TGxCustomColumn::SetSlideCaptionLocation(TSlideCaptionLocation v) {
+void TGxCustomColumn::SetSlideCaptionLocation(TSlideCatpionLocation v) {
     VZ_STORE_CHANGE(slideCaptionLocation_, v, ccAppearance);
 }
 void TGxCustomColumn::SetInputCaption(const QString& v) {

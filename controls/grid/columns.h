@@ -42,7 +42,7 @@ enum TFormulaKind { fkNone, fkAverage, fkCount, fkDistinct, fkMaximum, fkMinimum
 enum TFormatMaskKind { mkText, mkFloat };
 enum TSortKind { skAscending, skDescending };
 enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
-enum TSlideCaptionLocation { clLeft, clTop };
+enum TSlideCatpionLocation { clLeft, clTop };
 
 // Column options (a set; bit = position in this list).
 enum TColumnOption : unsigned {
@@ -326,8 +326,8 @@ public:
     void SetWidth(int v);
     TWrapKind WrapKind() const { return wrapKind_; }
     void SetWrapKind(TWrapKind v);
-    TSlideCaptionLocation SlideCaptionLocation() const { return slideCaptionLocation_; }
-    void SetSlideCaptionLocation(TSlideCaptionLocation v);
+    TSlideCatpionLocation SlideCaptionLocation() const { return slideCaptionLocation_; }
+    void SetSlideCaptionLocation(TSlideCatpionLocation v);
     // An external editor for the column's cells (none: the column's own).
     // When that editor is destroyed the reference becomes none.
     QPointer<TGxCustomEdit> InplaceEdit;
@@ -429,7 +429,7 @@ private:
     bool visible_ = true;
     int width_ = 80;
     TWrapKind wrapKind_ = wkEllipsis;
-    TSlideCaptionLocation slideCaptionLocation_ = clTop;
+    TSlideCatpionLocation slideCaptionLocation_ = clTop;
     int cellKind_ = ckString;
 };
 

@@ -75,11 +75,15 @@ void TGxComboBox::PreparePopup() {
     l->ShowImages = Images != nullptr;
     l->SelectionColor = SelectionColor;
     l->OnOwnerDraw = [this](Canvas& c, int i, const TRect& r, unsigned state) {
-        callHandlerLater(OnDrawItem, c, i, r, state);
+        DoDrawItem(c, i, r, state);
     };
     const int w = std::max(ListWidth > 0 ? ListWidth : width(), width());
     const int rows = std::min(DropDownCount, int(items_.size()));
     l->resize(w, rows * ItemHeight + kListFrame);
+}
+
+void TGxComboBox::DoDrawItem(Canvas& c, int index, const TRect& rect, unsigned state) {
+    callHandlerLater(OnDrawItem, c, index, rect, state);
 }
 
 void TGxComboBox::PopupSelect(int index, const QString& text) {

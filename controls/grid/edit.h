@@ -63,6 +63,9 @@ private:
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
+// Drawing the preview box of an edit's info strip.
+using TCustomPreviewDrawEvent = std::function<void(Canvas& c, const TRect& previewRect)>;
+
 class TGxCustomEdit : public Control<QLineEdit> {
 public:
     explicit TGxCustomEdit(QWidget* parent = nullptr);
@@ -111,7 +114,7 @@ public:
     std::function<void()> OnChange, OnEnter, OnExit, OnGlyphClick;
     std::function<void(int&key, Qt::KeyboardModifiers shift)> OnKeyDown, OnKeyUp;
     std::function<void(QChar& key)> OnKeyPress;
-    std::function<void(Canvas& c, const TRect& previewRect)> OnCustomPreviewDraw;
+    TCustomPreviewDrawEvent OnCustomPreviewDraw;
 
     // ---- typed access, through the text and the platform's conversions ----
     virtual bool GetAsBoolean();

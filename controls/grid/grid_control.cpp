@@ -20,7 +20,9 @@ namespace vz {
 TGxCustomGridControl::TGxCustomGridControl(QWidget* parent) : TGxScrollControl(parent) {
     font_.font = makeFont("Tahoma", 8);
     font_.color = clWindowText;
-    columns_ = std::make_unique<TGxColumns>(this);
+    // The column list of the class the grid names (made while the grid is
+    // built: the base class's choice).
+    columns_ = GetColumnsClass()(this);
     displays_[hsAuto] = std::make_unique<TDefaultStyleDisplay>(this);
     displays_[hsFlatBorders] = std::make_unique<TFlatStyleDisplay>(this);
     displays_[hsOffice2007] = std::make_unique<TOffice2007StyleDisplay>(this);
@@ -133,6 +135,10 @@ void TGxCustomGridControl::SetHeaderSize(int v) {
 }
 void TGxCustomGridControl::SetColor(TColor v) { VZ_STORE_REPAINT(color_, v); }
 #undef VZ_STORE_REPAINT
+
+TGxColumnsClass TGxCustomGridControl::GetColumnsClass() const {
+    return [](ColumnListOwner* owner) { return std::make_unique<TGxColumns>(owner); };
+}
 
 void TGxCustomGridControl::SetGridFont(const CanvasFont& f) {
     font_ = f;

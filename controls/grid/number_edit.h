@@ -108,11 +108,14 @@ private:
     std::unique_ptr<Timer> delay_, repeat_;
 };
 
+// A spin: the buttons that stepped.
+using TSpinEvent = std::function<void(TSpinButtonSet buttons)>;
+
 class TGxSpinEdit : public TGxCustomNumberEdit {
 public:
     explicit TGxSpinEdit(QWidget* parent = nullptr);
     double Increment = 1.0;
-    std::function<void(TSpinButtonSet)> OnSpin;
+    TSpinEvent OnSpin;
     bool SpinButtons() const { return spinButtons_; }
     void SetSpinButtons(bool v);
     TGxSpinButtons* Buttons() const { return buttons_; }

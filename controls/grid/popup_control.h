@@ -92,6 +92,8 @@ public:
     const QStringList* Items = nullptr;  // the combo's own list, not a copy
     TDrawingOptions DrawingOptions = doNormal;
     std::function<void(Canvas& c, int index, const TRect& rect, unsigned state)> OnOwnerDraw;
+    // An item drawn by its owner: the hook the combo box sets.
+    virtual void DoOwnerDraw(Canvas& c, int index, const TRect& rect, unsigned state);
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int v) { itemHeight_ = v < 1 ? 1 : v; }
 
