@@ -1,9 +1,7 @@
 // The program: the places of its files, the title, the main menu as the main
-// form, the event loop; or, with --forms, the form index.
+// form, the event loop.
 #include <QCoreApplication>
 #include <QTimer>
-#include <cstdio>
-#include <cstring>
 
 #include "platform/app.h"
 #include "platform/places.h"
@@ -15,12 +13,6 @@
 #include "shell/screens/user_places.h"
 
 int main(int argc, char** argv) {
-    // varzelan --forms: the form index (docs/forms.md) from the forms' own
-    // registrations, with no window.
-    if (argc == 2 && std::strcmp(argv[1], "--forms") == 0) {
-        std::fputs(vz::indiceformas().c_str(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
     vz::preparamemoria(size_t{64} << 20);  // a new career's tables and a season's growth
     vz::Application app(argc, argv, "Varzelan 2011");
     // The menu entry the desktop shows the window under, and the windows'

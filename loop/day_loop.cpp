@@ -208,8 +208,7 @@ ProximaTela posestadual(World& w, ContagemDia* contagem) {
     revisadiretorias(w, contagem);
     if (w.geral.faseestadual == 8) {
         const RelatorioEstaduais r = campeoesestaduais(w);
-        decisoes(w).campeoesestaduais(w, r);
-        demissoesestaduais(w);
+        if (!decisoes(w).campeoesestaduais(w, r)) demissoesestaduais(w);
     }
     return proximoevento(w);
 }
@@ -344,19 +343,22 @@ ProximaTela telainicialcarga(World& w) {
         p.tela = Tela::resumo;
         return p;
     }
-    // The tournament screen takes the turns of the human national teams
-    // still in the tournament; with none the day's round is played at once.
-    if (tipo >= 7 && tipo <= 9 && humanojoga(w, tipo)) {
-        p.tela = Tela::torneio;
-        return p;
-    }
-    if (!humanojoga(w, tipo)) {
-        // No main screen follows the load today: the flag is cleared here,
-        // or the first human of the next match day would lose his events,
-        // his club's upkeep and the autosave's count.
+    // A tournament day opens the tournament screen, which takes the turns
+    // of the human national teams still in the tournament. With none it
+    // would show a national team that plays no more: the day's round is
+    // played at once, and the load's flag cleared, or the first human of
+    // the next match day would lose his events, his club's upkeep and the
+    // autosave's count.
+    if (tipo >= 7 && tipo <= 9) {
+        if (humanojoga(w, tipo)) {
+            p.tela = Tela::torneio;
+            return p;
+        }
         w.telainicial = 0;
         return abrerodada(w);
     }
+    // Any other day opens the main screen (which plays the round itself
+    // when no human's club plays).
     p.tela = Tela::principal;
     return p;
 }

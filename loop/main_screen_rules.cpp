@@ -109,7 +109,12 @@ VezPrincipal criatelaprincipal(World& w) {
     int escolhido = 0;
     for (int k = 1; k <= 6 && escolhido == 0; ++k)
         if (k <= numhumanos(w) && timejoga(w, g.tipo, g.humanos[k])) escolhido = k;
-    if (escolhido == 0) return comecarodada(w);
+    if (escolhido == 0) {
+        // No human plays today: no events are due, and the first screen's
+        // flag goes as the first human's events would clear it.
+        w.telainicial = 0;
+        return comecarodada(w);
+    }
     w.humanoatual = escolhido;
     g.timeatual = g.humanos[escolhido];
     if (g.tipo == 3) w.estadoatual = w.times[static_cast<size_t>(g.timeatual)].estado;

@@ -308,10 +308,9 @@ void novatemporada(World& w) {
     for (size_t l = 0; l < w.paises.size(); ++l) sobedesce(w, static_cast<int>(l));
     g.rodadacopa = 1;
 
-    // The archived reports go, and their events with them: an event names
-    // its report by index.
+    // The archived reports go; their events stay until the summary's
+    // continue button empties them.
     w.sumulas.clear();
-    w.lances.clear();
     w.estatgols.clear();
     w.estatjogos.clear();
     w.atuacoes.clear();

@@ -44,17 +44,6 @@ std::string nometec(const World& w, int m) {
     return w.tecnicoValido(m) ? w.tecnicos[static_cast<size_t>(m)].nome.utf8() : std::string();
 }
 
-// Money in the summary's words: "7 milhões", "1.5 milhão", "750 mil".
-std::string textopremio(int64_t v) {
-    if (v >= 1000000) {
-        const int64_t m = v / 1000000, resto = v % 1000000;
-        std::string s = std::to_string(m);
-        if (resto != 0) s += "." + std::to_string(resto / 100000);
-        return s + (v < 2000000 ? " milhão" : " milhões");
-    }
-    return std::to_string(v / 1000) + " mil";
-}
-
 // Index of the competition {tipo, pais, divisao} in the list, 0 when none.
 int competicao(const World& w, int tipo, int pais, int divisao) {
     const campeonato_ chave{tipo, pais, divisao};
@@ -75,7 +64,7 @@ const titulo_* titulo(const World& w, int campeonato, int temporada, int colocac
 // "Name (Club - 12 gols - $prize)" of a competition's top scorer; no row
 // without one.
 void artilheiro(const World& w, std::vector<LinhaResumo>& v, int campeonato, int temporada,
-                int64_t premio) {
+                const std::string& premio = {}) {
     const int a = achaartilheiro(w, campeonato, temporada);
     if (a < 0 || a >= static_cast<int>(w.artilheiros.size())) return;
     const artilheiro_& x = w.artilheiros[static_cast<size_t>(a)];
@@ -85,7 +74,7 @@ void artilheiro(const World& w, std::vector<LinhaResumo>& v, int campeonato, int
     const std::string jogador =
         w.jogadorValido(x.jogador) ? w.jogadores[static_cast<size_t>(x.jogador)].nome.utf8() : "";
     l.texto = jogador + " (" + nome(w, x.time) + " - " + std::to_string(x.gols) + " gols";
-    if (premio > 0) l.texto += " - $" + textopremio(premio);
+    if (!premio.empty()) l.texto += " - $" + premio;
     l.texto += ")";
     v.push_back(l);
 }
@@ -100,32 +89,18 @@ LinhaResumo colocado(const World& w, int imagem, int time, int tecnico, const st
     return l;
 }
 
-// What a continental club competition paid its champion or runner-up:
-// only league clubs are paid, and the first continental cup pays a European
-// champion (and the runner-up beside him) more.
-int64_t premiointernacional(const World& w, int tipo, int campeao, int time, int colocacao) {
-    if (time < 0 || time >= w.geral.numtimes) return 0;
-    switch (tipo) {
-    case 5: return colocacao == 1 ? 5000000 : 3000000;
-    case 4: {
-        const time_* c = clube(w, campeao);
-        const bool europeu = c && continentepais(c->pais) == kEuropa;
-        if (colocacao == 1) return europeu ? 7000000 : 5000000;
-        return europeu ? 4000000 : 3000000;
-    }
-    case 6: return colocacao == 1 ? 3000000 : 1500000;
-    case 10: return colocacao == 1 ? 1000000 : 500000;
-    default: return 0;
-    }
-}
-
 }  // namespace
 
-// The texts say what fimcampeonato and premiaartilheiro pay: their own
-// amounts, read from them.
+// The division rows' prize texts, a fixed table by league format: the
+// champion of division 1 reads "5 milhões" in both (format 2 pays more).
 std::string premiodivisao(const World& w, int divisao, int colocacao) {
-    const int64_t v = premioliga(w, divisao, colocacao);
-    return v > 0 ? textopremio(v) : std::string();
+    static const char* const kTextos[4][2] = {{"5 milhões", "3.5 milhões"},
+                                              {"2.5 milhões", "2 milhões"},
+                                              {"1.5 milhão", "1 milhão"},
+                                              {"750 mil", "500 mil"}};
+    if (divisao < 1 || divisao > 4 || colocacao < 1 || colocacao > 2) return {};
+    if (w.geral.formato == 2 && divisao == 3 && colocacao == 2) return "1 milhao";
+    return kTextos[divisao - 1][colocacao - 1];
 }
 
 ResumoTemporada criaresumotemporada(World& w) {
@@ -158,7 +133,9 @@ std::vector<LinhaResumo> campeoesnacionais(const World& w, int linhapais, int te
             const int m = tecnicocampeao(w, p.pais, lugar, temporada, 1, d);
             v.push_back(colocado(w, lugar, t, m, " ($" + premiodivisao(w, d, lugar) + ")"));
         }
-        artilheiro(w, v, indicecompeticao(w, 1, p.pais, d, -1, -1), temporada, premioartilheiro(1));
+        // The prize text on division 1's scorer only.
+        artilheiro(w, v, indicecompeticao(w, 1, p.pais, d, -1, -1), temporada,
+                   d == 1 ? "1.5 milhão" : "");
     }
     if (w.geral.copanacional) {
         v.push_back({0, -1, "Copa " + nomepaisartigo(p.pais)});
@@ -168,7 +145,7 @@ std::vector<LinhaResumo> campeoesnacionais(const World& w, int linhapais, int te
             v.push_back(colocado(w, lugar, t ? t->time : -1, t ? t->tecnico : -1,
                                  lugar == 1 ? "($4 milhões)" : "($2 milhões)"));
         }
-        artilheiro(w, v, copa, temporada, premioartilheiro(2));
+        artilheiro(w, v, copa, temporada);
     }
     return v;
 }
@@ -180,15 +157,36 @@ std::vector<LinhaResumo> campeoesinternacionais(const World& w, int temporada) {
         bool mostra;
         const char* titulo;
         int tipo, divisao;
+        const char* premios[2];  // the champion's and the runner-up's texts
     };
     const Secao secoes[] = {
-        {g.continentalon != 0, "Mundial Interclubes", 5, -1},
-        {g.continentalon != 0, "Taça Libertadores", 4, kAmericaDoSul},
-        {g.continentalon != 0, "Liga Campeões", 4, kEuropa},
-        {g.continental2on != 0, "Copa Sul-Americana", 6, kAmericaDoSul},
-        {g.continental2on != 0, "Liga Europa da UEFA", 6, kEuropa},
-        {g.continentalon && g.continental2on, "Recopa Sul-Americana", 10, kAmericaDoSul},
-        {g.continentalon && g.continental2on, "Recopa Europeia", 10, kEuropa},
+        {g.continentalon != 0, "Mundial Interclubes", 5, -1, {" ($5 milhões)", " ($3 milhões)"}},
+        {g.continentalon != 0,
+         "Taça Libertadores",
+         4,
+         kAmericaDoSul,
+         {" ($5 milhões)", " ($3 milhões)"}},
+        {g.continentalon != 0, "Liga Campeões", 4, kEuropa, {" ($5 milhões)", " ($3 milhões)"}},
+        {g.continental2on != 0,
+         "Copa Sul-Americana",
+         6,
+         kAmericaDoSul,
+         {" ($3 milhões)", " ($1.5 milhão)"}},
+        {g.continental2on != 0,
+         "Liga Europa da UEFA",
+         6,
+         kEuropa,
+         {" ($3 milhões)", " ($1.5 milhão)"}},
+        {g.continentalon && g.continental2on,
+         "Recopa Sul-Americana",
+         10,
+         kAmericaDoSul,
+         {" ($1 milhão)", " ($500 mil)"}},
+        {g.continentalon && g.continental2on,
+         "Recopa Europeia",
+         10,
+         kEuropa,
+         {" ($1 milhão)", " ($500 mil)"}},
     };
     for (const Secao& s : secoes) {
         if (!s.mostra) continue;
@@ -198,12 +196,10 @@ std::vector<LinhaResumo> campeoesinternacionais(const World& w, int temporada) {
         for (int lugar = 1; lugar <= 2; ++lugar) {
             const titulo_* t = lugar == 1 ? campeao : titulo(w, c, temporada, 2);
             const int time = t ? t->time : -1;
-            const int64_t premio =
-                premiointernacional(w, s.tipo, campeao ? campeao->time : -1, time, lugar);
-            const std::string texto = premio > 0 ? " ($" + textopremio(premio) + ")" : "";
-            if (clube(w, time)) v.push_back(colocado(w, lugar, time, t->tecnico, texto));
+            if (clube(w, time))
+                v.push_back(colocado(w, lugar, time, t->tecnico, s.premios[lugar - 1]));
         }
-        artilheiro(w, v, c, temporada, 0);
+        artilheiro(w, v, c, temporada);
     }
     return v;
 }
@@ -279,10 +275,16 @@ ProximaTela iniciatemporada(World& w) {
         p.tela = Tela::principal;
         return p;
     }
-    // A first day that nobody human plays (a cup day without a first-round
-    // tie anywhere included) is an ordinary round: its batches, empty or
-    // not, move the counters on.
     w.loteatual = 0;
+    if (g.tipo == 2 && !temcopanacional(w)) {
+        g.fasecopa += 1;
+        g.tipo = 1;
+        g.dia = 45;
+        w.telainicial = 1;
+        ProximaTela p;
+        p.tela = Tela::principal;
+        return p;
+    }
     if (g.tipo == 3 && w.estadoatual == 0 && w.estaduais[0].numgrupos == 0) {
         int estado = -1;
         for (int s : {25, 18, 10})

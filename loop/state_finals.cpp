@@ -79,6 +79,7 @@ RelatorioEstaduais campeoesestaduais(World& w) {
         l.nomecampeao = nome(w, campeao);
         l.nomevice = nome(w, vice);
         const int a = achaartilheiro(w, indicecompeticao(w, 3, -1, -1, s, 1), g.temporada);
+        int clubeartilheiro = -1;
         if (a >= 0 && a < static_cast<int>(w.artilheiros.size())) {
             const artilheiro_& x = w.artilheiros[static_cast<size_t>(a)];
             const std::string jogador =
@@ -86,6 +87,7 @@ RelatorioEstaduais campeoesestaduais(World& w) {
                                            : std::string();
             l.artilheiro =
                 jogador + " (" + nome(w, x.time) + ") - " + std::to_string(x.gols) + " gols";
+            clubeartilheiro = x.time;
         }
         r.linhas.push_back(l);
 
@@ -96,10 +98,11 @@ RelatorioEstaduais campeoesestaduais(World& w) {
         if (tec >= 0) addestattecnico(w, tec, campeao, 15, "pr");
         w.times[static_cast<size_t>(campeao)].pontoscolocacao[3] += 5;
         w.times[static_cast<size_t>(vice)].pontoscolocacao[3] += 3;
-        // The level's top scorer was paid when he was archived above; his
-        // club is not paid a second time here.
+        // The level-1 top scorer's club (the grid's row) is paid too, on top
+        // of the scorer's prize of the archive above.
         premia(w, campeao, 1000000);
         premia(w, vice, 500000);
+        if (clube(w, clubeartilheiro)) premia(w, clubeartilheiro, 500000);
     }
 
     if (g.regional) {

@@ -34,10 +34,6 @@ bool emcampo(const World& w, int p) {
     return p > 0 && w.jogadorValido(p) && w.jogadores[p].emcampo;
 }
 
-bool nalinha(const escalacao_& e, int p) {
-    return std::find(std::begin(e.titulares), std::end(e.titulares), p) != std::end(e.titulares);
-}
-
 const jogador_& ficha(const World& w, int p) {
     static const jogador_ nenhum{};
     return w.jogadorValido(p) ? w.jogadores[p] : nenhum;
@@ -64,10 +60,9 @@ std::vector<int> batedoresdisponiveis(const World& w, int time) {
 int batedorpenaltia(const World& w, int time) {
     const escalacao_* e = linhade(w, time);
     if (!e) return 0;
-    // The club's taker while he is on the pitch (and holds a slot: the flag of
-    // a player outside today's lineup can be left over from another match).
+    // The club's taker while he is on the pitch.
     const int b = w.times[time].batedor;
-    if (b > 0 && emcampo(w, b) && nalinha(*e, b)) return b;
+    if (b > 0 && emcampo(w, b)) return b;
     for (int v = 9; v >= 0; --v)
         if (emcampo(w, e->titulares[v])) return e->titulares[v];
     return 0;
@@ -109,6 +104,7 @@ candidatoscontusao_ candidatoscontusao(const World& w, int time, int contundido)
             goleironobanco =
                 goleironobanco || (e->reservas[b] > 0 && ficha(w, e->reservas[b]).posicao == 0);
         if (goleironobanco) {
+            c.sogoleiros = true;
             for (int b = 0; b < 7; ++b)
                 if (livre(e->reservas[b]) && w.jogadores[e->reservas[b]].posicao == 0)
                     c.jogadores.push_back(e->reservas[b]);

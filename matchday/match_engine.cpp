@@ -51,11 +51,9 @@ const char* const textospasso[10] = {"",
                                      "errou passe<br>"};
 
 // The taker of a set piece: the club's regular taker while he is on the
-// pitch and still at the club. The on-pitch flag of a player outside today's
-// lineup can be left over from an earlier match, so he must also hold a slot.
-bool batedorvalido(const World& w, int linha, int time, int b) {
-    return w.timeValido(time) && b > 0 && emcampo(w, b) && w.jogadores[b].time == time &&
-           vagadojogador(w.escalacoes[linha], b) >= 0;
+// pitch and still at the club.
+bool batedorvalido(const World& w, int time, int b) {
+    return w.timeValido(time) && b > 0 && emcampo(w, b) && w.jogadores[b].time == time;
 }
 
 // A penalty in a shown match with a human club, as its dialog decides it:
@@ -1514,9 +1512,11 @@ contusao_ checacontusao(World& w, int linha, int zona, int jogo) {
             pedido.improvisa = c.improvisa;
             const RespostaContusao r = decisoes(w).substitutocontusao(w, pedido);
             if (c.jogadores.empty()) {
-                // Nobody can come on: the side plays on without substitutions.
+                // Nobody can come on: the side plays on without substitutions,
+                // unless the list was the bench goalkeepers' (all of them
+                // playing already), whose dialog only closes.
                 automatico = false;
-                w.jogosrodada[jogo].substituicoes[lado - 1] = 0;
+                if (!c.sogoleiros) w.jogosrodada[jogo].substituicoes[lado - 1] = 0;
             } else if (!r.automatico) {
                 automatico = false;
                 // The dialog's choice comes off the bench.
@@ -1556,7 +1556,7 @@ int resolvefalta(World& w, int linha, int defesa) {
     const int time = timedaescalacao(w, linha);
     const escalacao_& e = w.escalacoes[linha];
     int batedor = w.timeValido(time) ? w.times[time].batedor : -1;
-    if (!batedorvalido(w, linha, time, batedor)) {
+    if (!batedorvalido(w, time, batedor)) {
         batedor = -1;
         for (int v = 0; v < 10 && batedor <= 0; ++v)
             if (emcampo(w, e.titulares[v])) batedor = e.titulares[v];
@@ -1574,7 +1574,7 @@ penalti_ resolvepenalti(World& w, int linha, int defesa, int batedorfixo) {
     const int time = timedaescalacao(w, linha);
     const escalacao_& e = w.escalacoes[linha];
     int batedor = w.timeValido(time) ? w.times[time].batedor : -1;
-    if (!batedorvalido(w, linha, time, batedor)) {
+    if (!batedorvalido(w, time, batedor)) {
         // The scan runs from slot 10 down to slot 1 and the last player found
         // on the pitch takes the kick: the lowest slot still on the pitch.
         batedor = -1;
@@ -1634,7 +1634,7 @@ int procurabanco(const World& w, const escalacao_& e, int codigo, int grupos) {
 
 troca_resultado_ escolhesubstituto(World& w, int linha, int sai, int codigo, bool procura) {
     if (!linhavalida(w, linha)) return {-1, -1};
-    const escalacao_& e = w.escalacoes[linha];
+    escalacao_& e = w.escalacoes[linha];
     if (sai > 0) {
         const int v = vagadojogador(e, sai);
         if (v >= 0) codigo = e.posicoes[v];
@@ -1651,8 +1651,12 @@ troca_resultado_ escolhesubstituto(World& w, int linha, int sai, int codigo, boo
             }
         }
     }
+    // The place chosen is spent at once, whatever becomes of the choice.
     const int b = procurabanco(w, e, codigo, 4);
-    return {sai, b >= 0 ? e.reservas[b] : -1};
+    if (b < 0) return {sai, -1};
+    const int entra = e.reservas[b];
+    e.reservas[b] = -1;
+    return {sai, entra};
 }
 
 int substitutocontusao(World& w, int linha, int contundido) {
@@ -1672,11 +1676,12 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
     if (!linhavalida(w, linha) || s.substituicoes[lado - 1] < 1) return {-1, -1};
     enum { nenhum, goleiro, zagueiro, cansado } tipo = nenhum;
     troca_resultado_ t{-1, -1};
-    // The slot of the player who leaves and the bench place of the one who
-    // comes on, where the search found them (-1: looked up below).
-    int vaga = -1, banco = -1;
+    // The slot of the player who leaves, where the search found him (-1:
+    // looked up below). Each search spends the bench place it chooses, also
+    // when a later one replaces its choice.
+    int vaga = -1;
     {
-        const escalacao_& e = w.escalacoes[linha];
+        escalacao_& e = w.escalacoes[linha];
         if (e.titulares[10] <= 0 || !emcampo(w, e.titulares[10])) {
             t = escolhesubstituto(w, linha, -1, 1, true);
             tipo = goleiro;
@@ -1696,11 +1701,9 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
                 if (p >= 1 && p < linhas && jogadores[p].emcampo && jogadores[p].energia < 80) {
                     const int b = procurabanco(w, e, e.posicoes[v], 4);
                     t = {p, b >= 0 ? e.reservas[b] : -1};
+                    if (b >= 0) e.reservas[b] = -1;
                     tipo = cansado;
                     vaga = v;
-                    // The first place holding the newcomer: the search
-                    // takes the first place of the ones alike.
-                    banco = b;
                     break;
                 }
             }
@@ -1717,16 +1720,6 @@ troca_resultado_ substituicoesia(World& w, int linha, int jogo, int lado) {
         marcasetorestroca(w, linha);
     }
     s.substituicoes[lado - 1] -= 1;
-    if (tipo == cansado) {
-        e.reservas[banco] = -1;
-    } else {
-        for (int b = 0; b < 7; ++b) {
-            if (e.reservas[b] == t.entra) {
-                e.reservas[b] = -1;
-                break;
-            }
-        }
-    }
     if (v >= 0) {
         e.titulares[v] = t.entra;
         if (tipo == zagueiro) {

@@ -211,6 +211,9 @@ int chancepenalti(const World& w, int batedor, int goleiro);
 struct candidatoscontusao_ {
     std::vector<int> jogadores;
     bool improvisa = false;
+    // An injured goalkeeper with a goalkeeper on the bench: the list holds
+    // the bench goalkeepers alone (and the dialog's creation ends there).
+    bool sogoleiros = false;
 };
 candidatoscontusao_ candidatoscontusao(const World& w, int time, int contundido);
 

@@ -116,17 +116,11 @@ void contatimesarquivos(ConfiguracaoNovoJogo& c) {
     c.lista.clear();
     c.paisinicial = -1;
     avisosirregulares(c.pastateams, false, c.avisos);
-    for (const std::string& nome : listaclubes(c.pastateams)) {
-        ArquivoClube clube;
-        std::string motivo;
-        if (!leclubenovojogo(c.pastateams.caminho(nome), clube, motivo)) {
-            c.avisos.push_back(avisoclube(nome, motivo));
-            continue;
-        }
-        // A file the placement will not take (it counts for no country).
-        if (const std::string inutil = motivoclubeinutil(clube); !inutil.empty())
-            c.avisos.push_back(avisoclube(nome, inutil));
-        const arqtime_& t = clube.cabecalho;
+    // Files refused for a fault are told; those the game does not use (all
+    // zeros, another format, not valid, no short name) count for no country
+    // and are placed in no league, without a word.
+    for (ClubeEncontrado& e : varreclubes(c.pastateams, c.avisos)) {
+        const arqtime_& t = e.dados.cabecalho;
         CabecalhoClube h;
         h.pais = t.pais;
         h.valido = t.valido;
@@ -135,15 +129,22 @@ void contatimesarquivos(ConfiguracaoNovoJogo& c) {
         h.estado = t.estado;
         h.nomecurto = t.nomecurto.str();
         h.imagem = t.imagem.str();
-        h.arquivo = nome;
+        h.arquivo = std::move(e.arquivo);
         c.colocacao.cabecalhos.push_back(std::move(h));
     }
-    for (const CabecalhoClube& h : c.colocacao.cabecalhos)
-        if (h.pais >= 0 && h.pais < kPaisesReais && clubecolocavel(h))
-            ++c.timesporpais[static_cast<size_t>(h.pais)];
+    // A country is offered with 22 clubs that count for it; its leagues take
+    // those of them with a name, and these must fill its first divisions
+    // (20 places), or a league would hold an empty place.
+    std::vector<int32_t> colocaveis(kPaisesReais, 0);
+    for (const CabecalhoClube& h : c.colocacao.cabecalhos) {
+        if (h.pais < 0 || h.pais >= kPaisesReais || !clubecontado(h)) continue;
+        ++c.timesporpais[static_cast<size_t>(h.pais)];
+        if (clubecolocavel(h)) ++colocaveis[static_cast<size_t>(h.pais)];
+    }
     for (int pais = 0; pais < kPaisesReais; ++pais) {
         const int32_t n = c.timesporpais[static_cast<size_t>(pais)];
-        if (n >= kMinimoTimesPais) c.lista.push_back({pais, n, false});
+        if (n >= kMinimoTimesPais && colocaveis[static_cast<size_t>(pais)] >= kLugaresMinimos)
+            c.lista.push_back({pais, n, false});
     }
     for (const PaisOferecido& p : c.lista)
         if (p.pais == kPaisBrasil) c.paisinicial = kPaisBrasil;

@@ -114,13 +114,10 @@ void preparaconstrutor(World& w) {
 void copiaprecos(World& w) { w.precoingresso = kPrecoingresso; }
 
 void carregaestrangeiros(World& w, ConstrucaoMundo& m) {
-    for (const std::string& nome : listaclubes(m.pastateams)) {
-        ArquivoClube clube;
-        std::string motivo;
-        if (!leclubenovojogo(m.pastateams.caminho(nome), clube, motivo)) {
-            m.avisos.push_back("O arquivo de time " + nome + " foi ignorado: " + motivo + ".");
-            continue;
-        }
+    // The set-up's scan again: a file it refused is told once (juntaavisos).
+    for (ClubeEncontrado& achado : varreclubes(m.pastateams, m.avisos)) {
+        const ArquivoClube& clube = achado.dados;
+        const std::string& nome = achado.arquivo;
         arqestrangeiro_ e;
         e.pais = clube.cabecalho.pais;
         e.valido = clube.cabecalho.valido;
@@ -223,7 +220,7 @@ void criatecnicos(World& w, const ConstrucaoMundo& m) {
     }
 }
 
-void criajogadores(World& w, const ConstrucaoMundo& m) {
+void criajogadores(World& w, const ConstrucaoMundo& m, const std::function<void()>& aposclube) {
     if (w.jogadores.empty()) w.jogadores.emplace_back();
     for (size_t a = 0; a < w.times.size() && a < m.arqtimes.size(); ++a) {
         const arqelenco_& e = m.arqtimes[a].elenco;
@@ -251,6 +248,7 @@ void criajogadores(World& w, const ConstrucaoMundo& m) {
             const int linha = static_cast<int>(w.jogadores.size()) - 1;
             w.jogadores.back().funcao = funcaojogador(w, linha);
         }
+        if (aposclube) aposclube();
     }
 }
 
@@ -284,25 +282,16 @@ void carregaselecoes(World& w, ConstrucaoMundo& m) {
     for (int32_t& e : g.edicoes) e = 0;
     std::fill(std::begin(g.reservado52), std::end(g.reservado52), 0);
     const PastasDados pasta = m.pastateams.sub("selecoes");
+    // A folder that is there but cannot be read is told; a missing one
+    // holds no national team, as an empty one.
     const std::string dapasta = avisopastaselecoes(pasta);
-    if (dapasta.empty()) m.arqselecoes = varreselecoes(pasta, m.avisos);
-    if (m.arqselecoes.empty()) {
-        // No national team at all: the tournaments cannot be played, and the
-        // player is told why once, now, instead of at each edition.
-        std::vector<std::string> torneios;
-        if (g.copadomundoon) torneios.push_back("a Copa do Mundo");
-        if (g.copaamericaon) torneios.push_back("a Copa América");
-        if (g.eurocopaon) torneios.push_back("a Eurocopa");
-        std::string lista;
-        for (size_t k = 0; k < torneios.size(); ++k)
-            lista += (k == 0 ? "" : k + 1 == torneios.size() ? " e " : ", ") + torneios[k];
-        const std::string porque =
-            dapasta.empty() ? "Nenhum arquivo de seleção pôde ser usado" : dapasta;
-        m.avisos.push_back(porque + ": o jogo não tem seleções, e por isso " + lista +
-                           (torneios.size() > 1 ? " foram desligadas." : " foi desligada."));
-        g.copadomundoon = g.copaamericaon = g.eurocopaon = 0;
-        return;
-    }
+    const std::vector<std::string> camadas = pasta.camadas();
+    if (dapasta.empty())
+        m.arqselecoes = varreselecoes(pasta, m.avisos);
+    else if (std::any_of(camadas.begin(), camadas.end(), [](const std::string& c) {
+                 return disk::estadopasta(c) != disk::EstadoPasta::naoexiste;
+             }))
+        m.avisos.push_back(dapasta + ".");
     for (const arqselecao_& s : m.arqselecoes) {
         if (!selecaousavel(s)) continue;
         const int32_t linha = static_cast<int32_t>(w.times.size());
@@ -386,7 +375,7 @@ bool carregamundo(World& w, ConstrucaoMundo& m, const ProgressoMundo& progresso,
     avanca(20);
     criatimes(w, m);
     criatecnicos(w, m);
-    criajogadores(w, m);
+    criajogadores(w, m, [&] { avanca(kSoRepinta); });
     for (size_t j = 0; j < n; ++j) {
         forcainicial(w, static_cast<int>(j));
         escolhecapitao(w, static_cast<int>(j));
@@ -464,7 +453,15 @@ PrimeiraTela primeiratela(World& w) {
     // A cup day without a first-round tie for any country goes to the round
     // too: it plays its empty batches and moves the cup on, as on any day
     // nobody plays.
-    case 2: principal = humanocopanacional(w); break;
+    case 2:
+        principal = humanocopanacional(w);
+        if (!principal && !temcopanacional(w)) {
+            g.fasecopa += 1;
+            g.tipo = 1;
+            g.dia = 45;
+            principal = true;
+        }
+        break;
     case 3: principal = humanoestadual(w); break;
     // Not a first day the calendar makes: a human's main screen.
     default: break;

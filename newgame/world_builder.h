@@ -58,8 +58,11 @@ struct ResultadoMundo {
     std::vector<std::string> avisos;
 };
 
-// The progress bar of the builder's window: 10, 20, 30, 40, 60, 70, 80, 100.
+// The progress bar of the builder's window: 10, 20, 30, 40, 60, 70, 80, 100;
+// kSoRepinta (after each club's players) lets the window repaint, the bar
+// left as it is.
 using ProgressoMundo = std::function<void(int)>;
+inline constexpr int kSoRepinta = -1;
 
 // TForm12.criamundo with the window's own steps: reads the settings file
 // `arquivoini` for the options. On failure (a placed club's file can no
@@ -85,7 +88,8 @@ void copiaprecos(World& w);
 void carregaestrangeiros(World& w, ConstrucaoMundo& m);
 void criatimes(World& w, const ConstrucaoMundo& m);
 void criatecnicos(World& w, const ConstrucaoMundo& m);
-void criajogadores(World& w, const ConstrucaoMundo& m);
+// `aposclube` runs after each club's players (the window repaints).
+void criajogadores(World& w, const ConstrucaoMundo& m, const std::function<void()>& aposclube = {});
 // The starting strengths, values and salaries of a club's players.
 void forcainicial(World& w, int time);
 // The national teams: one club row and one `selecoes` row each, one a

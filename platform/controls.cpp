@@ -403,6 +403,8 @@ ComboBox::ComboBox(QWidget* parent) : Control(parent) {
     QObject::connect(this, qOverload<int>(&QComboBox::currentIndexChanged), [this](int) {
         if (!setting_) callHandler(onChange);
     });
+    QObject::connect(this, qOverload<int>(&QComboBox::activated),
+                     [this](int) { callHandler(onClick); });
 }
 
 void ComboBox::addItem(const QString& text, const QPixmap& picture) {
@@ -471,6 +473,7 @@ void PopupMenu::popupAt(int x, int y) { popup(QPoint(x, y)); }
 
 int ImageList::add(const QPixmap& p) {
     items_.push_back(p.isNull() || (p.width() == w_ && p.height() == h_) ? p : p.scaled(w_, h_));
+    changed();
     return int(items_.size()) - 1;
 }
 
@@ -479,10 +482,22 @@ QPixmap ImageList::get(int i) const {
     return items_[size_t(i)];
 }
 
-void ImageList::draw(QPainter& p, int x, int y, int i) const {
+void ImageList::draw(QPainter& p, int x, int y, int i, bool enabled) const {
     QPixmap pm = get(i);
     if (pm.isNull()) return;
     smoothOnScaledScreen(p);
+    if (!enabled) {
+        // Greyed: each pixel's grey, its transparency kept.
+        QImage img = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int yy = 0; yy < img.height(); ++yy) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(yy));
+            for (int xx = 0; xx < img.width(); ++xx) {
+                const int g = qGray(line[xx]);
+                line[xx] = qRgba(g, g, g, qAlpha(line[xx]));
+            }
+        }
+        pm = QPixmap::fromImage(img);
+    }
     p.drawPixmap(x, y, pm);
 }
 

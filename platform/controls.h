@@ -22,6 +22,7 @@
 #include "platform/color.h"
 #include "platform/graphics.h"
 #include "platform/handler.h"
+#include "platform/notice.h"
 
 namespace vz {
 
@@ -226,6 +227,8 @@ public:
     // Sets the selection without raising onChange (-1: no selection).
     void setItemIndex(int i);
     std::function<void()> onChange;
+    // An item picked by the user, the one shown included.
+    std::function<void()> onClick;
 
 private:
     bool setting_ = false;
@@ -284,16 +287,24 @@ public:
 };
 
 // Pictures of one size, drawn by index.
-class ImageList {
+// An image list: pictures of one size. Controls that show its pictures
+// follow it through a NoticeLink (repaint when it changes, forget it when it
+// goes).
+class ImageList : public Notifier {
 public:
     ImageList(int w = 16, int h = 16) : w_(w), h_(h) {}
     int add(const QPixmap& p);
     int count() const { return int(items_.size()); }
     QPixmap get(int i) const;
-    void draw(QPainter& p, int x, int y, int i) const;
+    // Draws entry i at (x, y); not enabled, greyed as a disabled control
+    // shows it.
+    void draw(QPainter& p, int x, int y, int i, bool enabled = true) const;
     int width() const { return w_; }
     int height() const { return h_; }
-    void clear() { items_.clear(); }
+    void clear() {
+        items_.clear();
+        changed();
+    }
 
 private:
     int w_, h_;

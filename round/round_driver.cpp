@@ -58,6 +58,7 @@ void reiniciarodada(World& w) {
     r.relogioligado = false;
     r.emtique = false;
     r.intervaloativo = false;
+    r.fimdejogo = false;
     r.passo = 0;
 }
 
@@ -178,6 +179,7 @@ PassoRodada relogio(World& w, VisaoRodada& v) {
     if (t == 1) {
         r.tempojogo = 1;
         r.periodo = "1º tempo";
+        r.fimdejogo = false;
     }
     const int n = std::min<int>(r.numjogos, static_cast<int>(w.jogosrodada.size()) - 1);
     // Each slot's goals, then its engine event, shown before the next slot
@@ -192,6 +194,9 @@ PassoRodada relogio(World& w, VisaoRodada& v) {
     } mostra(v);
     tickcomlances(w, t, n, mostra);
     if (t == 92) intervalo(w, v);
+    // From the last tick the minute reads "Fim de Jogo", until the next
+    // shown batch kicks off.
+    if (t >= 190) r.fimdejogo = true;
     v.atualiza(w);
     if (t >= 190) {
         r.tickrodada = 0;
@@ -358,7 +363,7 @@ void addpenaltis(World& w, int jogo) { w.rodadaatual->filapenaltis.push_back(jog
 
 // ------------------------------------------------------------ the rows --
 
-std::string textolance(const World& w, int evento, int tamanho) {
+std::string textolance(const World& w, int evento) {
     if (evento < 0 || evento >= static_cast<int>(w.lancesrodada.size())) return {};
     const lance_& l = w.lancesrodada[evento];
     auto nome = [&](int p) {
@@ -382,8 +387,8 @@ std::string textolance(const World& w, int evento, int tamanho) {
     if (l.tipo == 18 || l.tipo == 20) cor = "clred";
     const bool casa = l.jogo >= 1 && l.jogo < static_cast<int>(w.jogosrodada.size()) &&
                       l.time == w.jogosrodada[l.jogo].time1;
-    return "<FONT color=\"" + cor + "\"  size=\"" + std::to_string(tamanho) +
-           "\" face=\"Arial\"><shad>" + (w.geral.negrito && casa ? "<b>" : "") + texto + " " +
+    return "<FONT color=\"" + cor + "\"  size=\"11\" face=\"Arial\"><shad>" +
+           (w.geral.negrito && casa ? "<b>" : "") + texto + " " +
            std::to_string(minutojogo(l.tick)) + "'" + "</shad></font>";
 }
 

@@ -52,9 +52,8 @@ void addpenaltis(World& w, int jogo);
 // Events shown on the rows: sounds, the row's text, and the live-match screen
 // for a human club's player sent off.
 void mostralance(World& w, VisaoRodada& v, int evento);
-// The row's formatted text of an event (markup of the round screen), in
-// type of the given size (points; the round screen writes 11).
-std::string textolance(const World& w, int evento, int tamanho = 11);
+// The row's formatted text of an event (markup of the round screen).
+std::string textolance(const World& w, int evento);
 // A match row clicked, or Enter: the live-match screen for that slot.
 void abrejogo(World& w, VisaoRodada& v, int jogo);
 
@@ -100,5 +99,9 @@ disputa_ disputapenaltis(World& w, int indicedisputa, int time1, int time2,
 // shoot-out is played too. Returns the winner 1 or 2, or 0 when the caller's
 // quick shoot-out decides.
 int disputacomtela(World& w, VisaoRodada& v, int indicedisputa, int time1, int time2);
+// The engine test form's shoot-out between two clubs, whatever the option:
+// a human club orders its takers first; the result is written to today's
+// slot only (no fixture, no knockout slot).
+disputa_ disputateste(World& w, int time1, int time2);
 
 }  // namespace vz

@@ -190,4 +190,12 @@ int disputacomtela(World& w, VisaoRodada& v, int indicedisputa, int time1, int t
     return d.vencedor;
 }
 
+disputa_ disputateste(World& w, int time1, int time2) {
+    const std::vector<int> b1 =
+        humano(w, time1) ? ordemhumana(w, time1, time2) : batedorescomputador(w, time1);
+    const std::vector<int> b2 =
+        humano(w, time2) ? ordemhumana(w, time2, time1) : batedorescomputador(w, time2);
+    return disputapenaltis(w, -1, time1, time2, b1, b2);
+}
+
 }  // namespace vz

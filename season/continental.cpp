@@ -141,12 +141,11 @@ void sorteiasulamericana(World& w) {
         w.geral.cont2[k] = 1;
     }
     w.geral.fasemundial = 1;
-    // Last season's cup flags go: the second-cup flag as well, since the draw
-    // below sets it again for every club it places.
+    // Last season's first-cup and Club World Cup flags go (the second cup's
+    // are set by its groups below).
     const int emjogo = std::min<int>(w.numTimesEmJogo(), static_cast<int>(w.times.size()));
     for (int t = 0; t < emjogo; ++t) {
         w.times[static_cast<size_t>(t)].nacont1 = 0;
-        w.times[static_cast<size_t>(t)].nacont2 = 0;
         w.times[static_cast<size_t>(t)].nomundial = 0;
     }
 

@@ -24,11 +24,16 @@ struct CabecalhoClube {
     std::string arquivo;    // the file's name with its extension
 };
 
-// The placement makes a club of a header that is valid, of format 11 and has
-// a short name; the new-game scan counts the same files.
+// The new-game scan counts for its country a club file that is valid and of
+// format 11; the placement makes a club of such a file only when it also has
+// a short name.
+inline bool clubecontado(const CabecalhoClube& h) { return h.valido != 0 && h.marca == 11; }
 inline bool clubecolocavel(const CabecalhoClube& h) {
-    return h.valido != 0 && h.marca == 11 && !h.nomecurto.empty();
+    return clubecontado(h) && !h.nomecurto.empty();
 }
+// The places of the smallest leagues a country plays: two divisions of 10,
+// or one of 20.
+constexpr int32_t kLugaresMinimos = 20;
 
 // The running state of one new-game set-up: the scanned headers and the
 // working list of the country being dealt.

@@ -56,9 +56,8 @@ int32_t nivelde(const World& w, int32_t t) {
 }
 
 void reset(World& w) {
-    // The knockout slots of the last tournament must not show while this
-    // one's groups are played.
-    limpachavesselecoes(w);
+    // The knockout slots stay as the last tournament left them: each slot
+    // this one uses is written before it is shown or read.
     geral_& g = w.geral;
     g.convocacaofeita = 0;
     g.convocacaovista = 0;
@@ -99,14 +98,6 @@ int32_t sedeciclica(int32_t edicoes) {
 }
 
 }  // namespace
-
-void limpachavesselecoes(World& w) {
-    for (int s = 1; s <= 16; ++s) {
-        chave_ c{};
-        c.time1 = c.time2 = c.vencedor = -1;
-        w.chavesselecoes[s] = c;
-    }
-}
 
 int32_t selecaodotime(const World& w, int pais) {
     for (const selecao_& s : w.selecoes)
@@ -281,9 +272,11 @@ bool verificatorneio(World& w, int tipo) {
                       : tipo == 8 ? &g.copaamericaon
                       : tipo == 9 ? &g.eurocopaon
                                   : nullptr;
-    if (!ligado) return false;
+    // A draw that switched its tournament off itself (the World Cup's, when
+    // it cannot fill its 32 places) did so silently.
+    if (!ligado || !*ligado) return false;
     const int grupos = tipo == 7 ? 8 : tipo == 8 ? 3 : 4;
-    bool completo = *ligado != 0;
+    bool completo = true;
     const int emjogo = w.numTimesEmJogo();
     for (int gr = 0; gr < grupos && completo; ++gr)
         for (int p = 0; p < 4; ++p) {

@@ -17,13 +17,10 @@ void sorteiacopadomundo(World& w);
 // edition is beyond the host rule); `listada` tells whether the host has a
 // national team in play.
 int32_t sedecopadomundo(World& w, bool& listada);
-// Empties the knockout slots (teams and winner -1, no score): a new
-// tournament's set-up starts from empty slots.
-void limpachavesselecoes(World& w);
 // After the set-up of tournament `tipo` (7, 8, 9): a tournament whose groups
-// miss a national team (its file is gone), or whose draw switched it off,
-// cannot be played: it is switched off and the user told. True when it can
-// be played. At a new game the calendar and the competition list must then be
+// miss a national team (its file is gone) cannot be played: it is switched
+// off and the user told; one whose draw switched it off (silently) stays so.
+// True when it can be played. At a new game the calendar and the competition list must then be
 // rebuilt; at the rollover they are built after it.
 bool verificatorneio(World& w, int tipo);
 // Club row of the national team of a country; -1 when there is none.

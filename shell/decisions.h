@@ -229,8 +229,11 @@ public:
     virtual RespostaConvite conviteselecao(World&, const PedidoConvite&) { return {}; }
     // Notice: a player of the human's club died (his row; he has left it).
     virtual void falecimento(World&, int /*jogador*/) {}
-    // Notice: the state finals report, shown before the game goes on.
-    virtual void campeoesestaduais(World&, const RelatorioEstaduais&) {}
+    // Notice: the state finals report, shown before the game goes on. True
+    // when its continue button has dismissed the humans left without a
+    // national division (demissoesestaduais); false leaves that to the day
+    // loop.
+    virtual bool campeoesestaduais(World&, const RelatorioEstaduais&) { return false; }
     // "Deseja marcar amistosos de pré-temporada?" Automatic answer: "Não".
     virtual RespostaSimNao amistosospretemporada(World&) { return {}; }
     // The friendlies screen of human club `time` in pre-season mode, after a
@@ -301,8 +304,8 @@ public:
         return seguinte().conviteselecao(w, p);
     }
     void falecimento(World& w, int jogador) override { seguinte().falecimento(w, jogador); }
-    void campeoesestaduais(World& w, const RelatorioEstaduais& r) override {
-        seguinte().campeoesestaduais(w, r);
+    bool campeoesestaduais(World& w, const RelatorioEstaduais& r) override {
+        return seguinte().campeoesestaduais(w, r);
     }
     RespostaSimNao amistosospretemporada(World& w) override {
         return seguinte().amistosospretemporada(w);

@@ -1,6 +1,6 @@
 #pragma once
 // escalacaoguardada_: a club's kept lineup, a row of the World's
-// `escalacoesguardadas`. Saved with the career as raw bytes; its offsets follow natural alignment
+// `escalacoessalvas`. Saved with the career as raw bytes; its offsets follow natural alignment
 // (int32 on 4 bytes, doubles on 8, the record rounded up to its largest
 // member), and the asserts below pin them.
 #include <cstddef>

@@ -27,7 +27,7 @@ const std::array<std::array<int, 11>, 10> formacoescodigos = {{
     {1, 18, 25, 23, 11, 13, 4, 6, 8, 10, 17},
 }};
 
-const IndexedArray<Nome, 1, 25> letrasposicao = {{
+const IndexedArray<Nome, 1, 25> siglasposicao = {{
     "G",                                     // 1
     "L",                                     // 2
     "Z", "Z", "Z", "Z", "Z", "Z",            // 3..8

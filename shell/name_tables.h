@@ -21,7 +21,7 @@ extern const std::array<Nome, 10> formacoes;
 // Layout of each formation: 11 pitch position codes 1..25, goalkeeper first.
 extern const std::array<std::array<int, 11>, 10> formacoescodigos;
 // Letter shown for each pitch position code 1..25.
-extern const IndexedArray<Nome, 1, 25> letrasposicao;
+extern const IndexedArray<Nome, 1, 25> siglasposicao;
 // Standings row colours (Windows colour values, blue-green-red from high to
 // low byte): 0 no zone, 1 first continental cup, 2 second continental cup,
 // 3 promotion or qualification, 4 relegation.

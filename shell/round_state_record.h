@@ -105,6 +105,7 @@ struct estadorodada_ {
     bool relogioligado = false;         // the clock runs (between ticks)
     bool emtique = false;               // a clock tick is running
     bool intervaloativo = false;        // the half-time pass of the live screens
+    bool fimdejogo = false;             // a shown batch's clock reached tick 190
     int32_t passo = 0;                  // where the round stands (PassoRodada)
     // lancesrodada by player (his own events, and the substitutions that
     // bring him on), rows ascending, for the rows 0 .. lancesindexados - 1;

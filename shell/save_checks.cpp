@@ -170,6 +170,8 @@ constexpr CampoSalvo semfaixa(const char* nome, size_t deslocamento, TipoCampo t
 // A flag (or a byte nothing computes with): any value.
 #define VZ_FLAG(c) VZ_FAIXA(c, fixo(0), fixo(255))
 #define VZ_TEXTO(c) semfaixa<decltype(VZ_REG::c)>(#c, offsetof(VZ_REG, c), TipoCampo::texto)
+// A field nothing reads: any value.
+#define VZ_LIVRE(c) semfaixa<decltype(VZ_REG::c)>(#c, offsetof(VZ_REG, c), TipoCampo::reservado)
 #define VZ_RESERVADO(c) semfaixa<decltype(VZ_REG::c)>(#c, offsetof(VZ_REG, c), TipoCampo::reservado)
 
 // --- the records -----------------------------------------------------------
@@ -206,8 +208,9 @@ constexpr CampoSalvo kGeral[] = {
     // The round clock's intervals, in milliseconds.
     VZ_FAIXA(velocidade, fixo(0), fixo(10'000)),
     VZ_FAIXA(velocidade2, fixo(0), fixo(10'000)),
-    // The options' list items (-1: none chosen, as the settings file may say).
-    VZ_FAIXA(salvarauto, fixo(-1), fixo(3)),
+    // The options' list items as the settings file gave them (the rules
+    // only compare them).
+    VZ_LIVRE(salvarauto),
     VZ_FLAG(vertrocatecnicos),
     VZ_FLAG(intervalo),
     VZ_FLAG(verpenalty),
@@ -216,10 +219,10 @@ constexpr CampoSalvo kGeral[] = {
     VZ_FLAG(negrito),
     VZ_FLAG(manterescalacao),
     VZ_RESERVADO(reservado203),
-    VZ_FAIXA(emails, fixo(0), fixo(3)),
-    VZ_FAIXA(cores, fixo(0), fixo(kCorMaxima)),
+    VZ_LIVRE(emails),
+    VZ_LIVRE(cores),
     VZ_RESERVADO(reservado228),
-    VZ_FAIXA(ver, fixo(0), fixo(1)),
+    VZ_LIVRE(ver),
     VZ_FLAG(renovaauto),
     VZ_FLAG(copanacional),
     VZ_RESERVADO(reservado250),
@@ -293,24 +296,26 @@ constexpr CampoSalvo kJogador[] = {
     VZ_TEXTO(nome),
     VZ_FLAG(idolo),
     VZ_RESERVADO(reservado22),
-    // The age a club file gives (the game keeps the players of a club
-    // between 16 and 70).
-    VZ_FAIXA(idade, fixo(0), fixo(kIdadeMaxima)),
+    // Any age the rules' arithmetic takes without overflow (the season's
+    // birthday adds one, the decline subtracts 31): the rules that look up
+    // a table by it clamp it first.
+    VZ_FAIXA(idade, fixo(-kIdadeExtrema), fixo(kIdadeExtrema)),
     VZ_FAIXA(nacionalidade, fixo(0), fixo(kUltimoPais)),
     VZ_FAIXA(time, fixo(-1), kUltimoClube),
     VZ_FAIXA(posicao, fixo(0), fixo(4)),
     VZ_FAIXA(forca, fixo(0), fixo(100)),
-    VZ_FAIXA(lado, fixo(0), fixo(1)),
-    VZ_FAIXA(extra, fixo(0), fixo(255)),
+    VZ_FLAG(lado),
+    VZ_LIVRE(extra),
     VZ_RESERVADO(reservado52),
     VZ_FAIXA(salario, fixo(0), fixo(kMoedaJogador)),
     VZ_FAIXA(passe, fixo(0), fixo(kMoedaJogador)),
     VZ_FAIXA(precovenda, fixo(0), fixo(kMoedaJogador)),
-    VZ_FAIXA(titular, fixo(0), fixo(kTitularMaximo)),
+    VZ_LIVRE(titular),
     VZ_FAIXA(camisa, fixo(0), fixo(28)),
     VZ_FAIXA(funcao, fixo(0), fixo(4)),
-    VZ_FAIXA(caract1, fixo(0), fixo(13)),
-    VZ_FAIXA(caract2, fixo(0), fixo(13)),
+    // Characteristics: every rule that looks one up checks it first.
+    VZ_LIVRE(caract1),
+    VZ_LIVRE(caract2),
     VZ_RESERVADO(reservado100),
     VZ_FAIXA(contundidoate, fixo(0), fixo(kDataMaxima)),
     VZ_FAIXA(contratoate, fixo(0), fixo(kDataMaxima)),
@@ -374,12 +379,12 @@ constexpr CampoSalvo kTime[] = {
     VZ_FAIXA(grupocont1, fixo(0), fixo(8)),
     VZ_FAIXA(grupocont2, fixo(0), fixo(8)),
     VZ_FAIXA(grupo, fixo(0), fixo(8)),
-    VZ_FAIXA(nivel, fixo(0), fixo(kNivelMaximo)),
+    VZ_FAIXA(nivel, fixo(-kNivelExtremo), fixo(kNivelExtremo)),
     VZ_RESERVADO(reservado148),
     VZ_FAIXA(disponiveis, fixo(0), linhas(BaseLimite::jogadores, 0)),
     VZ_FAIXA(capitao, fixo(-1), kUltimoJogador),
     VZ_FAIXA(batedor, fixo(-1), kUltimoJogador),
-    VZ_FAIXA(cores, fixo(0), fixo(kCorMaxima)),
+    VZ_LIVRE(cores),
     // The season's tables only grow until the season's end; a league's
     // points lose 5 at each death of a player of the club.
     VZ_FAIXA(pontos, fixo(-kContagemMaxima), fixo(kContagemMaxima)),
@@ -422,7 +427,7 @@ constexpr CampoSalvo kSelecao[] = {
     VZ_FAIXA(continente, fixo(0), fixo(5)),
     VZ_TEXTO(tecnico),
     VZ_RESERVADO(reservado39),
-    VZ_FAIXA(nivel, fixo(0), fixo(kNivelMaximo)),
+    VZ_FAIXA(nivel, fixo(-kNivelExtremo), fixo(kNivelExtremo)),
     VZ_FAIXA(time, fixo(0), kUltimoClube),
 };
 #undef VZ_REG
@@ -452,7 +457,7 @@ constexpr CampoSalvo kTecnico[] = {
     VZ_FAIXA(conquistasdiv2, fixo(0), fixo(kContagemMaxima)),
     VZ_FAIXA(conquistasdiv3, fixo(0), fixo(kContagemMaxima)),
     VZ_FAIXA(conquistasdiv4, fixo(0), fixo(kContagemMaxima)),
-    VZ_FAIXA(reservado, fixo(0), fixo(0)),
+    VZ_RESERVADO(reservado),
     VZ_RESERVADO(reservado124),
 };
 #undef VZ_REG
@@ -469,10 +474,10 @@ constexpr CampoSalvo kPrecos[] = {
 // The season's accounts in whole units (a line may be a loss); every sum
 // into them stays within the game's 32-bit integers.
 constexpr CampoSalvo kFinanca[] = {
-    VZ_FAIXA(reservado1, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_RESERVADO(reservado1),
     VZ_FAIXA(folha, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
     VZ_FAIXA(salarios, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
-    VZ_FAIXA(reservado2, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
+    VZ_RESERVADO(reservado2),
     VZ_FAIXA(ingressos, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
     VZ_FAIXA(estadio, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
     VZ_FAIXA(vendas, fixo(-kDinheiroMaximo), fixo(kDinheiroMaximo)),
@@ -669,9 +674,9 @@ constexpr CampoSalvo kArtilheiro[] = {
     VZ_FAIXA2(campeonato, fixo(0), kUltimoCampeonato, fixo(0), fixo(0)),
     VZ_FAIXA(time, fixo(-1), kUltimoClube),
     VZ_FAIXA(jogador, fixo(-1), kUltimoJogador),
-    VZ_FAIXA(reservado1, fixo(0), fixo(0)),
+    VZ_RESERVADO(reservado1),
     VZ_FAIXA(gols, fixo(0), fixo(kContagemMaxima)),
-    VZ_FAIXA(reservado2, fixo(0), fixo(0)),
+    VZ_RESERVADO(reservado2),
 };
 #undef VZ_REG
 
@@ -1559,7 +1564,7 @@ const Tabela kTabelas[] = {
     VZ_VAR(estatjogos, estatistica_, kEstatistica),
     VZ_VAR(campeonatos, campeonato_, kCampeonato),
     VZ_VAR(historicotecnicos, temporadatecnico_, kTemporadaTecnico),
-    VZ_VAR(escalacoesguardadas, escalacaoguardada_, kEscalacaoGuardada),
+    VZ_VAR(escalacoessalvas, escalacaoguardada_, kEscalacaoGuardada),
     VZ_VAR(convites, convite_, kConvite),
 };
 #undef VZ_VAR
@@ -1743,61 +1748,22 @@ uint64_t clubesdogeral(const geral_& g) {
 
 namespace {
 
-// The bound of a table's rows, counting from `clubes` club rows and the
-// other tables of `w` it counts from.
-size_t maximodelinhas(std::string_view tabela, const World& w, uint64_t clubes) {
-    const geral_& g = w.geral;
-    // The seasons played so far.
-    const uint64_t temporadas =
-        static_cast<uint64_t>(std::clamp(g.temporada, 0, kTemporadaMaxima)) + 1;
-    // A club's squad (28 at most, a national team's), a season's matches of
-    // a club (far fewer than 256: every competition, friendlies included),
-    // the events of a match (far fewer than 1024 in 190 ticks).
-    constexpr uint64_t kElenco = 32, kJogosPorClube = 256, kLancesPorJogo = 1024;
-    const uint64_t sumulas = w.sumulas.size() + 64;
+// The bound of a table's rows: the fixed tables' own, and for every other
+// what a row index (an int32) reaches. A table is read only as far as the
+// file holds its rows, so a count the file cannot fill is refused anyway.
+size_t maximodelinhas(std::string_view tabela, const World&, uint64_t) {
     struct Maximo {
         std::string_view tabela;
         uint64_t linhas;
     };
     const Maximo maximos[] = {
-        // Every squad of a new world, and the youngsters and national-team
-        // squads of every season since.
-        {"jogadores", 1 + kElenco * clubes * (temporadas + 1)},
-        {"times", clubes},
         {"selecoes", kMaximoSelecoes},
-        // A manager per club, the humans', and the free managers hired since.
-        {"tecnicos", clubes * (temporadas + 1) + 64},
-        {"financas", clubes},
-        {"resultados", kJogosPorClube * clubes * temporadas},
-        {"sumulas", kJogosPorClube * clubes},
-        {"convocados", w.jogadores.size()},
-        {"mensagens", 32768 * temporadas},
-        {"amistosos", kJogosPorClube * clubes},
         {"paises", kUltimoPais + 1},
-        {"partidas", kJogosPorClube * clubes},
-        {"lances", kLancesPorJogo * sumulas},
-        {"titulos", 64 * clubes * temporadas},
-        {"campeoes", 64 * clubes * temporadas},
-        {"artilheiros", 64 * clubes * temporadas},
-        {"colocacoes", 64 * clubes * temporadas},
-        {"historicotransferencias", kJogosPorClube * clubes * temporadas},
-        {"trocastecnicos", 64 * clubes * temporadas},
-        {"obras", 64 * clubes * temporadas},
-        {"emprestimos", kJogosPorClube * clubes * temporadas},
-        {"colocacoesestaduais", 64 * clubes * temporadas},
-        {"atuacoes", 2 * kElenco * sumulas},
-        {"atuacoesreservas", kElenco * sumulas},
-        {"historicojogadores", kJogosPorClube * clubes * temporadas},
-        {"estatgols", kElenco * w.jogadores.size()},
-        {"estatjogos", kElenco * w.jogadores.size()},
         {"campeonatos", 8192},
-        {"historicotecnicos", 64 * clubes * temporadas},
-        {"escalacoesguardadas", clubes},
-        {"convites", w.tecnicos.size()},
     };
     for (const Maximo& m : maximos)
         if (m.tabela == tabela) return static_cast<size_t>(m.linhas);
-    return SIZE_MAX;
+    return INT32_MAX;
 }
 
 }  // namespace

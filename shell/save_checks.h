@@ -22,12 +22,14 @@ namespace vz {
 struct World;
 struct geral_;
 
-// Ranges the data files' readers share with the saved players and clubs: a
-// club or national-team file holding a value outside them is skipped.
-inline constexpr int32_t kIdadeMaxima = 255;     // a player's age (a club file's byte)
-inline constexpr int32_t kNivelMaximo = 25;      // a club's or national team's level
-inline constexpr int32_t kCorMaxima = 0xFFFFFF;  // a Windows RGB colour (00BBGGRR)
-inline constexpr int32_t kTitularMaximo = 2;     // squad status: 0 none, 1 starter, 2 bench
+// Ranges the data files' readers share with the saved players and clubs. A
+// player's age and a club's or national team's level are taken as stored
+// within them: far from where the rules' arithmetic on them (a season's
+// birthday, the decline from 31, the difference of two clubs' levels)
+// overflows. A national-team file holding a value outside them is skipped.
+inline constexpr int32_t kIdadeExtrema = 1'000'000;  // a player's age, either way
+inline constexpr int32_t kNivelExtremo = 1'000'000;  // a club's or national team's level
+inline constexpr int32_t kCorMaxima = 0xFFFFFF;      // a Windows RGB colour (00BBGGRR)
 
 // The clubs a world holds, as a new game builds it and a load accepts it:
 // the clubs of the played leagues (every usable club file of the countries
@@ -202,12 +204,9 @@ bool jogadoresdentro(const void* dados, size_t linhas, int32_t& maiorclube,
 bool temporadasanteriores(const World& w, const void* dados, size_t linhas, int32_t temporada,
                           int32_t& ultima);
 
-// The most rows the table named `tabela` may hold in a career whose main
-// record and the tables before it in the file are those of `w` (a table the
-// game fills a row at most per club, player or match of a season, for as
-// many seasons as the main record says). Counts with no bound (the main
-// record's values are clamped to their ranges here: the record itself is
-// checked with everything else).
+// The most rows the table named `tabela` may hold: the fixed tables' own
+// (national teams, countries, the competition list), and for every other
+// what an int32 row index reaches.
 size_t maximodelinhas(std::string_view tabela, const World& w);
 // The same bound as a load gives the table when it reads the file of the
 // career `w`: the players' and the clubs' tables, read before the clubs,

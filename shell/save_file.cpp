@@ -93,7 +93,7 @@ void paginasgrandes(const void* inicio, size_t bytes) {
     V(mensagens) V(amistosos) V(paises) V(partidas) V(lances) V(titulos) V(campeoes)              \
     V(artilheiros) V(colocacoes) V(historicotransferencias) V(trocastecnicos) V(obras)            \
     V(emprestimos) V(colocacoesestaduais) V(atuacoes) V(atuacoesreservas) V(historicojogadores)   \
-    V(estatgols) V(estatjogos) V(campeonatos) V(historicotecnicos) V(escalacoesguardadas)         \
+    V(estatgols) V(estatjogos) V(campeonatos) V(historicotecnicos) V(escalacoessalvas)         \
     V(convites)
 // clang-format on
 
@@ -623,14 +623,15 @@ ResultadoSalvar salvajogo(World& w, const std::string& pasta) {
     std::string nome = nomearquivo(w.geral.nomesave);
     if (!disk::nomeseguro(nome)) {
         r.resultado = Salvou::erro;
-        r.mensagem = std::string(kMsgErroSalvar) + "\nO nome do arquivo não é válido.";
-        r.detalhe = "nome de arquivo inválido: " + nome;
+        r.mensagem = kMsgErroSalvar;
+        r.detalhe = "O nome do arquivo não é válido: " + nome;
         return r;
     }
     std::string motivo;
-    if (!gravasave(w, disk::junta(pasta, nome), true, motivo, &r.detalhe)) {
+    if (!gravasave(w, disk::junta(pasta, nome), true, motivo, nullptr)) {
         r.resultado = Salvou::erro;
-        r.mensagem = std::string(kMsgErroSalvar) + "\n" + motivo;
+        r.mensagem = kMsgErroSalvar;
+        r.detalhe = motivo;
         return r;
     }
     r.resultado = Salvou::salvo;
@@ -1014,22 +1015,12 @@ ResultadoCarga carregajogo(World& atual, const std::string& pasta, const std::st
     atual.indicehistoricotecnicos = std::move(novo.indicehistoricotecnicos);
     atual.indicepartidas = {};
     atual.mensagensvistas.clear();
-    // The day's lineups are not saved: the match marks they left on their
-    // players (a save taken between two humans' turns holds the first one's)
-    // go with them, so the loaded day starts clean. Only the rows the reading
-    // found with a club or a mark can hold one, and the players in play are
-    // made from them (every other row is out of play and holds no mark); in a
-    // young career, from the whole table at its first use.
+    // The players' match marks (emcampo, auxjogo) stay as saved. Only the
+    // rows the reading found with a club or a mark can be in play, and the
+    // players in play are made from them; in a young career, from the whole
+    // table at its first use.
     atual.emjogo = {};
-    if (marcadas.muitas) {
-        for (jogador_& j : atual.jogadores) j.emcampo = j.auxjogo = 0;
-    } else {
-        for (const int32_t p : marcadas.linhas) {
-            jogador_& j = atual.jogadores[static_cast<size_t>(p)];
-            j.emcampo = j.auxjogo = 0;
-        }
-        refazdaslinhas(atual, marcadas.linhas);
-    }
+    if (!marcadas.muitas) refazdaslinhas(atual, marcadas.linhas);
 
     if (ganchos.iniciacalendario) ganchos.iniciacalendario(atual);
     if (ganchos.listaavenda) ganchos.listaavenda(atual);

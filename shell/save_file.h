@@ -76,7 +76,7 @@ struct ResultadoSalvar {
     // line of its own the reason in plain words, naming the file
     // (motivoerrosalvar).
     std::string mensagem;
-    std::string detalhe;  // the writer's reason, for logs
+    std::string detalhe;  // why, as a sentence naming the file, for logs
 };
 // `salvajogo` without its dialogs: with `nomesave` empty it returns semnome and
 // writes nothing (the caller asks for a name, then calls again). Otherwise it
@@ -150,13 +150,14 @@ bool valoresvalidos(const World& w);
 // when none.
 std::string valorforadafaixa(const World& w);
 
-// The refusal's box text: the game's message, then the reason on a line of
-// its own as a sentence ("... corrompido\nA tabela times diz ter -1 linhas.").
+// The refusal for a log: the game's message, then the reason on a line of
+// its own as a sentence (the load box shows the game's message alone) ("... corrompido\nA tabela
+// times diz ter -1 linhas.").
 std::string mensagemcarga(const ResultadoCarga& r);
 
 // `carregajogo`: loads the saved career `pasta`/`nome` into `atual`. On
-// success the saved tables of `atual` are replaced as a whole, the day's
-// working tables emptied with the players' match marks (emcampo, auxjogo),
+// success the saved tables of `atual` are replaced as a whole (the players'
+// match marks, emcampo and auxjogo, as saved), the day's working tables emptied,
 // `nomesave` set to `nome` (the career goes on saving
 // under the name it was loaded from), `contadorsalvar` := 0, `telainicial` := 1,
 // then the hooks rebuild the calendar and the list of players for sale. On

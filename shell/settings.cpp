@@ -269,22 +269,20 @@ Opcoes lerarquivoopcoes(const std::string& arquivo) {
     if (auto v = inteiro("opcornalista")) o.coresnalista = *v == 1;
     if (auto v = inteiro("opnegrito")) o.negrito = *v == 1;
     if (auto v = inteiro("opescalacao")) o.manterescalacao = *v != 0;
-    // The lists' items and the colours go into a career, which keeps them
-    // within their ranges (shell/save_checks.h): a value outside is one that
-    // cannot be read. Only a value above the autosave list's last item falls
-    // back to 0 after the reading, and -1 (no item) stays.
-    if (auto v = inteiro("opsalvar"); v && *v >= -1) o.salvarauto = *v;
-    if (auto v = inteiro("opemails"); v && *v >= 0 && *v <= 3) o.emails = *v;
+    // The lists' items as read; only a value above the autosave list's last
+    // item falls back to 0 after the reading.
+    if (auto v = inteiro("opsalvar")) o.salvarauto = *v;
+    if (auto v = inteiro("opemails")) o.emails = *v;
     const char* ver[4] = {"opver41", "opver42", "opver61", "opver62"};
     for (int i = 0; i < 4; ++i)
-        if (auto v = inteiro(ver[i]); v && *v >= 0 && *v <= 1) o.ver[i] = *v;
+        if (auto v = inteiro(ver[i])) o.ver[i] = *v;
     int32_t cores[5];
     bool todas = true;
     for (int i = 0; i < 5 && todas; ++i) {
         std::string v;
         lerini(arquivo, "opcoes", "cor" + std::to_string(i), v);
         auto c = cortexto(v);
-        if (c && *c >= 0 && *c <= kCorMaxima)
+        if (c)
             cores[i] = *c;
         else
             todas = false;

@@ -227,9 +227,6 @@ bool normalizaclube(ArquivoClube& clube, std::string* motivo) {
         if (motivo) *motivo = "país " + std::to_string(t.pais) + " inexistente";
         return false;
     }
-    if (!nafaixa("cor", t.cor1, 0, kCorMaxima, motivo) ||
-        !nafaixa("cor", t.cor2, 0, kCorMaxima, motivo))
-        return false;
     limitatexto(t.nomecurto);
     limitatexto(t.nome);
     limitatexto(t.estadio);
@@ -267,20 +264,13 @@ bool normalizaselecao(arqselecao_& s, std::string* motivo) {
     s.continente = s.pais == 131 ? 4 : continentepais(s.pais);
     if (s.reputacao > 5) s.reputacao = 5;
     // What becomes part of a career keeps the ranges of a saved one.
-    if (!nafaixa("nível", s.nivel, 0, kNivelMaximo, motivo) ||
-        !nafaixa("cor", s.cor1, 0, kCorMaxima, motivo) ||
-        !nafaixa("cor", s.cor2, 0, kCorMaxima, motivo))
-        return false;
+    if (!nafaixa("nível", s.nivel, -kNivelExtremo, kNivelExtremo, motivo)) return false;
     for (int k = 0; k < kSlotsSelecao; ++k) {
         limitatexto(s.nomes[k]);
         if (s.posicao[k] < 0 || s.posicao[k] > 4) esvaziaslot(s.nomes[k]);
-        if (s.caract1[k] < 0 || s.caract1[k] > 13) s.caract1[k] = 0;
-        if (s.caract2[k] < 0 || s.caract2[k] > 13) s.caract2[k] = 0;
-        if (s.lado[k] > 1) s.lado[k] = 0;
         if (nomevazio(s.nomes[k])) continue;
         const std::string jogador = " do jogador " + std::to_string(k + 1);
-        if (!nafaixa("idade", s.idade[k], 0, kIdadeMaxima, motivo, jogador) ||
-            !nafaixa("situação", s.titular[k], 0, kTitularMaximo, motivo, jogador))
+        if (!nafaixa("idade", s.idade[k], -kIdadeExtrema, kIdadeExtrema, motivo, jogador))
             return false;
     }
     return true;
@@ -317,13 +307,7 @@ std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
         c.arquivo = nome;
         std::string motivo;
         Leitura r = lerarquivoclube(pastateams.caminho(nome), c.dados, &motivo);
-        if (r == Leitura::naoabre) {
-            avisos.push_back(avisoclube(nome, motivo));
-            continue;
-        }
-        if (r == Leitura::incompleto)
-            avisos.push_back("O arquivo de time " + nome + " foi lido em parte: " + motivo + ".");
-        if (!normalizaclube(c.dados, &motivo)) {
+        if (r != Leitura::ok || !normalizaclube(c.dados, &motivo)) {
             avisos.push_back(avisoclube(nome, motivo));
             continue;
         }
@@ -345,8 +329,12 @@ std::vector<arqselecao_> varreselecoes(const PastasDados& pastaselecoes,
     for (const std::string& nome : listaselecoes(pastaselecoes)) {
         arqselecao_ s{};
         std::string motivo;
-        if (lerarquivoselecao(pastaselecoes.caminho(nome), s, &motivo) != Leitura::ok ||
-            !(motivo = motivoselecaoinutil(s)).empty() || !normalizaselecao(s, &motivo)) {
+        if (lerarquivoselecao(pastaselecoes.caminho(nome), s, &motivo) != Leitura::ok) {
+            avisos.push_back(avisoselecao(nome, motivo));
+            continue;
+        }
+        if (!selecaousavel(s)) continue;  // of zeros, or of another format
+        if (!normalizaselecao(s, &motivo)) {
             avisos.push_back(avisoselecao(nome, motivo));
             continue;
         }

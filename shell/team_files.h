@@ -194,8 +194,8 @@ std::string markupavisos(const std::vector<std::string>& avisos);
 
 // The game's reading rules, applied in place, plus the checks of every value
 // that indexes a table. Returns false (and why) when the record must be
-// refused: a country id outside 0..202, or a colour that is no RGB value
-// (0..0xFFFFFF, the range of a saved club's). Otherwise: string lengths cut to
+// refused: a country id outside 0..202 (the colours are taken as stored).
+// Otherwise: string lengths cut to
 // their capacity; a state outside 0..26 becomes 255 (none); reputation kept
 // within 0..5; in the squad, a characteristic above 13 reads as 0, a side
 // other than 0 or 1 as 0, `titular` as 0 or 1, a nationality outside 0..202
@@ -206,9 +206,10 @@ bool normalizaclube(ArquivoClube& clube, std::string* motivo = nullptr);
 // National teams: country id outside 0..202 refuses the record; the
 // continent is recomputed (131, Mexico, gets 4; every other country its
 // `continentepais`); string lengths cut; reputation kept within 0..5; a slot with a position
-// outside 0..4 is emptied; characteristics outside 0..13 and sides other than 0 or 1 read as 0
-// (valid values are taken as stored). A level, a colour, or a player's age or squad status
-// outside the range a saved career keeps it in (shell/save_checks.h) refuses the record.
+// outside 0..4 is emptied. The characteristics, the colours, the sides and the squad status
+// are taken as stored, and so are the level and
+// the players' ages, unless so far out that the rules' arithmetic on them would overflow
+// (kNivelExtremo, kIdadeExtrema): that refuses the record.
 bool normalizaselecao(arqselecao_& selecao, std::string* motivo = nullptr);
 
 // A club counts for its country in the new-game scan: valid and format 11.
@@ -232,10 +233,12 @@ struct ClubeEncontrado {
     ArquivoClube dados;   // read and normalised
 };
 // The game's scan of the club files: every file read whole and normalised, in
-// sorted order. A file that cannot be read, or is refused by
-// `normalizaclube`, is skipped with a message in `avisos` and the scan goes
-// on; a file shorter than 1317 bytes is kept with its missing bytes zero (an
-// empty slot reads as no player) and noted in `avisos`.
+// sorted order. A file that cannot be read, is no regular file, is shorter
+// than 1317 bytes (its squad would read as no players) or is refused by
+// `normalizaclube` is skipped with a message in `avisos`, and the scan goes
+// on. Files the game does not use (all zeros, a format byte other than 11,
+// not valid, no short name) are returned as read: the caller leaves them out
+// without a word.
 std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
                                          std::vector<std::string>& avisos);
 // The same over a list of file names already taken from the folder (a file
@@ -245,9 +248,11 @@ std::vector<ClubeEncontrado> varreclubes(const PastasDados& pastateams,
                                          std::vector<std::string>& avisos);
 // The game's scan of the national-team files: the usable records (whole,
 // of format 11, normalised), one a country, in sorted file order; of two
-// files of one country the later one counts, as the editor shows it. Every
-// file left out has its message in `avisos`, with the names that are no
-// regular file (the folder itself is avisopastaselecoes's).
+// files of one country the later one counts, as the editor shows it. A file
+// left out for a fault (unreadable, cut short, an unsafe value, no regular
+// file, or replaced by a later file of its country) has its message in
+// `avisos`; a record of zeros or of another format byte is left out without
+// a word (the folder itself is avisopastaselecoes's).
 std::vector<arqselecao_> varreselecoes(const PastasDados& pastaselecoes,
                                        std::vector<std::string>& avisos);
 

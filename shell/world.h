@@ -229,7 +229,7 @@ struct World {
     std::vector<convocado_> convocados;
     std::vector<obra_> obras;
     std::vector<emprestimo_> emprestimos;
-    std::vector<escalacaoguardada_> escalacoesguardadas;
+    std::vector<escalacaoguardada_> escalacoessalvas;
     std::vector<convite_> convites;
     precoingresso_ precoingresso{};  // [0..4][1..4]
     // Fixed tables in boxes, saved as the rows they hold (`*w.chavesselecoes`).

@@ -75,21 +75,25 @@ TForm29::TForm29(QWidget* owner)
         smooth::TVzSmoothPanelCaption& c = p_camp->Caption();
         // The header: the panel's own caption, over the list.
         c.setText(kCabecalho);
-        c.setFont(smooth::TFont{"Tahoma", 9, kVerdeLista});
+        c.setFont(smooth::TFont{"Arial", 9, kVerdeLista});
         c.setLocation(smooth::plCustom);
         c.setColorStart(kVerdeLista);
         c.setColorEnd(kVerdeLista);
         c.setGradientType(smooth::gtSolid);
         c.setLeft(10);
         c.setTop(1);
+        // The list under the header, in Arial with a black shadow.
         smooth::TFont letra;
-        letra.name = "Tahoma";
+        letra.name = "Arial";
         letra.size = 8;
         c.setHTMLFont(letra);
-        c.setHTMLLocation(smooth::plTopLeft);
+        c.setHTMLLocation(smooth::plCustom);
         c.setHTMLLeft(10);
-        c.setHTMLTop(6);
-        c.setHTMLShadowOffset(0);
+        c.setHTMLTop(20);
+        c.setHTMLShadowColor(clBlack);
+        c.setHTMLShadowOffset(1);
+        f->setRounding(10);
+        f->setShadowOffset(10);
     }
 
     FormCreate();

@@ -94,7 +94,7 @@ TForm30::TForm30(QWidget* owner, const PedidoPropostas& pedido)
     btassumir->onClick = [this] { btassumirClick(); };
     btrejeitar =
         criabotao(this, "btrejeitar", QString::fromUtf8(kRejeitar), kLargura - 144, yb, 120, 30);
-    btrejeitar->modalResult = mrCancel;
+    btrejeitar->ModalResult = mrCancel;
 
     // The first offer is chosen and its squad shown.
     for (int k = 0; k < 4; ++k)

@@ -82,14 +82,17 @@ TForm57::TForm57(QWidget* owner)
         f->setBorderColor(rgb(120, 150, 120));
         smooth::TVzSmoothPanelCaption& c = lista->Caption();
         smooth::TFont letra;
-        letra.name = "Tahoma";
+        letra.name = "Arial";
         letra.size = 8;
         letra.bold = true;
         c.setHTMLFont(letra);
-        c.setHTMLLocation(smooth::plTopLeft);
+        c.setHTMLLocation(smooth::plCustom);
         c.setHTMLLeft(4);
         c.setHTMLTop(4);
-        c.setHTMLShadowOffset(0);
+        c.setHTMLShadowColor(clBlack);
+        c.setHTMLShadowOffset(1);
+        f->setRounding(10);
+        f->setShadowOffset(10);
     }
     lista->Images = &escudos_;
     lista->Caption().SetHTMLText(linhastrocastecnicos(w, refs));

@@ -26,9 +26,9 @@ TForm65::TForm65(QWidget* owner)
     titulodialogo(this, kTitulo);
     Label1 = criarotulo(this, "Label1", QString::fromUtf8(kPergunta), 24, 52, 9);
     btsim = criabotao(this, "btsim", QString::fromUtf8(kSim), kLargura / 2 - 110, 88, 100, 30);
-    btsim->modalResult = mrYes;
+    btsim->ModalResult = mrYes;
     btnao = criabotao(this, "btnao", QString::fromUtf8(kNao), kLargura / 2 + 10, 88, 100, 30);
-    btnao->modalResult = mrNo;
+    btnao->ModalResult = mrNo;
 }
 
 RespostaSimNao perguntademissao(QWidget* dono) {

@@ -102,7 +102,6 @@ bool TForm19::cabecalho(int row) const {
 VZ_FORM(TForm19,
         "a manager's trophy gallery (\"Galeria de Troféus\"): his titles by competition, with the "
         "clubs' badges and flags",
-        "`trophygallery`, `trophygallery-own`",
-        [](QWidget* o) { return new TForm19(o, consultas::jogadorconsulta); });
+        "`trophygallery`", [](QWidget* o) { return new TForm19(o, consultas::jogadorconsulta); });
 
 }  // namespace vz

@@ -108,16 +108,22 @@ TProgressCyl* medidor(QWidget* pai, const char* nome, int x, int y, int w, int h
     auto* b = new TProgressCyl(pai);
     b->setObjectName(nome);
     b->setBounds(x, y, w, h);
+    b->setProEffect(peCustom);
+    b->setOrientation(pbHorizontal);
     b->setCylinderEffect(ceMedium);
     b->setFontEffect(feShadowBottomRight);
     b->setFontShadowColor(clBlack);
-    b->setFont(CanvasFont{makeFont("Arial", 8, true), clWhite, 0});
+    b->setFont(CanvasFont{makeFont("Arial", 9, true), clWhite, 0});
+    b->setForeColor(clRed);
     b->setBackColor(clWhite);
+    b->setBevelColor(clGreen);
     b->setBevelInner(bvNone);
     b->setBevelOuter(bvNone);
-    b->setBorderWidth(1);
+    b->setBorderWidth(2);
+    b->ForeStyle().setIntensity(3.0f);
+    b->BackStyle().setIntensity(4.0f);
     b->setMax(100);
-    b->setText("");
+    // The percentage with its "%"; no finished text.
     b->setTextDone("");
     return b;
 }

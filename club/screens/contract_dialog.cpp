@@ -142,9 +142,9 @@ TForm25::TForm25(QWidget* owner, const PedidoContraproposta& pedido)
     Label2 =
         rotulo(this, "Label2", qs(textoexigencia(pedido.salarioexigido)), 24, 52, 12, clYellow);
     button1 = criabotao(this, "button1", QString::fromUtf8(kAceitar), 100, 96, 100, 30);
-    button1->modalResult = mrYes;
+    button1->ModalResult = mrYes;
     button2 = criabotao(this, "button2", QString::fromUtf8(kRecusar), 220, 96, 100, 30);
-    button2->modalResult = mrNo;
+    button2->ModalResult = mrNo;
 }
 
 RespostaSimNao perguntacontraproposta(QWidget* dono, const PedidoContraproposta& pedido) {

@@ -48,7 +48,7 @@ TForm72::TForm72(QWidget* owner, int jogador)
         112, 12, clYellow);
     lbpontos = caixatexto(this, "lbpontos", kPontos, 146, 40);
     bt3 = criabotao(this, "bt3", QString::fromUtf8(kFechar), (kLargura - 100) / 2, 200, 100, 30);
-    bt3->modalResult = mrOk;
+    bt3->ModalResult = mrOk;
 }
 
 void avisofalecimento(QWidget* dono, int jogador) { (new TForm72(dono, jogador))->showModal(); }

@@ -145,9 +145,9 @@ TForm84::TForm84(QWidget* owner, const PedidoAmistoso& pedido)
     Label2 = criarotulo(this, "Label2", qs(t.dinheiro), 22, 60, 9, clYellow);
     Label2->setVisible(!t.dinheiro.empty());
     btsim = criabotao(this, "btsim", QString::fromUtf8(kSim), 100, 100, 100, 30);
-    btsim->modalResult = mrYes;
+    btsim->ModalResult = mrYes;
     btnao = criabotao(this, "btnao", QString::fromUtf8(kNao), 220, 100, 100, 30);
-    btnao->modalResult = mrNo;
+    btnao->ModalResult = mrNo;
 }
 
 VZ_FORM(TForm81, "the friendlies: a date, an opponent, at home or away", "`friendly-booked`",

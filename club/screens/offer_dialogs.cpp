@@ -197,9 +197,9 @@ TForm49::TForm49(QWidget* owner, const PedidoVendaHumano& p)
     lbpergunta = rotulopainel(this, "lbpergunta", 24, 164, 380, 18);
     lbpergunta->setHTMLText(sombra(QString::fromUtf8(kDesejaVender)));
     bt1 = criabotao(this, "bt1", QString::fromUtf8(kSim), 100, 188, 100, 26);
-    bt1->modalResult = mrYes;
+    bt1->ModalResult = mrYes;
     bt2 = criabotao(this, "bt2", QString::fromUtf8(kNao), 220, 188, 100, 26);
-    bt2->modalResult = mrNo;
+    bt2->ModalResult = mrNo;
 }
 
 // layout: ours
@@ -220,9 +220,9 @@ void TForm61::monta(const QString& texto, bool exigencia) {
     Label1->setHTMLText(sombra(texto));
     bt2 = criabotao(this, "bt2", QString::fromUtf8(exigencia ? kAceitar : kOk),
                     exigencia ? 94 : 160, 118, 100, 30);
-    bt2->modalResult = mrYes;
+    bt2->ModalResult = mrYes;
     btconf = criabotao(this, "btconf", QString::fromUtf8(kRecusar), 226, 118, 100, 30);
-    btconf->modalResult = mrNo;
+    btconf->ModalResult = mrNo;
     btconf->setVisible(exigencia);
     // Esc acts as the first button.
     answerKey(Qt::Key_Escape, [this] { bt2->Click(); });

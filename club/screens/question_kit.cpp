@@ -35,10 +35,10 @@ PePergunta pepergunta(Form* f, int largura, const char* pergunta, int y, int ybo
     PePergunta p;
     p.lbpergunta = criarotulo(f, "lbpergunta", QString::fromUtf8(pergunta), 24, y, 9);
     p.sim = criabotao(f, "bt3", QString::fromUtf8(kSim), largura / 2 - 110, ybotoes, 100, 30);
-    p.sim->modalResult = mrYes;
+    p.sim->ModalResult = mrYes;
     p.nao =
         criabotao(f, "GradButton1", QString::fromUtf8(kNao), largura / 2 + 10, ybotoes, 100, 30);
-    p.nao->modalResult = mrNo;
+    p.nao->ModalResult = mrNo;
     return p;
 }
 

@@ -71,6 +71,7 @@ void TGxGrid::GetCellHint(int col, int row, QString& value) {
 
 void TGxGrid::GetCellInfo(int col, int row, TCellInfo& info) {
     TCell* cell = store_->GetCell(col, row);
+    info.data = cell->Data;
     switch (Columns().ColumnAt(col)->CellKind()) {
     case ckIncrement: info.asInteger = row; break;
     case ckBoolean: info.asBoolean = cell->GetAsBoolean(); break;
@@ -511,7 +512,11 @@ bool TGxGrid::PrepareCellPaint(int col, int row, TCellState state) {
     case ckFloat: d.FloatValue = info.asFloat; break;
     case ckInteger: d.IntegerValue = info.asInteger; break;
     case 5: d.IntegerValue = info.data; break;
-    default: d.Text = QString::fromStdString(info.asString); break;
+    default:
+        // A text cell's picture (a string column's image) is its Data.
+        d.Text = QString::fromStdString(info.asString);
+        d.IntegerValue = info.data;
+        break;
     }
     FormatCell(col, row, state, d.Text);
     return true;

@@ -44,35 +44,9 @@ bool startsCI(std::string_view s, std::string_view prefix) {
     return true;
 }
 
-// Reads a number as the markup's attributes are read: leading blanks, a sign,
-// decimal digits ("$" or "0x" for hexadecimal); stops at the first other
-// character and keeps what it read. ok tells whether the whole text was a
-// number. Every number is a position, a size or an angle: it is kept within
-// a million either way, so the pen and line arithmetic never overflows.
+// Every number is a position, a size or an angle: it is kept within a
+// million either way, so the pen and line arithmetic never overflows.
 constexpr long long kNumberLimit = 1000000;
-int readNumber(std::string_view s, bool* ok = nullptr) {
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    bool neg = false;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
-    int base = 10;
-    if (i < s.size() && s[i] == '$')
-        base = 16, ++i;
-    else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X'))
-        base = 16, i += 2;
-    long long v = 0;
-    size_t digits = 0;
-    for (; i < s.size(); ++i, ++digits) {
-        char c = upc(s[i]);
-        int d = c >= '0' && c <= '9'                 ? c - '0'
-                : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                                     : -1;
-        if (d < 0) break;
-        v = std::min<long long>(v * base + d, kNumberLimit);
-    }
-    if (ok) *ok = digits > 0 && i == s.size();
-    return int(neg ? -v : v);
-}
 
 // The first occurrence of a character in the rest of the markup, kept from
 // one run to the next. The rest only ever loses characters at its front, so
@@ -122,10 +96,10 @@ struct Tag {
 
 Color attrColor(const std::string& v, Color keep) {
     if (v.empty()) return keep;
-    if (v[0] == '#') return hexToColor(v);
+    if (v[0] == '#') return MarkupHexToColor(v);
     std::string l(v);
     for (char& c : l) c = lowc(c);
-    return colorByName(l);
+    return MarkupColorByName(l);
 }
 
 struct Effects {
@@ -135,7 +109,7 @@ struct Effects {
 class Engine {
 public:
     Engine(Backend& b, const Font& base, const Params& p, Result& r)
-        : b_(b), base_(base), p_(p), r_(r), gdip_(b.gdiplus()) {}
+        : b_(b), base_(base), p_(p), r_(r), gdip_(b.gdiplus()), cur_(base) {}
     bool run(std::string_view text);
 
 private:
@@ -157,7 +131,7 @@ private:
     struct Scan {
         NextOf lt{'<'}, space{' '};
     };
-    void layLine(Line& L, std::string_view& markup, std::string& placed, Scan& scan);
+    void MarkupDrawLine(Line& L, std::string_view& markup, std::string& placed, Scan& scan);
     void runTag(Line& L, std::string_view markup);
     void openTag(Line& L, std::string_view markup, const Tag& t);
     void closeTag(Line& L, std::string_view markup, const Tag& t);
@@ -248,7 +222,7 @@ bool Engine::run(std::string_view text) {
         m.rc = lineRect;
         std::string placed;
         anchorThisLine_ = false;
-        layLine(m, markup, placed, scan);
+        MarkupDrawLine(m, markup, placed, scan);
         const int width = m.x;
         inAnchor_ = inAnchor;
         target_ = target;
@@ -280,7 +254,7 @@ bool Engine::run(std::string_view text) {
             std::string none;
             std::string_view again = placed;
             Scan scanAgain;
-            layLine(d, again, none, scanAgain);
+            MarkupDrawLine(d, again, none, scanAgain);
             drawFont = cur_;
             drawFx = fx_;
             const int g = gh();
@@ -301,7 +275,7 @@ bool Engine::run(std::string_view text) {
     return r_.hit;
 }
 
-void Engine::layLine(Line& L, std::string_view& markup, std::string& placed, Scan& scan) {
+void Engine::MarkupDrawLine(Line& L, std::string_view& markup, std::string& placed, Scan& scan) {
     L.work = L.rc;
     L.work.bottom -= subSpace_;
     L.pen = L.work.left;
@@ -487,7 +461,7 @@ void Engine::openTag(Line& L, std::string_view markup, const Tag& t) {
             std::string to;
             const bool hasTo = t.value("BGCOLORTO", to);
             if (!gdip_) {
-                if (t.value("BACKGROUND", v, true)) b_.tilePicture(v, p_.rect);
+                if (t.value("BACKGROUND", v, true)) b_.tilePicture(v, p_.rect, L.pen, L.rc.top);
                 if (t.value("BGTOPLEFT", v, true)) {
                     Picture pic = b_.picture(v, 0, 0);
                     if (pic.found)
@@ -496,14 +470,8 @@ void Engine::openTag(Line& L, std::string_view markup, const Tag& t) {
                                         p_.rect.top + pic.height},
                                        false);
                 }
-                if (t.value("BGTOPRIGHT", v, true)) {
-                    Picture pic = b_.picture(v, 0, 0);
-                    if (pic.found)
-                        b_.drawPicture(v,
-                                       {p_.rect.right - pic.width, p_.rect.top, p_.rect.right,
-                                        p_.rect.top + pic.height},
-                                       false);
-                }
+                if (t.value("BGTOPRIGHT", v, true))
+                    b_.topRightPicture(v, p_.rect, L.rc.right, L.rc.top);
             }
             if (t.value("BGCOLOR", v)) {
                 const Color from = attrColor(v, bg_);
@@ -567,11 +535,10 @@ void Engine::openTag(Line& L, std::string_view markup, const Tag& t) {
         } else if (c2 == 'N') {
             // A column stop: x goes to the stop, and the pen to the stop
             // measured from the whole area's left edge, never back over what
-            // is already drawn on the line. The stop is written at the
-            // design's scale and lands at the control's.
+            // is already drawn on the line.
             bool ok = false;
             int n = 0;
-            if (t.value("X", v)) n = scaledStop(readNumber(v, &ok), p_);
+            if (t.value("X", v)) n = readNumber(v, &ok);
             if (ok && L.x < n) {
                 L.x = n;
                 L.pen = std::max(L.pen, p_.rect.left + n);
@@ -581,12 +548,12 @@ void Engine::openTag(Line& L, std::string_view markup, const Tag& t) {
         }
         break;
     case 'L': {
+        L.x += kListStep * list_;
         if (L.listItemSeen) {
             L.stop = true;  // a second item starts the next line
             break;
         }
         L.listItemSeen = true;
-        L.x += kListStep * list_;
         L.pen += kListStep * (list_ - 1);
         if (draw && !fx_.hidden)
             b_.drawBullet(cur_, list_, {L.pen, L.rc.top, L.rc.right, L.work.bottom});
@@ -709,7 +676,6 @@ void Engine::closeTag(Line& L, std::string_view markup, const Tag& t) {
     case 'P':
         if (draw) {
             bg_ = paraSavedBg_;
-            paraSavedBg_ = kNone;
             paraBg_ = false;
         }
         L.ended = true;
@@ -748,10 +714,12 @@ void Engine::picture(Line& L, const Tag& t) {
     if (t.value("ALT", alt, true) && images_ == hoveredImage_) src = alt;
     const bool stretched = w >= 1 && h >= 1;
     Picture pic = b_.picture(src, stretched ? w : 0, stretched ? h : 0);
+    // The size the back-end gives (WIDTH x HEIGHT when stretched, at the
+    // device's pixels per inch on GDI).
     int pw = 0, ph = 0;
     if (pic.found) {
-        pw = stretched ? w : pic.width;
-        ph = stretched ? h : pic.height;
+        pw = pic.width;
+        ph = pic.height;
     }
     const int lineW = L.rc.right - L.rc.left;
     // A picture that does not fit in what is left of the line, but would on
@@ -762,7 +730,10 @@ void Engine::picture(Line& L, const Tag& t) {
         return;
     }
     if (drawing(L) && pic.found && pw > 0 && ph > 0)
-        b_.drawPicture(src, {L.pen, L.rc.top, L.pen + pw, L.rc.top + ph}, stretched);
+        b_.drawPicture(src,
+                       stretched ? Rect{L.pen, L.rc.top, L.pen + w, L.rc.top + h}
+                                 : Rect{L.pen, L.rc.top, L.pen + pw, L.rc.top + ph},
+                       stretched);
     // Hit test, where the picture is drawn.
     if (L.second && inAnchor_ && p_.hitY > L.rc.top && p_.hitY < L.rc.top + ph) {
         const int left = drawing(L) ? L.pen : L.rc.left + L.x;
@@ -773,7 +744,7 @@ void Engine::picture(Line& L, const Tag& t) {
         }
     }
     L.x += pw;
-    L.pen += pw;
+    if (!pic.penStays) L.pen += pw;
     lineHeight_ = std::max(lineHeight_, ph);
     if (t.has("ALIGN")) {
         if (t.utext.find("\"TOP") != std::string::npos)
@@ -789,12 +760,28 @@ void Engine::picture(Line& L, const Tag& t) {
 
 }  // namespace
 
-int scaledStop(int x, const Params& p) {
-    if (p.stopScaleDen <= 0 || p.stopScaleNum <= 0 || p.stopScaleNum == p.stopScaleDen) return x;
-    const long long a = std::llabs(static_cast<long long>(x) * p.stopScaleNum);
-    long long v = a / p.stopScaleDen;
-    if (2 * (a % p.stopScaleDen) >= p.stopScaleDen) ++v;
-    return int(std::min(v, kNumberLimit)) * (x < 0 ? -1 : 1);
+int readNumber(std::string_view s, bool* ok) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    bool neg = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) neg = s[i++] == '-';
+    int base = 10;
+    if (i < s.size() && s[i] == '$')
+        base = 16, ++i;
+    else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X'))
+        base = 16, i += 2;
+    long long v = 0;
+    size_t digits = 0;
+    for (; i < s.size(); ++i, ++digits) {
+        char c = upc(s[i]);
+        int d = c >= '0' && c <= '9'                 ? c - '0'
+                : base == 16 && c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                                     : -1;
+        if (d < 0) break;
+        v = std::min<long long>(v * base + d, kNumberLimit);
+    }
+    if (ok) *ok = digits > 0 && i == s.size();
+    return int(neg ? -v : v);
 }
 
 bool render(Backend& backend, const Font& base, std::string_view text, const Params& p,
@@ -803,7 +790,7 @@ bool render(Backend& backend, const Font& base, std::string_view text, const Par
     return e.run(text);
 }
 
-Color hexToColor(std::string_view text) {
+Color MarkupHexToColor(std::string_view text) {
     auto pair = [&](size_t at) {
         if (at + 2 > text.size()) return 0;
         int v = 0;
@@ -818,7 +805,7 @@ Color hexToColor(std::string_view text) {
     return Color(pair(1)) | Color(pair(3)) << 8 | Color(pair(5)) << 16;
 }
 
-Color colorByName(std::string_view name) {
+Color MarkupColorByName(std::string_view name) {
     struct Entry {
         std::string_view name;
         Color value;

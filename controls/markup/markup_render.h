@@ -45,6 +45,9 @@ struct Font {
 struct Picture {
     bool found = false;
     int width = 0, height = 0;
+    // Drawn where the pen stands without moving it (an image-list entry
+    // printed by the GDI back-end).
+    bool penStays = false;
 };
 
 // The measuring and drawing primitives of one drawing target. The two
@@ -85,7 +88,13 @@ public:
     // GDI only: body and paragraph backgrounds, rotated text, focus frame.
     virtual void fillBand(const Rect& r, Color c) {}
     virtual void gradientBand(const Rect& r, Color from, Color to, bool horizontal) {}
-    virtual void tilePicture(std::string_view src, const Rect& r) {}
+    // BODY's BACKGROUND: a named picture tiled over r; an image-list entry
+    // or a shell icon once at (pen, top).
+    virtual void tilePicture(std::string_view src, const Rect& r, int pen, int top) {}
+    // BODY's BGTOPRIGHT: a named picture once at r's top right corner; an
+    // image-list entry or a shell icon at (right - the list's item width,
+    // top), right and top being the line's.
+    virtual void topRightPicture(std::string_view src, const Rect& r, int right, int top) {}
     virtual void rotate(int degrees) {}
     virtual void endRotation() {}
     virtual void drawFocusRect(const Rect& r) {}
@@ -105,9 +114,6 @@ struct Params {
     bool hoverStyleOnly = false;  // only the hovered anchor looks like a link
     bool wordWrap = true;         // break at spaces
     double scaleFactor = 1.0;     // picture scale when printing
-    // The control's scale (num/den) against the lengths written in the
-    // markup: IND column stops land at x * num / den, as the fonts grew.
-    int stopScaleNum = 1, stopScaleDen = 1;
     Color urlColor = 0xFF0000;
     Color hoverColor = kNone;
     Color hoverFontColor = kNone;
@@ -123,23 +129,24 @@ struct Result {
     int measuredWidth = 0;  // widest line + 2
     int measuredHeight = 0;
     int anchorCount = 0;
-    int hoverAnchor = -1;  // 1-based number of the anchor under the point
-    Rect hoverRect;        // its area; written only on a hit
+    int hoverAnchor = -1;            // 1-based number of the anchor under the point
+    Rect hoverRect{-1, -1, -1, -1};  // its area; written only by the anchor's end
 };
 
 // Measures, draws or hit-tests markup (see Params). Returns Result::hit.
 bool render(Backend& backend, const Font& base, std::string_view text, const Params& p,
             Result& out);
 
-// A length written in the markup (an IND column stop) at the control's
-// scale, p.stopScaleNum / p.stopScaleDen, rounded half away from zero as the
-// forms' scaling rounds.
-int scaledStop(int x, const Params& p);
+// A number as the markup writes it: leading blanks, a sign, decimal digits
+// ("$" or "0x" for hexadecimal); reading stops at the first other character
+// and keeps what it read (nothing read is 0). ok tells whether the whole text
+// was a number.
+int readNumber(std::string_view s, bool* ok = nullptr);
 // "#RRGGBB" (capital hexadecimal digits) as R + G*256 + B*65536.
-Color hexToColor(std::string_view text);
+Color MarkupHexToColor(std::string_view text);
 // The colour of a lower-case colour name ("clred", "clbtnface" ...); 0 for
 // a name not in the table.
-Color colorByName(std::string_view name);
+Color MarkupColorByName(std::string_view name);
 // Every entity of a run decoded once, left to right: &amp; &quot; &sect;
 // &permil; &reg; &copy; &para; &trade; &euro; &nbsp; &lt; &gt; (any case).
 std::string decodeEntities(std::string_view run);

@@ -134,12 +134,16 @@ void TGDIPPicture::assign(const Graphic* source) {
     if (auto* p = dynamic_cast<const TGDIPPicture*>(source)) return assign(p);
     empty_ = true;
     if (!source) return assign(static_cast<const TGDIPPicture*>(nullptr));
-    try {
-        data_ = source->saveToBytes();
-        empty_ = data_.empty();
-        changed();
-    } catch (const PictureError&) {
-        // a picture that cannot be saved stays flagged empty
+    // A bitmap gives its file; any other kind of picture leaves this one
+    // flagged empty, its data as it was.
+    if (dynamic_cast<const Bitmap*>(source)) {
+        try {
+            data_ = source->saveToBytes();
+            empty_ = false;
+            changed();
+        } catch (const PictureError&) {
+            // a bitmap that cannot be saved stays flagged empty
+        }
     }
     measure();
 }
@@ -201,6 +205,8 @@ void TGDIPPicture::draw(QPainter& p, const QRect& dest) const {
         bmp.draw(p, QRect(dest.left(), dest.top(), bmp.width(), bmp.height()));
         return;
     }
+    width_ = int(img.GetWidth());
+    height_ = int(img.GetHeight());
     TGPGraphics g(&p);
     g.DrawImageRect(&img, dest.left(), dest.top(), dest.width(), dest.height());
 }

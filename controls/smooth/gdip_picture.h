@@ -70,7 +70,8 @@ protected:
     bool readFile(const QString& path);
     Bytes data_;
     bool empty_ = true;
-    int width_ = 0, height_ = 0;
+    // What the last measure or draw found.
+    mutable int width_ = 0, height_ = 0;
 };
 
 class TVzGDIPPicture : public TGDIPPicture {

@@ -156,7 +156,9 @@ void TGDIPProgress::Draw(TGPGraphics* g, const IntRect& rect, double minimum, do
     }
     if (!FTransparent) shadeEnds(g, inside);
     if (FValueVisible) {
-        const double pos = std::clamp(position, minimum, std::max(minimum, maximum));
+        double pos = position;
+        if (pos < minimum) pos = minimum;
+        if (pos > maximum) pos = maximum;
         double number = pos;
         if (FValueType == vtPercentage)
             number = maximum > minimum ? (pos - minimum) / (maximum - minimum) * 100 : maximum;

@@ -27,6 +27,15 @@ QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.
 
 int scaled(int v) { return mulDiv(v, screen::logicalDpi(), 96); }
 
+// A source containing "idx:" (any case) is an entry of the image list: the
+// number after its first four characters.
+bool isListEntry(std::string_view src) {
+    for (size_t i = 0; i + 4 <= src.size(); ++i)
+        if (startsCI(src.substr(i), "IDX:")) return true;
+    return false;
+}
+int listIndex(std::string_view src) { return markup::readNumber(src.substr(4)); }
+
 // "ssys:" and "lsys:" name the desktop's small and large shell icons.
 bool isShellIcon(std::string_view src) { return startsCI(src, "SSYS:") || startsCI(src, "LSYS:"); }
 QPixmap shellIcon(std::string_view src) {
@@ -120,10 +129,10 @@ public:
     }
     markup::Picture picture(std::string_view src, int width, int height) override {
         const bool stretched = width >= 1 && height >= 1;
-        if (startsCI(src, "IDX:")) {
-            const int i = indexOf(src);
-            if (!images_ || i < 0 || i >= images_->count()) return {};
-            return {true, scaled(images_->width()), scaled(images_->height())};
+        if (isListEntry(src)) {
+            const int i = listIndex(src);
+            if (!images_ || i >= images_->count()) return {};
+            return {true, scaled(images_->width()), scaled(images_->height()), p_.printing};
         }
         if (isShellIcon(src)) {
             const QPixmap icon = shellIcon(src);
@@ -142,8 +151,8 @@ public:
         return {};
     }
     void drawPicture(std::string_view src, const markup::Rect& r, bool stretched) override {
-        if (startsCI(src, "IDX:")) {
-            const int i = indexOf(src);
+        if (isListEntry(src)) {
+            const int i = listIndex(src);
             if (!images_ || i < 0 || i >= images_->count()) return;
             if (!p_.printing) {
                 images_->draw(c_.painter(), r.left, r.top, i);
@@ -190,39 +199,34 @@ public:
     }
     void gradientBand(const markup::Rect& r, markup::Color from, markup::Color to,
                       bool horizontal) override {
-        const TColor a = colorToRGB(from), b = colorToRGB(to);
-        const int span = horizontal ? r.right - r.left : r.bottom - r.top;
-        for (int i = 0; i < kGradientSteps; ++i) {
-            auto ch = [&](int shift) {
-                int c1 = int(a >> shift & 255), c2 = int(b >> shift & 255);
-                return int(std::nearbyint(c1 + double(i) * (c2 - c1) / kGradientSteps));
-            };
-            QColor col(ch(0), ch(8), ch(16));
-            const int start = int(std::nearbyint(double(i) * span / kGradientSteps));
-            const int len = int(double(span) / kGradientSteps) + 1;
-            if (horizontal) {
-                const int x0 = r.left + start, x1 = std::min(r.right, x0 + len);
-                c_.painter().fillRect(QRect(x0, r.top, x1 - x0, r.bottom - r.top), col);
-            } else {
-                const int y0 = r.top + start, y1 = std::min(r.bottom, y0 + len);
-                c_.painter().fillRect(QRect(r.left, y0, r.right - r.left, y1 - y0), col);
-            }
-        }
+        GradientFill(c_, from, to, horizontal, r, kGradientSteps, clNone);
     }
-    void tilePicture(std::string_view src, const markup::Rect& r) override {
-        Graphic* g = named(src);
-        if (!g || g->empty()) {
+    void tilePicture(std::string_view src, const markup::Rect& r, int pen, int top) override {
+        if (isListEntry(src) || isShellIcon(src)) {
             markup::Picture pic = picture(src, 0, 0);
-            if (pic.found)
-                drawPicture(src, {r.left, r.top, r.left + pic.width, r.top + pic.height}, false);
+            if (pic.found) drawPicture(src, {pen, top, pen + pic.width, top + pic.height}, false);
             return;
         }
+        Graphic* g = named(src);
+        if (!g || g->empty() || g->width() <= 0 || g->height() <= 0) return;
         c_.painter().save();
         c_.painter().setClipRect(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top),
                                  Qt::IntersectClip);
         for (int y = r.top; y < r.bottom; y += g->height())
             for (int x = r.left; x < r.right; x += g->width()) c_.draw(x, y, *g);
         c_.painter().restore();
+    }
+    void topRightPicture(std::string_view src, const markup::Rect& r, int right, int top) override {
+        markup::Picture pic = picture(src, 0, 0);
+        if (!pic.found) return;
+        if (isListEntry(src) || isShellIcon(src)) {
+            // Placed by the image list's item width (a shell icon without a
+            // list by its own).
+            const int w = images_ ? images_->width() : pic.width;
+            drawPicture(src, {right - w, top, right - w + pic.width, top + pic.height}, false);
+            return;
+        }
+        drawPicture(src, {r.right - pic.width, r.top, r.right, r.top + pic.height}, false);
     }
     void rotate(int degrees) override { escapement_ = degrees * 10; }
     void endRotation() override { escapement_ = 0; }
@@ -243,16 +247,6 @@ private:
         c_.font.font = q;
         c_.font.color = f.color;
         c_.font.escapement = escapement_;
-    }
-    static int indexOf(std::string_view src) {
-        std::string_view n = src.substr(4);
-        size_t i = 0;
-        while (i < n.size() && n[i] == ' ') ++i;
-        if (i == n.size()) return -1;
-        int v = 0;
-        for (; i < n.size() && n[i] >= '0' && n[i] <= '9'; ++i)
-            v = std::min(v * 10 + (n[i] - '0'), 1 << 20);
-        return v;
     }
     Graphic* named(std::string_view src) {
         if (src.find("://") != std::string_view::npos)
@@ -275,6 +269,37 @@ private:
 };
 
 }  // namespace
+
+void GradientFill(Canvas& c, TColor from, TColor to, bool horizontal, const markup::Rect& r,
+                  int steps, TColor border) {
+    if (steps <= 0) steps = 1;
+    const TColor a = colorToRGB(from), b = colorToRGB(to);
+    const int span = horizontal ? r.right - r.left : r.bottom - r.top;
+    QPainter& p = c.painter();
+    for (int i = 0; i < steps; ++i) {
+        auto ch = [&](int shift) {
+            const int c1 = int(a >> shift & 255), c2 = int(b >> shift & 255);
+            return int(std::nearbyint(c1 + double(i) * (c2 - c1) / steps));
+        };
+        const QColor col(ch(0), ch(8), ch(16));
+        const int start = int(std::nearbyint(double(i) * span / steps));
+        const int len = span / steps + 1;
+        if (horizontal) {
+            const int x0 = r.left + start, x1 = std::min(r.right, x0 + len);
+            p.fillRect(QRect(x0, r.top, x1 - x0, r.bottom - r.top), col);
+        } else {
+            const int y0 = r.top + start, y1 = std::min(r.bottom, y0 + len);
+            p.fillRect(QRect(r.left, y0, r.right - r.left, y1 - y0), col);
+        }
+    }
+    if (border != clNone) {
+        p.save();
+        p.setPen(toQColor(border));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(r.left, r.top, r.right - r.left - 1, r.bottom - r.top - 1));
+        p.restore();
+    }
+}
 
 bool MarkupDrawEx(Canvas& canvas, std::string_view text, const markup::Params& p,
                   const ImageList* images, MarkupPictureSource* pictures,

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "controls/markup/markup_render.h"
+#include "platform/color.h"
 
 namespace vz {
 class Canvas;
@@ -56,5 +57,12 @@ public:
 bool MarkupDrawEx(Canvas& canvas, std::string_view text, const markup::Params& p,
                   const ImageList* images, MarkupPictureSource* pictures,
                   MarkupPictureSource* pictureCache, markup::Result& out);
+
+// The two-colour gradient of the markup's backgrounds and the markup label's:
+// `steps` bands (0 is taken as 1), colour changing along x when horizontal,
+// each channel and each band's start rounded to the nearest (ties to even);
+// an outline in `border` unless it is clNone.
+void GradientFill(Canvas& c, TColor from, TColor to, bool horizontal, const markup::Rect& r,
+                  int steps, TColor border);
 
 }  // namespace vz::smooth

@@ -1,6 +1,7 @@
 #include "controls/smooth/markup_gdip.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "controls/smooth/picture_container.h"
 #include "platform/controls.h"
@@ -31,6 +32,15 @@ bool startsCI(std::string_view s, std::string_view p) {
     return true;
 }
 
+// A source containing "idx:" (any case) is an entry of the image list: the
+// number after its first four characters.
+bool isListEntry(std::string_view src) {
+    for (size_t i = 0; i + 4 <= src.size(); ++i)
+        if (startsCI(src.substr(i), "IDX:")) return true;
+    return false;
+}
+int listIndex(std::string_view src) { return markup::readNumber(src.substr(4)); }
+
 // "ssys:" and "lsys:" name the desktop's small and large shell icons.
 bool isShellIcon(std::string_view src) { return startsCI(src, "SSYS:") || startsCI(src, "LSYS:"); }
 QPixmap shellIcon(std::string_view src) {
@@ -42,8 +52,8 @@ QPixmap shellIcon(std::string_view src) {
 class GdipBackend : public markup::Backend {
 public:
     GdipBackend(TGPGraphics* g, const ImageList* images, TGDIPPictureContainer* pictures,
-                bool printing)
-        : g_(g), images_(images), pictures_(pictures), printing_(printing) {}
+                bool printing, double scale)
+        : g_(g), images_(images), pictures_(pictures), printing_(printing), scale_(scale) {}
 
     bool gdiplus() const override { return true; }
     void begin(bool) override { g_->SetTextRenderingHint(4); }
@@ -93,9 +103,9 @@ public:
     }
     markup::Picture picture(std::string_view src, int width, int height) override {
         const bool stretched = width >= 1 && height >= 1;
-        if (startsCI(src, "IDX:")) {
-            int i = indexOf(src);
-            if (!images_ || i < 0 || i >= images_->count()) return {};
+        if (isListEntry(src)) {
+            int i = listIndex(src);
+            if (!images_ || i >= images_->count()) return {};
             return {true, images_->width(), images_->height()};
         }
         if (isShellIcon(src)) {
@@ -111,8 +121,8 @@ public:
         return {};
     }
     void drawPicture(std::string_view src, const markup::Rect& r, bool) override {
-        if (startsCI(src, "IDX:")) {
-            int i = indexOf(src);
+        if (isListEntry(src)) {
+            int i = listIndex(src);
             if (printing_ || !images_ || i < 0 || i >= images_->count()) return;
             QPainter* dc = g_->GetHDC();
             if (dc) images_->draw(*dc, r.left, r.top, i);
@@ -121,9 +131,15 @@ public:
         }
         if (isShellIcon(src)) {
             const QPixmap icon = shellIcon(src);
-            if (printing_ || icon.isNull()) return;
+            if (icon.isNull()) return;
             QPainter* dc = g_->GetHDC();
-            if (dc) dc->drawPixmap(r.left, r.top, icon);
+            // Printing: stretched by the scale factor.
+            if (dc && !printing_)
+                dc->drawPixmap(r.left, r.top, icon);
+            else if (dc)
+                dc->drawPixmap(QRect(r.left, r.top, int(std::nearbyint(icon.width() * scale_)),
+                                     int(std::nearbyint(icon.height() * scale_))),
+                               icon);
             g_->ReleaseHDC(dc);
             return;
         }
@@ -131,16 +147,6 @@ public:
     }
 
 private:
-    static int indexOf(std::string_view src) {
-        std::string_view n = src.substr(4);
-        int v = 0;
-        size_t i = 0;
-        while (i < n.size() && n[i] == ' ') ++i;
-        if (i == n.size()) return -1;
-        for (; i < n.size() && n[i] >= '0' && n[i] <= '9'; ++i)
-            v = std::min(v * 10 + (n[i] - '0'), 1 << 20);
-        return v;
-    }
     TVzGDIPPicture* named(std::string_view src) {
         if (!pictures_ || src.find(':') != std::string_view::npos) return nullptr;
         TVzGDIPPicture* pic = pictures_->FindPicture(std::string(src));
@@ -151,6 +157,7 @@ private:
     const ImageList* images_;
     TGDIPPictureContainer* pictures_;
     bool printing_;
+    double scale_;
 };
 
 }  // namespace
@@ -171,7 +178,7 @@ bool MarkupDrawGDIP(TGPGraphics* g, const TFont& font, std::string_view text,
                     const markup::Params& p, const ImageList* images,
                     TGDIPPictureContainer* pictures, markup::Result& out) {
     if (!g) return false;
-    GdipBackend b(g, images, pictures, p.printing);
+    GdipBackend b(g, images, pictures, p.printing, p.scaleFactor);
     return markup::render(b, toMarkupFont(font), text, p, out);
 }
 

@@ -11,8 +11,9 @@ TVzGDIPPicture* TGDIPPictureContainer::FindPicture(const std::string& name) {
                    return std::toupper(uint8_t(x)) == std::toupper(uint8_t(y));
                });
     };
-    for (int i = 0; i < count(); ++i)
-        if (TPictureItem& it = items_->item(i); same(it.Name, name)) return &it.Picture;
+    if (!items_) return nullptr;
+    for (int i = 0; i < items_->count(); ++i)
+        if (TPictureItem& it = items_->item(i); same(it.Name, name)) return &it.Picture();
     return nullptr;
 }
 
@@ -21,11 +22,6 @@ std::unique_ptr<TPictureCollection> TGDIPPictureContainer::setItems(TPictureColl
     std::unique_ptr<TPictureCollection> old(items_);
     items_ = items;
     return old;
-}
-
-TPictureItem& TGDIPPictureContainer::add(const std::string& name) {
-    if (!items_) items_ = new TPictureCollection;
-    return items_->add(name);
 }
 
 }  // namespace vz::smooth

@@ -8,18 +8,27 @@
 #include <vector>
 
 #include "controls/smooth/gdip_picture.h"
+#include "platform/notice.h"
 
 namespace vz::smooth {
 
-struct TPictureItem {
+class TPictureItem {
+public:
     std::string Name;
     int Tag = 0;
-    TVzGDIPPicture Picture;
-    void assign(const TPictureItem& source) {
+    // The item's own picture; the setter copies the given one into it.
+    TVzGDIPPicture& Picture() { return picture_; }
+    const TVzGDIPPicture& Picture() const { return picture_; }
+    void setPicture(const TVzGDIPPicture& p) { picture_.assign(&p); }
+    // Copies the name, the tag and the picture.
+    void Assign(const TPictureItem& source) {
         Name = source.Name;
         Tag = source.Tag;
-        Picture.assign(&source.Picture);
+        setPicture(source.picture_);
     }
+
+private:
+    TVzGDIPPicture picture_;
 };
 
 // The container's pictures, in order.
@@ -37,13 +46,15 @@ private:
     std::vector<std::unique_ptr<TPictureItem>> items_;
 };
 
-class TGDIPPictureContainer {
+// Controls that refer to a container follow it through a NoticeLink and
+// forget it when it goes.
+class TGDIPPictureContainer : public Notifier {
 public:
     TGDIPPictureContainer() : items_(new TPictureCollection) {}
     ~TGDIPPictureContainer() { delete items_; }
     TGDIPPictureContainer(const TGDIPPictureContainer&) = delete;
     TGDIPPictureContainer& operator=(const TGDIPPictureContainer&) = delete;
-    TGDIPPictureContainer(TGDIPPictureContainer&& o) noexcept : items_(o.items_) {
+    TGDIPPictureContainer(TGDIPPictureContainer&& o) noexcept : Notifier(), items_(o.items_) {
         o.items_ = nullptr;
     }
 
@@ -55,10 +66,6 @@ public:
     // the one it holds changes nothing and gives back nothing.
     [[nodiscard]] std::unique_ptr<TPictureCollection> setItems(TPictureCollection* items);
 
-    // Adds to the collection held (a new one when it holds none).
-    TPictureItem& add(const std::string& name);
-    int count() const { return items_ ? items_->count() : 0; }
-    TPictureItem& item(int i) { return items_->item(i); }
     // The first item whose name equals the given one apart from letter case
     // (no trimming); nullptr when none does.
     TVzGDIPPicture* FindPicture(const std::string& name);

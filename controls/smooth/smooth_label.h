@@ -13,6 +13,9 @@
 namespace vz::smooth {
 
 enum TTextRenderingHint { tAntiAlias, tClearType };
+// The caption's placement: the same ten places as the panel's (plTopLeft ..
+// plBottomRight, plCustom).
+using TVzSmoothLabelLocation = TVzSmoothPanelLocation;
 
 class TVzSmoothLabel;
 
@@ -20,7 +23,7 @@ class TVzSmoothLabelCaption {
 public:
     explicit TVzSmoothLabelCaption(TVzSmoothLabel* owner);
     VZ_PROPERTY(std::string, Text, "")
-    VZ_PROPERTY(TVzSmoothPanelLocation, Location, plCenterCenter)
+    VZ_PROPERTY(TVzSmoothLabelLocation, Location, plCenterCenter)
     VZ_PROPERTY(TFont, Font, (TFont{"Tahoma", 20}))
     VZ_PROPERTY(int, Left, 0)
     VZ_PROPERTY(int, Top, 0)

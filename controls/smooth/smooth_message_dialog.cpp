@@ -75,7 +75,7 @@ TColor lighter(TColor c, int percent) {
     const TColor v = colorToRGB(c);
     auto ch = [&](int shift) {
         const int x = int(v >> shift & 255);
-        return TColor(std::lround(x + (255 - x) * percent / 100.0)) << shift;
+        return TColor(std::nearbyint(x + (255 - x) * percent / 100.0)) << shift;
     };
     return ch(0) | ch(8) | ch(16);
 }

@@ -21,7 +21,10 @@
 
 #include "controls/smooth/dialog_button.h"
 #include "controls/smooth/gdip_progress.h"
+#include "controls/smooth/picture_container.h"
+#include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/notice.h"
 
 namespace vz {
 class ImageList;
@@ -227,8 +230,9 @@ public:
     std::string Caption;
     TPosition Position = poDefaultPosOnly;
     int DialogLeft = 0, DialogTop = 0;
-    const ImageList* Images = nullptr;
-    TGDIPPictureContainer* PictureContainer = nullptr;
+    // Forgotten when the list or the container goes.
+    Followed<const ImageList> Images;
+    Followed<TGDIPPictureContainer> PictureContainer;
 
     // The dialog's own objects: their changes re-lay out an open dialog.
     TGDIPFill CaptionFill, Fill, ButtonAreaFill;

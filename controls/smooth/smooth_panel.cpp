@@ -118,21 +118,6 @@ std::unique_ptr<TGDIPFill> TVzSmoothPanel::setFill(TGDIPFill* f) {
     return old;
 }
 
-void TVzSmoothPanel::changeScale(int m, int d) {
-    auto escala = [m, d](TFont f) {
-        f.size = std::max(1, mulDiv(f.size, m, d));
-        return f;
-    };
-    TVzSmoothPanelCaption& c = caption_;
-    c.setFont(escala(c.Font()));
-    c.setHTMLFont(escala(c.HTMLFont()));
-    c.setLeft(mulDiv(c.Left(), m, d));
-    c.setTop(mulDiv(c.Top(), m, d));
-    c.setHTMLLeft(mulDiv(c.HTMLLeft(), m, d));
-    c.setHTMLTop(mulDiv(c.HTMLTop(), m, d));
-    update();
-}
-
 void TVzSmoothPanel::setCursorNumber(int n) {
     cursor_ = n;
     if (!overAnchor_) setCursor(screen::cursor(n));
@@ -305,27 +290,6 @@ std::string TVzSmoothPanel::anchorAt(int x, int y) {
     return res.hitAnchor;
 }
 
-int TVzSmoothPanel::markupHeight() {
-    const TVzSmoothPanelCaption& c = caption_;
-    if (c.HTMLText().empty()) return 0;
-    int s = 0, b = 0;
-    if (fill_) {
-        if (fill_->ShadowColor() != clNone) s = std::max(0, fill_->ShadowOffset());
-        b = fill_->BorderWidth();
-    }
-    const int right = width() - s - 2 * b;
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&scratch);
-    TGPGraphics g(&painter);
-    markup::Params p = markupParams(c.HTMLLocation() == plCustom
-                                        ? markup::Rect{0, 0, right - c.HTMLLeft(), kMeasureHeight}
-                                        : markup::Rect{c.HTMLLeft(), 0, right, kMeasureHeight});
-    p.measureOnly = true;
-    markup::Result m;
-    MarkupDrawGDIP(&g, c.HTMLFont(), c.HTMLText(), p, Images, PictureContainer, m);
-    return m.measuredHeight;
-}
-
 void TVzSmoothPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (width() > 1 && height() > 1) {
@@ -345,9 +309,9 @@ void TVzSmoothPanel::mouseMoveEvent(QMouseEvent* e) {
 
 void TVzSmoothPanel::mousePressEvent(QMouseEvent* e) {
     Control<QWidget>::mousePressEvent(e);
+    if (!overAnchor_) return;
     const QPoint p = e->position().toPoint();
-    const std::string target = anchorAt(p.x(), p.y());
-    if (!target.empty()) callHandler(OnAnchorClick, this, target);
+    callHandler(OnAnchorClick, this, anchorAt(p.x(), p.y()));
 }
 
 }  // namespace vz::smooth

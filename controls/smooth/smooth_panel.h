@@ -19,8 +19,9 @@
 
 #include "controls/markup/markup_render.h"
 #include "controls/smooth/gdip_fill.h"
+#include "controls/smooth/picture_container.h"
 #include "platform/controls.h"
-#include "platform/scaling.h"
+#include "platform/notice.h"
 
 namespace vz::smooth {
 
@@ -83,7 +84,14 @@ private:
     TVzGDIPPicture FPicture;
 };
 
-class TVzSmoothPanel : public Control<QWidget>, public ScaledContent {
+class TVzSmoothPanel;
+// A click on an anchor (the panel, the anchor's target); the panel painted
+// (the panel, its canvas, its client rectangle).
+using TVzSmoothPanelAnchorClickEvent =
+    std::function<void(TVzSmoothPanel*, const std::string& anchor)>;
+using TVzSmoothPanelDrawEvent = std::function<void(TVzSmoothPanel*, QPainter&, const QRect&)>;
+
+class TVzSmoothPanel : public Control<QWidget> {
 public:
     explicit TVzSmoothPanel(QWidget* parent = nullptr);
     ~TVzSmoothPanel() override;
@@ -102,18 +110,16 @@ public:
     void setCaption(const TVzSmoothPanelCaption& c) {
         if (&c != &caption_) caption_.Assign(c);
     }
-    TGDIPPictureContainer* PictureContainer = nullptr;
-    const ImageList* Images = nullptr;
-    std::function<void(TVzSmoothPanel*, const std::string& anchor)> OnAnchorClick;
-    std::function<void(TVzSmoothPanel*, QPainter&, const QRect&)> OnDraw;
+    // Forgotten when the container or the list goes.
+    Followed<TGDIPPictureContainer> PictureContainer;
+    Followed<const ImageList> Images;
+    TVzSmoothPanelAnchorClickEvent OnAnchorClick;
+    TVzSmoothPanelDrawEvent OnDraw;
     std::string Version() const { return "1.0.6.0"; }
     // Copies the caption and the fill values of another panel.
     void Assign(const TVzSmoothPanel& source);
     void ApplyStylePreset(int n);
 
-    // The form scaled the panel: its caption's and markup's fonts and places
-    // follow.
-    void changeScale(int m, int d) override;
     // Draws fill, caption and markup on a surface the panel's size.
     void DrawPanel(TGPGraphics* g);
     // Where the markup was last placed: where it is drawn when it fits the
@@ -121,9 +127,6 @@ public:
     IntRect markupRect() const { return markupRect_; }
     // The anchor under a point of the panel, empty when none.
     std::string anchorAt(int x, int y);
-    // The height the caption's markup takes at the panel's present width
-    // (below any caption text), so a screen can size the panel to it.
-    int markupHeight();
 
 protected:
     void paintEvent(QPaintEvent*) override;

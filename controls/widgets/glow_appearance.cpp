@@ -93,7 +93,6 @@ void TGlowButtonAppearance::Assign(const TGlowButtonAppearance& s) {
         store(d.gradient, from.gradient);
         store(d.gradientMirror, from.gradientMirror);
     }
-    store(systemFont_, s.systemFont_);
 }
 
 void TGlowButtonAppearance::setFour(GlowSetKind k, TColor a, TColor b, TColor c, TColor d) {

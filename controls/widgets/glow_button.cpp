@@ -123,6 +123,16 @@ void TVzCustomGlowButton::setImages(const ImageList* l) {
     UpdateAutoSize();
     update();
 }
+void TVzCustomGlowButton::setDisabledImages(const ImageList* l) {
+    if (l == disabledImages_) return;
+    disabledImages_ = l;
+    update();
+}
+void TVzCustomGlowButton::setHotImages(const ImageList* l) {
+    if (l == hotImages_) return;
+    hotImages_ = l;
+    update();
+}
 void TVzCustomGlowButton::setImageIndex(int i) {
     imageIndex_ = i;
     UpdateAutoSize();
@@ -850,11 +860,11 @@ GlowDrawInput TVzCustomGlowButton::drawInput() {
     // Image list and picture.
     const ImageList* list = nullptr;
     bool listEnabled = true;
-    if (enabled || !DisabledImages) {
-        list = hot_ && HotImages ? HotImages : images_;
+    if (enabled || !disabledImages_) {
+        list = hot_ && hotImages_ ? hotImages_ : images_;
         listEnabled = enabled;
     } else {
-        list = DisabledImages;
+        list = disabledImages_;
     }
     // The action's image from its list's images.
     if (TCustomAction* act = Action();

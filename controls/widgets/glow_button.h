@@ -14,6 +14,7 @@
 // caption, state, group and image, and a click executes it.
 // The office hint and the shortcut hint are stored, never shown.
 #pragma once
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -25,6 +26,7 @@
 #include "platform/actions.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/notice.h"
 
 namespace vz {
 
@@ -177,8 +179,12 @@ public:
     void setHotPicture(const smooth::TGDIPPicture& p);
     const ImageList* Images() const { return images_; }
     void setImages(const ImageList* l);
-    const ImageList* DisabledImages = nullptr;
-    const ImageList* HotImages = nullptr;
+    // The three lists are forgotten when they go; a change of one repaints
+    // (of Images, only once the window exists).
+    const ImageList* DisabledImages() const { return disabledImages_; }
+    void setDisabledImages(const ImageList* l);
+    const ImageList* HotImages() const { return hotImages_; }
+    void setHotImages(const ImageList* l);
     int ImageIndex() const { return imageIndex_; }
     void setImageIndex(int i);
 
@@ -307,7 +313,11 @@ private:
     TGlowTrimming trimming_ = StringTrimmingNone;
     TButtonPosition position_ = bpStandalone;
     smooth::TGDIPPicture picture_, disabledPicture_, hotPicture_;
-    const ImageList* images_ = nullptr;
+    Followed<const ImageList> disabledImages_{[this] { update(); }};
+    Followed<const ImageList> hotImages_{[this] { update(); }};
+    Followed<const ImageList> images_{[this] {
+        if (testAttribute(Qt::WA_WState_Created)) update();
+    }};
     Timer* fadeTimer_ = nullptr;
     Timer* repeatTimer_ = nullptr;
     int hotStep_ = 0, downStep_ = 0, fadeDelta_ = 0, fadeKind_ = 0;
@@ -336,7 +346,7 @@ public:
     TDropDownDirection DropDownDirection() const { return dropDirection_; }
     void setDropDownDirection(TDropDownDirection d);
     bool DropDownSplit = true;
-    PopupMenu* DropDownMenu = nullptr;
+    QPointer<PopupMenu> DropDownMenu;  // forgotten when the menu goes
     TButtonSizeState MaxButtonSizeState() const { return maxSizeState_; }
     void setMaxButtonSizeState(TButtonSizeState s);
     TButtonSizeState MinButtonSizeState() const { return minSizeState_; }

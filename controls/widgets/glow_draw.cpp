@@ -27,11 +27,6 @@ constexpr TColor kEdgeLight = 0xE6E6E6;  // white a tenth darker
 constexpr int kArrowSize = 5;
 constexpr int kCalcSize = 4096;
 
-// The screen fonts the program serves; the caption test asks this list, not
-// the machine, so every machine draws alike.
-constexpr const char* kScreenFonts[] = {"arial",       "tahoma",  "times new roman",
-                                        "courier new", "verdana", "ms sans serif"};
-
 ARGB argbOf(TColor c) {
     TColor v = colorToRGB(c);
     return 0xFF000000u | (v & 0xFF) << 16 | (v & 0xFF00) | (v >> 16 & 0xFF);
@@ -122,15 +117,24 @@ void addRoundRect(GpPath* path, float x, float y, float w, float h, float radius
     GdipClosePathFigure(path);
 }
 
-void DrawRoundRectOutline(GpGraphics* g, TColor color, int x, int y, int w, int h, int radius,
-                          bool dotted = false) {
+void DrawRoundRectOutline(GpGraphics* g, TColor color, int x, int y, int w, int h, int radius) {
     Pen pen;
     GdipCreatePen1(argbOf(color), 1, UnitPixel, pen.out());
-    if (dotted) GdipSetPenDashStyle(pen, DashStyleDot);
-    if (radius == 0 && !dotted) {
+    if (radius == 0) {
         GdipDrawRectangle(g, pen, float(x), float(y), float(w), float(h));
         return;
     }
+    Path path;
+    GdipCreatePath(FillModeAlternate, path.out());
+    addRoundRect(path, float(x), float(y), float(w), float(h), float(radius));
+    GdipDrawPath(g, pen, path);
+}
+
+// The same path in dots, also for a radius of 0.
+void DrawDottedRoundRect(GpGraphics* g, TColor color, int x, int y, int w, int h, int radius) {
+    Pen pen;
+    GdipCreatePen1(argbOf(color), 1, UnitPixel, pen.out());
+    GdipSetPenDashStyle(pen, DashStyleDot);
     Path path;
     GdipCreatePath(FillModeAlternate, path.out());
     addRoundRect(path, float(x), float(y), float(w), float(h), float(radius));
@@ -152,39 +156,52 @@ void innerLeftEdge(GpGraphics* g, TColor color, float x, float y, float h, bool 
         line(g, kEdgeLight, x, y + 2, x, y + h - 2);
 }
 
-void DrawGlowEdges(GpGraphics* g, TButtonPosition pos, TColor color, int xi, int yi, int wi, int hi,
-                   int ri, bool hotOrDown) {
+// bpLeft: rounded at the left; top and bottom run to the right edge, which
+// is drawn a little darker.
+void DrawGlowEdgesLeft(GpGraphics* g, TColor color, int xi, int yi, int wi, int hi, int ri) {
     const float x = float(xi), y = float(yi), w = float(wi), h = float(hi), r = float(ri),
                 d = 2 * r;
     Pen pen;
     GdipCreatePen1(argbOf(color), 1, UnitPixel, pen.out());
-    const TColor darker = DarkerColor(color, kEdgeDarker);
-    if (pos == bpLeft) {
-        Path path;
-        GdipCreatePath(FillModeAlternate, path.out());
-        GdipAddPathLine(path, x + w, y + h, x + r, y + h);
-        GdipAddPathArc(path, x, y + h - d, d, d, 90, 90);
-        GdipAddPathLine(path, x, y + h - d, x, y + r);
-        GdipAddPathArc(path, x, y, d, d, 180, 90);
-        GdipAddPathLine(path, x + r, y, x + w, y);
-        GdipDrawPath(g, pen, path);
-        line(g, darker, x + w, y, x + w, y + h);
-    } else if (pos == bpRight) {
-        Path path;
-        GdipCreatePath(FillModeAlternate, path.out());
-        GdipAddPathLine(path, x, y, x + w - d, y);
-        GdipAddPathArc(path, x + w - d, y, d, d, 270, 90);
-        GdipAddPathLine(path, x + w, y + r, x + w, y + h - d);
-        GdipAddPathArc(path, x + w - d, y + h - d, d, d, 0, 90);
-        GdipAddPathLine(path, x + w, y + h, x, y + h);
-        GdipDrawPath(g, pen, path);
-        innerLeftEdge(g, color, x, y, h, hotOrDown);
-    } else {
-        GdipDrawLine(g, pen, x - 1, y + h, x + w, y + h);
-        GdipDrawLine(g, pen, x - 1, y, x + w, y);
-        line(g, darker, x + w, y, x + w, y + h);
-        innerLeftEdge(g, color, x, y, h, hotOrDown);
-    }
+    Path path;
+    GdipCreatePath(FillModeAlternate, path.out());
+    GdipAddPathLine(path, x + w, y + h, x + r, y + h);
+    GdipAddPathArc(path, x, y + h - d, d, d, 90, 90);
+    GdipAddPathLine(path, x, y + h - d, x, y + r);
+    GdipAddPathArc(path, x, y, d, d, 180, 90);
+    GdipAddPathLine(path, x + r, y, x + w, y);
+    GdipDrawPath(g, pen, path);
+    line(g, DarkerColor(color, kEdgeDarker), x + w, y, x + w, y + h);
+}
+
+// bpMiddle: no arcs; top and bottom start a pixel left of the rectangle.
+void DrawGlowEdgesMiddle(GpGraphics* g, TColor color, int xi, int yi, int wi, int hi, int,
+                         bool hotOrDown) {
+    const float x = float(xi), y = float(yi), w = float(wi), h = float(hi);
+    Pen pen;
+    GdipCreatePen1(argbOf(color), 1, UnitPixel, pen.out());
+    GdipDrawLine(g, pen, x - 1, y + h, x + w, y + h);
+    GdipDrawLine(g, pen, x - 1, y, x + w, y);
+    line(g, DarkerColor(color, kEdgeDarker), x + w, y, x + w, y + h);
+    innerLeftEdge(g, color, x, y, h, hotOrDown);
+}
+
+// bpRight: rounded at the right.
+void DrawGlowEdgesRight(GpGraphics* g, TColor color, int xi, int yi, int wi, int hi, int ri,
+                        bool hotOrDown) {
+    const float x = float(xi), y = float(yi), w = float(wi), h = float(hi), r = float(ri),
+                d = 2 * r;
+    Pen pen;
+    GdipCreatePen1(argbOf(color), 1, UnitPixel, pen.out());
+    Path path;
+    GdipCreatePath(FillModeAlternate, path.out());
+    GdipAddPathLine(path, x, y, x + w - d, y);
+    GdipAddPathArc(path, x + w - d, y, d, d, 270, 90);
+    GdipAddPathLine(path, x + w, y + r, x + w, y + h - d);
+    GdipAddPathArc(path, x + w - d, y + h - d, d, d, 0, 90);
+    GdipAddPathLine(path, x + w, y + h, x, y + h);
+    GdipDrawPath(g, pen, path);
+    innerLeftEdge(g, color, x, y, h, hotOrDown);
 }
 
 void DrawDropArrow(Canvas& c, int x, int y, TColor color, bool down, TColor shade) {
@@ -394,7 +411,8 @@ CaptionBox measureCaption(Canvas& c, GpGraphics* g, const GlowDrawInput& in, con
     const int w = f.content.width(), h = f.content.height();
     float &bx = m.bx, &by = m.by, &bw = m.bw, &bh = m.bh, &nw = m.nw, &nh = m.nh;
     QSize& size = m.size;
-    m.gdipText = in.antiAlias != aaNone && isScreenFont(in.font.font.family());
+    m.gdipText =
+        in.antiAlias != aaNone && isVectorFont(in.font.font) && isScreenFont(in.font.font.family());
     if (m.gdipText) {
         const std::u16string text16 = f.text.toStdU16String(),
                              notes16 = f.notesText.toStdU16String();
@@ -482,10 +500,20 @@ CaptionBox measureCaption(Canvas& c, GpGraphics* g, const GlowDrawInput& in, con
 }  // namespace
 
 bool isScreenFont(const QString& face) {
-    return std::any_of(std::begin(kScreenFonts), std::end(kScreenFonts), [&](const char* s) {
-        return face.compare(QLatin1String(s), Qt::CaseInsensitive) == 0 ||
-               face.compare(fontFamilyFor(s), Qt::CaseInsensitive) == 0;
+    // The desktop's screen fonts: the families the font database holds (the
+    // faces the program serves among them), by the family a face is drawn in.
+    const QString family = fontFamilyFor(face);
+    const QStringList families = QFontDatabase::families();
+    return std::any_of(families.begin(), families.end(), [&](const QString& f) {
+        return f.compare(face, Qt::CaseInsensitive) == 0 ||
+               f.compare(family, Qt::CaseInsensitive) == 0;
     });
+}
+
+bool isVectorFont(const QFont& font) {
+    // An outline face (the vector bit); no face of the desktop is a device
+    // font.
+    return QFontDatabase::isScalable(QFontInfo(font).family());
 }
 
 QSize MeasureGlowButton(Canvas& c, const GlowDrawInput& in) {
@@ -564,15 +592,17 @@ void DrawGlowButton(Canvas& c, const GlowDrawInput& in) {
 
     // 5, 6. Border and focus frame.
     if (!in.noBackground && in.border) {
-        if (in.position == bpStandalone)
-            DrawRoundRectOutline(g, col.border, L, T, Rt - 1, B - 1, r);
-        else
-            DrawGlowEdges(g, in.position, col.border, L, T, Rt - 1, B - 1, r,
-                          in.mouseInControl || in.down);
+        const bool hotOrDown = in.mouseInControl || in.down;
+        switch (in.position) {
+        case bpStandalone: DrawRoundRectOutline(g, col.border, L, T, Rt - 1, B - 1, r); break;
+        case bpLeft: DrawGlowEdgesLeft(g, col.border, L, T, Rt - 1, B - 1, r); break;
+        case bpMiddle: DrawGlowEdgesMiddle(g, col.border, L, T, Rt - 1, B - 1, r, hotOrDown); break;
+        case bpRight: DrawGlowEdgesRight(g, col.border, L, T, Rt - 1, B - 1, r, hotOrDown); break;
+        }
     }
     if (in.focusBorder) {
         DrawRoundRectOutline(g, kFocusColor, L + 1, T + 1, Rt - 3, B - 3, r);
-        DrawRoundRectOutline(g, clGray, L + 2, T + 2, Rt - 5, B - 5, r, true);
+        DrawDottedRoundRect(g, clGray, L + 2, T + 2, Rt - 5, B - 5, r);
     }
 
     int px = 0, py = 0, textBottom = 0;
@@ -680,7 +710,7 @@ void DrawGlowButton(Canvas& c, const GlowDrawInput& in) {
                     if (notesText.isEmpty())
                         flags |= DT_VCENTER;
                     else
-                        S.moveTop((S.height() - roundEven(bh) - roundEven(nh)) / 2);
+                        S.setTop((S.height() - roundEven(bh) - roundEven(nh)) / 2);
                     break;
                 case blGlyphRightAdjusted: flags |= DT_RIGHT | DT_VCENTER; break;
                 case blGlyphBottomAdjusted: flags |= DT_CENTER | DT_BOTTOM; break;
@@ -740,7 +770,7 @@ void DrawGlowButton(Canvas& c, const GlowDrawInput& in) {
                 DrawGDIPPictureAt(g, p.x(), p.y(), *in.picture);
         } else if (hasListImage && in.imageIndex != -1) {
             QPoint p = at(in.images->width(), in.images->height());
-            in.images->draw(painter, p.x(), p.y(), in.imageIndex);
+            in.images->draw(painter, p.x(), p.y(), in.imageIndex, in.imagesEnabled);
         }
     }
     if (in.dropDownButton) {

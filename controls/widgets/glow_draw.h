@@ -80,9 +80,11 @@ QSize MeasureGlowButton(Canvas& c, const GlowDrawInput& in);
 // Draws a glow button face on the canvas, in the input's rectangle.
 void DrawGlowButton(Canvas& c, const GlowDrawInput& in);
 
-// Whether the caption font is drawn with the anti-aliased text engine: it must
-// be one of the screen fonts the program serves (a fixed list, so the look is
-// the same on every machine).
+// The caption is drawn with the anti-aliased text engine when anti-aliasing
+// is on, its font is an outline face and its face is one of the desktop's
+// screen fonts.
 bool isScreenFont(const QString& face);
+// Whether a font is an outline (vector) face.
+bool isVectorFont(const QFont& font);
 
 }  // namespace vz

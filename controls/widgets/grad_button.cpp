@@ -1,5 +1,7 @@
 #include "controls/widgets/grad_button.h"
 
+#include <QPointer>
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -87,7 +89,7 @@ constexpr bool schemeGrades(TColorScheme s) { return s <= csNeoSun; }
 }  // namespace
 
 GradButtonPlace MeasureGradButton(QSize face, QSize text, QSize glyph, bool hasCaption,
-                                  TButtonLayout layout, int sp, bool pressed) {
+                                  gradbutton::TButtonLayout layout, int sp, bool pressed) {
     const int W = face.width(), H = face.height(), tw = text.width(), th = text.height();
     int tx = (W - tw) / 2, ty = (H - th) / 2;
     int gx = 0, gy = 0;
@@ -95,22 +97,19 @@ GradButtonPlace MeasureGradButton(QSize face, QSize text, QSize glyph, bool hasC
         const int gw = glyph.width(), gh = glyph.height();
         const int before = sp / 2 + sp % 2, after = sp / 2;
         switch (layout) {
-        case blGlyphRight:
-        case blGlyphRightAdjusted:
+        case gradbutton::blGlyphRight:
             gy = (H - gh) / 2;
             gx = tx + tw - gw / 2;
             tx -= gw / 2;
             if (hasCaption) gx += before, tx -= after;
             break;
-        case blGlyphTop:
-        case blGlyphTopAdjusted:
+        case gradbutton::blGlyphTop:
             gx = (W - gw) / 2;
             gy = ty - gh / 2 - gh % 2;
             ty += gh / 2;
             if (hasCaption) gy -= before, ty += after;
             break;
-        case blGlyphBottom:
-        case blGlyphBottomAdjusted:
+        case gradbutton::blGlyphBottom:
             gx = (W - gw) / 2;
             gy = ty + th - gh / 2;
             ty -= gh / 2;
@@ -215,7 +214,7 @@ void TGradButton::setCtl3D(bool on) {
     ctl3D_ = on;
     update();
 }
-void TGradButton::setLayout(TButtonLayout l) {
+void TGradButton::setLayout(gradbutton::TButtonLayout l) {
     layout_ = l;
     update();
 }
@@ -268,7 +267,7 @@ void TGradButton::paintEvent(QPaintEvent*) {
 }
 
 void TGradButton::setState(TVisualState s) {
-    state_ = s;
+    FVisualState = s;
     repaint();
 }
 
@@ -278,15 +277,15 @@ bool TGradButton::canFocus() const {
 
 void TGradButton::Click() {
     if (parentWidget())
-        if (Form* f = formOf(this)) f->setModalResult(modalResult);
+        if (Form* f = formOf(this)) f->setModalResult(ModalResult);
     setState(vsNormal);
     callHandler(onClick);  // the handler's error stops here, never in Qt
 }
 
 void TGradButton::enterEvent(QEnterEvent* e) {
     Control::enterEvent(e);
-    if (!hotTrack) return;
-    setState(mousePressed_ ? vsDown : vsOver);
+    if (!HotTrack) return;
+    setState(FMousePressed ? vsDown : vsOver);
 }
 
 void TGradButton::leaveEvent(QEvent* e) {
@@ -298,8 +297,8 @@ void TGradButton::mousePressEvent(QMouseEvent* e) {
     Control::mousePressEvent(e);
     if (e->button() != Qt::LeftButton) return;
     clickArmed_ = true;
-    mousePressed_ = true;
-    state_ = vsDown;
+    FMousePressed = true;
+    FVisualState = vsDown;
     if (tabStop()) setFocus(Qt::MouseFocusReason);
     repaint();
 }
@@ -309,11 +308,16 @@ void TGradButton::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     bool click = e->button() == Qt::LeftButton && clickArmed_ && rect().contains(p);
     if (e->button() == Qt::LeftButton) clickArmed_ = false;
-    mousePressed_ = false;
+    // The click comes with the release; the look after it is the pointer's.
+    if (click) {
+        QPointer<TGradButton> self(this);
+        Click();
+        if (!self) return;
+    }
+    FMousePressed = false;
     // A release on the first column or row counts as outside: the look stays.
     if (p.x() > 0 && p.x() < width() && p.y() > 0 && p.y() < height())
-        setState(hotTrack ? vsOver : vsNormal);
-    if (click) Click();
+        setState(HotTrack ? vsOver : vsNormal);
 }
 
 void TGradButton::keyPressEvent(QKeyEvent* e) {
@@ -340,7 +344,7 @@ void TGradButton::keyReleaseEvent(QKeyEvent* e) {
 }
 
 bool TGradButton::dialogKey(int key, Qt::KeyboardModifiers mods) {
-    if (((key == Qt::Key_Return && focused_) || (key == Qt::Key_Escape && cancel)) &&
+    if (((key == Qt::Key_Return && FFocused) || (key == Qt::Key_Escape && Cancel)) &&
         mods == Qt::NoModifier && canFocus()) {
         Click();
         return true;
@@ -360,14 +364,14 @@ bool TGradButton::dialogChar(QChar c) {
 }
 
 void TGradButton::focusInEvent(QFocusEvent* e) {
-    focused_ = true;
+    FFocused = true;
     repaint();
     Control::focusInEvent(e);
 }
 
 void TGradButton::focusOutEvent(QFocusEvent* e) {
-    focused_ = false;
-    state_ = vsNormal;
+    FFocused = false;
+    FVisualState = vsNormal;
     repaint();
     Control::focusOutEvent(e);
 }

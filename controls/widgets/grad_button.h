@@ -20,6 +20,11 @@
 
 namespace vz {
 
+namespace gradbutton {
+// Where the gradient button's glyph sits relative to its caption.
+enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
+}  // namespace gradbutton
+
 class Canvas;
 
 enum TColorScheme : uint8_t {
@@ -87,7 +92,7 @@ struct GradButtonFace {
     QFont font;
     const Bitmap* glyph = nullptr;
     bool transparentGlyph = true;
-    TButtonLayout layout = blGlyphLeft;
+    gradbutton::TButtonLayout layout = gradbutton::blGlyphLeft;
     int spacing = 4;
 };
 
@@ -97,7 +102,7 @@ struct GradButtonPlace {
     QPoint glyph;  // top-left of the glyph
 };
 GradButtonPlace MeasureGradButton(QSize face, QSize text, QSize glyph, bool hasCaption,
-                                  TButtonLayout layout, int spacing, bool pressed);
+                                  gradbutton::TButtonLayout layout, int spacing, bool pressed);
 
 // Draws the whole face into a canvas of the face's size.
 void DrawGradButton(Canvas& c, QSize size, const GradButtonFace& f);
@@ -112,33 +117,33 @@ public:
     TColor schemeColor(GradColor i) const { return colors_[i]; }
     // Stores one colour; the scheme becomes csCustom.
     void SetSchemeColor(GradColor i, TColor c);
-    TColorScheme colorScheme() const { return scheme_; }
+    TColorScheme ColorScheme() const { return scheme_; }
     void SetColorScheme(TColorScheme s);
 
-    bool ctl3D() const { return ctl3D_; }
+    bool Ctl3D() const { return ctl3D_; }
     void setCtl3D(bool on);
-    TButtonLayout layout() const { return layout_; }
-    void setLayout(TButtonLayout l);
-    const Bitmap& glyph() const { return glyph_; }
+    gradbutton::TButtonLayout Layout() const { return layout_; }
+    void setLayout(gradbutton::TButtonLayout l);
+    const Bitmap& Glyph() const { return glyph_; }
     void setGlyph(const Bitmap& b);
-    int spacing() const { return spacing_; }
+    int Spacing() const { return spacing_; }
     void setSpacing(int s);
-    bool transparentGlyph() const { return transparentGlyph_; }
+    bool TransparentGlyph() const { return transparentGlyph_; }
     void setTransparentGlyph(bool on);
-    bool gradient() const { return gradient_; }
+    bool Gradient() const { return gradient_; }
     void setGradient(bool on);
-    bool hotTrack = true;
-    bool cancel = false;
-    bool isDefault() const { return default_; }
+    bool HotTrack = true;
+    bool Cancel = false;
+    bool Default() const { return default_; }
     void setDefault(bool on) { default_ = on; }
-    int modalResult = 0;
+    int ModalResult = 0;
     bool tabStop() const { return focusPolicy() != Qt::NoFocus; }
     void setTabStop(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
 
-    TVisualState visualState() const { return state_; }
-    bool focused() const { return focused_; }
+    TVisualState visualState() const { return FVisualState; }
+    bool focused() const { return FFocused; }
     // The look as painted now, and as it would be in a given state.
-    GradButtonFace face() const { return faceFor(state_, isEnabled(), focused_); }
+    GradButtonFace face() const { return faceFor(FVisualState, isEnabled(), FFocused); }
     GradButtonFace faceFor(TVisualState s, bool enabled, bool focused) const;
     // The framework click: the form's modal result, the normal look, onClick.
     void Click();
@@ -167,11 +172,11 @@ private:
     std::array<TColor, kGradColorCount> colors_{};
     TColorScheme scheme_ = csCustom;
     bool ctl3D_ = true, transparentGlyph_ = true, gradient_ = false, default_ = false;
-    TButtonLayout layout_ = blGlyphLeft;
+    gradbutton::TButtonLayout layout_ = gradbutton::blGlyphLeft;
     Bitmap glyph_;
     int spacing_ = 4;
-    TVisualState state_ = vsNormal;
-    bool mousePressed_ = false, focused_ = false, clickArmed_ = false;
+    TVisualState FVisualState = vsNormal;
+    bool FMousePressed = false, FFocused = false, clickArmed_ = false;
 };
 
 }  // namespace vz

@@ -21,8 +21,11 @@ constexpr int kDefaultWidth = 98, kDefaultHeight = 20;
 constexpr int kTextTop = 4;
 constexpr int kBoxTop = 4;  // the classic box's top for tlTop
 constexpr int kClassicBox = 13;
-constexpr int kStateStrip = 20;                      // a state change repaints this strip
-constexpr int kXPPart = 16;                          // the themed parts' area
+constexpr int kStateStrip = 20;  // a state change repaints this strip
+constexpr int kXPPart = 16;      // the themed parts' area
+// The desktop is a system of themed controls' age: the parts' corners
+// repaint as the visual-styles systems repaint them.
+constexpr bool kIsXPOrLater = true;
 constexpr int kThemedCheck = 14, kThemedRadio = 13;  // the desktop's indicators
 constexpr TColor kKey = 0xFF00FF;                    // magenta: transparent in the pictures
 
@@ -271,7 +274,6 @@ VZ_MB_SETTER(setColor, color_, TColor, false)
 void TMarkupButtonBase::setCaption(const QString& c) {
     caption_ = c;
     setAccessibleName(c);
-    cache_.ClearPictures();
     update();
 }
 void TMarkupButtonBase::setCheckColor(TColor c) {
@@ -363,11 +365,9 @@ TColor TMarkupButtonBase::shownColor() const {
 }
 
 void TMarkupButtonBase::mousePressEvent(QMouseEvent* e) {
+    // The radio button takes the focus on a left press before anything else.
     if (radio_ && e->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
-    if (e->button() != Qt::LeftButton) {
-        Control::mousePressEvent(e);
-        return;
-    }
+    // Any button presses the box.
     pressed_ = true;
     bool anchorHit = false;
     if (focused_) {
@@ -390,17 +390,18 @@ void TMarkupButtonBase::mousePressEvent(QMouseEvent* e) {
         // A click on an anchor follows the link and leaves the box as it is;
         // the control's own mouse-down does not run.
         pressed_ = false;
-        return;
+    } else {
+        Control::mousePressEvent(e);
+        down_ = true;
     }
-    Control::mousePressEvent(e);
-    down_ = true;
-    update(QRect(0, 0, kXPPart, kXPPart));
-    if (radio_) update();
+    if (kIsXPOrLater && (buttonType_ == btWinXP || buttonType_ == btTheme))
+        update(QRect(0, 0, kXPPart, kXPPart));
+    if (radio_ && kIsXPOrLater) update();
 }
 
 void TMarkupButtonBase::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    if (e->buttons() & Qt::LeftButton)
+    if (e->buttons() != Qt::NoButton)
         down_ = p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height();
     const QString anchor = anchorAt(p.x(), p.y());
     if (!anchor.isEmpty()) {
@@ -411,7 +412,8 @@ void TMarkupButtonBase::mouseMoveEvent(QMouseEvent* e) {
             callHandler(OnAnchorEnter, *this, anchor);
         }
     } else if (handCursor_) {
-        unsetCursor();
+        // Back to the cursor the control had when its screen made it.
+        setCursor(savedCursor_);
         handCursor_ = false;
         callHandler(OnAnchorExit, *this, QString());
     }
@@ -419,20 +421,28 @@ void TMarkupButtonBase::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TMarkupButtonBase::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() != Qt::LeftButton) {
-        Control::mouseReleaseEvent(e);
-        return;
-    }
     down_ = false;
     const QPoint p = e->position().toPoint();
     const bool inside = p.x() >= 0 && p.x() <= width() && p.y() >= 0 && p.y() <= height();
-    if (inside && focused_ && pressed_) {
-        activate();
-        fireClick();
-    }
+    released(inside);
     pressed_ = false;
     Control::mouseReleaseEvent(e);
-    update();
+    if (kIsXPOrLater && (buttonType_ == btWinXP || buttonType_ == btTheme)) {
+        if (radio_)
+            update();
+        else
+            update(QRect(0, 0, kXPPart, kXPPart));
+    }
+}
+
+void TMarkupButtonBase::showEvent(QShowEvent* e) {
+    // The cursor the screen gave the control, for when the mouse leaves an
+    // anchor.
+    if (!cursorSaved_) {
+        savedCursor_ = cursor();
+        cursorSaved_ = true;
+    }
+    Control::showEvent(e);
 }
 
 void TMarkupButtonBase::keyPressEvent(QKeyEvent* e) {
@@ -442,23 +452,15 @@ void TMarkupButtonBase::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    if (key == Qt::Key_Space) {
-        if (!e->isAutoRepeat()) {
-            down_ = true;
-            update();
-        }
-        e->accept();
-        return;
-    }
+    if (key == Qt::Key_Space) down_ = true;
     Control::keyPressEvent(e);
+    if (key == Qt::Key_Space) e->accept();
 }
 
 void TMarkupButtonBase::keyReleaseEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat()) {
         down_ = false;
-        activate();
-        fireClick();
-        update();
+        spaceReleased();
         e->accept();
         return;
     }
@@ -535,6 +537,18 @@ void TCustomMarkupCheckBox::Toggle() {
 
 void TCustomMarkupCheckBox::fireClick() { callHandler(onClick); }
 
+void TCustomMarkupCheckBox::released(bool inside) {
+    if (inside && focused_ && pressed_) {
+        Toggle();
+        fireClick();
+    }
+}
+
+void TCustomMarkupCheckBox::spaceReleased() {
+    Toggle();
+    fireClick();
+}
+
 void TMarkupCheckBox::setChecked(bool on) {
     setState(on ? cbChecked : cbUnchecked);
     update();
@@ -562,6 +576,14 @@ void TMarkupRadioButton::setChecked(bool on) {
         DoClick();
     }
     update();
+}
+
+void TMarkupRadioButton::released(bool inside) {
+    if (inside && !checked_ && pressed_) setChecked(true);
+}
+
+void TMarkupRadioButton::spaceReleased() {
+    if (!checked_) setChecked(true);
 }
 
 void TMarkupRadioButton::focusInEvent(QFocusEvent* e) {

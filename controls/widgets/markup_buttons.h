@@ -118,6 +118,10 @@ protected:
     // What a click on the control does (toggle, or check the radio).
     virtual void activate() = 0;
     virtual void fireClick() = 0;
+    // The mouse let go (inside the control or not) and Space let go.
+    virtual void released(bool inside) = 0;
+    virtual void spaceReleased() = 0;
+    void showEvent(QShowEvent*) override;
 
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -135,6 +139,8 @@ protected:
     const bool radio_;
     bool down_ = false, focused_ = false, hot_ = false, pressed_ = false, handCursor_ = false;
     QString lastAnchor_;
+    QCursor savedCursor_;
+    bool cursorSaved_ = false;
 
 private:
     // The mouse enters (true) or leaves the control.
@@ -147,8 +153,9 @@ private:
     TColor checkColor_ = clBlack, shadowColor_ = clGray, urlColor_ = clBlue, color_ = clNone;
     int shadowOffset_ = 1;
     bool ellipsis_ = false, transparent_ = false;
-    const ImageList* images_ = nullptr;
-    TPictureContainer* container_ = nullptr;
+    // Both forgotten when they go.
+    Followed<const ImageList> images_;
+    Followed<TPictureContainer> container_;
     TMarkupPictureCache cache_;
     CanvasFont font_;
 };
@@ -166,6 +173,8 @@ protected:
     TCheckBoxState indicatorState() const override { return state_; }
     void activate() override { Toggle(); }
     void fireClick() override;
+    void released(bool inside) override;
+    void spaceReleased() override;
 
 private:
     TCheckBoxState state_ = cbUnchecked;
@@ -194,6 +203,8 @@ protected:
         if (!checked_) setChecked(true);
     }
     void fireClick() override {}
+    void released(bool inside) override;
+    void spaceReleased() override;
     void focusInEvent(QFocusEvent*) override;
 
 private:

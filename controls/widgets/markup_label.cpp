@@ -35,19 +35,6 @@ void frame3D(Canvas& c, QRect& r, int width, TColor topLeft, TColor bottomRight)
     }
 }
 
-void gradient(Canvas& c, const QRect& r, TColor from, TColor to, bool horizontal, int steps) {
-    steps = std::max(1, steps);
-    const int span = horizontal ? r.width() : r.height();
-    for (int i = 0; i < steps; ++i) {
-        const TColor col = MixColors(from, to, double(i) / steps);
-        const int a = span * i / steps, b = span * (i + 1) / steps;
-        if (horizontal)
-            FillRect(c, {r.left() + a, r.top(), r.left() + b, r.top() + r.height()}, col);
-        else
-            FillRect(c, {r.left(), r.top() + a, r.left() + r.width(), r.top() + b}, col);
-    }
-}
-
 }  // namespace
 
 QString MarkupStrip(const QString& markup) {
@@ -168,20 +155,6 @@ void TMarkupLabel::changeEvent(QEvent* e) {
     Control::changeEvent(e);
 }
 
-void TMarkupLabel::changeScale(int m, int d) {
-    if (m <= 0 || d <= 0 || m == d) return;
-    if (!stopsInScreenPixels_) composeScale(stopNum_, stopDen_, m, d);
-    applyAutoSize();
-    update();
-}
-
-int TMarkupLabel::columnStop(int x) const {
-    markup::Params p;
-    p.stopScaleNum = stopNum_;
-    p.stopScaleDen = stopDen_;
-    return markup::scaledStop(x, p);
-}
-
 QRect TMarkupLabel::textRect(bool forHitTest) const {
     QRect r = rect();
     const bool bevels = bevelInner_ != bvNone || bevelOuter_ != bvNone;
@@ -193,13 +166,13 @@ QRect TMarkupLabel::textRect(bool forHitTest) const {
     // The frames drawn, then the bevel and the single border once more.
     const int frames = (bevelOuter_ != bvNone ? bevelWidth_ : 0) + borderWidth_ +
                        (bevelInner_ != bvNone ? bevelWidth_ : 0) + (bevels ? bevelWidth_ : 0) +
-                       (borderStyle_ == lbsSingle ? borderWidth_ : 0);
+                       (borderStyle_ == bsSingle ? borderWidth_ : 0);
     r.adjust(frames, frames, -frames, -frames);
     return r;
 }
 
-bool TMarkupLabel::render(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hit, int hoverLink,
-                          markup::Result& out) {
+bool TMarkupLabel::DrawMarkup(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hit,
+                              int hoverLink, markup::Result& out) {
     markup::Params p;
     p.rect = mrect(r);
     p.hitX = hit.x();
@@ -215,8 +188,6 @@ bool TMarkupLabel::render(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hi
     p.hoverFontColor = HoverFontColor;
     p.shadowColor = shadowColor_;
     p.lineSpacing = lineSpacing_;
-    p.stopScaleNum = stopNum_;
-    p.stopScaleDen = stopDen_;
     c.font = font_;
     const std::string text = GetMarkupText().toStdString();
     const bool hitAnchor = smooth::MarkupDrawEx(c, text, p, images_, container_, &cache_, out);
@@ -237,7 +208,7 @@ void TMarkupLabel::applyAutoSize() {
     if (horizontal) r.setWidth(r.width() + kUnbounded);
     if (vertical) r.setHeight(r.height() + kUnbounded);
     markup::Result out;
-    render(c, r, true, mapFromGlobal(QCursor::pos()), hoverAnchor_, out);
+    DrawMarkup(c, r, true, mapFromGlobal(QCursor::pos()), hoverAnchor_, out);
     int w = width(), h = height();
     if (vertical) h = out.measuredHeight + kAutoMargin;
     if (horizontal) w = out.measuredWidth + kAutoMargin;
@@ -263,13 +234,14 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
         if (colorTo_ == clNone || lineType)
             FillRect(c, trect(rect()), color);
         else
-            gradient(c, rect(), color, colorTo_, gradientType_ == gtFullHorizontal, steps);
+            smooth::GradientFill(c, color, colorTo_, gradientType_ == gtFullHorizontal,
+                                 mrect(rect()), steps, clNone);
     }
     if (lineType && colorTo_ != clNone) {
         QRect band(0, 0, width(), lineWidth_);
         if (gradientType_ == gtBottomLine) band.moveTop(height() - lineWidth_);
         if (gradientType_ == gtCenterLine) band.moveTop((height() - lineWidth_) / 2);
-        gradient(c, band, color, colorTo_, true, steps);
+        smooth::GradientFill(c, color, colorTo_, true, mrect(band), steps, clNone);
     }
     QRect r = rect();
     auto bevelColours = [](TBevelCut b) {
@@ -285,7 +257,7 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
         auto [tl, br] = bevelColours(bevelInner_);
         frame3D(c, r, bevelWidth_, tl, br);
     }
-    if (borderStyle_ == lbsSingle && borderWidth_ > 0 && borderColor_ != clNone) {
+    if (borderStyle_ == bsSingle && borderWidth_ > 0 && borderColor_ != clNone) {
         // An outline of the border's width just outside the text area.
         QRect outer = r.adjusted(-borderWidth_, -borderWidth_, borderWidth_, borderWidth_);
         QRegion ring = QRegion(outer) - QRegion(r);
@@ -305,17 +277,17 @@ void TMarkupLabel::paintLabel(QPainter& painter) {
     int measuredH = 0;
     if (autoSizing_ || vAlignment_ != tvaTop) {
         markup::Result m;
-        render(c, tr, true, mouse, hoverAnchor_, m);
+        DrawMarkup(c, tr, true, mouse, hoverAnchor_, m);
         measuredH = m.measuredHeight;
     }
     if (autoSizing_) {
-        if (vAlignment_ == tvaCenter) tr.translate(0, 3);
-        if (vAlignment_ == tvaBottom) tr.translate(0, 6);
+        if (vAlignment_ == tvaCenter) tr.setTop(tr.top() + 3);
+        if (vAlignment_ == tvaBottom) tr.setTop(tr.top() + 6);
     }
     if (vAlignment_ == tvaCenter) tr.setTop(tr.top() + (height() - measuredH) / 2);
     if (vAlignment_ == tvaBottom) tr.setTop(height() - measuredH);
     markup::Result out;
-    render(c, tr, false, mouse, hoverAnchor_, out);
+    DrawMarkup(c, tr, false, mouse, hoverAnchor_, out);
     own.reset();
     if (!transparent_) painter.drawImage(0, 0, buffer);
 }
@@ -331,7 +303,7 @@ QString TMarkupLabel::HitTestAnchor(int x, int y) {
     QRect r = textRect(true);
     if (vAlignment_ != tvaTop) {
         markup::Result m;
-        render(c, r, true, QPoint(x, y), -1, m);
+        DrawMarkup(c, r, true, QPoint(x, y), -1, m);
         const int h = m.measuredHeight;
         if (h < height()) {
             if (vAlignment_ == tvaCenter) r.setTop(r.top() + (r.height() - h) / 2);
@@ -339,14 +311,13 @@ QString TMarkupLabel::HitTestAnchor(int x, int y) {
         }
     }
     markup::Result out;
-    const bool hit = render(c, r, true, QPoint(x, y), -1, out);
-    hoverRect_ = markup::Rect{-1, -1, -1, -1};
+    const bool hit = DrawMarkup(c, r, true, QPoint(x, y), -1, out);
+    hoverAnchor_ = out.hoverAnchor;
+    hoverRect_ = out.hoverRect;
     if (!hit) {
         hoverAnchor_ = -1;
         return QString();
     }
-    hoverAnchor_ = out.hoverAnchor;
-    hoverRect_ = out.hoverRect;
     return QString::fromStdString(out.hitAnchor);
 }
 

@@ -18,7 +18,6 @@
 #include "controls/widgets/widget_types.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
-#include "platform/scaling.h"
 
 namespace vz {
 
@@ -26,13 +25,13 @@ enum TAutoSizeType { asVertical, asHorizontal, asBoth };
 enum TVAlignment { tvaTop, tvaCenter, tvaBottom };
 enum TGradientType { gtFullHorizontal, gtFullVertical, gtBottomLine, gtCenterLine, gtTopLine };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
-enum TLabelBorderStyle { lbsNone, lbsSingle };
+using TLabelBorderStyle = TBorderStyle;  // bsNone, bsSingle (platform/controls.h)
 
 // The markup without its tags: BR and HR become line breaks, Z blocks are
 // left out, entities stay as written.
 QString MarkupStrip(const QString& markup);
 
-class TMarkupLabel : public Control<QWidget>, public ScaledContent {
+class TMarkupLabel : public Control<QWidget> {
 public:
     explicit TMarkupLabel(QWidget* parent = nullptr);
 
@@ -92,6 +91,7 @@ public:
     void setTransparent(bool on);
     CanvasFont Font() const { return font_; }
     void setFont(const CanvasFont& f);
+    // Both forgotten when they go; a change of the list repaints.
     const ImageList* Images() const { return images_; }
     void setImages(const ImageList* l);
     TPictureContainer* PictureContainer() const { return container_; }
@@ -106,19 +106,6 @@ public:
     std::function<void(TMarkupLabel&, const QString&anchor)> OnAnchorClick, OnAnchorEnter,
         OnAnchorExit;
     std::function<void(TMarkupLabel&, QString& anchor)> OnAnchorHint;
-
-    // The form scaled the label (its geometry and font): the column stops of
-    // its markup follow, so the columns keep their room for the grown text.
-    void changeScale(int m, int d) override;
-    bool followsForm() const override { return true; }
-    // Where a column stop written as x lands on the label, at its scale.
-    int columnStop(int x) const;
-    // The scale of the column stops, as the label draws its markup.
-    int stopScaleNum() const { return stopNum_; }
-    int stopScaleDen() const { return stopDen_; }
-    // The label's column stops are written in the screen's own pixels (its
-    // text picks them by the screen's size): the form's scaling leaves them.
-    void setStopsInScreenPixels(bool on) { stopsInScreenPixels_ = on; }
 
     int MeasuredWidth() const { return measuredWidth_; }
     int MeasuredHeight() const { return measuredHeight_; }
@@ -137,13 +124,17 @@ protected:
     bool event(QEvent*) override;
     void changeEvent(QEvent*) override;
     virtual void MarkupChanged() { update(); }
+    // Lays out, hit-tests or draws the markup in a rectangle (FocusLink -1,
+    // word wrap unless Ellipsis, the label's pictures and line spacing) and
+    // keeps its measured size.
+    virtual bool DrawMarkup(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hit, int hoverLink,
+                            markup::Result& out);
 
 private:
     // The label sized to its text, as a paint with AutoSizing leaves it.
     void applyAutoSize();
     QRect textRect(bool forHitTest) const;
-    bool render(Canvas& c, const QRect& r, bool hitTestOnly, QPoint hit, int hoverLink,
-                markup::Result& out);
+
     void repaintArea(const markup::Rect& r);
 
     QStringList lines_;
@@ -159,21 +150,19 @@ private:
     int lineWidth_ = 2;
     TBevelCut bevelInner_ = bvNone, bevelOuter_ = bvNone;
     int bevelWidth_ = 1;
-    TLabelBorderStyle borderStyle_ = lbsNone;
+    TLabelBorderStyle borderStyle_ = bsNone;
     int borderWidth_ = 0;
     TColor borderColor_ = clBlack;
     bool transparent_ = false;
     CanvasFont font_;
-    const ImageList* images_ = nullptr;
-    TPictureContainer* container_ = nullptr;
+    Followed<const ImageList> images_{[this] { update(); }};
+    Followed<TPictureContainer> container_;
     TMarkupPictureCache cache_;
     int hoverAnchor_ = -1, lastHoverAnchor_ = -1;
     QString lastAnchor_;
     markup::Rect hoverRect_{-1, -1, -1, -1};
     int measuredWidth_ = 0, measuredHeight_ = 0;
     bool handCursor_ = false;
-    int stopNum_ = 1, stopDen_ = 1;  // the scale of the column stops
-    bool stopsInScreenPixels_ = false;
 };
 
 }  // namespace vz

@@ -1,4 +1,5 @@
 #include "controls/widgets/markup_pictures.h"
+#include "platform/app.h"
 #include "platform/graphics.h"
 
 #include <QFile>
@@ -20,13 +21,20 @@ bool isGif(const Bytes& d) {
 }
 int le16(const Bytes& d, size_t at) { return at + 1 < d.size() ? d[at] | d[at + 1] << 8 : 0; }
 
-// The formats the desktop's picture loader reads.
+// The formats the desktop's picture loader reads: bitmap, icon, JPEG, GIF
+// (metafiles: see decode).
 QString loaderFormat(const Bytes& d) {
     if (isGif(d)) return "GIF";
     if (d.size() >= 2 && d[0] == 'B' && d[1] == 'M') return "BMP";
     if (d.size() >= 3 && d[0] == 0xFF && d[1] == 0xD8) return "JPG";
+    if (d.size() >= 6 && d[0] == 0 && d[1] == 0 && d[2] == 1 && d[3] == 0) return "ICO";
     return QString();
 }
+
+// Device-independent sizes as the system's picture object keeps them: in
+// hundredths of a millimetre (HIMETRIC), a pixel being 1/96 inch.
+constexpr int kHimetricPerInch = 2540, kDesignDpi = 96;
+int himetric(int pixels) { return mulDiv(pixels, kHimetricPerInch, kDesignDpi); }
 
 constexpr const char* kInvalidFormat = "Could not load image. Invalid format";
 
@@ -69,6 +77,12 @@ void TMarkupPicture::decode() {
     }
     const QString format = loaderFormat(bytes);
     if (format.isEmpty()) throw PictureError(kInvalidFormat);
+    if (format == "ICO") {
+        // Icons through Qt's own reader: the first (largest listed) image.
+        image_ = QImage::fromData(bytes.data(), int(bytes.size()), "ICO");
+        if (image_.isNull()) throw PictureError(kInvalidFormat);
+        return;
+    }
     auto g = pictures::create(format);
     if (!g) throw PictureError(kInvalidFormat);
     try {
@@ -163,10 +177,16 @@ void TMarkupPicture::LoadFromAddress(const QString& address) {
 void TMarkupPicture::draw(QPainter& p, const QRect& dest) const {
     if (empty_ || image_.isNull()) return;
     smoothOnScaledScreen(p);
-    if (Stretch)
+    if (Stretch) {
         p.drawImage(dest, image_);
-    else
-        p.drawImage(dest.topLeft(), image_);
+        return;
+    }
+    // At its own size on the device: the device-independent size at the
+    // device's pixels per inch, as the layout measures it.
+    const int dpi = screen::logicalDpi();
+    const QSize size(mulDiv(himetric(image_.width()), dpi, kHimetricPerInch),
+                     mulDiv(himetric(image_.height()), dpi, kHimetricPerInch));
+    p.drawImage(QRect(dest.topLeft(), size), image_);
 }
 
 TPictureItem& TPictureCollection::Add(const QString& name) {
@@ -182,15 +202,11 @@ std::unique_ptr<TPictureCollection> TPictureContainer::setItems(TPictureCollecti
     return old;
 }
 
-TPictureItem& TPictureContainer::Add(const QString& name) {
-    if (!items_) items_ = new TPictureCollection;
-    return items_->Add(name);
-}
-
 TMarkupPicture* TPictureContainer::FindPicture(const QString& name) {
     const QString n = name.toUpper();
-    for (int i = 0; i < Count(); ++i)
-        if (TPictureItem& item = items_->Item(i); item.Name.toUpper() == n) return &item.Picture;
+    if (!items_) return nullptr;
+    for (int i = 0; i < items_->Count(); ++i)
+        if (TPictureItem& item = items_->Item(i); item.Name.toUpper() == n) return &item.Picture();
     return nullptr;
 }
 

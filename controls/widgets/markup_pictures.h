@@ -19,6 +19,7 @@
 
 #include "controls/smooth/markup_gdi.h"
 #include "platform/graphics.h"
+#include "platform/notice.h"
 
 namespace vz {
 
@@ -98,15 +99,22 @@ private:
     QString address_, identifier_;
 };
 
-struct TPictureItem {
+class TPictureItem {
+public:
     QString Name;
     int Tag = 0;
-    TMarkupPicture Picture;
+    // The item's own picture; the setter copies the given one into it.
+    TMarkupPicture& Picture() { return picture_; }
+    const TMarkupPicture& Picture() const { return picture_; }
+    void setPicture(const TMarkupPicture& p) { picture_.Assign(&p); }
     void Assign(const TPictureItem& s) {
         Name = s.Name;
         Tag = s.Tag;
-        Picture.Assign(&s.Picture);
+        setPicture(s.picture_);
     }
+
+private:
+    TMarkupPicture picture_;
 };
 
 // The container's pictures, in order.
@@ -121,13 +129,17 @@ private:
 };
 
 // Named pictures for IMG sources without ":".
-class TPictureContainer : public smooth::MarkupPictureSource {
+// Controls that refer to a container follow it through a NoticeLink and
+// forget it when it goes.
+class TPictureContainer : public smooth::MarkupPictureSource, public Notifier {
 public:
     TPictureContainer() : items_(new TPictureCollection) {}
     ~TPictureContainer() override { delete items_; }
     TPictureContainer(const TPictureContainer&) = delete;
     TPictureContainer& operator=(const TPictureContainer&) = delete;
-    TPictureContainer(TPictureContainer&& o) noexcept : items_(o.items_) { o.items_ = nullptr; }
+    TPictureContainer(TPictureContainer&& o) noexcept : Notifier(), items_(o.items_) {
+        o.items_ = nullptr;
+    }
 
     // The collection the container holds (nullptr when it was set to none).
     TPictureCollection* Items() const { return items_; }
@@ -137,10 +149,6 @@ public:
     // the one it holds changes nothing and gives back nothing.
     [[nodiscard]] std::unique_ptr<TPictureCollection> setItems(TPictureCollection* items);
 
-    // Adds to the collection held (a new one when it holds none).
-    TPictureItem& Add(const QString& name);
-    int Count() const { return items_ ? items_->Count() : 0; }
-    TPictureItem& Item(int i) { return items_->Item(i); }
     // The first picture whose name equals the given one, letter case aside.
     TMarkupPicture* FindPicture(const QString& name);
     Graphic* findPicture(const std::string& name) override;

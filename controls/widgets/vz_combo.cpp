@@ -52,45 +52,46 @@ bool comboPaintsFlat(const ComboLook& l) {
            (!l.enabled && kCommonControls6 && l.themed && !l.disabledBorder);
 }
 
-void DrawComboBorders(Canvas& c, const ComboLook& l) {
-    if (l.enabled && !l.flat && l.focusBorderColor == clNone) return;
+bool IsThemed() { return kCommonControls6 && ThemesInUse(); }
+
+void PaintBorder(Canvas& c, const ComboLook& l) {
     const int W = l.width, H = l.height, bw = l.buttonWidth;
-    // The frame.
     TRect r{0, 0, W, H};
-    bool frameDone = false;
     if (!l.enabled && kCommonControls6 && !l.disabledBorder) {
         FrameRect(c, r, kDisabledFrame);
-        frameDone = true;
-    } else if (l.focusBorderColor != clNone) {
+        return;
+    }
+    if (l.focusBorderColor != clNone) {
         // Only a frame in the focus colour, and only while focused.
         if (l.focused) FrameRect(c, r, l.focusBorderColor);
-        frameDone = true;
+        return;
     }
-    if (!frameDone) {
-        const bool focusLook = l.focusBorder && (l.hot || l.focused);
-        const TColor outer = focusLook ? clBtnFace : l.parentColor, inner = l.color;
-        if (focusLook) {
-            r = DrawEdge(c, r, BDR_SUNKENOUTER);
-            FrameRect(c, r, outer);
-            r = inflated(r, -1, -1);
-            FrameRect(c, r, inner);
-        } else {
-            FrameRect(c, r, outer);
-            r = inflated(r, -1, -1);
-            r.right -= bw;
-            FrameRect(c, r, outer);
-            r = inflated(r, -1, -1);
-            FrameRect(c, r, inner);
-            r.right += bw;
-        }
-        // A line along the bottom, up to the button.
-        if (l.flat && l.flatLineColor != clNone)
-            DrawLine(c, r.left - 2, H - 1, r.right - bw - 1, H - 1, l.flatLineColor);
+    const bool focusLook = l.focusBorder && (l.hot || l.focused);
+    const TColor outer = focusLook ? clBtnFace : l.parentColor, inner = l.color;
+    if (focusLook) {
+        r = DrawEdge(c, r, BDR_SUNKENOUTER);
+        FrameRect(c, r, outer);
+        r = inflated(r, -1, -1);
+        FrameRect(c, r, inner);
+    } else {
+        FrameRect(c, r, outer);
+        r = inflated(r, -1, -1);
+        r.right -= bw;
+        FrameRect(c, r, outer);
+        r = inflated(r, -1, -1);
+        FrameRect(c, r, inner);
+        r.right += bw;
     }
-    // With visual styles the button is the desktop's, without a classic edge.
-    if (l.style == csSimple || l.themed) return;
-    // The classic edge of the button: raised while hot or focused, else a
-    // ring in the face colour; the arrow inside is kept.
+    // A line along the bottom, up to the button.
+    if (l.flat && l.flatLineColor != clNone)
+        DrawLine(c, r.left - 2, H - 1, r.right - bw - 1, H - 1, l.flatLineColor);
+}
+
+void PaintButtonEdge(Canvas& c, const ComboLook& l) {
+    const int W = l.width, H = l.height, bw = l.buttonWidth;
+    // The classic edge of the button: raised (flat while the list is down)
+    // while hot or focused, else a ring in the face colour; the arrow inside
+    // is kept.
     TRect e{W - bw - 2, 0, W, H};
     e = inflated(e, -2, -2);
     c.painter().save();
@@ -98,35 +99,55 @@ void DrawComboBorders(Canvas& c, const ComboLook& l) {
     keep -= QRect(QPoint(W - bw + 4, 4), QPoint(W - 4 - 1, H - 4 - 1));
     c.painter().setClipRegion(keep);
     if (l.hot || l.focused) {
-        TRect in = DrawEdge(c, e, l.etched ? EDGE_ETCHED : EDGE_RAISED);
-        if (l.dropped) FrameRect(c, inflated(in, 1, 1), clBtnShadow);
+        if (l.dropped) {
+            // A flat edge: the shadow outside, the face inside.
+            FrameRect(c, e, clBtnShadow);
+            FrameRect(c, inflated(e, -1, -1), clBtnFace);
+        } else {
+            DrawEdge(c, e, l.etched ? EDGE_ETCHED : EDGE_RAISED);
+        }
     } else {
         FillRect(c, {e.left, e.top + 1, e.right - 1, e.bottom - 1}, clBtnFace);
     }
     c.painter().restore();
 }
 
-void DrawVzCombo(Canvas& c, const ComboLook& l) {
+void DrawBorders(Canvas& c, const ComboLook& l) {
+    if (l.enabled && !l.flat && l.focusBorderColor == clNone) return;
+    PaintBorder(c, l);
+    // With visual styles the button is the desktop's, without a classic edge.
+    if (l.style == csSimple || l.themed) return;
+    PaintButtonEdge(c, l);
+}
+
+void DrawButton(Canvas& c, const ComboLook& l) {
     const int W = l.width, H = l.height, bw = l.buttonWidth;
-    FillRect(c, {0, 0, W, H}, l.color);
     const TRect button = inflated(TRect{W - bw + 2, 0, W, H}, -1, -1);
     const int state = !l.enabled                                  ? kCbxsDisabled
                       : l.mouseDown && l.dropped                  ? kCbxsPressed
                       : !l.mouseDown && l.buttonHot && !l.dropped ? kCbxsHot
                                                                   : kCbxsNormal;
-    if (l.style != csSimple && !(l.themed && DrawThemedPart(c, button, "combobox", 1, state))) {
-        // The drop-down button: a flat classic button with the combo arrow.
-        TRect b = button;
+    if (l.themed && DrawThemedPart(c, button, "combobox", 1, state)) return;
+    // The classic combo button: flat while enabled; raised with an inactive
+    // arrow when disabled.
+    const TRect b = button;
+    if (l.enabled) {
         FillRect(c, b, clBtnFace);
-        if (l.enabled) FrameRect(c, b, clBtnShadow);
-        const bool disabled = !l.enabled;
-        if (disabled) {
-            DrawArrowGlyph(c, {b.left + 1, b.top + 1, b.right + 1, b.bottom + 1}, ARROW_COMBO, 4,
-                           clBtnHighlight);
-            DrawArrowGlyph(c, b, ARROW_COMBO, 4, clBtnShadow);
-        } else {
-            DrawArrowGlyph(c, b, ARROW_COMBO, 4, clBtnText);
-        }
+        FrameRect(c, b, clBtnShadow);
+        DrawArrowGlyph(c, b, ARROW_COMBO, 4, clBtnText);
+    } else {
+        FillRect(c, DrawEdge(c, b, EDGE_RAISED), clBtnFace);
+        DrawArrowGlyph(c, {b.left + 1, b.top + 1, b.right + 1, b.bottom + 1}, ARROW_COMBO, 4,
+                       clBtnHighlight);
+        DrawArrowGlyph(c, b, ARROW_COMBO, 4, clBtnShadow);
+    }
+}
+
+void DrawVzCombo(Canvas& c, const ComboLook& l) {
+    const int W = l.width, H = l.height, bw = l.buttonWidth;
+    if (l.style != csSimple) {
+        FillRect(c, {0, 0, W, H}, l.color);
+        DrawButton(c, l);
     }
     // The chosen item, highlighted while the combo has the focus.
     if (!l.text.isEmpty()) {
@@ -145,7 +166,7 @@ void DrawVzCombo(Canvas& c, const ComboLook& l) {
         c.textOut(box.left() + 1, box.top(), l.text);
         c.painter().restore();
     }
-    DrawComboBorders(c, l);
+    DrawBorders(c, l);
 }
 
 TPoint placeComboLabel(TLabelPosition pos, const TRect& c, int lw, int lh, int tw, int m) {
@@ -171,7 +192,7 @@ TPoint placeComboLabel(TLabelPosition pos, const TRect& c, int lw, int lh, int t
 
 // ---- the control ----------------------------------------------------------
 
-TVzComboBox::TVzComboBox(QWidget* parent) : ComboBox(parent) {
+TVzCustomCombo::TVzCustomCombo(QWidget* parent) : ComboBox(parent) {
     buttonWidth_ = kScrollBarWidth + 2;
     // A new combo drops 8 rows and has an edit of its own (csDropDown).
     setMaxVisibleItems(kDefaultDropDownCount);
@@ -188,11 +209,11 @@ TVzComboBox::TVzComboBox(QWidget* parent) : ComboBox(parent) {
     labelFont_.color = clWindowText;
 }
 
-TVzComboBox::~TVzComboBox() { delete label_; }
+TVzCustomCombo::~TVzCustomCombo() { delete label_; }
 
-TColor TVzComboBox::parentColor() const { return vz::parentColor(this); }
+TColor TVzCustomCombo::parentColor() const { return vz::parentColor(this); }
 
-void TVzComboBox::applyColor(TColor c) {
+void TVzCustomCombo::applyColor(TColor c) {
     color_ = c;
     QPalette p = palette();
     p.setColor(QPalette::Base, toQColor(c));
@@ -205,13 +226,12 @@ void TVzComboBox::applyColor(TColor c) {
     update();
 }
 
-void TVzComboBox::setColor(TColor c) {
+void TVzCustomCombo::setColor(TColor c) {
     if (loading_) designColor_ = c;
-    if (!focused_) savedColor_ = c;
     applyColor(c);
 }
 
-void TVzComboBox::setFontColor(TColor c) {
+void TVzCustomCombo::setFontColor(TColor c) {
     fontColor_ = c;
     QPalette p = palette();
     p.setColor(QPalette::Text, toQColor(c));
@@ -224,45 +244,45 @@ void TVzComboBox::setFontColor(TColor c) {
     update();
 }
 
-void TVzComboBox::setButtonWidth(int w) {
+void TVzCustomCombo::setButtonWidth(int w) {
     if (w < kMinButton || w > kMaxButton) return;
     buttonWidth_ = w;
     update();
 }
 
-void TVzComboBox::setFlat(bool on) {
+void TVzCustomCombo::setFlat(bool on) {
     if (on == flat_) return;
     flat_ = on;
     if (flatParentColor_ && flat_ && parentWidget())
-        applyColor(parentColor());
+        setColor(parentColor());
     else
-        applyColor(designColor_);
+        setColor(designColor_);
     update();
 }
 
-void TVzComboBox::setFlatLineColor(TColor c) {
+void TVzCustomCombo::setFlatLineColor(TColor c) {
     flatLineColor_ = c;
     update();
 }
-void TVzComboBox::setFlatParentColor(bool on) {
+void TVzCustomCombo::setFlatParentColor(bool on) {
     flatParentColor_ = on;
     update();
 }
-void TVzComboBox::setEtched(bool on) {
+void TVzCustomCombo::setEtched(bool on) {
     etched_ = on;
     update();
 }
-void TVzComboBox::setStyle(TComboStyle s) {
+void TVzCustomCombo::setStyle(TComboStyle s) {
     style_ = s;
     setEditable(s != csDropDownList);
     update();
 }
-void TVzComboBox::setDropWidth(int w) {
+void TVzCustomCombo::setDropWidth(int w) {
     dropWidth_ = w;
     if (w > 0) view()->setMinimumWidth(w);
 }
 
-void TVzComboBox::Loaded() {
+void TVzCustomCombo::Loaded() {
     if (!loading_) return;
     loading_ = false;
     PlaceLabel();
@@ -273,14 +293,14 @@ void TVzComboBox::Loaded() {
     savedColor_ = color_;
 }
 
-void TVzComboBox::showEvent(QShowEvent* e) {
+void TVzCustomCombo::showEvent(QShowEvent* e) {
     ComboBox::showEvent(e);
     Loaded();
 }
 
-QString TVzComboBox::LabelCaption() const { return label_ ? label_->caption() : QString(); }
+QString TVzCustomCombo::LabelCaption() const { return label_ ? label_->caption() : QString(); }
 
-void TVzComboBox::setLabelCaption(const QString& c) {
+void TVzCustomCombo::setLabelCaption(const QString& c) {
     if (!label_) {
         label_ = new Label(parentWidget());
         label_->setFont(labelFont_.font);
@@ -291,31 +311,38 @@ void TVzComboBox::setLabelCaption(const QString& c) {
     label_->adjustSize();
     PlaceLabel();
 }
-void TVzComboBox::setLabelFont(const CanvasFont& f) {
+void TVzCustomCombo::setLabelFont(const CanvasFont& f) {
     labelFont_ = f;
-    if (label_) {
-        label_->setFont(f.font);
-        label_->setFontColor(f.color);
-        label_->adjustSize();
-    }
     PlaceLabel();
 }
-void TVzComboBox::setLabelMargin(int m) {
+void TVzCustomCombo::setLabelMargin(int m) {
     labelMargin_ = m;
     PlaceLabel();
 }
-void TVzComboBox::setLabelPosition(TLabelPosition p) {
+void TVzCustomCombo::setLabelPosition(TLabelPosition p) {
     labelPosition_ = p;
     PlaceLabel();
 }
-void TVzComboBox::setLabelTransparent(bool on) {
+void TVzCustomCombo::setLabelTransparent(bool on) {
     labelTransparent_ = on;
     PlaceLabel();
 }
 
-void TVzComboBox::PlaceLabel() {
+bool TVzCustomCombo::parentFont() const { return !testAttribute(Qt::WA_SetFont); }
+
+void TVzCustomCombo::PlaceLabel() {
     if (!label_) return;
     label_->setTransparent(labelTransparent_);
+    if (!parentFont()) {
+        label_->setFont(labelFont_.font);
+        label_->setFontColor(labelFont_.color);
+    } else {
+        // While the combo takes its parent's font, the label shows the
+        // combo's.
+        label_->setFont(font());
+        label_->setFontColor(fontColor_);
+    }
+    label_->adjustSize();
     const int tw = QFontMetrics(label_->font()).horizontalAdvance(label_->caption());
     const QRect g = geometry();
     TPoint at = placeComboLabel(labelPosition_, trect(g), label_->width(), label_->height(), tw,
@@ -324,25 +351,25 @@ void TVzComboBox::PlaceLabel() {
     label_->setVisible(!isHidden());
 }
 
-void TVzComboBox::setVisible(bool visible) {
+void TVzCustomCombo::setVisible(bool visible) {
     ComboBox::setVisible(visible);
     if (label_) label_->setVisible(visible);
 }
 
-void TVzComboBox::setBounds(int x, int y, int w, int h) {
+void TVzCustomCombo::setBounds(int x, int y, int w, int h) {
     setGeometry(x, y, w, h);
     PlaceLabel();
 }
-void TVzComboBox::moveEvent(QMoveEvent* e) {
+void TVzCustomCombo::moveEvent(QMoveEvent* e) {
     ComboBox::moveEvent(e);
     PlaceLabel();
 }
-void TVzComboBox::resizeEvent(QResizeEvent* e) {
+void TVzCustomCombo::resizeEvent(QResizeEvent* e) {
     ComboBox::resizeEvent(e);
     PlaceLabel();
 }
 
-ComboLook TVzComboBox::look() const {
+ComboLook TVzCustomCombo::look() const {
     ComboLook l;
     l.width = width();
     l.height = height();
@@ -361,7 +388,7 @@ ComboLook TVzComboBox::look() const {
     l.parentColor = parentColor();
     l.flatLineColor = flatLineColor_;
     l.focusBorderColor = FocusBorderColor;
-    l.themed = kCommonControls6 && ThemesInUse();
+    l.themed = IsThemed();
     l.mouseDown = QGuiApplication::mouseButtons() & (Qt::LeftButton | Qt::RightButton);
     // With no item chosen the box shows its own text (the placeholder).
     l.text = currentIndex() < 0 ? placeholderText() : currentText();
@@ -370,7 +397,7 @@ ComboLook TVzComboBox::look() const {
     return l;
 }
 
-void TVzComboBox::paintEvent(QPaintEvent* e) {
+void TVzCustomCombo::paintEvent(QPaintEvent* e) {
     const ComboLook l = look();
     if (!comboPaintsFlat(l)) {
         ComboBox::paintEvent(e);
@@ -381,7 +408,7 @@ void TVzComboBox::paintEvent(QPaintEvent* e) {
     DrawVzCombo(c, l);
 }
 
-void TVzComboBox::enterEvent(QEnterEvent* e) {
+void TVzCustomCombo::enterEvent(QEnterEvent* e) {
     ComboBox::enterEvent(e);
     if (!hot_ && isEnabled()) {
         hot_ = true;
@@ -393,14 +420,14 @@ void TVzComboBox::enterEvent(QEnterEvent* e) {
     }
 }
 
-void TVzComboBox::leaveEvent(QEvent* e) {
+void TVzCustomCombo::leaveEvent(QEvent* e) {
     ComboBox::leaveEvent(e);
     if (hot_ && isEnabled()) hot_ = false;
     buttonHot_ = false;
     update();
 }
 
-void TVzComboBox::mouseMoveEvent(QMouseEvent* e) {
+void TVzCustomCombo::mouseMoveEvent(QMouseEvent* e) {
     ComboBox::mouseMoveEvent(e);
     const int x = int(e->position().x());
     const bool over = width() - buttonWidth_ < x && x < width();
@@ -410,7 +437,7 @@ void TVzComboBox::mouseMoveEvent(QMouseEvent* e) {
     }
 }
 
-void TVzComboBox::focusInEvent(QFocusEvent* e) {
+void TVzCustomCombo::focusInEvent(QFocusEvent* e) {
     ComboBox::focusInEvent(e);
     focused_ = true;
     if (FocusColor != clNone) applyColor(FocusColor);
@@ -422,7 +449,7 @@ void TVzComboBox::focusInEvent(QFocusEvent* e) {
     update();
 }
 
-void TVzComboBox::focusOutEvent(QFocusEvent* e) {
+void TVzCustomCombo::focusOutEvent(QFocusEvent* e) {
     ComboBox::focusOutEvent(e);
     focused_ = false;
     if (FocusColor != clNone && savedColor_ != clNone) applyColor(savedColor_);
@@ -434,7 +461,8 @@ void TVzComboBox::focusOutEvent(QFocusEvent* e) {
     update();
 }
 
-void TVzComboBox::changeEvent(QEvent* e) {
+void TVzCustomCombo::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange && label_ && parentFont()) label_->setFont(font());
     if (e->type() == QEvent::EnabledChange) {
         // A disabled flat combo takes its parent's colour until enabled again.
         if (flat_ && !loading_) {
@@ -453,13 +481,13 @@ void TVzComboBox::changeEvent(QEvent* e) {
     ComboBox::changeEvent(e);
 }
 
-void TVzComboBox::showPopup() {
+void TVzCustomCombo::showPopup() {
     dropped_ = true;
     update();
     ComboBox::showPopup();
 }
 
-void TVzComboBox::hidePopup() {
+void TVzCustomCombo::hidePopup() {
     ComboBox::hidePopup();
     dropped_ = false;
     update();

@@ -58,18 +58,28 @@ struct ComboLook {
 // Whether the flat painting applies (otherwise the platform's own combo
 // look is shown).
 bool comboPaintsFlat(const ComboLook& l);
+// Whether the desktop's visual styles draw the button.
+bool IsThemed();
+// The whole flat face: the background and the button (not for csSimple),
+// the chosen item, then DrawBorders.
 void DrawVzCombo(Canvas& c, const ComboLook& l);
-// The frame and line of the flat look (drawn after the content).
-void DrawComboBorders(Canvas& c, const ComboLook& l);
+// The frame and line of the flat look (PaintBorder), then the classic
+// button's edge (PaintButtonEdge) unless the button is themed.
+void DrawBorders(Canvas& c, const ComboLook& l);
+void PaintBorder(Canvas& c, const ComboLook& l);
+void PaintButtonEdge(Canvas& c, const ComboLook& l);
+// The drop-down button: themed, or the classic flat combo button.
+void DrawButton(Canvas& c, const ComboLook& l);
 
 // Where a label of the given size goes beside a combo with bounds c.
 TPoint placeComboLabel(TLabelPosition pos, const TRect& combo, int labelWidth, int labelHeight,
                        int textWidth, int margin);
 
-class TVzComboBox : public ComboBox {
+// The behaviour; TVzComboBox publishes it.
+class TVzCustomCombo : public ComboBox {
 public:
-    explicit TVzComboBox(QWidget* parent = nullptr);
-    ~TVzComboBox() override;
+    explicit TVzCustomCombo(QWidget* parent = nullptr);
+    ~TVzCustomCombo() override;
 
     int ButtonWidth() const { return buttonWidth_; }
     void setButtonWidth(int w);  // 14 to 32; anything else is ignored
@@ -145,6 +155,8 @@ public:
 
 private:
     void PlaceLabel();
+    // The combo takes its parent's font (none was given to it).
+    bool parentFont() const;
     void applyColor(TColor c);
     TColor parentColor() const;
 
@@ -163,6 +175,11 @@ private:
     int labelMargin_ = 4;
     TLabelPosition labelPosition_ = lpLeftTop;
     bool labelTransparent_ = false;
+};
+
+class TVzComboBox : public TVzCustomCombo {
+public:
+    using TVzCustomCombo::TVzCustomCombo;
 };
 
 }  // namespace vz

@@ -89,7 +89,6 @@ void QuadradoCor::setCor(TColor c) {
 TVzComboBox* criacombopaises(QWidget* parent, const char* nome) {
     auto* c = listadialogo(parent, nome, kXCampo, 0, kLarguraCampo);
     for (int p = 0; p < kNumSelecoes; ++p) c->addItem(u(nomespaises[p]), bandeirapais(p));
-    c->setDropDownCount(16);
     return c;
 }
 

@@ -6,6 +6,11 @@
 
 namespace vz {
 
+namespace {
+// The rows a drop-down list of the dialogs shows at once.
+constexpr int kLinhasLista = 20;
+}  // namespace
+
 Label* rotulodialogo(QWidget* f, const char* texto, int x, int y, bool titulo) {
     auto* l = new Label(f);
     l->setFont(titulo ? makeFont("Arial", 12, true) : makeFont("Tahoma", 8, true));
@@ -24,6 +29,7 @@ TVzComboBox* listadialogo(QWidget* f, const char* nome, int x, int y, int w) {
     c->setStyle(csDropDownList);
     c->setFont(makeFont("Tahoma", 8));
     c->setColor(clWindow);
+    c->setDropDownCount(kLinhasLista);
     return c;
 }
 

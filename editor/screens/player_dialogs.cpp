@@ -89,6 +89,8 @@ TFormJogador::TFormJogador(TForm3* principal, const char* nome, const char* titu
     BitBtn2->setCaption(u(cancela));
     BitBtn2->setGeometry(214, 280, 96, 28);
     for (TVzGlowButton* b : {BitBtn1, BitBtn2}) {
+        b->setPosition(bpLeft);
+        b->setCursor(screen::cursor(screen::crHandPoint));
         b->setFont(makeFont("Arial", 9, true));
         b->Appearance().setColor(kCorBotao);
         b->Appearance().setBorderColorHot(clGreen);

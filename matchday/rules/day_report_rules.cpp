@@ -103,7 +103,6 @@ std::vector<LinhaResultado> resultadosdia(const World& w, int grupo) {
     std::vector<LinhaResultado> linhas;
     const geral_& g = w.geral;
     const double hoje = datahoje(w);
-    int rodada = 0;
     for (size_t i = 0; i < w.sumulas.size(); ++i) {
         const sumula_& s = w.sumulas[i];
         if (s.data != hoje || s.tipo != g.tipo || s.grupo != grupo) continue;
@@ -113,9 +112,8 @@ std::vector<LinhaResultado> resultadosdia(const World& w, int grupo) {
         l.time2 = s.time2;
         l.gols1 = s.gols1;
         l.gols2 = s.gols2;
-        l.placar = std::to_string(s.gols1) + " x " + std::to_string(s.gols2);
+        l.placar = std::to_string(s.gols1) + "x" + std::to_string(s.gols2);
         linhas.push_back(l);
-        rodada = s.rodada;
     }
 
     std::vector<Cabecalho> cabecalhos;
@@ -133,11 +131,10 @@ std::vector<LinhaResultado> resultadosdia(const World& w, int grupo) {
     }
     case 4:
     case 6: {
-        // The group stage: the reports' own round (groups 1..6, knockouts
-        // from 7), the cup's counter having moved on already.
+        // The group stage: the cup's phase as the report finds it.
         static const char* const grupos[8] = {"Grupo 1", "Grupo 2", "Grupo 3", "Grupo 4",
                                               "Grupo 5", "Grupo 6", "Grupo 7", "Grupo 8"};
-        if (rodada <= 6)
+        if ((g.tipo == 4 ? g.cont1[1] : g.cont2[1]) <= 3)
             for (int k = 0; k < 8; ++k) cabecalhos.push_back({grupos[k], 3 * k});
         break;
     }
@@ -200,15 +197,16 @@ std::string legendarelatorio(const World& w, int grupo) {
 
 // ------------------------------------------------------- match details --
 
-std::string textonota(float nota) {
+std::string textonota(float nota, char separador) {
     if (!(nota > 0)) return "s/n";
     const long decimos = std::lround(nota * 10.0);
-    return std::to_string(decimos / 10) + (decimos % 10 ? "," + std::to_string(decimos % 10) : "");
+    return std::to_string(decimos / 10) +
+           (decimos % 10 ? std::string(1, separador) + std::to_string(decimos % 10) : "");
 }
 
-std::string addnaescalacao(const World& w, int sumula, const atuacao_& a) {
+std::string addnaescalacao(const World& w, int sumula, const atuacao_& a, char separador) {
     const std::string prefixo =
-        std::string(a.posicao >= 1 && a.posicao <= 25 ? letrasposicao[a.posicao] : "") +
+        std::string(a.posicao >= 1 && a.posicao <= 25 ? siglasposicao[a.posicao] : "") +
         "<IND x=\"12\"> - ";
     auto icone = [](int contusoes) { return contusoes > 0 ? kIconeContusao : ""; };
 
@@ -230,26 +228,27 @@ std::string addnaescalacao(const World& w, int sumula, const atuacao_& a) {
 
     if (cadeia.empty())
         return "<FONT  size=\"10\"><b>" + prefixo + nomejogador(w, a.jogador) + " " +
-               icone(a.contusoes) + "<IND x=\"165\">" + textonota(a.nota) + "</b></font><br>";
+               icone(a.contusoes) + "<IND x=\"165\">" + textonota(a.nota, separador) +
+               "</b></font><br>";
 
     // Printed in the order the substitutions were made: the starter, then
     // each player brought on with the minute he came on.
     std::reverse(cadeia.begin(), cadeia.end());
     const atuacaoreserva_& primeira = *cadeia.front();
     std::string texto = "<FONT  size=\"10\"><b>" + prefixo + nomejogador(w, primeira.saiu) +
-                        icone(primeira.contusoes) + "<IND x=\"165\">" + textonota(primeira.nota) +
-                        "</b></font><br>";
+                        icone(primeira.contusoes) + "<IND x=\"165\">" +
+                        textonota(primeira.nota, separador) + "</b><font><br>";
     for (size_t k = 1; k < cadeia.size(); ++k)
         texto += "<FONT  size=\"9\"><IMG src=\"i_sub\">" + nomejogador(w, cadeia[k]->saiu) +
                  icone(cadeia[k]->contusoes) + " " + minutometade(cadeia[k - 1]->tick) +
-                 "<IND x=\"165\">" + textonota(cadeia[k]->nota) + "</font><br>";
-    texto += "<FONT  size=\"9\"><IMG src=\"i_sub\">" + nomejogador(w, a.jogador) +
-             icone(a.contusoes) + " " + minutometade(cadeia.back()->tick) + "<IND x=\"165\">" +
-             textonota(a.nota) + "</font><br>";
+                 "<IND x=\"165\">" + textonota(cadeia[k]->nota, separador) + "</b><font><br>";
+    texto += "<FONT  size=\"9\"><IMG src=\"i_sub\">" + nomejogador(w, a.jogador) + " " +
+             icone(a.contusoes) + minutometade(cadeia.back()->tick) + "<IND x=\"165\">" +
+             textonota(a.nota, separador) + "<font><br>";
     return texto;
 }
 
-DetalhePartida mostrapartida(const World& w, int sumula) {
+DetalhePartida mostrapartida(const World& w, int sumula, char separador) {
     DetalhePartida d;
     if (sumula < 0 || sumula >= static_cast<int>(w.sumulas.size())) return d;
     const sumula_& s = w.sumulas[sumula];
@@ -294,7 +293,8 @@ DetalhePartida mostrapartida(const World& w, int sumula) {
             if (a.sumula == sumula && a.time == time && linhas.size() < 11) linhas.push_back(&a);
         for (int codigo : ordemexibicao)
             for (const atuacao_* a : linhas)
-                if (a->posicao == codigo) d.escalacao[k] += addnaescalacao(w, sumula, *a);
+                if (a->posicao == codigo)
+                    d.escalacao[k] += addnaescalacao(w, sumula, *a, separador);
     }
 
     // Goals and cards, in the order they happened.

@@ -49,8 +49,10 @@ int primeirapartida(const std::vector<LinhaResultado>& linhas);
 // the state whose results are listed).
 std::string legendarelatorio(const World& w, int grupo);
 
-// A rating as the report shows it: "7", "6,5", or "s/n" when there is none.
-std::string textonota(float nota);
+// A rating as the report shows it: "7", "6,5" (with the decimal separator of
+// the program's number format, which the screen gives), or "s/n" when there
+// is none.
+std::string textonota(float nota, char separador);
 
 // The details of one match (report r), all texts UTF-8; markup where the
 // controls render markup.
@@ -68,11 +70,11 @@ struct DetalhePartida {
     std::string gols;          // the goals panel (markup)
     std::string cartoes[2];    // the card panels (markup)
 };
-DetalhePartida mostrapartida(const World& w, int sumula);
+DetalhePartida mostrapartida(const World& w, int sumula, char separador);
 // The line block of a slot of the lineup: the player who started there in
 // bold with his rating, then every substitution of the slot in the order it
 // was made, each with the icon, the player who came on, the minute he came
 // on and his rating.
-std::string addnaescalacao(const World& w, int sumula, const atuacao_& a);
+std::string addnaescalacao(const World& w, int sumula, const atuacao_& a, char separador);
 
 }  // namespace vz

@@ -7,7 +7,6 @@
 #include "shell/club_record.h"
 #include "shell/event_record.h"
 #include "shell/lineup_record.h"
-#include "shell/markup_text.h"
 #include "shell/match_record.h"
 #include "shell/player_record.h"
 #include "shell/round_state_record.h"
@@ -67,7 +66,7 @@ std::vector<std::string> entradasteste(const World& w) {
 }
 
 bool linhasteste(const World& w, int linha1, int linha2) {
-    return linhaexiste(w, linha1) && linhaexiste(w, linha2) && linha1 != linha2;
+    return linhaexiste(w, linha1) && linhaexiste(w, linha2);
 }
 
 LinhasGuardadas guardalinhas(const World& w, int linha1, int linha2) {
@@ -94,8 +93,12 @@ void restauralinhas(World& w, const LinhasGuardadas& g) {
         if (w.jogadorValido(p)) w.jogadores[static_cast<size_t>(p)] = j;
 }
 
-std::string testeresolucao(World& w) {
-    if (!linhasteste(w, 0, 1)) return "Não há escalações para o teste.<br>";
+ResultadoResolucao testeresolucao(World& w) {
+    ResultadoResolucao res;
+    if (!linhasteste(w, 0, 1)) {
+        res.partidas = "Não há escalações para o teste.<br>";
+        return res;
+    }
     forcasetores(w, 0);
     forcasetores(w, 1);
     // Per side [1], [2]: goals, shots, completed and wrong passes, balls
@@ -105,16 +108,15 @@ std::string testeresolucao(World& w) {
                   escanteios = 0, tiros = 0, posse = 0;
     };
     std::array<Lado, 3> total{};
-    std::array<long long, 11> resultados{};  // by step result 1..10
+    std::array<long long, 10> resultados{};  // by step result 1..9
     Contagem c;
-    std::string texto;
     for (int partida = 1; partida <= 100; ++partida) {
         std::array<Lado, 3> l{};
         int zona = 5, lado = 1, estado = 0;
         for (int passo = 0; passo < 182; ++passo) {
             ++l[static_cast<size_t>(lado)].posse;
             const acao_ a = resolveacao(w, zona, lado, estado, 0, 1);
-            if (a.evento >= 1 && a.evento <= 10) ++resultados[static_cast<size_t>(a.evento)];
+            if (a.evento >= 1 && a.evento <= 9) ++resultados[static_cast<size_t>(a.evento)];
             Lado& meu = l[static_cast<size_t>(lado)];
             switch (a.evento) {
             case 1: ++l[static_cast<size_t>(a.lado)].roubadas; break;
@@ -146,9 +148,8 @@ std::string testeresolucao(World& w) {
             estado = a.evento;
         }
         c.conta(static_cast<int>(l[1].gols), static_cast<int>(l[2].gols));
-        texto += n(partida) + ": " + n(static_cast<int>(l[1].gols)) + " x " +
-                 n(static_cast<int>(l[2].gols)) + " (posse " + n(pct(l[1].posse, 182)) + "% / " +
-                 n(pct(l[2].posse, 182)) + "%)<br>";
+        res.partidas +=
+            n(static_cast<int>(l[1].gols)) + "x" + n(static_cast<int>(l[2].gols)) + "<br>";
         for (size_t s = 1; s <= 2; ++s) {
             total[s].gols += l[s].gols;
             total[s].chutes += l[s].chutes;
@@ -161,20 +162,18 @@ std::string testeresolucao(World& w) {
             total[s].posse += l[s].posse;
         }
     }
-    texto += "-------------<br>" + c.texto();
-    for (size_t s = 1; s <= 2; ++s) {
-        const Lado& t = total[s];
-        const std::string k = std::to_string(s);
-        texto += "gols time " + k + "=" + std::to_string(t.gols) + "<br>chutes time " + k + "=" +
-                 std::to_string(t.chutes) + "<br>gols/chute time " + k + "=" +
-                 n(pct(t.gols, t.chutes)) + "%<br>passes t" + k + "=" + std::to_string(t.passes) +
-                 " errados=" + std::to_string(t.errados) +
-                 " roubadas=" + std::to_string(t.roubadas) + " faltas=" + std::to_string(t.faltas) +
-                 " escanteios=" + std::to_string(t.escanteios) +
-                 " tiros de meta=" + std::to_string(t.tiros) +
-                 " posse=" + n(pct(t.posse, 182LL * 100)) + "%<br>";
-    }
-    const char* const nomes[11] = {"",
+    std::string& texto = res.totais;
+    texto = c.texto();
+    const char* const gols[3] = {"", "gols time 1=", "gols time 2="};
+    const char* const chutes[3] = {"", "chutes time 1=", "chutes time 2="};
+    for (size_t s = 1; s <= 2; ++s)
+        texto += std::string(gols[s]) + std::to_string(total[s].gols) + "<br>";
+    for (size_t s = 1; s <= 2; ++s)
+        texto += std::string(chutes[s]) + std::to_string(total[s].chutes) + "<br>";
+    for (size_t s = 1; s <= 2; ++s)
+        texto += "gols/chute time " + std::to_string(s) + "=" +
+                 n(pct(total[s].gols, total[s].chutes)) + "%<br>";
+    const char* const nomes[10] = {"",
                                    "perdeu bola",
                                    "passou a bola",
                                    "chute fora",
@@ -183,11 +182,10 @@ std::string testeresolucao(World& w) {
                                    "sofreu penalty",
                                    "escanteio",
                                    "tiro meta",
-                                   "errou passe",
-                                   "errou passe (zona vazia)"};
-    for (size_t e = 1; e <= 10; ++e)
+                                   "errou passe"};
+    for (size_t e = 1; e <= 9; ++e)
         texto += std::string(nomes[e]) + "=" + std::to_string(resultados[e]) + "<br>";
-    return texto;
+    return res;
 }
 
 int testesorteio(World& w) {
@@ -198,18 +196,21 @@ int testesorteio(World& w) {
 }
 
 std::string mostrarating(const World& w, int linha1, int linha2) {
-    if (!linhasteste(w, linha1, linha2)) return "Escolha duas escalações diferentes.";
+    if (!linhasteste(w, linha1, linha2)) return "Escolha duas escalações.";
     const escalacao_& a = w.escalacoes[static_cast<size_t>(linha1)];
     const escalacao_& b = w.escalacoes[static_cast<size_t>(linha2)];
-    return "t1: " + n(a.forca) + " (" + escapamarkup(textoformacao(w, linha1)) +
-           ")<br>t2: " + n(b.forca) + " (" + escapamarkup(textoformacao(w, linha2)) +
-           ")<br>diferença: " + n(diferencaforca(w, linha1, linha2)) + "<br>";
+    return "t1: " + n(a.forca) + " (" + textoformacao(w, linha1) + ")   t2: " + n(b.forca) + " (" +
+           textoformacao(w, linha2) + ")   diferença: " + n(diferencaforca(w, linha1, linha2));
 }
 
-std::string testerapido(World& w, int linha1, int linha2, int vezes) {
-    if (!linhasteste(w, linha1, linha2)) return "Escolha duas escalações diferentes.";
+ResultadoRapido testerapido(World& w, int linha1, int linha2, int vezes) {
+    ResultadoRapido res;
+    if (!linhasteste(w, linha1, linha2)) {
+        res.rating = "Escolha duas escalações.";
+        return res;
+    }
     const LinhasGuardadas g = guardalinhas(w, linha1, linha2);
-    std::string texto = mostrarating(w, linha1, linha2) + "-------------<br>";
+    res.rating = mostrarating(w, linha1, linha2);
     Contagem c;
     for (int i = 0; i < vezes; ++i) {
         restauralinhas(w, g);
@@ -218,18 +219,19 @@ std::string testerapido(World& w, int linha1, int linha2, int vezes) {
         const resultado_rapido_ r =
             resultadorapido(w, diferencaforca(w, linha1, linha2), false, false);
         c.conta(r.gols1, r.gols2);
-        texto += n(r.gols1) + "x" + n(r.gols2) + "<br>g:";
+        res.placares += n(r.gols1) + "x" + n(r.gols2) + "<br>g:";
         // A distinct tick of 1..96 for every goal.
         std::vector<int> tiques;
         while (static_cast<int>(tiques.size()) < r.gols1 + r.gols2 && tiques.size() < 96) {
             const int t = w.rng.Random(96) + 1;
             if (std::find(tiques.begin(), tiques.end(), t) == tiques.end()) tiques.push_back(t);
         }
-        for (int t : tiques) texto += " " + n(t);
-        texto += "<br>-------------<br>";
+        for (int t : tiques) res.placares += " " + n(t);
+        res.placares += "<br>-------------<br>";
     }
     restauralinhas(w, g);
-    return texto + c.texto();
+    res.contagem = c.texto();
+    return res;
 }
 
 int timedogoleiro(const World& w, int linha) {
@@ -261,10 +263,23 @@ void preparajogoteste(World& w, int time1, int time2, int linha1, int linha2) {
     }
 }
 
-ResultadoMotor testemotorcompleto(World& w, int linha1, int linha2, int vezes, bool semtela) {
+std::string placarteste(const jogos& s) { return n(s.gols1) + " x " + n(s.gols2); }
+
+std::string estatisticasteste(const jogos& s, int lado) {
+    const size_t k = lado == 2 ? 1 : 0;
+    const long long posse = static_cast<long long>(s.posse[0]) + s.posse[1];
+    const std::string l = std::to_string(k + 1);
+    return "t" + l + ": posse " + n(pct(s.posse[k], posse)) + "%  chutes " + n(s.chutes[k]) +
+           "  passes " + n(s.passescertos[k]) + "  errados " + n(s.passeserrados[k]) +
+           "  roubadas " + n(s.roubadas[k]) + "  faltas " + n(s.faltas[k]) + "  ca " +
+           n(s.amarelosjogo[k]) + "  cv " + n(s.expulsoes[k]);
+}
+
+ResultadoMotor testemotorcompleto(World& w, int linha1, int linha2, int vezes, bool semtela,
+                                  const std::function<void(const jogos&)>& aovivo) {
     ResultadoMotor res;
     if (!linhasteste(w, linha1, linha2)) {
-        res.totais = "Escolha duas escalações diferentes.";
+        res.contagem = "Escolha duas escalações.";
         return res;
     }
     auto& r = *w.rodadaatual;
@@ -280,15 +295,14 @@ ResultadoMotor testemotorcompleto(World& w, int linha1, int linha2, int vezes, b
     for (int i = 0; i < vezes; ++i) {
         preparajogoteste(w, time1, time2, linha1, linha2);
         r.semtela = semtela;
-        r.tracolances.clear();
-        r.tracopassos.clear();
         for (int tique = 1; tique <= 184; ++tique) {
             r.tickrodada = tique;
             lancepartida(w, 1);
+            if (aovivo) aovivo(w.jogosrodada[1]);
         }
         const jogos& s = w.jogosrodada[1];
         c.conta(s.gols1, s.gols2);
-        res.placar = n(s.gols1) + " x " + n(s.gols2);
+        res.placar = placarteste(s);
         for (size_t k = 0; k < 2; ++k) {
             t[k].gols += k == 0 ? s.gols1 : s.gols2;
             t[k].chutes += s.chutes[k];
@@ -306,23 +320,27 @@ ResultadoMotor testemotorcompleto(World& w, int linha1, int linha2, int vezes, b
     }
     res.lances = r.tracolances;
     res.passos = r.tracopassos;
-    std::string& x = res.totais;
-    x = c.texto();
+    res.contagem = c.texto();
     const long long posse = t[0].posse + t[1].posse;
+    const char* const cartoes[2] = {"Cartoes t1=ca:", "Cartoes t2=ca:"};
+    const char* const contusoes[2] = {"Contusao t1=", "Contusao t2="};
+    const char* const penaltis[2] = {"Penaltys t1=", "Penaltys t2="};
     for (size_t k = 0; k < 2; ++k) {
         const std::string l = std::to_string(k + 1);
         const Somas& s = t[k];
-        x += "gols t" + l + "=" + std::to_string(s.gols) + " chutes t" + l + "=" +
-             std::to_string(s.chutes) + " (" + n(pct(s.gols, s.chutes)) + "%)<br>posse t" + l +
-             "=" + n(pct(s.posse, posse)) + "% passes t" + l + "=" + std::to_string(s.passes) +
-             " errados=" + std::to_string(s.errados) + " roubadas=" + std::to_string(s.roubadas) +
-             " faltas=" + std::to_string(s.faltas) + "<br>Cartoes t" + l +
-             "=ca:" + std::to_string(s.amarelos) + " cv:" + std::to_string(s.vermelhos) +
-             " Contusao t" + l + "=" + std::to_string(s.contusoes) + " Penaltys t" + l + "=" +
-             std::to_string(s.penaltis) + "<br>";
+        res.lado[k] = "gols t" + l + "=" + std::to_string(s.gols) + "<br>chutes t" + l + "=" +
+                      std::to_string(s.chutes) + " (" + n(pct(s.gols, s.chutes)) + "%)<br>posse t" +
+                      l + "=" + n(pct(s.posse, posse)) + "%<br>passes t" + l + "=" +
+                      std::to_string(s.passes) + "<br>errados=" + std::to_string(s.errados) +
+                      "<br>roubadas=" + std::to_string(s.roubadas) +
+                      "<br>faltas=" + std::to_string(s.faltas) + "<br>" + cartoes[k] +
+                      std::to_string(s.amarelos) + " cv:" + std::to_string(s.vermelhos) + "<br>" +
+                      contusoes[k] + std::to_string(s.contusoes) + "<br>" + penaltis[k] +
+                      std::to_string(s.penaltis) + "<br>";
     }
-    x += "vitórias t1=" + n(pct(c.vitorias1, vezes)) + "% empates=" + n(pct(c.empates, vezes)) +
-         "% vitórias t2=" + n(pct(c.vitorias2, vezes)) + "%<br>";
+    res.percentuais = "vitórias t1=" + n(pct(c.vitorias1, vezes)) +
+                      "%<br>empates=" + n(pct(c.empates, vezes)) +
+                      "%<br>vitórias t2=" + n(pct(c.vitorias2, vezes)) + "%<br>";
     return res;
 }
 

@@ -67,9 +67,22 @@ int linhadojogador(const EscalacaoTela& e, int jogador) {
     return -1;
 }
 
-void mudaestado(EscalacaoTela& e, int jogador, int estado) {
+int iconecamisa(int n, int estado);
+
+// A row's state changes and its icon is recomputed.
+void mudaestado(const World& w, EscalacaoTela& e, int jogador, int estado) {
     const int l = linhadojogador(e, jogador);
-    if (l >= 0) e.lista[l].estado = estado;
+    if (l < 0) return;
+    e.lista[l].estado = estado;
+    if (l < static_cast<int>(e.icones.size())) e.icones[l] = iconestatus(w, jogador, estado);
+}
+
+// Every row's icon recomputed, or only the rows of the states 0, 1 and 2.
+void atualizaicones(const World& w, EscalacaoTela& e, bool todas) {
+    e.icones.resize(e.lista.size());
+    for (size_t l = 0; l < e.lista.size(); ++l)
+        if (todas || e.lista[l].estado <= kReserva)
+            e.icones[l] = iconestatus(w, e.lista[l].jogador, e.lista[l].estado);
 }
 
 // A sort row of the squad list: position key, strength, energy.
@@ -101,6 +114,7 @@ int condicaoescalacao(const World& w, int jogador) {
 void preencheelenco(World& w, EscalacaoTela& e) {
     e.lista.clear();
     e.condicoes.clear();
+    e.icones.clear();
     e.dicas.clear();
     std::vector<chaveelenco_> chaves;
     for (int p = 1; p < static_cast<int>(w.jogadores.size()); ++p) {
@@ -136,6 +150,8 @@ void preencheelenco(World& w, EscalacaoTela& e) {
         }
         e.lista.push_back({p, estado});
         e.condicoes.push_back(condicao);
+        // A national team's list starts every available player at 58.
+        e.icones.push_back(e.selecao && estado != kIndisponivel ? 58 : iconestatus(w, p, estado));
         e.dicas.push_back(std::move(dica));
     }
 }
@@ -159,10 +175,8 @@ int iconestatus(const World& w, int jogador, int estado) {
 
 int iconelinha(const World& w, const EscalacaoTela& e, int linha) {
     if (linha < 0 || linha >= static_cast<int>(e.lista.size())) return 0;
-    const linhaelenco_& l = e.lista[linha];
-    // A national team's players wear no club number here.
-    if (e.selecao) return iconecamisa(0, l.estado);
-    return iconestatus(w, l.jogador, l.estado);
+    if (linha < static_cast<int>(e.icones.size())) return e.icones[linha];
+    return iconestatus(w, e.lista[linha].jogador, e.lista[linha].estado);
 }
 
 std::vector<std::string> itensjogadores(const World& w, const EscalacaoTela& e) {
@@ -245,7 +259,7 @@ LegendaCamisa legendacamisa(const World& w, int vaga, int jogador, int codigo,
     const bool banco = vaga >= 12;
     const std::string segunda =
         banco ? letraposicao(w, jogador)
-              : std::string(codigo >= 1 && codigo <= 25 ? letrasposicao[codigo] : "");
+              : std::string(codigo >= 1 && codigo <= 25 ? siglasposicao[codigo] : "");
     const bool amarelo = !banco && improvisado(w, jogador, codigo);
     l.markup = std::string("<P align=\"center\"><shad><B>") + (amarelo ? kAmarelo : "") +
                escapamarkup(nomecamisa(w, jogador, largura)) + "</shad></B><BR><shad>" + segunda +
@@ -256,26 +270,30 @@ LegendaCamisa legendacamisa(const World& w, int vaga, int jogador, int codigo,
 
 // --------------------------------------------------------------- drops --
 
-bool soltanacamisa(EscalacaoTela& e, int jogador, int vaga) {
+bool soltanacamisa(const World& w, EscalacaoTela& e, int jogador, int vaga) {
     if (vaga < 1 || vaga > 18) return false;
     const int linha = linhadojogador(e, jogador);
     if (linha < 0 || e.lista[linha].estado > kReserva) return false;
     const int s = vagadojogador(e, jogador);
-    if (s > 0 && s != vaga) e.vagas[s].jogador = -1;
+    if (s > 0 && s != vaga) {
+        e.vagas[s].jogador = -1;
+        if (s == 1) e.camisagoleiro = false;
+    }
     const int q = e.vagas[vaga].jogador;
     if (q == jogador) return s > 0 && s != vaga;
-    if (q > 0) mudaestado(e, q, kLivre);
+    if (q > 0) mudaestado(w, e, q, kLivre);
     e.vagas[vaga].jogador = jogador;
-    e.lista[linha].estado = vaga <= 11 ? kTitular : kReserva;
+    mudaestado(w, e, jogador, vaga <= 11 ? kTitular : kReserva);
     return true;
 }
 
-bool trocacamisas(EscalacaoTela& e, int a, int b) {
+bool trocacamisas(const World& w, EscalacaoTela& e, int a, int b) {
     if (a == b || a < 1 || a > 18 || b < 1 || b > 18) return false;
     std::swap(e.vagas[a].jogador, e.vagas[b].jogador);
+    if (a == 1 || b == 1) e.camisagoleiro = false;
     for (int v : {a, b})
         if (e.vagas[v].jogador > 0)
-            mudaestado(e, e.vagas[v].jogador, v <= 11 ? kTitular : kReserva);
+            mudaestado(w, e, e.vagas[v].jogador, v <= 11 ? kTitular : kReserva);
     return true;
 }
 
@@ -291,7 +309,9 @@ int movecamisa(EscalacaoTela& e, int vaga, int x, int y) {
 bool escolheformacao(World& w, EscalacaoTela& e, int formacao, const char* arquivodebug) {
     if (formacao < 1 || formacao > 10) return true;
     posicionacamisas(e, formacao);
+    e.camisagoleiro = false;
     const bool gravou = escalacaoautomatica(w, e.lista, e.vagas, formacao, arquivodebug);
+    atualizaicones(w, e, false);
     // The kept lineup follows every player placed, keep option or not.
     bool algum = false;
     for (int i = 1; i <= 18; ++i) algum = algum || e.vagas[i].jogador > 0;
@@ -303,23 +323,24 @@ bool escolheformacao(World& w, EscalacaoTela& e, int formacao, const char* arqui
 
 void guardaescalacao(World& w, int time, const vaga_ (&vagas)[19]) {
     if (time < 0) return;
-    auto it = std::find_if(w.escalacoesguardadas.begin(), w.escalacoesguardadas.end(),
+    auto it = std::find_if(w.escalacoessalvas.begin(), w.escalacoessalvas.end(),
                            [&](const escalacaoguardada_& g) { return g.time == time; });
-    if (it == w.escalacoesguardadas.end()) {
+    if (it == w.escalacoessalvas.end()) {
         escalacaoguardada_ g{};
         g.time = time;
-        w.escalacoesguardadas.push_back(g);
-        it = w.escalacoesguardadas.end() - 1;
+        w.escalacoessalvas.push_back(g);
+        it = w.escalacoessalvas.end() - 1;
     }
     for (int i = 1; i <= 11; ++i) it->codigosvaga[i - 1] = vagas[i].codigo;
     for (int i = 1; i <= 18; ++i) it->jogadoresvaga[i - 1] = vagas[i].jogador;
 }
 
 void restauracamisas(World& w, EscalacaoTela& e) {
-    auto it = std::find_if(w.escalacoesguardadas.begin(), w.escalacoesguardadas.end(),
+    auto it = std::find_if(w.escalacoessalvas.begin(), w.escalacoessalvas.end(),
                            [&](const escalacaoguardada_& g) { return g.time == e.time; });
-    if (it == w.escalacoesguardadas.end()) return;
+    if (it == w.escalacoessalvas.end()) return;
     escalacaoguardada_& g = *it;
+    e.camisagoleiro = true;
     // Players who left the club, cannot play today, or (in a damaged save)
     // stand in two slots leave their slot empty.
     for (int i = 0; i < 18; ++i) {
@@ -338,8 +359,9 @@ void restauracamisas(World& w, EscalacaoTela& e) {
     for (int i = 1; i <= 18; ++i) {
         e.vagas[i].jogador = g.jogadoresvaga[i - 1];
         if (e.vagas[i].jogador > 0)
-            mudaestado(e, e.vagas[i].jogador, i <= 11 ? kTitular : kReserva);
+            mudaestado(w, e, e.vagas[i].jogador, i <= 11 ? kTitular : kReserva);
     }
+    atualizaicones(w, e, true);
 }
 
 void defineopcaoescalacao(World& w, bool manter) {

@@ -52,15 +52,20 @@ enum EstadoLinha : int32_t {
 };
 
 // The screen's state: the squad list's rows (player and lineup state, with
-// the condition code and the status text of each row) and the slots 1..18
-// (slot 1 the goalkeeper's, 2..11 the outfield starters', 12..18 the bench).
+// the condition code, the status icon and the status text of each row) and
+// the slots 1..18 (slot 1 the goalkeeper's, 2..11 the outfield starters',
+// 12..18 the bench). A row's icon is recomputed when a rule says so.
 struct EscalacaoTela {
     int time = -1;
     bool selecao = false;  // a national team is lined up
     std::vector<linhaelenco_> lista;
     std::vector<int32_t> condicoes;
+    std::vector<int32_t> icones;
     std::vector<std::string> dicas;
     vaga_ vagas[19] = {};
+    // Slot 1 shows the goalkeeper's shirt even when empty: a kept lineup was
+    // restored and the slot has not changed since.
+    bool camisagoleiro = false;
 };
 
 // TForm87.FormCreate's rules: the squad list of club `time`, the slots
@@ -73,8 +78,8 @@ void preencheelenco(World& w, EscalacaoTela& e);
 // The status icon of a row: starters 0..28, substitutes 29..57, players not
 // chosen 58..86 (by shirt number), 87 unavailable, 88 cannot be chosen.
 int iconestatus(const World& w, int jogador, int estado);
-// The icon of row `linha` as the list shows it (national teams start every
-// row at 58).
+// The icon of row `linha` as the list shows it: as the list was filled (a
+// national team's available players all 58), or as last recomputed.
 int iconelinha(const World& w, const EscalacaoTela& e, int linha);
 // The condition code of a player for today's kind: 1 suspended, 3 injured,
 // 4 three yellow cards (each + 4 for an idol), 12 an available idol, else 0.
@@ -120,10 +125,10 @@ LegendaCamisa legendacamisa(const World& w, int vaga, int jogador, int codigo,
 // A player from the list onto shirt t: ignored for a player who cannot
 // play; a player moves from the slot he stood in; the player t held goes back
 // to the list. True when the slots changed.
-bool soltanacamisa(EscalacaoTela& e, int jogador, int vaga);
+bool soltanacamisa(const World& w, EscalacaoTela& e, int jogador, int vaga);
 // Shirt a onto shirt b: the players are exchanged, the codes stay with the
 // slots. True when the slots changed.
-bool trocacamisas(EscalacaoTela& e, int a, int b);
+bool trocacamisas(const World& w, EscalacaoTela& e, int a, int b);
 // A starter's shirt (slots 2..11) dropped at (x, y) on the pitch: the slot
 // takes the code of that square. Returns the new code, 0 when nothing moved.
 int movecamisa(EscalacaoTela& e, int vaga, int x, int y);

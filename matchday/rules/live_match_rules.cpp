@@ -26,7 +26,6 @@ namespace vz {
 
 namespace {
 
-constexpr int kDesvioOverlay = 5;  // the overlay stands 5 pixels below the pitch's top
 constexpr int kLinhasLances = 15;  // events listed before the "..." line
 
 const jogos* slot(const World& w, int jogo) {
@@ -137,7 +136,10 @@ int moveaovivo(World& w, int jogo, int lado, int camisa, int x, int y) {
     if (linha < 0 || !ladohumano(w, jogo, lado)) return 0;
     int c = 0;
     if (camisa >= 1 && camisa <= 10) {
-        c = zonadoponto(x, y + kDesvioOverlay);
+        // The squares are tested at the overlay's own point: 5 pixels lower
+        // than the shirts stand, as the overlay stands 5 pixels below the
+        // pitch's top.
+        c = zonadoponto(x, y);
         if (c > 0) w.escalacoes[linha].posicoes[camisa - 1] = c;
     }
     forcasetores(w, linha);
@@ -154,7 +156,7 @@ LegendaCamisa infocamisa(const World& w, int camisa, int jogador, int codigo,
     const std::string letra = primeiraletra(nomeSeguro(posicoes, j.posicao));
     const bool banco = camisa >= 12;
     const std::string segunda =
-        banco ? letra : std::string(codigo >= 1 && codigo <= 25 ? letrasposicao[codigo] : "");
+        banco ? letra : std::string(codigo >= 1 && codigo <= 25 ? siglasposicao[codigo] : "");
     const std::string caracteristicas = siglascaracteristicas(j.caract1, j.caract2);
     bool amarelo = false;
     if (!banco && codigo >= 1 && codigo <= 25)
@@ -270,7 +272,8 @@ std::string textorenda(const World& w, int jogo) {
 std::string relogiorodada(const World& w) {
     const auto& r = *w.rodadaatual;
     const int t = r.tickrodada;
-    if (t <= 0) return r.passo == static_cast<int32_t>(PassoRodada::fim) ? "Fim de Jogo" : "";
+    if (r.fimdejogo) return "Fim de Jogo";
+    if (t <= 0) return "";
     // The label moves on even ticks; the half-time and added-time words stay
     // until the next even tick of the clock (none after tick 182).
     if (t >= 182) return "Acréscimos";
@@ -292,7 +295,7 @@ TextoRelogio textorelogio(const World& w) {
     return t;
 }
 
-std::string textoprimeirojogo(const World& w, int jogo, const MedeTexto& largura) {
+std::string textoprimeirojogo(const World& w, int jogo) {
     const jogos* s = slot(w, jogo);
     if (!s) return {};
     const geral_& g = w.geral;
@@ -320,11 +323,7 @@ std::string textoprimeirojogo(const World& w, int jogo, const MedeTexto& largura
     }
     if (gols1 < 0 || gols2 < 0) return {};
     const std::string nome1 = nometime(w, primeiro), nome2 = nometime(w, segundo);
-    // The goals' column: 120, or a blank's room past the wider name.
-    constexpr int kColunaGols = 120, kFolga = 6;
-    int coluna = kColunaGols;
-    if (largura) coluna = std::max({coluna, largura(nome1) + kFolga, largura(nome2) + kFolga});
-    const std::string ind = "<IND x=\"" + std::to_string(coluna) + "\">";
+    const std::string ind = "<IND x=\"120\">";
     return "<SHAD>Primeiro Jogo</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + nome1 +
            "</FONT></SHAD>" + ind + "<SHAD>" + std::to_string(gols1) +
            "</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" + nome2 + "</FONT></SHAD>" + ind + "<SHAD>" +

@@ -80,8 +80,9 @@ struct TextoPublico {
 };
 TextoPublico textopublico(const World& w, int jogo);
 std::string textorenda(const World& w, int jogo);
-// The round screen's minute label ("1'", "Intervalo", "Acréscimos",
-// "Fim de Jogo"; empty before kick-off) and the clock lines of the live
+// The round screen's minute label ("1'", "Intervalo", "Acréscimos";
+// "Fim de Jogo" from a shown batch's last tick until the next one kicks
+// off; empty before the first kick-off) and the clock lines of the live
 // screen: minute ("I" during the half-time pass) and half ("1º",
 // hidden during the pass: empty).
 std::string relogiorodada(const World& w);
@@ -91,10 +92,8 @@ struct TextoRelogio {
 TextoRelogio textorelogio(const World& w);
 // The first leg of a tie being decided today, or the state final's first
 // leg; empty when there is none to show. The goals stand at the column stop
-// x = 120, or further right when `largura` (a text's width in the box's
-// pixels) finds a club's name that reaches it: a long name never runs into
-// its goals ("Cruzada Caumbó 3", not "Cruzada Caumbó3").
-std::string textoprimeirojogo(const World& w, int jogo, const MedeTexto& largura = {});
+// x = 120.
+std::string textoprimeirojogo(const World& w, int jogo);
 // The pitch header: the club's name and its formation now.
 std::string textoformacaoaovivo(const World& w, int jogo, int lado);
 // A computer club's tactics as three labels (style, marking, attack).

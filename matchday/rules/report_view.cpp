@@ -170,7 +170,7 @@ std::array<CamisaSumula, 12> formacaosumula(const World& w, int sumula, int lado
         if (!w.jogadorValido(j)) continue;
         c.jogador = j;
         const std::string nome = nomecurto(nomejogador(w, j), largura);
-        const Nome letra = letrasposicao[c.codigo];
+        const Nome letra = siglasposicao[c.codigo];
         const int posicao = w.jogadores[static_cast<size_t>(j)].posicao;
         const bool fora = improvisado(w, j, c.codigo);
         if (fora) {

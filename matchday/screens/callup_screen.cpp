@@ -120,7 +120,7 @@ TForm77::TForm77(QWidget* owner, int selecao)
                       {"gxposicao", "P", 22, TipoColuna::texto, true, true},
                       {"gxlado", "L", 22, TipoColuna::texto, true, true},
                       {"gxnome", "Jogador", 136},
-                      {"gxclube", "Clube", 112},
+                      {"gxclube", "Clube", 106},
                       {"gxforca", "Força", 44, TipoColuna::numero, true, true},
                       {"gxidade", "Idade", 44, TipoColuna::numero, true, true},
                       {"gxcarac", "Carac.", 58, TipoColuna::texto, true, true},
@@ -140,7 +140,7 @@ TForm77::TForm77(QWidget* owner, int selecao)
                     {{"gximg", "", 20, TipoColuna::imagem, true, true, &iconesidolo()},
                      {"gxposicao", "P", 22, TipoColuna::texto, true, true},
                      {"gxlado", "L", 22, TipoColuna::texto, true, true},
-                     {"gxnome", "Jogador", 104},
+                     {"gxnome", "Jogador", 92},
                      {"gxforca", "F", 32, TipoColuna::numero, true, true},
                      {"gxidade", "I", 32, TipoColuna::numero, true, true},
                      {"gxid", "", 10, TipoColuna::numero, false}});
@@ -158,8 +158,8 @@ TForm77::TForm77(QWidget* owner, int selecao)
         lbselecao->setHTMLText(sombra(qs(escapamarkup(w.times[size_t(selecao_)].nome.utf8()))));
     }
     scaleToScreen();
-    esticacolunas(gfind, {"gxnome", "gxclube"});
-    esticacolunas(gsel, {"gxnome"});
+    escalacolunas(gfind, *this);
+    escalacolunas(gsel, *this);
     centraliza();
     atualiza();
 }
@@ -167,9 +167,10 @@ TForm77::TForm77(QWidget* owner, int selecao)
 void TForm77::centraliza() {
     const int largura = screen::width(), altura = screen::height();
     if (largura <= width() && altura <= height()) return;
-    const int dx = std::max(0, (largura - width()) / 2), dy = std::max(0, (altura - height()) / 2);
+    // The content is centred across the screen, and stays at its top.
+    const int dx = std::max(0, (largura - width()) / 2);
     for (QWidget* c : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        c->move(c->x() + dx, c->y() + dy);
+        c->move(c->x() + dx, c->y());
     setClientSize(std::max(largura, width()), std::max(altura, height()));
 }
 
@@ -207,7 +208,6 @@ void TForm77::atualiza() {
 }
 
 void TForm77::GradButton3Click() {
-    screen::setCursor(screen::crHourGlass);
     gfind->ClearRows();
     lbstatus->setHTMLText(sombra(QString::fromUtf8(kProcurando)));
     atualiza();
@@ -236,7 +236,6 @@ void TForm77::GradButton3Click() {
     }
     gfind->EndUpdate();
     lbstatus->setHTMLText(sombra(qs(textobusca(achados.size()))));
-    screen::setCursor(screen::crDefault);
     atualiza();
 }
 

@@ -13,6 +13,7 @@
 #include "matchday/screens/season_decisions.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
+#include "platform/format/format_settings.h"
 #include "platform/services.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
@@ -29,7 +30,7 @@ namespace vz {
 namespace {
 
 // layout: ours; the results on the left with the goals of the match shown
-// under them, the match on the right (ajustapaineis).
+// under them, the match on the right.
 constexpr TColor kCabecalho = 0xAED7FF;  // rgb(255, 215, 174)
 constexpr TColor kListra = 0xECFFFF;     // rgb(255, 255, 236)
 constexpr int kRapido = 1000;            // fast mode: the report goes on after a second
@@ -42,7 +43,9 @@ smooth::TVzSmoothPanel* painelmarkup(QWidget* pai, const char* nome, int x, int 
     c.setHTMLShadowColor(clBlack);
     c.setHTMLShadowOffset(1);
     c.setHTMLLocation(smooth::plCustom);
-    c.setHTMLLeft(6);
+    // 4 in: the lineup of a match with three changes a side keeps one line
+    // a player beside the panel's shadow.
+    c.setHTMLLeft(4);
     c.setHTMLTop(4);
     return p;
 }
@@ -64,15 +67,14 @@ TForm67::TForm67(QWidget* owner) : Form(owner) {
     for (TVzComboBox* c : {combopais, Combolib, combo1}) c->hide();
 
     // The clubs' names share what the badges and the score leave of the
-    // list (esticacolunas, once the screen is scaled); a long name is cut,
-    // whole in its hint. The list leaves the foot of its column to the
-    // match's goals (ajustapaineis).
+    // list, the room of its vertical bar aside; a long name is cut, whole in
+    // its hint. The goals of the match stand under the list.
     grid1 = criagrid(this, "grid1", 16, 68, 324, 344,
                      {{"sumula", "", 0, TipoColuna::numero, false},
                       {"esc1", "", 22, TipoColuna::imagem},
-                      {"time1", "", 40},
+                      {"time1", "", 105},
                       {"placar", "", 42, TipoColuna::texto, true, true},
-                      {"time2", "", 40},
+                      {"time2", "", 105},
                       {"esc2", "", 22, TipoColuna::imagem}});
     grid1->SetOptions(goSelectFullRow);  // no header
     grid1->OnCellColoring = [this](int, int row, TColor& cor, TColor&, TCellState estado) {
@@ -175,8 +177,7 @@ void TForm67::FormCreate() {
     }
     scaleToScreen();
     if (primeira >= 0) mostrapartida(primeira);
-    ajustapaineis();
-    esticacolunas(grid1, {"time1", "time2"});
+    escalacolunas(grid1, *this);
 }
 
 void TForm67::mostraresultados() {
@@ -223,7 +224,7 @@ void TForm67::grid1SelectCell(int row) {
 void TForm67::mostrapartida(int sumula) {
     World& w = mundo();
     sumula_ = sumula;
-    const DetalhePartida d = vz::mostrapartida(w, sumula);
+    const DetalhePartida d = vz::mostrapartida(w, sumula, formatSettings().decimalSeparator);
     mostraescudo(esc1, w, d.time1);
     mostraescudo(esc2, w, d.time2);
     auto nome = [&](int t) {
@@ -245,7 +246,7 @@ void TForm67::mostrapartida(int sumula) {
     };
     auto n = [](int v) { return std::to_string(v); };
     estatisticas->setHTMLText(
-        qs(linha(d.posse1, "Posse de Bola", d.posse2) +
+        qs(linha(d.posse1, "", d.posse2) +
            linha(n(d.finalizacoes[0]), "Finalizações", n(d.finalizacoes[1])) +
            linha(n(d.roubadas[0]), "Roubadas bola", n(d.roubadas[1])) +
            linha(n(d.passeserrados[0]), "Passes errados", n(d.passeserrados[1])) +
@@ -259,44 +260,9 @@ void TForm67::mostrapartida(int sumula) {
     cartoes1->Caption().SetHTMLText(d.cartoes[0]);
     cartoes2->Caption().SetHTMLText(d.cartoes[1]);
     gols->Caption().SetHTMLText(d.gols);
-    ajustapaineis();
     for (QWidget* p :
          std::initializer_list<QWidget*>{escalacao1, escalacao2, cartoes1, cartoes2, gols})
         p->update();
-}
-
-void TForm67::ajustapaineis() {
-    // Two lineups of fourteen lines (three substitutions a side) leave the
-    // match's panel room under its statistics for the cards alone, so the
-    // goals stand at the foot of the results' column, as wide as the list.
-    // Each panel takes the height of its lines:
-    // - the lineups and the cards share the match's panel, the lineups
-    //   taking what the cards leave; in a match busier than three
-    //   substitutions and four cards a side the cards' last lines give way
-    //   first;
-    // - the goals keep the room of eight goals, more when a match had more,
-    //   the list giving way.
-    const auto px = [this](int design) { return std::max(1, design * scaled(600) / 600); };
-    const int margem = px(4), espaco = px(2);
-    const auto precisa = [&](smooth::TVzSmoothPanel* p, int minimo) {
-        return std::max(px(minimo), p->Caption().HTMLTop() + p->markupHeight() + margem);
-    };
-
-    const int topo = escalacao1->y();
-    const int fundo = pdetalhe->y() + pdetalhe->height() - px(4);
-    const int livre = fundo - topo - espaco;
-    const int hl = std::max(precisa(escalacao1, 120), precisa(escalacao2, 120));
-    const int hc =
-        std::clamp(livre - hl, px(34), std::max(precisa(cartoes1, 34), precisa(cartoes2, 34)));
-    for (smooth::TVzSmoothPanel* p : {escalacao1, escalacao2})
-        p->setGeometry(p->x(), topo, p->width(), livre - hc);
-    for (smooth::TVzSmoothPanel* p : {cartoes1, cartoes2})
-        p->setGeometry(p->x(), fundo - hc, p->width(), hc);
-
-    const int pe = pdetalhe->y() + pdetalhe->height();
-    const int hg = std::min(precisa(gols, 144), pe - grid1->y() - espaco - px(120));
-    gols->setGeometry(gols->x(), pe - hg, gols->width(), hg);
-    grid1->setGeometry(grid1->x(), grid1->y(), grid1->width(), pe - hg - espaco - grid1->y());
 }
 
 void TForm67::bt2Click() {

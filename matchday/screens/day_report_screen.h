@@ -60,7 +60,6 @@ public:
 private:
     void FormCreate();
     void grid1SelectCell(int row);
-    void ajustapaineis();
     GrupoRelatorio grupos_;
     int grupo_ = 0;
     int sumula_ = -1;

@@ -14,11 +14,11 @@
 #include "matchday/rules/engine_test_rules.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "shell/decisions.h"
 #include "shell/world.h"
 
 namespace vz {
 
-class ScrollBox;
 class TGradButton;
 class TGxSpinEdit;
 class TMarkupCheckBox;
@@ -40,11 +40,17 @@ public:
     TMarkupCheckBox* CheckBox1 = nullptr;  // "sem eventos hum."
     TGradButton* Button[12] = {};          // Button1 .. Button11 ([1..11])
     TGradButton* btfechar = nullptr;
-    Label* placar = nullptr;
-    TMarkupLabel* MarkupLabel2 = nullptr;   // totals and tables
-    TMarkupLabel* MarkupLabel1 = nullptr;   // the events of the last match
-    TMarkupLabel* MarkupLabel14 = nullptr;  // the engine's steps of the last match
-    ScrollBox *caixa2 = nullptr, *caixa1 = nullptr, *caixa14 = nullptr;
+    // The outputs. placar: the score of "nsr"'s match; Label1: "Button2"'s
+    // count; Label2: "show rating"; Label3: the rows as "run" plays them;
+    // Label4, Label5: each side's statistics while "nsr" plays.
+    Label *placar = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr,
+          *Label4 = nullptr, *Label5 = nullptr;
+    // MarkupLabel[k]: 1 the events and 14 the engine's steps of "nsr"'s
+    // runs; 2 the matches and 3 the totals of "Button1"; 4 the scores and 5
+    // the counts of "run"; 6 the counts, 10 and 11 each side's totals and 15
+    // the shares of "nsr"; 7, 8 and 9 the tables "tabela", "tabela neutro"
+    // and "tabela peso maior campo".
+    TMarkupLabel* MarkupLabel[16] = {};
 
 private:
     void FormCreate();
@@ -52,10 +58,12 @@ private:
     // The rows chosen; false (with a message) when the two are not two
     // different rows of the day.
     bool linhas(int& linha1, int& linha2);
-    void mostra(TMarkupLabel* l, ScrollBox* caixa, const std::string& texto);
+    void mostra(int k, const std::string& texto);
 
     std::unique_ptr<World> copia_;
     LinhasGuardadas guardadas_;
+    // The dialogs the copy's matches ask (injury, penalty, shoot-out takers).
+    CamadaDecisoes decisoes_;
 };
 
 // Opens the engine test form modally over `dono`.

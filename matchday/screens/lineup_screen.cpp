@@ -39,9 +39,10 @@ namespace {
 
 // layout: the pitch panel is the kit's (match_kit.h); the column on the
 // right is ours.
-constexpr int kColuna = 460, kLarguraColuna = 334;
+constexpr int kColuna = 466, kLarguraColuna = 328;
+constexpr int kLarguraBotao = (kLarguraColuna - 6) / 2;
 constexpr int kLarguraLegenda = 90;
-constexpr TColor kAmarelo = 0x00E6FF, kCinza = 0x808080;  // the screen's radial background
+constexpr TColor kAmarelo = clYellow, kCinza = clGray;  // the screen's radial background
 
 const char* const kFormacoes[10] = {"5-4-1",       "5-3-2", "4-5-1",      "4-4-2", "4-4-2 Def.",
                                     "4-4-2 Ofen.", "4-3-3", "4-3-3 Def.", "3-5-2", "3-4-3"};
@@ -124,7 +125,7 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName("Gradient1");
     Gradient1->setBounds(0, 0, 800, 600);
-    Gradient1->setStyle(gsRadialC);
+    Gradient1->setStyle(gsRadialBR);
     Gradient1->setColorBegin(kAmarelo);
     Gradient1->setColorEnd(kCinza);
 
@@ -175,8 +176,8 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
                          {{"id", "", 0, TipoColuna::numero, false},
                           {"status", "", 24, TipoColuna::imagem, true, true, &iconesescalacao()},
                           {"posicaojog", "P", 14, TipoColuna::texto, true, true},
-                          {"condicao", "", 0, TipoColuna::imagem, false},
-                          {"nome", "Nome", 40},
+                          {"condicao", "", 16, TipoColuna::imagem},
+                          {"nome", "Nome", 59},
                           {"funcaojog", "Função", 60, TipoColuna::texto, false},
                           {"forca", "F", 23, TipoColuna::numero},
                           {"energia", "Energia", 52, TipoColuna::barra},
@@ -210,7 +211,6 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
         for (int i = 0; i < n; ++i) c->addItem(QString::fromUtf8(itens[i]));
         return c;
     };
-    rotulo("Label3", "Formação:", 336);
     combtat = lista("combtat", 336, kFormacoes, 10);
     rotulo("Label4", "Estilo de jogo:", 364);
     comboej = lista("comboej", 364, kEstilos, 3);
@@ -218,7 +218,6 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     combomarc = lista("combomarc", 392, kMarcacoes, 3);
     rotulo("Label6", "Concentrar ataques:", 420);
     combo_cataq = lista("combo_cataq", 420, kAtaques, 2);
-    rotulo("Label7", "Capitão:", 448);
     combo1 = lista("combo1", 448, nullptr, 0);
     rotulo("Label8", "Cobrança faltas:", 476);
     combo2 = lista("combo2", 476, nullptr, 0);
@@ -226,10 +225,13 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
         criacaixa(this, "ckescalacao", QString::fromUtf8("Salvar escalação"), kColuna, 506, 200);
     ckescalacao->setFont(CanvasFont{makeFont("Tahoma", 9, true), clBlack, 0});
     ckescalacao->setShadowOffset(0);
-    bt_voltar = criabotaobrilho(this, "bt_voltar", "<< Administrar Time", kColuna, 552, 164, 38);
-    bt_irprojogo = criabotaobrilho(this, "bt_irprojogo", "Jogar >>", kColuna + 170, 552, 164, 38);
+    bt_voltar =
+        criabotaobrilho(this, "bt_voltar", "<< Administrar Time", kColuna, 552, kLarguraBotao, 38);
+    bt_irprojogo =
+        criabotaobrilho(this, "bt_irprojogo", "Jogar >>", kColuna + kLarguraColuna - kLarguraBotao,
+                        552, kLarguraBotao, 38);
 
-    combtat->onChange = [this] { combtatClick(); };
+    combtat->onClick = [this] { combtatClick(); };
     comboej->onChange = [this] {
         if (!montando_) defineestilo(mundo(), e_.time, comboej->itemIndex());
     };
@@ -259,7 +261,7 @@ TForm87::TForm87(QWidget* owner, bool selecao) : Form(owner) {
     for (size_t n = 0; n < Button.size(); ++n) {
         Button[n] =
             criabotao(this, QString("Button%1").arg(n + 1), QString::fromUtf8(kDesenvolvedor[n]),
-                      kColuna + 204 + int(n % 2) * 66, 506 + int(n / 2) * 22, 64, 20);
+                      kColuna + 198 + int(n % 2) * 66, 506 + int(n / 2) * 22, 64, 20);
         Button[n]->hide();
     }
     Button[0]->onClick = [this] { abretestemotor(this); };
@@ -305,10 +307,16 @@ void TForm87::FormCreate() {
         combo1->setItemIndex(itemdojogador(w, e_, t.capitao));
         combo2->setItemIndex(itemdojogador(w, e_, t.batedor));
     }
+    // "4-4-2" laid out, then a kept lineup restored: its shirts and captions,
+    // and at its end the starters' shirts placed again (which clears their
+    // captions).
     mostracamisas();
+    if (e_.camisagoleiro)
+        for (int k = 1; k <= 11; ++k)
+            if (e_.vagas[k].codigo > 0) colocacamisa(k);
     montando_ = false;
     scaleToScreen();
-    esticacolunas(gridview1, {"nome"});
+    escalacolunas(gridview1, *this);
 }
 
 void TForm87::preencheelenco() {
@@ -364,43 +372,50 @@ void TForm87::atualizaicones() {
     }
 }
 
+// A slot's shirt and caption go to the place its code gives (a bench
+// shirt to its bench place); the caption's text is cleared.
 void TForm87::colocacamisa(int k) {
     const int codigo = e_.vagas[k].codigo;
     Image* c = camisa[size_t(k)];
     TMarkupLabel* l = labescal[size_t(k)];
     if (k <= 11) {
         if (codigo < 1 || codigo > 25) return;
-        // The goalkeeper's caption stays on the pitch.
         poecamisacampo(*this, c, l, pontoscampo[codigo], 18, k == 1 ? 42 : 48, kLarguraLegenda);
     } else {
-        // The bench captions stand centred under their shirts, beside the pitch.
-        poecamisabanco(*this, c, l, pontosbanco[k - 11], 42);
+        poecamisabanco(*this, c, l, pontosbanco[k - 11], 18, 42, kLarguraLegenda);
     }
+    l->setHTMLText(QString());
 }
 
-void TForm87::mostracamisas() {
+// A slot's shirt and caption as its player stands: the goalkeeper's shirt in
+// slot 1 (after a restore even empty), the club's in slots 2..11, the
+// substitutes' on the bench, the empty shirt and no caption for nobody.
+void TForm87::mostravaga(int k) {
     const World& w = mundo();
-    const QPixmap vazia = resources::pixmap("camisa0"), goleiro = resources::pixmap("camisa2"),
-                  reserva = resources::pixmap("camisa3"), clube = camisaclube(w, e_.time);
-    for (int k = 1; k <= 18; ++k) {
-        colocacamisa(k);
-        const int p = e_.vagas[k].jogador;
-        const bool cheia = p > 0 && w.jogadorValido(p);
-        camisa[size_t(k)]->setPicture(!cheia    ? vazia
-                                      : k == 1  ? goleiro
-                                      : k <= 11 ? clube
-                                                : reserva);
-        TMarkupLabel* l = labescal[size_t(k)];
-        if (cheia) {
-            const LegendaCamisa lg = legendacamisa(w, k, p, e_.vagas[k].codigo, larguraarial8);
-            l->setHTMLText(qs(lg.markup));
-            l->setToolTip(qs(lg.dica));
-        } else {
-            l->setHTMLText(QString());
-            l->setToolTip(QString());
-        }
-        l->raise();
+    const int p = e_.vagas[k].jogador;
+    const bool cheia = p > 0 && w.jogadorValido(p);
+    const bool goleirovazio = k == 1 && e_.camisagoleiro;
+    camisa[size_t(k)]->setPicture(!cheia && !goleirovazio ? resources::pixmap("camisa0")
+                                  : k == 1                ? resources::pixmap("camisa2")
+                                  : k <= 11               ? camisaclube(w, e_.time)
+                                                          : resources::pixmap("camisa3"));
+    TMarkupLabel* l = labescal[size_t(k)];
+    if (cheia) {
+        const LegendaCamisa lg = legendacamisa(w, k, p, e_.vagas[k].codigo, larguraarial8);
+        l->setHTMLText(qs(lg.markup));
+        l->setToolTip(qs(lg.dica));
+    } else {
+        l->setHTMLText(QString());
+        l->setToolTip(QString());
     }
+    l->raise();
+}
+
+// A formation laid out (its shirts placed, their captions cleared), then
+// every slot as it stands.
+void TForm87::mostracamisas() {
+    for (int k = 1; k <= 18; ++k) colocacamisa(k);
+    for (int k = 1; k <= 18; ++k) mostravaga(k);
     atualizaicones();
 }
 
@@ -409,12 +424,21 @@ int TForm87::jogadorselecionado() const {
     return r >= 0 && r < int(e_.lista.size()) ? e_.lista[size_t(r)].jogador : 0;
 }
 
+// A drop changes the slots it names, no other.
 void TForm87::soltalista(int vaga) {
-    if (soltanacamisa(e_, jogadorselecionado(), vaga)) mostracamisas();
+    const int jogador = jogadorselecionado();
+    const int antes = vagadojogador(e_, jogador);
+    if (!soltanacamisa(mundo(), e_, jogador, vaga)) return;
+    if (antes > 0 && antes != vaga) mostravaga(antes);
+    mostravaga(vaga);
+    atualizaicones();
 }
 
 void TForm87::soltacamisa(int origem, int destino) {
-    if (trocacamisas(e_, origem, destino)) mostracamisas();
+    if (!trocacamisas(mundo(), e_, origem, destino)) return;
+    mostravaga(origem);
+    mostravaga(destino);
+    atualizaicones();
 }
 
 void TForm87::soltanocampo(int vaga, int x, int y) {

@@ -73,6 +73,7 @@ private:
     void atualizaicones();
     void mostracamisas();
     void colocacamisa(int vaga);
+    void mostravaga(int vaga);
     int jogadorselecionado() const;
     EscalacaoTela e_;
     std::vector<int> itens_;  // the player behind each item of the captain's and taker's lists

@@ -1,6 +1,5 @@
 #include "matchday/screens/live_match_screen.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
@@ -31,7 +30,7 @@ namespace vz {
 namespace {
 
 // layout: ours; the pitch panel is the kit's (match_kit.h).
-constexpr int kColuna = 462, kLarguraColuna = 330;
+constexpr int kColuna = 466, kLarguraColuna = 326;
 constexpr int kLarguraLegenda = 80;
 constexpr int kDesvioOverlay = 5;
 // The column keeps room for the event list: its fifteen lines and the "..."
@@ -42,7 +41,6 @@ const char* const kEstilos[3] = {"Jogo equilibrado", "Ataque total", "Contra-ata
 const char* const kMarcacoes[3] = {"Leve", "Pesada", "Muito pesada"};
 const char* const kAtaques[2] = {"Pelo meio", "Pelas laterais"};
 const char* const kLimite = "Já foram realizadas o número limite de substituições.";
-constexpr TColor kPlacaTitulo = 0x1C4612;  // the pitch title's plate, rgb(18, 70, 28)
 
 }  // namespace
 
@@ -66,11 +64,7 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
     Image3->onDragDrop = [this](QWidget* s, int x, int y) {
         if (auto* sink = dynamic_cast<EventSink*>(s)) soltanocampo(sink->tag, x, y);
     };
-    // The club and formation on a plate of their own, so the touchline under
-    // it does not run through the letters.
     info1 = marcado(Panel1, "info1", 0, 2, kLarguraCampo, 22, 10);
-    info1->setTransparent(false);
-    info1->setColor(kPlacaTitulo);
     info1->setVAlignment(tvaCenter);
     criacamisas(campo, kLarguraLegenda, camisa, labescal);
     for (int k = 1; k <= 18; ++k) {
@@ -96,8 +90,7 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
         sh->setObjectName(lado == 1 ? "sh1" : "sh2");
         sh->setGeometry(kColuna - 3, y - 3, kLarguraColuna + 6, kAlturaClube + 6);
         sh->brushColor = clBlack;
-        sh->penColor = rgb(230, 200, 60);
-        sh->penWidth = 2;
+        sh->penColor = clBlack;
         auto* bck = new Panel(this);
         bck->setObjectName(lado == 1 ? "bck1" : "bck2");
         bck->setBevel(Panel::None);
@@ -121,8 +114,15 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
         nome->move(58, 4);
         auto* placar = marcado(bck, lado == 1 ? "p1" : "p2", kLarguraColuna - 56, 4, 50, 44, 26);
         auto* tec = marcado(bck, lado == 1 ? "l_tec1" : "l_tec2", 58, 30, 200, 18, 8);
-        for (EventSink* e : std::initializer_list<EventSink*>{bck, esc, nome, placar})
-            e->onClick = [this, lado] { trocalado(lado); };
+        // The name, its panel and the badge switch to the side; on the side
+        // shown nothing happens. The score and the manager line on the panel
+        // answer no click, and theirs goes no further.
+        for (EventSink* e : std::initializer_list<EventSink*>{bck, esc, nome})
+            e->onClick = [this, lado] {
+                if (lado != lado_) trocalado(lado);
+            };
+        for (QWidget* e : std::initializer_list<QWidget*>{placar, tec})
+            e->setAttribute(Qt::WA_NoMousePropagation);
         (lado == 1 ? sh1 : sh2) = sh;
         (lado == 1 ? bck1 : bck2) = bck;
         (lado == 1 ? esc1 : esc2) = esc;
@@ -196,6 +196,11 @@ TForm88::TForm88(QWidget* owner, int jogo, int lado, VisaoRodada* visao)
 
 void TForm88::FormCreate() {
     World& w = mundo();
+    // The four drag cursors, as the lineup screen registers them.
+    screen::registerCursor(1, resources::cursor("cursor1"));
+    screen::registerCursor(2, resources::cursor("cursor2"));
+    screen::registerCursor(3, resources::cursor("cursor3"));
+    screen::registerCursor(4, resources::cursor("cursor0"));
     const int t1 = timedolado(w, jogo_, 1), t2 = timedolado(w, jogo_, 2);
     auto nome = [&](int t) { return w.timeValido(t) ? qs(w.times[size_t(t)].nome.utf8()) : ""; };
     nometime1->setCaption(nome(t1));
@@ -233,13 +238,7 @@ void TForm88::FormCreate() {
     mostratime(lado_);
     stats_ = qs(estatisticasaovivo(w, jogo_));
     scaleToScreen();
-    // The first leg's goals stand clear of the club names, measured in the
-    // box's font as the screen's scale left it and brought back to the
-    // design's scale, where the label reads its column stops.
-    const QFontMetrics medida(lb_jogo1->Font().font);
-    const std::string primeiro = textoprimeirojogo(w, jogo_, [&](std::string_view t) {
-        return (medida.horizontalAdvance(qs(t)) * scaleDen() + scaleNum() - 1) / scaleNum();
-    });
+    const std::string primeiro = textoprimeirojogo(w, jogo_);
     lb_jogo1->setHTMLText(qs(primeiro));
     lb_jogo1->setVisible(!primeiro.empty());
     centreOnScreen();
@@ -266,11 +265,9 @@ void TForm88::posicionacamisa(int k, int codigo, int banco) {
     TMarkupLabel* l = labescal[size_t(k)];
     if (k <= 11) {
         if (codigo < 1 || codigo > 25) return;
-        // The goalkeeper's caption stays on the pitch.
         poecamisacampo(*this, c, l, pontoscampo[codigo], 13, 48, kLarguraLegenda);
     } else {
-        // The bench captions stand centred under their shirts, beside the pitch.
-        poecamisabanco(*this, c, l, pontosbanco[std::clamp(banco, 1, 7)], 43);
+        poecamisabanco(*this, c, l, pontosbanco[std::clamp(banco, 1, 7)], 13, 43, kLarguraLegenda);
     }
 }
 
@@ -340,12 +337,7 @@ void TForm88::mostratime(int lado, bool novo) {
         c->setVisible(humano);
     for (QWidget* c : std::initializer_list<QWidget*>{lb_tat1, lb_tat2, lb_tat3})
         c->setVisible(!humano);
-    const QString titulo = qs(textoformacaoaovivo(w, jogo_, lado));
-    info1->setHTMLText(titulo);
-    const int largura = std::min(
-        Image1->width(),
-        QFontMetrics(info1->font()).horizontalAdvance(MarkupStrip(titulo)) + info1->height());
-    info1->setGeometry((Image1->width() - largura) / 2, info1->y(), largura, info1->height());
+    info1->setHTMLText(qs(textoformacaoaovivo(w, jogo_, lado)));
 }
 
 void TForm88::mostralances() {

@@ -85,14 +85,13 @@ const char* linha(const std::array<const char*, N>& t, int i) {
     return t[size_t(std::clamp<int>(i, 0, int(N) - 1))];
 }
 
-QString nomejogador(const World& w, int p) {
-    return w.jogadorValido(p) ? qs(escapamarkup(w.jogadores[size_t(p)].nome.utf8())) : QString();
-}
-
 QString letra(std::string_view s) { return qs(s).left(1); }
 
-// The dialogs' frame: borderless, on top, centred, the background tiled.
-// Every key is swallowed: the mouse alone chooses and presses the button.
+// The dialogs stand on top of every window, borderless and centred.
+constexpr FormOptions kNoTopo{true, true};
+
+// The dialogs' frame: the background tiled. Every key is swallowed: the
+// mouse alone chooses and presses the button.
 void moldura(Form* f, const char* nome, int w, int h) {
     f->setObjectName(nome);
     f->setClientSize(w, h);
@@ -130,7 +129,8 @@ QString linhadesfecho(const NarracaoPenalti& n, const QString& batedor, const QS
 // ------------------------------------------------------------- TForm53 --
 
 // layout: ours
-TForm53::TForm53(QWidget* owner, const PedidoContusao& pedido) : Form(owner), pedido_(pedido) {
+TForm53::TForm53(QWidget* owner, const PedidoContusao& pedido)
+    : Form(owner, kNoTopo), pedido_(pedido) {
     moldura(this, "Form53", 420, 330);
     World& w = mundo();
     const int p = pedido.jogadorcontundido;
@@ -145,19 +145,19 @@ TForm53::TForm53(QWidget* owner, const PedidoContusao& pedido) : Form(owner), pe
                     pedido.improvisa ? QString::fromUtf8("Improvisar como goleiro:")
                                      : QString::fromUtf8("Selecione o jogador para substituí-lo:"),
                     16, 46, 9);
-    ListView1 = criagrid(this, "ListView1", 16, 72, 388, 190,
-                         {{"idolo", "", 22, TipoColuna::imagem, true, true, &iconesidolo()},
-                          {"jogador", "Jogador", 190},
-                          {"p", "P", 30, TipoColuna::texto, true, true},
-                          {"f", "F", 40, TipoColuna::numero},
-                          {"energia", "Energia", 70, TipoColuna::texto, true, true},
-                          {"id", "id", 0, TipoColuna::numero, false}});
+    ListView1 =
+        criagrid(this, "ListView1", 16, 72, 388, 190,
+                 {{"jogador", "Jogador", 212, TipoColuna::textoimagem, true, false, &iconesidolo()},
+                  {"p", "P", 30, TipoColuna::texto, true, true},
+                  {"f", "F", 40, TipoColuna::numero},
+                  {"energia", "Energia", 70, TipoColuna::texto, true, true},
+                  {"id", "id", 0, TipoColuna::numero, false}});
     for (int c : pedido.candidatos) {
         if (!w.jogadorValido(c)) continue;
         const jogador_& j = w.jogadores[size_t(c)];
         const int r = ListView1->AddRow(1);
-        ListView1->SetCellTextByVariant("idolo", r, j.idolo ? "1" : "0");
         ListView1->SetCellTextByVariant("jogador", r, qs(j.nome.utf8()));
+        ListView1->CellByVariant("jogador", r)->Data = j.idolo ? 1 : 0;
         ListView1->SetCellTextByVariant("p", r, letra(nomeSeguro(posicoes, j.posicao)));
         ListView1->SetCellTextByVariant("f", r, QString::number(j.forca));
         ListView1->SetCellTextByVariant("energia", r, QString::number(j.energia) + "%");
@@ -191,7 +191,8 @@ void TForm53::bt1Click() {
 
 // ----------------------------------------------------- the narrators --
 
-NarradorPenalti::NarradorPenalti(QWidget* owner, const QString& nome) : Form(owner) {
+NarradorPenalti::NarradorPenalti(QWidget* owner, bool markup)
+    : Form(owner, kNoTopo), markup_(markup) {
     Timer1 = new Timer(this, kPassoNarracao);
     Timer1->setEnabled(false);
     Timer2 = new Timer(this, kPassoNarracao);
@@ -204,20 +205,24 @@ NarradorPenalti::NarradorPenalti(QWidget* owner, const QString& nome) : Form(own
     Timer2->onTimer = [this] {
         Timer2->setEnabled(false);
         World& w = mundo();
-        mostra(linhadesfecho(n_, nomejogador(w, n_.batedor), nomejogador(w, n_.goleiro)));
+        mostra(linhadesfecho(n_, nome(n_.batedor), nome(n_.goleiro)));
         if (humano_) tocasom(w, n_.gol ? "gol" : "goladv");
         clock::pause(humano_ ? kEsperaHumano : kEsperaComputador);
         setModalResult(mrOk);
         closeForm();
     };
-    (void)nome;
+}
+
+QString NarradorPenalti::nome(int p) const {
+    const World& w = mundo();
+    if (!w.jogadorValido(p)) return QString();
+    const std::string n = w.jogadores[size_t(p)].nome.utf8();
+    return qs(markup_ ? escapamarkup(n) : n);
 }
 
 void NarradorPenalti::mostra(const QString& texto) {
     linha_ = texto;
-    info1->setHTMLText("<SHAD><B><FONT color=\"#FFFFFF\"><P align=\"center\">" + texto +
-                       "</P></FONT></B></SHAD>");
-    info1->show();
+    mostralinha(texto);
     processMessages();
 }
 
@@ -225,14 +230,14 @@ void NarradorPenalti::narra(const NarracaoPenalti& n) {
     n_ = n;
     humano_ = n.humanobate;
     mostraescudo(escudo, mundo(), n.timepenalti);
-    mostra(linhaabertura(n, nomejogador(mundo(), n.batedor)));
+    mostra(linhaabertura(n, nome(n.batedor)));
     Timer1->setEnabled(true);
 }
 
 // ------------------------------------------------------------- TForm34 --
 
 // layout: ours
-TForm34::TForm34(QWidget* owner, const PedidoPenalti& pedido) : NarradorPenalti(owner, "Form34") {
+TForm34::TForm34(QWidget* owner, const PedidoPenalti& pedido) : NarradorPenalti(owner, true) {
     moldura(this, "Form34", 440, 360);
     World& w = mundo();
     escudo = new Image(this);
@@ -241,11 +246,9 @@ TForm34::TForm34(QWidget* owner, const PedidoPenalti& pedido) : NarradorPenalti(
     escudo->center = true;
     escudo->proportional = true;
     mostraescudo(escudo, w, pedido.timepenalti);
-    rotulo(this, "Label1", QString::fromUtf8("Pênalti! Escolha o batedor:"), 76, 24, 12);
     ListView1 = criagrid(this, "ListView1", 16, 70, 408, 210,
-                         {{"idolo", "", 22, TipoColuna::imagem, true, true, &iconesidolo()},
-                          {"p", "P", 26, TipoColuna::texto, true, true},
-                          {"jogador", "Jogador", 150},
+                         {{"p", "P", 44, TipoColuna::textoimagem, true, false, &iconesidolo()},
+                          {"jogador", "Jogador", 154},
                           {"f", "F", 36, TipoColuna::numero},
                           {"energia", "Energia", 60, TipoColuna::texto, true, true},
                           {"id", "id", 0, TipoColuna::numero, false},
@@ -261,9 +264,9 @@ TForm34::TForm34(QWidget* owner, const PedidoPenalti& pedido) : NarradorPenalti(
                 if (w.escalacoes[size_t(linha)].titulares[v] == b)
                     codigo = w.escalacoes[size_t(linha)].posicoes[v];
         const int r = ListView1->AddRow(1);
-        ListView1->SetCellTextByVariant("idolo", r, j.idolo ? "1" : "0");
         ListView1->SetCellTextByVariant(
-            "p", r, codigo >= 1 && codigo <= 25 ? qs(letrasposicao[codigo]) : QString());
+            "p", r, codigo >= 1 && codigo <= 25 ? qs(siglasposicao[codigo]) : QString());
+        ListView1->CellByVariant("p", r)->Data = j.idolo ? 1 : 0;
         ListView1->SetCellTextByVariant("jogador", r, qs(j.nome.utf8()));
         ListView1->SetCellTextByVariant("f", r, QString::number(j.forca));
         ListView1->SetCellTextByVariant("energia", r, QString::number(j.energia) + "%");
@@ -292,6 +295,12 @@ void TForm34::formShow() {
     if (bt1->isVisible()) ListView1->setFocus();
 }
 
+void TForm34::mostralinha(const QString& texto) {
+    info1->setHTMLText("<SHAD><B><FONT color=\"#FFFFFF\"><P align=\"center\">" + texto +
+                       "</P></FONT></B></SHAD>");
+    info1->show();
+}
+
 void TForm34::bt1Click() {
     const int r = ListView1->GetSelectedRow();
     if (r < 0 || ListView1->GetRowCount() == 0) return;
@@ -304,24 +313,23 @@ void TForm34::bt1Click() {
 // ------------------------------------------------------------- TForm54 --
 
 // layout: ours
-TForm54::TForm54(QWidget* owner, const NarracaoPenalti& n) : NarradorPenalti(owner, "Form54") {
+TForm54::TForm54(QWidget* owner, const NarracaoPenalti& n) : NarradorPenalti(owner, false) {
     moldura(this, "Form54", 440, 200);
     escudo = new Image(this);
     escudo->setObjectName("Image1");
     escudo->setGeometry(16, 10, 48, 48);
     escudo->center = true;
     escudo->proportional = true;
-    rotulo(this, "Label1", QString::fromUtf8("Pênalti!"), 76, 24, 14);
-    info1 = new TMarkupLabel(this);
-    info1->setObjectName("info1");
-    info1->setBounds(16, 80, 408, 100);
-    info1->setTransparent(true);
-    info1->setShadowColor(clBlack);
-    info1->setShadowOffset(1);
-    info1->setFont(CanvasFont{makeFont("Arial", 11, true), clWhite, 0});
+    info1 = rotulo(this, "info1", QString(), 16, 80, 11);
+    info1->autoSize = false;
+    info1->setWordWrap(true);
+    info1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    info1->setGeometry(16, 80, 408, 100);
     tocasom(mundo(), "penalty");
     narra(n);
 }
+
+void TForm54::mostralinha(const QString& texto) { info1->setCaption(texto); }
 
 VZ_FORM(TForm34, "a human club's penalty in a match (\"Bater\")",
         "`penalty-kick`, `penalty-taker` (season)", [](QWidget* o) {

@@ -40,13 +40,13 @@ private:
 };
 
 // The narration of a kick, line by line on two one-shot timers, then the
-// outcome held on screen for a moment before the dialog closes.
+// outcome held on screen for a moment before the dialog closes. Each dialog
+// shows a line in its own label (markup or plain text).
 class NarradorPenalti : public Form {
     Q_OBJECT
 public:
-    NarradorPenalti(QWidget* owner, const QString& nome);
+    NarradorPenalti(QWidget* owner, bool markup);
     Image* escudo = nullptr;
-    TMarkupLabel* info1 = nullptr;
     Timer *Timer1 = nullptr, *Timer2 = nullptr;
     // Starts the narration of the kick with its opening line.
     void narra(const NarracaoPenalti& n);
@@ -54,9 +54,12 @@ public:
 
 protected:
     void mostra(const QString& texto);
+    virtual void mostralinha(const QString& texto) = 0;
+    QString nome(int jogador) const;
     NarracaoPenalti n_;
     QString linha_;
     bool humano_ = false;  // the human took the kick (TForm34's lines and sounds)
+    bool markup_;          // the lines are markup (names escaped)
 };
 
 class TForm34 : public NarradorPenalti {
@@ -64,12 +67,14 @@ class TForm34 : public NarradorPenalti {
 public:
     TForm34(QWidget* owner, const PedidoPenalti& pedido);
     TGxGrid* ListView1 = nullptr;
-    TVzGlowButton* bt1 = nullptr;  // "Bater"
+    TVzGlowButton* bt1 = nullptr;   // "Bater"
+    TMarkupLabel* info1 = nullptr;  // the narration, in the button's place
     int batedorpenalti() const { return batedor_; }
     void bt1Click();
 
 protected:
     void formShow() override;
+    void mostralinha(const QString& texto) override;
 
 private:
     int batedor_ = 0;
@@ -79,6 +84,10 @@ class TForm54 : public NarradorPenalti {
     Q_OBJECT
 public:
     TForm54(QWidget* owner, const NarracaoPenalti& n);
+    Label* info1 = nullptr;  // the narration, as plain text
+
+protected:
+    void mostralinha(const QString& texto) override;
 };
 
 // The narration's lines (the game's own texts), by the draws of the kick.

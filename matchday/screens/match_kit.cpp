@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "controls/grid/grid.h"
+#include "controls/smooth/markup_gdip.h"
 #include "controls/smooth/picture_container.h"
 #include "controls/smooth/smooth_message_dialog.h"
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/markup_label.h"
 #include "matchday/matchday.h"
 #include "platform/app.h"
@@ -39,11 +41,37 @@ smooth::TGDIPPictureContainer& iconeseventos() {
         smooth::TGDIPPictureContainer c;
         for (const char* nome : {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"}) {
             const Bytes b = resources::bytes(nome);
-            if (!b.empty()) c.add(nome).Picture.loadFromStream(b);
+            if (!b.empty()) c.Items()->add(nome).Picture().loadFromStream(b);
         }
         return c;
     }();
     return icones;
+}
+
+int alturamarkup(smooth::TVzSmoothPanel* p) {
+    const smooth::TVzSmoothPanelCaption& c = p->Caption();
+    if (c.HTMLText().empty()) return 0;
+    int s = 0, b = 0;
+    if (const smooth::TGDIPFill* f = p->Fill()) {
+        if (f->ShadowColor() != clNone) s = std::max(0, f->ShadowOffset());
+        b = f->BorderWidth();
+    }
+    const int right = p->width() - s - 2 * b;
+    const bool custom = c.HTMLLocation() == smooth::plCustom;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    smooth::TGPGraphics g(&painter);
+    markup::Params mp;
+    mp.rect = custom ? markup::Rect{0, 0, right - c.HTMLLeft(), 10000}
+                     : markup::Rect{c.HTMLLeft(), 0, right, 10000};
+    mp.measureOnly = true;
+    mp.shadowOffset = c.HTMLShadowOffset();
+    mp.urlColor = c.HTMLURLColor();
+    mp.shadowColor = c.HTMLShadowColor();
+    mp.lineSpacing = 2;
+    markup::Result m;
+    smooth::MarkupDrawGDIP(&g, c.HTMLFont(), c.HTMLText(), mp, p->Images, p->PictureContainer, m);
+    return m.measuredHeight;
 }
 
 void mostraescudo(Image* controle, const World& w, int time, QSize caixa) {
@@ -104,6 +132,13 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
         switch (c.tipo) {
         case TipoColuna::texto: col = cols.Add<TGxTextColumn>(c.nome); break;
         case TipoColuna::numero: col = cols.Add<TGxNumberColumn>(c.nome); break;
+        case TipoColuna::textoimagem: {
+            auto* s = cols.Add<TGxStringsColumn>(c.nome);
+            s->SetDisplayMode(dmTextAndImage);
+            s->Images = c.imagens;
+            col = s;
+            break;
+        }
         case TipoColuna::imagem: {
             auto* i = cols.Add<TGxImageColumn>(c.nome);
             i->Images = c.imagens;
@@ -127,11 +162,14 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
         col->SetVisible(c.visivel);
         // A bar's percentage stands left of the bar, in the room the bar leaves
         // it: its column keeps the left alignment.
-        const bool esquerda = c.tipo == TipoColuna::texto || c.tipo == TipoColuna::barra;
+        const bool esquerda = c.tipo == TipoColuna::texto || c.tipo == TipoColuna::barra ||
+                              c.tipo == TipoColuna::textoimagem;
         const TAlignment a = c.centro || !esquerda ? taCenter : taLeftJustify;
         col->SetAlignment(a);
-        col->Header().SetAlignment(c.centro || c.tipo != TipoColuna::texto ? taCenter
-                                                                           : taLeftJustify);
+        col->Header().SetAlignment(
+            c.centro || !(c.tipo == TipoColuna::texto || c.tipo == TipoColuna::textoimagem)
+                ? taCenter
+                : taLeftJustify);
     }
     g->OnCellColoring = [g](int, int row, TColor& cor, TColor&, TCellState estado) {
         // Only the rows are striped, not the empty area under them.
@@ -152,6 +190,16 @@ void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas) {
     const int cada = resto / int(colunas.size());
     for (const char* nome : colunas)
         if (TGxCustomColumn* c = grid->ColumnByName(nome)) c->SetWidth(c->Width() + cada);
+}
+
+void escalacolunas(TGxGrid* grid, const Form& f) {
+    int antes = 0;  // the design's width of the columns before, scaled once
+    for (int i = 0; i < grid->Columns().ColumnCount(); ++i) {
+        TGxCustomColumn* c = grid->Columns().ColumnAt(i);
+        const int largura = c->Width();
+        c->SetWidth(f.scaled(antes + largura) - f.scaled(antes));
+        antes += largura;
+    }
 }
 
 const ImageList& iconesidolo() {
@@ -230,14 +278,15 @@ void poeescalado(const Form& f, QWidget* w, int x, int y, int largura, int altur
 void poecamisacampo(const Form& f, Image* camisa, TMarkupLabel* legenda, ponto_ p, int recuo,
                     int descida, int larguralegenda) {
     poeescalado(f, camisa, p.x, p.y, kLadoCamisa, kLadoCamisa);
-    poeescalado(f, legenda, p.x - recuo, std::min(p.y + descida, kAlturaCampo - kAlturaLegenda),
-                larguralegenda, kAlturaLegenda);
+    const int topo = p.y + descida;
+    poeescalado(f, legenda, p.x - recuo, topo, larguralegenda,
+                std::min(kAlturaLegenda, kAlturaCampo - topo));
 }
 
-void poecamisabanco(const Form& f, Image* camisa, TMarkupLabel* legenda, int topo, int descida) {
+void poecamisabanco(const Form& f, Image* camisa, TMarkupLabel* legenda, int topo, int recuo,
+                    int descida, int larguralegenda) {
     poeescalado(f, camisa, kEsquerdaBanco, topo, kLadoCamisa, kLadoCamisa);
-    poeescalado(f, legenda, kEsquerdaBanco + kLadoCamisa / 2 - kLarguraLegendaBanco / 2,
-                topo + descida, kLarguraLegendaBanco, kAlturaLegenda);
+    poeescalado(f, legenda, kEsquerdaBanco - recuo, topo + descida, larguralegenda, kAlturaLegenda);
 }
 
 }  // namespace vz

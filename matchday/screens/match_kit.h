@@ -23,7 +23,8 @@ struct World;
 struct lance_;
 namespace smooth {
 class TGDIPPictureContainer;
-}
+class TVzSmoothPanel;
+}  // namespace smooth
 
 // A markup label of the match screens: transparent, white Arial with a
 // black shadow one pixel down and right.
@@ -33,6 +34,11 @@ TMarkupLabel* marcado(QWidget* pai, const char* nome, int x, int y, int w, int h
 QPixmap iconelance(const lance_& l);
 // The seven event icons by name, for the markup panels' IMG tags.
 smooth::TGDIPPictureContainer& iconeseventos();
+
+// The height a smooth panel's markup takes at the panel's width, measured
+// as the panel measures it (below its caption text), so a screen can make the
+// panel tall enough for every line.
+int alturamarkup(smooth::TVzSmoothPanel* p);
 
 // A club's badge (teams/escudos, a national team's symbol in
 // teams/selecoes) shown in an image control, nothing when it is missing (a
@@ -46,9 +52,10 @@ int larguraarial8(std::string_view texto);
 
 // The pitch panel of the lineup and the live match, in the design's pixels:
 // the pitch keeps the rules' points (pontoscampo, the bench at left
-// kEsquerdaBanco) inside the panel.
-inline constexpr int kLarguraCampo = 385, kAlturaCampo = 600, kLarguraPainelCampo = 456;
-inline constexpr int kLadoCamisa = 55, kLarguraLegendaBanco = 76, kAlturaLegenda = 32;
+// kEsquerdaBanco) inside the panel, and the bench captions (at most 90 wide
+// from 390 - 18) stand on it.
+inline constexpr int kLarguraCampo = 385, kAlturaCampo = 600, kLarguraPainelCampo = 462;
+inline constexpr int kLadoCamisa = 55, kAlturaLegenda = 32;
 struct PainelCampo {
     Panel* painel = nullptr;        // Panel1: the pitch and the bench
     Image* campo = nullptr;         // Image1: the pitch
@@ -63,12 +70,15 @@ PainelCampo criapainelcampo(QWidget* pai, TColor cor, int desvio = 0);
 void criacamisas(const PainelCampo& p, int larguralegenda, std::array<Image*, 19>& camisas,
                  std::array<TMarkupLabel*, 19>& legendas);
 // A shirt at point `p` of the pitch, its caption `recuo` pixels to the left
-// of it and `descida` below its top, but not below the pitch; on the form's
-// scale.
+// of it and `descida` below its top; on the form's scale. A caption at the
+// pitch's foot ends there (the goalkeeper's), its text cut where the panel
+// ends.
 void poecamisacampo(const Form& f, Image* camisa, TMarkupLabel* legenda, ponto_ p, int recuo,
                     int descida, int larguralegenda);
-// A shirt on the bench at `topo`, its caption centred `descida` below its top.
-void poecamisabanco(const Form& f, Image* camisa, TMarkupLabel* legenda, int topo, int descida);
+// A shirt on the bench at `topo`, its caption `recuo` pixels to the left of
+// it and `descida` below its top.
+void poecamisabanco(const Form& f, Image* camisa, TMarkupLabel* legenda, int topo, int recuo,
+                    int descida, int larguralegenda);
 
 // The game's message dialog (one "Ok" button, white bold text with a shadow
 // on green glass), modal; the text is markup.
@@ -76,7 +86,9 @@ void avisopartida(QWidget* owner, const std::string& markup, bool centrado = tru
 
 // A list of the match-day screens: the grid with full-row selection, striped
 // rows and the given columns.
-enum class TipoColuna { texto, numero, imagem, barra };
+// textoimagem: a text whose row carries its picture of `imagens` before it
+// (the cell's Data, 0 by default), as a list item's own image.
+enum class TipoColuna { texto, numero, imagem, barra, textoimagem };
 struct ColunaGrid {
     const char* nome;
     const char* titulo;
@@ -91,6 +103,11 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
 // Shares the grid's free width (after its scaling) among the named columns,
 // so the names take the room the screen gives the list.
 void esticacolunas(TGxGrid* grid, std::initializer_list<const char*> colunas);
+// The columns' design widths at the form's scale, as the grid's own width:
+// lists whose columns fill their design width leave the room of the border
+// and the vertical bar at the smallest screens (kFolgaBarra).
+void escalacolunas(TGxGrid* grid, const Form& f);
+inline constexpr int kFolgaBarra = 28;
 // The idol icon of the lists: image 0 none, image 1 the idol's star.
 const ImageList& iconesidolo();
 

@@ -24,13 +24,22 @@ TProgressCyl* barra(QWidget* pai, const char* nome, int y, int valor) {
     auto* b = new TProgressCyl(pai);
     b->setObjectName(nome);
     b->setBounds(100, y, 150, 18);
+    b->setProEffect(peCustom);
+    b->setOrientation(pbHorizontal);
     b->setCylinderEffect(ceMedium);
-    b->setForeColor(rgb(230, 180, 0));
+    b->setFontEffect(feShadowBottomRight);
+    b->setFontShadowColor(clBlack);
+    b->setFont(CanvasFont{makeFont("Arial", 9, true), clWhite, 0});
+    b->setForeColor(clRed);
     b->setBackColor(clWhite);
+    b->setBevelColor(clGreen);
     b->setBevelInner(bvNone);
     b->setBevelOuter(bvNone);
-    b->setBorderWidth(1);
-    b->setShowText(false);
+    b->setBorderWidth(0);
+    b->ForeStyle().setIntensity(3.0f);
+    b->BackStyle().setIntensity(4.0f);
+    b->setTextDone("");
+    b->setShowText(false);  // the card's bars show no text
     b->setMin(0);
     b->setMax(kMaximo);
     b->setPosition(valor);

@@ -30,9 +30,7 @@ constexpr int kCampoX = 8, kCampoY = 30, kCampoL = 385, kCampoA = 600;
 constexpr int kDireita = 405, kLarguraDireita = 387;
 constexpr int kLinhaTime = 50;
 constexpr int kCamisa = 55;
-// The eleven stand this much above their pitch points, so that the
-// goalkeeper's caption, under his shirt, still lies on the pitch.
-constexpr int kSobe = 16;
+constexpr int kLarguraNome = 80, kAlturaNome = 30;
 constexpr TColor kFundoNome = 0x2E1E10, kMoldura = clYellow;
 constexpr int kBancoX = 330;  // the bench shirts, never shown by the report
 const char* const kIcones[] = {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"};
@@ -83,7 +81,7 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
         c->setBounds(k <= 11 ? 0 : kBancoX, k <= 11 ? 0 : 60 * (k - 11), kCamisa, kCamisa);
         c->center = true;
         camisas[static_cast<size_t>(k)] = c;
-        auto* n = rotulo(campo, QString("labescal%1").arg(k), 0, 0, 80, 30, 8);
+        auto* n = rotulo(campo, QString("labescal%1").arg(k), 0, 0, kLarguraNome, kAlturaNome, 8);
         n->setHTMLText("--");
         nomes[static_cast<size_t>(k)] = n;
         for (int q = 0; q < 2; ++q) {
@@ -140,7 +138,7 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
 
     for (const char* nome : kIcones) {
         Bytes b = resources::bytes(QString(nome).toUpper());
-        if (!b.empty()) icones_->add(nome).Picture.loadFromStream(b);
+        if (!b.empty()) icones_->Items()->add(nome).Picture().loadFromStream(b);
     }
     lances = new smooth::TVzSmoothPanel(this);
     lances->setObjectName("plances");
@@ -154,7 +152,8 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
         f.setOpacity(200);
         f.setOpacityTo(200);
         f.setBorderColor(0x70A070);
-        f.setRounding(8);
+        f.setRounding(10);
+        f.setShadowOffset(10);
         smooth::TVzSmoothPanelCaption& c = lances->Caption();
         c.setText({});
         c.setHTMLFont(smooth::TFont{"Arial", 8, clWhite});
@@ -175,7 +174,8 @@ TForm52::TForm52(QWidget* owner, int sumulaatual, int ladoaberto)
         f.setOpacity(235);
         f.setOpacityTo(235);
         f.setBorderColor(clYellow);
-        f.setRounding(8);
+        f.setRounding(10);
+        f.setShadowOffset(10);
         smooth::TVzSmoothPanelCaption& c = estatisticas->Caption();
         c.setText({});
         c.setHTMLFont(smooth::TFont{"Arial", 9, clWhite, true});
@@ -286,15 +286,15 @@ void TForm52::mostraformacao() {
         nome->setHTMLText(QString());
         nome->setToolTip(QString());
         if (!c.visivel) continue;
-        const int y = c.y - kSobe;
-        img->move(scaled(c.x), scaled(y));
-        numeros[static_cast<size_t>(k)]->move(scaled(c.x + 21), scaled(y + 15));
-        energias[static_cast<size_t>(k)]->move(scaled(c.x + 17), scaled(y + 32));
+        img->move(scaled(c.x), scaled(c.y));
+        numeros[static_cast<size_t>(k)]->move(scaled(c.x + 21), scaled(c.y + 15));
+        energias[static_cast<size_t>(k)]->move(scaled(c.x + 17), scaled(c.y + 32));
+        // A name at the pitch's foot (the goalkeeper's) ends there, cut.
+        const int topo = c.y + 42;
+        nome->setGeometry(scaled(c.x - 13), scaled(topo),
+                          scaled(c.x - 13 + kLarguraNome) - scaled(c.x - 13),
+                          scaled(topo + std::min(kAlturaNome, kCampoA - topo)) - scaled(topo));
         const QPixmap& figura = c.jogador <= 0 ? camisa0_ : c.goleiro ? camisa2_ : camisa;
-        // The caption starts under the shirt as it is drawn (centred in its
-        // square), never over it, and stays on the pitch.
-        const int base = img->y() + (img->height() + std::min(img->height(), figura.height())) / 2;
-        nome->move(scaled(c.x - 13), std::min(base, Image1->height() - nome->height()));
         if (c.jogador <= 0) continue;
         img->setPicture(figura);
         nome->setHTMLText(qs(c.texto));
@@ -321,8 +321,8 @@ void TForm52::nometime2Click() {
 }
 
 void TForm52::MarkupLabel1Click() {
-    estatisticas->setVisible(!estatisticas->isVisible());
-    if (estatisticas->isVisible()) estatisticas->raise();
+    estatisticas->show();
+    estatisticas->raise();
 }
 
 void TForm52::bt_irprojogoClick() { closeForm(); }

@@ -1,15 +1,10 @@
 #include "matchday/screens/round_screen.h"
 
-#include <QFontMetrics>
-#include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <algorithm>
-#include <climits>
 #include <utility>
 
-#include "controls/markup/markup_render.h"
-#include "controls/smooth/markup_gdi.h"
 #include "controls/widgets/gradient.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/progress_cyl.h"
@@ -54,15 +49,11 @@ constexpr int kEspacoBorda = kEspacoPaineis - kCabecalhoBorda;
 constexpr int kAlturaLiga20 = 210, kAlturaLiga10 = 110, kAlturaGruposContinentais = 500;
 constexpr int kAlturaAmistosos[6] = {55, 75, 95, 115, 140, 160};
 constexpr int kIntervaloInicial = 1000;
-// An event's type: its own size, and the smallest it is written in to keep
-// to its row's one line (the rows' other texts).
-constexpr int kTamanhoLance = 11, kTamanhoLanceMenor = 8;
-constexpr int kSemLimite = 1 << 20;  // a box that cuts nothing, to measure in
 
 struct ColunaLinha {
     int esquerda, largura;
 };
-constexpr ColunaLinha kEst{6, 108}, kEsc1{118, 18}, kLabt1{138, 105}, kLabp1{252, 20},
+constexpr ColunaLinha kEst{6, 108}, kEsc1{120, 18}, kLabt1{138, 105}, kLabp1{252, 20},
     kLabx{274, 12}, kLabp2{290, 22}, kLabt2{314, 105}, kEsc2{422, 18}, kImgeven{445, 14},
     kLabeven{462, 215}, kLabpub{680, 46};
 
@@ -232,15 +223,15 @@ TForm46::TForm46(QWidget* owner) : Form(owner) {
     Gradient1 = criafundo(this, 800, 600);
 
     lbtitulo = marcado(this, "lbtitulo", kEsquerdaPainel, 14, 520, 26, 14);
-    // The clock block over the bar: the period on the left ("2º tempo"), the
-    // minute on the right ("Acréscimos"); once the clock has stopped the
-    // period alone, across the block ("Desempate por Penaltis").
-    lbtempo = marcado(this, "lbtempo", 568, 10, 194, 22, 12);
-    lbminuto = marcado(this, "lbminuto", 666, 10, 96, 22, 12);
+    // The clock block (layout: ours): the period over the bar ("2º tempo",
+    // "Desempate por Penaltis"), the minute under it on the right ("23'",
+    // "Fim de Jogo").
+    lbtempo = marcado(this, "lbtempo", 568, 8, 194, 22, 12);
+    lbminuto = marcado(this, "lbminuto", 568, 47, 194, 19, 11);
     lbminuto->hide();
     barra = new TProgressCyl(this);
     barra->setObjectName("barra");
-    barra->setBounds(568, 38, 194, 14);
+    barra->setBounds(568, 32, 194, 13);
     barra->setCylinderEffect(ceMedium);
     barra->setForeColor(rgb(60, 200, 60));
     barra->setBackColor(rgb(20, 60, 20));
@@ -313,7 +304,7 @@ void TForm46::montapaineis(World& w) {
             const bool borda = y < 0;
             auto* h = new Label(borda ? static_cast<QWidget*>(this) : p,
                                 QString::fromUtf8(pr.cabecalhos[c].second.c_str()));
-            h->setObjectName(QString("labextra%1_%2").arg(k + 1).arg(c + 1));
+            h->setObjectName(QString("labextra%1").arg(cabecalhos.size() + 1));
             h->setFont(makeFont("Tahoma", 8, true));
             h->setFontColor(clWhite);
             h->setTransparent(true);
@@ -401,14 +392,12 @@ void TForm46::montapaineis(World& w) {
         l.labeven->setTransparent(true);
         l.labeven->setShadowColor(clBlack);
         l.labeven->setShadowOffset(1);
-        l.labeven->setVAlignment(tvaCenter);  // a text written smaller stays on the row's middle
         l.labeven->setFont(CanvasFont{makeFont("Arial", 8), clWhite, 0});
         l.labeven->setGeometry(kLabeven.esquerda, y + 1, kLabeven.largura, kAlturaLinha - 2);
         l.labeven->show();
         l.labpub = rotulo("labpub", kLabpub, 7, false, clSilver, Qt::AlignRight);
-        // A click on any label of the row opens the live match.
-        for (Label* r :
-             {l.est, l.labt1, l.labp1, l.labx, l.labp2, l.labt2, l.labeven_n, l.labpub}) {
+        // A click on a score or on the event text opens the live match.
+        for (Label* r : {l.labp1, l.labp2}) {
             r->onClick = [this, s] { abrejogo(s); };
             r->setCursor(Qt::PointingHandCursor);
         }
@@ -433,7 +422,9 @@ void TForm46::mostralinha(World& w, int s) {
         if (!w.timeValido(t) || t == mostrado) return;
         mostrado = t;
         const time_& c = w.times[size_t(t)];
-        r->setText(qs(c.nome.utf8()).left(26));
+        // A national team's name follows a blank.
+        const QString nome = qs(c.nome.utf8()).left(26);
+        r->setText(w.geral.tipo >= 7 && w.geral.tipo <= 9 ? " " + nome : nome);
         const TColor fundo = TColor(c.cores[0]) & 0xFFFFFF;
         r->setColor(fundo);
         r->setTransparent(false);
@@ -442,70 +433,11 @@ void TForm46::mostralinha(World& w, int s) {
     };
     clube(l.labt1, l.esc1, j.time1, l.time1);
     clube(l.labt2, l.esc2, j.time2, l.time2);
-    mostraestadio(l, qs(estadiojogo(w, s)));
+    l.est->setText(qs(estadiojogo(w, s)));
     l.labp1->setText(QString::number(j.gols1));
     l.labp2->setText(QString::number(j.gols2));
     const int tipo = w.geral.tipo;
     l.labpub->setText(j.publico > 0 && tipo != 5 && tipo < 7 ? qs(formatamilhar(j.publico)) : "");
-}
-
-// A venue's name that is too wide for the row's start is not cut: it takes
-// two lines, over the row's whole height, in a smaller type as far as the
-// two lines need it.
-void TForm46::mostraestadio(Linha& l, const QString& nome) {
-    if (l.est->text() == nome && !nome.isEmpty()) return;
-    if (l.fonteest <= 0) {
-        l.fonteest = l.est->font().pixelSize();
-        l.caixaest = l.est->geometry();
-    }
-    QFont f = l.est->font();
-    f.setPixelSize(l.fonteest);
-    const bool quebra = QFontMetrics(f).horizontalAdvance(nome) > l.caixaest.width();
-    // The row's gap above and below the label, at the screen's scale.
-    const int folga = std::max(1, mulDiv(1, scaleNum(), scaleDen()));
-    const QRect caixa = quebra ? l.caixaest.adjusted(0, -folga, 0, folga) : l.caixaest;
-    if (quebra) {
-        const int menor = std::max(1, l.fonteest * 3 / 4);
-        for (int px = l.fonteest; px >= menor; --px) {
-            f.setPixelSize(px);
-            const QRect r = QFontMetrics(f).boundingRect(QRect(0, 0, caixa.width(), INT_MAX),
-                                                         Qt::TextWordWrap, nome);
-            if (r.width() <= caixa.width() && r.height() <= caixa.height()) break;
-        }
-    }
-    l.est->setGeometry(caixa);
-    l.est->setWordWrap(quebra);
-    l.est->setFont(f);
-    l.est->setText(nome);
-}
-
-// An event keeps its row's one line: a text too wide for the box at the
-// event's own 11 points is written smaller, down to the rows' 8 points; only
-// a text too wide even then (two long names of a substitution) is cut with an
-// ellipsis, its hint showing it whole.
-void TForm46::mostratextolance(Linha& l, const World& w, int evento) {
-    auto largura = [&](const std::string& markup) {
-        QImage rascunho(1, 1, QImage::Format_ARGB32_Premultiplied);
-        Canvas c(&rascunho);
-        c.font = l.labeven->Font();
-        markup::Params p;
-        p.rect = {0, 0, kSemLimite, kSemLimite};
-        p.hitTestOnly = true;
-        p.hitX = p.hitY = -1;
-        p.shadowOffset = l.labeven->ShadowOffset();
-        markup::Result r;
-        smooth::MarkupDrawEx(c, markup, p, nullptr, nullptr, nullptr, r);
-        return r.measuredWidth;
-    };
-    std::string texto;
-    bool cabe = false;
-    for (int tamanho = kTamanhoLance; tamanho >= kTamanhoLanceMenor && !cabe; --tamanho) {
-        texto = textolance(w, evento, tamanho);
-        cabe = largura(texto) <= l.labeven->width();
-    }
-    l.labeven->setEllipsis(!cabe);
-    l.labeven->HintShowFull = !cabe;
-    l.labeven->setHTMLText(qs(texto));
 }
 
 const QPixmap& TForm46::escudo(const World& w, int time) {
@@ -543,16 +475,13 @@ void TForm46::atualiza(World& w) {
         for (int s = 1; s <= 40; ++s) mostralinha(w, s);
     }
     lbtempo->setHTMLText("<shad>" + qs(r.periodo) + "</shad>");
-    // After the whistle the period label says it ("Fim de jogo"): the minute
-    // label would only repeat it beside.
-    const std::string minuto = fim ? std::string() : relogiorodada(w);
+    const std::string minuto = relogiorodada(w);
     lbminuto->setHTMLText("<shad><p align=\"right\">" + qs(minuto) + "</p></shad>");
     lbminuto->setVisible(!minuto.empty());
+    // The gauge moves to the minute on the even ticks below 183 (half time
+    // puts it back to 0); at any other time it stays where it stands.
     const int t = r.tickrodada;
-    int posicao = 0;
-    if (t > 0 && t < 182 && t != 92 && t != 93) posicao = minutojogo(t == 1 ? 1 : t - t % 2);
-    if (t >= 182 || fim) posicao = 45;
-    barra->setPosition(std::min(posicao, 45));
+    if (t > 0 && t < 183 && t % 2 == 0 && t != 92) barra->setPosition(std::min(minutojogo(t), 45));
 }
 
 void TForm46::mostralance(World& w, int evento) {
@@ -561,7 +490,7 @@ void TForm46::mostralance(World& w, int evento) {
     if (l.jogo < 1 || l.jogo > 40) return;
     Linha& linha = linhas[size_t(l.jogo)];
     if (!linha.labeven) return;
-    mostratextolance(linha, w, evento);
+    linha.labeven->setHTMLText(qs(textolance(w, evento)));
     linha.labeven_n->setText(MarkupStrip(linha.labeven->GetMarkupText()));
     linha.imgeven->setPicture(icone(l));
     mostralinha(w, l.jogo);

@@ -67,8 +67,6 @@ public:
         Label* labeven_n = nullptr;
         Label* labpub = nullptr;
         int time1 = -1, time2 = -1;  // the clubs the row shows (-1: none yet)
-        int fonteest = 0;            // the venue's type size at the screen's scale (pixels)
-        QRect caixaest;              // and its box there
     };
 
     TGradient* Gradient1 = nullptr;
@@ -115,8 +113,6 @@ private:
     void FormCreate();
     void montapaineis(World& w);
     void mostralinha(World& w, int jogo);
-    void mostraestadio(Linha& l, const QString& nome);
-    void mostratextolance(Linha& l, const World& w, int evento);
     // A club's mini badge and an event's icon, read once for the screen's
     // life: the rows are drawn again on every tick.
     const QPixmap& escudo(const World& w, int time);

@@ -15,7 +15,7 @@ class Form;
 class DecisoesTemporada : public DecisoesEncadeadas {
 public:
     DecisoesTemporada(Decisions* outras, QWidget* dono) : DecisoesEncadeadas(outras), dono_(dono) {}
-    void campeoesestaduais(World& w, const RelatorioEstaduais& r) override;
+    bool campeoesestaduais(World& w, const RelatorioEstaduais& r) override;
     RespostaSimNao amistosospretemporada(World& w) override;
     void marcaamistosos(World& w, int time) override;
 

@@ -244,7 +244,8 @@ Form* abreresumotemporada() {
 // ------------------------------------------------------------- TForm85 --
 
 // layout: ours
-TForm85::TForm85(QWidget* owner) : Form(owner) {
+TForm85::TForm85(QWidget* owner)
+    : Form(owner, FormOptions{true, true, false, Position::ScreenCenter}) {
     setObjectName("Form85");
     setClientSize(400, 170);
     tileBackground = true;
@@ -289,9 +290,11 @@ void seguetemporada(Form& tela, ProximaTela (*passo)(World&)) {
     tela.closeForm();
 }
 
-void DecisoesTemporada::campeoesestaduais(World&, const RelatorioEstaduais& r) {
+bool DecisoesTemporada::campeoesestaduais(World&, const RelatorioEstaduais& r) {
     auto* f = new TForm66(dono_, r);
+    f->demissoes = true;
     f->showModal();
+    return true;
 }
 
 // The friendlies screen in pre-season mode, when the club screens put it in

@@ -49,7 +49,7 @@ int codigovaga(const World& w, int time, int jogador) {
 TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
     setObjectName("Form37");
     setClientSize(800, 600);
-    criafundo(this, 800, 600);
+    tileBackground = true;
     World& w = mundo();
     auto* titulo = marcado(this, "Label1", 40, 24, 720, 30, 16);
     titulo->setHTMLText(
@@ -61,19 +61,12 @@ TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
     escudo->center = true;
     escudo->proportional = true;
     mostraescudo(escudo, w, pedido.time);
-    auto* nome = marcado(this, "nometime", 128, 104, 600, 30, 14);
-    nome->setHTMLText("<shad>" +
-                      (w.timeValido(pedido.time)
-                           ? qs(escapamarkup(w.times[size_t(pedido.time)].nome.utf8()))
-                           : QString()) +
-                      "</shad>");
     criarotulo(this, "Label2", QString::fromUtf8("Jogadores disponíveis:"), 52, 162, 10);
     criarotulo(this, "Label3", QString::fromUtf8("Batedores na ordem:"), 448, 162, 10);
     auto colunas = [](QWidget* pai, const char* nome, int x) {
         return criagrid(pai, nome, x, 186, 300, 300,
-                        {{"idolo", "", 22, TipoColuna::imagem, true, true, &iconesidolo()},
-                         {"p", "P", 26, TipoColuna::texto, true, true},
-                         {"jogador", "Jogador", 150},
+                        {{"p", "P", 44, TipoColuna::textoimagem, true, false, &iconesidolo()},
+                         {"jogador", "Jogador", 132},
                          {"f", "F", 36, TipoColuna::numero},
                          {"energia", "Energia", 60, TipoColuna::texto, true, true},
                          {"id", "", 0, TipoColuna::numero, false}});
@@ -85,8 +78,8 @@ TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
         const jogador_& j = w.jogadores[size_t(p)];
         const int c = codigovaga(w, pedido.time, p);
         const int r = l1->AddRow(1);
-        l1->SetCellTextByVariant("idolo", r, j.idolo ? "1" : "0");
-        l1->SetCellTextByVariant("p", r, c >= 1 && c <= 25 ? qs(letrasposicao[c]) : QString());
+        l1->SetCellTextByVariant("p", r, c >= 1 && c <= 25 ? qs(siglasposicao[c]) : QString());
+        l1->CellByVariant("p", r)->Data = j.idolo ? 1 : 0;
         l1->SetCellTextByVariant("jogador", r, qs(j.nome.utf8()));
         l1->SetCellTextByVariant("f", r, QString::number(j.forca));
         l1->SetCellTextByVariant("energia", r, QString::number(j.energia) + "%");
@@ -100,8 +93,8 @@ TForm37::TForm37(QWidget* owner, const PedidoBatedores& pedido) : Form(owner) {
     btp->setEnabled(l1->GetRowCount() == 0);
     btp->onClick = [this] { btpClick(); };
     scaleToScreen();
-    esticacolunas(l1, {"jogador"});
-    esticacolunas(l2, {"jogador"});
+    escalacolunas(l1, *this);
+    escalacolunas(l2, *this);
 }
 
 void TForm37::passa(int linha) {
@@ -109,8 +102,9 @@ void TForm37::passa(int linha) {
     World& w = mundo();
     const int p = l1->GetCellTextByVariant("id", linha).toInt();
     const int r = l2->AddRow(1);
-    for (const char* c : {"idolo", "jogador", "f", "energia", "id"})
+    for (const char* c : {"jogador", "f", "energia", "id"})
         l2->SetCellTextByVariant(c, r, l1->GetCellTextByVariant(c, linha));
+    l2->CellByVariant("p", r)->Data = l1->CellByVariant("p", linha)->Data;
     // In the order the letter is the player's own position.
     if (w.jogadorValido(p))
         l2->SetCellTextByVariant("p", r,
@@ -140,7 +134,7 @@ void TForm37::btpClick() {
 TForm38::TForm38(QWidget* owner, const disputa_& d) : Form(owner), d_(d) {
     setObjectName("Form38");
     setClientSize(800, 600);
-    criafundo(this, 800, 600);
+    tileBackground = true;
     World& w = mundo();
     auto* titulo = marcado(this, "Label1", 40, 24, 720, 30, 18);
     titulo->setHTMLText(
@@ -160,9 +154,9 @@ TForm38::TForm38(QWidget* owner, const disputa_& d) : Form(owner), d_(d) {
                              x + 64, 98, 12);
         auto* p = marcado(this, lado == 1 ? "placar1" : "placar2", x + 250, 86, 70, 56, 30);
         p->setHTMLText("<shad>0</shad>");
-        auto* l = criagrid(
-            this, lado == 1 ? "lista1" : "lista2", x, 156, 320, 330,
-            {{"jogador", "Batedor", 200}, {"resultado", "", 100, TipoColuna::texto, true, true}});
+        auto* l =
+            criagrid(this, lado == 1 ? "lista1" : "lista2", x, 156, 320, 330,
+                     {{"jogador", "", 192}, {"resultado", "", 100, TipoColuna::texto, true, true}});
         (lado == 1 ? escudo1 : escudo2) = e;
         (lado == 1 ? nome1 : nome2) = n;
         (lado == 1 ? placar1 : placar2) = p;
@@ -195,8 +189,8 @@ TForm38::TForm38(QWidget* owner, const disputa_& d) : Form(owner), d_(d) {
         closeForm();
     };
     scaleToScreen();
-    esticacolunas(lista1, {"jogador"});
-    esticacolunas(lista2, {"jogador"});
+    escalacolunas(lista1, *this);
+    escalacolunas(lista2, *this);
     if (d_.cobrancas.empty())
         fimdisputa();
     else
@@ -209,8 +203,6 @@ void TForm38::batedor() {
     TGxGrid* l = c.lado == 1 ? lista1 : lista2;
     const int r = l->AddRow(1);
     l->SetCellTextByVariant("jogador", r, nomejogador(mundo(), c.batedor));
-    l->SetSelectedRow(r);
-    l->ScrollToRow(r);
     (c.lado == 1 ? Timer1 : Timer2)->setEnabled(true);
 }
 

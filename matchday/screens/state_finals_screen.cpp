@@ -3,6 +3,7 @@
 #include "controls/grid/grid.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/markup_label.h"
+#include "loop/state_finals.h"
 #include "matchday/screens/match_kit.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
@@ -73,8 +74,12 @@ TForm66::TForm66(QWidget* owner, const RelatorioEstaduais& relatorio) : Form(own
 
 void TForm66::GradButton2Click() {
     Timer1->setEnabled(false);
-    // The dismissals of the humans left without a division are the core's,
-    // when the report has been seen.
+    // The humans left without a national division are dismissed, each with
+    // his dismissal screen over this one; then it closes.
+    if (demissoes) {
+        demissoes = false;
+        demissoesestaduais(mundo());
+    }
     setModalResult(mrOk);
     closeForm();
 }

@@ -24,6 +24,9 @@ public:
     TGxGrid* gcamp = nullptr;
     TVzGlowButton* xibutton2 = nullptr;  // "Continuar >>"
     Timer* Timer1 = nullptr;             // fast mode
+    // Whether "Continuar >>" dismisses the humans left without a national
+    // division before the screen closes (the day's report, not a look at it).
+    bool demissoes = false;
     void GradButton2Click();
 };
 

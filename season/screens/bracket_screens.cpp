@@ -30,9 +30,8 @@ constexpr int kLinha = 16;              // a club's label
 constexpr int kResultado = 14;          // the result under the pair
 constexpr int kLarguraCampeao = 180;    // the champion's name
 constexpr int kEscudo = 16;
-constexpr int kAlturaFinal = 96;      // the final above the semi-finals
-constexpr TColor kVazio = 12632256;   // silver
-constexpr TColor kTracos = 0x80C8E0;  // the bracket's lines
+constexpr int kAlturaFinal = 96;     // the final above the semi-finals
+constexpr TColor kVazio = 12632256;  // silver
 
 QString textocampeao() { return "campeão"; }
 
@@ -107,7 +106,6 @@ TelaChave::TelaChave(QWidget* owner, const char* classe, int rodadas)
     // Narrow letters, so that the clubs' names fit the columns; bold where
     // the columns leave room for it.
     const QFont fonte = makeFont("Arial Narrow", 8, rodadas_ < 5);
-    fontenome_ = fonte;
     const QFont fonteplacar = makeFont("Tahoma", 8);
     for (int n = 1; n <= confrontos_; ++n) {
         const LugarConfronto l = lugarconfronto(rodadas_, n);
@@ -148,10 +146,11 @@ TelaChave::TelaChave(QWidget* owner, const char* classe, int rodadas)
     Label62->setGeometry(xcampeao, ysemi + 70, kLarguraCampeao, 20);
     Label62->setAlignment(Qt::AlignCenter);
     Label62->setFont(makeFont("Tahoma", 9, true));
+    // The caption "campeão" beside the champion's name, on its line.
     auto* campeao = novorotulo(this, textocampeao());
     campeao->setObjectName("Label63");
-    campeao->setGeometry(xcampeao, ysemi + 92, kLarguraCampeao, 16);
-    campeao->setAlignment(Qt::AlignCenter);
+    campeao->setGeometry(xcampeao + kLarguraCampeao + 6, ysemi + 72, 80, 16);
+    campeao->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     campeao->setFont(makeFont("Tahoma", 9, true));
     campeao->setFontColor(clYellow);
     campeao->setTransparent(true);
@@ -163,7 +162,6 @@ void TelaChave::limpa() {
             t->setCaption({});
             t->setColor(kVazio);
             t->setFontColor(clBlack);
-            t->setToolTip({});
             t->show();
         }
         placares_[static_cast<size_t>(n)]->setCaption({});
@@ -180,13 +178,8 @@ void TelaChave::mostra(const Chave& c) {
     Label1->setCaption(qs(c.titulo));
     auto poe = [this](Label* l, int time) {
         if (time < 0 || !w_.timeValido(time)) return;
-        // A long name takes a smaller type rather than lose its end: the
-        // champion's box is wide, a tie's narrow one gives way to 6 points.
-        if (l == Label62)
-            poetexto(l, nomeclube(w_, time));
-        else
-            poetextointeiro(l, nomeclube(w_, time), fontenome_, 6);
-        l->setToolTip(nomeclube(w_, time));
+        // The name in the label's own type, cut by its edge when long.
+        l->setCaption(nomeclube(w_, time));
         l->setColor(corfundo(w_, time));
         l->setFontColor(cortexto(w_, time));
     };
@@ -206,39 +199,6 @@ void TelaChave::mostra(const Chave& c) {
                        : p.scaled(kEscudo, kEscudo, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     poe(Label62, c.campeao);
-}
-
-void TelaChave::formPaint(QPainter& p) {
-    // The lines from each tie to the tie its winner goes to: sideways into
-    // the next column, up from the semi-finals to the final.
-    const int nome = larguranome(rodadas_);
-    p.setPen(QPen(toQColor(kTracos), 1));
-    for (int n = 1; n < confrontos_; ++n) {
-        const LugarConfronto a = lugarconfronto(rodadas_, n);
-        // Ties 2k - 1 and 2k of a round feed tie k of the next.
-        int primeiro = 1, nr = 1 << (rodadas_ - 1);
-        while (n >= primeiro + nr) {
-            primeiro += nr;
-            nr /= 2;
-        }
-        const int proximo = primeiro + nr + (n - primeiro) / 2;
-        const LugarConfronto b = lugarconfronto(rodadas_, proximo);
-        if (proximo == confrontos_) {
-            const int x = a.x + nome / 2;
-            const int yb = b.y + 2 * kLinha + kResultado + 2;
-            p.drawLine(x, a.y, x, yb + 8);
-            p.drawLine(x, yb + 8, b.x + nome / 2, yb + 8);
-            p.drawLine(b.x + nome / 2, yb + 8, b.x + nome / 2, yb);
-            continue;
-        }
-        const int ya = a.y + kLinha, yb = b.y + kLinha;
-        const int xa = a.direita ? a.x : a.x + nome;
-        const int xb = a.direita ? b.x + nome : b.x;
-        const int meio = (xa + xb) / 2;
-        p.drawLine(xa, ya, meio, ya);
-        p.drawLine(meio, ya, meio, yb);
-        p.drawLine(meio, yb, xb, yb);
-    }
 }
 
 // ---- TForm35 ----------------------------------------------------------------

@@ -52,12 +52,10 @@ public:
     TGradButton* GradButton1 = nullptr;
 
 protected:
-    void formPaint(QPainter& p) override;
     World& w_;
 
 private:
     void limpa();
-    QFont fontenome_;  // a tie's club name, before a long one shrinks it
     int rodadas_;
     int confrontos_;
     std::array<std::array<Label*, 2>, 32> times_{};

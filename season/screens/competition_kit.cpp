@@ -119,24 +119,6 @@ Image* imagemtitulo(QWidget* parent, const QString& texto, int x, int y, int lar
     return i;
 }
 
-void poetexto(Label* l, const QString& texto) {
-    const QFontMetrics m(l->font());
-    const int largura = l->width() - 2 * l->margin() - 2;
-    l->setCaption(m.horizontalAdvance(texto) > largura
-                      ? m.elidedText(texto, Qt::ElideRight, largura)
-                      : texto);
-}
-
-void poetextointeiro(Label* l, const QString& texto, const QFont& fonte, int minimo) {
-    const int largura = l->width() - 2 * l->margin() - 2;
-    QFont f = fonte;
-    const int piso = mulDiv(minimo, 96, 72);  // the game's fonts are sized in pixels
-    while (f.pixelSize() > piso && QFontMetrics(f).horizontalAdvance(texto) > largura)
-        f.setPixelSize(f.pixelSize() - 1);
-    l->setFont(f);
-    poetexto(l, texto);
-}
-
 Label* novorotulo(QWidget* parent, const QString& texto) {
     auto* l = new Label(parent);
     l->autoSize = false;

@@ -79,8 +79,6 @@ TForm20::TForm20(QWidget* owner)
     colunanumero(t1, "gxgolst", "Total Gols ", 76, false);
     colunanumero(t1, "gxjogost", "Total Jogos", 76, false);
     colunanumero(t1, "gxid", "", 60, false);
-    // The club column takes the width the others leave (layout: ours).
-    esticacoluna(t1, "gxclube");
     linhasalternadas(t1);
     t1->OnCellDblClick = [this](int, int) { t1DblClick(); };
 
@@ -103,27 +101,14 @@ TForm20::TForm20(QWidget* owner)
     FormCreate();
 }
 
-// The controls in their places for the form's size: the design's, or the
-// whole of a small screen when the main screen makes the form fill it. The
-// title stays centred, the close button and the lists at the right keep
-// their corner, the scorers' list takes the room and the note stays under
-// it (layout: ours beyond the design's size).
+// The controls at their design places, whatever the form's size (the main
+// screen makes it fill a small screen); the note and its link as wide as
+// their texts.
 void TForm20::dispoe() {
-    const int w = width(), h = height();
-    const int direita = w - kLargura, baixo = h - kAltura;
-    Image1->move((w - Image1->width()) / 2, Image1->y());
-    GradButton1->move(440 + direita, GradButton1->y());
-    combopais->move(360 + direita, combopais->y());
-    combo2->move(328 + direita, combo2->y());
-    t1->setGeometry(22, 112, 451 + direita, 369 + baixo);
-    // The note and its link at their places under the list, as wide as
-    // their texts.
     const int nota = QFontMetrics(Label2->font()).horizontalAdvance(Label2->caption()) + 4;
     const int link = QFontMetrics(Label1->font()).horizontalAdvance(Label1->caption()) + 4;
-    Label2->setGeometry(kNotaX, 484 + baixo, nota, 16);
-    Label1->setGeometry(kLinkX, 484 + baixo, link, 16);
-    // The club column takes what the shown number columns leave.
-    esticacoluna(t1, "gxclube");
+    Label2->setGeometry(kNotaX, 484, nota, 16);
+    Label1->setGeometry(kLinkX, 484, link, 16);
 }
 
 void TForm20::formShow() { dispoe(); }
@@ -162,8 +147,6 @@ void TForm20::mostracolunas(bool sempre) {
     t1->ColumnByName("gxjogost")->SetVisible(sempre);
     Label1->setVisible(sempre);
     Label2->setVisible(sempre);
-    // The club column takes what the shown number columns leave.
-    esticacoluna(t1, "gxclube");
 }
 
 void TForm20::combo1Select() {
@@ -232,11 +215,15 @@ void TForm20::combopaisChange() {
     const int i = combopais->itemIndex();
     if (i < 0 || i >= static_cast<int>(w_.paises.size())) return;
     linhapais_ = i;
-    // The competition list is built again for the new country with its first
-    // entry chosen, and the list of scorers is that entry's.
+    // A chosen league division or cup shows the new country's (the same
+    // division, or its cup); then the competition list is built again for
+    // the new country with its first entry selected.
+    const int escolhida = combo1->itemIndex();
+    if (escolhida >= 0 && escolhida < static_cast<int>(competicoes_.size()) &&
+        competicaodopais(competicoes_[static_cast<size_t>(escolhida)]))
+        artilhariacompeticao(competicoes_[static_cast<size_t>(escolhida)]);
     competicoesdopais();
     combo1->setItemIndex(0);
-    combo1Select();
 }
 
 void TForm20::combo2Change() {

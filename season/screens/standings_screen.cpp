@@ -246,7 +246,10 @@ void TForm36::preenchenacionais() {
     }
     for (int d = 1; d <= 4; ++d) {
         TabelaClassificacao* tab = nacionais_[static_cast<size_t>(d - 1)];
-        tab->setVisible(formato4 ? (d <= 2 || d <= n) : (d == 1 || (d == 2 && n >= 2)));
+        // Format 2 with one division: the right-hand place keeps its caption
+        // and legend, its rows hidden.
+        tab->setVisible(formato4 ? (d <= 2 || d <= n) : (d <= 2));
+        tab->setLinhasVisiveis(formato4 || d != 2 || n >= 2);
         tab->setLinhas(linhasdesenho(
             t.divisoes[static_cast<size_t>(d - 1)], t.linhas,
             [this](int c) { return nomeclube(w_, c); },

@@ -21,7 +21,7 @@ constexpr int kLarguraEstreita = 20;  // PG, J, V, E, D
 constexpr int kLarguraLarga = 25;     // GP, GC, SG
 constexpr TColor kAzul = 0xFF8000;    // RGB 0, 128, 255: rank cells and legend
 constexpr TColor kAmarelo = clYellow;
-constexpr int kMargemNome = 2;
+constexpr int kTituloAcima = 18;  // the caption above the rank column
 
 }  // namespace
 
@@ -43,9 +43,10 @@ QRect MedidasTabela::numero(int r, int k) const {
     return QRect(xnumero[static_cast<size_t>(k)], topo + r * kPasso,
                  larguranumero[static_cast<size_t>(k)], kAltura);
 }
+// The legend 19 pixels above the first row.
 QRect MedidasTabela::legenda(int k) const {
-    return QRect(xnumero[static_cast<size_t>(k)], 0, larguranumero[static_cast<size_t>(k)],
-                 kAltura);
+    return QRect(xnumero[static_cast<size_t>(k)], topo - kPasso,
+                 larguranumero[static_cast<size_t>(k)], kAltura);
 }
 
 MedidasTabela medetabela(int linhas, int largurasimbolo, int larguranome, bool cabecalho) {
@@ -62,7 +63,8 @@ MedidasTabela medetabela(int linhas, int largurasimbolo, int larguranome, bool c
         m.larguranumero[static_cast<size_t>(k)] = k < 5 ? kLarguraEstreita : kLarguraLarga;
         x += m.larguranumero[static_cast<size_t>(k)] + kEspaco;
     }
-    m.titulo = QRect(0, 0, m.xnumero[0] - kEspaco, kAltura);
+    // The caption 18 pixels above the rank column.
+    m.titulo = QRect(0, m.topo - kTituloAcima, m.xnumero[0] - kEspaco, kAltura);
     m.tamanho = QSize(x - kEspaco, m.topo + std::max(linhas, 0) * kPasso - kEspaco);
     return m;
 }
@@ -86,12 +88,12 @@ void DesenhaTabelaClassificacao(QPainter& p, const MedidasTabela& m, const Apare
             }
         }
     }
-    for (int r = 0; r < m.linhas; ++r) {
+    for (int r = 0; a.linhas && r < m.linhas; ++r) {
         static const LinhaDesenho vazia{"--", {}, {}, {}, clWhite, {}};
         const LinhaDesenho& l =
             r < static_cast<int>(linhas.size()) ? linhas[static_cast<size_t>(r)] : vazia;
         p.fillRect(m.posicao(r), toQColor(kAzul));
-        p.setFont(negrito);
+        p.setFont(a.posicaonegrito ? negrito : a.fonte);
         p.setPen(toQColor(clWhite));
         p.drawText(m.posicao(r), Qt::AlignCenter, l.posicao);
         if (!l.simbolo.isNull()) {
@@ -105,9 +107,11 @@ void DesenhaTabelaClassificacao(QPainter& p, const MedidasTabela& m, const Apare
         p.fillRect(m.nome(r), fundo);
         p.setFont(a.fonte);
         p.setPen(toQColor(clBlack));
-        const QRect n = m.nome(r).adjusted(kMargemNome, 0, -kMargemNome, 0);
-        p.drawText(n, Qt::AlignLeft | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(" " + l.nome, Qt::ElideRight, n.width()));
+        // A blank and the club's name, cut by the label's edge.
+        p.save();
+        p.setClipRect(m.nome(r));
+        p.drawText(m.nome(r), Qt::AlignLeft | Qt::AlignVCenter, " " + l.nome);
+        p.restore();
         for (int k = 0; k < 8; ++k) {
             p.fillRect(m.numero(r, k), fundo);
             p.drawText(m.numero(r, k), Qt::AlignCenter, l.numeros[static_cast<size_t>(k)]);
@@ -144,6 +148,18 @@ void TabelaClassificacao::setLegenda(bool on) {
     update();
 }
 
+void TabelaClassificacao::setLinhasVisiveis(bool on) {
+    if (aparencia_.linhas == on) return;
+    aparencia_.linhas = on;
+    update();
+}
+
+void TabelaClassificacao::setPosicaoNegrito(bool on) {
+    if (aparencia_.posicaonegrito == on) return;
+    aparencia_.posicaonegrito = on;
+    update();
+}
+
 void TabelaClassificacao::setFonteNomes(const QFont& f) {
     aparencia_.fonte = f;
     update();
@@ -162,7 +178,8 @@ QString TabelaClassificacao::dicaem(const QPoint& p) const {
     if (medidas_.topo > 0 && aparencia_.legenda)
         for (int k = 0; k < 8; ++k)
             if (medidas_.legenda(k).contains(p)) return kDicasLegenda[static_cast<size_t>(k)];
-    for (int r = 0; r < medidas_.linhas && r < static_cast<int>(linhas_.size()); ++r)
+    for (int r = 0;
+         aparencia_.linhas && r < medidas_.linhas && r < static_cast<int>(linhas_.size()); ++r)
         if (medidas_.nome(r).contains(p)) return linhas_[static_cast<size_t>(r)].dica;
     return {};
 }

@@ -54,9 +54,11 @@ extern const std::array<const char*, 8> kLegendaTabela;
 extern const std::array<const char*, 8> kDicasLegenda;
 
 struct AparenciaTabela {
-    QString titulo;       // the caption (yellow, bold); empty: none
-    bool legenda = true;  // the header's legend over the numbers
-    QFont fonte;          // names and numbers
+    QString titulo;              // the caption (yellow, bold); empty: none
+    bool legenda = true;         // the header's legend over the numbers
+    bool linhas = true;          // the rows shown (hidden: the caption and legend alone)
+    bool posicaonegrito = true;  // the rank cells' text in bold
+    QFont fonte;                 // names and numbers
     QFont fontetitulo;
 };
 void DesenhaTabelaClassificacao(QPainter& p, const MedidasTabela& m, const AparenciaTabela& a,
@@ -73,6 +75,10 @@ public:
     void setTitulo(const QString& t);
     void setLegenda(bool on);
     void setFonteNomes(const QFont& f);
+    // Shows or hides the rows, the caption and the legend staying.
+    void setLinhasVisiveis(bool on);
+    // The rank cells' text in bold (the standings') or not.
+    void setPosicaoNegrito(bool on);
     // Back to "--" ranks and empty cells in the given colours.
     void limpa(const std::vector<TColor>& cores);
     const std::vector<LinhaDesenho>& linhas() const { return linhas_; }

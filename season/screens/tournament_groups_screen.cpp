@@ -77,6 +77,7 @@ TForm78::TForm78(QWidget* owner)
     tabela = new TabelaClassificacao(this, 4, 16, 136);
     tabela->setObjectName("tabelagrupo");
     tabela->setFonteNomes(makeFont("Arial", 8));
+    tabela->setPosicaoNegrito(false);  // white text, not bold
     tabela->posiciona(kTabelaX, kTabelaY);
     tabela->limpa({coreszona[3], coreszona[3], clWhite, clWhite});
 
@@ -188,7 +189,7 @@ void TForm78::preenchegrupo(int g) {
     grupo_ = g;
     tabela->setTitulo("Grupo " + qs(letragrupo(g)));
     tabela->setLinhas(linhasdesenho(
-        tabelagruposelecao(w_, g), 4, [this](int c) { return " " + nome26(w_, c); },
+        tabelagruposelecao(w_, g), 4, [this](int c) { return nome26(w_, c); },
         [this](int c) { return bandeirapais(paisdaselecao(w_, c)); }));
     const auto jogos = jogosgruposelecao(w_, g);
     for (int k = 0; k < 6; ++k) {

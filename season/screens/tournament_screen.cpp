@@ -114,7 +114,11 @@ TForm75::TForm75(QWidget* owner) : Form(owner), w_(mundo()) {
     setColor(kFundo);
     g_atual = this;
     // F2 saves, F3 opens the options.
-    answerKey(Qt::Key_F2, [this] { salvajogonatela(this); });
+    answerKey(Qt::Key_F2, [this] {
+        screen::setCursor(screen::crHourGlass);
+        salvajogonatela(this);
+        screen::setCursor(screen::crDefault);
+    });
     answerKey(Qt::Key_F3, [this] { (new TForm32(this))->showModal(); });
 
     imgcopa = new Image(this);
@@ -215,7 +219,15 @@ void TForm75::FormCreate() {
     imgcopa2->setVisible(outra);
     lbtitulo->setCaption(qs(nometorneio(tipo)));
     scaleToScreen();
-    esticacoluna(gridview1, "nome");
+    // Screens larger than the 800-pixel design widen five columns; none
+    // stretches.
+    if (screen::width() > 800) {
+        gridview1->ColumnByName("nome")->SetWidth(100);
+        gridview1->ColumnByName("gols")->SetWidth(30);
+        gridview1->ColumnByName("funcaojog")->SetWidth(70);
+        gridview1->ColumnByName("energia")->SetWidth(80);
+        gridview1->ColumnByName("habilidades")->SetWidth(55);
+    }
     // The day loop opens this screen when a human national team plays; one
     // that finds none has nothing to show and leaves the turn as it is.
     semselecao_ = !selecaohumanaemjogo(w_);
@@ -326,7 +338,8 @@ void TForm75::Label2Click() {
 }
 
 void TForm75::Label3Click() {
-    const QPoint p = imgopcoes->mapToGlobal(QPoint(0, imgopcoes->height()));
+    // The menu drops at the picture's position.
+    const QPoint p = imgopcoes->mapToGlobal(QPoint(0, 0));
     menuopcoes->popupAt(p.x(), p.y());
 }
 

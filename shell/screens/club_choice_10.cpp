@@ -63,7 +63,6 @@ TForm11::TForm11(QWidget* owner, NovoJogoPtr novo)
                                  a.colunax[k / a.porcoluna], a.topo + (k % a.porcoluna) * a.passo,
                                  a.largura);
             rb->setFont(CanvasFont{makeFont("Tahoma", a.fonte, true), clWhite, 0});
-            rb->setEllipsis(true);
             rb->onClick = [this] { atualizabotao(); };
             radios[size_t(d)].push_back(rb);
         }

@@ -24,6 +24,7 @@ TForm86::TForm86(QWidget* owner)
     setCaption(QString::fromUtf8(kTitulo));
     setClientSize(250, 140);
     setColor(rgb(0, 110, 40));
+    tileBackground = true;
     closeOnKey(Qt::Key_Escape);
     // A small window with a title bar: its close box closes it as Esc does,
     // storing nothing (the window manager keeps that box whatever the window

@@ -31,7 +31,7 @@ Label* titulodialogo(Form* f, const char* titulo, int tamanho) {
 TGradButton* botaocontinuar(Form* f, int largura, int y) {
     TGradButton* b = criabotao(f, "btcontinuar", QString::fromUtf8(kContinuar),
                                (largura - kBotaoL) / 2, y, kBotaoL, kBotaoA);
-    b->modalResult = mrOk;
+    b->ModalResult = mrOk;
     f->answerKey(Qt::Key_Return, [b] { b->Click(); });
     f->answerKey(Qt::Key_Escape, [b] { b->Click(); });
     return b;

@@ -32,6 +32,7 @@ Image* figurapainel(QWidget* pai, const char* nome, int x, int y, int w, int h, 
 void legendapainel(smooth::TVzSmoothPanel* p, int esquerda) {
     smooth::TVzSmoothPanelCaption& c = p->Caption();
     smooth::TFont letra;
+    letra.name = "Arial";
     letra.color = clWhite;
     c.setHTMLFont(letra);
     c.setHTMLLocation(smooth::plCustom);

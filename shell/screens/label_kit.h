@@ -24,7 +24,7 @@ TMarkupLabel* rotulopainel(QWidget* pai, const char* nome, int x, int y, int w, 
 Image* figurapainel(QWidget* pai, const char* nome, int x, int y, int w, int h,
                     const QPixmap& p = {});
 
-// The panel's markup caption (career tables and player cards): white text
+// The panel's markup caption (career tables and player cards): white Arial
 // with a black shadow, from the top left corner, `esquerda` pixels in.
 void legendapainel(smooth::TVzSmoothPanel* p, int esquerda);
 

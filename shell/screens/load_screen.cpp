@@ -136,8 +136,10 @@ void TForm21::carregajogo() {
     const ResultadoCarga r = vz::carregajogo(w, pastasav(), arquivo_, ganchos);
     screen::setCursor(screen::crDefault);
     if (r.resultado != Carregou::carregado) {
-        // The game's message, and why on a line of its own.
-        messageBox(qs(mensagemcarga(r)), QString(), MB_OK | MB_ICONERROR);
+        // A file that cannot be opened gets the plain box; one refused for
+        // its content, the error box.
+        const bool abriu = r.resultado != Carregou::erroabrir;
+        messageBox(qs(r.mensagem), QString(), abriu ? MB_OK | MB_ICONERROR : MB_OK);
         return;  // the career in play is untouched; another file can be chosen
     }
     instalaservicos(w);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 
+#include "controls/pictures/png_resources.h"
 #include "platform/app.h"
 #include "platform/form_registry.h"
 #include "platform/graphics.h"
@@ -34,24 +35,23 @@ struct BotaoMenu {
 constexpr int kLarguraMenu = 527;
 const BotaoMenu kBotoes[3] = {
     {"bt1", "bt5", 354, 110}, {"bt2", "bt6", 349, 204}, {"bt3", "bt7", 348, 156}};
+
+// A PNG picture of the program's resources; a missing or damaged one raises
+// the picture loader's error.
+QPixmap pngdoprograma(const char* nome) {
+    images::TPngPicture p;
+    images_qt::LoadFromResourceName(p, QString::fromLatin1(nome));
+    return QPixmap::fromImage(images_qt::ToQImage(p));
+}
 }  // namespace
 
 QString enderecosite() { return QFileInfo(dataPath("manual.html")).absoluteFilePath(); }
 
+QString enderecocontato() { return QString::fromUtf8("contato@varzelan.org"); }
+
 void abresite() {
-    const QString manual = enderecosite();
-    if (!QFileInfo(manual).isFile()) {
-        messageBox(QString::fromUtf8("O manual do jogo não foi encontrado em ") + manual, QString(),
-                   MB_OK | MB_ICONWARNING);
-        return;
-    }
-    // A desktop with no program that opens pages (no xdg-open): the player
-    // opens it by hand.
-    if (!openUrl(manual))
-        messageBox(QString::fromUtf8("Não há programa no sistema para abrir o manual do jogo. "
-                                     "Abra com o navegador o arquivo ") +
-                       manual,
-                   QString(), MB_OK | MB_ICONINFORMATION);
+    // The desktop opens the page; a failure is ignored.
+    (void)openUrl(enderecosite());
 }
 
 TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
@@ -83,8 +83,8 @@ TForm1::TForm1(QWidget* owner) : Form(owner, FormOptions{}) {
         b->setBounds(kBotoes[i].left, kBotoes[i].top, 180, 50);
         b->center = true;
         b->tag = i + 1;
-        b->setPicture(resources::pixmap(kBotoes[i].normal));
-        b->setHoverPicture(resources::pixmap(kBotoes[i].hover));
+        b->setPicture(pngdoprograma(kBotoes[i].normal));
+        b->setHoverPicture(pngdoprograma(kBotoes[i].hover));
         b->onClick = [this, i] { botaoclick(i + 1); };
         b->onMouseMove = [this, i](Qt::KeyboardModifiers, int, int) { botaomousemove(i + 1); };
         botoes_[i] = b;
@@ -240,11 +240,6 @@ TForm17::TForm17(QWidget* owner) : Form(owner, FormOptions{}) {
 
 // ---- TForm45 ----------------------------------------------------------------
 
-namespace {
-// The manual's place, from the box's left margin to its right one.
-constexpr int kLarguraEndereco = 572 - 2 * 24;
-}  // namespace
-
 TForm45::TForm45(QWidget* owner) : Form(owner, FormOptions{}) {
     setObjectName("Form45");
     setClientSize(572, 237);
@@ -255,17 +250,13 @@ TForm45::TForm45(QWidget* owner) : Form(owner, FormOptions{}) {
     titulo->setFont(makeFont("Arial", 26, true));
     titulo->setFontColor(clYellow);
     titulo->move(24, 14);
-    // The home page is the manual installed with the game: the first label
-    // names it, the second says where it is (shortened in the middle when
-    // the folder's path is long); either opens it.
-    labsite = new Label(this, QString::fromUtf8("Manual do jogo"));
-    labcontato = new Label(this, QString());
+    // The home page's address (the manual installed with the game) and the
+    // contact address; either opens the home page.
+    labsite = new Label(this, enderecosite());
+    labcontato = new Label(this, enderecocontato());
     int y = 84;
     for (Label* l : {labsite, labcontato}) {
         l->setFont(makeFont("Tahoma", 10, false, false, true));
-        if (l == labcontato)
-            l->setCaption(QFontMetrics(l->font()).elidedText(enderecosite(), Qt::ElideMiddle,
-                                                             kLarguraEndereco));
         l->setFontColor(clAqua);
         l->setCursorNumber(screen::crHandPoint);
         l->move(24, y);

@@ -53,9 +53,10 @@ private:
 // The game's home page: the player's manual installed with it (manual.html
 // of the data folders, the user's own first).
 QString enderecosite();
-// Opens the home page with the desktop's program for it; a manual that is
-// not there is said so, and so is where the manual is when the desktop has
-// no program to open it.
+// The product's contact address, as the about box shows it.
+QString enderecocontato();
+// Opens the home page with the desktop's program for it; a failure is
+// ignored.
 void abresite();
 
 // The large-fonts warning, shown (not modal) when the desktop does not run at

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 #include "club/loans.h"
@@ -77,13 +78,17 @@ public:
         if (TForm13::abrecontraproposta) return TForm13::abrecontraproposta(w, p);
         return HeadlessDecisions::contraproposta(w, p);
     }
+    // An accepted offer or loan request: the sale or the loan follows the
+    // answer at once, and the dialog's refill of the main screen's grid
+    // comes right after it.
     RespostaSimNao compracomputador(World& w, const PedidoCompraComputador& p) override {
-        if (dialogosmesa().compracomputador) return dialogosmesa().compracomputador(w, p);
-        return HeadlessDecisions::compracomputador(w, p);
+        if (!dialogosmesa().compracomputador) return HeadlessDecisions::compracomputador(w, p);
+        return refazdepois(dialogosmesa().compracomputador(w, p));
     }
     RespostaSimNao emprestimocomputador(World& w, const PedidoEmprestimoComputador& p) override {
-        if (dialogosmesa().emprestimocomputador) return dialogosmesa().emprestimocomputador(w, p);
-        return HeadlessDecisions::emprestimocomputador(w, p);
+        if (!dialogosmesa().emprestimocomputador)
+            return HeadlessDecisions::emprestimocomputador(w, p);
+        return refazdepois(dialogosmesa().emprestimocomputador(w, p));
     }
     RespostaSimNao confirmademissao(World& w, int time) override {
         if (dialogosmesa().confirmademissao) return dialogosmesa().confirmademissao(w, time);
@@ -98,6 +103,14 @@ public:
     RespostaPropostas propostas(World& w, const PedidoPropostas& p) override {
         if (dialogosmesa().propostas) return dialogosmesa().propostas(w, p);
         return HeadlessDecisions::propostas(w, p);
+    }
+
+private:
+    static RespostaSimNao refazdepois(RespostaSimNao r) {
+        if (r.sim && !r.automatico)
+            if (TForm13* t = TForm13::atual())
+                QTimer::singleShot(0, t, [t] { t->atualizaelenco(); });
+        return r;
     }
 };
 }  // namespace
@@ -144,7 +157,7 @@ struct PosicaoMenu {
 constexpr PosicaoMenu kPosicoesMenus[] = {
     {0, 4, 5}, {1, 52, 5}, {2, 96, 5}, {7, 355, 5}, {10, 458, 5}};
 
-const char* const kSite = "Varzelan 2011 - Manual do jogo";  // the home page: the manual
+const char* const kProduto = "Varzelan 2011";
 const char* const kSemMensagens = "<shad>Sem mensagens</shad>";
 const char* const kCoresTime = "<shad><u>Cores do time</u></shad>";
 const char* const kMoral[3] = {"Moral do time: Ruim", "Moral do time: Boa",
@@ -157,27 +170,8 @@ constexpr TColor kLinhaImpar = 0xECFFFF;
 
 int limitabyte(int n) { return std::clamp(n, 0, 255); }
 
-// The club's name in its labels: at 20 points, or smaller, down to 12, when
-// a long name would not fit the label's width (it stands left of the board's
-// and the fans' bars).
-constexpr int kTamanhoNome = 20, kTamanhoNomeMinimo = 12;
-
-void cabenome(smooth::TVzSmoothLabel* l) {
-    QImage rascunho(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter pintor(&rascunho);
-    smooth::TGPGraphics g(&pintor);
-    smooth::TGPStringFormat formato(gdip::StringFormatFlagsNoWrap, 0);
-    const QString texto = QString::fromStdString(l->Caption().Text());
-    const std::u16string u(reinterpret_cast<const char16_t*>(texto.utf16()), size_t(texto.size()));
-    smooth::TFont fonte = l->Caption().Font();
-    for (fonte.size = kTamanhoNome; fonte.size > kTamanhoNomeMinimo; --fonte.size) {
-        std::unique_ptr<smooth::TGPFont> f(smooth::CreateGPFont(&g, fonte));
-        gdip::RectF caixa;
-        g.MeasureString(u, f.get(), {0, 0, 1e6f, 1e6f}, &formato, caixa);
-        if (caixa.width <= float(l->width())) break;
-    }
-    l->Caption().setFont(fonte);
-}
+// The club's name in its labels (cut by the label when long).
+constexpr int kTamanhoNome = 20;
 
 // The manager of the club on turn (the human's own), -1 for none.
 int tecnicodotime() {
@@ -210,7 +204,10 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     Gradient1 = new TGradient(this);
     Gradient1->setObjectName("Gradient1");
     Gradient1->setBounds(0, 0, 800, 600);
-    Gradient1->setStyle(gsLinearV);
+    Gradient1->setStyle(gsRadialBL);
+    Gradient1->setColorBegin(clBlue);
+    Gradient1->setColorEnd(clBlack);
+    Gradient1->setReverse(true);
 
     unsigned prontos = 0;
     for (size_t i = 0; i < std::size(kIcones); ++i) prontos |= pronto(kIcones[i]) ? 1u << i : 0u;
@@ -235,9 +232,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
                    y * 66 / std::max(1, nova_barra->height()));
     };
 
-    // The club panel.
-    auto* clube = criapainel(this, "painelclube", 8, 70, 560, 126);
-    clube->lower();
+    // The club panel: its labels straight on the background.
     Gradient1->lower();
     escudo = figurapainel(this, "escudo", 16, 78, 64, 64);
     nometime_shad = new smooth::TVzSmoothLabel(this);
@@ -245,12 +240,12 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     nometime = new smooth::TVzSmoothLabel(this);
     nometime->setObjectName("nometime");
     smooth::TFont fonte;
-    fonte.name = "Arial";
+    fonte.name = "Tahoma";
     fonte.size = kTamanhoNome;
     fonte.bold = true;
     for (smooth::TVzSmoothLabel* l : {nometime_shad, nometime}) {
         l->Caption().setFont(fonte);
-        l->Caption().setLocation(smooth::plCenterLeft);
+        l->Caption().setLocation(smooth::plBottomLeft);
     }
     // Clear of the board's bar and its caption ("Diretoria", at left 344).
     nometime_shad->setBounds(90, 76, 250, 36);
@@ -267,7 +262,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         if (!formaregistrada("TForm47")) return;
         consultas::modoconsulta = 2;
         consultas::jogadorconsulta = tecnicodotime();
-        abreregistrada(this, "TForm47", true);
+        abrenatela("TForm47", true);
     };
     lab_data = rotulopainel(this, "lab_data", 90, 152, 250, 18);
     Image9 = figurapainel(this, "Image9", 344, 114, 20, 20, icone(Icone::dinheiro));
@@ -275,7 +270,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     for (QWidget* w : std::initializer_list<QWidget*>{Image9, labmoney}) {
         auto* s = dynamic_cast<EventSink*>(w);
         s->setCursorNumber(w == labmoney ? kCursorLink : screen::crHandPoint);
-        s->onClick = [this] { abreregistrada(this, "TForm22"); };
+        s->onClick = [this] { abrenatela("TForm22"); };
     }
     imgj = figurapainel(this, "imgj", 344, 136, 20, 20, icone(Icone::email));
     imgj->setToolTip(QString::fromUtf8("Abrir caixa de emails (F7)"));
@@ -285,7 +280,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     for (QWidget* w : std::initializer_list<QWidget*>{imgj, label32}) {
         auto* s = dynamic_cast<EventSink*>(w);
         s->setCursorNumber(kCursorLink);
-        s->onClick = [this] { abreregistrada(this, "TForm62"); };
+        s->onClick = [this] { abrenatela("TForm62"); };
     }
     Image10 = figurapainel(this, "Image10", 344, 158, 20, 20, icone(Icone::cores));
     Image10->setToolTip(QString::fromUtf8("Cores do time"));
@@ -299,21 +294,34 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
             d->showModal();
         };
     }
-    // The board's and the fans' confidence (captions ours).
-    criarotulo(this, "lbdiretoria", "Diretoria", 344, 80, 8);
-    criarotulo(this, "lbtorcida", "Torcida", 452, 80, 8);
+    // The board's and the fans' confidence.
     bar1 = new smooth::TVzSmoothProgressBar(this);
     bar1->setObjectName("bar1");
-    bar1->setBounds(344, 96, 100, 14);
+    bar1->setBounds(344, 96, 105, 15);
     bar2 = new smooth::TVzSmoothProgressBar(this);
     bar2->setObjectName("bar2");
-    bar2->setBounds(452, 96, 100, 14);
+    bar2->setBounds(452, 96, 105, 15);
+    // Grey to silver behind, white to black at an angle in front (until the
+    // club's colours come), no borders, the value in bold Tahoma.
     for (smooth::TVzSmoothProgressBar* b : {bar1, bar2}) {
+        b->setMaximum(100);
+        b->setStep(10);
         b->setProgressAnimation(false);
         b->setGlowAnimation(false);
-        b->Appearance().setValueVisible(true);
-        b->Appearance().BackGroundFill().setColor(0x303030);
-        b->Appearance().BackGroundFill().setColorTo(0x606060);
+        smooth::TGDIPProgress& a = b->Appearance();
+        a.setValueFormat("%.0f%%");
+        a.setValueVisible(true);
+        a.BackGroundFill().setColor(clGray);
+        a.BackGroundFill().setColorTo(clSilver);
+        a.BackGroundFill().setBorderWidth(0);
+        a.ProgressFill().setColor(clWhite);
+        a.ProgressFill().setColorTo(clBlack);
+        a.ProgressFill().setGradientType(smooth::gtAngle);
+        a.ProgressFill().setBorderWidth(0);
+        smooth::TFont negrito;
+        negrito.bold = true;
+        a.setFont(negrito);
+        a.setProgressFont(negrito);
     }
     imgmoral = figurapainel(this, "imgmoral", 530, 76, 20, 20);
 
@@ -321,13 +329,11 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     Image12 = figurapainel(this, "Image12", 576, 70, 216, 126, quadroproximojogo(216, 126));
     Image12->stretch = true;  // the frame grows with the scaled screen, as its texts do
     esc1 = figurapainel(this, "esc1", Image12->x() + 15, Image12->y() + 20, 44, 44);
-    // The next match's three lines take a fourth and a fifth when the
-    // opponent's name or the round wraps: the text has the whole height from
-    // the badge's top to the play button, centred beside the badge.
+    // The next match's lines 35 pixels below the frame's top, beside the
+    // badge; the play button 70 below the badge's top.
     const int topojogar = esc1->y() + 70;
-    lb_infonext =
-        rotulopainel(this, "lb_infonext", 640, esc1->y(), 148, topojogar - 2 - esc1->y(), 8);
-    lb_infonext->setVAlignment(tvaCenter);
+    lb_infonext = rotulopainel(this, "lb_infonext", 640, Image12->y() + 35, 148,
+                               topojogar - Image12->y() - 35, 8);
     btjogar = criabotaobrilho(this, "btjogar", "Escalar Time", 590, topojogar, 188, 32);
     btjogar->onClick = [this] { btjogarClick(); };
     Image13 = figurapainel(this, "Image13", 600, 73, 16, 16, icone(Icone::confrontos));
@@ -340,7 +346,7 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     icon_arbitro->stretch = icon_arbitro->proportional = true;
     icon_arbitro->setCursorNumber(screen::crHandPoint);
     icon_arbitro->onClick = [this] {
-        if (icon_arbitro->tag > 0) abreregistrada(this, "TForm80");
+        if (icon_arbitro->tag > 0) abrenatela("TForm80");
     };
 
     // The squad.
@@ -452,19 +458,16 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
         if (j <= 0) return;
         consultas::modoconsulta = 1;
         consultas::jogadorconsulta = j;
-        abreregistrada(this, "TForm16");
+        abrenatela("TForm16");
     };
     if (formaregistrada("TForm16")) Image4->setCursorNumber(screen::crHandPoint);
     gridview1->OnCellDblClick = [this](int, int) {
         const int j = jogadorselecionado();
         if (j <= 0) return;
         consultas::jogadorconsulta = j;
-        abreregistrada(this, "TForm16");
+        abrenatela("TForm16");
     };
     lb_infojog = rotulopainel(pinfo_panel, "lb_infojog", 8, 36, 278, 200, 8);
-    // The card's second column stands at 150 or 200 pixels by the screen's
-    // height: pixels of the screen, which grown fonts still leave room for.
-    lb_infojog->setStopsInScreenPixels(true);
     btretirar = criabotao(pinfo_panel, "btretirar", "Retirar da lista de venda", 10, 244, 272, 26);
     vender = criabotao(pinfo_panel, "vender", "Vender jogador", 10, 276, 134, 28);
     contrato = criabotao(pinfo_panel, "contrato", "Propor contrato", 148, 276, 134, 28);
@@ -497,18 +500,20 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     lb_conf3->onClick = [this] {
         consultas::confrontotimes[0] = mundo().geral.timeatual;
         consultas::confrontotimes[1] = adversario_;
-        abreregistrada(this, "TForm15");
+        abrenatela("TForm15");
     };
+    // The two clubs: each name 40 pixels right of its small badge, level
+    // with it.
     pimg = figurapainel(p_conf, "pimg", 10, lb_conf4->y() + 20, 28, 28);
-    lb_conft1 = rotulopainel(p_conf, "lb_conft1", pimg->x() + 40, pimg->y() + 6, 230, 20, 9);
+    lb_conft1 = rotulopainel(p_conf, "lb_conft1", pimg->x() + 40, pimg->y(), 230, 20, 9);
     pimg2 = figurapainel(p_conf, "pimg2", 10, lb_conft1->y() + 30, 28, 28);
-    lb_conft2 = rotulopainel(p_conf, "lb_conft2", pimg2->x() + 40, pimg2->y() + 6, 230, 20, 9);
+    lb_conft2 = rotulopainel(p_conf, "lb_conft2", pimg2->x() + 40, pimg2->y(), 230, 20, 9);
     // The two clubs' names open a league club's record.
     for (TMarkupLabel* l : {lb_conft1, lb_conft2}) {
         l->tag = -1;
         l->onClick = [this, l] {
             consultas::timehistorico = l->tag;
-            if (l->tag >= 0 && l->tag < mundo().geral.numtimes) abreregistrada(this, "TForm55");
+            if (l->tag >= 0 && l->tag < mundo().geral.numtimes) abrenatela("TForm55");
         };
         l->setCursorNumber(kCursorLink);
     }
@@ -531,10 +536,14 @@ TForm13::TForm13(QWidget* owner) : Form(owner) {
     // The creation's rules: the human on turn, his club refreshed, the
     // autosave; then the screen shows it.
     World& w = mundo();
-    Label23->setHTMLText(QString::fromUtf8(kSite));
+    Label23->setHTMLText(QString::fromUtf8(kProduto) + " - " + enderecosite().toHtmlEscaped());
+    // The layout and the morale icon come before the human on turn is
+    // chosen: both read the club on turn as it stands (the returned loans
+    // change neither).
+    ajustatela();
+    mostramoral(false);
     const VezPrincipal v = criatelaprincipal(w);
     semhumano_ = v.rodada;
-    ajustatela();
     if (semhumano_) return;
     atualizatela();
     if (v.salvar) salvajogonatela(this);
@@ -573,16 +582,16 @@ void TForm13::criamenus() {
     item(
         menujogos, "Jogos do seu time\tF4", [this] { jogosdotime(); }, formaregistrada("TForm18"));
     item(
-        menujogos, "Tabela de jogos\tCtrl+T", [this] { abreregistrada(this, "TForm63"); },
+        menujogos, "Tabela de jogos\tCtrl+T", [this] { abrenatela("TForm63", false, true); },
         formaregistrada("TForm63"));
     QAction* copa = item(
-        menujogos, "Tabela Copa", [this] { abreregistrada(this, "TForm35", true); },
+        menujogos, "Tabela Copa", [this] { abrenatela("TForm35", true, true); },
         formaregistrada("TForm35"));
     QAction* inter = item(
-        menujogos, "2ª fase - Competições internacionais",
-        [this] { abreregistrada(this, "TForm69", true); }, formaregistrada("TForm69"));
+        menujogos, "2ª fase - Competições internacionais", [this] { abrenatela("TForm69", true); },
+        formaregistrada("TForm69"));
     item(
-        menujogos, "Jogos Amistosos\tF9", [this] { abreregistrada(this, "TForm81"); },
+        menujogos, "Jogos Amistosos\tF9", [this] { abrenatela("TForm81"); },
         formaregistrada("TForm81"));
     QObject::connect(menujogos, &QMenu::aboutToShow, [copa, inter] {
         const World& w = mundo();
@@ -594,10 +603,10 @@ void TForm13::criamenus() {
 
     menufinancas = new PopupMenu(this);
     item(
-        menufinancas, "Finanças do Time\tCtrl+F", [this] { abreregistrada(this, "TForm22"); },
+        menufinancas, "Finanças do Time\tCtrl+F", [this] { abrenatela("TForm22"); },
         formaregistrada("TForm22"));
     item(
-        menufinancas, "Empréstimo bancário", [this] { abreregistrada(this, "TForm28"); },
+        menufinancas, "Empréstimo bancário", [this] { abrenatela("TForm28"); },
         formaregistrada("TForm28"));
 
     menutecnicos = new PopupMenu(this);
@@ -605,19 +614,11 @@ void TForm13::criamenus() {
         menutecnicos, "Ranking de Técnicos",
         [this] {
             consultas::jogadorconsulta = -1;
-            abreregistrada(this, "TForm47", true);
+            abrenatela("TForm47", true);
         },
         formaregistrada("TForm47"));
-    // The human's own trophy gallery, opened on his manager row.
     item(
-        menutecnicos, "Galeria de troféus",
-        [this] {
-            consultas::jogadorconsulta = tecnicodotime();
-            abreregistrada(this, "TForm19");
-        },
-        formaregistrada("TForm19"));
-    item(
-        menutecnicos, "Adicionar/Remover ténicos", [this] { abreregistrada(this, "TForm50"); },
+        menutecnicos, "Adicionar/Remover ténicos", [this] { abrenatela("TForm50"); },
         formaregistrada("TForm50"));
     item(
         menutecnicos, "Últimas contratações de técnicos", [this] { abretransferencias(2); },
@@ -625,7 +626,7 @@ void TForm13::criamenus() {
 
     menurankings = new PopupMenu(this);
     item(
-        menurankings, "Ranking de clubes", [this] { abreregistrada(this, "TForm71", true); },
+        menurankings, "Ranking de clubes", [this] { abrenatela("TForm71", true, true); },
         formaregistrada("TForm71"));
     item(
         menurankings, "Transferências de Jogadores", [this] { abretransferencias(1); },
@@ -634,7 +635,7 @@ void TForm13::criamenus() {
         menurankings, "Histórico completo de confrontos",
         [this] {
             consultas::confrontotimes[0] = consultas::confrontotimes[1] = -1;
-            abreregistrada(this, "TForm15");
+            abrenatela("TForm15");
         },
         formaregistrada("TForm15"));
     item(menurankings, "Estatísticas gerais", {}, false)->setVisible(false);
@@ -648,7 +649,7 @@ void TForm13::criamenus() {
     QAction* numero = item(menuelenco, "Escolher número", [this] { abrenumero(); });
     QAction* historico = item(menuelenco, "Histórico do Jogador", [this] {
         consultas::jogadorconsulta = jogadorselecionado();
-        abreregistrada(this, "TForm16");
+        abrenatela("TForm16");
     });
     QAction* cancela = item(menuelenco, "Cancelar Empréstimo", [this] {
         cancelaemprestimo(mundo(), jogadorselecionado());
@@ -711,8 +712,7 @@ void TForm13::ajustatela() {
         larguras({120, 30, 110, 60});
     else if (w > 800 && tela43(w, h))
         larguras({100, 30, 80, 55});
-    if (telawide(w, h)) larguras({100, 30, 80, 55});
-    esticacoluna(gridview1, "nome");
+    if (telawide(w, h) || telagrande(w, h)) larguras({100, 30, 80, 55});
     const World& wd = mundo();
     const int t = wd.geral.timeatual;
     if (wd.timeValido(t)) {
@@ -732,6 +732,9 @@ void TForm13::atualizatela() {
     World& w = mundo();
     const int t = w.geral.timeatual;
     if (!w.timeValido(t)) return;
+    // The team morale judged by the upkeep (not while the first screen's
+    // flag is set) shows with its hint.
+    if (!w.telainicial) mostramoral(true);
     listas_ = listagols(w, t);
     atualizaelenco();
     mostraclube();
@@ -820,7 +823,7 @@ void TForm13::novosalario() {
     const int j = jogadorselecionado();
     if (!w.jogadorValido(j) || !vz::menujogador(w, j).contrato) return;
     int resultado = mrNone;
-    abreregistrada(this, "TForm24", false, &resultado);
+    abreregistrada(this, "TForm24", false, &resultado, false);
     if (resultado == mrOk) contratoassinado(j);
 }
 
@@ -848,7 +851,7 @@ void TForm13::abrevenda(bool domenu) {
     const int j = jogadorselecionado();
     if (!w.jogadorValido(j)) return;
     if (domenu ? !vz::menuelenco(w, j).vender.ativo : !vz::menujogador(w, j).vender) return;
-    abreregistrada(this, "TForm44");
+    abrenatela("TForm44");
     // Listed at a price his row shows it; sold in an auction he has gone.
     const int r = linhajogador(j);
     if (r >= 0 && w.jogadores[size_t(j)].time == w.geral.timeatual) {
@@ -867,7 +870,7 @@ void TForm13::abreaposentadoria() {
     World& w = mundo();
     const int j = jogadorselecionado();
     if (!w.jogadorValido(j) || !vz::menujogador(w, j).aposentar) return;
-    abreregistrada(this, "TForm48");
+    abrenatela("TForm48");
 }
 
 // The youngster promoted in a veteran's place takes his squad row.
@@ -883,7 +886,7 @@ void TForm13::promovido(int aposentado, int novo) {
 }
 
 void TForm13::abrenumero() {
-    if (jogadorselecionado() > 0) abreregistrada(this, "TForm82");
+    if (jogadorselecionado() > 0) abrenatela("TForm82");
 }
 
 void TForm13::mostracamisas() {
@@ -941,25 +944,34 @@ void TForm13::mostraclube() {
         fonte.color = T;
         bar->Appearance().setProgressFont(fonte);
     }
-    // The panel's fill takes the club's colour as its border and is handed
-    // back to the panel, which repaints with it.
-    smooth::TGDIPFill* moldura = pinfo_panel->Fill();
+    // A new fill with the club's colour as its border becomes the player
+    // panel's; the one it held before is freed.
+    auto* moldura = new smooth::TGDIPFill();
     moldura->setBorderColor(B);
-    (void)pinfo_panel->setFill(moldura);
+    std::unique_ptr<smooth::TGDIPFill> anterior = pinfo_panel->setFill(moldura);
     pinfo_panel->update();
-    // The labels straight on the background take the club's text colour.
-    for (TMarkupLabel* l : {lb_total, Label23}) {
+    // No shadows on the panels' labels; they, the colours' link, the news,
+    // the squad's count and the site's link take the club's text colour on
+    // the club's colour.
+    const std::initializer_list<TMarkupLabel*> paineis = {
+        lb_infojog, lb_tec,   lb_infot, lb_infojogn, lb_infonext, lb_conf1,
+        lb_conf2,   lb_conf3, lb_conf4, lb_conft1,   lb_conft2};
+    for (TMarkupLabel* l : paineis) l->setShadowOffset(0);
+    for (TMarkupLabel* l : paineis) {
         CanvasFont f = l->Font();
         f.color = T;
         l->setFont(f);
-        l->setShadowColor(B == 0 ? clGray : clBlack);
     }
+    for (TMarkupLabel* l : {lab_data, labmoney, lb_cores, label32, lb_total, Label23}) {
+        CanvasFont f = l->Font();
+        f.color = T;
+        l->setFont(f);
+    }
+    setColor(B);
     btjogar->Appearance().setBorderColorHot(B);
     btjogar->Appearance().setBorderColorDown(B);
     nometime->Caption().setText(c.nome.utf8());
     nometime_shad->Caption().setText(c.nome.utf8());
-    cabenome(nometime);
-    cabenome(nometime_shad);
     nometime->Caption().setColorStart(B);
     nometime->Caption().setColorEnd(T);
     bar1->setPosition(std::max(0, c.confianca));
@@ -986,16 +998,20 @@ void TForm13::mostraclube() {
     // Every human's own count, "no news" included: in hot seat the label
     // never keeps the previous human's figure.
     label32->setHTMLText(qs(textonaolidas(noticiasnaolidas(w, t))));
+}
+
+void TForm13::mostramoral(bool dica) {
+    imgmoral->setPicture(QPixmap());
+    const World& w = mundo();
+    const int t = w.geral.timeatual;
+    if (!w.timeValido(t)) return;
     // A club not judged yet (a new career's first screen) has morale 0: no
-    // face and no hint until the first refresh sets it.
-    if (c.moral < 1) {
-        imgmoral->setPicture(QPixmap());
-        imgmoral->setToolTip(QString());
-    } else {
-        const int m = std::min<int>(c.moral, 3);
-        imgmoral->setPicture(moraltime().get(m - 1));
-        imgmoral->setToolTip(QString::fromUtf8(kMoral[m - 1]));
-    }
+    // face.
+    const int moral = w.times[size_t(t)].moral;
+    if (moral < 1) return;
+    const int m = std::min<int>(moral, 3);
+    imgmoral->setPicture(moraltime().get(m - 1));
+    if (dica) imgmoral->setToolTip(QString::fromUtf8(kMoral[m - 1]));
 }
 
 void TForm13::mostraproximojogo() {
@@ -1034,7 +1050,7 @@ void TForm13::mostraconfronto(int adversario) {
 
 bool TForm13::jogosdotime() {
     consultas::timejogos = mundo().geral.timeatual;
-    return abreregistrada(this, "TForm18");
+    return abrenatela("TForm18");
 }
 
 void TForm13::Image13Click() {
@@ -1047,8 +1063,6 @@ void TForm13::Timer1Timer() {
     if (!eventospendentes_) return;
     eventospendentes_ = false;
     eventosrodada(mundo(), ouviram_);
-    atualizaelenco();
-    mostracaixa();
 }
 
 void TForm13::btjogarClick() {
@@ -1076,8 +1090,6 @@ void TForm13::passavez(bool rodada) {
     if (!rodada) {
         atualizatela();
         eventosrodada(w, ouviram_);
-        atualizaelenco();
-        mostracaixa();
         return;
     }
     screen::setCursor(screen::crHourGlass);
@@ -1086,14 +1098,18 @@ void TForm13::passavez(bool rodada) {
     screen::setCursor(screen::crDefault);
 }
 
-bool TForm13::abrenavegador(int time) {
+bool TForm13::abrenavegador(int time, bool ampulheta) {
     consultas::timeconsulta = time;
-    return abreregistrada(this, "TForm14");
+    return abrenatela("TForm14", false, ampulheta);
+}
+
+bool TForm13::abrenatela(const char* classe, bool telacheia, bool ampulheta) {
+    return abreregistrada(this, classe, telacheia, nullptr, ampulheta);
 }
 
 void TForm13::abretransferencias(int modo) {
     consultas::modotransferencias = modo;
-    abreregistrada(this, "TForm58");
+    abrenatela("TForm58");
 }
 
 void TForm13::abremenu(PopupMenu* menu, int icone) {
@@ -1116,12 +1132,14 @@ void TForm13::barraclick(int x, int y) {
         if (menus[i]) {
             abremenu(menus[i], i);
         } else if (i == kIconeTimes) {
-            abrenavegador(mundo().geral.timeatual);
+            abrenavegador(mundo().geral.timeatual, true);
         } else if (c.tela) {
             // The scorers and the champions fill the small screens; the
-            // standings keep their size.
+            // standings keep their size. The hourglass shows while the
+            // standings, the champions or the scorers are made.
             const std::string_view tela(c.tela);
-            abreregistrada(this, c.tela, tela == "TForm20" || tela == "TForm29");
+            const bool cheia = tela == "TForm20" || tela == "TForm29";
+            abrenatela(c.tela, cheia, cheia || tela == "TForm36");
         }
         return;
     }
@@ -1138,14 +1156,14 @@ void TForm13::teclas() {
     tecla(Qt::Key_F2, nada, nullptr, [this] { salvajogonatela(this); });
     tecla(Qt::Key_F3, nada, nullptr, [this] { (new TForm32(this))->showModal(); });
     tecla(Qt::Key_F4, nada, "TForm18", [this] { jogosdotime(); });
-    tecla(Qt::Key_F5, nada, "TForm36", [this] { abreregistrada(this, "TForm36"); });
-    tecla(Qt::Key_F6, nada, "TForm8", [this] { abreregistrada(this, "TForm8"); });
-    tecla(Qt::Key_F7, nada, "TForm62", [this] { abreregistrada(this, "TForm62"); });
+    tecla(Qt::Key_F5, nada, "TForm36", [this] { abrenatela("TForm36"); });
+    tecla(Qt::Key_F6, nada, "TForm8", [this] { abrenatela("TForm8"); });
+    tecla(Qt::Key_F7, nada, "TForm62", [this] { abrenatela("TForm62"); });
     tecla(Qt::Key_F8, nada, "TForm14", [this] { abrenavegador(1); });
-    tecla(Qt::Key_F9, nada, "TForm81", [this] { abreregistrada(this, "TForm81"); });
+    tecla(Qt::Key_F9, nada, "TForm81", [this] { abrenatela("TForm81"); });
     tecla(Qt::Key_J, ctrl, "TForm18", [this] { jogosdotime(); });
-    tecla(Qt::Key_T, ctrl, "TForm63", [this] { abreregistrada(this, "TForm63"); });
-    tecla(Qt::Key_F, ctrl, "TForm22", [this] { abreregistrada(this, "TForm22"); });
+    tecla(Qt::Key_T, ctrl, "TForm63", [this] { abrenatela("TForm63"); });
+    tecla(Qt::Key_F, ctrl, "TForm22", [this] { abrenatela("TForm22"); });
 }
 
 void mostratelaprincipal() {

@@ -81,6 +81,8 @@ public:
     void atualizatela();
     void atualizaelenco();
     void mostraclube();
+    // The morale icon of the club on turn; with `dica`, its hint too.
+    void mostramoral(bool dica);
     void mostraproximojogo();
     void mostraconfronto(int adversario);
     void infojogador(int jogador);
@@ -119,7 +121,10 @@ public:
     // Drops the menu of toolbar icon `icone` (0 to 10) under it.
     void abremenu(PopupMenu* menu, int icone);
     // The club browser on club `time`; false when it is not built.
-    bool abrenavegador(int time);
+    bool abrenavegador(int time, bool ampulheta = false);
+    // A registered screen over this one (screen_kit's abreregistrada); the
+    // hourglass only where the toolbar or the menu asks for it.
+    bool abrenatela(const char* classe, bool telacheia = false, bool ampulheta = false);
     // The transfer log: 1 every club's transfers, 2 the managers' moves.
     void abretransferencias(int modo);
     // The screen's keys: F2 to F9, Ctrl+J, Ctrl+T and Ctrl+F.

@@ -76,13 +76,6 @@ QPixmap figuracores(const geral_& g) {
     return pm;
 }
 
-// A speed list's own text when no item has the interval in force (a fresh
-// installation's 800 ms, for one): the list shows what the clock will do.
-QString textovelocidade(int32_t ms, int32_t padrao) {
-    const QString t = QString::fromUtf8("%1 ms").arg(ms);
-    return ms == padrao ? QString::fromUtf8("Padrão (%1)").arg(t) : t;
-}
-
 // layout: ours. The general options on the left, colours and sounds with the
 // leagues on the right, "Fechar" at the bottom.
 constexpr int kLargura = 720, kAltura = 540;
@@ -178,8 +171,8 @@ TForm32::TForm32(QWidget* owner) : Form(owner, FormOptions{}) {
     preparaopcoes(g);
     combos[1]->setItemIndex(indicevelocidade(g.velocidade));
     combos[4]->setItemIndex(indicevelocidade2(g.velocidade2));
-    combos[1]->setPlaceholderText(textovelocidade(g.velocidade, Opcoes{}.velocidade));
-    combos[4]->setPlaceholderText(textovelocidade(g.velocidade2, Opcoes{}.velocidade2));
+    // No item of the interval in force (a fresh installation's 800 ms, for
+    // one): the list keeps its designed text and no selection.
     combos[6]->setItemIndex(g.intervalo ? 1 : 0);
     combos[3]->setItemIndex(g.verpenalty ? 1 : 0);
     combos[5]->setItemIndex(g.vertrocatecnicos ? 1 : 0);

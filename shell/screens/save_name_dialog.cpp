@@ -86,9 +86,9 @@ TForm41::TForm41(QWidget* owner)
     texto->setAlignment(Qt::AlignCenter);
     texto->setBounds(16, 26, 288, 24);
     btsim = criabotao(this, "btsim", "Sim", 70, 72, 80, 28);
-    btsim->modalResult = mrYes;
+    btsim->ModalResult = mrYes;
     btnao = criabotao(this, "btnao", "Não", 170, 72, 80, 28);
-    btnao->modalResult = mrNo;
+    btnao->ModalResult = mrNo;
     closeOnKey(Qt::Key_Escape);  // as "Não": the name dialog stays for another name
 }
 

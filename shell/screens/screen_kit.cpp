@@ -279,19 +279,20 @@ bool formaregistrada(const char* classe) {
     return registeredForms().count(QString::fromUtf8(classe)) > 0;
 }
 
-bool abreregistrada(QWidget* dono, const char* classe, bool telacheia, int* resultado) {
+bool abreregistrada(QWidget* dono, const char* classe, bool telacheia, int* resultado,
+                    bool ampulheta) {
     const auto& formas = registeredForms();
     const auto it = formas.find(QString::fromUtf8(classe));
     if (it == formas.end()) return false;
-    screen::setCursor(screen::crHourGlass);
+    if (ampulheta) screen::setCursor(screen::crHourGlass);
     Form* f = nullptr;
     try {
         f = it->second(dono);
     } catch (...) {
-        screen::setCursor(screen::crDefault);
+        if (ampulheta) screen::setCursor(screen::crDefault);
         throw;
     }
-    screen::setCursor(screen::crDefault);
+    if (ampulheta) screen::setCursor(screen::crDefault);
     if (!f) return false;
     if (telacheia && resolucao(screen::width(), screen::height()) < 2)
         f->setGeometry(0, 0, screen::width(), screen::height());
@@ -322,7 +323,10 @@ namespace {
 // The shared look: glass panels, captions, buttons.
 constexpr TColor kPainelTopo = 0x2A1A0C, kPainelBase = 0x160C04, kPainelBorda = 0x70A070;
 constexpr uint8_t kPainelOpacidade = 215;
-constexpr int kPainelArredondado = 12;
+// The game's panels: corners rounded 10, a shadow 10 deep at the right and
+// the bottom (in the fill's grey).
+constexpr int kPainelArredondado = 10;
+constexpr int kPainelSombra = 10;
 constexpr int kPresetBotaoBrilho = 3;
 }  // namespace
 
@@ -339,6 +343,7 @@ smooth::TVzSmoothPanel* criapainel(QWidget* parent, const QString& nome, int x, 
     f->setOpacityTo(kPainelOpacidade);
     f->setBorderColor(kPainelBorda);
     f->setRounding(kPainelArredondado);
+    f->setShadowOffset(kPainelSombra);
     return p;
 }
 
@@ -375,6 +380,9 @@ TVzGlowButton* criabotaobrilho(QWidget* parent, const QString& nome, const QStri
     b->setFontColor(clWhite);
     b->setFont(makeFont("Tahoma", 10, true));
     b->setBounds(x, y, w, h);
+    // Square at its right, rounded at its left; the hand over it.
+    b->setPosition(bpLeft);
+    b->setCursor(screen::cursor(screen::crHandPoint));
     // Tab reaches every button of the game's screens.
     b->setTabStop(true);
     return b;
@@ -397,8 +405,16 @@ TVzComboBox* criacombo(QWidget* parent, const QString& nome, int x, int y, int w
     c->setObjectName(nome);
     c->setFont(makeFont("Tahoma", 9));
     c->setBounds(x, y, w, 22);
-    c->setDropDownCount(16);
-    c->setStyle(csDropDownList);  // a list to choose from, no edit
+    // A flat list to choose from (no edit), green with yellow text; the line,
+    // the focus colour and the focus frame in the same green.
+    c->setFlat(true);
+    c->setStyle(csDropDownList);
+    c->setColor(clGreen);
+    c->setFontColor(clYellow);
+    c->setFlatLineColor(clGreen);
+    c->FocusColor = clGreen;
+    c->FocusBorderColor = clGreen;
+    c->setDropDownCount(kLinhasCombo);
     return c;
 }
 
@@ -422,11 +438,14 @@ B* caixamarkup(QWidget* parent, const QString& nome, const QString& legenda, int
     auto* b = new B(parent);
     b->setObjectName(nome);
     b->setCaption(legenda);
-    b->setFont(CanvasFont{makeFont("Tahoma", 9, true), clWhite, 0});
+    // White Arial of 12 pixels with a black shadow: the box at (0, 4), the
+    // text from (17, 4).
+    QFont arial = makeFont("Arial", 9);
+    arial.setPixelSize(12);
+    b->setFont(CanvasFont{arial, clWhite, 0});
     b->setShadowColor(clBlack);
     b->setShadowOffset(1);
     b->setTransparent(true);
-    b->setButtonVertAlign(tlCenter);
     b->setBounds(x, y, w, 22);
     return b;
 }

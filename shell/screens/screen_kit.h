@@ -95,12 +95,13 @@ TGxProgressColumn* colunaenergia(TGxGrid* grid, int largura);
 
 // A screen registered under its class name by a library above this one (the
 // competition screens): whether it is built, and opening it modally over
-// `dono` with the hourglass while it is created; `telacheia` makes it fill
-// the screen on the small screens (640 x 480, 800 x 600). False when it is
-// not built. `resultado`, when given, receives the form's modal result.
+// `dono`, with the hourglass while it is created unless `ampulheta` is
+// false; `telacheia` makes it fill the screen on the small screens (640 x
+// 480, 800 x 600). False when it is not built. `resultado`, when given,
+// receives the form's modal result.
 bool formaregistrada(const char* classe);
 bool abreregistrada(QWidget* dono, const char* classe, bool telacheia = false,
-                    int* resultado = nullptr);
+                    int* resultado = nullptr, bool ampulheta = true);
 
 // The main menu (the program's main form), shown again when a career ends or
 // a new game is abandoned.
@@ -128,6 +129,8 @@ TVzGlowButton* criabotaobrilho(QWidget* parent, const QString& nome, const QStri
                                int y, int w, int h);
 TGradButton* criabotao(QWidget* parent, const QString& nome, const QString& texto, int x, int y,
                        int w, int h);
+// The rows a drop-down list of the screens shows at once.
+inline constexpr int kLinhasCombo = 20;
 TVzComboBox* criacombo(QWidget* parent, const QString& nome, int x, int y, int w);
 // The club's mini badge (18 x 18) for a list item; null when the file is
 // missing or of another size.

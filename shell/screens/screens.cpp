@@ -82,7 +82,7 @@ std::string indiceformas() {
         "registers it (`VZ_FORM`), what it shows and the `what` of its tour pictures\n"
         "(those marked \"(season)\" come from `varzelan-tour DIR --season` only). Every\n"
         "form is built. This index is written by `tools/forms-index.sh` from the\n"
-        "forms' own registrations (`varzelan --forms`).\n");
+        "forms' own registrations (`varzelan-forms`).\n");
     if (!donos.isEmpty())
         t += "\nAll are registered under their class name but those that only the screen\n"
              "owning them opens (`VZ_FORM_OWNED`): " +

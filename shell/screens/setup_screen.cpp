@@ -28,8 +28,6 @@ const char* const kEurocopa = "Jogar Eurocopa";
 const char* const kCopaMundo = "Jogar Copa do Mundo";
 const char* const kCopaAmerica = "Jogar Copa América";
 const char* const kFormatos[2] = {"Divisões com 10 times cada", "Divisões com 20 times cada"};
-// Our caption for the number of human managers (the list alone reads "1").
-const char* const kHumanos = "Técnicos humanos:";
 
 // layout: ours. Two glass panels on the radial ground: the countries on the
 // left, the format, the competitions and the humans on the right.
@@ -50,8 +48,6 @@ TForm9::TForm9(QWidget* owner, NovoJogoPtr novo)
                     kEsqL - 32);
     rd2 = criaradio(this, "rd2", sombra(QString::fromUtf8(kModoFantasia)), kEsqX + 16, kEsqY + 40,
                     kEsqL - 32);
-    for (TMarkupRadioButton* r : {rd1, rd2})
-        r->setFont(CanvasFont{makeFont("Tahoma", 8, true), clWhite, 0});
     rd1->setChecked(true);
     rd1->onClick = [this] { modo(true); };
     rd2->onClick = [this] { modo(false); };
@@ -104,7 +100,6 @@ TForm9::TForm9(QWidget* owner, NovoJogoPtr novo)
     ckcopaamerica->setCaption(sombra(QString::fromUtf8(kCopaAmerica)));
     ckestadual->setCaption(sombra(QString::fromUtf8(kEstaduais)));
 
-    criarotulo(this, "lbhumanos", QString::fromUtf8(kHumanos), kCaixaX, y + 14);
     ComboBox2 = criacombo(this, "ComboBox2", kCaixaX + 150, y + 10, 60);
     for (int i = 1; i <= 6; ++i) ComboBox2->addItem(QString::number(i));
     ComboBox2->onChange = [this] { escolhenumhumanos(*novo_->w, ComboBox2->itemIndex()); };
@@ -170,9 +165,9 @@ void TForm9::modo(bool real) {
     novo_->c.modoreal = real;
     rd1->setChecked(real);
     rd2->setChecked(!real);
-    for (QWidget* w : std::initializer_list<QWidget*>{combo1, ComboBox1, ckestadual, ckcopa,
-                                                      ckinter1, ckinter2, ckcopamundo, ckeurocopa,
-                                                      ckcopaamerica, list1, VzGlowButton1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{combo1, ComboBox1, ckestadual, ckcopa, ckinter1, ckinter2,
+                                         ckcopamundo, ckeurocopa, ckcopaamerica, list1})
         w->setEnabled(real);
 }
 

@@ -78,9 +78,9 @@ TForm12::TForm12(QWidget* owner, NovoJogoPtr novo)
 void TForm12::Timer1Timer() {
     Timer1->setEnabled(false);
     ResultadoMundo r = criamundo(*novo_->w, novo_->c, novo_->e, arquivoini(), [this](int p) {
-        barra->setPosition(p);
+        if (p != kSoRepinta) barra->setPosition(p);
         processMessages();  // the window repaints between the steps
-        callHandler(onProgresso, p);
+        if (p != kSoRepinta) callHandler(onProgresso, p);
     });
     screen::setCursor(screen::crDefault);
     if (!r.ok) {

@@ -461,17 +461,18 @@ TEST(ArquivoDoSave, ALogChangedInTheFileIsReportedByItsReadersOnly) {
 
         const ResultadoSalvar s = salvajogo(c.lido, c.pasta.caminho);
         EXPECT_EQ(s.resultado, Salvou::erro);
-        EXPECT_EQ(s.mensagem.rfind(std::string(kMsgErroSalvar) + "\nO arquivo " + c.arquivo +
-                                       " não foi gravado: ele não poderia ser carregado de volta "
-                                       "(o valor ",
-                                   0),
+        EXPECT_EQ(s.mensagem, kMsgErroSalvar);
+        EXPECT_EQ(s.detalhe.rfind("O arquivo " + c.arquivo +
+                                      " não foi gravado: ele não poderia ser carregado de volta "
+                                      "(o valor ",
+                                  0),
                   0u)
-            << s.mensagem;
-        EXPECT_NE(s.mensagem.find("na linha 1 da tabela " + tabela +
-                                  ", está fora do que o jogo "
-                                  "aceita"),
+            << s.detalhe;
+        EXPECT_NE(s.detalhe.find("na linha 1 da tabela " + tabela +
+                                 ", está fora do que o jogo "
+                                 "aceita"),
                   std::string::npos)
-            << s.mensagem;
+            << s.detalhe;
         EXPECT_EQ(vzt::bytesde(c.arquivo), c.bytes);
     }
 }

@@ -300,18 +300,12 @@ TEST_F(Tecnicos, TheRankingShowsEveryManagersCareerTitlesAndGallery) {
     testkit::click(t->lb_tec);
     ASSERT_TRUE(visto);
 
-    // The managers menu's gallery: the human's own titles, never those
-    // archived without a manager.
-    int linhas = -1;
-    testkit::expectModal([&](Form& gm) {
-        auto* g = qobject_cast<TForm19*>(&gm);
-        ASSERT_TRUE(g);
-        linhas = g->grid1->GetRowCount();
-        EXPECT_EQ(g->Label1->text().toStdString(), w.tecnicos[size_t(humano)].nome.utf8());
-        g->closeForm();
-    });
-    menutecnicos(t, "Galeria de troféus");
-    EXPECT_EQ(linhas, int(galeriatrofeus(w, humano).size()));
+    // The managers menu holds its three items, no gallery among them.
+    QStringList itens;
+    for (QAction* a : t->menutecnicos->actions()) itens << a->text();
+    EXPECT_EQ(itens, QStringList({QString::fromUtf8("Ranking de Técnicos"),
+                                  QString::fromUtf8("Adicionar/Remover ténicos"),
+                                  QString::fromUtf8("Últimas contratações de técnicos")}));
 
     // The menu's ranking opens on nobody: the first row of the human's
     // country is shown.

@@ -125,8 +125,8 @@ TEST_F(Rankings, BothListsFollowTheCountryAndAModeSwitchBuildsNothingTwice) {
         EXPECT_TRUE(f->listr1->isVisible());
         EXPECT_FALSE(f->listr2->isVisible());
         EXPECT_FALSE(f->lblegenda->isVisible());
-        EXPECT_EQ(f->bt1->colorScheme(), csGrass);
-        EXPECT_EQ(f->bt2->colorScheme(), csNeoSilver);
+        EXPECT_EQ(f->bt1->ColorScheme(), csGrass);
+        EXPECT_EQ(f->bt2->ColorScheme(), csNeoSilver);
         conferecolocacao(*f, kPaisBrasil);
         conferecolunas(f->listr1, 1, kPaisBrasil);
         // A season ended: the champions have their points.
@@ -141,8 +141,8 @@ TEST_F(Rankings, BothListsFollowTheCountryAndAModeSwitchBuildsNothingTwice) {
         EXPECT_TRUE(f->listr2->isVisible());
         EXPECT_FALSE(f->listr1->isVisible());
         EXPECT_TRUE(f->lblegenda->isVisible());
-        EXPECT_EQ(f->bt2->colorScheme(), csGrass);
-        EXPECT_EQ(f->bt1->colorScheme(), csNeoSilver);
+        EXPECT_EQ(f->bt2->ColorScheme(), csGrass);
+        EXPECT_EQ(f->bt1->ColorScheme(), csNeoSilver);
         EXPECT_EQ(f->construcoes2(), 1);
         conferepontos(*f, kPaisBrasil);
         EXPECT_NE(celula(f->listr2, "gxtotal2", 0), "0");

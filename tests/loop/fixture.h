@@ -67,7 +67,10 @@ struct DecisoesTeste : HeadlessDecisions {
         return convite ? convite(w, p) : RespostaConvite{};
     }
     void falecimento(World&, int jogador) override { falecidos.push_back(jogador); }
-    void campeoesestaduais(World&, const RelatorioEstaduais&) override { ++relatoriosestaduais; }
+    bool campeoesestaduais(World&, const RelatorioEstaduais&) override {
+        ++relatoriosestaduais;
+        return false;
+    }
 };
 
 // The players of a club in row order.

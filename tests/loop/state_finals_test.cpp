@@ -58,7 +58,7 @@ void finais(World& w) {
     std::copy(gols18, gols18 + 4, w.estaduais[18].golsfinal);
 }
 
-TEST(CampeoesEstaduais, TitlesPrizesAndTheScorersClubPaidOnce) {
+TEST(CampeoesEstaduais, TitlesPrizesAndTheScorersClubPaidTwice) {
     World w;
     finais(w);
     w.times[1].tecnico = -1;  // a champion without a manager
@@ -80,8 +80,9 @@ TEST(CampeoesEstaduais, TitlesPrizesAndTheScorersClubPaidOnce) {
     EXPECT_EQ(r.linhas[1].artilheiro, w.jogadores[artilheiro].nome.utf8() + " (Clube 8) - 12 gols");
     EXPECT_EQ(w.times[1].caixa - caixa[1], paraMoeda(1000000));
     EXPECT_EQ(w.times[0].caixa - caixa[0], paraMoeda(500000));
-    // The scorer's club: 500 000 once, with the scorer's archiving.
-    EXPECT_EQ(w.times[7].caixa - caixa[7], paraMoeda(500000));
+    // The scorer's club: 500 000 with the scorer's archiving, and 500 000
+    // as the level-1 scorer's club of the grid.
+    EXPECT_EQ(w.times[7].caixa - caixa[7], paraMoeda(1000000));
     EXPECT_EQ(w.times[1].titulosestaduais(), 1);
     EXPECT_EQ(w.times[1].pontoscolocacao[3], 5);
     EXPECT_EQ(w.times[0].pontoscolocacao[3], 3);

@@ -17,7 +17,10 @@
 namespace vzplay {
 namespace {
 
-TEST(Resumo, DivisionPrizeTextsSayWhatIsPaid) {
+// The division rows' texts are a fixed table by format: "5 milhões" for
+// the champion of division 1 in both (format 2 pays 7 million), and "1
+// milhao" for the runner-up of division 3 in format 2.
+TEST(Resumo, DivisionPrizeTextsAreTheFormatsTable) {
     World w;
     mundo(w, 8, 1);
     struct Caso {
@@ -25,16 +28,18 @@ TEST(Resumo, DivisionPrizeTextsSayWhatIsPaid) {
         const char* texto;
     };
     for (const Caso c :
-         {Caso{2, 1, 1, "7 milhões"}, Caso{4, 1, 1, "5 milhões"}, Caso{2, 1, 2, "3.5 milhões"},
-          Caso{2, 2, 1, "2.5 milhões"}, Caso{2, 3, 1, "1.5 milhão"}, Caso{2, 3, 2, "1 milhão"},
-          Caso{4, 4, 1, "750 mil"}, Caso{4, 4, 2, "500 mil"}}) {
+         {Caso{2, 1, 1, "5 milhões"}, Caso{4, 1, 1, "5 milhões"}, Caso{2, 1, 2, "3.5 milhões"},
+          Caso{2, 2, 1, "2.5 milhões"}, Caso{4, 2, 2, "2 milhões"}, Caso{2, 3, 1, "1.5 milhão"},
+          Caso{2, 3, 2, "1 milhao"}, Caso{4, 3, 2, "1 milhão"}, Caso{4, 4, 1, "750 mil"},
+          Caso{4, 4, 2, "500 mil"}}) {
         w.geral.formato = c.formato;
         EXPECT_EQ(premiodivisao(w, c.divisao, c.colocacao), c.texto)
             << c.formato << " " << c.divisao << " " << c.colocacao;
     }
 }
 
-TEST(Resumo, NationalRowsWithEveryTopScorersPrize) {
+// A top scorer's row carries a prize text in division 1 only.
+TEST(Resumo, NationalRowsWithTheFirstDivisionsScorersPrizeOnly) {
     World w;
     mundo(w, 20, 1, {}, 2);
     w.geral.temporada = 3;
@@ -52,10 +57,12 @@ TEST(Resumo, NationalRowsWithEveryTopScorersPrize) {
     EXPECT_EQ(v[4].texto, "Clube 11 - Téc.:Técnico 10 ($2.5 milhões)");
     EXPECT_EQ(v[4].imagem, 1);
     EXPECT_EQ(v[6].imagem, 5);
-    EXPECT_EQ(v[6].texto, w.jogadores[p].nome.utf8() + " (Clube 13 - 9 gols - $1.5 milhão)");
+    EXPECT_EQ(v[6].texto, w.jogadores[p].nome.utf8() + " (Clube 13 - 9 gols)");
 }
 
-TEST(Resumo, ContinentalPrizesByTheRulesOfTheCup) {
+// Each section's champion and runner-up show its table's texts, a foreign
+// club's and a European champion's as any other.
+TEST(Resumo, ContinentalPrizeTextsAreTheSectionsTable) {
     World w;
     mundo(w, 12, 1);
     w.geral.temporada = 4;
@@ -71,21 +78,22 @@ TEST(Resumo, ContinentalPrizesByTheRulesOfTheCup) {
     std::vector<std::string> textos;
     for (const LinhaResumo& l : v) textos.push_back(l.texto);
     const std::vector<std::string> esperados = {"Mundial Interclubes",
-                                                "Clube 11 - Téc.:",
+                                                "Clube 11 - Téc.: ($5 milhões)",
                                                 "Clube 3 - Téc.:Técnico 2 ($3 milhões)",
                                                 "Taça Libertadores",
                                                 "Clube 5 - Téc.:Técnico 4 ($5 milhões)",
                                                 "Clube 6 - Téc.:Técnico 5 ($3 milhões)",
                                                 "Liga Campeões",
-                                                "Clube 1 - Téc.:Técnico 0 ($7 milhões)",
-                                                "Clube 2 - Téc.:Técnico 1 ($4 milhões)"};
+                                                "Clube 1 - Téc.:Técnico 0 ($5 milhões)",
+                                                "Clube 2 - Téc.:Técnico 1 ($3 milhões)"};
     EXPECT_EQ(textos, esperados);
 }
 
-TEST(NovaTemporada, ACupDayWithoutFirstRoundTiesIsAnOrdinaryRound) {
+TEST(NovaTemporada, ACupDayWithoutFirstRoundTiesJumpsToDay45) {
     // The new season's first event is a national cup day, no country has a
-    // first-round tie and nobody human plays: the round opens on that day
-    // (no jump to a league day); its empty batches move the cup on.
+    // first-round tie and nobody human plays: the cup moves to its second
+    // phase, the day to 45, a league day, and the main screen opens with the
+    // first screen's flag set.
     World w;
     mundo(w, 8, 2);
     w.geral.numhumanos = 0;
@@ -96,10 +104,11 @@ TEST(NovaTemporada, ACupDayWithoutFirstRoundTiesIsAnOrdinaryRound) {
     w.geral.fasecopa = 1;
     w.geral.jogocopa = 1;
     const ProximaTela p = iniciatemporada(w);
-    EXPECT_EQ(p.tela, Tela::rodada);
-    EXPECT_EQ(w.geral.dia, 5);
-    EXPECT_EQ(w.geral.tipo, 2);
-    EXPECT_EQ(w.loteatual, 0);
+    EXPECT_EQ(p.tela, Tela::principal);
+    EXPECT_EQ(w.geral.dia, 45);
+    EXPECT_EQ(w.geral.tipo, 1);
+    EXPECT_EQ(w.geral.fasecopa, 2);
+    EXPECT_EQ(w.telainicial, 1);
 }
 
 TEST(NovaTemporada, HumansWithoutADivisionAreDismissedUnlessAStateMayTakeThemUp) {

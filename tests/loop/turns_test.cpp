@@ -221,16 +221,18 @@ TEST(Vez, PreRoundEventsRunOncePerHumanADay) {
     EXPECT_EQ(d.falecidos, (std::vector<int>{velho0, velho1}));
 }
 
-// A load whose day no human plays opens the round, not a main screen: the
-// load's flag must not wait for the next match day's first human.
-TEST(Vez, ALoadThatOpensNoMainScreenClearsTheFlag) {
+// A load opens the main screen on any day but a tournament's (and the
+// summary after the season's last day); a main screen whose day no human
+// plays goes to the round at once and clears the load's flag, which must not
+// wait for the next match day's first human.
+TEST(Vez, ALoadOpensTheMainScreenWhichClearsTheFlagWhenNoHumanPlays) {
     struct Caso {
         int tipo;
         bool humanonacopa;
         Tela tela;
         int flag;  // telainicial after the first screen is chosen
     };
-    for (const Caso c : {Caso{2, false, Tela::rodada, 0}, Caso{-1, false, Tela::resumo, 0},
+    for (const Caso c : {Caso{2, false, Tela::principal, 1}, Caso{-1, false, Tela::resumo, 0},
                          Caso{2, true, Tela::principal, 1}, Caso{1, false, Tela::principal, 1}}) {
         World w;
         mundo(w, 8, 2, {0, 1});
@@ -248,16 +250,19 @@ TEST(Vez, ALoadThatOpensNoMainScreenClearsTheFlag) {
     w.geral.fasecopa = 2;
     for (time_& t : w.times) t.nacopa = 0;
     w.telainicial = 1;
-    telainicialcarga(w);
+    ASSERT_EQ(telainicialcarga(w).tela, Tela::principal);
+    EXPECT_TRUE(criatelaprincipal(w).rodada);  // nobody's club is in the cup
+    EXPECT_EQ(w.telainicial, 0);
     w.geral.tipo = 1;
     w.geral.salvarauto = 2;
     EXPECT_TRUE(criatelaprincipal(w).salvar);
 }
 
 // A save taken between two humans' turns: the first human's lineup has put
-// its marks on his players, but the day's lineups are not saved. The loaded
-// day starts without them, whatever the players held.
-TEST(Vez, ALoadBetweenTwoHumansTurnsStartsWithoutTheDaysMatchMarks) {
+// its marks on his players, and the day's lineups are not saved. The load
+// keeps the marks as saved, so saving the loaded career again writes the
+// same bytes.
+TEST(Vez, ALoadBetweenTwoHumansTurnsKeepsTheMarksAndSavesTheSameBytes) {
     World w;
     mundo(w, 20, 1, {0, 1});  // a club table as large as the loader asks
     for (const int p : elenco(w, 0)) w.jogadores[p].contratoate = w.calendario[20].data + 300;
@@ -269,9 +274,10 @@ TEST(Vez, ALoadBetweenTwoHumansTurnsStartsWithoutTheDaysMatchMarks) {
     ASSERT_EQ(proximotecnico(w).humano, 2);
     const int outro = elenco(w, 1)[3];
     w.jogadores[outro].auxjogo = 2;  // a match counter left over
-    int marcados = 0;
-    for (const jogador_& j : w.jogadores) marcados += j.emcampo != 0;
-    ASSERT_EQ(marcados, 11);
+    std::vector<int> emcampo;
+    for (size_t p = 0; p < w.jogadores.size(); ++p)
+        if (w.jogadores[p].emcampo) emcampo.push_back(int(p));
+    ASSERT_EQ(emcampo.size(), 11u);
 
     vzt::Pasta pasta;
     w.geral.versao = kVersaoFormato;
@@ -283,14 +289,13 @@ TEST(Vez, ALoadBetweenTwoHumansTurnsStartsWithoutTheDaysMatchMarks) {
     ASSERT_EQ(carregajogo(c, pasta.caminho, "vez.s11").resultado, Carregou::carregado);
     EXPECT_TRUE(c.escalacoes.empty());
     EXPECT_EQ(c.geral.timeatual, 1);
-    std::vector<int> comemcampo, comcontador;
-    for (size_t p = 0; p < c.jogadores.size(); ++p) {
+    std::vector<int> comemcampo;
+    for (size_t p = 0; p < c.jogadores.size(); ++p)
         if (c.jogadores[p].emcampo) comemcampo.push_back(int(p));
-        if (c.jogadores[p].auxjogo) comcontador.push_back(int(p));
-    }
-    EXPECT_EQ(comemcampo, std::vector<int>{});
-    EXPECT_EQ(comcontador, std::vector<int>{});
-    // The file itself is as it was written.
+    EXPECT_EQ(comemcampo, emcampo);
+    EXPECT_EQ(c.jogadores[outro].auxjogo, 2);
+    // Saved again, the loaded career writes the file it was read from.
+    ASSERT_EQ(salvajogo(c, pasta.caminho).resultado, Salvou::salvo);
     EXPECT_EQ(vzt::bytesde(pasta / "vez.s11"), salvo);
 }
 

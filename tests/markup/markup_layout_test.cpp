@@ -118,6 +118,8 @@ TEST(MarkupLayout, MeasuresTagsEntitiesAndLines) {
         {"<P align=\"left\">ab</P>cd", 14, 24, "abcd"},  // </P> ends the line
         {"ab<P>cd", 26, 12, "abcd"},                     // <P> does not
         {"<UL><LI>a</LI><LI>b</LI></UL>", 20, 48, "ab"},
+        // The second item's 12 per level counts on the line it ends.
+        {"<UL><LI>a<LI>b</UL>", 32, 36, "ab"},
         {"a<IMG src=\"i_gol\">b", 30, 16, "ab"},
         {"a<IMG src=\"nada\">b", 14, 12, "ab"},  // a missing picture takes no room
         {"a<IMG src=\"i_gol\" width=\"30\" height=\"5\">b", 44, 12, "ab"},
@@ -129,6 +131,36 @@ TEST(MarkupLayout, MeasuresTagsEntitiesAndLines) {
         EXPECT_EQ(r.measuredHeight, c.height);
         EXPECT_EQ(r.plainText, c.plain);
     }
+}
+
+// Markup that lays out no line is one line of "gh" in the caller's font.
+TEST(MarkupLayout, EmptyMarkupIsOneLineOfTheBaseFont) {
+    for (bool gdip : {false, true}) {
+        SCOPED_TRACE(gdip ? "GDI+" : "GDI");
+        for (std::string_view text : {"", "   "}) {
+            FixedBackend b(gdip);
+            Params p;
+            p.rect = {0, 0, 200, 200};
+            Font f = base();
+            f.size = 20;
+            Result r;
+            render(b, f, text, p, r);
+            // A line of blanks is a line on GDI+, dropped on GDI; both 24.
+            EXPECT_EQ(r.measuredHeight, 24 + (gdip ? 2 : 0));
+        }
+    }
+}
+
+// "</P>" restores the background saved at the last paragraph background,
+// as often as it comes.
+TEST(MarkupLayout, ParagraphEndRestoresTheColourSavedAtItsStart) {
+    const std::vector<Drawn> d = draw(
+        "<FONT bgcolor=\"#FF0000\"><P bgcolor=\"#0000FF\">a</P>b<FONT bgcolor=\"#00FF00\">c</P>d");
+    ASSERT_EQ(d.size(), 4u);
+    EXPECT_EQ(d[0].bg, 0xFF0000u);  // a: the paragraph's blue
+    EXPECT_EQ(d[1].bg, 0x0000FFu);  // b: the red saved at the paragraph
+    EXPECT_EQ(d[2].bg, 0x00FF00u);  // c: green
+    EXPECT_EQ(d[3].bg, 0x0000FFu);  // d: the red once more
 }
 
 TEST(MarkupLayout, LongMarkupIsLaidOutWhole) {
@@ -193,11 +225,11 @@ TEST(MarkupLayout, WrapsWordsAndKeepsLongWordsWhole) {
 }
 
 TEST(MarkupLayout, ColoursFromNamesAndHex) {
-    EXPECT_EQ(colorByName("clred"), 0x0000FFu);
-    EXPECT_EQ(colorByName("clbtnface"), 0xFF00000Fu);
-    EXPECT_EQ(colorByName("clnada"), 0u);
-    EXPECT_EQ(hexToColor("#FF8000"), 0x0080FFu);
-    EXPECT_EQ(hexToColor("#F"), 0u);
+    EXPECT_EQ(MarkupColorByName("clred"), 0x0000FFu);
+    EXPECT_EQ(MarkupColorByName("clbtnface"), 0xFF00000Fu);
+    EXPECT_EQ(MarkupColorByName("clnada"), 0u);
+    EXPECT_EQ(MarkupHexToColor("#FF8000"), 0x0080FFu);
+    EXPECT_EQ(MarkupHexToColor("#F"), 0u);
     struct Case {
         const char* markup;
         Color colour;

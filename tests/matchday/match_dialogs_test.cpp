@@ -77,6 +77,36 @@ TEST(DialogoContusao, NobodyToComeOnLeavesTheSideWithoutSubstitutions) {
     EXPECT_EQ(w.escalacoes[0].reservas[0], gk);
 }
 
+// An injured goalkeeper whose bench goalkeeper is on the pitch already: his
+// list (the bench goalkeepers not playing) is empty and the dialog only
+// closes; the side keeps its substitutions.
+TEST(DialogoContusao, AGoalkeepersEmptyListKeepsTheSubstitutions) {
+    JogoPreparado j;
+    World& w = j.w;
+    w.times[j.casa].humano = 1;
+    const int goleiro = novojogador(w, j.casa, 0, 60), gk = novojogador(w, j.casa, 0, 60);
+    w.escalacoes[0] = escalacao_{};
+    w.times[j.casa].escalacao = 0;
+    w.escalacoes[0].titulares[10] = goleiro;
+    w.escalacoes[0].posicoes[10] = 1;
+    w.jogadores[goleiro].emcampo = 1;
+    w.escalacoes[0].reservas[0] = gk;
+    w.jogadores[gk].emcampo = 1;  // on the pitch already
+    const candidatoscontusao_ c = candidatoscontusao(w, j.casa, goleiro);
+    EXPECT_TRUE(c.jogadores.empty());
+    EXPECT_TRUE(c.sogoleiros);
+    DecisoesFechar d;
+    w.decisoes = &d;
+    w.rodadaatual->semtela = false;
+    // The foul's player is the goalkeeper (1 in 20), and he is injured.
+    w.rng.randseed = sementepara({{5, 0}, {20, 1}, {26, 1}});
+    const contusao_ r = checacontusao(w, 0, 2, 1);
+    EXPECT_EQ(d.perguntas, 1);
+    EXPECT_EQ(r.jogador, goleiro);
+    EXPECT_EQ(r.substituto, -1);
+    EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 3);
+}
+
 TEST(DialogoPenalti, ChanceFromCharacteristicsAndIdols) {
     World w;
     const int t = novotime(w);

@@ -726,6 +726,30 @@ TEST(Substituicoes, ComputerBringsABenchGoalkeeperForItsMostAttackingPlayer) {
     EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 2);
 }
 
+// With the goalkeeper gone and one centre-back code left, the centre-back's
+// search replaces the goalkeeper's: a bench centre-back comes on, and the
+// bench goalkeeper's place is spent by the first search all the same.
+TEST(Substituicoes, ASearchReplacedStillSpendsItsBenchPlace) {
+    World w;
+    const int casa = novotime(w), fora = novotime(w);
+    const int codigos[11] = {22, 24, 11, 13, 14, 16, 2, 9, 6, 20, 1};
+    int jog[11];
+    const int linha = escalacomcodigos(w, casa, codigos, jog);
+    const int goleiro = novojogador(w, casa, 0, 40), zagueiro = novojogador(w, casa, 2, 40);
+    w.escalacoes[linha].reservas[0] = goleiro;
+    w.escalacoes[linha].reservas[1] = zagueiro;
+    jogoaotick8(w, casa, fora);
+    expulsa(w, linha, jog[10]);
+    const troca_resultado_ t = substituicoesia(w, linha, 1, 1);
+    EXPECT_EQ(t.sai, jog[1]);
+    EXPECT_EQ(t.entra, zagueiro);
+    const escalacao_& e = w.escalacoes[linha];
+    EXPECT_EQ(e.reservas[0], -1);  // spent, though he stays off
+    EXPECT_EQ(e.reservas[1], -1);
+    EXPECT_EQ(w.jogadores[goleiro].emcampo, 0);
+    EXPECT_EQ(w.jogosrodada[1].substituicoes[0], 2);
+}
+
 // A computer lineup keeps two different centre-back codes (3 .. 8): with one
 // or none, its most attacking player makes way for a bench centre-back,
 // wherever the codes stand in the lineup, while it has a change left. The
@@ -893,13 +917,24 @@ TEST(BolaParada, AFreeKickTakerOffThePitchIsReplacedForGood) {
     const int fora = novojogador(w, t, 4, 90);
     const int a = novojogador(w, t, 3, 50), b = novojogador(w, t, 4, 80);
     const int linha = novaescalacao(w, t, {{0, 0}, {15, a}, {20, b}});
-    w.jogadores[fora].emcampo = 1;  // left over from an earlier match: not in today's lineup
+    w.jogadores[fora].emcampo = 0;  // the club's taker is not on the pitch
     w.times[t].batedor = fora;
     w.rng.randseed = sementepara({{100, 12}});
     EXPECT_EQ(resolvefalta(w, linha, 40), a);  // strength 50 > 40: goal up to 12
     EXPECT_EQ(w.times[t].batedor, a);
     w.rng.randseed = sementepara({{100, 3}});
     EXPECT_EQ(resolvefalta(w, linha, 60), -1);  // weaker than the keeper: up to 2 only
+
+    // The taker is judged by his on-pitch flag and his club alone: flagged on
+    // the pitch he keeps the kick; gone to another club he loses it.
+    w.jogadores[fora].emcampo = 1;
+    w.times[t].batedor = fora;
+    w.rng.randseed = sementepara({{100, 12}});
+    EXPECT_EQ(resolvefalta(w, linha, 40), fora);
+    EXPECT_EQ(w.times[t].batedor, fora);
+    w.jogadores[fora].time = novotime(w);
+    w.rng.randseed = sementepara({{100, 12}});
+    EXPECT_EQ(resolvefalta(w, linha, 40), a);
 }
 
 TEST(BolaParada, PenaltyTakerIsTheLastOnThePitchFromSlotTen) {
@@ -1148,7 +1183,8 @@ int bancosimples(const World& w, const escalacao_& e, int codigo, int grupos) {
 // goalkeeper or centre-back and the injured player's substitute match the
 // plain searches, on lineups and benches of every shape: empty and used
 // places, rows that hold no player, players off the pitch, positions and
-// roles outside the groups, every position code and none.
+// roles outside the groups, every position code and none. Each search spends
+// the bench place it chooses, and no other.
 TEST(Substituicoes, MatchThePlainSearches) {
     for (uint32_t semente = 1; semente <= 300; ++semente) {
         Gerador g;
@@ -1179,11 +1215,19 @@ TEST(Substituicoes, MatchThePlainSearches) {
         for (int c = 25; c >= 10 && sai <= 0; --c)
             for (int v = 0; v < 11 && sai <= 0; ++v)
                 if (e.posicoes[v] == c && nocampo(e.titulares[v])) sai = e.titulares[v];
+        // The bench after a search that chose place b (-1: none).
+        const auto gasto = [&](const World& x, int b) {
+            for (int k = 0; k < 7; ++k)
+                EXPECT_EQ(x.escalacoes[0].reservas[k], k == b ? -1 : e.reservas[k])
+                    << semente << " " << k;
+        };
         for (int codigo = -1; codigo <= 26; ++codigo) {
             const int b = bancosimples(w, e, codigo, 4);
-            const troca_resultado_ r = escolhesubstituto(w, 0, -1, codigo, true);
+            World x = w;
+            const troca_resultado_ r = escolhesubstituto(x, 0, -1, codigo, true);
             EXPECT_EQ(r.sai, sai) << semente << " " << codigo;
             EXPECT_EQ(r.entra, b >= 0 ? e.reservas[b] : -1) << semente << " " << codigo;
+            gasto(x, b);
         }
         for (int v = 0; v < 11; ++v) {
             const int p = e.titulares[v];
@@ -1193,9 +1237,11 @@ TEST(Substituicoes, MatchThePlainSearches) {
             for (int u = 10; u >= 0; --u)
                 if (e.titulares[u] == p) codigo = e.posicoes[u];
             const int b = bancosimples(w, e, codigo, 4);
-            const troca_resultado_ r = escolhesubstituto(w, 0, p, 0, false);
+            World y = w;
+            const troca_resultado_ r = escolhesubstituto(y, 0, p, 0, false);
             EXPECT_EQ(r.sai, p) << semente;
             EXPECT_EQ(r.entra, b >= 0 ? e.reservas[b] : -1) << semente << " " << v;
+            gasto(y, b);
 
             World x = w;
             const int b5 = bancosimples(x, e, codigo, 5);

@@ -88,18 +88,21 @@ TEST(Relatorio, SubstitutionsArePrintedInTheOrderTheyWereMade) {
     r.substituicao(d, f, 100, 5.0f, 1);  // then Delta, injured, off at 4' of the 2nd half
     r.substituicao(f, g, 150, 6.5f);     // then Fim off at 29'
 
-    const DetalhePartida dp = mostrapartida(r.w, 0);
+    const DetalhePartida dp = mostrapartida(r.w, 0, ',');
     EXPECT_EQ(dp.escalacao[0],
               // code 1 (G) first, then 11 (M), then 22 (A) in the display order
               "<FONT  size=\"10\"><b>G<IND x=\"12\"> - Épsilon <IND x=\"165\">7</b></font><br>"
-              "<FONT  size=\"10\"><b>M<IND x=\"12\"> - Gama<IND x=\"165\">6</b></font><br>"
+              // a chain's lines end as the game writes them: "</b><font><br>",
+              // the last "<font><br>"
+              "<FONT  size=\"10\"><b>M<IND x=\"12\"> - Gama<IND x=\"165\">6</b><font><br>"
               "<FONT  size=\"9\"><IMG src=\"i_sub\">Delta <img src=\"i_ct\"> 20/1º "
-              "<IND x=\"165\">5</font><br>"
-              "<FONT  size=\"9\"><IMG src=\"i_sub\">Fim 4/2º <IND x=\"165\">6,5</font><br>"
-              "<FONT  size=\"9\"><IMG src=\"i_sub\">Gol <img src=\"i_ct\"> 29/2º "
-              "<IND x=\"165\">s/n</font><br>"
-              "<FONT  size=\"10\"><b>A<IND x=\"12\"> - Alfa<IND x=\"165\">5,5</b></font><br>"
-              "<FONT  size=\"9\"><IMG src=\"i_sub\">Beta 19/2º <IND x=\"165\">6,5</font><br>");
+              "<IND x=\"165\">5</b><font><br>"
+              "<FONT  size=\"9\"><IMG src=\"i_sub\">Fim 4/2º <IND x=\"165\">6,5</b><font><br>"
+              // the last line: the name, a blank, the injury icon, the minute
+              "<FONT  size=\"9\"><IMG src=\"i_sub\">Gol  <img src=\"i_ct\">29/2º "
+              "<IND x=\"165\">s/n<font><br>"
+              "<FONT  size=\"10\"><b>A<IND x=\"12\"> - Alfa<IND x=\"165\">5,5</b><font><br>"
+              "<FONT  size=\"9\"><IMG src=\"i_sub\">Beta 19/2º <IND x=\"165\">6,5<font><br>");
     EXPECT_EQ(dp.escalacao[1], "");
 }
 
@@ -113,7 +116,7 @@ TEST(Relatorio, GoalsAndCards) {
     r.lance(13, 1, z, 60, 1);
     r.lance(13, 0, m, 170, 3);
     r.lance(14, 0, m, 92);
-    const DetalhePartida d = mostrapartida(r.w, 0);
+    const DetalhePartida d = mostrapartida(r.w, 0, ',');
     EXPECT_EQ(d.gols,
               "<FONT size=\"8\" face=\"Arial\">"
               "<P align=\"left\">1x0 Matador 10/1º </p>"
@@ -142,7 +145,7 @@ TEST(Relatorio, TheMatchFigures) {
     s.estilos[1] = 2;
     s.marcacoes[1] = 2;
     s.ataques[0] = 1;
-    DetalhePartida d = mostrapartida(r.w, 0);
+    DetalhePartida d = mostrapartida(r.w, 0, ',');
     EXPECT_EQ(d.posse1, "63%");
     EXPECT_EQ(d.posse2, "37%");
     EXPECT_EQ(d.placar, "1 x 1");
@@ -160,15 +163,16 @@ TEST(Relatorio, TheMatchFigures) {
     s.estatisticas1[0] = s.estatisticas2[0] = 0;
     s.penaltis = 0;
     s.tipo = 5;
-    d = mostrapartida(r.w, 0);
+    d = mostrapartida(r.w, 0, ',');
     EXPECT_EQ(d.posse1, "50%");
     EXPECT_EQ(d.penaltis, "");
     EXPECT_EQ(d.estadio, "Japão");
     EXPECT_FALSE(d.mostrapublico);
     EXPECT_EQ(d.publico, "");
-    EXPECT_EQ(textonota(7.0f), "7");
-    EXPECT_EQ(textonota(6.5f), "6,5");
-    EXPECT_EQ(textonota(0.0f), "s/n");
+    EXPECT_EQ(textonota(7.0f, ','), "7");
+    EXPECT_EQ(textonota(6.5f, ','), "6,5");
+    EXPECT_EQ(textonota(6.5f, '.'), "6.5");
+    EXPECT_EQ(textonota(0.0f, ','), "s/n");
 }
 
 TEST(Relatorio, ResultRowsAndTheirHeaders) {
@@ -181,8 +185,11 @@ TEST(Relatorio, ResultRowsAndTheirHeaders) {
         {"league, 10-club divisions", 1, 4, 2, 10, 0, 0, {0, 6}},
         {"league, 20-club divisions", 1, 2, 2, 20, 0, 0, {0, 11}},
         {"league, three 20-club divisions", 1, 2, 3, 30, 0, 0, {0, 11, 22}},
-        {"continental groups", 4, 2, 1, 16, 6, 0, {0, 3, 6, 9, 12, 15, 18, 21}},
-        {"continental knockout", 4, 2, 1, 8, 7, 0, {}},
+        // The cup's phase as the report finds it (the day loop has moved it
+        // on): the groups while it is at most 3.
+        {"continental groups", 4, 2, 1, 16, 6, 3, {0, 3, 6, 9, 12, 15, 18, 21}},
+        {"continental groups' last round", 4, 2, 1, 16, 6, 4, {}},
+        {"continental knockout", 4, 2, 1, 8, 7, 5, {}},
         {"a state's two levels", 3, 2, 1, 6, 0, 5, {0, 4}},
         {"the state final", 3, 2, 1, 1, 0, 7, {}},
     };
@@ -191,6 +198,7 @@ TEST(Relatorio, ResultRowsAndTheirHeaders) {
         r.w.sumulas.clear();
         r.w.geral.formato = c.formato;
         r.w.geral.faseestadual = c.fase;
+        r.w.geral.cont1[1] = c.fase;
         r.w.paises[0].numdivisoes = c.divisoes;
         r.w.estaduais[0].numgrupos = 2;
         const int grupo = c.tipo == 4 ? 1 : 0;
@@ -209,8 +217,11 @@ TEST(Relatorio, ResultRowsAndTheirHeaders) {
         for (size_t i = 0; i < linhas.size(); ++i) {
             if (linhas[i].sumula < 0)
                 cabecalhos.push_back(static_cast<int>(i));
-            else
+            else {
+                // The score with no blanks: "3x0".
+                EXPECT_EQ(linhas[i].placar, std::to_string(partidas) + "x0") << c.nome;
                 EXPECT_EQ(linhas[i].gols1, partidas++) << c.nome;
+            }
         }
         EXPECT_EQ(partidas, c.jogos) << c.nome;
         EXPECT_EQ(cabecalhos, c.cabecalhos) << c.nome;

@@ -10,6 +10,7 @@
 #include "shell/club_record.h"
 #include "shell/decisions.h"
 #include "shell/lineup_record.h"
+#include "shell/match_record.h"
 #include "shell/player_record.h"
 #include "shell/round_state_record.h"
 #include "shell/world.h"
@@ -86,12 +87,20 @@ TEST(TesteMotor, RunsPutTheRowsAndTheirPlayersBackAndAskNothingWithoutDialogs) {
     Contadas d;
     w.decisoes = &d;
 
-    const ResultadoMotor r = testemotorcompleto(w, 0, 1, 40, true);
+    // The running match is seen after every one of its 184 steps.
+    int passos = 0;
+    const ResultadoMotor r = testemotorcompleto(w, 0, 1, 40, true, [&](const jogos& s) {
+        ++passos;
+        EXPECT_EQ(placarteste(s), std::to_string(s.gols1) + " x " + std::to_string(s.gols2));
+    });
+    EXPECT_EQ(passos, 40 * 184);
     EXPECT_EQ(d.perguntas, 0);
     EXPECT_TRUE(w.rodadaatual->testemotor);  // the caller clears it
-    EXPECT_NE(r.totais.find("Cartoes t1=ca:"), std::string::npos) << r.totais;
-    EXPECT_NE(r.totais.find("Contusao t2="), std::string::npos);
-    EXPECT_NE(r.totais.find("Penaltys t1="), std::string::npos);
+    EXPECT_NE(r.contagem.find("vitória time 1="), std::string::npos) << r.contagem;
+    EXPECT_NE(r.lado[0].find("Cartoes t1=ca:"), std::string::npos) << r.lado[0];
+    EXPECT_NE(r.lado[1].find("Contusao t2="), std::string::npos);
+    EXPECT_NE(r.lado[0].find("Penaltys t1="), std::string::npos);
+    EXPECT_NE(r.percentuais.find("empates="), std::string::npos);
     EXPECT_FALSE(r.passos.empty());
     // Forty matches: someone was booked or hurt, and it was all undone.
     EXPECT_TRUE(iguais(w, antes, 0));
@@ -100,10 +109,39 @@ TEST(TesteMotor, RunsPutTheRowsAndTheirPlayersBackAndAskNothingWithoutDialogs) {
         EXPECT_EQ(std::memcmp(&w.jogadores[p], &antes.jogadores[p], sizeof(jogador_)), 0) << p;
 
     // The quick model's runs put them back too.
-    const std::string rapido = testerapido(w, 0, 1, 20);
-    EXPECT_NE(rapido.find("vitória time 1="), std::string::npos);
+    const ResultadoRapido rapido = testerapido(w, 0, 1, 20);
+    EXPECT_NE(rapido.contagem.find("vitória time 1="), std::string::npos);
+    EXPECT_EQ(rapido.rating, mostrarating(w, 0, 1));
     EXPECT_TRUE(iguais(w, antes, 0));
     EXPECT_TRUE(iguais(w, antes, 1));
+
+    // One row may play both sides.
+    EXPECT_TRUE(linhasteste(w, 0, 0));
+    testemotorcompleto(w, 0, 0, 3, true);
+    EXPECT_TRUE(iguais(w, antes, 0));
+}
+
+// "Button1": every match's score, the totals and the nine counts of the
+// step results, no more.
+TEST(TesteMotor, TheZoneResolutionsMatchesAndCounts) {
+    World w;
+    criamundo(w, 2, 1);
+    escalatodos(w);
+    const ResultadoResolucao r = testeresolucao(w);
+    size_t partidas = 0;
+    for (size_t p = r.partidas.find("<br>"); p != std::string::npos;
+         p = r.partidas.find("<br>", p + 1))
+        ++partidas;
+    EXPECT_EQ(partidas, 100u);
+    EXPECT_EQ(r.partidas.find(' '), std::string::npos) << r.partidas;  // "2x1<br>"
+    for (const char* texto :
+         {"vitória time 1=", "vitória time 2=", "empates=", "Maior placar t1=", "Maior placar t2=",
+          "gols time 1=", "gols time 2=", "chutes time 1=", "chutes time 2=", "perdeu bola=",
+          "passou a bola=", "chute fora=", "chute certo=", "sofreu falta=", "sofreu penalty=",
+          "escanteio=", "tiro meta=", "errou passe="})
+        EXPECT_NE(r.totais.find(texto), std::string::npos) << texto;
+    EXPECT_EQ(r.totais.find("zona vazia"), std::string::npos);
+    EXPECT_EQ(r.totais.find("passes t"), std::string::npos);
 }
 
 TEST(TesteMotor, RowsThatDoNotExistAreRefusedNeverRead) {
@@ -112,14 +150,13 @@ TEST(TesteMotor, RowsThatDoNotExistAreRefusedNeverRead) {
     ASSERT_TRUE(w.escalacoes.empty());  // nobody has lined up yet
     EXPECT_TRUE(entradasteste(w).empty());
     EXPECT_FALSE(linhasteste(w, 0, 1));
-    EXPECT_EQ(testeresolucao(w), "Não há escalações para o teste.<br>");
-    EXPECT_EQ(testemotorcompleto(w, 0, 1, 3, true).totais, "Escolha duas escalações diferentes.");
+    EXPECT_EQ(testeresolucao(w).partidas, "Não há escalações para o teste.<br>");
+    EXPECT_EQ(testemotorcompleto(w, 0, 1, 3, true).contagem, "Escolha duas escalações.");
     EXPECT_FALSE(w.rodadaatual->testemotor);
-    EXPECT_EQ(testerapido(w, 0, 1, 3), "Escolha duas escalações diferentes.");
-    EXPECT_EQ(mostrarating(w, -1, 0), "Escolha duas escalações diferentes.");
+    EXPECT_EQ(testerapido(w, 0, 1, 3).rating, "Escolha duas escalações.");
+    EXPECT_EQ(mostrarating(w, -1, 0), "Escolha duas escalações.");
     restauralinhas(w, guardalinhas(w, 0, 1));  // nothing kept, nothing written
     escalatodos(w);
-    EXPECT_FALSE(linhasteste(w, 1, 1));
     EXPECT_FALSE(linhasteste(w, 0, int(w.escalacoes.size())));
     EXPECT_TRUE(linhasteste(w, 0, 1));
     EXPECT_EQ(entradasteste(w)[0], w.times[0].nome.utf8());

@@ -72,7 +72,7 @@ const Caso kCasos[] = {
     {"manager moves a starter",
      [](World& w, int j) {
          const ponto_ alvo = pontoscampo[j % 2 ? 20 : 4];
-         moveaovivo(w, j, 1, 5, alvo.x, alvo.y - 5);
+         moveaovivo(w, j, 1, 5, alvo.x, alvo.y);
      }},
     {"a starter leaves the club",
      [](World& w, int j) { saidaescalacao(w, w.jogosrodada[j].time1, casa(w, j).titulares[1]); }},

@@ -14,6 +14,7 @@
 #include "shell/kept_lineup_record.h"
 #include "shell/lineup_record.h"
 #include "shell/message_record.h"
+#include "shell/name_tables.h"
 #include "shell/player_record.h"
 #include "shell/save_file.h"
 #include "shell/settings.h"
@@ -115,6 +116,35 @@ TEST(ListaEscalacao, StatesIconsAndTextsOfEachPlayer) {
     }
 }
 
+// A national team's list starts its available players at 58 whatever their
+// numbers; a row whose state changes, and every row of the automatic lineup
+// or of a restore, takes its icon by the shirt number then.
+TEST(ListaEscalacao, ANationalTeamsIconsFollowEveryRefresh) {
+    Elenco el;
+    for (size_t i = 0; i < el.meias.size(); ++i) el.w.jogadores[el.meias[i]].camisa = int(i) + 5;
+    el.w.jogadores[el.goleiros[1]].camisa = 1;
+    el.w.jogadores[el.zagueiros[0]].suspensoes[1] = 1;
+    EscalacaoTela e = abreescalacao(el.w, el.t, true);
+    for (size_t l = 0; l < e.lista.size(); ++l)
+        EXPECT_EQ(iconelinha(el.w, e, int(l)), e.lista[l].jogador == el.zagueiros[0] ? 87 : 58)
+            << l;
+    // A drop recomputes the rows it touches, no other.
+    ASSERT_TRUE(soltanacamisa(el.w, e, el.meias[0], 5));
+    EXPECT_EQ(iconelinha(el.w, e, el.linha(e, el.meias[0])), 5);
+    EXPECT_EQ(iconelinha(el.w, e, el.linha(e, el.meias[1])), 58);
+    // The automatic lineup recomputes every row of the states 0 to 2.
+    ASSERT_TRUE(escolheformacao(el.w, e, 4, nullptr));
+    EXPECT_EQ(iconelinha(el.w, e, el.linha(e, el.goleiros[1])), 1);  // the starting goalkeeper
+    for (size_t i = 0; i < el.meias.size(); ++i) {
+        const int p = el.meias[i], l = el.linha(e, p);
+        const int base = e.lista[size_t(l)].estado == kTitular   ? 0
+                         : e.lista[size_t(l)].estado == kReserva ? 29
+                                                                 : 58;
+        EXPECT_EQ(iconelinha(el.w, e, l), base + int(i) + 5) << i;
+    }
+    EXPECT_EQ(iconelinha(el.w, e, el.linha(e, el.zagueiros[0])), 87);
+}
+
 TEST(ListaEscalacao, GoalkeepersFirstAndTheWeakestFirstWithinAPosition) {
     Elenco el;
     el.w.jogadores[el.zagueiros[0]].caract1 = 40;  // broken: repaired on the way
@@ -151,7 +181,7 @@ TEST(EscalacaoAutomatica, TheSameFormationTwiceGivesTheSameLineup) {
     EXPECT_EQ(e.vagas[12].jogador, el.goleiros[0]);
     for (int i = 1; i <= 18; ++i) EXPECT_NE(e.vagas[i].jogador, el.atacantes[3]) << i;
     // A player placed by hand is released when a formation is picked again.
-    ASSERT_TRUE(trocacamisas(e, 2, 12));
+    ASSERT_TRUE(trocacamisas(el.w, e, 2, 12));
     ASSERT_TRUE(escolheformacao(el.w, e, 4, nullptr));
     for (int i = 1; i <= 18; ++i) EXPECT_EQ(e.vagas[i].jogador, primeira[i - 1]) << i;
     for (size_t l = 0; l < e.lista.size(); ++l) {
@@ -187,8 +217,8 @@ TEST(EscalacaoAutomatica, WideMidfieldersAreNotShownOutOfPosition) {
     }
     EXPECT_EQ(alas, 2);
     // The keep option is off, yet the automatic lineup was kept.
-    ASSERT_EQ(el.w.escalacoesguardadas.size(), 1u);
-    EXPECT_EQ(el.w.escalacoesguardadas[0].jogadoresvaga[0], e.vagas[1].jogador);
+    ASSERT_EQ(el.w.escalacoessalvas.size(), 1u);
+    EXPECT_EQ(el.w.escalacoessalvas[0].jogadoresvaga[0], e.vagas[1].jogador);
 }
 
 TEST(Arrastar, TheDropsOfTheLineupScreen) {
@@ -198,7 +228,7 @@ TEST(Arrastar, TheDropsOfTheLineupScreen) {
     const int em5 = e.vagas[5].jogador, em7 = e.vagas[7].jogador;
 
     // The player of slot 5 dragged from the list onto the shirt of slot 7.
-    EXPECT_TRUE(soltanacamisa(e, em5, 7));
+    EXPECT_TRUE(soltanacamisa(el.w, e, em5, 7));
     EXPECT_EQ(e.vagas[5].jogador, -1);
     EXPECT_EQ(e.vagas[7].jogador, em5);
     EXPECT_EQ(e.lista[el.linha(e, em7)].estado, 0);
@@ -207,7 +237,7 @@ TEST(Arrastar, TheDropsOfTheLineupScreen) {
     // A centre-back in goal: allowed, shown yellow as improvised.
     const int zagueiro = el.zagueiros[0];
     ASSERT_EQ(vagadojogador(e, zagueiro), -1);
-    EXPECT_TRUE(soltanacamisa(e, zagueiro, 1));
+    EXPECT_TRUE(soltanacamisa(el.w, e, zagueiro, 1));
     const LegendaCamisa l = legendacamisa(el.w, 1, zagueiro, e.vagas[1].codigo, largura);
     EXPECT_NE(l.markup.find("<FONT color=\"#DFDF00\">"), std::string::npos);
     EXPECT_EQ(l.dica, "Z improvisado como G");
@@ -217,7 +247,7 @@ TEST(Arrastar, TheDropsOfTheLineupScreen) {
     e = abreescalacao(el.w, el.t, false);
     escolheformacao(el.w, e, 9, nullptr);  // "3-5-2" has a centre-back at code 4
     const int antes = e.vagas[9].jogador;
-    EXPECT_FALSE(soltanacamisa(e, el.atacantes[0], 9));
+    EXPECT_FALSE(soltanacamisa(el.w, e, el.atacantes[0], 9));
     EXPECT_EQ(e.vagas[9].jogador, antes);
 
     // The shirt at code 4 moved onto the square of code 22 keeps its player.
@@ -239,7 +269,7 @@ TEST(Arrastar, TheDropsOfTheLineupScreen) {
     // A starter's shirt exchanged with an empty bench shirt leaves the slot
     // empty, and the commit refuses the lineup.
     e.vagas[18].jogador = -1;
-    EXPECT_TRUE(trocacamisas(e, 3, 18));
+    EXPECT_TRUE(trocacamisas(el.w, e, 3, 18));
     EXPECT_EQ(e.vagas[3].jogador, -1);
     EXPECT_FALSE(confirmaescalacao(el.w, e));
     EXPECT_TRUE(el.w.escalacoes.empty());
@@ -333,10 +363,10 @@ TEST(EscalacaoGuardada, ARefusedCommitStillKeepsTheLineup) {
     lerini("opcoes", "opescalacao", valor);
     EXPECT_EQ(valor, "1");
     EscalacaoTela e = abreescalacao(el.w, el.t, false);
-    ASSERT_TRUE(soltanacamisa(e, el.goleiros[0], 1));
+    ASSERT_TRUE(soltanacamisa(el.w, e, el.goleiros[0], 1));
     EXPECT_FALSE(confirmaescalacao(el.w, e));
-    ASSERT_EQ(el.w.escalacoesguardadas.size(), 1u);
-    EXPECT_EQ(el.w.escalacoesguardadas[0].jogadoresvaga[0], el.goleiros[0]);
+    ASSERT_EQ(el.w.escalacoessalvas.size(), 1u);
+    EXPECT_EQ(el.w.escalacoessalvas[0].jogadoresvaga[0], el.goleiros[0]);
     defineopcaoescalacao(el.w, false);
     lerini("opcoes", "opescalacao", valor);
     EXPECT_EQ(valor, "0");
@@ -375,6 +405,29 @@ TEST(EscalacaoGuardada, SurvivesASaveAndALoad) {
         }
     }
     EXPECT_EQ(r.vagas[2].codigo, 25);
+    EXPECT_TRUE(r.camisagoleiro);  // slot 1 shows the goalkeeper's shirt after a restore
+}
+
+// After a restore slot 1 shows the goalkeeper's shirt, filled or not, until
+// a drop or the automatic lineup changes it.
+TEST(EscalacaoGuardada, TheGoalkeepersShirtAfterARestore) {
+    Elenco el;
+    el.w.geral.manterescalacao = 1;
+    escalacaoguardada_ g{};
+    g.time = el.t;
+    for (int i = 0; i < 11; ++i) g.codigosvaga[i] = formacoescodigos[3][size_t(i)];
+    g.jogadoresvaga[1] = el.zagueiros[0];  // slot 1 left empty
+    el.w.escalacoessalvas.push_back(g);
+    EscalacaoTela e = abreescalacao(el.w, el.t, false);
+    EXPECT_LE(e.vagas[1].jogador, 0);
+    EXPECT_TRUE(e.camisagoleiro);
+    ASSERT_TRUE(soltanacamisa(el.w, e, el.meias[0], 5));  // another slot: slot 1 unchanged
+    EXPECT_TRUE(e.camisagoleiro);
+    ASSERT_TRUE(trocacamisas(el.w, e, 1, 2));  // slot 1 takes the player of slot 2
+    EXPECT_FALSE(e.camisagoleiro);
+    el.w.escalacoessalvas.clear();
+    e = abreescalacao(el.w, el.t, false);
+    EXPECT_FALSE(e.camisagoleiro);  // nothing to restore
 }
 
 }  // namespace

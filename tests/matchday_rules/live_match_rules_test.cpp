@@ -118,13 +118,18 @@ TEST(AoVivo, ExchangesAndMovesChangeTheLineupsShape) {
     const int codigos[11] = {22, 24, 11, 13, 14, 16, 2, 9, 6, 8, 1};
     for (int v = 0; v < 11; ++v) f.posicoes[v] = codigos[v];
     EXPECT_NE(textoformacaoaovivo(q.w, 1, 1).find(" 4-4-2</p>"), std::string::npos);
-    // The overlay's own coordinates: 5 pixels above the pitch panel's.
+    // The point in the overlay's own coordinates is tested as it is: the
+    // overlay stands 5 pixels below the pitch's top, so a drop on the
+    // shirt's top edge (5 above the square in the overlay) finds no code, and
+    // the squares reach 5 pixels below the shirts.
     const ponto_ alvo = pontoscampo[20];
-    EXPECT_EQ(moveaovivo(q.w, 1, 1, 7, alvo.x, alvo.y - 5), 20);
+    EXPECT_EQ(moveaovivo(q.w, 1, 1, 7, alvo.x, alvo.y - 5), 0);
+    EXPECT_EQ(f.posicoes[6], 2);
+    EXPECT_EQ(moveaovivo(q.w, 1, 1, 7, alvo.x, alvo.y), 20);
     EXPECT_EQ(f.posicoes[6], 20);
     EXPECT_NE(textoformacaoaovivo(q.w, 1, 1).find(" 3-4-3</p>"), std::string::npos);
     // The goalkeeper and points outside every square move nothing.
-    EXPECT_EQ(moveaovivo(q.w, 1, 1, 11, alvo.x, alvo.y - 5), 0);
+    EXPECT_EQ(moveaovivo(q.w, 1, 1, 11, alvo.x, alvo.y), 0);
     EXPECT_EQ(moveaovivo(q.w, 1, 1, 3, 0, 0), 0);
     EXPECT_EQ(f.posicoes[10], 1);
 }
@@ -256,9 +261,9 @@ TEST(AoVivo, HeaderLinesByKind) {
     EXPECT_EQ(textoprimeirojogo(p.w, 1), "");
 }
 
-// A club name that reaches the goals' column pushes the column past it, by a
-// blank's room; short names keep the column at 120.
-TEST(AoVivo, TheFirstLegsGoalsStandClearOfLongClubNames) {
+// The goals stand at the column stop 120 whatever the clubs' names: a long
+// name runs up to them as the box draws it.
+TEST(AoVivo, TheFirstLegsGoalsStandAtTheirColumnWhateverTheNames) {
     Partida p(2);
     p.w.geral.tipo = 2;
     p.w.geral.fasecopa = 3;
@@ -266,27 +271,12 @@ TEST(AoVivo, TheFirstLegsGoalsStandClearOfLongClubNames) {
     addjogo(p.w, 1, 0, 3, 2, 0, 1, -1, p.w.calendario[kDia].data - 7);
     p.w.partidas.back().gols1 = 3;
     p.w.partidas.back().gols2 = 0;
-    // Ten pixels a byte.
-    const MedeTexto largura = [](std::string_view t) { return 10 * static_cast<int>(t.size()); };
-    const struct {
-        const char *casa, *visita;
-        int coluna;
-    } casos[] = {
-        {"Anfitrião", "Visita", 120},          // both well short of the column
-        {"Anfitrião", "Cruzada Caumbó", 156},  // 15 bytes: 150 and the blank
-        {"Clube Atlético do Norte", "Visita", 246},
-    };
-    for (const auto& c : casos) {
-        p.w.times[0].nome.setUtf8(c.casa);
-        p.w.times[1].nome.setUtf8(c.visita);
-        const std::string ind = "<IND x=\"" + std::to_string(c.coluna) + "\">";
-        EXPECT_EQ(textoprimeirojogo(p.w, 1, largura),
-                  "<SHAD>Primeiro Jogo</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">" +
-                      std::string(c.visita) + "</FONT></SHAD>" + ind + "<SHAD>3</SHAD><BR><SHAD>" +
-                      "<FONT color=\"#FFFFFF\">" + c.casa + "</FONT></SHAD>" + ind +
-                      "<SHAD>0</SHAD><BR>")
-            << c.visita;
-    }
+    p.w.times[0].nome.setUtf8("Clube Atlético do Norte");
+    p.w.times[1].nome.setUtf8("Cruzada Caumbó");
+    EXPECT_EQ(textoprimeirojogo(p.w, 1),
+              "<SHAD>Primeiro Jogo</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">Cruzada Caumbó</FONT>"
+              "</SHAD><IND x=\"120\"><SHAD>3</SHAD><BR><SHAD><FONT color=\"#FFFFFF\">"
+              "Clube Atlético do Norte</FONT></SHAD><IND x=\"120\"><SHAD>0</SHAD><BR>");
 }
 
 TEST(AoVivo, TheMinuteLabelOfTheRoundScreen) {
@@ -302,10 +292,14 @@ TEST(AoVivo, TheMinuteLabelOfTheRoundScreen) {
         EXPECT_EQ(relogiorodada(w), c.texto) << c.tick;
     }
     w.rodadaatual->tickrodada = 0;
-    w.rodadaatual->passo = static_cast<int>(PassoRodada::relogio);
     EXPECT_EQ(relogiorodada(w), "");
-    w.rodadaatual->passo = static_cast<int>(PassoRodada::fim);
-    EXPECT_EQ(relogiorodada(w), "Fim de Jogo");
+    // After a shown batch's last tick: between batches, before a shoot-out
+    // and at the day's end alike.
+    w.rodadaatual->fimdejogo = true;
+    for (int passo : {int(PassoRodada::relogio), int(PassoRodada::fim)}) {
+        w.rodadaatual->passo = passo;
+        EXPECT_EQ(relogiorodada(w), "Fim de Jogo");
+    }
     w.rodadaatual->intervaloativo = true;
     EXPECT_EQ(textorelogio(w).tempo, "<SHAD><P align=\"center\">I</p></shad>");
     EXPECT_EQ(textorelogio(w).metade, "");

@@ -24,6 +24,7 @@
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
+#include "controls/widgets/progress_cyl.h"
 #include "controls/widgets/vz_combo.h"
 #include "loop/main_screen_rules.h"
 #include "loop/state_finals.h"
@@ -34,6 +35,7 @@
 #include "matchday/screens/live_match_screen.h"
 #include "matchday/screens/match_decisions.h"
 #include "matchday/screens/match_dialogs.h"
+#include "matchday/screens/match_kit.h"
 #include "matchday/screens/report_screen.h"
 #include "matchday/screens/round_screen.h"
 #include "matchday/screens/season_decisions.h"
@@ -243,6 +245,86 @@ TEST_F(TelasPartida, TheLineupScreenDropsPlayersAndCommitsIntoTheRound) {
     EXPECT_NE(aberta<TForm46>(), nullptr);
 }
 
+// The lineup screen as the game lays it out: no captions of its own beside
+// the formation's and the captain's lists; the condition column shown; the
+// bench captions at (390 - 18, top + 42), 90 wide, the goalkeeper's at
+// (x - 18, y + 42); the formation shown, picked again, redoes the lineup.
+TEST_F(TelasPartida, TheLineupScreensCaptionsAndTheFormationPickedAgain) {
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    auto* e = new TForm87();
+    e->show();
+    for (QLabel* l : e->findChildren<QLabel*>())
+        for (const char* texto : {"Formação:", "Capitão:"})
+            EXPECT_NE(l->text(), QString::fromUtf8(texto)) << l->objectName().toStdString();
+    EXPECT_TRUE(e->gridview1->ColumnByName("condicao")->Visible());
+    testkit::choose(e->combtat, 3);
+    std::vector<int> primeira;
+    for (int k = 1; k <= 18; ++k) primeira.push_back(e->escalacao().vagas[k].jogador);
+    auto confere = [&](int k, int x, int y, int largura) {
+        const QWidget* l = e->labescal[size_t(k)];
+        EXPECT_EQ(l->x(), e->scaled(x)) << k;
+        EXPECT_EQ(l->y(), e->scaled(y)) << k;
+        EXPECT_EQ(l->width(), e->scaled(x + largura) - e->scaled(x)) << k;
+    };
+    confere(1, 165 - 18, 533 + 42, 90);
+    for (int b = 1; b <= 7; ++b) confere(11 + b, 390 - 18, pontosbanco[b] + 42, 90);
+    // A shirt exchanged by hand, then "4-4-2" picked again while it shows.
+    testkit::press(e->camisa[2], e->camisa[2]->rect().center());
+    testkit::moveTo(e->camisa[12], e->camisa[12]->rect().center());
+    testkit::release(e->camisa[12], e->camisa[12]->rect().center());
+    ASSERT_EQ(e->escalacao().vagas[2].jogador, primeira[11]);
+    ASSERT_EQ(e->combtat->currentIndex(), 3);
+    testkit::choose(e->combtat, 3);
+    for (int k = 1; k <= 18; ++k)
+        EXPECT_EQ(e->escalacao().vagas[k].jogador, primeira[size_t(k - 1)]) << k;
+    e->closeForm();
+    flushDeletes();
+}
+
+// A kept lineup restored at the opening shows its shirts, the substitutes'
+// captions and no starter's caption (the starters' shirts are placed again
+// at its end). A drop changes only the slots it names: a shirt moved on the
+// pitch keeps its caption at (x - 13, y + 48) while other shirts change.
+TEST_F(TelasPartida, TheKeptLineupsCaptionsAndADropsOwnSlots) {
+    novacarreira();
+    World& w = mundo();
+    ASSERT_FALSE(criatelaprincipal(w).rodada);
+    w.geral.manterescalacao = 1;
+    auto* e = new TForm87();
+    e->show();
+    testkit::choose(e->combtat, 3);
+    testkit::click(e->bt_voltar);
+    flushDeletes();
+    e = new TForm87();
+    e->show();
+    for (int k = 1; k <= 18; ++k) {
+        ASSERT_GT(e->escalacao().vagas[k].jogador, 0) << k;
+        EXPECT_EQ(e->labescal[size_t(k)]->HTMLText().join("").isEmpty(), k <= 11) << k;
+    }
+    // Shirt 5 onto the free square of code 20, then shirts 2 and 3 exchanged.
+    const ponto_ alvo = pontoscampo[20];
+    testkit::press(e->camisa[5], e->camisa[5]->rect().center());
+    ASSERT_TRUE(e->Image3->isVisible());
+    const QPoint em(e->scaled(alvo.x + 20), e->scaled(alvo.y + 20));
+    testkit::moveTo(e->Image3, em);
+    testkit::release(e->Image3, em);
+    ASSERT_EQ(e->escalacao().vagas[5].codigo, 20);
+    const QPoint legenda(e->scaled(alvo.x - 13), e->scaled(alvo.y + 48));
+    EXPECT_EQ(e->labescal[5]->pos(), legenda);
+    EXPECT_FALSE(e->labescal[5]->HTMLText().join("").isEmpty());
+    testkit::press(e->camisa[2], e->camisa[2]->rect().center());
+    testkit::moveTo(e->camisa[3], e->camisa[3]->rect().center());
+    testkit::release(e->camisa[3], e->camisa[3]->rect().center());
+    EXPECT_EQ(e->labescal[5]->pos(), legenda);
+    EXPECT_FALSE(e->labescal[2]->HTMLText().join("").isEmpty());
+    EXPECT_FALSE(e->labescal[3]->HTMLText().join("").isEmpty());
+    EXPECT_TRUE(e->labescal[4]->HTMLText().join("").isEmpty());  // untouched since the restore
+    e->closeForm();
+    flushDeletes();
+}
+
 TEST_F(TelasPartida, TheSquadListShowsGoalsAndStatusAndAPressedRowIsDragged) {
     novacarreira();
     World& w = mundo();
@@ -283,17 +365,18 @@ TEST_F(TelasPartida, TheSquadListShowsGoalsAndStatusAndAPressedRowIsDragged) {
     EXPECT_EQ(e->escalacao().vagas[5].jogador, livre);
 }
 
-// The squad list on the smallest screen and on a large one: every shown
-// column lies inside the list's visible width (no sideways scrolling), the
-// columns beside the name show their header and every cell whole, the
-// status icons and the energy bars keep their room, and a name cut for
-// want of room shows whole in its hint; on the large screen it has the room.
+// The squad list on the smallest screen and on a large one: its columns at
+// their design widths, in proportion to the screen; every shown column lies
+// inside the list's visible width (no sideways scrolling), the columns
+// beside the name show their header and every cell whole, the status icons
+// and the energy bars keep their room, and a name cut for want of room
+// shows whole in its hint.
 TEST_F(TelasPartida, TheSquadListShowsEveryColumnWhole) {
     struct Caso {
         int largura, altura;
         bool nomecortado;
     };
-    for (const Caso& caso : {Caso{800, 600, true}, Caso{1280, 1024, false}}) {
+    for (const Caso& caso : {Caso{800, 600, true}, Caso{1280, 1024, true}}) {
         SCOPED_TRACE(testing::Message() << caso.largura << "x" << caso.altura);
         screen::setTestMetrics(caso.largura, caso.altura, 96);
         novacarreira();
@@ -528,10 +611,10 @@ TEST_F(TelasPartida, TheRowsKeepTheBadgesReadWithTheScreenTickAfterTick) {
     }
 }
 
-// A stadium's name of thirty letters shows whole at the start of its row,
-// inside the row's box, on the smallest screen and on a large one; a short
-// one keeps the row's one line.
-TEST_F(TelasPartida, TheRowsShowALongStadiumNameWhole) {
+// A stadium's name of thirty letters stands at the start of its row in the
+// row's own box and type, one line, cut where the box ends, on the smallest
+// screen and on a large one, as a short one does.
+TEST_F(TelasPartida, TheRowsShowAStadiumNameInTheirOwnBox) {
     const std::string longo = "Estádio Municipal Wanderlândia";
     ASSERT_EQ(qs(longo).size(), 30);  // the most a club's stadium holds
     for (const auto& [largura, altura] : {std::pair{800, 600}, std::pair{1280, 1024}}) {
@@ -545,32 +628,31 @@ TEST_F(TelasPartida, TheRowsShowALongStadiumNameWhole) {
         testkit::fireTimer(*r->ralt1);
         for (int s : {1, 2}) {
             const int casa = mundo().jogosrodada[size_t(s)].time1;
-            EXPECT_EQ(r->linhas[size_t(s)].est->text(),
-                      qs(mundo().times[size_t(casa)].estadio.utf8()));
+            const Label* est = r->linhas[size_t(s)].est;
+            EXPECT_EQ(est->text(), qs(mundo().times[size_t(casa)].estadio.utf8()));
+            EXPECT_FALSE(est->wordWrap());
+            EXPECT_EQ(est->height(), r->linhas[size_t(s)].labt1->height());
+            EXPECT_EQ(est->y(), r->linhas[size_t(s)].labt1->y());
+            EXPECT_EQ(est->font().pixelSize(), r->linhas[1].est->font().pixelSize());
         }
-        for (const QString& p : testkit::layoutProblems(r))
-            EXPECT_FALSE(p.contains(" est")) << p.toStdString();
         r->closeForm();
         flushDeletes();
     }
     screen::setTestMetrics(1024, 768, 96);
 }
 
-// An event keeps its row's one line on the smallest screen and on a large
-// one: a text too wide at its own size is written smaller, as far as the
-// rows' type, and shows whole; only two of the longest names a player has,
-// on the smallest screen, are cut with an ellipsis, the hint showing them.
-TEST_F(TelasPartida, TheRowsShowASubstitutionOnItsOneLine) {
+// An event is written at its own 11 points whatever its length, on the
+// smallest screen and on a large one: never smaller, never cut with an
+// ellipsis, with no hint of its own.
+TEST_F(TelasPartida, TheRowsWriteAnEventAtItsOwnSize) {
     struct Caso {
         int largura, altura;
         const char *sai, *entra;
-        bool tamanhoproprio, inteiro;
     } casos[] = {
-        {800, 600, "Zé Lima", "Tito Sá", true, true},
-        {800, 600, "Huandro Lisares", "Jozinho Vasoulho", false, true},
-        {800, 600, "Wanderlânio Bragança", "Maximiliano Wanderle", false, false},
-        {1280, 1024, "Huandro Lisares", "Jozinho Vasoulho", true, true},
-        {1280, 1024, "Wanderlânio Bragança", "Maximiliano Wanderle", true, true},
+        {800, 600, "Zé Lima", "Tito Sá"},
+        {800, 600, "Huandro Lisares", "Jozinho Vasoulho"},
+        {800, 600, "Wanderlânio Bragança", "Maximiliano Wanderle"},
+        {1280, 1024, "Wanderlânio Bragança", "Maximiliano Wanderle"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.largura << "x" << c.altura << " " << c.sai);
@@ -594,11 +676,10 @@ TEST_F(TelasPartida, TheRowsShowASubstitutionOnItsOneLine) {
                                     .arg(QString::fromUtf8(c.sai), QString::fromUtf8(c.entra))
                                     .arg(minutojogo(150));
         EXPECT_EQ(l.labeven_n->text(), inteiro);
-        EXPECT_EQ(l.labeven->GetMarkupText().contains("size=\"11\""), c.tamanhoproprio);
-        EXPECT_EQ(l.labeven->Ellipsis(), !c.inteiro);
-        EXPECT_EQ(l.labeven->HintShowFull, !c.inteiro);
-        for (const QString& q : testkit::layoutProblems(r))
-            EXPECT_FALSE(q.contains(" labeven")) << q.toStdString();
+        EXPECT_TRUE(l.labeven->GetMarkupText().contains("size=\"11\""));
+        EXPECT_FALSE(l.labeven->Ellipsis());
+        EXPECT_FALSE(l.labeven->HintShowFull);
+        EXPECT_TRUE(l.labeven->Hint.isEmpty());
         r->closeForm();
         flushDeletes();
     }
@@ -750,9 +831,10 @@ TEST_F(TelasPartida, TheHumansPenaltyAtTheFastestClockTellsEveryLineWithTheClock
     EXPECT_TRUE(visto);
 }
 
-// Every label of a match's row (venue, clubs, score, the "X", the event,
-// the attendance) opens that match live: the screen shows the row's clubs.
-TEST_F(TelasPartida, EveryLabelOfARowOpensItsMatch) {
+// A score or the event text of a match's row opens that match live, under
+// the hand cursor: the screen shows the row's clubs. The venue, the clubs'
+// names, the "X" and the attendance open nothing.
+TEST_F(TelasPartida, AScoreOrTheEventTextOpensItsMatch) {
     mundopequeno({1});
     auto* r = new TForm46();
     r->show();
@@ -762,10 +844,15 @@ TEST_F(TelasPartida, EveryLabelOfARowOpensItsMatch) {
     for (int s : {1, 2}) {
         TForm46::Linha& l = r->linhas[size_t(s)];
         const QString casa = qs(w.times[size_t(w.jogosrodada[size_t(s)].time1)].nome.utf8());
-        for (QWidget* c :
-             std::initializer_list<QWidget*>{l.est, l.labt1, l.labp1, l.labx, l.labp2, l.labt2,
-                                             l.labeven, l.labeven_n, l.labpub}) {
-            if (!c->isVisible()) continue;
+        for (QWidget* c : std::initializer_list<QWidget*>{l.est, l.labt1, l.labx, l.labt2, l.labpub,
+                                                          l.esc1, l.esc2}) {
+            EXPECT_NE(c->cursor().shape(), Qt::PointingHandCursor) << c->objectName().toStdString();
+            const size_t antes = testkit::modalsShown().size();
+            testkit::click(c);
+            EXPECT_EQ(testkit::modalsShown().size(), antes) << c->objectName().toStdString();
+        }
+        for (QWidget* c : std::initializer_list<QWidget*>{l.labp1, l.labp2, l.labeven}) {
+            EXPECT_EQ(c->cursor().shape(), Qt::PointingHandCursor) << c->objectName().toStdString();
             testkit::expectModal([&](Form& f) {
                 auto* v = qobject_cast<TForm88*>(&f);
                 ASSERT_TRUE(v) << c->objectName().toStdString();
@@ -776,7 +863,7 @@ TEST_F(TelasPartida, EveryLabelOfARowOpensItsMatch) {
             testkit::click(c);
         }
     }
-    EXPECT_GE(abertos, 16);
+    EXPECT_EQ(abertos, 6);
     r->closeForm();
     flushDeletes();
 }
@@ -868,7 +955,7 @@ TEST_F(TelasPartida, TheLiveScreensEventPanelHoldsItsFifteenLinesAndTheEllipsis)
     v->show();
     processMessages();
     EXPECT_NE(v->teste->Caption().HTMLText().find("..."), std::string::npos);
-    EXPECT_GE(v->teste->height(), v->teste->markupHeight() + v->teste->Caption().HTMLTop());
+    EXPECT_GE(v->teste->height(), alturamarkup(v->teste) + v->teste->Caption().HTMLTop());
 }
 
 namespace {
@@ -902,7 +989,7 @@ void listainteira(smooth::TVzSmoothPanel* p, int linhas) {
     EXPECT_EQ(int(QString::fromStdString(texto).count("<P align")), linhas);
     EXPECT_EQ(int(QString::fromStdString(texto).count("<IMG")), linhas);
     EXPECT_NE(texto.find("...</font>"), std::string::npos);
-    const int fundo = p->Caption().HTMLTop() + p->markupHeight();
+    const int fundo = p->Caption().HTMLTop() + alturamarkup(p);
     EXPECT_LE(fundo, p->height());
     // The "..." line, the last, is inked: its dots sit on its baseline.
     EXPECT_GT(tintanopainel(p), fundo - 12);
@@ -953,7 +1040,13 @@ TEST_F(TelasPartida, TheLongestEventListsAreDrawnWholeInTheirPanels) {
     listainteira(f->lances, kLancesSumula);
 }
 
-TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
+// The live screen as the game lays it out: the first leg's goals at the
+// column 120 whatever the names; the pitch header with no plate of its own;
+// the goalkeeper's caption at (x - 13, y + 48), the bench captions at
+// (390 - 13, top + 43), 80 wide; only the other side's name, name panel or
+// badge switches sides (its score does not), and the side shown answers no
+// click.
+TEST_F(TelasPartida, TheLiveScreenAsTheGameLaysItOut) {
     World& w = umjogo(2);
     // A national cup's second leg: the first was played at club 1's.
     w.geral.tipo = 2;
@@ -962,26 +1055,46 @@ TEST_F(TelasPartida, TheFirstLegsGoalsStandClearOfALongClubName) {
     addjogo(w, 1, 0, 3, 2, 0, 1, -1, w.calendario[size_t(w.geral.dia)].data - 7);
     w.partidas.back().gols1 = 3;
     w.partidas.back().gols2 = 1;
-    const QString nome = QString::fromUtf8("Cruzada Caumbó Paulista");
-    w.times[1].nome.setUtf8(nome.toStdString());
+    w.times[1].nome.setUtf8("Cruzada Caumbó Paulista");
     auto* v = new TForm88(nullptr, 1, 1);
     v->show();
     processMessages();
     ASSERT_TRUE(v->lb_jogo1->isVisible());
-    // The goals' column stop lies past the name as the box draws it.
     const QString texto = v->lb_jogo1->HTMLText().join("");
-    const QRegularExpressionMatch m = QRegularExpression("<IND x=\"(\\d+)\">").match(texto);
-    ASSERT_TRUE(m.hasMatch()) << texto.toStdString();
-    const int nomelargura = QFontMetrics(v->lb_jogo1->Font().font).horizontalAdvance(nome);
-    const int parada = v->lb_jogo1->columnStop(m.captured(1).toInt());
-    EXPECT_GT(parada, nomelargura) << texto.toStdString();
-    EXPECT_LE(parada + 10, v->lb_jogo1->width()) << texto.toStdString();
+    EXPECT_EQ(texto.count("<IND x=\"120\">"), 2) << texto.toStdString();
+    EXPECT_TRUE(v->info1->Transparent());
+
+    const escalacao_& e = w.escalacoes[size_t(w.jogosrodada[1].escalacao1)];
+    const ponto_ g = pontoscampo[e.posicoes[10]];
+    EXPECT_EQ(v->labescal[11]->x(), v->scaled(g.x - 13));
+    EXPECT_EQ(v->labescal[11]->y(), v->scaled(g.y + 48));
+    int n = 0;
+    for (int k = 12; k <= 18; ++k) {
+        if (!v->camisa[size_t(k)]->isVisible()) continue;
+        const int topo = pontosbanco[++n];
+        EXPECT_EQ(v->camisa[size_t(k)]->y(), v->scaled(topo)) << k;
+        EXPECT_EQ(v->labescal[size_t(k)]->x(), v->scaled(390 - 13)) << k;
+        EXPECT_EQ(v->labescal[size_t(k)]->y(), v->scaled(topo + 43)) << k;
+        EXPECT_EQ(v->labescal[size_t(k)]->width(), v->scaled(377 + 80) - v->scaled(377)) << k;
+    }
+    EXPECT_GT(n, 0);
+
+    testkit::click(v->p2);
+    testkit::click(v->l_tec2);
+    EXPECT_EQ(v->ladoaberto(), 1);
+    EXPECT_TRUE(v->sh1->isVisible());
+    testkit::click(v->nometime1);
+    EXPECT_EQ(v->ladoaberto(), 1);
+    testkit::click(v->nometime2);
+    EXPECT_EQ(v->ladoaberto(), 2);
+    EXPECT_TRUE(v->sh2->isVisible());
+    testkit::click(v->esc1);
+    EXPECT_EQ(v->ladoaberto(), 1);
+    testkit::click(v->bck2);
+    EXPECT_EQ(v->ladoaberto(), 2);
     v->closeForm();
 }
 
-// The club panels keep their colours whatever they are: the name in the
-// club's second colour on its first, the score white and the manager line
-// yellow, also where they nearly vanish (white on white, yellow on yellow).
 TEST_F(TelasPartida, TheClubPanelsTextsKeepTheirColoursOnEveryClub) {
     World& w = umjogo();
     const jogos& s = w.jogosrodada[1];
@@ -1232,6 +1345,9 @@ TEST_F(TelasPartida, TheEngineTestFormLeavesTheCareerAsItWasAndTheClockRunsAfter
             d.closeForm();
             return true;
         });
+        // The texts along the top are outputs, empty until a button fills them.
+        for (Label* l : {t->Label1, t->Label2, t->Label3, t->Label4, t->Label5})
+            EXPECT_TRUE(l->caption().isEmpty()) << l->objectName().toStdString();
         for (int n = 1; n <= 11; ++n) {
             SCOPED_TRACE(n);
             if (n == 4)
@@ -1240,24 +1356,62 @@ TEST_F(TelasPartida, TheEngineTestFormLeavesTheCareerAsItWasAndTheClockRunsAfter
                     ASSERT_TRUE(a);
                     testkit::click(a->bt_irprojogo);
                 });
-            if (n == 7)
+            if (n == 7) {
+                // A human club orders its takers first; then the kicks.
+                const World& c = t->copia();
+                const int l1 = t->combo1->itemIndex(), l2 = t->combo2->itemIndex();
+                for (int l : {l1, l2}) {
+                    const int time = timedogoleiro(c, l);
+                    if (!c.timeValido(time) || !c.times[size_t(time)].humano) continue;
+                    testkit::expectModal([](Form& d) {
+                        auto* o = qobject_cast<TForm37*>(&d);
+                        ASSERT_TRUE(o);
+                        testkit::click(o->bt1);
+                        testkit::click(o->btp);
+                    });
+                }
                 testkit::expectModal([](Form& d) {
                     ASSERT_TRUE(qobject_cast<TForm38*>(&d));
                     d.closeForm();
                 });
+            }
             testkit::click(t->Button[n]);
+            if (n == 2) {
+                EXPECT_FALSE(t->Label1->caption().isEmpty());
+            }
+            if (n == 3) {
+                EXPECT_TRUE(t->Label3->caption().startsWith("t1: "));
+                EXPECT_TRUE(t->MarkupLabel[5]->GetMarkupText().contains("empates="));
+            }
+            if (n == 8) {
+                EXPECT_TRUE(t->Label2->caption().contains(QString::fromUtf8("diferença: ")));
+            }
             if (n == 6) {
                 EXPECT_TRUE(t->placar->text().contains(" x "));
-                EXPECT_TRUE(t->MarkupLabel2->GetMarkupText().contains("Cartoes t1=ca:"));
+                EXPECT_TRUE(t->Label4->caption().startsWith("t1: posse "));
+                EXPECT_TRUE(t->Label5->caption().startsWith("t2: posse "));
+                EXPECT_TRUE(t->MarkupLabel[10]->GetMarkupText().contains("Cartoes t1=ca:"));
+                EXPECT_TRUE(t->MarkupLabel[11]->GetMarkupText().contains("Cartoes t2=ca:"));
                 // With the dialogs, then without them.
                 testkit::click(t->CheckBox1);
                 ASSERT_TRUE(t->CheckBox1->Checked());
                 testkit::click(t->Button[n]);
             }
             if (n == 9) {
-                EXPECT_TRUE(t->MarkupLabel2->GetMarkupText().contains("30 93 5 2 <br>"));
+                EXPECT_TRUE(t->MarkupLabel[7]->GetMarkupText().contains("30 93 5 2 <br>"));
+            }
+            if (n == 11) {
+                // Each table in its own label.
+                EXPECT_TRUE(t->MarkupLabel[9]->GetMarkupText().contains("30 97 5 0 <br>"));
+                EXPECT_TRUE(t->MarkupLabel[7]->GetMarkupText().contains("30 93 5 2 <br>"));
             }
         }
+        // The same row on both sides is a match too.
+        testkit::choose(t->combo2, t->combo1->itemIndex());
+        testkit::messageBoxes().clear();
+        testkit::click(t->Button[8]);
+        EXPECT_TRUE(testkit::messageBoxes().empty());
+        EXPECT_TRUE(t->Label2->caption().contains(QString::fromUtf8("diferença: 0")));
         testkit::handleModals(nullptr);
         testkit::click(t->btfechar);
     });
@@ -1378,9 +1532,9 @@ TEST_F(TelasPartida, TheDaysReportShowsTheResultsAndGoesOn) {
                 aberta<TForm26>() != nullptr);
 }
 
-// On a large screen the report is scaled, its fonts with it: each statistics
-// caption keeps a blank's room before the second club's figure where the
-// label puts the column stops.
+// On a large screen the report is scaled, its fonts with it, and the column
+// stops stay where the markup writes them: each row's stops run left to
+// right and the second club's figure still ends inside the box.
 TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
     screen::setTestMetrics(1280, 1024);
     TForm67* r = nullptr;
@@ -1393,23 +1547,24 @@ TEST_F(TelasPartida, TheDaysReportsStatisticsKeepTheirColumnsOnALargeScreen) {
         paradas << m.captured(1).toInt();
     ASSERT_EQ(paradas.size(), 10) << texto.toStdString();
     const QFontMetrics medida(r->estatisticas->Font().font);
-    const char* rotulos[] = {"Posse de Bola", "Finalizações", "Roubadas bola", "Passes errados",
+    // The possession's two figures stand in their columns with no caption.
+    const char* rotulos[] = {"", "Finalizações", "Roubadas bola", "Passes errados",
                              "Faltas cometidas"};
-    for (int k = 0; k < 5; ++k)
-        EXPECT_GE(r->estatisticas->columnStop(paradas[2 * k + 1]),
-                  r->estatisticas->columnStop(paradas[2 * k]) +
-                      medida.horizontalAdvance(QString::fromUtf8(rotulos[k]) + " "))
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_GT(paradas[2 * k + 1], paradas[2 * k]) << rotulos[k];
+        EXPECT_LE(paradas[2 * k + 1] + medida.horizontalAdvance("100%"), r->estatisticas->width())
             << rotulos[k];
+    }
     r->closeForm();
 }
 
-// The statistics stand whole in their box on every screen: the label puts
-// its column stops at its scale, the check of the screen as a person sees it
-// measures them there (on the smallest screen the stops of the design's size
-// pushed the second club's figures past the box and down a line).
+// The statistics stand whole in their box on the design's screen and larger
+// ones, the column stops where the markup writes them.
 TEST_F(TelasPartida, TheDaysReportsStatisticsFitTheirBoxOnEveryScreen) {
+    // From the design's screen up: below it the form shrinks its fonts and
+    // boxes but the stops stay as written.
     for (const auto& [largura, altura] :
-         {std::pair{640, 480}, std::pair{800, 600}, std::pair{1280, 1024}}) {
+         {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 1024}}) {
         SCOPED_TRACE(testing::Message() << largura << "x" << altura);
         screen::setTestMetrics(largura, altura, 96);
         TForm67* r = nullptr;
@@ -1443,8 +1598,7 @@ TEST_F(TelasPartida, TheReportsPanelsHoldTheGoalsAndCardsOfABusyMatch) {
         r->mostrapartida(s);
         for (smooth::TVzSmoothPanel* p :
              {r->escalacao1, r->escalacao2, r->cartoes1, r->cartoes2, r->gols}) {
-            EXPECT_GE(p->height(), p->markupHeight())
-                << p->objectName().toStdString() << " " << vez;
+            EXPECT_GE(p->height(), alturamarkup(p)) << p->objectName().toStdString() << " " << vez;
             EXPECT_LE(p->y() + p->height(), r->pdetalhe->y() + r->pdetalhe->height());
         }
         EXPECT_LE(r->escalacao1->y() + r->escalacao1->height(), r->cartoes1->y());
@@ -1485,11 +1639,11 @@ TEST_F(TelasPartida, TheReportShowsEveryLineOfAMatchWithThreeSubstitutionsASide)
         }
         r->mostrapartida(s);
         for (smooth::TVzSmoothPanel* p : {r->escalacao1, r->cartoes1, r->gols}) {
-            ASSERT_GT(p->markupHeight(), 0) << p->objectName().toStdString();
-            EXPECT_GE(p->height(), p->markupHeight()) << p->objectName().toStdString();
+            ASSERT_GT(alturamarkup(p), 0) << p->objectName().toStdString();
+            EXPECT_GE(p->height(), alturamarkup(p)) << p->objectName().toStdString();
         }
-        EXPECT_GE(r->escalacao2->height(), r->escalacao2->markupHeight());
-        EXPECT_GE(r->cartoes2->height(), r->cartoes2->markupHeight());
+        EXPECT_GE(r->escalacao2->height(), alturamarkup(r->escalacao2));
+        EXPECT_GE(r->cartoes2->height(), alturamarkup(r->cartoes2));
         EXPECT_LE(r->gols->y() + r->gols->height(), r->pdetalhe->y() + r->pdetalhe->height());
         EXPECT_EQ(r->grid1->GetHorzOverflow(), 0);
         r->closeForm();
@@ -1612,7 +1766,7 @@ TEST_F(TelasPartida, TheReportShowsEveryLineOfTheBusiestMatch) {
                 const int dentro = p->height() - f->BorderWidth() -
                                    (f->ShadowColor() != clNone ? f->ShadowOffset() : 0);
                 EXPECT_TRUE(p->isVisible()) << nome;
-                EXPECT_LE(p->Caption().HTMLTop() + p->markupHeight(), dentro) << nome;
+                EXPECT_LE(p->Caption().HTMLTop() + alturamarkup(p), dentro) << nome;
                 EXPECT_LE(fundodotexto(p), dentro) << nome;
                 if (p == r->gols) {
                     EXPECT_GT(p->y(), lista.bottom());
@@ -1754,7 +1908,7 @@ TEST_F(TelasPartida, AMissingSoundFileSilencesOnlyItsSound) {
 
 // The clock block over the bar reads one state at each moment: the half and
 // the minute while the clock runs, "I" on the live screen at half time, and
-// once the match is over "Fim de jogo" alone.
+// once the match is over "Fim de jogo" with the minute's "Fim de Jogo".
 TEST_F(TelasPartida, TheClockBlockReadsOneStateAtATime) {
     mundopequeno({1});
     QPointer<TForm46> r = new TForm46();
@@ -1775,10 +1929,18 @@ TEST_F(TelasPartida, TheClockBlockReadsOneStateAtATime) {
         periodo = MarkupStrip(r->lbtempo->GetMarkupText());
         minuto = r->lbminuto->isVisible() ? MarkupStrip(r->lbminuto->GetMarkupText()) : QString();
     };
-    for (int t = 0; t < 40; ++t) testkit::fireTimer(*r->ralt1);
+    // The gauge moves on the even ticks: not at tick 1, to minute 1 at tick 2.
+    testkit::fireTimer(*r->ralt1);
+    le();
+    EXPECT_EQ(minuto, "1'");
+    EXPECT_EQ(r->barra->Position(), 0);
+    testkit::fireTimer(*r->ralt1);
+    EXPECT_EQ(r->barra->Position(), 1);
+    for (int t = 2; t < 40; ++t) testkit::fireTimer(*r->ralt1);
     le();
     EXPECT_EQ(periodo, QString::fromUtf8("1º tempo"));
     EXPECT_EQ(minuto, "20'");
+    EXPECT_EQ(r->barra->Position(), 20);
     for (int t = 40; t < 92; ++t) testkit::fireTimer(*r->ralt1);
     EXPECT_EQ(aovivo, "I");
     EXPECT_FALSE(metadeaovivo);
@@ -1794,7 +1956,7 @@ TEST_F(TelasPartida, TheClockBlockReadsOneStateAtATime) {
     for (int t = 92; t < 190 && r && r->ralt1->enabled(); ++t) testkit::fireTimer(*r->ralt1);
     TForm46::aofinal = nullptr;
     EXPECT_EQ(periodofinal, "Fim de jogo");
-    EXPECT_EQ(minutofinal, "");
+    EXPECT_EQ(minutofinal, "Fim de Jogo");
 }
 
 // The season's notices and question, as the day loop and the new season's
@@ -1910,6 +2072,94 @@ TEST_F(TelasPartida, TheComputersPenaltyNarratesAndClosesByItsTimers) {
     ASSERT_EQ(linhas.size(), 3u);
     EXPECT_NE(linhas.front(), linhas.back());
     flushDeletes();
+}
+
+// The match's dialogs as the game draws them: the injury and penalty
+// dialogs stay on top; an idol's star is his list item's own picture, no
+// column of its own; no heading of their own; the computer's penalty is told
+// in a plain text label (a name reads as it is written); the shoot-out's
+// screens tile the background, the takers' screen shows the club's badge and
+// no name, and the kicks' lists have no "Batedor" header and select nothing.
+TEST_F(TelasPartida, TheMatchDialogsAsTheGameDrawsThem) {
+    World& w = umjogo();
+    const escalacao_& e = w.escalacoes[size_t(w.times[0].escalacao)];
+    const int idolo = e.titulares[3];
+    w.jogadores[size_t(idolo)].idolo = 1;
+    w.jogadores[size_t(idolo)].nome.setUtf8("Zé <Bola>");
+    auto notopo = [](const Form& f) { return bool(f.windowFlags() & Qt::WindowStaysOnTopHint); };
+    auto textos = [](const Form& f) {
+        QStringList t;
+        for (const QLabel* l : f.findChildren<QLabel*>()) t << l->text();
+        return t.join("|");
+    };
+
+    PedidoContusao c;
+    c.jogo = 1;
+    c.time = 0;
+    c.jogadorcontundido = e.titulares[5];
+    c.candidatos = {idolo, e.reservas[1]};
+    auto* d53 = new TForm53(nullptr, c);
+    EXPECT_TRUE(notopo(*d53));
+    EXPECT_EQ(d53->ListView1->ColumnByName("idolo"), nullptr);
+    EXPECT_EQ(d53->ListView1->CellByVariant("jogador", 0)->Data, 1);
+    EXPECT_EQ(d53->ListView1->CellByVariant("jogador", 1)->Data, 0);
+    delete d53;
+
+    const PedidoPenalti p = penaltihumano(w);
+    auto* d34 = new TForm34(nullptr, p);
+    EXPECT_TRUE(notopo(*d34));
+    EXPECT_EQ(d34->ListView1->ColumnByName("idolo"), nullptr);
+    for (int r = 0; r < d34->ListView1->GetRowCount(); ++r)
+        EXPECT_EQ(d34->ListView1->CellByVariant("p", r)->Data,
+                  d34->ListView1->GetCellTextByVariant("id", r).toInt() == idolo ? 1 : 0);
+    EXPECT_FALSE(textos(*d34).contains(QString::fromUtf8("Pênalti")));
+    delete d34;
+
+    NarracaoPenalti n;
+    n.timepenalti = 0;
+    n.batedor = idolo;
+    auto* d54 = new TForm54(nullptr, n);
+    EXPECT_TRUE(notopo(*d54));
+    EXPECT_TRUE(d54->info1->caption().startsWith(QString::fromUtf8("Zé <Bola> ")));
+    EXPECT_FALSE(textos(*d54).contains(QString::fromUtf8("Pênalti!")));
+    delete d54;
+
+    PedidoBatedores b;
+    b.time = 0;
+    b.disponiveis = batedoresdisponiveis(w, 0);
+    auto* d37 = new TForm37(nullptr, b);
+    d37->show();
+    EXPECT_TRUE(d37->tileBackground);
+    EXPECT_EQ(d37->findChild<QWidget*>("nometime"), nullptr);
+    EXPECT_FALSE(textos(*d37).contains(qs(w.times[0].nome.utf8())));
+    EXPECT_EQ(d37->l1->ColumnByName("idolo"), nullptr);
+    int estrelas = 0;
+    for (int r = 0; r < d37->l1->GetRowCount(); ++r)
+        estrelas += d37->l1->CellByVariant("p", r)->Data;
+    EXPECT_EQ(estrelas, 1);
+    testkit::click(d37->bt1);  // every taker moved, the star with his row
+    estrelas = 0;
+    for (int r = 0; r < d37->l2->GetRowCount(); ++r)
+        estrelas += d37->l2->CellByVariant("p", r)->Data;
+    EXPECT_EQ(estrelas, 1);
+    delete d37;
+
+    disputa_ dd;
+    dd.time1 = 0;
+    dd.time2 = 1;
+    dd.cobrancas = {{1, idolo, true}, {2, batedoresdisponiveis(w, 1)[0], false}};
+    dd.vencedor = 1;
+    auto* d38 = new TForm38(nullptr, dd);
+    EXPECT_TRUE(d38->tileBackground);
+    EXPECT_TRUE(d38->lista1->ColumnByName("jogador")->Header().Caption().isEmpty());
+    for (Timer* tm : {d38->Timer3, d38->Timer1, d38->Timer4, d38->Timer2})
+        if (tm->enabled()) testkit::fireTimer(*tm);
+    EXPECT_TRUE(d38->Timer5->enabled());
+    EXPECT_EQ(d38->lista1->GetRowCount(), 1);
+    EXPECT_EQ(d38->lista2->GetRowCount(), 1);
+    EXPECT_EQ(d38->lista1->GetSelectedRow(), -1);
+    EXPECT_EQ(d38->lista2->GetSelectedRow(), -1);
+    delete d38;
 }
 
 }  // namespace vz::telas

@@ -57,11 +57,14 @@ void zeros(const std::string& caminho, off_t tamanho) {
     ASSERT_EQ(::truncate(caminho.c_str(), tamanho), 0);
 }
 
-// Every kind of file a new world cannot use is told, once, in the order of
+// Every file a new world refuses for a fault (no regular file, empty or cut
+// short, a second file of one national team) is told, once, in the order of
 // the names (what is no file first): the set-up's scan and the builder read
-// the club files twice, and the list has each once. A pipe is never opened
-// (the time limit fails the test on a wait), a huge file never read whole.
-TEST(ArquivosIgnorados, EveryBadFileOfANewWorldIsToldOnceWithWhy) {
+// the club files twice, and the list has each once. Files the game does not
+// use (all zeros, of any size) are left out without a word. A pipe is never
+// opened (the time limit fails the test on a wait), a huge file never read
+// whole.
+TEST(ArquivosIgnorados, EveryFaultyFileOfANewWorldIsToldOnceWithWhy) {
     vzt::LimiteDeTempo limite(60);
     PastaTimes p;
     mundobom(p);
@@ -97,16 +100,12 @@ TEST(ArquivosIgnorados, EveryBadFileOfANewWorldIsToldOnceWithWhy) {
             clube("b_quebrado.t11", "é um atalho para algo que não existe"),
             clube("b_curto.t11",
                   "o arquivo está incompleto (tem 700 bytes, e um arquivo de time tem 1317)"),
-            clube("b_enorme.t11", "o arquivo só tem zeros"),
             clube("b_vazio.t11", "o arquivo está vazio"),
-            clube("b_zeros.t11", "o arquivo só tem zeros"),
             selecao("canal.s11", "é um canal (FIFO)" + naoearquivo),
             selecao("pasta.s11", "é uma pasta" + naoearquivo),
             selecao("29.s11", "o arquivo brasil.s11 é da mesma seleção e vale no lugar dele"),
             selecao("curto.s11",
                     "o arquivo está incompleto (tem 900 bytes, e um arquivo de seleção tem 1752)"),
-            selecao("enorme.s11", "o arquivo só tem zeros"),
-            selecao("zeros.s11", "o arquivo só tem zeros"),
         }));
     // One national team, the tournaments on; the 22 clubs in play.
     EXPECT_EQ(n.w->selecoes.size(), 1u);
@@ -120,26 +119,23 @@ TEST(ArquivosIgnorados, EveryBadFileOfANewWorldIsToldOnceWithWhy) {
     EXPECT_EQ(vzt::linhas(l.erro), n.r.avisos);
 }
 
-// A world without national teams (their folder missing, a file in its place,
-// a folder that cannot be read, no usable file in it) says so, and says that
-// the tournaments that were on are switched off; with them off nothing is
-// said. A club file that cannot be read is told like any other.
-TEST(ArquivosIgnorados, AWorldWithoutNationalTeamsSaysTheTournamentsAreOff) {
-    const std::string desligadas =
-        ": o jogo não tem seleções, e por isso a Copa do Mundo, a Copa América e a Eurocopa "
-        "foram desligadas.";
+// A world without national teams: a folder of them that is there but
+// cannot be read (a file in its place, no permission) is told; one that is
+// missing, or holds no usable file, says nothing. Nothing is switched off
+// here. A club file that cannot be read is told like any other.
+TEST(ArquivosIgnorados, AWorldWithoutNationalTeamsTellsOnlyAFolderItCannotRead) {
     struct Caso {
         const char* nome;
         void (*prepara)(const PastaTimes&);
-        std::string aviso;  // after the folder's path, or whole
+        std::string aviso;  // after the folder's path; empty: nothing said
     } casos[] = {
-        {"missing", [](const PastaTimes& p) { fs::remove_all(p.selecoes()); }, " não existe"},
+        {"missing", [](const PastaTimes& p) { fs::remove_all(p.selecoes()); }, ""},
         {"a file",
          [](const PastaTimes& p) {
              fs::remove_all(p.selecoes());
              vzt::gravabytes(p.selecoes(), {1, 2, 3});
          },
-         " não é uma pasta (é um arquivo)"},
+         " não é uma pasta (é um arquivo)."},
         {"no usable file", [](const PastaTimes& p) { zeros(p.selecoes() + "/29.s11", 1752); }, ""},
     };
     for (const Caso& c : casos) {
@@ -149,25 +145,14 @@ TEST(ArquivosIgnorados, AWorldWithoutNationalTeamsSaysTheTournamentsAreOff) {
         c.prepara(p);
         NovoJogo n(p.caminho, [](ConfiguracaoNovoJogo&) {});
         ASSERT_TRUE(n.r.ok) << n.r.mensagem;
-        const std::string esperado =
-            c.aviso.empty() ? "Nenhum arquivo de seleção pôde ser usado" + desligadas
-                            : "A pasta de seleções " + p.selecoes() + c.aviso + desligadas;
-        EXPECT_EQ(n.r.avisos.back(), esperado);
+        if (c.aviso.empty())
+            EXPECT_TRUE(n.r.avisos.empty()) << ::testing::PrintToString(n.r.avisos);
+        else
+            EXPECT_EQ(n.r.avisos,
+                      std::vector<std::string>{"A pasta de seleções " + p.selecoes() + c.aviso});
         EXPECT_TRUE(n.w->selecoes.empty());
-        const geral_& g = n.w->geral;
-        EXPECT_FALSE(g.copadomundoon || g.copaamericaon || g.eurocopaon);
+        EXPECT_TRUE(n.w->geral.copadomundoon);
     }
-    // With the tournaments off the national teams are not read: nothing to say.
-    PastaTimes p;
-    vzt::gravapais(p, 11, 22, "arg");
-    fs::remove_all(p.selecoes());
-    NovoJogo n(p.caminho, [](ConfiguracaoNovoJogo& c) {
-        marcacaixa(c, Caixa::copamundo, false);
-        marcacaixa(c, Caixa::eurocopa, false);
-        marcacaixa(c, Caixa::copaamerica, false);
-    });
-    ASSERT_TRUE(n.r.ok);
-    EXPECT_TRUE(n.r.avisos.empty());
 
     // A folder and a club file that cannot be read, as an ordinary user
     // (root reads them).
@@ -182,8 +167,7 @@ TEST(ArquivosIgnorados, AWorldWithoutNationalTeamsSaysTheTournamentsAreOff) {
         const std::vector<std::string> esperado = {
             clube("b_fechado.t11",
                   "o arquivo não pode ser lido (sem permissão para lê-lo, ou um erro do disco)"),
-            "A pasta de seleções " + q.selecoes() + " não pode ser lida (sem permissão)" +
-                desligadas};
+            "A pasta de seleções " + q.selecoes() + " não pode ser lida (sem permissão)."};
         if (!m.r.ok || m.r.avisos != esperado) {
             ADD_FAILURE() << ::testing::PrintToString(m.r.avisos);
             if (::geteuid() != 0) ::_exit(1);

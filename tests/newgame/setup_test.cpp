@@ -29,17 +29,29 @@ int linhade(const std::vector<PaisOferecido>& l, int pais) {
     return -1;
 }
 
-// Files the placement would not take, or that cannot be read whole, count for
-// no country; a country needs 22 clubs in real mode and one in custom mode.
-TEST(Configuracao, ScanCountsOnlyTheClubsThePlacementMakes) {
+// A valid club file of format 11 counts for its country, a nameless one
+// too (the placement leaves it out); files not valid, of another format or
+// that cannot be read whole count for no country. A country needs 22 clubs
+// in real mode (and its named ones must fill its first divisions, 20
+// places: with fewer a league would hold an empty place) and one in custom
+// mode.
+TEST(Configuracao, ScanCountsTheValidClubsOfFormat11) {
     PastaTimes p;
     vzt::gravapais(p, 11, 22, "arg");
     vzt::gravapais(p, 60, 23, "equ");
-    // 22 valid files, one of them without a short name: 21 clubs.
+    // 22 valid files, one of them without a short name: offered with 22.
     vzt::gravapais(p, 3, 21, "ale");
     Clube semnome = vzt::clube("ale_semnome", 3);
     semnome.semnomecurto = true;
     vzt::gravaclube(p, semnome);
+    // 22 valid files, three without a short name: 19 named clubs cannot fill
+    // two divisions of 10, and the country is not offered.
+    vzt::gravapais(p, 97, 19, "ita");
+    for (int k = 1; k <= 3; ++k) {
+        Clube s = vzt::clube("ita_semnome" + std::to_string(k), 97);
+        s.semnomecurto = true;
+        vzt::gravaclube(p, s);
+    }
     // 20 usable files: one not valid (too few players), one of another format.
     vzt::gravapais(p, 72, 20, "fra");
     Clube poucos = vzt::clube("fra_poucos", 72);
@@ -62,30 +74,26 @@ TEST(Configuracao, ScanCountsOnlyTheClubsThePlacementMakes) {
     ConfiguracaoNovoJogo c;
     criaconfiguracao(w, c, p.caminho);
 
-    EXPECT_EQ(linhas(c.lista), (std::vector<std::pair<int, int>>{{11, 22}, {60, 23}}));
-    EXPECT_EQ(c.timesporpais[3], 21);
+    EXPECT_EQ(linhas(c.lista), (std::vector<std::pair<int, int>>{{3, 22}, {11, 22}, {60, 23}}));
+    EXPECT_EQ(c.timesporpais[3], 22);
     EXPECT_EQ(c.timesporpais[72], 20);
-    // Each file left out is told, with why, in the order of the names.
-    EXPECT_EQ(
-        c.avisos,
-        (std::vector<std::string>{
-            "O arquivo de time ale_semnome.t11 foi ignorado: o time não tem nome.",
-            "O arquivo de time fra_formato.t11 foi ignorado: não está no formato dos arquivos do "
-            "jogo (o byte de formato é 10, e o jogo lê o 11).",
-            "O arquivo de time fra_poucos.t11 foi ignorado: o elenco está incompleto (um time "
-            "precisa de pelo menos 1 goleiro e 11 jogadores de linha).",
-            "O arquivo de time zz_curto.t11 foi ignorado: o arquivo está incompleto (tem 1192 "
-            "bytes, e um arquivo de time tem 1317).",
-            "O arquivo de time zz_longe.t11 foi ignorado: país 250 inexistente."}));
+    EXPECT_EQ(c.timesporpais[97], 22);
+    // Each file refused for a fault is told, with why, in the order of the
+    // names; the files the game does not use are left out without a word.
+    EXPECT_EQ(c.avisos,
+              (std::vector<std::string>{
+                  "O arquivo de time zz_curto.t11 foi ignorado: o arquivo está incompleto (tem "
+                  "1192 bytes, e um arquivo de time tem 1317).",
+                  "O arquivo de time zz_longe.t11 foi ignorado: país 250 inexistente."}));
     for (const CabecalhoClube& h : c.colocacao.cabecalhos) EXPECT_NE(h.arquivo.substr(0, 3), "zz_");
     // Without Brazil the starting country is the lowest id offered.
-    EXPECT_EQ(c.paisinicial, 11);
+    EXPECT_EQ(c.paisinicial, 3);
     EXPECT_EQ(w.geral.numhumanos, 1);
 
     c.modoreal = false;
     EXPECT_EQ(iniciaconfiguracao(w, c), InicioConfiguracao::personalizado);
     EXPECT_EQ(linhas(c.listapersonalizada),
-              (std::vector<std::pair<int, int>>{{3, 21}, {11, 22}, {60, 23}, {72, 20}}));
+              (std::vector<std::pair<int, int>>{{3, 22}, {11, 22}, {60, 23}, {72, 20}, {97, 22}}));
 }
 
 TEST(Configuracao, StartingCountryDecidesStatesAndCupName) {

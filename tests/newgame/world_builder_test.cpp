@@ -68,14 +68,11 @@ TEST(ConstrutorMundo, ForeignClubQuotas) {
 
     NovoJogo n(p.caminho, [](ConfiguracaoNovoJogo& c) { c.paisinicial = 3; });
     ASSERT_TRUE(n.r.ok) << n.r.mensagem;
-    // The invalid club and the short file are told once each (the scan's
-    // messages and the builder's are one list), and a world without national
-    // teams says so.
-    ASSERT_EQ(n.r.avisos.size(), 3u) << ::testing::PrintToString(n.r.avisos);
+    // The short file is told once (the scan's messages and the builder's are
+    // one list); the invalid club is left out without a word, and so is a
+    // world without national teams.
+    ASSERT_EQ(n.r.avisos.size(), 1u) << ::testing::PrintToString(n.r.avisos);
     EXPECT_NE(n.r.avisos[0].find("bra_curto.t11"), std::string::npos);
-    EXPECT_NE(n.r.avisos[1].find("bra_invalido.t11 foi ignorado: o elenco está incompleto"),
-              std::string::npos);
-    EXPECT_EQ(n.r.avisos[2].find("Nenhum arquivo de seleção pôde ser usado"), 0u);
     const World& w = *n.w;
     EXPECT_EQ(w.geral.numtimes, 22);
     EXPECT_EQ(w.geral.numextras, 14 + 12 + 10);
@@ -235,7 +232,11 @@ TEST(ConstrutorMundo, HumanManagersInClubRowOrder) {
     // The one on turn is the last to choose; both got the welcome message.
     EXPECT_EQ(w.geral.tecnicoatual, 3);
     ASSERT_EQ(w.mensagens.size(), 2u);
-    EXPECT_EQ(n.progresso, (std::vector<int>{10, 20, 30, 40, 60, 70, 80, 100}));
+    // The bar's values, and a repaint after each club's players (22 clubs).
+    std::vector<int> esperado = {10, 20};
+    esperado.insert(esperado.end(), 22, kSoRepinta);
+    esperado.insert(esperado.end(), {30, 40, 60, 70, 80, 100});
+    EXPECT_EQ(n.progresso, esperado);
 }
 
 TEST(ConstrutorMundo, CustomChampionship) {
@@ -326,9 +327,9 @@ TEST(ConstrutorMundo, FirstScreenOnACupDay) {
     }
 }
 
-// When no country has a first-round tie the career still starts on that cup
-// day, on the round screen, with every counter where it was: the round itself
-// moves the cup on.
+// When no country has a first-round tie on the first day, a cup day, the cup
+// moves to its second phase and the career starts on day 45, a league day,
+// on the main screen.
 TEST(ConstrutorMundo, CupDayWithoutFirstRoundTies) {
     PastaTimes p;
     vzt::gravapais(p, 60, 22, "equ");
@@ -337,13 +338,11 @@ TEST(ConstrutorMundo, CupDayWithoutFirstRoundTies) {
         [](World& w, EscolhaClubes& e) { umhumano(w, e, 0, 0); });
     ASSERT_TRUE(n.r.ok) << n.r.mensagem;
     const World& w = *n.w;
-    EXPECT_EQ(n.r.tela, PrimeiraTela::rodada);
-    EXPECT_EQ(w.geral.tipo, 2);
-    EXPECT_EQ(w.calendario[w.geral.dia].tipo, 2);
-    EXPECT_GT(w.geral.dia, 45);  // the first cup day lies after day 45
-    EXPECT_EQ(w.geral.fasecopa, 1);
+    EXPECT_EQ(n.r.tela, PrimeiraTela::principal);
+    EXPECT_EQ(w.geral.tipo, 1);
+    EXPECT_EQ(w.geral.dia, 45);
+    EXPECT_EQ(w.geral.fasecopa, 2);
     EXPECT_EQ(w.geral.rodada, 1);
-    EXPECT_EQ(w.loteatual, 0);
 }
 
 // A state-championship day without a human in the states opens the round

@@ -125,32 +125,22 @@ TEST_F(MainMenuTest, ThePictureButtonsTakeNoKeyAndAltF4ClosesTheMenu) {
 }
 
 // The home page is the player's manual of the data folder, opened with the
-// desktop's program for it; without the file the player is told where it
-// was looked for, and nothing is opened.
+// desktop's program for it; a failure to open it is ignored: no message.
 TEST_F(MainMenuTest, HotRectanglesOpenTheManualAndEndTheProgram) {
     QTemporaryDir dir;
     setDataDir(dir.path());
     const QString manual = QDir(dir.path()).absoluteFilePath("manual.html");
-    click(menu->titulo(), 300, 74);
-    EXPECT_TRUE(testkit::openedUrls().empty());
-    ASSERT_EQ(testkit::messageBoxes().size(), 1u);
-    EXPECT_TRUE(testkit::messageBoxes()[0].text.endsWith(manual));
     QFile f(manual);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("<h1>Manual do Varzelan</h1>");
     f.close();
     click(menu->titulo(), 300, 74);
     EXPECT_EQ(testkit::openedUrls(), (std::vector<QString>{manual}));
-    EXPECT_EQ(testkit::messageBoxes().size(), 1u);
-    // A desktop with no program to open it: the player is told where it is.
+    // A desktop with no program to open it: nothing is said.
     testkit::refuseUrls(true);
     click(menu->titulo(), 300, 74);
-    ASSERT_EQ(testkit::messageBoxes().size(), 2u);
-    EXPECT_EQ(testkit::messageBoxes()[1].text,
-              QString::fromUtf8("Não há programa no sistema para abrir o manual do jogo. Abra com "
-                                "o navegador o arquivo ") +
-                  manual);
     testkit::refuseUrls(false);
+    EXPECT_TRUE(testkit::messageBoxes().empty());
     setDataDir(QString());
     click(menu->titulo(), 100, 100);
     EXPECT_FALSE(Application::instance()->terminated());
@@ -237,10 +227,9 @@ TEST_F(MainMenuTest, AboutBoxOpensTheManualAndClosesOnEsc) {
                     << l->text().toStdString();
             }
         }
-        // The manual named, and where it is.
-        EXPECT_EQ(a.labsite->caption(), QString::fromUtf8("Manual do jogo"));
-        EXPECT_EQ(a.labcontato->caption(), manual);
-        EXPECT_LE(a.labcontato->geometry().right(), a.width() - 24);
+        // The home page's address and the contact address, whole.
+        EXPECT_EQ(a.labsite->caption(), manual);
+        EXPECT_EQ(a.labcontato->caption(), enderecocontato());
         click(a.labsite, 2, 2);
         click(a.labcontato, 2, 2);
         testkit::key(&a, Qt::Key_Escape);

@@ -273,9 +273,9 @@ TEST(Tournaments, NextOpponentInTheGroupsAndSlots) {
     EXPECT_FALSE(vz::proximoadversario(*w, 1, adv));
 }
 
-TEST(Tournaments, EachSetUpEmptiesTheLastTournamentsKnockoutSlots) {
-    // Between the last group day and the group end the screens show the
-    // slots: the previous tournament's quarter-finals must be gone.
+TEST(Tournaments, ASetUpLeavesTheLastTournamentsKnockoutSlots) {
+    // The slots are not cleared by a new tournament: each slot it uses is
+    // written when its round is drawn, before it is shown or read.
     for (int tipo : {7, 8, 9}) {
         auto w = mundoselecoes(5);
         for (int s = 1; s <= 16; ++s) {
@@ -288,10 +288,10 @@ TEST(Tournaments, EachSetUpEmptiesTheLastTournamentsKnockoutSlots) {
         if (tipo == 8) vz::sorteiacopaamerica(*w);
         if (tipo == 9) vz::sorteiaeurocopa(*w);
         for (int s = 1; s <= 16; ++s) {
-            EXPECT_EQ(w->chavesselecoes[s].time1, -1) << tipo << " slot " << s;
-            EXPECT_EQ(w->chavesselecoes[s].time2, -1);
-            EXPECT_EQ(w->chavesselecoes[s].vencedor, -1);
-            EXPECT_EQ(w->chavesselecoes[s].resultado.utf8(), "");
+            EXPECT_EQ(w->chavesselecoes[s].time1, 3) << tipo << " slot " << s;
+            EXPECT_EQ(w->chavesselecoes[s].time2, 4);
+            EXPECT_EQ(w->chavesselecoes[s].vencedor, 3);
+            EXPECT_EQ(w->chavesselecoes[s].resultado.utf8(), "2x1");
         }
     }
 }
@@ -319,6 +319,16 @@ TEST(Tournaments, ATournamentMissingANationalTeamIsSwitchedOff) {
     EXPECT_FALSE(vz::verificatorneio(*falta, 9));
     EXPECT_FALSE(falta->geral.eurocopaon);
     EXPECT_NE(vz::ultimamensagem().find("Eurocopa"), std::string::npos);
+
+    // The World Cup's draw that cannot fill its places switches the cup off
+    // itself, without a word.
+    vz::restauraservicostemporada();
+    auto poucas = mundoselecoes(3, {29, 11});
+    poucas->geral.copadomundoon = 1;
+    vz::preparacopadomundo(*poucas);
+    ASSERT_FALSE(poucas->geral.copadomundoon);
+    EXPECT_FALSE(vz::verificatorneio(*poucas, 7));
+    EXPECT_EQ(vz::ultimamensagem().find("Copa do Mundo"), std::string::npos);
 }
 
 }  // namespace

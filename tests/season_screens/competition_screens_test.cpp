@@ -7,11 +7,13 @@
 
 #include "controls/grid/grid.h"
 #include "controls/grid/testkit/grid_testing.h"
+#include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/glow_button.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
 #include "controls/widgets/markup_label.h"
 #include "controls/widgets/vz_combo.h"
+#include "matchday/rules/report_view.h"
 #include "matchday/screens/report_screen.h"
 #include "matchday/screens/tour/match_tour.h"
 #include "platform/testkit/testkit.h"
@@ -165,10 +167,10 @@ TEST_F(Competicoes, ScorersAndBrackets) {
     delete g4.data();
 }
 
-// A club name of the longest the files hold (25 letters) stands whole in
-// its tie of the cup bracket, in a smaller type if it must, and the screen
-// check finds nothing cut.
-TEST_F(Competicoes, TheBracketShowsTheLongestClubNamesWhole) {
+// A club name of the longest the files hold (25 letters) goes whole into
+// its tie's label, in the label's own type (the edge cuts what does not
+// fit), with no hint.
+TEST_F(Competicoes, TheBracketShowsTheClubNamesInTheirLabelsOwnType) {
     mundo() = liga();
     World& w = mundo();
     const QString longo = QString::fromUtf8("Ferroviário Tabopotã F.C.");
@@ -177,19 +179,23 @@ TEST_F(Competicoes, TheBracketShowsTheLongestClubNamesWhole) {
     QPointer<TForm35> guarda(c);
     c->show();
     std::vector<Label*> longos;
+    QFont fonte;
     for (int n = 1; n <= c->confrontos(); ++n)
         for (int lado = 1; lado <= 2; ++lado) {
             Label* l = c->time(n, lado);
-            if (l->toolTip().isEmpty() || longos.size() >= 4) continue;
+            if (l->caption().isEmpty() || longos.size() >= 4) continue;
+            fonte = l->font();
             for (time_& t : w.times)
-                if (qs(t.nome.utf8()) == l->toolTip()) t.nome.setUtf8(longo.toStdString());
+                if (qs(t.nome.utf8()) == l->caption()) t.nome.setUtf8(longo.toStdString());
             longos.push_back(l);
         }
     ASSERT_FALSE(longos.empty());
     c->mostrachave();
-    for (Label* l : longos) EXPECT_EQ(l->caption(), longo) << l->objectName().toStdString();
-    const std::vector<QString> problemas = testkit::layoutProblems(c);
-    EXPECT_TRUE(problemas.empty()) << problemas.front().toStdString();
+    for (Label* l : longos) {
+        EXPECT_EQ(l->caption(), longo) << l->objectName().toStdString();
+        EXPECT_EQ(l->font(), fonte) << l->objectName().toStdString();
+        EXPECT_TRUE(l->toolTip().isEmpty()) << l->objectName().toStdString();
+    }
     foto(c, "TForm35-nomes-longos");
     delete guarda.data();
 }
@@ -226,43 +232,51 @@ TEST_F(Competicoes, MatchReport) {
     delete guarda.data();
 }
 
-// The lowest row of a shirt's picture that shows anything, in the shirt's
-// own square (the picture is centred in it).
-int fundodacamisa(const Image* camisa) {
-    const QImage img = camisa->picture().toImage();
-    for (int y = img.height() - 1; y >= 0; --y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)) > 0) return (camisa->height() - img.height()) / 2 + y;
-    return 0;
-}
-
-// On any screen the report stands whole (smaller on a screen lower than it)
-// and every caption stands under its shirt, on the pitch.
-TEST_F(Competicoes, TheReportsCaptionsStandUnderTheirShirtsOnThePitch) {
+// On any screen the report stands whole (smaller on a screen lower than it);
+// each shirt stands at its code's pitch point, its name at (x - 13, y + 42),
+// its number at (x + 21, y + 15) and its energy at (x + 17, y + 32), for
+// either side. "Estatísticas" shows the box, a second click too.
+TEST_F(Competicoes, TheReportsShirtsStandAtTheirPitchPoints) {
     mundo() = liga();
     ASSERT_FALSE(mundo().sumulas.empty());
+    const int sumula = static_cast<int>(mundo().sumulas.size()) - 1;
     const QSize telas[] = {{1024, 768}, {800, 600}};
     for (const QSize& tela : telas) {
         screen::setTestMetrics(tela.width(), tela.height());
-        auto* f = new TForm52(nullptr, static_cast<int>(mundo().sumulas.size()) - 1, 1);
+        auto* f = new TForm52(nullptr, sumula, 1);
         QPointer<TForm52> guarda(f);
         f->show();
         EXPECT_TRUE(QRect(QPoint(0, 0), tela).contains(f->frameGeometry())) << tela.height();
         for (int lado = 1; lado <= 2; ++lado) {
             if (lado == 2) testkit::click(f->nometime2);
+            const auto camisas =
+                formacaosumula(mundo(), sumula, lado, [](std::string_view) { return 0; });
             int vistos = 0;
             for (int k = 1; k <= 11; ++k) {
-                const Image* c = f->camisas[size_t(k)];
-                const TMarkupLabel* n = f->nomes[size_t(k)];
-                if (!c->isVisible() || n->HTMLText().join("").isEmpty()) continue;
+                const CamisaSumula& c = camisas[size_t(k)];
+                if (!c.visivel) continue;
                 ++vistos;
-                EXPECT_GE(n->y(), c->y() + fundodacamisa(c))
-                    << tela.height() << " side " << lado << " slot " << k;
-                EXPECT_LE(n->geometry().bottom(), f->Image1->height())
-                    << tela.height() << " side " << lado << " slot " << k;
+                const std::string onde = std::to_string(tela.height()) + " side " +
+                                         std::to_string(lado) + " slot " + std::to_string(k);
+                EXPECT_EQ(f->camisas[size_t(k)]->pos(), QPoint(f->scaled(c.x), f->scaled(c.y)))
+                    << onde;
+                EXPECT_EQ(f->nomes[size_t(k)]->pos(),
+                          QPoint(f->scaled(c.x - 13), f->scaled(c.y + 42)))
+                    << onde;
+                EXPECT_EQ(f->numeros[size_t(k)]->pos(),
+                          QPoint(f->scaled(c.x + 21), f->scaled(c.y + 15)))
+                    << onde;
+                EXPECT_EQ(f->energias[size_t(k)]->pos(),
+                          QPoint(f->scaled(c.x + 17), f->scaled(c.y + 32)))
+                    << onde;
             }
             EXPECT_EQ(vistos, 11) << tela.height() << " side " << lado;
         }
+        EXPECT_FALSE(f->estatisticas->isVisible());
+        testkit::click(f->MarkupLabel1);
+        EXPECT_TRUE(f->estatisticas->isVisible());
+        testkit::click(f->MarkupLabel1);
+        EXPECT_TRUE(f->estatisticas->isVisible());
         testkit::click(f->bt_irprojogo);
         flushDeletes();
         EXPECT_TRUE(guarda.isNull()) << tela.height();
@@ -385,11 +399,11 @@ TEST_F(Competicoes, InvitationWaitsForAChoiceAmongTheFreeTeams) {
     EXPECT_EQ(r.escolha, 2);
 }
 
-// Another country chosen: its competition list is built with its first
-// entry chosen, and the list of scorers is that entry's, whatever entry the
-// first country showed. "Ver:" stands at y 76, the note and its link at x 64
-// and 344.
-TEST_F(Competicoes, AnotherCountryShowsItsFirstCompetitionsScorers) {
+// Another country chosen while a league division is shown: the list of
+// scorers is the new country's same division, then the competition list is
+// built again with its first entry selected. "Ver:" stands at y 76, the note
+// and its link at x 64 and 344.
+TEST_F(Competicoes, AnotherCountryShowsTheChosenDivisionsScorers) {
     mundo() = liga();
     const World& w = mundo();
     ASSERT_GT(w.paises.size(), 1u);
@@ -402,6 +416,8 @@ TEST_F(Competicoes, AnotherCountryShowsItsFirstCompetitionsScorers) {
     EXPECT_EQ(f->Label1->x(), design(344));
     testkit::choose(f->combo1, 1);
     ASSERT_EQ(f->combo1->itemIndex(), 1);
+    const CompeticaoArtilharia escolhida = competicoesdopais(w, f->linhapais()).at(1);
+    ASSERT_EQ(escolhida.tipo, 1);  // a league division
     const int outro = f->linhapais() == 0 ? 1 : 0;
     testkit::choose(f->combopais, outro);
     EXPECT_EQ(f->linhapais(), outro);
@@ -411,7 +427,7 @@ TEST_F(Competicoes, AnotherCountryShowsItsFirstCompetitionsScorers) {
     EXPECT_EQ(f->combo1->currentText(), qs(c[0].nome));
     std::vector<int> esperado;
     for (const artilheirosort_& a :
-         artilhariacompeticao(w, competicaoartilharia(w, c[0], outro, 0)))
+         artilhariacompeticao(w, competicaoartilharia(w, escolhida, outro, 0)))
         esperado.push_back(a.jogador);
     EXPECT_EQ(f->jogadores(), esperado);
     delete guarda.data();
@@ -477,8 +493,8 @@ TEST_F(Competicoes, ScorersOfAllTimeAndTheFixturesArrows) {
 namespace vz::telas {
 
 // On an 800 x 600 screen the main screen's scorers icon opens the scorers
-// over the whole screen, and the screen uses it: the close button in its
-// corner, the lists on the right, the scorers' list over the room between.
+// over the whole screen; its controls stay at their design places, the club
+// column 100 wide.
 TEST_F(Competicoes, TheScorersFillTheSmallScreenWithTheirList) {
     screen::setTestMetrics(800, 600);
     mundo() = liga();
@@ -490,13 +506,11 @@ TEST_F(Competicoes, TheScorersFillTheSmallScreenWithTheirList) {
         if (!a) return false;
         ++vistos;
         EXPECT_EQ(a->size(), QSize(800, 600));
-        const QRect botao = a->GradButton1->geometry(), lista = a->t1->geometry();
-        EXPECT_GE(botao.right(), 800 - 60);
-        EXPECT_GE(a->combopais->geometry().right(), 800 - 30);
-        EXPECT_GE(lista.right(), 800 - 30);
-        EXPECT_GE(lista.bottom(), 600 - 40);
-        EXPECT_LT(lista.bottom(), a->Label2->y());
-        EXPECT_GT(a->t1->ColumnByName("gxclube")->Width(), 100 + 300 / 2);
+        EXPECT_EQ(a->GradButton1->pos(), QPoint(440, 16));
+        EXPECT_EQ(a->combopais->pos(), QPoint(360, 64));
+        EXPECT_EQ(a->t1->geometry(), QRect(22, 112, 451, 369));
+        EXPECT_EQ(a->Label2->y(), 484);
+        EXPECT_EQ(a->t1->ColumnByName("gxclube")->Width(), 100);
         testkit::click(a->GradButton1);
         return true;
     });

@@ -204,8 +204,9 @@ TEST(Disco, OnlyAWritableRegularFileIsReplaced) {
     ::chmod((p / "fixo.s11").c_str(), 0444);
     const ResultadoSalvar r = salvajogo(w, p.caminho);
     EXPECT_EQ(r.resultado, Salvou::erro);
-    EXPECT_EQ(r.mensagem, std::string(kMsgErroSalvar) + "\nO arquivo " + p / "fixo.s11" +
-                              " não foi gravado: o arquivo salvo é somente leitura.");
+    EXPECT_EQ(r.mensagem, kMsgErroSalvar);
+    EXPECT_EQ(r.detalhe, "O arquivo " + p / "fixo.s11" +
+                             " não foi gravado: o arquivo salvo é somente leitura.");
     EXPECT_EQ(vzt::bytesde(p / "fixo.s11"), std::vector<uint8_t>{9});
 }
 

@@ -32,10 +32,10 @@ TEST(NameTables, StatesVenuesAndHosts) {
     EXPECT_EQ(sedesmundial[10], 3);
     EXPECT_EQ(cidadescopaamerica[9], "Vinã del Mar");
     EXPECT_EQ(cidadeseurocopa[23], "Donestk");
-    EXPECT_EQ(letrasposicao[1], "G");
-    EXPECT_EQ(letrasposicao[9], "L");
-    EXPECT_EQ(letrasposicao[17], "M");
-    EXPECT_EQ(letrasposicao[25], "A");
+    EXPECT_EQ(siglasposicao[1], "G");
+    EXPECT_EQ(siglasposicao[9], "L");
+    EXPECT_EQ(siglasposicao[17], "M");
+    EXPECT_EQ(siglasposicao[25], "A");
     EXPECT_EQ(taticas[5], "");
     EXPECT_EQ(apelidos[3][5], "");
     EXPECT_EQ(funcoes[2][1], "Líbero");

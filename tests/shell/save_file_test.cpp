@@ -27,6 +27,7 @@
 #include "shell/disk.h"
 #include "shell/event_record.h"
 #include "shell/finance_record.h"
+#include "shell/friendly_record.h"
 #include "shell/invitation_record.h"
 #include "shell/kept_lineup_record.h"
 #include "shell/loan_record.h"
@@ -165,7 +166,7 @@ TEST(ArquivoSave, IndependentFixtureLoadsExactlyAndResavesIdentically) {
     EXPECT_EQ(w.convites[0].time, 4);
     EXPECT_EQ(w.resultados.linhas(), 3u);
     EXPECT_EQ(w.campeonatos.size(), 5u);
-    EXPECT_EQ(w.escalacoesguardadas.size(), 1u);
+    EXPECT_EQ(w.escalacoessalvas.size(), 1u);
 
     // Saving it back gives the same bytes.
     EXPECT_EQ(gravajogo(w), vzt::bytesde(arquivo));
@@ -332,7 +333,10 @@ TEST(ArquivoSave, ValuesOutsideTheirRangesAreRefused) {
         {"divisao", [](World& w) -> int32_t& { return w.times[19].divisao; }, 0, 5},
         {"ingresso", [](World& w) -> int32_t& { return w.times[0].ingresso[4]; }, 0, 100},
         {"capacidade", [](World& w) -> int32_t& { return w.times[5].capacidade[2]; }, 0, 1250000},
-        {"nivel", [](World& w) -> int32_t& { return w.times[3].nivel; }, 0, 25},
+        // A level as far as the rules' arithmetic on it (a difference of two
+        // clubs' levels) takes it.
+        {"nivel", [](World& w) -> int32_t& { return w.times[3].nivel; }, -kNivelExtremo,
+         kNivelExtremo},
         {"reputacao", [](World& w) -> int32_t& { return w.times[3].reputacao; }, 0, 5},
         {"confianca", [](World& w) -> int32_t& { return w.times[3].confianca; }, 0, 100},
         {"torcida", [](World& w) -> int32_t& { return w.times[12].torcida; }, 0, 100},
@@ -933,13 +937,11 @@ std::string saveesparso(const Pasta& p, const World& w, const std::string& tabel
 #endif
 #endif
 
-// A count is bounded by what the file holds and by the tables before it: a
-// 2 GB file of holes (a few kilobytes on the disk) that declares 268 million
-// called-up players, in a career of 200 player rows, is refused at the
-// count, before anything is made for them. And a file whose tables the
-// memory cannot hold (a loans table within its bounds, 278 MB, read by the
-// lab under a limit of 192 MiB) is refused like any other, with the game's
-// message and status. A results or a transfer archive as large loads under
+// A count is bounded by what the file holds: a file whose tables the memory
+// cannot hold (a 2 GB file of holes, a few kilobytes on the disk, that
+// declares 268 million called-up players; a loans table of 278 MB; each
+// read by the lab under a limit of 192 MiB) is refused like any other, with
+// the game's message and status. A results or a transfer archive as large loads under
 // that limit (its rows stay in the file) and is written back byte for byte.
 TEST(ArquivoSave, CountsAreBoundedAndMemoryThatRunsOutRefusesTheFile) {
 #ifdef VZ_SANITIZADO
@@ -962,9 +964,7 @@ TEST(ArquivoSave, CountsAreBoundedAndMemoryThatRunsOutRefusesTheFile) {
     };
     // The game's message, then why.
     const std::pair<const char*, const char*> recusados[] = {
-        {"convocados.s11",
-         "A tabela convocados diz ter 268000000 linhas, e uma carreira como a do arquivo tem no "
-         "máximo 200."},
+        {"convocados.s11", "Não há memória para as tabelas do arquivo."},
         {"emprestimos.s11", "Não há memória para as tabelas do arquivo."},
     };
     for (const auto& [nome, motivo] : recusados) {
@@ -1020,12 +1020,12 @@ TEST(ArquivoSave, LoadReplacesTheCareerAndEmptiesTheDayTables) {
     EXPECT_EQ(w.arbitros[1].tecnica, World().arbitros[1].tecnica);
 }
 
-// A load clears the match marks of every row (the rows of those who left
-// the game included) and starts the list of the players in play as a look
-// at the whole table makes it: the marked rows out of play and the players
-// waiting for their national team with it; in a young career (nearly every
-// row in play) and in a long one (most rows retired).
-TEST(ArquivoSave, ALoadClearsTheMatchMarksAndListsThePlayersInPlay) {
+// A load keeps the match marks of every row as saved (the rows of those who
+// left the game included) and starts the list of the players in play as a
+// look at the whole table makes it: the marked rows out of play and the
+// players waiting for their national team with it; in a young career (nearly
+// every row in play) and in a long one (most rows retired).
+TEST(ArquivoSave, ALoadKeepsTheMatchMarksAndListsThePlayersInPlay) {
     for (const bool longa : {false, true}) {
         SCOPED_TRACE(longa ? "long career" : "young career");
         Pasta p;
@@ -1061,15 +1061,15 @@ TEST(ArquivoSave, ALoadClearsTheMatchMarksAndListsThePlayersInPlay) {
         World w = carreira();
         jogadoresemjogo(w);  // the list of the career in play
         ASSERT_EQ(carregajogo(w, p.caminho, "marcas.s11").resultado, Carregou::carregado);
-        for (size_t r = 0; r < w.jogadores.size(); ++r) {
-            EXPECT_EQ(w.jogadores[r].emcampo, 0) << r;
-            EXPECT_EQ(w.jogadores[r].auxjogo, 0) << r;
+        for (const auto& l : linhas) {
+            EXPECT_EQ(w.jogadores[l.linha].emcampo, l.emcampo) << l.linha;
+            EXPECT_EQ(w.jogadores[l.linha].auxjogo, l.auxjogo) << l.linha;
         }
         World todas = w;
         todas.emjogo = {};
         EXPECT_EQ(jogadoresemjogo(w), jogadoresemjogo(todas));
         EXPECT_EQ(w.emjogo.marcados, todas.emjogo.marcados);
-        EXPECT_EQ(w.emjogo.marcados, (std::vector<int32_t>{11, 12}));
+        EXPECT_EQ(w.emjogo.marcados, (std::vector<int32_t>{10, 11, 12, 199}));
         EXPECT_NE(std::find(w.emjogo.jogadores.begin(), w.emjogo.jogadores.end(), 13),
                   w.emjogo.jogadores.end());
         EXPECT_EQ(w.emjogo.espalhado, longa);
@@ -1087,7 +1087,7 @@ TEST(ArquivoSave, SavingNeedsANameAndASafeOne) {
         EXPECT_EQ(r.resultado, Salvou::erro) << nome;
         EXPECT_EQ(r.mensagem,
                   "Erro ao salvar, verifique se você tem permisão para salvar ou se não existe a "
-                  "pasta sav\nO nome do arquivo não é válido.");
+                  "pasta sav");
     }
     EXPECT_FALSE(std::filesystem::exists(p / "fora.s11"));
     EXPECT_FALSE(std::filesystem::exists(p / "sav"));
@@ -1125,7 +1125,6 @@ TEST(ArquivoSave, AFailedSaveKeepsThePreviousFile) {
 // the disk (a limit on the size of files, and a full disk), a name longer
 // than the disk takes (told before anything is written).
 TEST(ArquivoSave, ASaveFailureSaysWhy) {
-    const std::string erro = std::string(kMsgErroSalvar) + "\n";
     auto motivo = [](const std::string& arquivo, const std::string& porque) {
         return "O arquivo " + arquivo + " não foi gravado: " + porque + ".";
     };
@@ -1171,7 +1170,8 @@ TEST(ArquivoSave, ASaveFailureSaysWhy) {
         const std::string pasta = c.prepara(p);
         const ResultadoSalvar r = salvajogo(w, pasta);
         EXPECT_EQ(r.resultado, Salvou::erro);
-        EXPECT_EQ(r.mensagem, erro + motivo(pasta + "/c.s11", c.porque));
+        EXPECT_EQ(r.mensagem, kMsgErroSalvar);
+        EXPECT_EQ(r.detalhe, motivo(pasta + "/c.s11", c.porque));
     }
     // A folder the user may not write: as an ordinary user.
     {
@@ -1183,11 +1183,10 @@ TEST(ArquivoSave, ASaveFailureSaysWhy) {
             World w = carreira();
             w.geral.nomesave.setUtf8("c.s11");
             const ResultadoSalvar r = salvajogo(w, sav);
-            const std::string esperado =
-                erro + motivo(sav + "/c.s11",
-                              "você não tem permissão para gravar na pasta dos jogos salvos");
-            if (r.mensagem != esperado) {
-                ADD_FAILURE() << r.mensagem;
+            const std::string esperado = motivo(
+                sav + "/c.s11", "você não tem permissão para gravar na pasta dos jogos salvos");
+            if (r.mensagem != kMsgErroSalvar || r.detalhe != esperado) {
+                ADD_FAILURE() << r.mensagem << " / " << r.detalhe;
                 if (::geteuid() != 0) ::_exit(1);
             }
         }));
@@ -1205,7 +1204,10 @@ TEST(ArquivoSave, ASaveFailureSaysWhy) {
             World w = carreira();
             w.geral.nomesave.setUtf8("c.s11");
             const ResultadoSalvar r = salvajogo(w, p.caminho);
-            std::_Exit(r.mensagem == erro + motivo(p / "c.s11", "o disco está cheio") ? 0 : 1);
+            std::_Exit(r.mensagem == kMsgErroSalvar &&
+                               r.detalhe == motivo(p / "c.s11", "o disco está cheio")
+                           ? 0
+                           : 1);
         }
         int estado = 0;
         ::waitpid(filho, &estado, 0);
@@ -1254,9 +1256,10 @@ TEST(ArquivoSave, ADiskOfShortNamesTakesTheSaveOfAShortName) {
         w.geral.nomesave.setUtf8("um nome longo.s11");
         const ResultadoSalvar longo = salvajogo(w, p.caminho);
         EXPECT_EQ(longo.resultado, Salvou::erro);
-        EXPECT_NE(longo.mensagem.find("o nome do arquivo é longo demais para o disco"),
+        EXPECT_EQ(longo.mensagem, kMsgErroSalvar);
+        EXPECT_NE(longo.detalhe.find("o nome do arquivo é longo demais para o disco"),
                   std::string::npos)
-            << longo.mensagem;
+            << longo.detalhe;
         EXPECT_FALSE(std::filesystem::exists(p / "um nome longo.s11"));
     }
 }
@@ -1300,7 +1303,7 @@ TEST(ArquivoSave, AFullDiskSaysTheDiskIsFull) {
         World w = carreira();  // some 80 KiB
         w.geral.nomesave.setUtf8("c.s11");
         const ResultadoSalvar r = salvajogo(w, p.caminho);
-        std::string visto = r.mensagem + "\n--\n";
+        std::string visto = r.mensagem + "\n" + r.detalhe + "\n--\n";
         const auto antigo = vzt::bytesde(p / "c.s11");
         visto += antigo == std::vector<uint8_t>{9, 9, 9} ? "old kept" : "old lost";
         visto += " " + std::to_string(std::distance(std::filesystem::directory_iterator(p.caminho),
@@ -1382,17 +1385,12 @@ TEST(ArquivoSave, ASaveTheLoadWouldRefuseIsNotWritten) {
     World lido;
     ASSERT_TRUE(lejogo(antes, lido));
 
-    // More club rows than the main record allows (a world beyond the limits
-    // of a new game), and a value outside its range.
+    // A value outside its range, and too few rows.
     struct Caso {
         const char* nome;
         std::function<void(World&)> estraga;
         std::string porque;
     } casos[] = {
-        {"too many clubs",
-         [](World& x) { x.times.resize(static_cast<size_t>(clubesdogeral(x.geral)) + 1); },
-         "a tabela times teria " + std::to_string(20 + 203 + 1) +
-             " linhas, e um jogo salvo comporta 223"},
         {"a value outside its range", [](World& x) { x.times[3].reputacao = 9; },
          "o valor 9 de reputacao, na linha 4 da tabela times, está fora do que o jogo aceita "
          "(de 0 a 5)"},
@@ -1408,13 +1406,61 @@ TEST(ArquivoSave, ASaveTheLoadWouldRefuseIsNotWritten) {
         EXPECT_EQ(recusadopelacarga(x), c.porque);
         const ResultadoSalvar r = salvajogo(x, p.caminho);
         EXPECT_EQ(r.resultado, Salvou::erro);
-        EXPECT_EQ(r.mensagem, std::string(kMsgErroSalvar) + "\nO arquivo " + p / "c.s11" +
-                                  " não foi gravado: ele não poderia ser carregado de volta (" +
-                                  c.porque + ").");
+        // The box holds the game's message alone; the reason is for the log.
+        EXPECT_EQ(r.mensagem, kMsgErroSalvar);
+        EXPECT_EQ(r.detalhe, "O arquivo " + p / "c.s11" +
+                                 " não foi gravado: ele não poderia ser carregado de volta (" +
+                                 c.porque + ").");
         EXPECT_EQ(vzt::bytesde(p / "c.s11"), antes);
         std::string porque;
         EXPECT_FALSE(salvajogoem(x, p / "d.s11", &porque));
         EXPECT_FALSE(std::filesystem::exists(p / "d.s11"));
+    }
+}
+
+// What no rule of play indexes by or overflows on is loaded as it stands:
+// a player's age far outside a squad's, the squad file's ninth column, the
+// reserved fields, more club rows than the main record's leagues hold, and
+// more rows of a table than a career of its clubs would write. Saved again,
+// the loaded career writes the same bytes.
+TEST(ArquivoSave, ValuesNoRuleIndexesByLoadAsTheyStand) {
+    const struct {
+        const char* nome;
+        std::function<void(World&)> muda;
+    } casos[] = {
+        {"an age", [](World& x) { x.jogadores[9].idade = 300; }},
+        {"a negative age", [](World& x) { x.jogadores[8].idade = -4; }},
+        {"the ninth column", [](World& x) { x.jogadores[9].extra = -77; }},
+        {"a manager's reserved field", [](World& x) { x.tecnicos[2].reservado = 5; }},
+        {"the accounts' reserved lines", [](World& x) { x.financas[1].reservado2 = 1234; }},
+        {"a top scorer's reserved fields",
+         [](World& x) {
+             artilheiro_ a{};
+             a.temporada = 1;
+             a.time = 2;
+             a.jogador = 3;
+             a.reservado1 = 8;
+             a.reservado2 = -8;
+             x.artilheiros.push_back(a);
+         }},
+        {"more clubs than the leagues hold", [](World& x) { x.times.resize(20 + 203 + 5); }},
+        {"more friendlies than the clubs play",
+         [](World& x) { x.amistosos.resize(256 * x.times.size() + 1); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Pasta p;
+        World x = carreira();
+        c.muda(x);
+        x.geral.nomesave.setUtf8("c.s11");
+        EXPECT_EQ(recusadopelacarga(x), "");
+        ASSERT_EQ(salvajogo(x, p.caminho).resultado, Salvou::salvo);
+        const auto salvo = vzt::bytesde(p / "c.s11");
+        World lido;
+        const ResultadoCarga r = carregajogo(lido, p.caminho, "c.s11");
+        ASSERT_EQ(r.resultado, Carregou::carregado) << mensagemcarga(r);
+        ASSERT_EQ(salvajogo(lido, p.caminho).resultado, Salvou::salvo);
+        EXPECT_EQ(vzt::bytesde(p / "c.s11"), salvo);
     }
 }
 

@@ -63,11 +63,10 @@ TEST(ArquivoIni, EachKeyConvertsAndFallsBackOnItsOwn) {
         {"opvelocidade=0\nopnhvelocidade=6\n", 3000, 5, 0, true, false, true, false},
         {"opvelocidade=5\nopnhvelocidade=5\n", 100, 50, 0, true, false, true, false},
         {"opvelocidade=6\nopnhvelocidade=0\n", 50, 3000, 0, true, false, true, false},
-        // Autosave: above 3 becomes 0, -1 (no item) stays, and a value below
-        // it cannot be read (a career keeps -1..3).
+        // Autosave: above 3 becomes 0; any other integer stays as read.
         {"opsalvar=7\n", 800, 600, 0, true, false, true, false},
         {"opsalvar=-1\n", 800, 600, -1, true, false, true, false},
-        {"opsalvar=-2147483648\n", 800, 600, 0, true, false, true, false},
+        {"opsalvar=-2147483648\n", 800, 600, INT32_MIN, true, false, true, false},
         {"opsalvar=3\n", 800, 600, 3, true, false, true, false},
         // "on when not 0" against "on when 1".
         {"opintervalo=2\nop_verpenalty=2\nopsom=0\nopcornalista=2\n", 800, 600, 0, true, false,
@@ -118,21 +117,20 @@ TEST(ArquivoIni, TheFiveColoursAreOneGroup) {
     for (int c : lerarquivoopcoes(ini).cores) EXPECT_EQ(c, 255);
 }
 
-// The options go into a career, which keeps each within its range: a list
-// item past the list, or a colour that is no RGB value, cannot be read and
-// takes the key's default.
-TEST(ArquivoIni, AValueOutsideItsRangeCannotBeRead) {
+// The list items are taken as the integers read, and the colours as their
+// colour texts give them: a value past a list's items stays.
+TEST(ArquivoIni, ListItemsAndColoursAreTakenAsRead) {
     Pasta p;
     const std::string ini = p / "varzelan.ini";
     escreve(ini,
             "[opcoes]\nopemails=4\nopver41=2\nopver42=-1\nopver61=1\ncor0=1\ncor1=2\n"
-            "cor2=$FF000000\ncor3=4\ncor4=5\n");
+            "cor2=$01000000\ncor3=4\ncor4=5\n");
     Opcoes o = lerarquivoopcoes(ini);
-    EXPECT_EQ(o.emails, 0);
-    EXPECT_EQ(o.ver[0], 0);
-    EXPECT_EQ(o.ver[1], 0);
+    EXPECT_EQ(o.emails, 4);
+    EXPECT_EQ(o.ver[0], 2);
+    EXPECT_EQ(o.ver[1], -1);
     EXPECT_EQ(o.ver[2], 1);
-    for (int c : o.cores) EXPECT_EQ(c, 255);
+    EXPECT_EQ(o.cores[2], 0x01000000);
     escreve(ini, "[opcoes]\nopemails=3\ncor0=1\ncor1=2\ncor2=$00FFFFFF\ncor3=4\ncor4=5\n");
     o = lerarquivoopcoes(ini);
     EXPECT_EQ(o.emails, 3);

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "shell/case_compare.h"
+#include "shell/save_checks.h"
 #include "shell/team_files.h"
 #include "tests/support/file_fixtures.h"
 
@@ -74,14 +75,16 @@ TEST(ArquivosDeTime, FixturesReadExactlyWithTheGameRules) {
 
     std::vector<std::string> avisos;
     auto clubes = varreclubes(teams, avisos);
-    ASSERT_EQ(clubes.size(), 4u);  // BETA refused: country 250
+    // BETA refused (country 250) and gama cut short (its squad would read
+    // as no players), each told.
+    ASSERT_EQ(clubes.size(), 3u);
     EXPECT_EQ(clubes[0].arquivo, "alfa.t11");
     EXPECT_EQ(clubes[1].arquivo, "delta.t11");
-    EXPECT_EQ(clubes[2].arquivo, "gama.t11");
-    EXPECT_EQ(clubes[3].arquivo, "omega.t11");
+    EXPECT_EQ(clubes[2].arquivo, "omega.t11");
     ASSERT_EQ(avisos.size(), 2u);
     EXPECT_NE(avisos[0].find("BETA.T11"), std::string::npos);
     EXPECT_NE(avisos[1].find("gama.t11"), std::string::npos);
+    EXPECT_EQ(avisos[1].rfind("O arquivo de time gama.t11 foi ignorado: ", 0), 0u) << avisos[1];
 
     const arqtime_& a = clubes[0].dados.cabecalho;
     EXPECT_EQ(a.pais, 29);
@@ -137,13 +140,14 @@ TEST(ArquivosDeTime, FixturesReadExactlyWithTheGameRules) {
     EXPECT_EQ(d.cabecalho.nivel, 30);      // not an index: the world builder's own rule applies
     EXPECT_EQ(d.elenco.nomes[0].len, 35);  // length byte 99
 
-    // The short file keeps what it holds and reads the rest as zero.
-    const ArquivoClube& g = clubes[2].dados;
-    EXPECT_EQ(g.cabecalho.nomecurto.utf8(), "Gama");
-    EXPECT_EQ(g.cabecalho.reputacao, 0);
-    EXPECT_EQ(contaelencoarquivo(g.elenco).goleiros + contaelencoarquivo(g.elenco).linha, 0);
+    // The short file, read raw (the editor's reading), keeps what it holds
+    // and reads the rest as zero.
     ArquivoClube bruto;
     EXPECT_EQ(lerarquivoclube(teams + "/gama.t11", bruto), Leitura::incompleto);
+    EXPECT_EQ(bruto.cabecalho.nomecurto.utf8(), "Gama");
+    EXPECT_EQ(bruto.cabecalho.reputacao, 0);
+    EXPECT_EQ(contaelencoarquivo(bruto.elenco).goleiros + contaelencoarquivo(bruto.elenco).linha,
+              0);
     EXPECT_EQ(lerarquivoclube(teams + "/nada.t11", bruto), Leitura::naoabre);
 
     // The editor's raw reading keeps the bytes as they stand.
@@ -208,11 +212,12 @@ TEST(ArquivosDeTime, NationalTeamFixturesReadExactly) {
     EXPECT_EQ(u(s.nomes[14]), "Jogador 13");
     EXPECT_EQ(s.idade[14], 33);
     EXPECT_EQ(s.posicao[14], 2);
-    // Position 7 empties the slot; characteristics 44 and -3 read 0.
+    // Position 7 empties the slot; characteristics 44 and -3 and side 3 are
+    // taken as stored.
     EXPECT_TRUE(nomevazio(s.nomes[15]));
-    EXPECT_EQ(s.caract1[15], 0);
-    EXPECT_EQ(s.caract2[15], 0);
-    EXPECT_EQ(s.lado[15], 0);
+    EXPECT_EQ(s.caract1[15], 44);
+    EXPECT_EQ(s.caract2[15], -3);
+    EXPECT_EQ(s.lado[15], 3);
 }
 
 TEST(ArquivosDeTime, NationalTeamContinentIsRecomputed) {
@@ -236,7 +241,11 @@ TEST(ArquivosDeTime, NationalTeamContinentIsRecomputed) {
 // file, naming the value (the scan then skips the file, naming it); every
 // value at the ends of its range is read. An empty slot's values are never
 // read.
-TEST(ArquivosDeTime, ValuesOutsideTheCareersRangesRefuseTheFile) {
+// A national team's values are taken as stored (its colours, sides, squad
+// status and characteristics; a level and an age within what the rules'
+// arithmetic takes); only a value past that refuses the file, told by the
+// scan. A club's colours are taken as stored too.
+TEST(ArquivosDeTime, OnlyValuesTheRulesCannotTakeRefuseTheFile) {
     auto selecao = [] {
         arqselecao_ s{};
         s.pais = 29;
@@ -256,35 +265,41 @@ TEST(ArquivosDeTime, ValuesOutsideTheCareersRangesRefuseTheFile) {
         bool lido;
     } casos[] = {
         {"idade", [](arqselecao_& s) { s.idade[1] = INT32_MIN; }, false},
-        {"idade", [](arqselecao_& s) { s.idade[1] = -1; }, false},
-        {"idade", [](arqselecao_& s) { s.idade[0] = 256; }, false},
-        {"idade", [](arqselecao_& s) { s.idade[0] = 0, s.idade[1] = 255; }, true},
-        {"situação", [](arqselecao_& s) { s.titular[1] = 3; }, false},
-        {"situação", [](arqselecao_& s) { s.titular[1] = -1; }, false},
-        {"situação", [](arqselecao_& s) { s.titular[0] = 0, s.titular[1] = 2; }, true},
-        {"nível", [](arqselecao_& s) { s.nivel = 26; }, false},
+        {"idade", [](arqselecao_& s) { s.idade[0] = kIdadeExtrema + 1; }, false},
+        {"idade", [](arqselecao_& s) { s.idade[0] = -1, s.idade[1] = 256; }, true},
+        {"situação", [](arqselecao_& s) { s.titular[0] = -1, s.titular[1] = 3; }, true},
         {"nível", [](arqselecao_& s) { s.nivel = INT32_MIN; }, false},
-        {"nível", [](arqselecao_& s) { s.nivel = 0; }, true},
-        {"nível", [](arqselecao_& s) { s.nivel = 25; }, true},
-        {"cor", [](arqselecao_& s) { s.cor1 = 0x1000000; }, false},
-        {"cor", [](arqselecao_& s) { s.cor2 = -1; }, false},
-        {"cor", [](arqselecao_& s) { s.cor1 = 0, s.cor2 = 0xFFFFFF; }, true},
+        {"nível", [](arqselecao_& s) { s.nivel = kNivelExtremo + 1; }, false},
+        {"nível", [](arqselecao_& s) { s.nivel = 26; }, true},
+        {"nível", [](arqselecao_& s) { s.nivel = -3; }, true},
+        {"cor", [](arqselecao_& s) { s.cor1 = 0x1000000, s.cor2 = -1; }, true},
+        {"lado", [](arqselecao_& s) { s.lado[0] = 7; }, true},
+        {"característica", [](arqselecao_& s) { s.caract1[0] = 40, s.caract2[1] = -2; }, true},
     };
     for (const auto& c : casos) {
         arqselecao_ s = selecao();
         c.muda(s);
         std::string motivo;
-        EXPECT_EQ(normalizaselecao(s, &motivo), c.lido) << motivo;
+        const arqselecao_ antes = s;
+        EXPECT_EQ(normalizaselecao(s, &motivo), c.lido) << c.oque << " " << motivo;
         if (!c.lido) {
             EXPECT_EQ(motivo.rfind(c.oque, 0), 0u) << motivo;
+        } else {
+            EXPECT_EQ(s.nivel, antes.nivel);
+            EXPECT_EQ(s.cor1, antes.cor1);
+            EXPECT_EQ(s.cor2, antes.cor2);
+            EXPECT_EQ(s.lado[0], antes.lado[0]);
+            EXPECT_EQ(s.caract1[0], antes.caract1[0]);
+            EXPECT_EQ(s.caract2[1], antes.caract2[1]);
+            EXPECT_EQ(s.titular[1], antes.titular[1]);
+            EXPECT_EQ(s.idade[1], antes.idade[1]);
         }
     }
     for (int32_t cor : {-1, 0x1000000}) {
         ArquivoClube c = clube(1, 11);
         c.cabecalho.cor2 = cor;
-        std::string motivo;
-        EXPECT_FALSE(normalizaclube(c, &motivo));
-        EXPECT_EQ(motivo, "cor " + std::to_string(cor) + " fora da faixa 0..16777215");
+        EXPECT_TRUE(normalizaclube(c));
+        EXPECT_EQ(c.cabecalho.cor2, cor);
     }
 
     // The scan skips the file, naming it, and reads the others.
@@ -310,7 +325,7 @@ TEST(ArquivosDeTime, ValuesOutsideTheCareersRangesRefuseTheFile) {
     ASSERT_EQ(avisos.size(), 1u);
     EXPECT_EQ(avisos[0],
               "O arquivo de seleção 11.s11 foi ignorado: idade -2147483648 do jogador 2 fora da "
-              "faixa 0..255.");
+              "faixa -1000000..1000000.");
 }
 
 TEST(ArquivosDeTime, ClubWriterValidityRules) {

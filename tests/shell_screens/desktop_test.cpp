@@ -167,21 +167,16 @@ TEST_F(Desktop, EachManagerTypesHisNameStraightIntoTheField) {
 }
 
 // A fresh installation plays at 800 ms a tick, which no item of the list
-// has: the list says so instead of showing nothing.
-TEST_F(Desktop, TheSpeedListShowsTheSpeedInForce) {
+// has: the list keeps its designed text and no selection.
+TEST_F(Desktop, ASpeedOfNoItemLeavesTheListWithoutSelection) {
     novacarreira();
     ASSERT_EQ(mundo().geral.velocidade, 800);
     QPointer<TForm32> o = new TForm32();
     EXPECT_EQ(o->combos[1]->itemIndex(), -1);
-    EXPECT_EQ(o->combos[1]->look().text, QString::fromUtf8("Padrão (800 ms)"));
+    EXPECT_EQ(o->combos[1]->look().text, QString());
     EXPECT_EQ(o->combos[4]->look().text, QString::fromUtf8("Bem rápido"));  // 600 ms
     o->combos[1]->setCurrentIndex(1);
     EXPECT_EQ(o->combos[1]->look().text, "Normal");
-    delete o.data();
-
-    mundo().geral.velocidade = 1234;  // a speed of no item nor the default
-    o = new TForm32();
-    EXPECT_EQ(o->combos[1]->look().text, "1234 ms");
     delete o.data();
 }
 

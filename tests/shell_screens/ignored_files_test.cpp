@@ -82,7 +82,9 @@ TEST_F(ArquivosIgnoradosTela, TheNewGameTellsTheFilesItLeftOutOnceInAListThatScr
     const std::string teams = raiz / "teams";
     fs::create_directories(teams + "/selecoes");
     // A country of 22 clubs and Brazil's national team, from the game's own
-    // world; then bad files of every kind, forty files of zeros among them.
+    // world; then files refused for a fault, forty cut short among them, and
+    // files the game leaves out without a word (all zeros, another format,
+    // an incomplete squad, no short name).
     const std::string dados = std::string(VZ_BIN_DIR) + "/teams";
     int argentinos = 0;
     for (const std::string& nome : listaclubes(dados))
@@ -95,13 +97,26 @@ TEST_F(ArquivosIgnoradosTela, TheNewGameTellsTheFilesItLeftOutOnceInAListThatScr
     esperados.push_back(avisoclube("a_pasta.t11", "é uma pasta, não um arquivo"));
     fs::create_symlink(teams + "/nada.t11", teams + "/a_quebrado.t11");
     esperados.push_back(avisoclube("a_quebrado.t11", "é um atalho para algo que não existe"));
+    const std::vector<uint8_t> bom = vzt::bytesde(teams + "/" + listaclubes(teams).front());
     for (int k = 0; k < 40; ++k) {
         const std::string nome = "z" + std::to_string(10 + k) + ".t11";
-        vzt::gravabytes(teams + "/" + nome, std::vector<uint8_t>(1317, 0));
-        esperados.push_back(avisoclube(nome, "o arquivo só tem zeros"));
+        vzt::gravabytes(teams + "/" + nome, std::vector<uint8_t>(bom.begin(), bom.begin() + 600));
+        ArquivoClube lido;
+        std::string motivo;
+        ASSERT_EQ(lerarquivoclube(teams + "/" + nome, lido, &motivo), Leitura::incompleto);
+        esperados.push_back(avisoclube(nome, motivo));
     }
+    vzt::gravabytes(teams + "/zz_zeros.t11", std::vector<uint8_t>(1317, 0));
+    std::vector<uint8_t> outro = bom;
+    outro[4 + 2] = 12;  // marca
+    vzt::gravabytes(teams + "/zz_formato.t11", outro);
+    outro = bom;
+    outro[4 + 1] = 0;  // valido
+    vzt::gravabytes(teams + "/zz_incompleto.t11", outro);
+    outro = bom;
+    outro[4 + 4] = 0;  // nomecurto's length
+    vzt::gravabytes(teams + "/zz_semnome.t11", outro);
     vzt::gravabytes(teams + "/selecoes/zeros.s11", std::vector<uint8_t>(1752, 0));
-    esperados.push_back(avisoselecao("zeros.s11", "o arquivo só tem zeros"));
     setDataDir(QString::fromStdString(raiz.caminho));
 
     const Visto v = novojogo();

@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/form_registry.h"
+#include "platform/services.h"
 #include "shell/player_record.h"
 #include "shell/save_file.h"
 #include "shell/screens/load_screen.h"
@@ -81,10 +82,7 @@ TEST_F(SaveLoad, TheNameDialogAsksOnlyBeforeOverwritingAnotherFile) {
     definepastasav(sav);
     EXPECT_FALSE(salvajogonatela());
     ASSERT_FALSE(testkit::messageBoxes().empty());
-    EXPECT_EQ(testkit::messageBoxes().back().text.toStdString(),
-              std::string(kMsgErroSalvar) + "\nO arquivo " + sav +
-                  "/velho.s11 não foi gravado: a pasta dos jogos salvos não existe e não pôde "
-                  "ser criada.");
+    EXPECT_EQ(testkit::messageBoxes().back().text.toStdString(), kMsgErroSalvar);
     EXPECT_EQ(mundo().geral.nomesave.str(), "velho.s11");
 }
 
@@ -125,20 +123,26 @@ TEST_F(SaveLoad, TheLoadScreenPreviewsRefusesDeletesAndLoads) {
     EXPECT_TRUE(d->lbtecnico->caption().isEmpty());
     EXPECT_TRUE(d->lbproximot->caption().isEmpty());
     testkit::click(d->btcarregar);
-    // The game's message, and why on a line of its own.
+    // The game's message alone, in the error box.
     ASSERT_EQ(testkit::messageBoxes().size(), 1u);
-    EXPECT_EQ(testkit::messageBoxes()[0].text.toStdString(),
-              std::string(kMsgArquivoInvalido) +
-                  "\nNão é um jogo salvo deste jogo (formato 12; o jogo lê o 11).");
+    EXPECT_EQ(testkit::messageBoxes()[0].text.toStdString(), kMsgArquivoInvalido);
+    EXPECT_EQ(testkit::messageBoxes()[0].flags, unsigned(MB_OK | MB_ICONERROR));
 
     testkit::clickRow(d->grid1, 2);
     testkit::click(d->btcarregar);
     ASSERT_EQ(testkit::messageBoxes().size(), 2u);
-    EXPECT_EQ(testkit::messageBoxes()[1].text.toStdString(),
-              std::string(kMsgArquivoInvalido) + "\nA tabela jogadores diz ter " +
-                  std::to_string(jogadores) + " linhas, e o resto do arquivo não tem tantas.");
+    EXPECT_EQ(testkit::messageBoxes()[1].text.toStdString(), kMsgArquivoInvalido);
     EXPECT_EQ(mundo().geral.nomesave.str(), "em jogo.s11");
     EXPECT_EQ(mundo().jogadores.size(), jogadores);
+
+    // A file deleted from outside after the list was made: the plain box.
+    const std::vector<uint8_t> c = bytesde(pastasav() + "/c.s11");
+    fs::remove(pastasav() + "/c.s11");
+    testkit::click(d->btcarregar);
+    ASSERT_EQ(testkit::messageBoxes().size(), 3u);
+    EXPECT_EQ(testkit::messageBoxes()[2].text.toStdString(), "Erro ao carregar o arquivo");
+    EXPECT_EQ(testkit::messageBoxes()[2].flags, unsigned(MB_OK));
+    gravabytes(pastasav() + "/c.s11", c);
 
     // Delete b: "Não" keeps it, "Sim" removes the file and its row.
     testkit::clickRow(d->grid1, 1);

@@ -106,13 +106,15 @@ TEST_F(MainScreen, KeysMenusAndThePlayRoad) {
     delete TForm13::atual();
 }
 
-// The link at the foot of the screen is the game's home page: the player's
-// manual installed with it, opened with the desktop's program for it.
+// The link at the foot of the screen names the product and its home page:
+// the player's manual installed with it, opened with the desktop's program
+// for it.
 TEST_F(MainScreen, TheFootersLinkOpensTheManual) {
     QPointer<TForm13> t = abre();
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->Label23->HTMLText().join(""), "Varzelan 2011 - Manual do jogo");
     const QString manual = QString(VZ_BIN_DIR) + "/manual.html";
+    EXPECT_EQ(t->Label23->HTMLText().join(""),
+              "Varzelan 2011 - " + QFileInfo(manual).absoluteFilePath());
     ASSERT_TRUE(QFileInfo(manual).isFile());
     testkit::click(t->Label23);
     EXPECT_EQ(testkit::openedUrls(), (std::vector<QString>{QFileInfo(manual).absoluteFilePath()}));
@@ -323,16 +325,18 @@ TEST_F(MainScreen, TheMatchesMenuFollowsTheCompetitionsInPlay) {
     delete t;
 }
 
-// The team-morale face: none while the club has not been judged yet (a new
-// career's first screen, morale 0), then the face and hint of its morale.
-TEST_F(MainScreen, TheTeamMoraleFaceWaitsForTheFirstJudgement) {
+// The team-morale face: the screen's creation loads the face of the club on
+// turn as it stands, with no hint; a refresh after the first screen's flag
+// shows the face and hint of the morale the upkeep judged; the club panel
+// alone (the colours' dialog) leaves both as they are.
+TEST_F(MainScreen, TheTeamMoraleFaceComesWithTheUpkeepsJudgement) {
     QPointer<TForm13> t = abre();
     ASSERT_TRUE(t);
     time_& c = mundo().times[size_t(mundo().geral.timeatual)];
+    ASSERT_EQ(mundo().telainicial, 0);
     c.moral = 0;
-    t->mostraclube();
+    t->atualizatela();
     EXPECT_TRUE(t->imgmoral->picture().isNull());
-    EXPECT_TRUE(t->imgmoral->toolTip().isEmpty());
     const struct {
         int moral;
         const char* dica;
@@ -340,10 +344,14 @@ TEST_F(MainScreen, TheTeamMoraleFaceWaitsForTheFirstJudgement) {
         {1, "Moral do time: Ruim"}, {2, "Moral do time: Boa"}, {3, "Moral do time: Excelente"}};
     for (const auto& k : casos) {
         c.moral = k.moral;
-        t->mostraclube();
+        t->atualizatela();
         EXPECT_FALSE(t->imgmoral->picture().isNull()) << k.moral;
-        EXPECT_EQ(t->imgmoral->toolTip(), QString::fromUtf8(k.dica));
+        EXPECT_EQ(t->imgmoral->toolTip(), QString::fromUtf8(k.dica)) << k.moral;
     }
+    const QString dica = t->imgmoral->toolTip();
+    c.moral = 1;
+    t->mostraclube();
+    EXPECT_EQ(t->imgmoral->toolTip(), dica);
     delete t;
 }
 
@@ -459,33 +467,28 @@ TEST_F(MainScreen, ThePlayersCardKeepsItsLinesWholeOnEveryScreen) {
 
 namespace vz::telas {
 
-// The club's name stands whole left of the board's bar on the smallest
-// screen and on a large one: a long name is written smaller, as far as it
-// must; a short one keeps its 20 points.
-TEST_F(MainScreen, TheClubsNameStaysClearOfTheBoardsBar) {
+// The club's name in its one 20-point type, a long one as a short one, on
+// the smallest screen and on a large one; no caption stands over the board's
+// and the fans' bars.
+TEST_F(MainScreen, TheClubsNameKeepsItsType) {
     struct Caso {
         int largura, altura;
         const char* nome;
-        bool menor;
     };
-    for (const Caso& c :
-         {Caso{800, 600, "Ferroviário Wanderlândia", true}, Caso{800, 600, "Real Sul", false},
-          Caso{1280, 1024, "Ferroviário Wanderlândia", false}}) {
+    for (const Caso& c : {Caso{800, 600, "Ferroviário Wanderlândia"}, Caso{800, 600, "Real Sul"},
+                          Caso{1280, 1024, "Ferroviário Wanderlândia"}}) {
         SCOPED_TRACE(testing::Message() << c.largura << "x" << c.altura << " " << c.nome);
         screen::setTestMetrics(c.largura, c.altura, 96);
         novacarreira();
         mundo().times[size_t(mundo().geral.timeatual)].nome.setUtf8(c.nome);
         QPointer<TForm13> t = abreprincipal();
         ASSERT_TRUE(t);
-        auto* diretoria = t->findChild<QWidget*>("lbdiretoria");
-        ASSERT_NE(diretoria, nullptr);
+        EXPECT_EQ(t->findChild<QWidget*>("lbdiretoria"), nullptr);
+        EXPECT_EQ(t->findChild<QWidget*>("lbtorcida"), nullptr);
         for (smooth::TVzSmoothLabel* l : {t->nometime, t->nometime_shad}) {
             EXPECT_EQ(l->Caption().Text(), c.nome);
-            EXPECT_LE(l->x() + l->width(), diretoria->x());
-            EXPECT_EQ(l->Caption().Font().size < 20, c.menor);
+            EXPECT_EQ(l->Caption().Font().size, 20);
         }
-        for (const QString& p : testkit::layoutProblems(t))
-            EXPECT_FALSE(p.contains("nometime")) << p.toStdString();
         delete t;
     }
     screen::setTestMetrics(1024, 768, 96);

@@ -71,6 +71,7 @@ TEST(SmoothHandlerErrors, AFailingHandlerStopsAtTheControlsEdge) {
              testkit::grab(panel);  // lays the text out
              ASSERT_EQ(panel->anchorAt(20, 6), "elenco");
              panel->OnAnchorClick = fail(t);
+             QTest::mouseMove(panel, QPoint(20, 6));
              QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(20, 6));
          }},
         {"panel paint", true,

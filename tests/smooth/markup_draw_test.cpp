@@ -17,6 +17,7 @@
 #include "controls/smooth/picture_container.h"
 #include "platform/app.h"
 #include "platform/canvas.h"
+#include "platform/controls.h"
 
 namespace {
 
@@ -181,12 +182,12 @@ TEST(MarkupDraw, GdipNamedPicturesComeFromTheContainer) {
     red.fill(Qt::red);
     Bitmap bmp(red);
     TGDIPPictureContainer box;
-    box.add("i_gol").Picture.loadFromStream(bmp.saveToBytes());
-    EXPECT_EQ(box.FindPicture("I_GOL"), &box.item(0).Picture);
-    EXPECT_EQ(box.FindPicture("I_Gol"), &box.item(0).Picture);
+    box.Items()->add("i_gol").Picture().loadFromStream(bmp.saveToBytes());
+    EXPECT_EQ(box.FindPicture("I_GOL"), &box.Items()->item(0).Picture());
+    EXPECT_EQ(box.FindPicture("I_Gol"), &box.Items()->item(0).Picture());
     EXPECT_EQ(box.FindPicture("i_gol "), nullptr);
-    box.add("I_GOL");
-    EXPECT_EQ(box.FindPicture("i_gol"), &box.item(0).Picture);  // the earlier one wins
+    box.Items()->add("I_GOL");
+    EXPECT_EQ(box.FindPicture("i_gol"), &box.Items()->item(0).Picture());  // the earlier one wins
 
     QImage img = white(60, 30);
     {
@@ -210,7 +211,7 @@ TEST(MarkupDraw, GdipNamedPicturesComeFromTheContainer) {
     EXPECT_EQ(antiga->count(), 2);
     EXPECT_EQ(box.Items(), outra);
     EXPECT_EQ(box.FindPicture("i_gol"), nullptr);
-    EXPECT_EQ(box.FindPicture("I_CA"), &outra->item(0).Picture);
+    EXPECT_EQ(box.FindPicture("I_CA"), &outra->item(0).Picture());
     EXPECT_EQ(box.setItems(outra), nullptr);  // its own handed back: nothing
     EXPECT_EQ(box.Items(), outra);
 }
@@ -219,6 +220,68 @@ TEST(MarkupDraw, GdipNamedPicturesComeFromTheContainer) {
 // attributes, escaped names and huge numbers, cut and glued at random (a
 // seeded generator, so every run draws the same texts), measured, drawn and
 // hit-tested by both back-ends. Each call ends and reports sane sizes.
+// An "idx:" source anywhere in the text takes an entry of the image list:
+// the number after its first four characters, read as the markup reads
+// numbers ("$" and "0x" hexadecimal); nothing readable is entry 0.
+TEST(MarkupDraw, ImageListSourcesReadTheirNumberAsTheMarkupDoes) {
+    ImageList list(16, 16);
+    for (QColor c : {QColor(Qt::red), QColor(Qt::blue)}) {
+        QPixmap px(16, 16);
+        px.fill(c);
+        list.add(px);
+    }
+    struct Case {
+        const char* src;
+        QRgb colour;  // at the picture's middle; white: none
+    };
+    const Case cases[] = {
+        {"idx:1", qRgb(0, 0, 255)},     {"IDX:$1", qRgb(0, 0, 255)}, {"idx:0x1", qRgb(0, 0, 255)},
+        {"Idx: +1", qRgb(0, 0, 255)},   {"idx:", qRgb(255, 0, 0)},   {"idx:1a", qRgb(0, 0, 255)},
+        {"idx:2", qRgb(255, 255, 255)}, {"xidx:1", qRgb(255, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.src);
+        const std::string text = std::string("<IMG src=\"") + c.src + "\">";
+        markup::Params p;
+        p.rect = {0, 0, 100, 40};
+        QImage a = white(100, 40), b = white(100, 40);
+        markup::Result ra, rb;
+        {
+            QPainter painter(&a);
+            TGPGraphics g(&painter);
+            MarkupDrawGDIP(&g, tahoma(), text, p, &list, nullptr, ra);
+        }
+        {
+            Canvas cv(&b);
+            cv.font.font = makeFont("Tahoma", 8);
+            MarkupDrawEx(cv, text, p, &list, nullptr, nullptr, rb);
+        }
+        EXPECT_EQ(a.pixel(9, 8), c.colour);
+        EXPECT_EQ(b.pixel(8, 8), c.colour);
+    }
+    // GDI, BODY: an image-list BACKGROUND is drawn once at the pen, a
+    // BGTOPRIGHT entry at the line's right less the list's item width.
+    QImage img = white(100, 40);
+    {
+        Canvas cv(&img);
+        cv.font.font = makeFont("Tahoma", 8);
+        markup::Params p;
+        p.rect = {0, 0, 100, 40};
+        markup::Result r;
+        MarkupDrawEx(cv, "ab<BODY background=\"idx:1\" bgtopright=\"idx:0\">", p, &list, nullptr,
+                     nullptr, r);
+    }
+    int azul = -1;
+    for (int x = 0; x < 100 && azul < 0; ++x)
+        if (img.pixel(x, 8) == qRgb(0, 0, 255)) azul = x;
+    EXPECT_GT(azul, 6);  // after "ab", where the pen stands
+    EXPECT_LT(azul, 20);
+    EXPECT_EQ(img.pixel(azul + 15, 15), qRgb(0, 0, 255));
+    EXPECT_EQ(img.pixel(84, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(99, 15), qRgb(255, 0, 0));
+    EXPECT_EQ(img.pixel(83, 0), qRgb(255, 255, 255));
+}
+
 TEST(MarkupDraw, BadMarkupEndsOnBothBackEnds) {
     static const char* const kPieces[] = {
         "<",

@@ -188,6 +188,46 @@ TEST(SmoothPanel, TallMarkupIsMeasuredNotDrawnAndItsAnchorsStillAnswer) {
     }
 }
 
+// A press on an anchor clicks it when the pointer came onto the anchor
+// first; a picture container or an image list that goes is forgotten.
+TEST(SmoothPanel, AnchorPressAfterAMoveAndListsThatGo) {
+    TVzSmoothPanel panel;
+    panel.resize(200, 100);
+    panel.Caption().setHTMLLocation(plCustom);
+    panel.Caption().setHTMLText("<A href=\"linha\">Linha de texto</A>");
+    QImage img = surface(200, 100);
+    {
+        QPainter p(&img);
+        TGPGraphics g(&p);
+        panel.DrawPanel(&g);
+    }
+    std::string clicked;
+    panel.OnAnchorClick = [&](TVzSmoothPanel*, const std::string& a) { clicked = a; };
+    auto send = [&](QEvent::Type t, int x, int y) {
+        QMouseEvent e(t, QPointF(x, y), panel.mapToGlobal(QPointF(x, y)),
+                      t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(&panel, &e);
+    };
+    send(QEvent::MouseButtonPress, 20, 6);
+    send(QEvent::MouseButtonRelease, 20, 6);
+    EXPECT_EQ(clicked, "");
+    send(QEvent::MouseMove, 20, 6);
+    send(QEvent::MouseButtonPress, 20, 6);
+    EXPECT_EQ(clicked, "linha");
+
+    auto* box = new TGDIPPictureContainer;
+    auto* list = new ImageList(16, 16);
+    panel.PictureContainer = box;
+    panel.Images = list;
+    EXPECT_EQ(panel.PictureContainer.get(), box);
+    delete box;
+    delete list;
+    EXPECT_EQ(panel.PictureContainer.get(), nullptr);
+    EXPECT_EQ(panel.Images.get(), nullptr);
+}
+
 TEST(SmoothPanel, PlacementRule) {
     struct Case {
         TVzSmoothPanelLocation loc;

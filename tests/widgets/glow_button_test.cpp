@@ -95,6 +95,11 @@ TEST_F(GlowButtonTest, PresetsAndAssign) {
     p8.Assign(other);
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(p8.BorderColorHot(), clGreen);
+    // The 35 colours and gradients only: the system-font switch stays.
+    other.setSystemFont(!p8.SystemFont());
+    p8.Assign(other);
+    EXPECT_EQ(changes, 2);
+    EXPECT_NE(p8.SystemFont(), other.SystemFont());
 }
 
 // A 113 x 26 face, not rounded, with vertical gradients: rows 0 to 12 run from
@@ -553,6 +558,49 @@ TEST_F(GlowButtonTest, DisabledLookFontAndVersion) {
     b.Appearance().setSystemFont(false);
     EXPECT_EQ(b.drawInput().font.font.family(), fontFamilyFor("Arial"));
     EXPECT_EQ(b.Version(), "1.9.1.1");
+}
+
+// The three image lists and the drop-down menu are forgotten when they go;
+// a disabled button draws its list image greyed.
+TEST_F(GlowButtonTest, ListsAndMenuThatGoAndTheGreyedListImage) {
+    TVzGlowButton b;
+    b.resize(60, 30);
+    auto* images = new ImageList(16, 16);
+    auto* disabled = new ImageList(16, 16);
+    auto* hot = new ImageList(16, 16);
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    images->add(red);
+    auto* menu = new PopupMenu;
+    b.setImages(images);
+    b.setDisabledImages(disabled);
+    b.setHotImages(hot);
+    b.DropDownMenu = menu;
+    b.setImageIndex(0);
+    b.setCaption("");
+    b.show();
+    b.setEnabled(false);
+    EXPECT_EQ(b.drawInput().imagesEnabled, true);  // the disabled list's own pictures
+    delete disabled;
+    EXPECT_EQ(b.DisabledImages(), nullptr);
+    const GlowDrawInput in = b.drawInput();
+    EXPECT_EQ(in.images, images);
+    EXPECT_FALSE(in.imagesEnabled);
+    QImage img(60, 30, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        Canvas c(&p);
+        DrawGlowButton(c, in);
+    }
+    const QColor mid = img.pixelColor(30, 15);
+    EXPECT_EQ(mid.red(), mid.green());  // grey, not red
+    delete hot;
+    delete menu;
+    delete images;
+    EXPECT_EQ(b.HotImages(), nullptr);
+    EXPECT_EQ(b.DropDownMenu.data(), nullptr);
+    EXPECT_EQ(b.Images(), nullptr);
 }
 
 // An automatic size is the content's plus the spacing and margins; at the

@@ -36,8 +36,8 @@ TColor gradRow2(TColor a, TColor b) {
 TEST_F(GradButtonTest, NewButtonIsNeoDesertWithWhiteGradEnds) {
     TGradButton b;
     EXPECT_EQ(b.size(), QSize(75, 25));
-    EXPECT_EQ(b.colorScheme(), csNeoDesert);
-    EXPECT_TRUE(b.gradient());
+    EXPECT_EQ(b.ColorScheme(), csNeoDesert);
+    EXPECT_TRUE(b.Gradient());
     EXPECT_EQ(b.schemeColor(ColorGrad), 0x37BEFFu);
     for (GradColor c : {OverColorGrad, DownColorGrad, DisabledColorGrad})
         EXPECT_EQ(b.schemeColor(c), clWhite);
@@ -47,15 +47,15 @@ TEST_F(GradButtonTest, SchemesTrackCustomColoursAndKeepGradsTheyDoNotSet) {
     TGradButton b;
     b.SetColorScheme(csNeoSilver);
     b.SetColorScheme(csGrass);
-    EXPECT_EQ(b.colorScheme(), csGrass);
-    EXPECT_FALSE(b.gradient());
+    EXPECT_EQ(b.ColorScheme(), csGrass);
+    EXPECT_FALSE(b.Gradient());
     // csGrass sets no Grad colour: those of csNeoSilver stay.
     EXPECT_EQ(b.schemeColor(ColorGrad), 0xBCBCBCu);
     EXPECT_EQ(b.schemeColor(OverColorGrad), 0xA6A6A6u);
     EXPECT_EQ(b.schemeColor(DownColorGrad), 0xDADADAu);
     EXPECT_EQ(b.schemeColor(DisabledColorGrad), 0xFFFFFFu);
     b.SetSchemeColor(ColorFace, 0x123456);
-    EXPECT_EQ(b.colorScheme(), csCustom);
+    EXPECT_EQ(b.ColorScheme(), csCustom);
     b.SetColorScheme(csCustom);
     EXPECT_EQ(b.schemeColor(ColorFace), 0x123456u);
 }
@@ -138,21 +138,25 @@ TEST_F(GradButtonTest, GlyphAndCaptionPlacement) {
     // A 16-pixel glyph on the left with spacing 4 ends 4 pixels before the
     // caption, and the pair is centred.
     GradButtonPlace left =
-        MeasureGradButton(face, text, QSize(16, 16), true, blGlyphLeft, 4, false);
+        MeasureGradButton(face, text, QSize(16, 16), true, gradbutton::blGlyphLeft, 4, false);
     EXPECT_EQ(left.glyph.x() + 16 + 4, left.text.left());
     EXPECT_EQ(left.glyph.x() + (left.text.right() + 1), 100);
     EXPECT_EQ(left.glyph.y(), 7);
     struct Case {
-        TButtonLayout layout;
+        gradbutton::TButtonLayout layout;
         bool caption, pressed;
         QPoint glyph, text;
     };
     const Case cases[] = {
-        {blGlyphLeft, false, false, {22, 7}, {38, 7}},  // no caption: no spacing
-        {blGlyphRight, true, false, {64, 7}, {20, 7}},
-        {blGlyphTop, true, false, {42, -3}, {30, 17}},
-        {blGlyphBottom, true, false, {42, 17}, {30, -3}},
-        {blGlyphLeft, true, true, {21, 8}, {41, 8}},  // pressed: one pixel right and down
+        {gradbutton::blGlyphLeft, false, false, {22, 7}, {38, 7}},  // no caption: no spacing
+        {gradbutton::blGlyphRight, true, false, {64, 7}, {20, 7}},
+        {gradbutton::blGlyphTop, true, false, {42, -3}, {30, 17}},
+        {gradbutton::blGlyphBottom, true, false, {42, 17}, {30, -3}},
+        {gradbutton::blGlyphLeft,
+         true,
+         true,
+         {21, 8},
+         {41, 8}},  // pressed: one pixel right and down
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.layout));
@@ -162,7 +166,8 @@ TEST_F(GradButtonTest, GlyphAndCaptionPlacement) {
         EXPECT_EQ(at.text.topLeft(), c.text);
     }
     // Without a glyph the caption is centred.
-    EXPECT_EQ(MeasureGradButton(face, text, QSize(), true, blGlyphLeft, 4, false).text.topLeft(),
+    EXPECT_EQ(MeasureGradButton(face, text, QSize(), true, gradbutton::blGlyphLeft, 4, false)
+                  .text.topLeft(),
               QPoint(30, 7));
 }
 
@@ -171,7 +176,7 @@ TEST_F(GradButtonTest, MouseReleaseInsideClicksOutsideKeepsTheLook) {
     f.setClientSize(200, 100);
     auto* b = new TGradButton(&f);
     b->setGeometry(10, 10, 75, 25);
-    b->modalResult = mrOk;
+    b->ModalResult = mrOk;
     int clicks = 0;
     b->onClick = [&] { ++clicks; };
     f.show();
@@ -182,6 +187,15 @@ TEST_F(GradButtonTest, MouseReleaseInsideClicksOutsideKeepsTheLook) {
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(f.modalResult(), mrOk);
+    // The click is over and the pointer still on the button: the hot look.
+    EXPECT_EQ(b->visualState(), vsOver);
+    b->HotTrack = false;
+    QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(b->visualState(), vsNormal);
+    b->HotTrack = true;
+    clicks = 1;
     // Released outside: no click (the mouse has left, so the look is normal).
     QTest::mousePress(b, Qt::LeftButton, {}, QPoint(10, 10));
     QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(120, 10));
@@ -201,7 +215,7 @@ TEST_F(GradButtonTest, SpaceEnterAndEscOnAForm) {
     ok->setDefault(true);
     auto* cancel = new TGradButton(&f);
     cancel->setGeometry(100, 10, 75, 25);
-    cancel->cancel = true;
+    cancel->Cancel = true;
     auto* other = new TGradButton(&f);
     other->setGeometry(200, 10, 75, 25);
     int okClicks = 0, cancelClicks = 0, otherClicks = 0;

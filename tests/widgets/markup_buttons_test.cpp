@@ -101,6 +101,42 @@ TEST_F(MarkupButtonsTest, ClicksKeysAndReadOnly) {
     // Setting the tick from code raises no click.
     box->setChecked(true);
     EXPECT_EQ(clicks, 3);
+    // Any mouse button ticks the box.
+    QTest::mouseClick(box, Qt::RightButton, {}, QPoint(5, 8));
+    EXPECT_FALSE(box->Checked());
+    EXPECT_EQ(clicks, 4);
+    // A radio button answers any button too, focused or not.
+    auto* radio = new TMarkupRadioButton(&f);
+    radio->move(0, 70);
+    radio->show();
+    QTest::mouseClick(radio, Qt::MiddleButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(radio->Checked());
+}
+
+// Leaving an anchor gives the control back the cursor its screen gave it;
+// the image list and the picture container are forgotten when they go.
+TEST_F(MarkupButtonsTest, TheScreensCursorAndListsThatGo) {
+    Form f;
+    f.setClientSize(300, 60);
+    auto* box = new TMarkupCheckBox(&f);
+    box->setGeometry(0, 0, 300, 20);
+    box->setCaption("<A href=\"x\">ligação</A>");
+    box->setCursor(Qt::CrossCursor);
+    auto* list = new ImageList(16, 16);
+    auto* pictures = new TPictureContainer;
+    box->setImages(list);
+    box->setPictureContainer(pictures);
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QTest::mouseMove(box, QPoint(25, 12));
+    EXPECT_EQ(box->cursor().shape(), screen::cursor(screen::crHandPoint).shape());
+    QTest::mouseMove(box, QPoint(250, 12));
+    EXPECT_EQ(box->cursor().shape(), Qt::CrossCursor);
+    delete list;
+    delete pictures;
+    EXPECT_EQ(box->Images(), nullptr);
+    EXPECT_EQ(box->PictureContainer(), nullptr);
+    box->repaint();
 }
 
 // An anchor of a focused box opens only web and mail addresses, raises the

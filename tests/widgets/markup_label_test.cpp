@@ -1,12 +1,14 @@
 // The markup label and its pictures: text lines, sizing to the text, links,
 // the tag stripping of hints, names shown as written, and the GIF frame
 // cutting and lookups of the picture container and cache.
+#include <QBuffer>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "controls/widgets/markup_label.h"
+#include "platform/app.h"
 #include "platform/form.h"
 #include "platform/services.h"
 #include "shell/markup_text.h"
@@ -107,18 +109,18 @@ TEST_F(MarkupLabelTest, AnchorsClickAndOpenOnlyWebAndMail) {
     EXPECT_TRUE(clicked.isEmpty());
 }
 
-// A form scaled to a large screen grows its labels' fonts; the column stops
-// of their markup grow with them, so the text after a stop lands at the
-// stop's scaled place, whether the form scaled the label or the label came
-// later and was scaled on its own.
-TEST_F(MarkupLabelTest, ColumnStopsGrowWithTheFormsScale) {
+// A column stop is the label's left edge plus the number written: a form
+// scaled to a large screen grows the label and its font, never the stop,
+// whether the form scaled the label or the label came later and was scaled
+// on its own.
+TEST_F(MarkupLabelTest, ColumnStopsStayWhereTheMarkupPutsThem) {
     struct Case {
         int m, d;
         bool afterwards;  // made after the form was scaled, then scaled alone
         int x;            // where the text after the stop starts
     };
-    for (const Case& c : {Case{1, 1, false, 100}, Case{3, 2, false, 150},
-                          Case{128, 100, false, 128}, Case{3, 2, true, 150}}) {
+    for (const Case& c : {Case{1, 1, false, 100}, Case{3, 2, false, 100},
+                          Case{128, 100, false, 100}, Case{3, 2, true, 100}}) {
         SCOPED_TRACE(testing::Message() << c.m << "/" << c.d << (c.afterwards ? " later" : ""));
         Form f;
         f.resize(400, 60);
@@ -136,7 +138,6 @@ TEST_F(MarkupLabelTest, ColumnStopsGrowWithTheFormsScale) {
             l = faz();
             scaleControl(l, c.m, c.d);
         }
-        EXPECT_EQ(l->columnStop(100), c.x);
         QImage img(l->size(), QImage::Format_ARGB32);
         img.fill(Qt::white);
         QPainter p(&img);
@@ -154,6 +155,46 @@ TEST_F(MarkupLabelTest, ColumnStopsGrowWithTheFormsScale) {
     }
 }
 
+// The list and the container are forgotten when they go; a change of the
+// list repaints the label. The hover rectangle is the anchor's, or
+// (-1, -1, -1, -1) when the point is on none.
+TEST_F(MarkupLabelTest, ListsThatGoAndTheHoverRectangle) {
+    Form f;
+    f.resize(300, 60);
+    auto* l = new TMarkupLabel(&f);
+    l->setGeometry(0, 0, 300, 20);
+    l->setFont(CanvasFont{makeFont("Arial", 9), clBlack, 0});
+    l->setHTMLText("<A href=\"x\">ligação</A> texto");
+    auto* list = new ImageList(16, 16);
+    auto* pictures = new TPictureContainer;
+    l->setImages(list);
+    l->setPictureContainer(pictures);
+    f.show();
+    processMessages();
+    struct Paints : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+    } paints;
+    l->installEventFilter(&paints);
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    list->add(red);
+    processMessages();
+    EXPECT_GT(paints.n, 0);
+    l->removeEventFilter(&paints);
+    delete list;
+    delete pictures;
+    EXPECT_EQ(l->Images(), nullptr);
+    EXPECT_EQ(l->PictureContainer(), nullptr);
+    EXPECT_EQ(l->HitTestAnchor(10, 10), "x");
+    EXPECT_GE(l->hoverAnchor(), 1);
+    EXPECT_EQ(l->HitTestAnchor(250, 10), "");
+    EXPECT_EQ(l->hoverAnchor(), -1);
+}
+
 TEST_F(MarkupLabelTest, MarkupStripForHints) {
     struct Case {
         const char* in;
@@ -169,6 +210,29 @@ TEST_F(MarkupLabelTest, MarkupStripForHints) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(MarkupStrip(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+// An icon loads as the desktop's picture loader reads it; data of no
+// format it reads is refused with its message.
+TEST_F(MarkupLabelTest, IconsLoadAndUnknownDataIsRefused) {
+    QImage icon(16, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(icon.save(&buffer, "ICO"));
+    TMarkupPicture p;
+    p.LoadFromStream(Bytes(bytes.begin(), bytes.end()));
+    EXPECT_FALSE(p.isEmpty());
+    EXPECT_EQ(p.width(), 16);
+    EXPECT_EQ(p.height(), 16);
+    TMarkupPicture q;
+    try {
+        q.LoadFromStream(Bytes{'x', 'y', 'z', 'w'});
+        ADD_FAILURE() << "no exception";
+    } catch (const PictureError& e) {
+        EXPECT_STREQ(e.what(), "Could not load image. Invalid format");
+    }
 }
 
 TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
@@ -200,7 +264,7 @@ TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
     // The container finds names in any letter case; the cache loads an
     // address once and finds it again only under the identical text.
     TPictureContainer box;
-    box.Add("Gol").Picture.LoadFromStream(gif);
+    box.Items()->Add("Gol").Picture().LoadFromStream(gif);
     EXPECT_NE(box.FindPicture("GOL"), nullptr);
     EXPECT_EQ(box.FindPicture("golo"), nullptr);
     // A collection handed to the container becomes its own; the one it held
@@ -211,10 +275,10 @@ TEST_F(MarkupLabelTest, GifFramesAndPictureLookups) {
     ASSERT_NE(antiga, nullptr);
     EXPECT_EQ(antiga->Count(), 1);
     EXPECT_EQ(box.FindPicture("gol"), nullptr);
-    EXPECT_EQ(box.FindPicture("FALTA"), &outra->Item(0).Picture);
+    EXPECT_EQ(box.FindPicture("FALTA"), &outra->Item(0).Picture());
     EXPECT_EQ(box.setItems(outra), nullptr);
     EXPECT_EQ(box.Items(), outra);
-    box.Add("Gol").Picture.LoadFromStream(gif);
+    box.Items()->Add("Gol").Picture().LoadFromStream(gif);
     QTemporaryDir dir;
     const QString path = dir.path() + "/bola.gif";
     {
@@ -262,9 +326,9 @@ TEST_F(MarkupLabelTest, NamedPicturesStretchIntoTheirBoxOrShowTheirFrameInPlace)
     QImage red(3, 2, QImage::Format_RGB32);
     red.fill(Qt::red);
     TPictureContainer box;
-    box.Add("bola").Picture.LoadFromStream(Bitmap(red).saveToBytes());
-    box.Add("anima").Picture.LoadFromStream(threeFrameGif());
-    box.Item(1).Picture.setFrame(3);  // the 2 x 2 frame at (3, 4) of a 6 x 6 screen
+    box.Items()->Add("bola").Picture().LoadFromStream(Bitmap(red).saveToBytes());
+    box.Items()->Add("anima").Picture().LoadFromStream(threeFrameGif());
+    box.Items()->Item(1).Picture().setFrame(3);  // the 2 x 2 frame at (3, 4) of a 6 x 6 screen
     const QColor fundo(0, 100, 0);
     auto draw = [&](const char* markup) {
         QImage img(60, 30, QImage::Format_RGB32);
@@ -287,11 +351,11 @@ TEST_F(MarkupLabelTest, NamedPicturesStretchIntoTheirBoxOrShowTheirFrameInPlace)
     };
     const QRect own = inked(draw("<IMG src=\"bola\">"));
     EXPECT_EQ(own.size(), QSize(3, 2));
-    EXPECT_FALSE(box.Item(0).Picture.Stretch);
+    EXPECT_FALSE(box.Items()->Item(0).Picture().Stretch);
     const QRect stretched = inked(draw("<IMG src=\"bola\" width=\"12\" height=\"8\">"));
     EXPECT_EQ(stretched.size(), QSize(12, 8));
     EXPECT_EQ(stretched.topLeft(), own.topLeft());
-    EXPECT_TRUE(box.Item(0).Picture.Stretch);
+    EXPECT_TRUE(box.Items()->Item(0).Picture().Stretch);
     const QRect frame = inked(draw("<IMG src=\"anima\">"));
     EXPECT_EQ(frame.topLeft() - own.topLeft(), QPoint(3, 4));
     EXPECT_LE(frame.width(), 2);

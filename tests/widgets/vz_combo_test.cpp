@@ -67,6 +67,28 @@ TEST_F(VzComboTest, FlatFramesAndLineOnlyWithoutAFocusBorderColour) {
     EXPECT_EQ(at(img, 50, 1), colorToRGB(clBtnFace));
 }
 
+// The classic button: flat (a shadow frame) while enabled, raised with a
+// greyed arrow when disabled; a csSimple combo has neither background nor
+// button painted.
+TEST_F(VzComboTest, ClassicButtonAndTheSimpleStyle) {
+    ComboLook l;
+    l.width = 120;
+    l.height = 21;
+    l.color = rgb(0, 100, 0);
+    const int bx = 120 - 19 + 2 + 1, br = 120 - 2;  // the button's left and right columns
+    QImage img = paint(l);
+    EXPECT_EQ(at(img, br, 10), colorToRGB(clBtnShadow));
+    l.enabled = false;
+    img = paint(l);
+    EXPECT_NE(at(img, br, 10), colorToRGB(clBtnShadow));
+    EXPECT_NE(at(img, br, 10), colorToRGB(clBtnFace));
+    l.enabled = true;
+    l.style = csSimple;
+    img = paint(l);
+    EXPECT_EQ(at(img, 50, 10), rgb(255, 0, 255));
+    EXPECT_EQ(at(img, bx + 5, 10), rgb(255, 0, 255));  // no button either
+}
+
 // A new combo drops 8 rows and has an edit (csDropDown); a drop-down list
 // has none.
 TEST_F(VzComboTest, ANewComboDropsEightRowsAndHasAnEdit) {
@@ -108,6 +130,12 @@ TEST_F(VzComboTest, FocusColourAndTheDesignedColour) {
     EXPECT_EQ(c->Color(), rgb(0, 80, 0));
     c->setEnabled(true);
     EXPECT_EQ(c->Color(), rgb(0, 128, 0));
+    // The colour saved when the layout ended comes back after the focus,
+    // whatever was set since.
+    c->setColor(rgb(0, 100, 0));
+    c->setFocus();
+    other->setFocus();
+    EXPECT_EQ(c->Color(), rgb(0, 128, 0));
     c->setButtonWidth(40);
     EXPECT_EQ(c->ButtonWidth(), 19);
     EXPECT_EQ(c->Version(), "1.3.0.0");
@@ -128,6 +156,13 @@ TEST_F(VzComboTest, LabelPlacementAndVisibility) {
     ASSERT_NE(c->label(), nullptr);
     EXPECT_EQ(c->label()->parentWidget(), &f);
     EXPECT_EQ(c->label()->y(), 50);  // lpLeftTop
+    // The label shows the combo's font while the combo takes its parent's;
+    // the label's own font once the combo has a font of its own.
+    c->setLabelFont(CanvasFont{makeFont("Arial", 14), clRed, 0});
+    EXPECT_EQ(c->label()->font(), c->font());
+    c->setFont(makeFont("Tahoma", 9));
+    c->setLabelMargin(4);
+    EXPECT_EQ(c->label()->font(), makeFont("Arial", 14));
     f.show();
     EXPECT_TRUE(c->label()->isVisible());
     c->setVisible(false);
@@ -185,7 +220,7 @@ TEST_F(VzComboTest, KeysChooseItemsAndLeaveEnterToTheForm) {
     // Esc closes the list; neither reaches the form's buttons.
     auto* cancel = new TGradButton(&f);
     cancel->setGeometry(200, 50, 75, 25);
-    cancel->cancel = true;
+    cancel->Cancel = true;
     int cancels = 0, dropUps = 0;
     cancel->onClick = [&] { ++cancels; };
     c->onDropUp = [&] { ++dropUps; };

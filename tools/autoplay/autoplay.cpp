@@ -221,6 +221,9 @@ private:
     int profundidade_ = 0;
     int ultimodia_ = -1, ultimatemporada_ = -1;
     std::vector<std::pair<int, int>> pontosperdidos_;
+    // The day (and season) of the last load: the marks saved with it stay
+    // until that day's close.
+    int diacarregado_ = -1, temporadacarregada_ = -1;
     int salvos_ = 0, carregados_ = 0, demissoes_ = 0;
     std::string achado_;      // the first finding inside a dialog
     bool renovando_ = false;  // the contract dialogs renew for two years
@@ -457,13 +460,18 @@ void Autoplay::carrega(const QString& arquivo) {
     confere("load");
     if (!carregou) throw Achado("the load screen does not load " + arquivo.toStdString());
     ++carregados_;
+    diacarregado_ = mundo().geral.dia;
+    temporadacarregada_ = mundo().geral.temporada;
 }
 
 void Autoplay::invariantes(const char* onde) {
     const World& w = mundo();
     if (w.geral.temporada != ultimatemporada_) pontosperdidos_.clear();
     ultimatemporada_ = w.geral.temporada;
-    const auto erros = vzt::invariantes(w, pontosperdidos_);
+    const bool carregado =
+        carregados_ > 0 && w.geral.temporada == temporadacarregada_ && w.geral.dia == diacarregado_;
+    const auto erros =
+        vzt::invariantes(w, pontosperdidos_, std::string_view(onde) == "season summary", carregado);
     if (!erros.empty())
         throw Achado(std::string("career invariant broken (") + onde + "): " + erros.front());
 }

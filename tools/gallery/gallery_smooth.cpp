@@ -23,7 +23,7 @@ using namespace vz::smooth;
 void addIcons(TGDIPPictureContainer& box) {
     for (const char* name : {"i_gol", "i_golv", "i_ca", "i_cv", "i_cacv", "i_ct", "i_sub"}) {
         Bytes b = resources::bytes(QString(name).toUpper());
-        if (!b.empty()) box.add(name).Picture.loadFromStream(b);
+        if (!b.empty()) box.Items()->add(name).Picture().loadFromStream(b);
     }
 }
 

@@ -92,9 +92,9 @@ void pageGradButton(gallery::Shots& shots) {
     int y = y0 + 12 * dy;
     sheet.label(4, y + 4, "focus, glyph", 95);
     draw(b.faceFor(vsNormal, true, true), x0, y);
-    b.setLayout(blGlyphRight);
+    b.setLayout(gradbutton::blGlyphRight);
     draw(b.faceFor(vsOver, true, false), x0 + dx, y);
-    b.setLayout(blGlyphLeft);
+    b.setLayout(gradbutton::blGlyphLeft);
     draw(b.faceFor(vsDown, true, true), x0 + 2 * dx, y);
     b.setCaption("");
     draw(b.faceFor(vsNormal, true, false), x0 + 3 * dx, y);
@@ -465,7 +465,7 @@ void pageMarkupLabel(gallery::Shots& shots) {
     boxed->setGradientType(gtFullVertical);
     boxed->setBevelOuter(bvRaised);
     boxed->setBevelInner(bvLowered);
-    boxed->setBorderStyle(lbsSingle);
+    boxed->setBorderStyle(bsSingle);
     boxed->setBorderWidth(1);
     boxed->setBorderColor(clGreen);
     boxed->setVAlignment(tvaCenter);
@@ -502,7 +502,7 @@ void pageMarkupLabel(gallery::Shots& shots) {
     QImage gol(16, 16, QImage::Format_RGB32);
     gol.fill(QColor(0, 70, 0));  // the form's green under the icon (a bitmap keeps no alpha)
     QPainter(&gol).drawPixmap(0, 0, resources::pixmap("I_GOL"));
-    pictures.Add("gol").Picture.LoadFromStream(Bitmap(gol).saveToBytes());
+    pictures.Items()->Add("gol").Picture().LoadFromStream(Bitmap(gol).saveToBytes());
     TMarkupLabel* stretched = make(10, 420, 600, 52);
     stretched->setPictureContainer(&pictures);
     stretched->setHTMLText(

@@ -104,14 +104,6 @@ int tourtecnicos(TForm13& principal,
     });
     menutecnicos(principal, "Ranking de Técnicos");
 
-    // The human's own gallery from the same menu.
-    testkit::expectModal([&](Form& g) {
-        if (!qobject_cast<TForm19*>(&g)) return;
-        foto(&g, "TForm19", "trophygallery-own");
-        g.closeForm();
-    });
-    menutecnicos(principal, "Galeria de troféus");
-
     // "Ranking de clubes" in the rankings menu: the placings of the country
     // shown, the points list, and the whole world's.
     testkit::expectModal([&](Form& f) {

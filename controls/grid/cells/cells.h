@@ -47,7 +47,8 @@ public:
     TCell(const TCell&) = delete;
     TCell& operator=(const TCell&) = delete;
 
-    int32_t Data = 0;       // never written by the grid; handed on for cell kind 5
+    int32_t Data = 0;       // never written by the grid; handed on for cell kind 5, and as the
+                            // picture of a text cell in a string column
     uint8_t FontStyle = 0;  // from the column's font when the cell is made
     uint32_t Color = 0;     // from the column's colour when the cell is made
     bool Empty() const { return flags_ & kEmpty; }

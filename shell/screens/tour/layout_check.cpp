@@ -38,11 +38,24 @@ namespace {
 // measures round differently from the drawing by a pixel or two.
 constexpr int kFolga = 2;
 
-// Texts still cut by the faces or the spacing they are drawn with, each named
-// by its form and control; each entry goes as soon as its text fits.
-// None today: the empty entry only keeps the table's shape.
+// Texts the game cuts by its labels' edges (a long club name in the box
+// the screen gives it, in its own type), each named by its form and control
+// (a trailing "*" names every control whose name begins so).
 constexpr std::pair<std::string_view, std::string_view> kTextosCortados[] = {
-    {"", ""},
+    {"TForm13", "nometime"},
+    {"TForm13", "nometime_shad"},
+    {"TForm13", "Label23"},
+    {"TForm35", "j*"},
+    {"TForm69", "j*"},
+    {"TForm35", "Label62"},
+    {"TForm69", "Label62"},
+    // The goalkeeper's caption at the pitch's foot, a round row's venue and
+    // event text.
+    {"TForm87", "labescal1"},
+    {"TForm88", "labescal11"},
+    {"TForm52", "labescal11"},
+    {"TForm46", "est*"},
+    {"TForm46", "labeven*"},
 };
 
 bool named(const QWidget* w) {
@@ -58,10 +71,13 @@ QString shortClass(const QObject* o) {
 bool allowedCut(QWidget* w) {
     const Form* f = formOf(w);
     const QString forma = f ? shortClass(f) : QString();
-    for (const auto& [classe, controle] : kTextosCortados)
-        if (!classe.empty() && forma == QLatin1String(classe.data(), qsizetype(classe.size())) &&
-            w->objectName() == QLatin1String(controle.data(), qsizetype(controle.size())))
-            return true;
+    for (const auto& [classe, controle] : kTextosCortados) {
+        if (classe.empty() || forma != QLatin1String(classe.data(), qsizetype(classe.size())))
+            continue;
+        const bool prefixo = controle.ends_with('*');
+        const QLatin1String nome(controle.data(), qsizetype(controle.size()) - (prefixo ? 1 : 0));
+        if (prefixo ? w->objectName().startsWith(nome) : w->objectName() == nome) return true;
+    }
     return false;
 }
 
@@ -116,8 +132,7 @@ struct Medida {
 // bottom: what the box leaves out, and the size the whole text takes.
 void medeMarkup(const QString& markup, const CanvasFont& font, const QRect& box, bool wrap,
                 int shadowOffset, int lineSpacing, const ImageList* images,
-                smooth::MarkupPictureSource* pictures, Medida& m, int stopNum = 1,
-                int stopDen = 1) {
+                smooth::MarkupPictureSource* pictures, Medida& m) {
     auto mede = [&](int altura, markup::Result& out) {
         QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
         Canvas c(&scratch);
@@ -129,9 +144,6 @@ void medeMarkup(const QString& markup, const CanvasFont& font, const QRect& box,
         p.wordWrap = wrap;
         p.shadowOffset = shadowOffset;
         p.lineSpacing = lineSpacing;
-        // The column stops where the control puts them, at its scale.
-        p.stopScaleNum = stopNum;
-        p.stopScaleDen = stopDen;
         smooth::MarkupDrawEx(c, markup.toStdString(), p, images, pictures, nullptr, out);
     };
     markup::Result tudo, cabe;
@@ -167,11 +179,10 @@ bool medeMarkupLabel(TMarkupLabel* l, Medida& m) {
     const int bordas = (l->BevelOuter() != bvNone ? l->BevelWidth() : 0) + l->BorderWidth() +
                        (l->BevelInner() != bvNone ? l->BevelWidth() : 0) +
                        (bevels ? l->BevelWidth() : 0) +
-                       (l->BorderStyle() == lbsSingle ? l->BorderWidth() : 0);
+                       (l->BorderStyle() == bsSingle ? l->BorderWidth() : 0);
     m.texto = MarkupStrip(texto);
     medeMarkup(texto, l->Font(), l->rect().adjusted(bordas, bordas, -bordas, -bordas), true,
-               l->ShadowOffset(), l->LineSpacing(), l->Images(), l->PictureContainer(), m,
-               l->stopScaleNum(), l->stopScaleDen());
+               l->ShadowOffset(), l->LineSpacing(), l->Images(), l->PictureContainer(), m);
     return true;
 }
 
@@ -232,7 +243,7 @@ bool mede(QWidget* w, Medida& m) {
                          2, figura, m);
     }
     if (auto* b = dynamic_cast<TGradButton*>(w)) {
-        const int figura = b->glyph().empty() ? 0 : b->glyph().width() + b->spacing();
+        const int figura = b->Glyph().empty() ? 0 : b->Glyph().width() + b->Spacing();
         return medeBotao(b, b->caption(), false, 3, figura, m);
     }
     return false;

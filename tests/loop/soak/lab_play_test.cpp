@@ -15,16 +15,21 @@
 #include "club/values.h"
 #include "loop/career_driver.h"
 #include "loop/season_summary.h"
+#include "newgame/world_builder.h"
 #include "season/calendar.h"
+#include "season/queries.h"
 #include "shell/calendar_day_record.h"
 #include "shell/club_record.h"
 #include "shell/country_record.h"
 #include "shell/event_record.h"
 #include "shell/finance_record.h"
 #include "shell/fixture_record.h"
+#include "shell/lookups.h"
 #include "shell/match_report_record.h"
 #include "shell/player_record.h"
 #include "shell/save_file.h"
+#include "shell/team_files.h"
+#include "shell/title_record.h"
 #include "shell/world.h"
 #include "tests/support/lab.h"
 #include "tests/support/loop/carreira.h"
@@ -275,16 +280,19 @@ TEST(Rollover, ADefaultWorldSeasonTurns) {
     J(docomputador[2]).emprestado = 2;
     const size_t jogadores = x.jogadores.size();
     // A match report of the ending season with one of its events: the
-    // rollover empties the reports, and their events go with them, so the
-    // world between the summary and the new season's first day is one the
-    // loader accepts.
+    // rollover empties the reports; the events wait for the summary's
+    // continue button. The rest of the world between the summary and the new
+    // season's first day is one the loader accepts.
     x.sumulas.resize(x.sumulas.size() + 1);
     x.lances.push_back(
         {4, humano, dohumano[0], -1, 10, static_cast<int32_t>(x.sumulas.size()) - 1});
 
     const ResumoTemporada r = criaresumotemporada(x);
-    EXPECT_TRUE(x.lances.empty());
-    EXPECT_EQ(valorforadafaixa(x), "");
+    EXPECT_EQ(x.lances.size(), 1u);
+    EXPECT_TRUE(x.sumulas.empty());
+    World semlances = x;
+    semlances.lances.clear();
+    EXPECT_EQ(valorforadafaixa(semlances), "");
     EXPECT_EQ(r.temporadaencerrada, 1);
     EXPECT_EQ(x.geral.temporada, 2);
     EXPECT_EQ(x.times[c].pontos[3], 0);
@@ -321,6 +329,78 @@ TEST(Rollover, ADefaultWorldSeasonTurns) {
     EXPECT_EQ(x.times[static_cast<size_t>(humano)].caixa - caixahumano, paraMoeda(patrocinio[dh]));
     EXPECT_GT(x.partidas.size(), 5000u);
     EXPECT_EQ(x.geral.reavaliacaofeita, 0);
+}
+
+}  // namespace
+}  // namespace vz
+
+namespace vz {
+namespace {
+
+// A country of 22 clubs (a national cup of 16 entrants, no first-round tie)
+// in league format 4, one human: the first event of the season is a cup day
+// of the first round, which no country plays. The first screen jumps to day
+// 45, a league day, with the cup's second phase next; the season is played
+// to its end: every league fixture is played, the league and the national
+// cup have their champions.
+TEST(PrimeiroDia, ASeasonOpeningOnACupDayWithoutFirstRoundTiesPlaysEveryCompetition) {
+    vzt::Pasta p;
+    const fs::path teams = fs::path(p.caminho) / "teams";
+    fs::create_directories(teams / "selecoes");
+    int n = 0;
+    for (const std::string& nome : listaclubes(vzt::kTeams))
+        if (nome.rfind("arg_", 0) == 0 && n++ < 22)
+            fs::copy_file(fs::path(vzt::kTeams) / nome, teams / nome);
+    ASSERT_EQ(n >= 22, true);
+    vzt::NovoJogo jogo(
+        teams.string(),
+        [](ConfiguracaoNovoJogo& c) {
+            c.indiceformato = 0;
+            marcacaixa(c, Caixa::copamundo, false);
+            marcacaixa(c, Caixa::eurocopa, false);
+            marcacaixa(c, Caixa::copaamerica, false);
+        },
+        [](World& w, EscolhaClubes& e) {
+            w.geral.numhumanos = 1;
+            escolhetime(w, e, e.radios[1][0].time, "Ana");
+        });
+    ASSERT_TRUE(jogo.r.ok) << jogo.r.mensagem;
+    World& w = *jogo.w;
+    ASSERT_FALSE(temcopanacional(w));
+    ProximaTela proxima;
+    if (jogo.r.tela == PrimeiraTela::principal) {
+        w.telainicial = 0;
+        proxima.tela = Tela::principal;
+    }
+    DecisoesCarreira d;
+    OpcoesCarreira o;
+    o.temporadas = 1;
+    int naojogados = -1;
+    bool campeaocopa = false, campeaoliga = false;
+    const int pais = w.paises[0].pais;
+    o.aposdia = [&](World& x) {
+        if (x.geral.temporada != 1) return;
+        naojogados = 0;
+        for (const partida_& f : x.partidas)
+            if (f.tipo == 1 && !f.jogado) ++naojogados;
+        const int copa = indicecompeticao(x, 2, pais, -1, -1, -1);
+        const int liga = indicecompeticao(x, 1, pais, 1, -1, -1);
+        campeaocopa = campeaoliga = false;
+        for (const titulo_& t : x.titulos) {
+            if (t.temporada == 1 && t.campeonato == copa && t.colocacao == 1) campeaocopa = true;
+            if (t.temporada == 1 && t.campeonato == liga && t.colocacao == 1) campeaoliga = true;
+        }
+    };
+    // The first screen: the main screen on day 45, a league day, the cup's
+    // second phase next.
+    EXPECT_EQ(jogo.r.tela, PrimeiraTela::principal);
+    EXPECT_EQ(w.geral.dia, 45);
+    EXPECT_EQ(w.geral.tipo, 1);
+    EXPECT_EQ(w.geral.fasecopa, 2);
+    jogacarreira(w, d, proxima, o);
+    EXPECT_EQ(naojogados, 0);
+    EXPECT_TRUE(campeaocopa);
+    EXPECT_TRUE(campeaoliga);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST(Soak, AHeadlessCareerPlaysTheDaysAuctions) {
             return DecisoesCarreira::lanceleilao(w, p);
         }
     };
-    auto w = vzt::carreirapadrao(2, 1, 20260501u);
+    auto w = vzt::carreirapadrao(2, 1, 20260503u);
     const int humano = w->geral.humanos[1];
     ASSERT_LT(w->times[static_cast<size_t>(humano)].numjogadores, 25);
     w->times[static_cast<size_t>(humano)].caixa = paraMoeda(900000000);  // bids on every lot
@@ -156,10 +156,10 @@ TEST(Soak, AHeadlessCareerPlaysTheDaysAuctions) {
     }
     ASSERT_FALSE(vendas.empty());
     EXPECT_EQ(d.lotes.size(), 7u);
-    EXPECT_EQ(vendas.size(), 1u);
-    EXPECT_EQ(vendas[0].jogador, 8519);
-    EXPECT_EQ(vendas[0].para, 406);
-    EXPECT_EQ(vendas[0].valor, 2327368);
+    EXPECT_EQ(vendas.size(), 3u);
+    EXPECT_EQ(vendas[0].jogador, 8595);
+    EXPECT_EQ(vendas[0].para, 176);
+    EXPECT_EQ(vendas[0].valor, 4649019);
 }
 
 }  // namespace

@@ -85,14 +85,14 @@ void preenchevazias(World& w) {
     if (w.emprestimos.empty()) w.emprestimos.push_back({jogador, {}, hoje + 60, outro, {}});
     if (w.colocacoesestaduais.empty())
         w.colocacoesestaduais.push_back({humano, 25, 1, 1, 12, 9, 1, {}});
-    if (w.escalacoesguardadas.empty()) {
+    if (w.escalacoessalvas.empty()) {
         escalacaoguardada_ e{};
         e.time = humano;
         int vaga = 0;
         for (size_t p = 1; p < w.jogadores.size() && vaga < 18; ++p)
             if (w.jogadores[p].time == humano) e.jogadoresvaga[vaga++] = static_cast<int32_t>(p);
         for (int k = 0; k < 11; ++k) e.codigosvaga[k] = k == 0 ? 1 : 1 + k;
-        w.escalacoesguardadas.push_back(e);
+        w.escalacoessalvas.push_back(e);
     }
     if (w.convites.empty()) w.convites.push_back({w.geral.tecnicoshumanos[1], outro});
     if (w.mensagens.empty())

@@ -12,6 +12,7 @@
 #include "career/statistics.h"
 #include "season/fixtures.h"
 #include "shell/club_record.h"
+#include "shell/event_record.h"
 #include "shell/fixture_record.h"
 #include "shell/lineup_record.h"
 #include "shell/loan_record.h"
@@ -24,8 +25,15 @@
 namespace vzt {
 
 // `pontosperdidos`: {club, points} the league table lost to deaths this season.
-inline std::vector<std::string> invariantes(
-    const vz::World& w, const std::vector<std::pair<int, int>>& pontosperdidos) {
+// `resumo`: the world on the season summary, after the rollover: the ended
+// season's events wait there for the continue button, which empties them
+// (no save is made in between), and are left out of the loader's check.
+// `carregado`: the day a saved career was loaded on: the match marks of a
+// lineup chosen before the save stay as saved until the day's close (each
+// club's new lineup clears its own).
+inline std::vector<std::string> invariantes(const vz::World& w,
+                                            const std::vector<std::pair<int, int>>& pontosperdidos,
+                                            bool resumo = false, bool carregado = false) {
     using namespace vz;
     std::vector<std::string> erros;
     auto erro = [&](const std::string& s) {
@@ -129,7 +137,7 @@ inline std::vector<std::string> invariantes(
                 erro("player " + std::to_string(p) + " out of play keeps a mark");
             // The day's close cleared every match mark with the lineups,
             // walking only the rows that could hold one.
-            if (w.escalacoes.empty() && (j.emcampo || j.auxjogo))
+            if (!carregado && w.escalacoes.empty() && (j.emcampo || j.auxjogo))
                 erro("player " + std::to_string(p) + " keeps a match mark after the day");
         }
         for (int t = 0; t < n; ++t)
@@ -232,7 +240,14 @@ inline std::vector<std::string> invariantes(
 
     // Every value stays within the range the loader accepts: the game can
     // always load what it saves.
-    const std::string fora = valorforadafaixa(w);
+    std::string fora;
+    if (resumo && !w.lances.empty()) {
+        World semlances = w;
+        semlances.lances.clear();
+        fora = valorforadafaixa(semlances);
+    } else {
+        fora = valorforadafaixa(w);
+    }
     if (!fora.empty()) erro("a value the loader refuses: " + fora);
     return erros;
 }
