@@ -1,8 +1,9 @@
 // varzelan-lab picture FILE: decodes a PNG or GIF file with the game's own
 // codecs (the first frame of a GIF) and prints its width, its height and the
 // SHA-256 of its pixels as straight 8-bit RGBA rows, top row first (fully
-// transparent pixels as 0, 0, 0, 0; gAMA not applied, 16-bit samples by
-// their high byte). A refused file prints the codec's message and exits 2.
+// transparent pixels as 0, 0, 0, 0; gAMA applied as the game shows the
+// picture, 16-bit samples by their high byte). A refused file prints the codec's message and
+// exits 2.
 #include <cstdio>
 
 #include "lab/lab_command.h"
@@ -21,9 +22,7 @@ int runPicture(const std::vector<std::string>& args) {
         return 1;
     }
     try {
-        vz::images::DecodeOptions opt;
-        opt.applyGamma = false;
-        vz::images::RgbaImage img = vz::images::DecodeFirstFrame(bytes, opt);
+        vz::images::RgbaImage img = vz::images::DecodeFirstFrame(bytes);
         std::printf("%u %u %s\n", img.width, img.height,
                     vz::images::Sha256Hex(img.rgba.data(), img.rgba.size()).c_str());
         return 0;

@@ -191,7 +191,7 @@ TForm14::TForm14(QWidget* owner, int time)
     GxGrid1->SetOptions(goSelectFullRow);
     auto* arvore = GxGrid1->Columns().Add<TGxTreeColumn>("treetree");
     arvore->SetWidth(188);
-    arvore->ShowLines = true;
+    arvore->SetShowLines(true);
     colunatexto(GxGrid1, "treeid", "", 10, taLeftJustify, false);
     GxGrid1->OnSelectCell = [this](int, int row) {
         QString id;

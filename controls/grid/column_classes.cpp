@@ -167,15 +167,114 @@ TGxProgressColumn::TGxProgressColumn() {
     DefaultValue = "0";
 }
 
-void TGxProgressColumn::SetProgressColor(TColor c) {
-    if (c == ProgressColor) return;
-    ProgressColor = c;
+void TGxProgressColumn::SetBorderColor(TColor v) {
+    if (v == borderColor_) return;
+    borderColor_ = v;
+}
+
+void TGxProgressColumn::SetHideWhenEmpty(bool v) {
+    if (v == hideWhenEmpty_) return;
+    hideWhenEmpty_ = v;
     RefreshPart(gaBody);
 }
 
-void TGxProgressColumn::SetHighValueColor(TColor c) {
-    if (c == HighValueColor) return;
-    HighValueColor = c;
+void TGxProgressColumn::SetHighValueBound(int v) {
+    if (v == highValueBound_) return;
+    highValueBound_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxProgressColumn::SetHighValueColor(TColor v) {
+    if (v == highValueColor_) return;
+    highValueColor_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxProgressColumn::SetLowValueBound(int v) {
+    if (v == lowValueBound_) return;
+    lowValueBound_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxProgressColumn::SetLowValueColor(TColor v) {
+    if (v == lowValueColor_) return;
+    lowValueColor_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxProgressColumn::SetMargin(int v) {
+    if (v == margin_) return;
+    margin_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxProgressColumn::SetMax(int v) {
+    if (v == max_) return;
+    max_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxProgressColumn::SetProgressColor(TColor v) {
+    if (v == progressColor_) return;
+    progressColor_ = v;
+    RefreshPart(gaBody);
+}
+
+void TGxProgressColumn::SetProgressHeight(int v) {
+    if (v == progressHeight_) return;
+    progressHeight_ = v;
+    RefreshPart(gaBody);
+}
+
+void TGxProgressColumn::SetProgressStyle(TProgressStyle v) {
+    if (v == progressStyle_) return;
+    progressStyle_ = v;
+    RefreshPart(gaBody);
+}
+
+void TGxProgressColumn::SetRoundCorners(bool v) {
+    if (v == roundCorners_) return;
+    roundCorners_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxProgressColumn::SetShowText(bool v) {
+    if (v == showText_) return;
+    showText_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxProgressColumn::SetTextPosition(TProgressTextPosition v) {
+    if (v == textPosition_) return;
+    textPosition_ = v;
+}
+
+void TGxProgressColumn::SetTransparent(bool v) {
+    if (v == transparent_) return;
+    transparent_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxTreeColumn::SetExpandLock(bool v) {
+    if (v == expandLock_) return;
+    expandLock_ = v;
+}
+
+void TGxTreeColumn::SetHighlightButton(bool v) {
+    if (v == highlightButton_) return;
+    highlightButton_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxTreeColumn::SetShowButtons(bool v) {
+    if (v == showButtons_) return;
+    showButtons_ = v;
+    RefreshPart(gaColumn);
+}
+
+void TGxTreeColumn::SetShowLines(bool v) {
+    if (v == showLines_) return;
+    showLines_ = v;
     RefreshPart(gaColumn);
 }
 
@@ -250,13 +349,13 @@ void TGxImageColumn::Assign(const TGxCustomColumn& other) {
 void TGxProgressColumn::Assign(const TGxCustomColumn& other) {
     TGxCustomColumn::Assign(other);
     if (auto* o = dynamic_cast<const TGxProgressColumn*>(&other)) {
-        BorderColor = o->BorderColor;
-        Margin = o->Margin;
-        Max = o->Max;
-        ProgressColor = o->ProgressColor;
-        ProgressStyle = o->ProgressStyle;
-        TextPosition = o->TextPosition;
-        ShowText = o->ShowText;
+        borderColor_ = o->borderColor_;
+        margin_ = o->margin_;
+        max_ = o->max_;
+        progressColor_ = o->progressColor_;
+        progressStyle_ = o->progressStyle_;
+        textPosition_ = o->textPosition_;
+        showText_ = o->showText_;
         RefreshPart(gaColumn);
     }
 }
@@ -268,7 +367,7 @@ void TGxTextColumn::PrepareEditor() {
     auto* e = OwnEditor();
     if (!e) return;
     e->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-    e->setEchoMode(passwordChar_.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+    e->SetPasswordChar(passwordChar_);
 }
 
 void TGxPopupColumn::EditorCreated(TGxCustomEdit* editor) {

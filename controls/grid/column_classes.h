@@ -74,12 +74,12 @@ protected:
     TDisplayMode displayMode_ = dmTextOnly;
 };
 
-enum TComboBoxStyle { cbsDropDown, cbsDropDownList };
+enum TCompoBoxStyle { cbsDropDown, cbsDropDownList };
 
 class TGxComboBoxColumn : public TGxStringsColumn {
 public:
     TItemsDisplayMode DataMode = dmDefault;
-    TComboBoxStyle Style = cbsDropDown;
+    TCompoBoxStyle Style = cbsDropDown;
     void Assign(const TGxCustomColumn& other) override;
     TEditorClass GetEditorClass() const override { return TEditorClass::ComboBox; }
     bool IsKeyAccepted(QChar ch) const override;
@@ -172,43 +172,86 @@ enum TProgressTextPosition { tpInside, tpBeside };
 class TGxProgressColumn : public TGxCustomColumn {
 public:
     TGxProgressColumn();
-    TColor BorderColor = 0x808080;
-    bool HideWhenEmpty = false;
-    int HighValueBound = 0;
-    TColor HighValueColor = clHighlight;
-    int LowValueBound = 0;
-    TColor LowValueColor = clHighlight;
-    int Margin = 2;
-    int Max = 100;
-    TColor ProgressColor = clHighlight;
-    int ProgressHeight = 0;  // 0: the full height
-    TProgressStyle ProgressStyle = psSolid;
-    bool RoundCorners = false;
-    bool ShowText = false;
-    TProgressTextPosition TextPosition = tpBeside;
-    bool Transparent = false;
-    // The screens change colours at run time: set them through here so the
-    // cells are drawn again.
-    void SetProgressColor(TColor c);
-    void SetHighValueColor(TColor c);
+    // Each setter does nothing for the value held; otherwise it stores the
+    // value and draws the column's cells (or its whole strip) again, but for
+    // BorderColor and TextPosition, which are only stored.
+    TColor BorderColor() const { return borderColor_; }
+    void SetBorderColor(TColor v);
+    bool HideWhenEmpty() const { return hideWhenEmpty_; }
+    void SetHideWhenEmpty(bool v);
+    int HighValueBound() const { return highValueBound_; }
+    void SetHighValueBound(int v);
+    TColor HighValueColor() const { return highValueColor_; }
+    void SetHighValueColor(TColor v);
+    int LowValueBound() const { return lowValueBound_; }
+    void SetLowValueBound(int v);
+    TColor LowValueColor() const { return lowValueColor_; }
+    void SetLowValueColor(TColor v);
+    int Margin() const { return margin_; }
+    void SetMargin(int v);
+    int Max() const { return max_; }
+    void SetMax(int v);
+    TColor ProgressColor() const { return progressColor_; }
+    void SetProgressColor(TColor v);
+    int ProgressHeight() const { return progressHeight_; }
+    void SetProgressHeight(int v);
+    TProgressStyle ProgressStyle() const { return progressStyle_; }
+    void SetProgressStyle(TProgressStyle v);
+    bool RoundCorners() const { return roundCorners_; }
+    void SetRoundCorners(bool v);
+    bool ShowText() const { return showText_; }
+    void SetShowText(bool v);
+    TProgressTextPosition TextPosition() const { return textPosition_; }
+    void SetTextPosition(TProgressTextPosition v);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v);
     void Assign(const TGxCustomColumn& other) override;
     unsigned GetKindFlags() const override { return 0; }
     const char* ClassName() const override { return "TGxProgressColumn"; }
+
+private:
+    TColor borderColor_ = 0x808080;
+    bool hideWhenEmpty_ = false;
+    int highValueBound_ = 0;
+    TColor highValueColor_ = clHighlight;
+    int lowValueBound_ = 0;
+    TColor lowValueColor_ = clHighlight;
+    int margin_ = 2;
+    int max_ = 100;
+    TColor progressColor_ = clHighlight;
+    int progressHeight_ = 0;  // 0: the full height
+    TProgressStyle progressStyle_ = psSolid;
+    bool roundCorners_ = false;
+    bool showText_ = false;
+    TProgressTextPosition textPosition_ = tpBeside;
+    bool transparent_ = false;
 };
 
 class TGxTreeColumn : public TGxCustomColumn {
 public:
     TGxTreeColumn();
     static constexpr int kIndent = 19;
-    bool ExpandLock = false;
-    bool HighlightButton = false;
-    bool ShowButtons = true;
-    bool ShowLines = false;
+    // HighlightButton, ShowButtons and ShowLines draw the column again when
+    // they change; ExpandLock is only stored.
+    bool ExpandLock() const { return expandLock_; }
+    void SetExpandLock(bool v);
+    bool HighlightButton() const { return highlightButton_; }
+    void SetHighlightButton(bool v);
+    bool ShowButtons() const { return showButtons_; }
+    void SetShowButtons(bool v);
+    bool ShowLines() const { return showLines_; }
+    void SetShowLines(bool v);
     TEditorClass GetEditorClass() const override { return TEditorClass::Edit; }
     unsigned GetKindFlags() const override { return 15; }
     bool IsKeyAccepted(QChar ch) const override { return ch.unicode() > 32; }
     void AdjustEditIndent(int level, int& x) const override { x += level * kIndent + 16; }
     const char* ClassName() const override { return "TGxTreeColumn"; }
+
+private:
+    bool expandLock_ = false;
+    bool highlightButton_ = false;
+    bool showButtons_ = true;
+    bool showLines_ = false;
 };
 
 class TGxIncrementColumn : public TGxCustomColumn {

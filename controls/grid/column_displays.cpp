@@ -75,29 +75,29 @@ void TImageColumnDisplay::Paint() {
 
 ProgressLayout MeasureProgress(const TGxProgressColumn& c, const TRect& cell, double value) {
     ProgressLayout L;
-    if (value == 0 && c.HideWhenEmpty) return L;
+    if (value == 0 && c.HideWhenEmpty()) return L;
     L.drawn = true;
     // A bar whose maximum is 0 has no scale: it shows empty.
-    L.percent = c.Max != 0 ? value / c.Max * 100.0 : 0.0;
-    TRect o{cell.left + c.Margin, cell.top + c.Margin, cell.right - c.Margin,
-            cell.bottom - c.Margin};
-    if (c.ProgressHeight > 0) {
+    L.percent = c.Max() != 0 ? value / c.Max() * 100.0 : 0.0;
+    TRect o{cell.left + c.Margin(), cell.top + c.Margin(), cell.right - c.Margin(),
+            cell.bottom - c.Margin()};
+    if (c.ProgressHeight() > 0) {
         if (c.VerticalAlignment() == taAlignBottom)
-            o.top = o.bottom - c.ProgressHeight;
+            o.top = o.bottom - c.ProgressHeight();
         else if (c.VerticalAlignment() == taVerticalCenter)
-            o.top = o.top + o.height() / 2 - c.ProgressHeight / 2;
-        o.bottom = o.top + c.ProgressHeight;
+            o.top = o.top + o.height() / 2 - c.ProgressHeight() / 2;
+        o.bottom = o.top + c.ProgressHeight();
     }
-    if (c.ShowText && c.TextPosition == tpBeside) o.left += kBesideText;
+    if (c.ShowText() && c.TextPosition() == tpBeside) o.left += kBesideText;
     L.outer = o;
     TRect inner{o.left + 2, o.top + 2, o.right - 2, o.bottom - 2};
     TRect bar = inner;
     bar.right = std::min(inner.right, inner.left + roundEven(inner.width() * L.percent / 100.0));
     L.bar = bar;
-    L.barColor = value >= c.HighValueBound ? c.HighValueColor
-                 : value > c.LowValueBound ? c.ProgressColor
-                                           : c.LowValueColor;
-    if (c.ProgressStyle == psBoxes) {
+    L.barColor = value >= c.HighValueBound() ? c.HighValueColor()
+                 : value > c.LowValueBound() ? c.ProgressColor()
+                                             : c.LowValueColor();
+    if (c.ProgressStyle() == psBoxes) {
         int b = roundEven(bar.height() / 1.5);
         // A bar too thin for a box has none (a box of no width would never
         // move on).
@@ -114,21 +114,21 @@ void TProgressColumnDisplay::Paint() {
     ProgressLayout L = MeasureProgress(*c, Rect, FloatValue);
     if (!L.drawn) return;
     Canvas& cv = *canvas;
-    if (c->Transparent) {
-        FrameRect(cv, L.outer, c->BorderColor);
+    if (c->Transparent()) {
+        FrameRect(cv, L.outer, c->BorderColor());
     } else if (!L.outer.empty()) {
-        cv.pen.color = c->BorderColor;
+        cv.pen.color = c->BorderColor();
         cv.pen.style = PenStyle::Solid;
         cv.pen.width = 1;
         cv.brush.color = c->Color();
         cv.brush.style = BrushStyle::Solid;
-        if (c->RoundCorners)
+        if (c->RoundCorners())
             cv.roundRect(L.outer.left, L.outer.top, L.outer.right, L.outer.bottom, 4, 4);
         else
             cv.rectangle(L.outer.left, L.outer.top, L.outer.right, L.outer.bottom);
     }
     const TRect& b = L.bar;
-    if (!b.empty()) switch (c->ProgressStyle) {
+    if (!b.empty()) switch (c->ProgressStyle()) {
         case psSolid: FillRect(cv, b, L.barColor); break;
         case psBoxes:
             for (const TRect& box : L.boxes) FillRect(cv, box, L.barColor);
@@ -144,8 +144,8 @@ void TProgressColumnDisplay::Paint() {
                          MixColors(c->Color(), L.barColor, double(y - b.top) / b.height()));
             break;
         }
-    if (c->ShowText) {
-        if (c->TextPosition == tpInside) cv.font.color = c->Font().color;
+    if (c->ShowText()) {
+        if (c->TextPosition() == tpInside) cv.font.color = c->Font().color;
         QString text = QString::fromStdString(FormatFixed(L.percent, 0)) + "%";
         DrawCellText(text, GetContentRect());
     }
@@ -173,7 +173,7 @@ void TTreeColumnDisplay::Paint() {
     if (!canvas) return;
     Canvas& cv = *canvas;
     const int top = Rect.top, bottom = Rect.bottom;
-    if (c->ShowLines) {
+    if (c->ShowLines()) {
         const TColor pen = clGrayText;
         const int m = roundEven(top + Rect.height() / 2.0);
         auto x = [&](int i) { return Rect.left + i * kTreeIndent + 6; };
@@ -199,13 +199,12 @@ void TTreeColumnDisplay::Paint() {
         DrawLine(cv, Rect.left + Level * kTreeIndent + 6 + (kids ? 4 : 0), m - 1,
                  Rect.left + Level * kTreeIndent + 15, m - 1, pen);
     }
-    if (ChildCount > 0 && c->ShowButtons) {
+    if (ChildCount > 0 && c->ShowButtons()) {
         TRect b = ButtonRect();
         if (!(ThemesInUse() && DrawThemedPart(cv, b, "treeview", 2, Expanded ? 2 : 1))) {
-            bool lit = FocusedCell && c->HighlightButton;
+            bool lit = FocusedCell && c->HighlightButton();
             TColor frame = lit ? clHighlightText : clGrayText,
                    stroke = lit ? clHighlightText : clBlack;
-            FillRect(cv, {b.left + 1, b.top + 1, b.right - 1, b.bottom - 1}, clWindow);
             FrameRect(cv, b, frame);
             DrawLine(cv, b.left + 2, b.top + 4, b.right - 2, b.top + 4, stroke);
             if (!Expanded) DrawLine(cv, b.left + 4, b.top + 2, b.left + 4, b.bottom - 2, stroke);
@@ -216,13 +215,13 @@ void TTreeColumnDisplay::Paint() {
 
 void TTreeColumnPlay::KeyPress(QChar ch) {
     auto* c = static_cast<TGxTreeColumn*>(column_);
-    if (c->ExpandLock) return;
+    if (c->ExpandLock()) return;
     if ((ch == '+' || ch == '-') && Toggle) Toggle(*this);
 }
 
 void TTreeColumnPlay::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
     auto* c = static_cast<TGxTreeColumn*>(column_);
-    if (c->ExpandLock) return;
+    if (c->ExpandLock()) return;
     int left = Level * kTreeIndent + c->Padding() + 2, top = Rect.height() / 2 - 5;
     if (x >= left && x < left + kButton && y >= top && y < top + kButton && Toggle) Toggle(*this);
 }

@@ -36,11 +36,10 @@ void TColumnPart::SetDisplayMode(TDisplayMode v) {
     changed();
 }
 void TColumnPart::SetGlyph(const QImage& img) {
-    // The colour of the bottom-left pixel becomes transparent.
+    // The colour of the bottom-left pixel becomes transparent, whether the
+    // picture has an alpha channel or not.
     QImage g = img.convertToFormat(QImage::Format_ARGB32);
-    if (!g.isNull() && !g.hasAlphaChannel()) g = g.convertToFormat(QImage::Format_ARGB32);
-    if (!g.isNull() && img.format() != QImage::Format_ARGB32 &&
-        img.format() != QImage::Format_ARGB32_Premultiplied) {
+    if (!g.isNull()) {
         QRgb key = g.pixel(0, g.height() - 1);
         for (int y = 0; y < g.height(); ++y)
             for (int x = 0; x < g.width(); ++x)
@@ -79,6 +78,56 @@ void TColumnFooter::SetFormulaKind(TFormulaKind v) {
     if (formulaKind_ == v) return;
     formulaKind_ = v;
     changed();
+}
+void TColumnFooter::SetFormatMask(const QString& v) {
+    if (formatMask_ == v) return;
+    formatMask_ = v;
+    changed();
+}
+void TColumnFooter::SetTextAfter(const QString& v) {
+    if (textAfter_ == v) return;
+    textAfter_ = v;
+    changed();
+}
+void TColumnFooter::SetTextBefore(const QString& v) {
+    if (textBefore_ == v) return;
+    textBefore_ = v;
+    changed();
+}
+void TColumnFooter::SetFormatMaskKind(TFormatMaskKind v) {
+    if (formatMaskKind_ == v) return;
+    formatMaskKind_ = v;
+    changed();
+}
+
+// ---- slide bounds ----
+
+void TGxSlideBounds::changed() {
+    if (column_) column_->DoColumnChange(ccSlideBounds);
+}
+void TGxSlideBounds::SetLeft(int v) {
+    left_ = v;
+    changed();
+}
+void TGxSlideBounds::SetTop(int v) {
+    top_ = v;
+    changed();
+}
+void TGxSlideBounds::SetWidth(int v) {
+    if (width_ == v) return;
+    width_ = v;
+    changed();
+}
+void TGxSlideBounds::SetHeight(int v) {
+    if (height_ == v) return;
+    height_ = v;
+    changed();
+}
+void TGxSlideBounds::Assign(const TGxSlideBounds& o) {
+    SetHeight(o.height_);
+    SetLeft(o.left_);
+    SetTop(o.top_);
+    SetWidth(o.width_);
 }
 
 // ---- display and play bases ----
@@ -235,7 +284,7 @@ void TGxCustomColumn::SetColor(TColor v) { VZ_STORE_CHANGE(color_, v, ccAppearan
 void TGxCustomColumn::SetDrawingOptions(TDrawingOptions v) {
     VZ_STORE_CHANGE(drawingOptions_, v, ccAppearance);
 }
-void TGxCustomColumn::SetSlideCaptionLocation(TSlideCaptionLocation v) {
+void TGxCustomColumn::SetSlideCaptionLocation(TSlideCatpionLocation v) {
     VZ_STORE_CHANGE(slideCaptionLocation_, v, ccAppearance);
 }
 void TGxCustomColumn::SetInputCaption(const QString& v) {
@@ -246,14 +295,14 @@ void TGxCustomColumn::SetInputValue(const QString& v) {
 }
 void TGxCustomColumn::SetSortKind(TSortKind v) { VZ_STORE_CHANGE(sortKind_, v, ccSortKind); }
 void TGxCustomColumn::SetSortType(TSortType v) { VZ_STORE_CHANGE(sortType_, v, ccSortKind); }
+
+void TGxCustomColumn::SetCursor(int v) { VZ_STORE_CHANGE(cursor_, v, ccAppearance); }
 #undef VZ_STORE_CHANGE
 
-void TGxCustomColumn::SetSlideBounds(const TGxSlideBounds& b) {
-    if (b.Left == SlideBounds.Left && b.Top == SlideBounds.Top && b.Width == SlideBounds.Width &&
-        b.Height == SlideBounds.Height)
-        return;
-    SlideBounds = b;
-    DoColumnChange(ccSlideBounds);
+void TGxCustomColumn::SetSlideCaption(const QString& v) {
+    if (slideCaption_ == v) return;
+    slideCaption_ = v;
+    RefreshPart(gaColumn);
 }
 
 void TGxCustomColumn::SetFont(const CanvasFont& f) {
@@ -284,13 +333,16 @@ void TGxCustomColumn::SetFontStyle(uint8_t style) {
     SetFont(f);
 }
 void TGxCustomColumn::SetParentFont(bool v) {
+    if (v == parentFont_) return;
     parentFont_ = v;
-    if (v) {
-        if (TGxCustomGridControl* g = Grid()) {
-            fontGuard_ = true;
-            SetFont(g->GridFont());
-            fontGuard_ = false;
-        }
+    if (v) TakeGridFont();
+}
+
+void TGxCustomColumn::TakeGridFont() {
+    if (TGxCustomGridControl* g = Grid()) {
+        fontGuard_ = true;
+        SetFont(g->GridFont());
+        fontGuard_ = false;
     }
 }
 
@@ -337,7 +389,6 @@ void TGxCustomColumn::SetVisible(bool v) {
 void TGxCustomColumn::ApplyWidth(int value) {
     int w = std::max(value, MinWidth);
     int old = width_;
-    if (w == old) return;
     width_ = w;
     if (list_) list_->RecalcLayout(false);
     DoColumnChange(ccWidth, w - old);
@@ -394,7 +445,7 @@ QString TGxCustomColumn::GetCellText(const TCellInfo& info) const {
 void TGxCustomColumn::Assign(const TGxCustomColumn& o) {
     SetAlignment(o.alignment_);
     SetColor(o.color_);
-    Cursor = o.Cursor;
+    SetCursor(o.cursor_);
     DefaultValue = o.DefaultValue;
     SetDrawingOptions(o.drawingOptions_);
     SetFont(o.font_);
@@ -402,9 +453,9 @@ void TGxCustomColumn::Assign(const TGxCustomColumn& o) {
     const TColumnFooter& of = *o.footer_;
     f.SetAlignment(of.Alignment());
     f.SetFormulaKind(of.FormulaKind());
-    f.SetFormatMask(of.FormatMask);
-    f.SetTextAfter(of.TextAfter);
-    f.SetTextBefore(of.TextBefore);
+    f.SetFormatMask(of.FormatMask());
+    f.SetTextAfter(of.TextAfter());
+    f.SetTextBefore(of.TextBefore());
     TColumnHeader& h = *header_;
     const TColumnHeader& oh = *o.header_;
     h.SetAlignment(oh.Alignment());
@@ -419,8 +470,8 @@ void TGxCustomColumn::Assign(const TGxCustomColumn& o) {
     SetInputValue(o.inputValue_);
     SetOptions(o.options_);
     SetParentFont(o.parentFont_);
-    if (list_ && o.position_ >= 0 && o.position_ < list_->ColumnCount()) SetPosition(o.position_);
-    SetSlideBounds(o.SlideBounds);
+    SetPosition(o.position_);
+    SlideBounds.Assign(o.SlideBounds);
     SetSorted(o.sorted_);
     SetSortKind(o.sortKind_);
     SetVerticalAlignment(o.vAlignment_);
@@ -578,7 +629,6 @@ TGxCustomColumn* TGxColumns::AddColumn(std::unique_ptr<TGxCustomColumn> column) 
     items_.push_back(std::move(column));
     positions_.push_back(c);
     c->position_ = int(positions_.size()) - 1;
-    if (c->parentFont_) c->SetParentFont(true);
     RecalcLayout(false);
     DistributeAutoWidths(nullptr, false);
     raiseListChange(1, 0, -1);

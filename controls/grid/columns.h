@@ -42,7 +42,7 @@ enum TFormulaKind { fkNone, fkAverage, fkCount, fkDistinct, fkMaximum, fkMinimum
 enum TFormatMaskKind { mkText, mkFloat };
 enum TSortKind { skAscending, skDescending };
 enum TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
-enum TSlideCaptionLocation { clLeft, clTop };
+enum TSlideCatpionLocation { clLeft, clTop };
 
 // Column options (a set; bit = position in this list).
 enum TColumnOption : unsigned {
@@ -148,20 +148,44 @@ public:
     void SetAlignment(TAlignment v);
     TFormulaKind FormulaKind() const { return formulaKind_; }
     void SetFormulaKind(TFormulaKind v);
-    QString FormatMask, TextAfter, TextBefore;  // setters raise OnChange
-    void SetFormatMask(const QString& v) { FormatMask = v, changed(); }
-    void SetTextAfter(const QString& v) { TextAfter = v, changed(); }
-    void SetTextBefore(const QString& v) { TextBefore = v, changed(); }
-    TFormatMaskKind FormatMaskKind = mkText;
+    // The mask and the texts around the caption: a change raises OnChange.
+    const QString& FormatMask() const { return formatMask_; }
+    void SetFormatMask(const QString& v);
+    const QString& TextAfter() const { return textAfter_; }
+    void SetTextAfter(const QString& v);
+    const QString& TextBefore() const { return textBefore_; }
+    void SetTextBefore(const QString& v);
+    TFormatMaskKind FormatMaskKind() const { return formatMaskKind_; }
+    void SetFormatMaskKind(TFormatMaskKind v);
 
 private:
     TAlignment alignment_ = taLeftJustify;
     TFormulaKind formulaKind_ = fkNone;
+    QString formatMask_, textAfter_, textBefore_;
+    TFormatMaskKind formatMaskKind_ = mkText;
 };
 
-// Where a column's cell lies inside one slide (slide style).
-struct TGxSlideBounds {
-    int Left = 8, Top = 8, Width = 80, Height = 16;
+// Where a column's cell lies inside one slide (slide style). A change tells
+// the column (Left and Top always, Width and Height when they change).
+class TGxSlideBounds {
+public:
+    explicit TGxSlideBounds(TGxCustomColumn* column = nullptr) : column_(column) {}
+    TGxSlideBounds(const TGxSlideBounds&) = delete;
+    TGxSlideBounds& operator=(const TGxSlideBounds&) = delete;
+    int Left() const { return left_; }
+    void SetLeft(int v);
+    int Top() const { return top_; }
+    void SetTop(int v);
+    int Width() const { return width_; }
+    void SetWidth(int v);
+    int Height() const { return height_; }
+    void SetHeight(int v);
+    void Assign(const TGxSlideBounds& other);
+
+private:
+    void changed();
+    TGxCustomColumn* column_;
+    int left_ = 8, top_ = 8, width_ = 80, height_ = 16;
 };
 
 // State shared by the painter and the input handler of a column: the values
@@ -248,9 +272,11 @@ public:
     int DefaultWidth = 80;
     bool Enabled = true;
     int MinWidth = 8;
-    int Cursor = 0;
-    QString SlideCaption;
-    TGxSlideBounds SlideBounds;
+    TGxSlideBounds SlideBounds{this};
+    int Cursor() const { return cursor_; }
+    void SetCursor(int v);
+    const QString& SlideCaption() const { return slideCaption_; }
+    void SetSlideCaption(const QString& v);
 
     TAlignment Alignment() const { return alignment_; }
     void SetAlignment(TAlignment v);
@@ -270,6 +296,9 @@ public:
     uint8_t FontStyle() const;
     bool ParentFont() const { return parentFont_; }
     void SetParentFont(bool v);
+    // A column that follows the grid's font takes it again (the grid's font
+    // changed).
+    void TakeGridFont();
     TColumnHeader& Header() { return *header_; }
     TColumnFooter& Footer() { return *footer_; }
     const TColumnHeader& Header() const { return *header_; }
@@ -297,9 +326,8 @@ public:
     void SetWidth(int v);
     TWrapKind WrapKind() const { return wrapKind_; }
     void SetWrapKind(TWrapKind v);
-    TSlideCaptionLocation SlideCaptionLocation() const { return slideCaptionLocation_; }
-    void SetSlideCaptionLocation(TSlideCaptionLocation v);
-    void SetSlideBounds(const TGxSlideBounds& b);
+    TSlideCatpionLocation SlideCaptionLocation() const { return slideCaptionLocation_; }
+    void SetSlideCaptionLocation(TSlideCatpionLocation v);
     // An external editor for the column's cells (none: the column's own).
     // When that editor is destroyed the reference becomes none.
     QPointer<TGxCustomEdit> InplaceEdit;
@@ -373,6 +401,7 @@ protected:
 
 private:
     friend class TGxColumns;
+    friend class TGxSlideBounds;
     TGxColumns* list_ = nullptr;
     std::unique_ptr<TColumnHeader> header_;
     std::unique_ptr<TColumnFooter> footer_;
@@ -386,6 +415,8 @@ private:
     TDrawingOptions drawingOptions_ = doNormal;
     CanvasFont font_;
     bool parentFont_ = true;
+    int cursor_ = 0;
+    QString slideCaption_;
     bool fontGuard_ = false;
     QString inputCaption_, inputValue_;
     TColumnOptions options_ = coCanClick | coCanInput | coCanSort | coPublicUsing;
@@ -398,7 +429,7 @@ private:
     bool visible_ = true;
     int width_ = 80;
     TWrapKind wrapKind_ = wkEllipsis;
-    TSlideCaptionLocation slideCaptionLocation_ = clTop;
+    TSlideCatpionLocation slideCaptionLocation_ = clTop;
     int cellKind_ = ckString;
 };
 

@@ -25,8 +25,10 @@ int FindByFirstChar(const QStringList& items, int itemIndex, QChar key) {
     return -1;
 }
 
-TGxComboBox::TGxComboBox(QWidget* parent) : TGxPopupEdit(parent) {
-    SetPopupControl(new TGxPopupList(this));
+TGxComboBox::TGxComboBox(QWidget* parent) : TGxPopupEdit(parent, PartsLater{}) { CreateParts(); }
+
+TGxPopupControlClass TGxComboBox::GetPopupClass() const {
+    return [](TGxPopupEdit* edit) -> TGxPopupControl* { return new TGxPopupList(edit); };
 }
 
 TGxPopupList* TGxComboBox::List() const { return static_cast<TGxPopupList*>(PopupControl()); }
@@ -73,11 +75,15 @@ void TGxComboBox::PreparePopup() {
     l->ShowImages = Images != nullptr;
     l->SelectionColor = SelectionColor;
     l->OnOwnerDraw = [this](Canvas& c, int i, const TRect& r, unsigned state) {
-        callHandlerLater(OnDrawItem, c, i, r, state);
+        DoDrawItem(c, i, r, state);
     };
     const int w = std::max(ListWidth > 0 ? ListWidth : width(), width());
     const int rows = std::min(DropDownCount, int(items_.size()));
     l->resize(w, rows * ItemHeight + kListFrame);
+}
+
+void TGxComboBox::DoDrawItem(Canvas& c, int index, const TRect& rect, unsigned state) {
+    callHandlerLater(OnDrawItem, c, index, rect, state);
 }
 
 void TGxComboBox::PopupSelect(int index, const QString& text) {
@@ -122,7 +128,8 @@ void TGxComboBox::KeyPress(QChar& key) {
 
 void TGxComboBox::wheelEvent(QWheelEvent* e) {
     e->accept();
-    if (InPlace) return;
+    // The wheel turns up or down; a sideways turn moves nothing.
+    if (InPlace || e->angleDelta().y() == 0) return;
     const bool down = e->angleDelta().y() < 0;
     if (Dropped()) {
         List()->ScrollBar().MoveBy(down ? 1 : -1);

@@ -18,6 +18,10 @@ class TGxPopupList;
 // -1 when there is none.
 int FindByFirstChar(const QStringList& items, int itemIndex, QChar key);
 
+// Drawing one item of a combo box's list.
+using TGxDrawItemEvent =
+    std::function<void(Canvas& c, int index, const TRect& rect, unsigned state)>;
+
 class TGxComboBox : public TGxPopupEdit {
 public:
     explicit TGxComboBox(QWidget* parent = nullptr);
@@ -35,7 +39,9 @@ public:
     void SetItems(const QStringList& items) { items_ = items; }
     int ListWidth = 0;
     TColor SelectionColor = clHighlight;
-    std::function<void(Canvas& c, int index, const TRect& rect, unsigned state)> OnDrawItem;
+    TGxDrawItemEvent OnDrawItem;
+    // Draws one item of the list by OnDrawItem.
+    virtual void DoDrawItem(Canvas& c, int index, const TRect& rect, unsigned state);
 
     TGxPopupList* List() const;
     void SetStyle(TDropDownStyle v) override;
@@ -47,6 +53,7 @@ public:
     int FindByFirstChar(QChar key) const { return vz::FindByFirstChar(items_, itemIndex_, key); }
 
 protected:
+    TGxPopupControlClass GetPopupClass() const override;  // TGxPopupList
     void PreparePopup() override;
     void TextChanged() override;
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;

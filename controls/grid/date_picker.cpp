@@ -20,9 +20,13 @@ double IncMonth(double date, int months) {
     return EncodeDate(y, m, std::min(d, last)) + (date - day);
 }
 
-TGxDatePicker::TGxDatePicker(QWidget* parent) : TGxPopupEdit(parent) {
-    SetPopupControl(new TGxDatePopup(this));
+TGxDatePicker::TGxDatePicker(QWidget* parent) : TGxPopupEdit(parent, PartsLater{}) {
+    CreateParts();
     SetAsDateTime(vz::Date());
+}
+
+TGxPopupControlClass TGxDatePicker::GetPopupClass() const {
+    return [](TGxPopupEdit* edit) -> TGxPopupControl* { return new TGxDatePopup(edit); };
 }
 
 TGxDatePopup* TGxDatePicker::Calendar() const { return static_cast<TGxDatePopup*>(PopupControl()); }
@@ -77,9 +81,9 @@ void TGxDatePicker::KeyDown(int& key, Qt::KeyboardModifiers shift) {
 
 void TGxDatePicker::focusOutEvent(QFocusEvent* e) {
     TGxPopupEdit::focusOutEvent(e);
-    // The text is written back in the platform's form; what does not read
-    // as a date becomes today.
-    if (!text().isEmpty()) SetAsDateTime(StrToDateTimeDef(text().toStdString(), vz::Date()));
+    // The text is read as a date and written back in the platform's form;
+    // what does not read as one becomes today.
+    if (!text().isEmpty()) SetAsDateTime(StrToDateDef(text().toStdString(), vz::Date()));
 }
 
 }  // namespace vz

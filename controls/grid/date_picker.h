@@ -32,6 +32,7 @@ public:
     void SetAsDateTime(double v) override;
 
 protected:
+    TGxPopupControlClass GetPopupClass() const override;  // TGxDatePopup
     void PreparePopup() override;
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void focusOutEvent(QFocusEvent* e) override;

@@ -157,12 +157,16 @@ TRect TGxDatePopup::cellRect(int c, int r) const {
     return {x, y, x + kCalendarCellWidth, y + kCalendarCellHeight};
 }
 
+double TGxDatePopup::DateAt(int c, int r) const {
+    return CalendarDateAt(Year, Month, c, r, WeekStartsMonday(StartDay));
+}
+
 double TGxDatePopup::DateAtPoint(int x, int y) const {
     // The day area reaches a little past the six weeks: the edges count as
     // the nearest cell, never a date the page does not show.
     const int c = std::clamp((x - 14) / kCalendarCellWidth, 0, 6);
     const int r = std::clamp((y - 36) / kCalendarCellHeight, 0, 5);
-    return CalendarDateAt(Year, Month, c, r, WeekStartsMonday(StartDay));
+    return DateAt(c, r);
 }
 
 void TGxDatePopup::HoverSelect(int x, int y) {
@@ -182,8 +186,7 @@ void TGxDatePopup::ClickAt(int x, int y) {
     // it from the line above them); the edges count as the nearest cell.
     const int c = std::clamp((x - 14) / kCalendarCellWidth, 0, 6);
     const int r = std::clamp((y - kCalendarDaysTop) / kCalendarCellHeight, 0, 5);
-    DoSelectText(QString::fromStdString(
-        DateToStr(CalendarDateAt(Year, Month, c, r, WeekStartsMonday(StartDay)))));
+    DoSelectText(QString::fromStdString(DateToStr(DateAt(c, r))));
 }
 
 void TGxDatePopup::ButtonMouseUp(TGxMiniButton* b) {
@@ -269,7 +272,7 @@ void TGxDatePopup::Paint(Canvas& c, const TRect& clip) {
     const double today = std::floor(vz::Date());
     for (int r = 0; r < 6; ++r)
         for (int col = 0; col < 7; ++col) {
-            const double d = CalendarDateAt(Year, Month, col, r, mondayFirst);
+            const double d = DateAt(col, r);
             int y, mo, day;
             DecodeDate(d, y, mo, day);
             const TRect high = cellRect(col, r);

@@ -79,6 +79,8 @@ public:
     void HoverSelect(int x, int y);
     // The date of the cell under (x, y) of the day area.
     double DateAtPoint(int x, int y) const;
+    // The date of the day cell in column c and row r of the page shown.
+    double DateAt(int c, int r) const;
     void ClickAt(int x, int y) override;
     // A mini button's release: Today chooses today's date, None an empty
     // text.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QProxyStyle>
 #include <cmath>
 
 #include "controls/canvas/classic.h"
@@ -89,11 +90,13 @@ void TGxEditInfo::paintEvent(QPaintEvent*) {
 }
 
 void TGxEditInfo::mousePressEvent(QMouseEvent* e) {
+    // The strip's own mouse-down first (the edit's InfoMouseDown), then the
+    // glyph's click.
     QPoint pt = e->position().toPoint();
+    edit_->InfoMouseDown(e->button(), e->modifiers(), pt.x(), pt.y());
     const QImage& g = edit_->Glyph();
     if (!g.isNull() && TRect{0, 0, g.width(), height()}.contains(pt.x(), pt.y()))
         edit_->DoGlyphClick();
-    edit_->InfoMouseDown(e->button(), e->modifiers(), pt.x(), pt.y());
 }
 
 // ---- the common edit ----
@@ -184,7 +187,22 @@ void TGxCustomEdit::SetShowPreview(bool v) {
 }
 
 void TGxCustomEdit::SetText(const QString& t) {
-    if (t != text()) setText(t);
+    const QString kept = inCase(t);
+    if (kept != text()) setText(kept);
+}
+
+QString TGxCustomEdit::inCase(const QString& t) const {
+    switch (charCase_) {
+    case ecUpperCase: return t.toUpper();
+    case ecLowerCase: return t.toLower();
+    default: return t;
+    }
+}
+
+void TGxCustomEdit::SetCharCase(TEditCharCase v) {
+    if (v == charCase_) return;
+    charCase_ = v;
+    SetText(text());
 }
 
 // ---- typed access ----
@@ -263,7 +281,8 @@ void TGxCustomEdit::keyPressEvent(QKeyEvent* e) {
     int key = e->key();
     KeyDown(key, e->modifiers());
     if (!self || key == 0) return;
-    const QString typed = e->text();
+    // Delete is a key, not a character: it types nothing.
+    const QString typed = e->key() == Qt::Key_Delete ? QString() : e->text();
     if (!typed.isEmpty()) {
         QChar ch = typed[0];
         const QChar original = ch;
@@ -272,6 +291,14 @@ void TGxCustomEdit::keyPressEvent(QKeyEvent* e) {
         if (ch != original) {
             SendChar(ch);
             return;
+        }
+        // A character typed in another case goes in converted.
+        if (ch.unicode() >= 32 && charCase_ != ecNormal) {
+            const QString kept = inCase(QString(ch));
+            if (kept != QString(ch)) {
+                if (!isReadOnly()) insert(kept);
+                return;
+            }
         }
     }
     // Keys the grid has answered already go no further (a line edit would
@@ -305,7 +332,7 @@ void TGxCustomEdit::SendChar(QChar ch) {
     if (ch == QChar(8))
         backspace();
     else if (ch.unicode() >= 32)
-        insert(QString(ch));
+        insert(inCase(QString(ch)));
 }
 
 void TGxCustomEdit::SendKey(int key, Qt::KeyboardModifiers shift, const QString& text) {
@@ -313,8 +340,40 @@ void TGxCustomEdit::SendKey(int key, Qt::KeyboardModifiers shift, const QString&
     keyPressEvent(&e);
 }
 
+namespace {
+// The desktop's look with the edit's own password character.
+class PasswordStyle : public QProxyStyle {
+public:
+    explicit PasswordStyle(QChar c) : ch(c) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return ch.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    QChar ch;
+};
+}  // namespace
+
+void TGxCustomEdit::SetPasswordChar(QChar v) {
+    if (v == passwordChar_) return;
+    passwordChar_ = v;
+    if (v.isNull()) {
+        setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    auto* style = new PasswordStyle(v);
+    style->setParent(this);
+    setStyle(style);
+    setEchoMode(QLineEdit::Password);
+}
+
 void TGxCustomEdit::WMPaste() {
-    if (!isReadOnly()) paste();
+    if (isReadOnly()) return;
+    if (charCase_ == ecNormal) {
+        paste();
+        return;
+    }
+    if (QClipboard* c = QGuiApplication::clipboard()) insert(inCase(c->text()));
 }
 
 bool TGxCustomEdit::focusNextPrevChild(bool next) {
@@ -526,15 +585,26 @@ void TDropDownButton::DrawFace(Canvas& c, const TRect& r, int state) {
 // ---- the button editor ----
 
 TGxCustomButtonEdit::TGxCustomButtonEdit(QWidget* parent)
-    : TGxCustomButtonEdit(parent, kExecuteButton) {}
+    : TGxCustomButtonEdit(parent, PartsLater{}) {
+    CreateParts();
+}
 
-TGxCustomButtonEdit::TGxCustomButtonEdit(QWidget* parent, ButtonKind kind) : TGxEdit(parent) {
-    if (kind == kExecuteButton)
-        button_ = new TGxExecuteButton(this);
-    else
-        button_ = new TDropDownButton(this);
+TGxCustomButtonEdit::TGxCustomButtonEdit(QWidget* parent, PartsLater) : TGxEdit(parent) {}
+
+TGxSmallButtonClass TGxCustomButtonEdit::GetButtonClass() const {
+    return [](TGxCustomEdit* edit) -> TGxSmallButton* { return new TGxExecuteButton(edit); };
+}
+
+TGxPopupControlClass TGxCustomButtonEdit::GetPopupClass() const {
+    return [](TGxPopupEdit* edit) { return new TGxPopupControl(edit); };
+}
+
+void TGxCustomButtonEdit::CreateParts() {
+    button_ = GetButtonClass()(this);
+    button_->hide();
     button_->OnPress = [this] { ButtonDown(); };
     button_->OnRelease = [this] { DoButtonClick(); };
+    CreatePopup();
     AlignButton();
     UpdateMargins();
 }
@@ -617,7 +687,13 @@ void TGxCustomButtonEdit::moveEvent(QMoveEvent* e) {
 
 // ---- the drop-down editor ----
 
-TGxPopupEdit::TGxPopupEdit(QWidget* parent) : TGxCustomButtonEdit(parent, kDropDownButton) {}
+TGxPopupEdit::TGxPopupEdit(QWidget* parent) : TGxPopupEdit(parent, PartsLater{}) { CreateParts(); }
+
+TGxPopupEdit::TGxPopupEdit(QWidget* parent, PartsLater p) : TGxCustomButtonEdit(parent, p) {}
+
+TGxSmallButtonClass TGxPopupEdit::GetButtonClass() const {
+    return [](TGxCustomEdit* edit) -> TGxSmallButton* { return new TDropDownButton(edit); };
+}
 
 TGxPopupEdit::~TGxPopupEdit() {
     // The popup is a window of its own: it goes first, while the edit it
@@ -626,8 +702,8 @@ TGxPopupEdit::~TGxPopupEdit() {
     popup_ = nullptr;
 }
 
-void TGxPopupEdit::SetPopupControl(TGxPopupControl* popup) {
-    popup_ = popup;
+void TGxPopupEdit::CreatePopup() {
+    popup_ = GetPopupClass()(this);
     popup_->OnClose = [this] { Button()->SetPressed(false); };
     popup_->OnSelectText = [this](const QString& t) { PopupSelect(-1, t); };
     popup_->hide();
@@ -681,8 +757,10 @@ void TGxPopupEdit::DropDown() {
 
 void TGxPopupEdit::DoCloseUp() { callHandler(OnCloseUp); }
 
+void TGxPopupEdit::DoSelect() { callHandler(OnSelect); }
+
 void TGxPopupEdit::PopupSelect(int index, const QString& text) {
-    callHandler(OnSelect);
+    DoSelect();
     TGxCustomButtonEdit::PopupSelect(index, text);
 }
 

@@ -61,6 +61,11 @@ private:
     TGxCustomEdit* edit_;
 };
 
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
+// Drawing the preview box of an edit's info strip.
+using TCustomPreviewDrawEvent = std::function<void(Canvas& c, const TRect& previewRect)>;
+
 class TGxCustomEdit : public Control<QLineEdit> {
 public:
     explicit TGxCustomEdit(QWidget* parent = nullptr);
@@ -76,6 +81,9 @@ public:
     void SetColor(TColor v);
     const CanvasFont& Font() const { return font_; }
     void SetFont(const CanvasFont& f);
+    // The character shown for each one of the text; none shows the text.
+    QChar PasswordChar() const { return passwordChar_; }
+    void SetPasswordChar(QChar v);
     TGxEditMargins& EditMargins() { return margins_; }
     const QImage& Glyph() const { return glyph_; }
     // Copied; the colour of its bottom-left pixel becomes transparent.
@@ -85,6 +93,10 @@ public:
     bool ShowPreview() const { return showPreview_; }
     void SetShowPreview(bool v);
     bool WantTabs = false;
+    // The case the text is kept in: as typed, upper or lower case (text set,
+    // typed or pasted is converted).
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase v);
     // Set while the editor serves a grid: the combo box ignores the wheel
     // and the arrow keys while closed, a choose-only editor paints without
     // selection colours and focus rectangle.
@@ -102,7 +114,7 @@ public:
     std::function<void()> OnChange, OnEnter, OnExit, OnGlyphClick;
     std::function<void(int&key, Qt::KeyboardModifiers shift)> OnKeyDown, OnKeyUp;
     std::function<void(QChar& key)> OnKeyPress;
-    std::function<void(Canvas& c, const TRect& previewRect)> OnCustomPreviewDraw;
+    TCustomPreviewDrawEvent OnCustomPreviewDraw;
 
     // ---- typed access, through the text and the platform's conversions ----
     virtual bool GetAsBoolean();
@@ -167,6 +179,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* e) override;
     bool focusNextPrevChild(bool next) override;
     void applyPalette();
+    QChar passwordChar_;
     QPoint clientOrigin() const { return {BorderSize(), BorderSize()}; }
 
 private:
@@ -179,6 +192,8 @@ private:
     QImage glyph_;
     bool previewBorder_ = true, showPreview_ = false;
     int marginLeft_ = 0, marginRight_ = 0;
+    TEditCharCase charCase_ = ecNormal;
+    QString inCase(const QString& t) const;
 };
 
 class TGxEdit : public TGxCustomEdit {
@@ -255,6 +270,11 @@ protected:
 // TGxEditOptions bits.
 enum TGxEditOption : unsigned { epDisablePaste = 1, epDisableTyping = 2 };
 
+class TGxPopupEdit;
+// A small-button class and a popup class, as their constructors.
+using TGxSmallButtonClass = TGxSmallButton* (*)(TGxCustomEdit* edit);
+using TGxPopupControlClass = TGxPopupControl* (*)(TGxPopupEdit* edit);
+
 class TGxCustomButtonEdit : public TGxEdit {
 public:
     explicit TGxCustomButtonEdit(QWidget* parent = nullptr);
@@ -277,8 +297,19 @@ public:
     virtual void AlignButton();
 
 protected:
-    enum ButtonKind { kExecuteButton, kDropDownButton };
-    TGxCustomButtonEdit(QWidget* parent, ButtonKind kind);
+    // A class derived from this one builds on this constructor and makes the
+    // parts itself (CreateParts) at the start of its own constructor, where
+    // its overrides of GetButtonClass, GetPopupClass and CreatePopup answer.
+    struct PartsLater {};
+    TGxCustomButtonEdit(QWidget* parent, PartsLater);
+    // The button, made from GetButtonClass with the edit as owner and parent
+    // and hidden until shown (its press handler ButtonDown, its release
+    // handler DoButtonClick); then CreatePopup.
+    void CreateParts();
+    // Makes the popup control (none here).
+    virtual void CreatePopup() {}
+    virtual TGxSmallButtonClass GetButtonClass() const;  // TGxExecuteButton
+    virtual TGxPopupControlClass GetPopupClass() const;  // TGxPopupControl
     virtual void PreparePopup() {}
     virtual void ButtonDown() {}
     virtual void ClosePopupWindow() {}
@@ -320,10 +351,14 @@ public:
     QPoint PopupOrigin() const;
 
 protected:
-    // The drop-down window of the class (made by its constructor): the
-    // popup's close handler releases the button, its select handler is
+    TGxPopupEdit(QWidget* parent, PartsLater);
+    // The popup control from GetPopupClass, owned by the edit and hidden:
+    // its close handler releases the button, its select handler is
     // PopupSelect.
-    void SetPopupControl(TGxPopupControl* popup);
+    void CreatePopup() override;
+    TGxSmallButtonClass GetButtonClass() const override;  // TDropDownButton
+    // Fires OnSelect.
+    virtual void DoSelect();
     void ButtonDown() override { DropDown(); }
     void ClosePopupWindow() override { SetDropped(false); }
     void DoCloseUp();

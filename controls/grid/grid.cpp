@@ -271,11 +271,11 @@ int TGxGrid::AddRow(int count) {
 }
 
 void TGxGrid::AppendRows(int count) {
-    if (count < 1) return;
-    store_->AddRows(count);
+    if (count > 0) store_->AddRows(count);
     LastAddedRow = GetRowCount() - 1;
     LastVisibleRow = GetRowCount() - 1;
     InvalidateAll();
+    UpdateEditorPosition();
     // The bar learns of the new rows now, so rows past the bottom can be
     // reached without waiting for another change.
     if (!IsUpdating()) UpdateVertScrollBar();

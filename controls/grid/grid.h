@@ -30,6 +30,11 @@
 
 namespace vz {
 
+using TCellFormatingEvent =
+    std::function<void(int col, int row, TColor& textColor, uint8_t& fontStyle, TCellState state)>;
+using TCompareEvent = std::function<void(TCell* c1, TCell* c2, int& compare)>;
+using TGxRowExpandEvent = std::function<void(int row)>;
+
 class TGxGrid : public TGxCustomGrid, private CellColumnSource {
 public:
     explicit TGxGrid(QWidget* parent = nullptr);
@@ -38,10 +43,9 @@ public:
 
     TCells& Cells() { return *store_; }
     int LastAddedRow = 0;
-    std::function<void(int col, int row, TColor& textColor, uint8_t& fontStyle, TCellState state)>
-        OnCellFormating;
-    std::function<void(TCell* c1, TCell* c2, int& compare)> OnCompare;
-    std::function<void(int row)> OnExpand;
+    TCellFormatingEvent OnCellFormating;
+    TCompareEvent OnCompare;
+    TGxRowExpandEvent OnExpand;
     int StartRowCount() const { return startRowCount_; }
     void SetStartRowCount(int v);
 

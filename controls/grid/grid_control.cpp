@@ -20,7 +20,9 @@ namespace vz {
 TGxCustomGridControl::TGxCustomGridControl(QWidget* parent) : TGxScrollControl(parent) {
     font_.font = makeFont("Tahoma", 8);
     font_.color = clWindowText;
-    columns_ = std::make_unique<TGxColumns>(this);
+    // The column list of the class the grid names (made while the grid is
+    // built: the base class's choice).
+    columns_ = GetColumnsClass()(this);
     displays_[hsAuto] = std::make_unique<TDefaultStyleDisplay>(this);
     displays_[hsFlatBorders] = std::make_unique<TFlatStyleDisplay>(this);
     displays_[hsOffice2007] = std::make_unique<TOffice2007StyleDisplay>(this);
@@ -134,12 +136,16 @@ void TGxCustomGridControl::SetHeaderSize(int v) {
 void TGxCustomGridControl::SetColor(TColor v) { VZ_STORE_REPAINT(color_, v); }
 #undef VZ_STORE_REPAINT
 
+TGxColumnsClass TGxCustomGridControl::GetColumnsClass() const {
+    return [](ColumnListOwner* owner) { return std::make_unique<TGxColumns>(owner); };
+}
+
 void TGxCustomGridControl::SetGridFont(const CanvasFont& f) {
     font_ = f;
     // Columns that follow the grid's font take it again.
     for (int i = 0; i < columns_->ColumnCount(); ++i) {
         TGxCustomColumn* c = columns_->ColumnAt(i);
-        if (c->ParentFont()) c->SetParentFont(true);
+        if (c->ParentFont()) c->TakeGridFont();
     }
     InvalidateAll();
 }
@@ -230,16 +236,11 @@ TRect TGxCustomGridControl::AreaRect(int area) const {
     const int ind = IndicatorWidth();
     const int H = HorzPos();
     const int colsRight = ind + columns_->VisibleWidth() - H;
-    if (gridStyle_ == gsSlides) {
-        int top = (options_ & goHeader) ? headerSize_ : 0;
-        switch (area) {
-        case gaBody: return {0, top, cw, ch};
-        case gaHeader: return {0, 0, cw, headerSize_};
-        case gaIndicator: return {0, 0, kIndicatorWidth, ch};
-        case gaColumn: return {0, 0, cw, ch};
-        default: return {};
-        }
-    }
+    // Slides: the body is all below the header and there is no footer; the
+    // other areas are as in a report.
+    if (gridStyle_ == gsSlides && area == gaBody)
+        return {0, (options_ & goHeader) ? headerSize_ : 0, cw, ch};
+    if (gridStyle_ == gsSlides && area == gaFooter) return {};
     switch (area) {
     case gaBody: {
         int top = (options_ & goHeader) ? headerSize_ : 0;
@@ -306,7 +307,7 @@ TRect TGxCustomGridControl::GetSlideRect(int row) {
 int TGxCustomGridControl::GetCellTop(int col, int row) {
     if (gridStyle_ == gsReport) return GetRowTop(row);
     if (gridStyle_ == gsSlides && columns_->IsValidIndex(col))
-        return GetSlideTop(row) + columns_->ColumnAt(col)->SlideBounds.Top;
+        return GetSlideTop(row) + columns_->ColumnAt(col)->SlideBounds.Top();
     return -1;
 }
 
@@ -314,9 +315,9 @@ TRect TGxCustomGridControl::GetCellRect(int col, int row) {
     if (!columns_->IsValidIndex(col)) return {};
     TGxCustomColumn* c = columns_->ColumnAt(col);
     if (gridStyle_ == gsSlides) {
-        int top = GetSlideTop(row) + c->SlideBounds.Top;
-        return {c->SlideBounds.Left, top, c->SlideBounds.Left + c->SlideBounds.Width,
-                top + c->SlideBounds.Height};
+        int top = GetSlideTop(row) + c->SlideBounds.Top();
+        return {c->SlideBounds.Left(), top, c->SlideBounds.Left() + c->SlideBounds.Width(),
+                top + c->SlideBounds.Height()};
     }
     int left = c->ColumnLeft - (c->Position() >= fixedCols_ ? HorzPos() : 0);
     int top = GetRowTop(row);
@@ -448,9 +449,7 @@ void TGxCustomGridControl::UpdateVertScrollBar() {
     if (total <= fit + 1) {
         int above = 0;
         for (int r = 0; r < TopRow && r < GetRowCount(); ++r) above += GetRowVisible(r);
-        v->BeginUpdate();
         v->SetPosition(above);
-        v->EndUpdate();
     }
 }
 
@@ -474,6 +473,8 @@ void TGxCustomGridControl::ColumnListNotify(int operation) {
 
 void TGxCustomGridControl::ColumnChangeNotify(TGxCustomColumn* column, TColumnChangeKind kind,
                                               int param) {
+    // Before the grid's window exists nothing is drawn, told or sorted.
+    if (!testAttribute(Qt::WA_WState_Created)) return;
     const int index = column->GetIndex();
     if (IsEditing() &&
         (kind == ccPosition || kind == ccSortedOn || kind == ccVisibility || kind == ccWidth))
@@ -671,8 +672,7 @@ void TGxCustomGridControl::BestFitColumn(int col, int mode, bool visibleOnly) {
             d.canvas = &m.c;
             d.Rect = {0, 0, column->Width(), GetRowHeight(r)};
             m.c.font = column->Font();
-            TCellState state = IsCellSelected(col, r) ? TCellState(csSelected) : 0;
-            PrepareCellPaint(col, r, state);
+            const TCellState state = CellPaintState(col, r);
             QString text;
             GetDrawText(col, r, text);
             if (QString t = text; callHandlerLater(OnApplyCell, col, r, t)) text = t;
@@ -696,10 +696,12 @@ void TGxCustomGridControl::FitRowHeight(int row) {
         d.canvas = &m.c;
         d.Rect = {0, 0, column->Width() + lines_.left - lines_.right, rowSize_};
         m.c.font = column->Font();
+        const TCellState state = CellPaintState(i, row);
         QString text;
         GetDrawText(i, row, text);
         if (QString t = text; callHandlerLater(OnApplyCell, i, row, t)) text = t;
         d.Text = text;
+        FormatCell(i, row, state, text);
         height = std::max(height, d.GetTextExtent().height());
         d.canvas = nullptr;
     }

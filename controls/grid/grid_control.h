@@ -83,6 +83,40 @@ struct TGridLineWidths {
     int left = 0, top = 0, right = 0, bottom = 0, gap = 0;
 };
 
+// The grid's events, by their types (the sender is the grid that fires).
+using TNotifyEvent = std::function<void()>;
+using TGxColumnsClass = std::unique_ptr<TGxColumns> (*)(ColumnListOwner* owner);
+using TEditEvent = std::function<void(int col, int row, const QString& value)>;
+using TAfterRowMoveEvent = std::function<void(int from, int to)>;
+using TColumnEvent = std::function<void(int col)>;
+using TApplyCellEvent = std::function<void(int col, int row, QString& value)>;
+using TApplyEditText = std::function<void(int col, int row, QString& value)>;
+using TBeforeEditEvent = std::function<void(int col, int row, bool& accept)>;
+using TCellEvent = std::function<void(int col, int row)>;
+using TCellColoringEvent =
+    std::function<void(int col, int row, TColor& cellColor, TColor& gridColor, TCellState state)>;
+using TCellHintEvent = std::function<void(int col, int row, QString& value)>;
+using TChangeEvent = std::function<void(int col, int row)>;
+using TChangeRowHeightEvent = std::function<void(int index, int height)>;
+using TColumnFooterValueEvent = std::function<void(int col, double& value)>;
+using TFooterCalculateEvent = std::function<void(int col, double& value)>;
+using TColumnMoveEvent = std::function<void(int col, int from, int to)>;
+using TColumnResizeEvent = std::function<void(int col)>;
+using TCustomDrawCellEvent =
+    std::function<void(int col, int row, const TRect& rect, TCellState state)>;
+using TDrawCellBackgroundEvent = std::function<void(int col, int row, const TRect& rect,
+                                                    TCellState state, bool& defaultDrawing)>;
+using TEditAcceptEvent = std::function<void(int col, int row, const QString& value, bool& accept)>;
+using TEditTextEvent = std::function<void(int col, int row, QString& value)>;
+using THeaderClickEvent = std::function<void(int col)>;
+using TInputAcceptEvent = std::function<void(bool& accept)>;
+using TLoadProgressEvent = std::function<void(int col, int row)>;
+using TMeasuringRowHeightEvent = std::function<void(int index, int& height)>;
+using TRowMoveEvent = std::function<void(int from, int to, bool& accept)>;
+using TSlideColoringEvent =
+    std::function<void(int index, TColor& slideColor, TColor& gridColor, unsigned state)>;
+using TSortColumnEvent = std::function<void(int col, bool ascending)>;
+
 class TGxCustomGridControl : public TGxScrollControl, public ColumnListOwner {
 public:
     static constexpr const char* kVersion = "5.0.6";
@@ -150,6 +184,8 @@ public:
     THomeEndBehaviour HomeEndBehaviour = hebTopBottom;
     bool WantReturns = false, WantTabs = false;
 
+    // The class of the column list the grid makes.
+    virtual TGxColumnsClass GetColumnsClass() const;
     TGxColumns& Columns() { return *columns_; }
     const TGxColumns& Columns() const { return *columns_; }
     TStyleDisplay& CurrentDisplay() { return *current_; }
@@ -175,41 +211,40 @@ public:
     unsigned EditState = 0;
 
     // ---- events ----
-    std::function<void(int col, int row, const QString& value)> OnAfterEdit;
-    std::function<void(int from, int to)> OnAfterRowMove;
-    std::function<void(int col)> OnAfterSort;
-    std::function<void(int col, int row, QString&value)> OnApplyCell, OnApplyEditText;
-    std::function<void(int col, int row, bool&accept)> OnBeforeEdit, OnBeforeSelect;
-    std::function<void(int col, int row)> OnCellClick, OnCellDblClick;
-    std::function<void(int col, int row, TColor& cellColor, TColor& gridColor, TCellState state)>
-        OnCellColoring;
-    std::function<void(int col, int row, QString& value)> OnCellHint;
-    std::function<void(int col, int row)> OnChange;
-    std::function<void(int index, int height)> OnChangeRowHeight;
-    std::function<void(int col, double&value)> OnColumnFooterValue, OnFooterCalculate;
-    std::function<void(int col, int from, int to)> OnColumnMove;
-    std::function<void(int col)> OnColumnResize;
-    std::function<void(int col, int row, const TRect& rect, TCellState state)> OnCustomDrawCell;
-    std::function<void(int col, int row)> OnDeselectCell;
-    std::function<void(int col, int row, const TRect& rect, TCellState state, bool& defaultDrawing)>
-        OnDrawCellBackground;
-    std::function<void(int col, int row, const QString& value)> OnEdit;
-    std::function<void(int col, int row, const QString& value, bool& accept)> OnEditAccept;
-    std::function<void()> OnEditExit;
-    std::function<void(int col, int row, QString& value)> OnEditText;
-    std::function<void(int col)> OnFooterClick, OnHeaderClick, OnHeaderDblClick;
-    std::function<void(bool& accept)> OnInputAccept;
-    std::function<void()> OnInputAdded;
-    std::function<void(int col)> OnInputSelectCell;
-    std::function<void(int col, int row)> OnLoadProgress;
-    std::function<void(int index, int& height)> OnMeasuringRowHeight;
-    std::function<void()> OnPostDraw;
-    std::function<void(int from, int to, bool& accept)> OnRowMove;
-    std::function<void(int col, int row)> OnSelectCell;
-    std::function<void(int col)> OnSlideChange;
-    std::function<void(int index, TColor& slideColor, TColor& gridColor, unsigned state)>
-        OnSlideColoring;
-    std::function<void(int col, bool ascending)> OnSortColumn;
+    TEditEvent OnAfterEdit;
+    TAfterRowMoveEvent OnAfterRowMove;
+    TColumnEvent OnAfterSort;
+    TApplyCellEvent OnApplyCell;
+    TApplyEditText OnApplyEditText;
+    TBeforeEditEvent OnBeforeEdit, OnBeforeSelect;
+    TCellEvent OnCellClick, OnCellDblClick;
+    TCellColoringEvent OnCellColoring;
+    TCellHintEvent OnCellHint;
+    TChangeEvent OnChange;
+    TChangeRowHeightEvent OnChangeRowHeight;
+    TColumnFooterValueEvent OnColumnFooterValue;
+    TFooterCalculateEvent OnFooterCalculate;
+    TColumnMoveEvent OnColumnMove;
+    TColumnResizeEvent OnColumnResize;
+    TCustomDrawCellEvent OnCustomDrawCell;
+    TCellEvent OnDeselectCell;
+    TDrawCellBackgroundEvent OnDrawCellBackground;
+    TEditEvent OnEdit;
+    TEditAcceptEvent OnEditAccept;
+    TNotifyEvent OnEditExit;
+    TEditTextEvent OnEditText;
+    THeaderClickEvent OnFooterClick, OnHeaderClick, OnHeaderDblClick;
+    TInputAcceptEvent OnInputAccept;
+    TNotifyEvent OnInputAdded;
+    TColumnEvent OnInputSelectCell;
+    TLoadProgressEvent OnLoadProgress;
+    TMeasuringRowHeightEvent OnMeasuringRowHeight;
+    TNotifyEvent OnPostDraw;
+    TRowMoveEvent OnRowMove;
+    TCellEvent OnSelectCell;
+    TColumnEvent OnSlideChange;
+    TSlideColoringEvent OnSlideColoring;
+    TSortColumnEvent OnSortColumn;
     std::function<void()> OnIndicatorChange;
     std::function<void(int&key, Qt::KeyboardModifiers shift)> OnKeyDown, OnKeyUp;
     std::function<void(QChar& key)> OnKeyPress;
@@ -225,6 +260,9 @@ public:
     virtual bool CanEdit() { return true; }
     virtual bool CanSelectCell(int col, int row);
     virtual bool PrepareCellPaint(int col, int row, TCellState state);
+    // The state a cell is painted in: selected (and bold with the option),
+    // focused.
+    TCellState CellPaintState(int col, int row);
     virtual TColor GetCellBaseColor(int col, int row);
     virtual void GetCellHint(int col, int row, QString& value);
     virtual void GetCellInfo(int col, int row, TCellInfo& info) = 0;

@@ -33,12 +33,6 @@ void TGxCustomGrid::startColumnDrag(int x, int y) {
     TGxCustomColumn* c = pressedColumn_;
     if (!c) return;
     columnDragging_ = true;
-    // The press no longer clicks the header.
-    if (DownColumn) {
-        TGxCustomColumn* d = DownColumn;
-        DownColumn = nullptr;
-        RefreshColumn(d, gaHeader);
-    }
     QPoint at = toScreen(c->ColumnLeft, 0);
     dragBox_->setGeometry(at.x(), at.y(), fromViewLength(c->Width()), fromViewLength(HeaderSize()));
     dragBox_->Start(c, toScreen(x, y));

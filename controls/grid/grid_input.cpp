@@ -35,8 +35,6 @@ TGxCustomGrid::TGxCustomGrid(QWidget* parent) : TGxCustomGridControl(parent) {
     screen::registerCursor(crColumnNoDrag, resources::cursor("COLUMNNODRAG"));
     screen::registerCursor(crVertSplit, resources::cursor("VERTSPLIT"));
     screen::registerCursor(crIndicatorSelect, resources::cursor("INDICATORSELECT"));
-    lastWidth_ = ClientWidth();
-    lastHeight_ = ClientHeight();
     dragBox_ = std::make_unique<TColumnDragBox>(this);
     dragBox_->BoxMoved = [this](TColumnDragBox*, QPoint p) { BoxMoved(p); };
     dragBox_->BoxDropped = [this](TColumnDragBox*, QPoint p) { BoxDropped(p); };
@@ -188,6 +186,8 @@ void TGxCustomGrid::KeyPress(QChar& key) {
 void TGxCustomGrid::WMScroll(TGxScrollBarKind kind, int code) {
     // Scrolling ends an edit: the editor would be left over another cell.
     if (kind == skHorizontal || IsEditing()) EndEditing();
+    // The rows may have changed since the range was set.
+    if (kind == skVertical) UpdateVertScrollBar();
     TGxCustomGridControl::WMScroll(kind, code);
 }
 
@@ -542,6 +542,8 @@ void TGxCustomGrid::MouseMove(Qt::KeyboardModifiers s, int x, int y) {
         return;
     }
     const int area = AreaAt(x, y);
+    // Outside the cells a text-fit or cell hint goes.
+    if (area != gaBody && (hintKind_ == 3 || hintKind_ == 4)) hideHint();
     if (area == gaHeader) {
         borderColumn_ = BorderColumnAt(x);
         setCursor(screen::cursor(borderColumn_ ? crHorzSplit : screen::crDefault));
@@ -623,7 +625,7 @@ void TGxCustomGrid::moveOverCells(Qt::KeyboardModifiers s, int x, int y) {
         return;
     }
     TGxCustomColumn* column = Columns().ColumnAt(cell.x);
-    setCursor(screen::cursor(column->Cursor));
+    setCursor(screen::cursor(column->Cursor()));
     if (same) return;
     TRect r = GetCellRect(cell.x, cell.y);
     if (column->Options() & coShowTextFitHint) {
@@ -718,6 +720,7 @@ void TGxCustomGrid::MouseUp(Qt::MouseButton b, Qt::KeyboardModifiers s, int x, i
     case gaInput:
         if (TGxCustomColumn* c = ColumnAtX(x)) EditInputCell(c->GetIndex(), QString());
         break;
+    case gaIndicator: break;
     default:
         if (rangeSelecting_) {
             ClearSelection();
@@ -813,7 +816,9 @@ void TGxCustomGrid::focusOutEvent(QFocusEvent* e) {
 }
 
 void TGxCustomGrid::ClientSizeChanged() {
-    if (sizing_) return;
+    // The size is first taken when the window is made (its first size
+    // event): the bars' ranges and automatic widths are set up then.
+    if (sizing_ || !testAttribute(Qt::WA_WState_Created)) return;
     sizing_ = true;
     const int cw = ClientWidth(), ch = ClientHeight();
     if (ch != lastHeight_) {

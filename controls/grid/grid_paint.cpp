@@ -133,12 +133,12 @@ void TGxCustomGridControl::DrawRows(Canvas& c) {
             if (Options() & goIndicator)
                 DrawIndicatorCell(c, row, row == SelectedRow && !InputFocused,
                                   !InputFocused && (GetRowSelected(row) || row == SelectedRow));
-            y += h + lw.bottom + lw.top;
+            y += h + lw.bottom;
         } else {
             // Phantom rows fill the body below the last row.
             forColumns([&](int col) { DrawEmptyCell(c, col, row); });
             if (Options() & goIndicator) DrawIndicatorCell(c, row, false, false);
-            y += RowSize() + lw.bottom + lw.top;
+            y += RowSize() + lw.bottom;
         }
         ++LastPaintedRow;
     }
@@ -155,6 +155,16 @@ TRect TGxCustomGridControl::cellClip(int col, int row, TRect r) {
     return r;
 }
 
+TCellState TGxCustomGridControl::CellPaintState(int col, int row) {
+    TCellState state = 0;
+    if (IsCellSelected(col, row)) {
+        state |= csSelected;
+        if (AppearanceOptions() & aoBoldTextSelection) state |= csBoldTextSelection;
+    }
+    if (Focused() && !(AppearanceOptions() & aoHideFocus)) state |= csFocused;
+    return state;
+}
+
 void TGxCustomGridControl::DrawCell(Canvas& c, int col, int row) {
     TGxCustomColumn* column = Columns().ColumnAt(col);
     if (!column->Visible()) return;
@@ -166,14 +176,8 @@ void TGxCustomGridControl::DrawCell(Canvas& c, int col, int row) {
     c.font = column->Font();
     TColor cellColor = GetCellColor(col, row);
     TColumnDisplay& d = column->Display();
-    if (IsCellSelected(col, row)) {
-        state |= csSelected;
-        if (AppearanceOptions() & aoBoldTextSelection) state |= csBoldTextSelection;
-        d.Selected = true;
-    } else {
-        d.Selected = false;
-    }
-    if (Focused() && !(AppearanceOptions() & aoHideFocus)) state |= csFocused;
+    state = CellPaintState(col, row);
+    d.Selected = state & csSelected;
     if (TColor cc = cellColor, gc = gridColor;
         callHandlerLater(OnCellColoring, col, row, cc, gc, state)) {
         cellColor = cc;
@@ -458,21 +462,27 @@ void TGxCustomGridControl::DrawSlides(Canvas& c) {
             gridColor = gc;
         }
         FillRect(c, {0, y, cw, y + SlideSize()}, slideColor);
+        // A slide that does not fit is where painting stops, with
+        // HidePartialRows.
+        if (HidePartialRows() && y + SlideSize() > ch) {
+            c.clipRect(qrect(ClientRect()));
+            break;
+        }
         for (int p = 0; p < Columns().ColumnCount(); ++p) {
             TGxCustomColumn* col = Columns().ColumnAtPosition(p);
             if (!col->Visible()) continue;
             DrawCell(c, col->GetIndex(), row);
             c.clipRect(qrect(slide));
-            if (!col->SlideCaption.isEmpty()) {
+            if (!col->SlideCaption().isEmpty()) {
                 c.font = GridFont();
                 c.font.color = SlideCaptionColor;
                 TRect cr = GetCellRect(col->GetIndex(), row);
                 if (col->SlideCaptionLocation() == clLeft)
                     DrawTextAligned(c, {0, cr.top, cr.left - 2, cr.bottom}, false,
-                                    col->SlideCaption, 1);
+                                    col->SlideCaption(), 1);
                 else
                     DrawTextAligned(c, {cr.left + 2, cr.top - 16, cr.right, cr.top - 2}, false,
-                                    col->SlideCaption, 0);
+                                    col->SlideCaption(), 0);
             }
         }
         if (sstate & stFocused) {

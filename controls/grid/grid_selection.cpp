@@ -288,7 +288,6 @@ void TGxCustomGridControl::ScrollToRow(int row) {
         if (row >= TopRow) return;  // in view
         for (int r = row; r < TopRow; ++r) d += GetRowVisible(r);
         VertScrollBar()->MoveBy(-d);
-        d = -d;
     } else {
         int b = TopRow, steps = 0;
         while (steps < fit - 1 && b + 1 < GetRowCount()) {

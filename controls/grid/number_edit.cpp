@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
@@ -102,23 +104,27 @@ double TGxCustomNumberEdit::Value() {
 }
 
 void TGxCustomNumberEdit::SetNullText(const QString& v) {
+    if (v == nullText_) return;
     nullText_ = v;
     ShowValue(0);
 }
 
 void TGxCustomNumberEdit::SetPrecision(int v) {
+    if (v == precision_) return;
     const double value = Value();
     precision_ = v;
     ShowValue(value);
 }
 
 void TGxCustomNumberEdit::SetTextAfter(const QString& v) {
+    if (v == textAfter_) return;
     const double value = Value();
     textAfter_ = v;
     if (!(options_ & eoAllowAll)) ShowValue(value);
 }
 
 void TGxCustomNumberEdit::SetTextBefore(const QString& v) {
+    if (v == textBefore_) return;
     const double value = Value();
     textBefore_ = v;
     if (!(options_ & eoAllowAll)) ShowValue(value);
@@ -175,9 +181,10 @@ void TGxCustomNumberEdit::KeyPress(QChar& key) {
                 !(!t.contains(separator()) || selected.contains(separator())))
                 key = QChar();
         } else if (isSign(key)) {
-            // A sign only in front, or in place of the selected sign.
-            const bool inFront =
-                cursorPosition() == 0 && !hasSelectedText() && !t.contains('+') && !t.contains('-');
+            // A sign only in front (the selection starting at 0), or in
+            // place of the selected sign.
+            const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+            const bool inFront = start == 0 && !t.contains('+') && !t.contains('-');
             const bool replacing = selected.contains('+') || selected.contains('-');
             if (!(options_ & eoAllowSigns) || !(inFront || replacing)) key = QChar();
         }
@@ -185,9 +192,10 @@ void TGxCustomNumberEdit::KeyPress(QChar& key) {
     TGxEdit::KeyPress(key);
 }
 
-void TGxCustomNumberEdit::WMPaste() {
+void TGxCustomNumberEdit::WMPaste() { PasteText(QApplication::clipboard()->text()); }
+
+void TGxCustomNumberEdit::PasteText(const QString& clip) {
     if ((options_ & eoDisablePaste) || isReadOnly()) return;
-    const QString clip = QApplication::clipboard()->text();
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     QString rest = text();
     if (hasSelectedText()) rest.remove(selectionStart(), int(selectedText().size()));
@@ -197,6 +205,52 @@ void TGxCustomNumberEdit::WMPaste() {
     rest.insert(start, filtered);
     SetText(rest);
     setCursorPosition(start);
+}
+
+// A text dropped on the edit, or the selection pasted with the middle
+// button, is pasted as from the clipboard: at the place it lands, filtered.
+void TGxCustomNumberEdit::dragEnterEvent(QDragEnterEvent* e) {
+    if (!e->mimeData()->hasText()) {
+        TGxEdit::dragEnterEvent(e);
+        return;
+    }
+    if ((options_ & eoDisablePaste) || isReadOnly())
+        e->ignore();
+    else
+        e->acceptProposedAction();
+}
+
+void TGxCustomNumberEdit::dragMoveEvent(QDragMoveEvent* e) {
+    if (!e->mimeData()->hasText()) {
+        TGxEdit::dragMoveEvent(e);
+        return;
+    }
+    e->acceptProposedAction();
+}
+
+void TGxCustomNumberEdit::dropEvent(QDropEvent* e) {
+    if (!e->mimeData()->hasText()) {
+        TGxEdit::dropEvent(e);
+        return;
+    }
+    e->acceptProposedAction();
+    if (e->source() == this) return;  // moving a part of its own text: nothing to paste
+    deselect();
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    PasteText(e->mimeData()->text());
+    setFocus(Qt::MouseFocusReason);
+}
+
+void TGxCustomNumberEdit::mouseReleaseEvent(QMouseEvent* e) {
+    QClipboard* clip = QApplication::clipboard();
+    if (e->button() == Qt::MiddleButton && clip->supportsSelection()) {
+        e->accept();
+        deselect();
+        setCursorPosition(cursorPositionAt(e->position().toPoint()));
+        PasteText(clip->text(QClipboard::Selection));
+        return;
+    }
+    TGxEdit::mouseReleaseEvent(e);
 }
 
 // ---- the spin buttons ----
@@ -353,6 +407,15 @@ void TGxSpinEdit::KeyDown(int& key, Qt::KeyboardModifiers shift) {
         buttons_->Press(sbDown);
 }
 
+void TGxSpinEdit::keyReleaseEvent(QKeyEvent* e) {
+    // A held key's repeats are presses: its release comes when it is let go.
+    if (e->isAutoRepeat()) {
+        e->accept();
+        return;
+    }
+    TGxCustomNumberEdit::keyReleaseEvent(e);
+}
+
 void TGxSpinEdit::KeyUp(int& key, Qt::KeyboardModifiers shift) {
     TGxCustomNumberEdit::KeyUp(key, shift);
     if (!InPlace) buttons_->Press(0);
@@ -360,7 +423,8 @@ void TGxSpinEdit::KeyUp(int& key, Qt::KeyboardModifiers shift) {
 
 void TGxSpinEdit::wheelEvent(QWheelEvent* e) {
     e->accept();
-    if (InPlace || !spinButtons_) return;
+    // A sideways turn is no turn of the wheel.
+    if (InPlace || !spinButtons_ || e->angleDelta().y() == 0) return;
     const TSpinButtonSet b = e->angleDelta().y() < 0 ? sbDown : sbUp;
     buttons_->Press(b);
     buttons_->Press(0);

@@ -54,11 +54,17 @@ public:
     void SetAsInteger(int v) override;
     void RefreshDisplay() override;
     void WMPaste() override;
+    // Puts a text in at the selection as a paste does, through the filter.
+    void PasteText(const QString& text);
 
 protected:
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void KeyPress(QChar& key) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     QChar separator() const { return QChar(formatSettings().decimalSeparator); }
 
 private:
@@ -102,11 +108,14 @@ private:
     std::unique_ptr<Timer> delay_, repeat_;
 };
 
+// A spin: the buttons that stepped.
+using TSpinEvent = std::function<void(TSpinButtonSet buttons)>;
+
 class TGxSpinEdit : public TGxCustomNumberEdit {
 public:
     explicit TGxSpinEdit(QWidget* parent = nullptr);
     double Increment = 1.0;
-    std::function<void(TSpinButtonSet)> OnSpin;
+    TSpinEvent OnSpin;
     bool SpinButtons() const { return spinButtons_; }
     void SetSpinButtons(bool v);
     TGxSpinButtons* Buttons() const { return buttons_; }
@@ -122,6 +131,7 @@ public:
 protected:
     void KeyDown(int& key, Qt::KeyboardModifiers shift) override;
     void KeyUp(int& key, Qt::KeyboardModifiers shift) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void ClientResized() override { PositionButtons(); }
     void moveEvent(QMoveEvent* e) override;

@@ -132,6 +132,10 @@ TGxPopupList::TGxPopupList(TGxPopupEdit* edit) : TGxPopupControl(edit) {
     resize(kListWidth, kListHeight);
 }
 
+void TGxPopupList::DoOwnerDraw(Canvas& c, int index, const TRect& rect, unsigned state) {
+    callHandlerLater(OnOwnerDraw, c, index, rect, state);
+}
+
 void TGxPopupList::SelectItem(int i) {
     clicked_ = i;
     const int pos = Position();
@@ -216,7 +220,7 @@ void TGxPopupList::Paint(Canvas& c, const TRect& clip) {
             back = Color;
             c.font.color = clWindowText;
         }
-        auto ownerDraw = [&] { callHandlerLater(OnOwnerDraw, c, i, row, state); };
+        auto ownerDraw = [&] { DoOwnerDraw(c, i, row, state); };
         switch (DrawingOptions) {
         case doNormal:
             FillRect(c, row, back);

@@ -47,7 +47,8 @@ public:
     CanvasFont font;
     QString text;  // the edit's text, given at each opening
 
-    virtual void ClickAt(int x, int y) = 0;
+    // A click in the popup (nothing here).
+    virtual void ClickAt(int, int) {}
     // Opens at the screen point (x, y), kept inside the work area.
     virtual void Popup(int x, int y);
     virtual void ClosePopup();
@@ -91,6 +92,8 @@ public:
     const QStringList* Items = nullptr;  // the combo's own list, not a copy
     TDrawingOptions DrawingOptions = doNormal;
     std::function<void(Canvas& c, int index, const TRect& rect, unsigned state)> OnOwnerDraw;
+    // An item drawn by its owner: the hook the combo box sets.
+    virtual void DoOwnerDraw(Canvas& c, int index, const TRect& rect, unsigned state);
     int ItemHeight() const { return itemHeight_; }
     void SetItemHeight(int v) { itemHeight_ = v < 1 ? 1 : v; }
 

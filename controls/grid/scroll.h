@@ -219,6 +219,9 @@ protected:
 
 class TRollShadow;
 
+// A scroll event: the bar's new position.
+using TScrollEvent = std::function<void(int position)>;
+
 class TGxScrollControl : public TGxCustomScrollControl {
 public:
     explicit TGxScrollControl(QWidget* parent = nullptr);
@@ -227,7 +230,7 @@ public:
     TGxScrollBar* VertScrollBar() const { return vbar_.get(); }
     bool MouseWheelEnabled = true;
     bool RollEnabled = true;
-    std::function<void(int position)> OnHorizontalScroll, OnVerticalScroll;
+    TScrollEvent OnHorizontalScroll, OnVerticalScroll;
     void WMScroll(TGxScrollBarKind kind, int code) override;
     int GetTrackPos(TGxScrollBar* bar) const { return bar->TrackPos(); }
     bool BarShown(TGxScrollBarKind k) const override;

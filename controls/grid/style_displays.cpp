@@ -6,6 +6,7 @@
 #include "controls/canvas/classic.h"
 #include "controls/canvas/draw.h"
 #include "controls/grid/grid_control.h"
+#include "platform/format/edit_mask.h"
 #include "platform/format/format_settings.h"
 
 namespace vz {
@@ -98,15 +99,17 @@ void TStyleDisplay::drawPartContent(TGxCustomColumn* column, const TRect& rect, 
     QString text = part.Caption();
     if (footer) {
         const TColumnFooter& f = column->Footer();
-        if (!f.FormatMask.isEmpty()) {
-            if (f.FormatMaskKind == mkFloat) {
+        if (!f.FormatMask().isEmpty()) {
+            if (f.FormatMaskKind() == mkFloat) {
                 double v = 0;
                 if (!TryStrToFloat(text.toStdString(), v)) v = 0;
-                text = QString::fromStdString(FormatFloat(f.FormatMask.toStdString(), v));
+                text = QString::fromStdString(FormatFloat(f.FormatMask().toStdString(), v));
+            } else {
+                text = QString::fromStdString(
+                    FormatMaskText(f.FormatMask().toStdString(), text.toStdString()));
             }
-            // mkText: the edit mask shows the caption's characters as they are.
         }
-        text = f.TextBefore + text + f.TextAfter;
+        text = f.TextBefore() + text + f.TextAfter();
     }
     const int width = rect.width(), height = rect.height();
     int w = 0;

@@ -58,7 +58,26 @@ int AddFrame(images::TGifPicture& gif, const Bitmap& b) {
 }
 }  // namespace
 
-GifAnimation::GifAnimation() : gif_(std::make_unique<images::TGifPicture>()) {}
+GifAnimation::GifAnimation() : gif_(std::make_unique<images::TGifPicture>()) { install(); }
+
+void GifAnimation::install() {
+    gif_->OnChange = [this](images::TGifPicture*) { coreChanged(); };
+    gif_->OnStopDrawing = [this] { StopDrawing(); };
+    gif_->OnStopAllPainters = [this] { StopAllPainters(); };
+}
+
+void GifAnimation::coreChanged() {
+    gif_->PaletteModified = false;  // taken in
+    stillKey_ = -1;
+    if (!painter_) refreshStill();
+    if (!painter_ && !viewers_.empty() && animated()) {
+        play([this](const QImage&) {
+            for (PictureViewer* v : std::vector<PictureViewer*>(viewers_)) v->pictureChanged();
+        });
+        return;
+    }
+    for (PictureViewer* v : std::vector<PictureViewer*>(viewers_)) v->pictureChanged();
+}
 
 GifAnimation::~GifAnimation() {
     *alive_ = false;
@@ -89,6 +108,7 @@ void GifAnimation::replace(std::unique_ptr<images::TGifPicture> gif, bool transp
     }
     stop();
     gif_ = std::move(gif);
+    install();
     changed(transparente, still);
 }
 
@@ -269,6 +289,22 @@ void GifAnimation::drawDirect(QPainter& p, const QRect& dest) {
 void GifAnimation::assignTo(Graphic& dest) const {
     if (auto* gif = dynamic_cast<GifAnimation*>(&dest)) {
         gif->assign(this);
+        return;
+    }
+    if (auto* b = dynamic_cast<Bitmap*>(&dest)) {
+        // The composed bitmap: what a play composed last, else frame 0 drawn
+        // opaque on the logical screen.
+        QImage img;
+        if ((painter_ && !direct_) || composed_) {
+            img = current_;
+        } else if (!gif_->Images.empty()) {
+            try {
+                img = ToQImage(gif_->RenderFrameAlone(0, false));
+            } catch (const images::ImageError& e) {
+                throw PictureError(e.what());
+            }
+        }
+        b->image() = img.convertToFormat(QImage::Format_ARGB32);
         return;
     }
     Graphic::assignTo(dest);

@@ -55,7 +55,9 @@ public:
     // A GIF picture equals only itself.
     bool equals(const Graphic& other) const override { return this == &other; }
     // Another GIF picture becomes a copy (frames, extensions, tables and the
-    // paint settings); a bitmap receives the picture as shown.
+    // paint settings); a bitmap receives the composed bitmap: the frame a
+    // play composed last, else frame 0 drawn without transparency at the
+    // logical screen's size.
     void assignTo(Graphic& dest) const override;
     // No source empties the picture; another GIF picture is copied; any
     // other picture becomes its one frame, through a bitmap (its own
@@ -98,6 +100,11 @@ private:
     void startPainter(const std::function<void()>& painted, const QPainter* backdrop = nullptr,
                       const QRect& dest = {});
     void replace(std::unique_ptr<images::TGifPicture> gif, bool transparent);
+    // Hooks the picture's painters and change notification to this holder.
+    void install();
+    // The picture announced a change: the still frame is rendered again and
+    // the viewers draw it (a stopped play starts again for them).
+    void coreChanged();
     void changed(bool transparent, const QImage& still);
     void drawFrames(QPainter& p, const QRect& dest);
     void drawDirect(QPainter& p, const QRect& dest);

@@ -6,16 +6,14 @@
 namespace vz::images_qt {
 
 void LoadFromResourceName(images::TPngPicture& picture, const QString& name) {
-    // The error names the resource that could not be opened.
-    const images::EPNGCouldNotLoadResource erro(
-        "The png image could not be loaded from the resource \"" + name.toStdString() + "\".");
+    // Whatever keeps the resource from being read, the error is the same.
     vz::Bytes bytes;
     try {
         bytes = vz::resources::bytes(name);
     } catch (...) {
-        throw erro;
+        throw images::EPNGCouldNotLoadResource();
     }
-    if (bytes.empty()) throw erro;
+    if (bytes.empty()) throw images::EPNGCouldNotLoadResource();
     images::TMemoryStream s(std::move(bytes));
     picture.LoadFromStream(s);
 }

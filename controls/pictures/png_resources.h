@@ -9,8 +9,9 @@
 namespace vz::images_qt {
 
 // Loads the raw-data resource `name` into the picture; a resource that is
-// missing or unreadable raises EPNGCouldNotLoadResource naming it, a damaged
-// picture the decoder's own exception.
+// missing or unreadable raises EPNGCouldNotLoadResource ("The png image could
+// not be loaded from the resource ID."), a damaged picture the decoder's own
+// exception.
 void LoadFromResourceName(images::TPngPicture& picture, const QString& name);
 
 // The picture's pixels as a Qt image (straight alpha; null when empty).

@@ -147,12 +147,12 @@ TGxGrid* criagrid(QWidget* pai, const char* nome, int x, int y, int w, int h,
         }
         case TipoColuna::barra: {
             auto* b = cols.Add<TGxProgressColumn>(c.nome);
-            b->ProgressStyle = psGradient;
-            b->ShowText = true;
-            b->ProgressColor = rgb(230, 60, 30);
-            b->HighValueBound = 70;
-            b->HighValueColor = rgb(40, 170, 40);
-            b->Margin = 3;
+            b->SetProgressStyle(psGradient);
+            b->SetShowText(true);
+            b->SetProgressColor(rgb(230, 60, 30));
+            b->SetHighValueBound(70);
+            b->SetHighValueColor(rgb(40, 170, 40));
+            b->SetMargin(3);
             col = b;
             break;
         }

@@ -56,6 +56,9 @@ void ReadStrings(TMemoryStream& s, std::vector<std::string>& lines) {
     }
 }
 
+const uint8_t kNetscape[11] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+const uint8_t kAnimExts[11] = {'A', 'N', 'I', 'M', 'E', 'X', 'T', 'S', '1', '.', '0'};
+
 void WriteStrings(TMemoryStream& s, const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
         size_t p = 0;
@@ -69,76 +72,6 @@ void WriteStrings(TMemoryStream& s, const std::vector<std::string>& lines) {
     s.WriteByte(0);
 }
 
-// Sub-blocks kept as they are; stops at a zero size or the end of the data.
-void ReadBlocks(TMemoryStream& s, std::vector<std::vector<uint8_t>>& blocks) {
-    blocks.clear();
-    uint8_t n;
-    while (s.ReadByte(n) && n != 0) {
-        std::vector<uint8_t> b(n);
-        ReadExact(s, b.data(), n);
-        blocks.push_back(std::move(b));
-    }
-}
-
-void WriteBlocks(TMemoryStream& s, const std::vector<std::vector<uint8_t>>& blocks) {
-    for (const auto& b : blocks) {
-        s.WriteByte(uint8_t(b.size()));
-        s.Write(b.data(), b.size());
-    }
-    s.WriteByte(0);
-}
-
-const uint8_t kNetscape[11] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-const uint8_t kAnimExts[11] = {'A', 'N', 'I', 'M', 'E', 'X', 'T', 'S', '1', '.', '0'};
-
-enum class ExtKind { None, Text, GraphicControl, Comment, UnknownApp, NSLoop };
-
-// Finds the class of the extension that starts at the stream's position
-// (on its 0x21), and leaves the position as it was.
-ExtKind ResolveExtension(TMemoryStream& s) {
-    size_t start = s.Position();
-    ExtKind kind = ExtKind::None;
-    uint8_t intro, label;
-    if (s.ReadByte(intro) && s.ReadByte(label)) {
-        switch (label) {
-        case 0x01: kind = ExtKind::Text; break;
-        case 0xF9: kind = ExtKind::GraphicControl; break;
-        case 0xFE: kind = ExtKind::Comment; break;
-        case 0xFF: {
-            uint8_t size;
-            if (!s.ReadByte(size)) break;
-            uint8_t ident[11] = {};
-            if (size == 11) {
-                if (s.Read(ident, 11) == 11 && (std::memcmp(ident, kNetscape, 11) == 0 ||
-                                                std::memcmp(ident, kAnimExts, 11) == 0))
-                    kind = ExtKind::NSLoop;
-                else
-                    kind = ExtKind::UnknownApp;
-            } else if (size == 10) {
-                kind = s.Read(ident, 10) == 10 ? ExtKind::UnknownApp : ExtKind::None;
-            } else {
-                kind = ExtKind::UnknownApp;
-            }
-            break;
-        }
-        default: break;  // a label no class is registered for
-        }
-    }
-    s.SetPosition(start);
-    return kind;
-}
-
-std::vector<TGIFColor> GreyRampColors(int bits) {
-    if (bits < 1) bits = 1;
-    if (bits > 8) bits = 8;
-    int n = 1 << bits;
-    std::vector<TGIFColor> c(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        uint8_t v = uint8_t(i * 255 / (n - 1));
-        c[size_t(i)] = {v, v, v};
-    }
-    return c;
-}
 }  // namespace
 
 // ---- TGIFItem ----------------------------------------------------------------------
@@ -155,6 +88,156 @@ void TGIFItem::SaveToFile(const std::string& path) {
 void TGIFItem::LoadFromFile(const std::string& path) {
     TMemoryStream s = ReadStreamFile(path);
     LoadFromStream(s);
+}
+
+// ---- Item lists ----------------------------------------------------------------------
+void TGIFList::Warn(int severity, const std::string& message) {
+    if (FImage) FImage->Warn(FImage, severity, message);
+}
+
+void TGIFList::SaveToStream(TMemoryStream& stream) {
+    for (TGIFItem* item : FItems) item->SaveToStream(stream);
+}
+
+int TGIFList::Add(std::unique_ptr<TGIFItem> item) {
+    FItems.push_back(item.release());
+    return Count() - 1;
+}
+
+void TGIFList::Delete(int index) {
+    TGIFItem* item = FItems[size_t(index)];
+    FItems.erase(FItems.begin() + index);
+    delete item;
+}
+
+void TGIFList::Clear() {
+    while (!FItems.empty()) Delete(0);
+}
+
+TGIFItem* TGIFList::Remove(TGIFItem* item) {
+    int i = IndexOf(item);
+    if (i < 0) return nullptr;
+    FItems.erase(FItems.begin() + i);
+    return item;
+}
+
+int TGIFList::IndexOf(const TGIFItem* item) const {
+    for (size_t i = 0; i < FItems.size(); ++i)
+        if (FItems[i] == item) return int(i);
+    return -1;
+}
+
+void TGIFBlock::LoadFromStream(TMemoryStream& stream) {
+    ReadExact(stream, FData.data(), FData.size());
+}
+
+void TGIFBlock::SaveToStream(TMemoryStream& stream) const {
+    stream.WriteByte(uint8_t(FData.size()));
+    stream.Write(FData.data(), FData.size());
+}
+
+// ---- Extension registries ------------------------------------------------------------
+namespace {
+// Created on first use, freed when the program ends.
+TExtensionList* gExtensionList = nullptr;
+TAppExtensionList* gAppExtensionList = nullptr;
+struct GifUnit {
+    ~GifUnit() {
+        delete gExtensionList;
+        delete gAppExtensionList;
+        gExtensionList = nullptr;
+        gAppExtensionList = nullptr;
+    }
+} gGifUnit;
+
+template <class T>
+std::unique_ptr<TGIFExtension> CreateExtension(TGIFSubImage* frame) {
+    return std::make_unique<T>(frame);
+}
+template <class T>
+const TGIFExtensionClass* ResolveToSelf(TMemoryStream&) {
+    return &T::Class();
+}
+}  // namespace
+
+const TGIFExtensionClass* TExtensionList::Find(uint8_t label) const {
+    for (size_t i = FEntries.size(); i-- > 0;)
+        if (FEntries[i].first == label) return FEntries[i].second;
+    return nullptr;
+}
+
+TExtensionList& ExtensionList() {
+    if (!gExtensionList) {
+        gExtensionList = new TExtensionList();
+        gExtensionList->Add(0x01, &TGIFTextExtension::Class());
+        gExtensionList->Add(0xF9, &TGIFGraphicControlExtension::Class());
+        gExtensionList->Add(0xFE, &TGIFCommentExtension::Class());
+        gExtensionList->Add(0xFF, &TGIFApplicationExtension::Class());
+    }
+    return *gExtensionList;
+}
+
+const TGIFExtensionClass* TAppExtensionList::Find(const Ident& ident) const {
+    for (size_t i = FEntries.size(); i-- > 0;)
+        if (FEntries[i].first == ident) return FEntries[i].second;
+    return nullptr;
+}
+
+TAppExtensionList& AppExtensionList() {
+    if (!gAppExtensionList) {
+        gAppExtensionList = new TAppExtensionList();
+        TAppExtensionList::Ident netscape, animexts;
+        std::memcpy(netscape.data(), kNetscape, 11);
+        std::memcpy(animexts.data(), kAnimExts, 11);
+        gAppExtensionList->Add(netscape, &TGIFAppExtNSLoop::Class());
+        gAppExtensionList->Add(animexts, &TGIFAppExtNSLoop::Class());
+    }
+    return *gAppExtensionList;
+}
+
+const TGIFExtensionClass& TGIFTextExtension::Class() {
+    static const TGIFExtensionClass c{CreateExtension<TGIFTextExtension>,
+                                      ResolveToSelf<TGIFTextExtension>};
+    return c;
+}
+const TGIFExtensionClass& TGIFGraphicControlExtension::Class() {
+    static const TGIFExtensionClass c{CreateExtension<TGIFGraphicControlExtension>,
+                                      ResolveToSelf<TGIFGraphicControlExtension>};
+    return c;
+}
+const TGIFExtensionClass& TGIFCommentExtension::Class() {
+    static const TGIFExtensionClass c{CreateExtension<TGIFCommentExtension>,
+                                      ResolveToSelf<TGIFCommentExtension>};
+    return c;
+}
+const TGIFExtensionClass& TGIFUnknownAppExtension::Class() {
+    static const TGIFExtensionClass c{CreateExtension<TGIFUnknownAppExtension>,
+                                      ResolveToSelf<TGIFUnknownAppExtension>};
+    return c;
+}
+const TGIFExtensionClass& TGIFAppExtNSLoop::Class() {
+    static const TGIFExtensionClass c{CreateExtension<TGIFAppExtNSLoop>,
+                                      ResolveToSelf<TGIFAppExtNSLoop>};
+    return c;
+}
+const TGIFExtensionClass& TGIFApplicationExtension::Class() {
+    // The application extension itself is never created: the block that
+    // follows its label says which kind reads it.
+    static const TGIFExtensionClass c{
+        nullptr, [](TMemoryStream& s) -> const TGIFExtensionClass* {
+            uint8_t size;
+            if (!s.ReadByte(size)) return nullptr;
+            TAppExtensionList::Ident ident{};
+            if (size == 11) {
+                if (s.Read(ident.data(), 11) == 11)
+                    if (const auto* cls = AppExtensionList().Find(ident)) return cls;
+                return &TGIFUnknownAppExtension::Class();
+            }
+            if (size == 10)
+                return s.Read(ident.data(), 10) == 10 ? &TGIFUnknownAppExtension::Class() : nullptr;
+            return &TGIFUnknownAppExtension::Class();
+        }};
+    return c;
 }
 
 // ---- Colour tables -------------------------------------------------------------------
@@ -314,7 +397,7 @@ std::vector<std::pair<int, int>> TGIFGlobalColorMap::CountUsage() {
     std::vector<std::pair<int, int>> pairs(static_cast<size_t>(FCount));
     for (int i = 0; i < FCount; ++i) pairs[size_t(i)] = {0, i};
     if (auto* pic = FHeader->Image())
-        for (auto& f : pic->Images)
+        for (auto* f : pic->Images)
             if (&f->ActiveColorMap() == this)
                 for (uint8_t p : f->Data)
                     if (p < FCount) ++pairs[p].first;
@@ -323,12 +406,21 @@ std::vector<std::pair<int, int>> TGIFGlobalColorMap::CountUsage() {
 
 void TGIFGlobalColorMap::RemapPixels(const std::array<uint8_t, 256>& map) {
     if (auto* pic = FHeader->Image())
-        for (auto& f : pic->Images)
+        for (auto* f : pic->Images)
             if (&f->ActiveColorMap() == this) {
+                f->FreeBitmap();
                 for (auto& p : f->Data) p = map[p];
                 if (auto* g = f->GraphicControlExtension()) g->FBlock[4] = map[g->FBlock[4]];
             }
 }
+
+void TGIFGlobalColorMap::NotifyChanged() {
+    if (auto* pic = FHeader->Image())
+        for (auto* f : pic->Images)
+            if (f->ColorMap.Count() == 0) f->FreePalette();
+}
+
+void TGIFLocalColorMap::NotifyChanged() { FFrame->FreePalette(); }
 
 bool TGIFGlobalColorMap::SortByUse() {
     auto* pic = FHeader->Image();
@@ -349,6 +441,7 @@ std::vector<std::pair<int, int>> TGIFLocalColorMap::CountUsage() {
 }
 
 void TGIFLocalColorMap::RemapPixels(const std::array<uint8_t, 256>& map) {
+    FFrame->FreeBitmap();
     for (auto& p : FFrame->Data) p = map[p];
     if (auto* g = FFrame->GraphicControlExtension()) g->FBlock[4] = map[g->FBlock[4]];
 }
@@ -366,6 +459,11 @@ void TGIFHeader::Clear() {
 void TGIFHeader::Assign(const TGIFHeader& other) {
     ColorMap.Assign(other.ColorMap);
     FDesc = other.FDesc;
+}
+
+void TGIFHeader::Assign(const TGIFColorMap& table) {
+    Clear();
+    ColorMap.Assign(table);
 }
 
 void TGIFHeader::LoadFromStream(TMemoryStream& stream) {
@@ -416,7 +514,9 @@ void TGIFHeader::SaveToStream(TMemoryStream& stream) {
 TGIFExtension::TGIFExtension(TGIFSubImage* frame)
     : TGIFItem(frame ? frame->Image() : nullptr), FSubImage(frame) {}
 
-TGIFExtension::~TGIFExtension() = default;
+TGIFExtension::~TGIFExtension() {
+    if (FSubImage) FSubImage->Extensions.Remove(this);
+}
 
 void TGIFExtension::ReadIntroducer(TMemoryStream& stream) {
     uint8_t b[2];
@@ -507,8 +607,9 @@ void TGIFApplicationExtension::LoadFromStream(TMemoryStream& stream) {
     } else if (size < 10) {
         throw GIFException(gif_text::UnsupportedAppBlockSize);
     } else {
+        // Longer blocks: the identification, then the rest skipped (up to
+        // the end of the data at most).
         ReadExact(stream, FIdent.data(), 11);
-        if (stream.Remaining() < size_t(size - 11)) throw GIFException(gif_text::PrematureEnd);
         stream.Seek(size - 11);
     }
     LoadAppData(stream);
@@ -521,8 +622,21 @@ void TGIFApplicationExtension::SaveToStream(TMemoryStream& stream) {
     SaveAppData(stream);
 }
 
-void TGIFUnknownAppExtension::LoadAppData(TMemoryStream& stream) { ReadBlocks(stream, Blocks); }
-void TGIFUnknownAppExtension::SaveAppData(TMemoryStream& stream) { WriteBlocks(stream, Blocks); }
+void TGIFUnknownAppExtension::LoadAppData(TMemoryStream& stream) {
+    // Sub-blocks until a zero size or the end of the data.
+    Blocks.clear();
+    uint8_t n;
+    while (stream.ReadByte(n) && n != 0) {
+        TGIFBlock block(n);
+        block.LoadFromStream(stream);
+        Blocks.push_back(std::move(block));
+    }
+}
+
+void TGIFUnknownAppExtension::SaveAppData(TMemoryStream& stream) {
+    for (const auto& b : Blocks) b.SaveToStream(stream);
+    stream.WriteByte(0);
+}
 
 TGIFAppExtNSLoop::TGIFAppExtNSLoop(TGIFSubImage* frame) : TGIFApplicationExtension(frame) {
     std::memcpy(FIdent.data(), kNetscape, 11);
@@ -569,35 +683,33 @@ void TGIFAppExtNSLoop::SaveAppData(TMemoryStream& stream) {
 }
 
 // ---- Frames ------------------------------------------------------------------------------
-TGIFSubImage::TGIFSubImage(TGifPicture* image) : TGIFItem(image), ColorMap(this) {
+TGIFSubImage::TGIFSubImage(TGifPicture* image) : TGIFItem(image), Extensions(this), ColorMap(this) {
     FDesc[0] = 0x2C;
 }
 
 TGIFSubImage::~TGIFSubImage() {
-    for (auto& e : Extensions) e->Detach();
-    FGCE = nullptr;
+    if (FImage) FImage->Images.Remove(this);
+    Clear();
 }
 
+TGIFExtensionList::TGIFExtensionList(TGIFSubImage* frame)
+    : TGIFTypedList<TGIFExtension>(frame->Image()) {}
+
 void TGIFSubImage::Clear() {
-    for (auto& e : Extensions) e->Detach();
-    Extensions.clear();
+    FreeBitmap();
+    FPalette.reset();
+    Extensions.Clear();
     ColorMap.Clear();
     Data.clear();
     Data.shrink_to_fit();
     FDesc[5] = FDesc[6] = FDesc[7] = FDesc[8] = 0;
     FTransparent = false;
     FGCE = nullptr;
-    FCodeSize = 0;
 }
 
 void TGIFSubImage::RemoveExtension(TGIFExtension* e) {
-    for (size_t i = 0; i < Extensions.size(); ++i)
-        if (Extensions[i].get() == e) {
-            auto keep = std::move(Extensions[i]);
-            Extensions.erase(Extensions.begin() + long(i));
-            keep.reset();  // the destructor unlinks the graphic control
-            break;
-        }
+    int i = Extensions.IndexOf(e);
+    if (i >= 0) Extensions.Delete(i);  // the destructor unlinks the graphic control
 }
 
 bool TGIFSubImage::Empty() const { return Data.empty() || Width() == 0 || Height() == 0; }
@@ -612,16 +724,78 @@ TGIFColorMap& TGIFSubImage::ActiveColorMap() {
     return ColorMap;
 }
 
-std::vector<TGIFColor> TGIFSubImage::DisplayColors() {
-    auto& map = ActiveColorMap();
-    if (map.Count() == 0) {
-        // No colour table anywhere: a grey ramp of the frame's code size, so
-        // that the picture still shows (1 bit: black and white).
-        return GreyRampColors(FCodeSize > 0 ? FCodeSize : 8);
+std::vector<TGIFColor> TGIFSubImage::Palette() {
+    // What is kept goes with the dithering it was made for.
+    const bool dithered = FImage && FImage->Dithering();
+    if (FBitmap && FBitmapDithered == dithered) return FBitmap->palette;
+    if (FPalette && FPaletteDithered == dithered) return *FPalette;
+    FPalette.reset();
+    FPaletteDithered = dithered;
+    if (dithered) {
+        FPalette = CubePalette();
+        return *FPalette;
     }
-    std::vector<TGIFColor> c(static_cast<size_t>(map.Count()));
-    for (int i = 0; i < map.Count(); ++i) c[size_t(i)] = map.Entry(i);
-    return c;
+    if (ColorMap.Count() == 0) {
+        if (!FImage) return {};
+        return FImage->Palette();
+    }
+    std::vector<TGIFColor> c(static_cast<size_t>(ColorMap.Count()));
+    for (int i = 0; i < ColorMap.Count(); ++i) c[size_t(i)] = ColorMap.Entry(i);
+    FPalette = std::move(c);
+    return *FPalette;
+}
+
+void TGIFSubImage::SetPalette(const std::vector<TGIFColor>& value) {
+    auto same = [](const std::vector<TGIFColor>& a, const std::vector<TGIFColor>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](const TGIFColor& x, const TGIFColor& y) {
+                                                      return x.red == y.red && x.green == y.green &&
+                                                             x.blue == y.blue;
+                                                  });
+    };
+    if (FPalette && same(*FPalette, value)) return;
+    FPalette = value;
+    FPaletteDithered = FImage && FImage->Dithering();
+    if (FBitmap && !same(FBitmap->palette, value)) {
+        FBitmap.reset();
+        if (FImage) {
+            FImage->PaletteModified = true;
+            FImage->Changed();
+        }
+    }
+}
+
+void TGIFSubImage::FreePalette() {
+    FPalette.reset();
+    // A bitmap rendered with the old palette goes with it.
+    FBitmap.reset();
+}
+
+void TGIFSubImage::FreeBitmap() {
+    FBitmap.reset();
+    FMask.clear();
+    FMaskNeeded = true;
+}
+
+bool TGIFSubImage::HasMask() {
+    if (FTransparent && FMaskNeeded) {
+        FBitmap.reset();
+        Bitmap();
+    }
+    return !FMask.empty();
+}
+
+void TGIFSubImage::AssignTo(BitmapPixels& bitmap) {
+    const TGIFBitmap& b = Bitmap();
+    bitmap.width = uint32_t(b.width);
+    bitmap.height = uint32_t(b.height);
+    bitmap.bitsPerPixel = 8;
+    bitmap.colorTable.clear();
+    for (const TGIFColor& c : b.table)
+        bitmap.colorTable.push_back(MakeColor(c.red, c.green, c.blue));
+    bitmap.pixels.resize(b.indices.size());
+    for (size_t i = 0; i < b.indices.size(); ++i)
+        bitmap.pixels[i] = bitmap.colorTable[b.indices[i]];
 }
 
 void TGIFSubImage::AllocateData() {
@@ -636,7 +810,10 @@ void TGIFSubImage::SetBounds(int left, int top, int width, int height) {
     FDesc[3] = uint8_t(top), FDesc[4] = uint8_t(top >> 8);
     FDesc[5] = uint8_t(width), FDesc[6] = uint8_t(width >> 8);
     FDesc[7] = uint8_t(height), FDesc[8] = uint8_t(height >> 8);
-    if (resized) AllocateData();
+    if (resized) {
+        FreeBitmap();
+        AllocateData();
+    }
     if (!FImage) return;
     bool overflow = false;
     if (FImage->Width() < left + width) {
@@ -674,6 +851,7 @@ void TGIFSubImage::SetPixel(int x, int y, uint8_t index) {
     if (x < 0 || y < 0 || x >= Width() || y >= Height())
         throw GIFException(gif_text::InvalidPixelCoordinates);
     if (Data.empty()) AllocateData();
+    FreeBitmap();
     Data[size_t(y) * size_t(Width()) + size_t(x)] = index;
 }
 
@@ -681,10 +859,12 @@ uint8_t* TGIFSubImage::ScanLine(int y) {
     if (Width() == 0 || Height() == 0) throw GIFException(gif_text::ImageEmpty);
     if (y < 0 || y >= Height()) throw GIFException(gif_text::InvalidPixelCoordinates);
     if (Data.empty()) AllocateData();
+    FreeBitmap();  // the row is handed out for writing
     return Data.data() + size_t(y) * size_t(Width());
 }
 
-void TGIFSubImage::ReadExtensions(TMemoryStream& stream) {
+void TGIFExtensionList::LoadFromStream(TMemoryStream& stream, void* parent) {
+    auto* frame = static_cast<TGIFSubImage*>(parent);
     uint8_t b;
     if (!stream.ReadByte(b)) return;
     while (b != 0x2C && b != 0x3B) {
@@ -692,21 +872,25 @@ void TGIFSubImage::ReadExtensions(TMemoryStream& stream) {
             Warn(1, gif_text::InvalidExtensionIntroducer);
             break;
         }
-        stream.Seek(-1);
-        ExtKind kind = ResolveExtension(stream);
-        std::unique_ptr<TGIFExtension> ext;
-        switch (kind) {
-        case ExtKind::Text: ext = std::make_unique<TGIFTextExtension>(this); break;
-        case ExtKind::GraphicControl:
-            ext = std::make_unique<TGIFGraphicControlExtension>(this);
-            break;
-        case ExtKind::Comment: ext = std::make_unique<TGIFCommentExtension>(this); break;
-        case ExtKind::UnknownApp: ext = std::make_unique<TGIFUnknownAppExtension>(this); break;
-        case ExtKind::NSLoop: ext = std::make_unique<TGIFAppExtNSLoop>(this); break;
-        case ExtKind::None: throw GIFException(gif_text::UnknownExtension);
+        // The class: by the label, then resolved against the bytes that
+        // follow until a class answers with itself.
+        size_t at = stream.Position();
+        const TGIFExtensionClass* cls = nullptr;
+        uint8_t label;
+        if (stream.ReadByte(label)) {
+            cls = ExtensionList().Find(label);
+            while (cls) {
+                const TGIFExtensionClass* next = cls->ResolveClass(stream);
+                if (next == cls) break;
+                cls = next;
+            }
         }
+        stream.SetPosition(at);
+        if (!cls) throw GIFException(gif_text::UnknownExtension);
+        stream.Seek(-1);
+        std::unique_ptr<TGIFExtension> ext = cls->Create(frame);
         ext->LoadFromStream(stream);  // on an error the extension is freed
-        Extensions.push_back(std::move(ext));
+        Add(std::move(ext));
         if (!stream.ReadByte(b)) return;
     }
     stream.Seek(-1);
@@ -714,7 +898,7 @@ void TGIFSubImage::ReadExtensions(TMemoryStream& stream) {
 
 void TGIFSubImage::LoadFromStream(TMemoryStream& stream) {
     Clear();
-    ReadExtensions(stream);
+    Extensions.LoadFromStream(stream, this);
     uint8_t b;
     if (!stream.ReadByte(b)) return;
     stream.Seek(-1);
@@ -727,92 +911,87 @@ void TGIFSubImage::LoadFromStream(TMemoryStream& stream) {
         Warn(1, gif_text::ExceedsScreen);
     }
     if (FDesc[9] & 0x80) ColorMap.LoadFromStream(stream, 2 << (FDesc[9] & 7));
-    // Sizes are checked before anything is allocated for them, one frame and
-    // all frames together.
-    const uint64_t area = uint64_t(Width()) * uint64_t(Height());
-    if (area > kMaxPicturePixels) throw GIFException(gif_text::InvalidImageDimensions);
-    if (FImage) {
-        if (FImage->FLoadedPixels + area > kMaxGifPixelsTotal)
-            throw GIFException(gif_text::InvalidImageDimensions);
-        FImage->FLoadedPixels += area;
-    }
-    Data.assign(size_t(Width()) * size_t(Height()),
-                FTransparent && FGCE ? FGCE->TransparentColorIndex() : 0);
-    auto warn = [this](const std::string& m) { Warn(1, m); };
-    FCodeSize = DecodeGifPixels(stream, Data, Width(), Height(), Interlaced(), warn);
+    DecodePixels(*this, stream);
 }
 
 void TGIFSubImage::SaveToStream(TMemoryStream& stream) {
-    for (auto& e : Extensions) e->SaveToStream(stream);
+    Extensions.SaveToStream(stream);
     if (Data.empty() || Width() == 0 || Height() == 0) return;
     uint8_t p = FDesc[9] & (0x40 | 0x18);
-    int bits, count;
     if (ColorMap.Count() > 0) {
         p |= 0x80;
         if (ColorMap.Optimized()) p |= 0x20;
         p |= uint8_t((ColorMap.IndexBits() - 1) & 7);
-        bits = ColorMap.IndexBits();
-        count = ColorMap.Count();
-    } else {
-        bits = FImage ? FImage->BitsPerPixel() : 8;
-        if (bits < 1) bits = 1;
-        count = 1 << bits;
     }
     FDesc[9] = p;
     FDesc[0] = 0x2C;
     stream.Write(FDesc.data(), 10);
     ColorMap.SaveToStream(stream);
-    auto warn = [this](const std::string& m) { Warn(1, m); };
-    EncodeGifPixels(stream, bits, count, Data.data(), Interlaced(), Height(), Width(),
-                    FImage && FImage->Encoding == enRLE, warn);
+    EncodePixels(*this, stream);
 }
 
-TGIFBitmap TGIFSubImage::Bitmap() { return RenderBitmap(true); }
+const TGIFBitmap& TGIFSubImage::Bitmap() { return RenderBitmap(true); }
 
-TGIFBitmap TGIFSubImage::RenderBitmap(bool report) {
+const TGIFBitmap& TGIFSubImage::RenderBitmap(bool report) {
+    const bool dithered = FImage && FImage->Dithering();
+    if (FBitmap && FBitmapDithered == dithered) return *FBitmap;
+    FBitmap.reset();
+    static const TGIFBitmap kNone;
+    if (Empty()) return kNone;
+    ProgressSpan progress(report ? FImage : nullptr, gif_text::Rendering,
+                          FImage && FImage->PaletteModified);
     TGIFBitmap out;
-    if (Empty()) return out;
-    ProgressSpan progress(report ? FImage : nullptr, gif_text::Rendering, false);
-    out.width = Width();
-    out.height = Height();
-    const auto colors = DisplayColors();
-    const int ti = FTransparent && FGCE ? FGCE->TransparentColorIndex() : -1;
+    const int w = Width(), h = Height();
+    // The target: an 8-bit bitmap whose table holds the frame's palette, then
+    // black.
+    const std::vector<TGIFColor> palette = Palette();
+    // The mask is built in this pass when it is needed.
+    const int ti = FTransparent && FGCE && FMaskNeeded ? FGCE->TransparentColorIndex() : -1;
+    FMaskNeeded = false;
     // Every 32 rows.
     auto row = [&](int y) {
-        if (y % 32 == 0) progress.running(y * 100 / out.height);
+        if (y % 32 == 0) progress.running(y * 100 / h);
     };
-    if (FImage && FImage->Dithering()) {
-        DitherInto(out, colors, ti, row);
-    } else {
-        for (size_t i = 0; i < colors.size() && i < 256; ++i) out.table[i] = colors[i];
-        out.indices.resize(Data.size());
-        const size_t w = size_t(out.width);
-        bool anyMasked = false;
-        if (ti >= 0) out.mask.assign(Data.size(), 0);
-        for (int y = 0; y < out.height; ++y) {
-            row(y);
-            const size_t at = size_t(y) * w;
-            std::memcpy(&out.indices[at], &Data[at], w);
-            if (ti >= 0)
-                for (size_t i = at; i < at + w; ++i)
-                    if (Data[i] == ti) out.mask[i] = 1, anyMasked = true;
+    {
+        TDIBWriter writer(out, palette, h, w, 8);
+        if (dithered) {
+            // The active table's colours, dithered to the cube.
+            auto& map = ActiveColorMap();
+            std::vector<TGIFColor> colors(static_cast<size_t>(map.Count()));
+            for (int i = 0; i < map.Count(); ++i) colors[size_t(i)] = map.Entry(i);
+            DitherInto(writer, out.mask, colors, ti, row);
+        } else {
+            bool anyMasked = false;
+            if (ti >= 0) out.mask.assign(Data.size(), 0);
+            for (int y = 0; y < h; ++y) {
+                row(y);
+                const size_t at = size_t(y) * size_t(w);
+                std::memcpy(writer.ScanLine(y), &Data[at], size_t(w));
+                if (ti >= 0)
+                    for (size_t i = at; i < at + size_t(w); ++i)
+                        if (Data[i] == ti) out.mask[i] = 1, anyMasked = true;
+            }
+            if (!anyMasked) out.mask.clear();
         }
-        if (!anyMasked) out.mask.clear();
     }
+    out.palette = palette;
+    if (ti >= 0) FMask = out.mask;
+    out.mask = FMask;
+    FBitmap = std::move(out);
+    FBitmapDithered = dithered;
     progress.done();
-    return out;
+    if (FImage && FImage->PaletteModified) FImage->Changed();
+    return *FBitmap;
 }
 
 // The colours of the frame's indices dithered to the colour cube, rows
 // walked as the engine walks them (left to right, then right to left).
 // Transparent pixels keep a filler index made from the transparent colour,
 // set their mask bit and only move the engine on.
-void TGIFSubImage::DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& colors, int ti,
+void TGIFSubImage::DitherInto(TDIBWriter& writer, std::vector<uint8_t>& mask,
+                              const std::vector<TGIFColor>& colors, int ti,
                               const std::function<void(int)>& row) {
-    const TGIFPalette cube = CubePalette();
-    std::copy(cube.begin(), cube.end(), out.table.begin());
-    const int w = out.width, h = out.height;
-    out.indices.assign(size_t(w) * size_t(h), 0);
+    const int w = Width(), h = Height();
     auto colorOf = [&](int index) {
         return size_t(index) < colors.size() ? colors[size_t(index)] : TGIFColor{};
     };
@@ -823,7 +1002,7 @@ void TGIFSubImage::DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& col
         // negative).
         const TGIFColor t = colorOf(ti);
         filler = uint8_t((72 * t.red + 51) / 102 + (12 * t.green + 51) / 102 + t.blue / 51 + 1);
-        out.mask.assign(size_t(w) * size_t(h), 0);
+        mask.assign(size_t(w) * size_t(h), 0);
     }
     bool anyMasked = false;
     TNetscapeColorLookup lookup;
@@ -831,11 +1010,11 @@ void TGIFSubImage::DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& col
     for (int y = 0; y < h; ++y) {
         row(y);
         const uint8_t* src = &Data[size_t(y) * size_t(w)];
-        uint8_t* dst = &out.indices[size_t(y) * size_t(w)];
+        uint8_t* dst = writer.ScanLine(y);
         if (masking) std::fill(dst, dst + w, filler);
         for (int x = engine.Column(); x >= 0 && x < w; x = engine.Column()) {
             if (masking && src[x] == ti) {
-                out.mask[size_t(y) * size_t(w) + size_t(x)] = 1;
+                mask[size_t(y) * size_t(w) + size_t(x)] = 1;
                 anyMasked = true;
                 engine.SkipPixel();
                 continue;
@@ -846,12 +1025,12 @@ void TGIFSubImage::DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& col
         }
         engine.NextLine();
     }
-    if (!anyMasked) out.mask.clear();
+    if (!anyMasked) mask.clear();
 }
 
 RgbaImage TGIFSubImage::RenderRGBA() {
     RgbaImage out;
-    const TGIFBitmap bmp = RenderBitmap(true);
+    const TGIFBitmap& bmp = Bitmap();
     if (bmp.indices.empty()) return out;
     out.width = uint32_t(bmp.width);
     out.height = uint32_t(bmp.height);
@@ -866,9 +1045,10 @@ RgbaImage TGIFSubImage::RenderRGBA() {
 }
 
 void TGIFSubImage::DrawOnto(RgbaImage& canvas, bool transparent) {
-    const TGIFBitmap bmp = RenderBitmap(false);
+    // Through the mask when the frame is transparent and has one.
+    const bool masked = transparent && FTransparent && HasMask();
+    const TGIFBitmap& bmp = RenderBitmap(false);
     if (bmp.indices.empty()) return;
-    const bool masked = transparent && !bmp.mask.empty();
     const int w = bmp.width, h = bmp.height, l = Left(), t = Top();
     for (int y = 0; y < h; ++y) {
         int cy = t + y;
@@ -891,15 +1071,19 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
     if (source.Empty()) return;
     FDesc = source.FDesc;
     Data = source.Data;
-    FCodeSize = source.FCodeSize;
     ColorMap.Assign(source.ColorMap);
     // Extensions travel through a stream, as they are stored.
     TMemoryStream s;
-    for (auto& e : source.Extensions) e->SaveToStream(s);
+    const_cast<TGIFExtensionList&>(source.Extensions).SaveToStream(s);
     s.WriteByte(0x2C);
     s.SetPosition(0);
-    ReadExtensions(s);
+    Extensions.LoadFromStream(s, this);
     FTransparent = FGCE && FGCE->Transparent();
+    // A rendered bitmap comes along.
+    FBitmap = source.FBitmap;
+    FBitmapDithered = source.FBitmapDithered;
+    FMask = source.FMask;
+    FMaskNeeded = source.FMaskNeeded;
 }
 
 void TGIFSubImage::AssignBitmap(const BitmapPixels& bitmap, const std::vector<uint8_t>& mask) {
@@ -1041,7 +1225,7 @@ void TGIFSubImage::TransparencyFromMask(const std::vector<uint8_t>& mask) {
     auto gce = std::make_unique<TGIFGraphicControlExtension>(this);
     gce->SetTransparentColorIndex(ti);
     gce->SetTransparent(true);
-    Extensions.push_back(std::move(gce));
+    Extensions.Add(std::move(gce));
 }
 
 void TGIFSubImage::AssignRGBA(const RgbaImage& image) {
@@ -1101,6 +1285,7 @@ void TGIFSubImage::CropToOpaque() {
     FDesc[5] = uint8_t(nw), FDesc[6] = uint8_t(nw >> 8), FDesc[7] = uint8_t(nh),
     FDesc[8] = uint8_t(nh >> 8);
     Data = std::move(box);
+    FreeBitmap();
 }
 
 void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
@@ -1118,8 +1303,8 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
     if (wasTransparent) target = FGCE->TransparentColorIndex();
     auto obtain = [&]() -> int {
         if (ColorMap.Count() == 0 && FImage) {
-            for (auto& f : FImage->Images)
-                if (f.get() != this && f->Transparent() && f->ColorMap.Count() == 0 && f->FGCE)
+            for (auto* f : FImage->Images)
+                if (f != this && f->Transparent() && f->ColorMap.Count() == 0 && f->FGCE)
                     return f->FGCE->TransparentColorIndex();
         }
         return map.Add(0);
@@ -1134,38 +1319,36 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
                                        size_t(x - previous->Left())];
             if (target >= 0 && p == target) continue;
             if (q == pti) continue;
-            bool same;
-            if (&map == &pmap)
-                same = p == q;
-            else
-                same = p < map.Count() && q < pmap.Count() &&
-                       map.Entry(p).red == pmap.Entry(q).red &&
-                       map.Entry(p).green == pmap.Entry(q).green &&
-                       map.Entry(p).blue == pmap.Entry(q).blue;
+            // The same colour: the same table and index, or equal red,
+            // green and blue.
+            const bool same =
+                (&map == &pmap && p == q) ||
+                (p < map.Count() && q < pmap.Count() && map.Entry(p).red == pmap.Entry(q).red &&
+                 map.Entry(p).green == pmap.Entry(q).green &&
+                 map.Entry(p).blue == pmap.Entry(q).blue);
             if (!same) continue;
             if (target < 0) target = obtain();
             p = uint8_t(target);
         }
     if (!wasTransparent && target >= 0) {
-        if (!FGCE) Extensions.push_back(std::make_unique<TGIFGraphicControlExtension>(this));
+        if (!FGCE) Extensions.Add(std::make_unique<TGIFGraphicControlExtension>(this));
         FGCE->SetTransparentColorIndex(target);
         FGCE->SetTransparent(true);
     }
+    FreeBitmap();
 }
 
 // ---- The picture ---------------------------------------------------------------------------
 TGifPicture::TGifPicture() : Header(this) { Clear(); }
 
-TGifPicture::~TGifPicture() {
-    for (auto& f : Images) f->Clear();
-}
+TGifPicture::~TGifPicture() { Images.Clear(); }
 
 void TGifPicture::Warn(TGifPicture* sender, int severity, const std::string& message) {
     if (OnDiagnostic) OnDiagnostic(sender, severity, message);
 }
 
 void TGifPicture::Clear() {
-    Images.clear();
+    Images.Clear();
     Header.ColorMap.Clear();
     Header.SetWidth(0);
     Header.SetHeight(0);
@@ -1173,11 +1356,8 @@ void TGifPicture::Clear() {
 }
 
 void TGifPicture::RemoveFrame(TGIFSubImage* frame) {
-    for (size_t i = 0; i < Images.size(); ++i)
-        if (Images[i].get() == frame) {
-            Images.erase(Images.begin() + long(i));
-            return;
-        }
+    int i = Images.IndexOf(frame);
+    if (i >= 0) Images.Delete(i);
 }
 
 void TGifPicture::Progress(TProgressStage stage, int percent, bool redraw,
@@ -1192,40 +1372,44 @@ void TGifPicture::LoadFromStream(TMemoryStream& stream) {
     size_t start = stream.Position();
     try {
         Header.LoadFromStream(stream);
-        // The block sequence.
-        uint8_t b;
-        do {
-            if (!stream.ReadByte(b)) {
-                progress.done();
-                return;
-            }
-        } while (b == 0);
-        while (b != 0x3B) {
-            stream.Seek(-1);
-            if (b != 0x21 && b != 0x2C) {
-                Warn(this, 1, gif_text::UnknownBlockType);
-                stream.Seek(-1);
-                break;
-            }
-            auto frame = std::make_unique<TGIFSubImage>(this);
-            frame->LoadFromStream(stream);
-            Images.push_back(std::move(frame));
-            if (stream.Size() > 0) progress.running(int(stream.Position() * 100 / stream.Size()));
-            do {
-                if (!stream.ReadByte(b)) {
-                    progress.done();
-                    return;
-                }
-            } while (b == 0);
-        }
-        if (b == 0x3B) stream.Seek(-1);
+        Images.LoadFromStream(stream, this);
         // The trailer.
+        uint8_t b;
         if (stream.ReadByte(b) && b != 0x3B) Warn(this, 1, gif_text::InvalidTrailer);
         progress.done();
     } catch (...) {
         stream.SetPosition(start);
         throw;
     }
+}
+
+void TGifPictureList::LoadFromStream(TMemoryStream& stream, void* parent) {
+    auto* picture = static_cast<TGifPicture*>(parent);
+    auto next = [&](uint8_t& b) {
+        // Zero bytes between blocks are skipped.
+        do {
+            if (!stream.ReadByte(b)) return false;
+        } while (b == 0);
+        return true;
+    };
+    uint8_t b;
+    if (!next(b)) return;
+    while (b != 0x3B) {
+        stream.Seek(-1);
+        if (b != 0x21 && b != 0x2C) {
+            Warn(1, gif_text::UnknownBlockType);
+            stream.Seek(-1);
+            return;
+        }
+        auto frame = std::make_unique<TGIFSubImage>(picture);
+        frame->LoadFromStream(stream);  // on an error the frame is freed
+        Add(std::move(frame));
+        if (picture && stream.Size() > 0)
+            picture->Progress(psRunning, int(stream.Position() * 100 / stream.Size()), false,
+                              gif_text::Loading);
+        if (!next(b)) return;
+    }
+    stream.Seek(-1);  // the trailer reader sees it
 }
 
 void TGifPicture::SaveToStream(TMemoryStream& stream) {
@@ -1251,20 +1435,26 @@ void TGifPicture::SaveToFile(const std::string& path) {
 }
 
 void TGifPicture::SetWidth(int w) {
-    for (auto& f : Images)
+    for (auto* f : Images)
         if (f->Left() + f->Width() > w) throw GIFException(gif_text::WidthTooSmall);
+    if (w == Width()) return;
     Header.SetWidth(uint16_t(w));
+    StopDrawing();
+    Changed();
 }
 
 void TGifPicture::SetHeight(int h) {
-    for (auto& f : Images)
+    for (auto* f : Images)
         if (f->Top() + f->Height() > h) throw GIFException(gif_text::HeightTooSmall);
+    if (h == Height()) return;
     Header.SetHeight(uint16_t(h));
+    StopDrawing();
+    Changed();
 }
 
 TGIFFormatVersion TGifPicture::Version() const {
     TGIFFormatVersion v = fvUnknown;
-    for (auto& f : Images) {
+    for (auto* f : Images) {
         TGIFFormatVersion fv = f->RequiredVersion();
         if (fv > v) v = fv;
         if (v == fv89a) break;
@@ -1275,7 +1465,7 @@ TGIFFormatVersion TGifPicture::Version() const {
 
 int TGifPicture::BitsPerPixel() const {
     int bits = Header.ColorMap.IndexBits();
-    for (auto& f : Images) bits = std::max(bits, f->BitsPerPixel());
+    for (auto* f : Images) bits = std::max(bits, f->BitsPerPixel());
     return bits;
 }
 
@@ -1286,7 +1476,7 @@ uint32_t TGifPicture::BackgroundColor() {
 
 int TGifPicture::Add(std::unique_ptr<TGIFSubImage> frame) {
     if (!frame) throw GIFException(gif_text::UnsupportedObject);
-    Images.push_back(std::move(frame));
+    Images.Add(std::move(frame));
     return int(Images.size()) - 1;
 }
 
@@ -1318,24 +1508,24 @@ void TGifPicture::Assign(const TGifPicture* source) {
     OnFrameShown = source->OnFrameShown;
     OnPlayLoop = source->OnPlayLoop;
     OnPlayEnd = source->OnPlayEnd;
-    // The copy reports through the source's hook; this picture's own hook is
-    // back in place afterwards.
-    ProgressHook own = std::move(OnProgress);
+    // The copy reports and warns through the source's hooks; when it ends,
+    // this picture's warning and progress hooks are cleared.
     OnProgress = source->OnProgress;
-    try {
-        ProgressSpan progress(this, gif_text::Copying);
-        for (size_t i = 0; i < source->Images.size(); ++i) {
-            auto copy = std::make_unique<TGIFSubImage>(this);
-            copy->Assign(*source->Images[i]);
-            Images.push_back(std::move(copy));
-            progress.running(int((i + 1) * 100 / source->Images.size()));
+    struct ClearHooks {
+        TGifPicture& p;
+        ~ClearHooks() {
+            p.OnProgress = nullptr;
+            p.OnDiagnostic = nullptr;
         }
-        progress.done();
-    } catch (...) {
-        OnProgress = std::move(own);
-        throw;
+    } clearHooks{*this};
+    ProgressSpan progress(this, gif_text::Copying);
+    for (size_t i = 0; i < source->Images.size(); ++i) {
+        auto copy = std::make_unique<TGIFSubImage>(this);
+        copy->Assign(*source->Images[i]);
+        Images.Add(std::move(copy));
+        progress.running(int((i + 1) * 100 / source->Images.size()));
     }
-    OnProgress = std::move(own);
+    progress.done();
 }
 
 int TGifPicture::DrawFrameIndex() const {
@@ -1380,15 +1570,15 @@ std::vector<TGIFColor> TGifPicture::Palette() {
         for (int i = 0; i < Header.ColorMap.Count(); ++i) out.push_back(Header.ColorMap.Entry(i));
         return out;
     }
-    if (!Images.empty()) {
-        auto& f = *Images[0];
-        if (f.ColorMap.Count() == 0) return Palette();  // no table at all: the error above
-        for (int i = 0; i < f.ColorMap.Count(); ++i) out.push_back(f.ColorMap.Entry(i));
-    }
+    // Frame 0's palette comes back here when it has no local table: with no
+    // table at all, the error above.
+    if (!Images.empty()) return Images[0]->Palette();
     return out;
 }
 
 void TGifPicture::OptimizeFrames(uint8_t options) {
+    // The frames change: no play may run meanwhile.
+    StopAllPainters();
     ProgressSpan progress(this, gif_text::Optimizing);
     // Six steps a frame, counted over the frames as the picture had them.
     const size_t steps = std::max<size_t>(1, Images.size() * 6);
@@ -1404,12 +1594,12 @@ void TGifPicture::OptimizeFrames(uint8_t options) {
 void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& stepDone) {
     if (options & ooColorMaps) {
         Header.ColorMap.SortByUse();
-        for (auto& f : Images)
+        for (auto* f : Images)
             if (f->ColorMap.Count() > 0) f->ColorMap.SortByUse();
     }
     stepDone();
     if (options & ooCleanup) {
-        for (auto& f : Images) {
+        for (auto* f : Images) {
             auto* g = f->GraphicControlExtension();
             if (f->Transparent() && g &&
                 std::find(f->Data.begin(), f->Data.end(), g->TransparentColorIndex()) ==
@@ -1417,8 +1607,8 @@ void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& st
                 g->SetTransparent(false);
         }
         for (size_t i = 0; i + 1 < Images.size(); ++i) {
-            auto* a = Images[i].get();
-            auto* b = Images[i + 1].get();
+            auto* a = Images[i];
+            auto* b = Images[i + 1];
             auto* g = a->GraphicControlExtension();
             if (g && (g->Disposal() == dpRestoreBackground || g->Disposal() == dpRestorePrevious) &&
                 !b->Transparent() && b->Left() >= a->Left() && b->Top() >= a->Top() &&
@@ -1434,13 +1624,13 @@ void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& st
             while (j > 0 && Images[j]->GraphicControlExtension() &&
                    Images[j]->GraphicControlExtension()->Disposal() == dpRestorePrevious)
                 --j;
-            Images[i]->MergeWithPrevious(Images[j].get());
+            Images[i]->MergeWithPrevious(Images[j]);
         }
     }
     stepDone();
     if (options & ooCrop) {
         for (size_t i = Images.size(); i-- > 0;) {
-            auto* f = Images[i].get();
+            auto* f = Images[i];
             if (f->Empty() || !f->Transparent()) continue;
             uint16_t delay =
                 f->GraphicControlExtension() ? f->GraphicControlExtension()->Delay() : 0;
@@ -1451,16 +1641,16 @@ void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& st
                     auto* pg = Images[i - 1]->GraphicControlExtension();
                     pg->SetDelay(uint16_t(pg->Delay() + delay));
                 }
-                Images.erase(Images.begin() + long(i));
+                Images.Delete(int(i));
             }
         }
     }
     stepDone();
     if (options & ooCleanup) {
         for (size_t i = Images.size(); i-- > 0;) {
-            auto* f = Images[i].get();
+            auto* f = Images[i];
             for (size_t k = f->Extensions.size(); k-- > 0;) {
-                TGIFExtension* e = f->Extensions[k].get();
+                TGIFExtension* e = f->Extensions[k];
                 bool drop = dynamic_cast<TGIFCommentExtension*>(e) ||
                             dynamic_cast<TGIFTextExtension*>(e) ||
                             dynamic_cast<TGIFUnknownAppExtension*>(e);
@@ -1472,7 +1662,7 @@ void TGifPicture::OptimizeSteps(uint8_t options, const std::function<void()>& st
                 }
                 if (drop) f->RemoveExtension(e);
             }
-            if (f->Empty() && f->Extensions.empty()) Images.erase(Images.begin() + long(i));
+            if (f->Empty() && f->Extensions.empty()) Images.Delete(int(i));
         }
     }
     stepDone();

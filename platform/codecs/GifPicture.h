@@ -5,10 +5,12 @@
 // the frames' rendering to straight RGBA, and the picture class TGifPicture.
 // Plain C++: drawing on screen and the animation timer live in the platform
 // layer, which uses TGIFPainter (gif_painter.h) for the timing rules.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,7 @@ enum : uint8_t {
 class TGifPicture;
 class TGIFSubImage;
 class TGIFPainter;
+class TDIBWriter;
 
 // The unit's auto-dither flag: set at start-up when the screen shows at most
 // 8 bits per pixel (its bits per pixel times its colour planes below 9). With
@@ -131,6 +134,79 @@ public:
 
 protected:
     TGifPicture* FImage;
+};
+
+// ---- Item lists ---------------------------------------------------------------
+// An owning list of items and the picture they belong to. Deleting an entry
+// frees its item; clearing deletes from the front until the list is empty;
+// Remove takes an item out without freeing it.
+class TGIFList {
+public:
+    explicit TGIFList(TGifPicture* image) : FImage(image) {}
+    virtual ~TGIFList() { Clear(); }
+    TGIFList(const TGIFList&) = delete;
+    TGIFList& operator=(const TGIFList&) = delete;
+
+    virtual void Warn(int severity, const std::string& message);
+    // Saves every item in order.
+    virtual void SaveToStream(TMemoryStream& stream);
+    // Reads the list's items; parent is what they belong to (a frame for
+    // extensions, the picture for frames).
+    virtual void LoadFromStream(TMemoryStream& stream, void* parent) = 0;
+
+    int Count() const { return int(FItems.size()); }
+    // Appends an item, which the list then owns; returns its index.
+    int Add(std::unique_ptr<TGIFItem> item);
+    void Delete(int index);
+    void Clear();
+    // Takes the item out without freeing it; returns it (null when absent).
+    TGIFItem* Remove(TGIFItem* item);
+    int IndexOf(const TGIFItem* item) const;
+    TGIFItem* Item(int index) const { return FItems[size_t(index)]; }
+    TGifPicture* Image() const { return FImage; }
+
+protected:
+    TGifPicture* FImage;
+    std::vector<TGIFItem*> FItems;
+};
+
+// A list of items of one class.
+template <class T>
+class TGIFTypedList : public TGIFList {
+public:
+    using TGIFList::TGIFList;
+    T* operator[](size_t index) const { return static_cast<T*>(FItems[index]); }
+    size_t size() const { return FItems.size(); }
+    bool empty() const { return FItems.empty(); }
+    T* front() const { return static_cast<T*>(FItems.front()); }
+    T* back() const { return static_cast<T*>(FItems.back()); }
+    struct iterator {
+        std::vector<TGIFItem*>::const_iterator it;
+        T* operator*() const { return static_cast<T*>(*it); }
+        iterator& operator++() {
+            ++it;
+            return *this;
+        }
+        bool operator!=(const iterator& o) const { return it != o.it; }
+    };
+    iterator begin() const { return {FItems.begin()}; }
+    iterator end() const { return {FItems.end()}; }
+};
+
+// A data sub-block kept as it was read: its size byte and that many bytes.
+class TGIFBlock {
+public:
+    explicit TGIFBlock(int size) : FData(size_t(std::max(size, 0))) {}
+    int Size() const { return int(FData.size()); }
+    uint8_t* Data() { return FData.data(); }
+    const uint8_t* Data() const { return FData.data(); }
+    // Reads exactly Size bytes ("Premature end of data" when short).
+    void LoadFromStream(TMemoryStream& stream);
+    // Writes the size byte and the bytes.
+    void SaveToStream(TMemoryStream& stream) const;
+
+private:
+    std::vector<uint8_t> FData;
 };
 
 // ---- Colour tables ------------------------------------------------------------
@@ -179,7 +255,8 @@ public:
     std::vector<std::pair<int, int>> CountUsage() override;
     void RemapPixels(const std::array<uint8_t, 256>& map) override;
     bool SortByUse() override;
-    void NotifyChanged() override {}
+    // The frames drawn with this table draw again.
+    void NotifyChanged() override;
 
 private:
     TGIFHeader* FHeader;
@@ -191,7 +268,8 @@ public:
     void Warn(int severity, const std::string& message) override;
     std::vector<std::pair<int, int>> CountUsage() override;
     void RemapPixels(const std::array<uint8_t, 256>& map) override;
-    void NotifyChanged() override {}
+    // The frame drops its cached palette.
+    void NotifyChanged() override;
 
 private:
     TGIFSubImage* FFrame;
@@ -206,6 +284,8 @@ public:
     void LoadFromStream(TMemoryStream& stream) override;
     void Clear();
     void Assign(const TGIFHeader& other);
+    // Clears the header and copies the table.
+    void Assign(const TGIFColorMap& table);
 
     uint16_t Width() const { return uint16_t(FDesc[0] | (FDesc[1] << 8)); }
     uint16_t Height() const { return uint16_t(FDesc[2] | (FDesc[3] << 8)); }
@@ -225,9 +305,50 @@ public:
 };
 
 // ---- Extensions -------------------------------------------------------------------
+class TGIFExtension;
+// An extension class at class level: its virtual constructor and its
+// ResolveClass, which reads the bytes that follow the label and answers the
+// class that reads them (itself, unless the class resolves further); null
+// when there is none.
+struct TGIFExtensionClass {
+    std::unique_ptr<TGIFExtension> (*Create)(TGIFSubImage* frame);
+    const TGIFExtensionClass* (*ResolveClass)(TMemoryStream& stream);
+};
+
+// The registry of extension classes by label byte, created on first use
+// with 0x01 text, 0xF9 graphic control, 0xFE comment, 0xFF application; a
+// lookup searches from the last entry backwards.
+class TExtensionList {
+public:
+    void Add(uint8_t label, const TGIFExtensionClass* cls) { FEntries.push_back({label, cls}); }
+    const TGIFExtensionClass* Find(uint8_t label) const;
+
+private:
+    std::vector<std::pair<uint8_t, const TGIFExtensionClass*>> FEntries;
+};
+TExtensionList& ExtensionList();
+
+// The registry of application-extension classes by their 11-byte
+// identification, created on first use with "NETSCAPE2.0" and "ANIMEXTS1.0"
+// (both the looping extension); a lookup compares all 11 bytes, last entry
+// first.
+class TAppExtensionList {
+public:
+    using Ident = std::array<uint8_t, 11>;
+    void Add(const Ident& ident, const TGIFExtensionClass* cls) {
+        FEntries.push_back({ident, cls});
+    }
+    const TGIFExtensionClass* Find(const Ident& ident) const;
+
+private:
+    std::vector<std::pair<Ident, const TGIFExtensionClass*>> FEntries;
+};
+TAppExtensionList& AppExtensionList();
+
 class TGIFExtension : public TGIFItem {
 public:
     explicit TGIFExtension(TGIFSubImage* frame);
+    // Takes itself out of its frame's list.
     ~TGIFExtension() override;
     TGIFFormatVersion RequiredVersion() const override { return fv89a; }
     virtual uint8_t ExtensionLabel() const = 0;
@@ -246,6 +367,7 @@ public:
     explicit TGIFGraphicControlExtension(TGIFSubImage* frame);
     ~TGIFGraphicControlExtension() override;
     uint8_t ExtensionLabel() const override { return 0xF9; }
+    static const TGIFExtensionClass& Class();
     void SaveToStream(TMemoryStream& stream) override;
     void LoadFromStream(TMemoryStream& stream) override;
 
@@ -268,6 +390,7 @@ class TGIFTextExtension : public TGIFExtension {
 public:
     explicit TGIFTextExtension(TGIFSubImage* frame) : TGIFExtension(frame) { FBlock[0] = 12; }
     uint8_t ExtensionLabel() const override { return 0x01; }
+    static const TGIFExtensionClass& Class();
     void SaveToStream(TMemoryStream& stream) override;
     void LoadFromStream(TMemoryStream& stream) override;
     std::array<uint8_t, 13> FBlock{};
@@ -278,6 +401,7 @@ class TGIFCommentExtension : public TGIFExtension {
 public:
     explicit TGIFCommentExtension(TGIFSubImage* frame) : TGIFExtension(frame) {}
     uint8_t ExtensionLabel() const override { return 0xFE; }
+    static const TGIFExtensionClass& Class();
     void SaveToStream(TMemoryStream& stream) override;
     void LoadFromStream(TMemoryStream& stream) override;
     std::vector<std::string> Text;
@@ -287,6 +411,9 @@ class TGIFApplicationExtension : public TGIFExtension {
 public:
     explicit TGIFApplicationExtension(TGIFSubImage* frame) : TGIFExtension(frame) {}
     uint8_t ExtensionLabel() const override { return 0xFF; }
+    // Resolves to the class registered for the identification that follows
+    // (TGIFUnknownAppExtension when none is).
+    static const TGIFExtensionClass& Class();
     void SaveToStream(TMemoryStream& stream) override;
     void LoadFromStream(TMemoryStream& stream) override;
     virtual void SaveAppData(TMemoryStream& stream) = 0;
@@ -297,18 +424,28 @@ public:
 class TGIFUnknownAppExtension : public TGIFApplicationExtension {
 public:
     explicit TGIFUnknownAppExtension(TGIFSubImage* frame) : TGIFApplicationExtension(frame) {}
+    static const TGIFExtensionClass& Class();
     void SaveAppData(TMemoryStream& stream) override;
     void LoadAppData(TMemoryStream& stream) override;
-    std::vector<std::vector<uint8_t>> Blocks;
+    std::vector<TGIFBlock> Blocks;
 };
 
 class TGIFAppExtNSLoop : public TGIFApplicationExtension {
 public:
     explicit TGIFAppExtNSLoop(TGIFSubImage* frame);
+    static const TGIFExtensionClass& Class();
     void SaveAppData(TMemoryStream& stream) override;
     void LoadAppData(TMemoryStream& stream) override;
     uint16_t Loops = 0;  // 0: endless
     uint32_t BufferSize = 0;
+};
+
+// The extensions of one frame.
+class TGIFExtensionList : public TGIFTypedList<TGIFExtension> {
+public:
+    explicit TGIFExtensionList(TGIFSubImage* frame);
+    // Reads the extensions in front of the frame's image (parent: the frame).
+    void LoadFromStream(TMemoryStream& stream, void* parent) override;
 };
 
 // ---- Frames -----------------------------------------------------------------------
@@ -318,9 +455,12 @@ public:
 // frame is not transparent or no pixel is.
 struct TGIFBitmap {
     int width = 0, height = 0;
+    int bitsPerPixel = 8;          // 24: rgb holds the pixels instead of indices
+    std::vector<uint8_t> rgb;      // red, green, blue a pixel, rows top to bottom
     std::vector<uint8_t> indices;  // width x height, rows top to bottom
     std::array<TGIFColor, 256> table{};
     std::vector<uint8_t> mask;
+    std::vector<TGIFColor> palette;  // the palette it was rendered with
 };
 
 class TGIFSubImage : public TGIFItem {
@@ -350,19 +490,39 @@ public:
     // Local table when it has entries, else the picture's global table when it
     // has entries, else the (empty) local table.
     TGIFColorMap& ActiveColorMap();
-    // The colours the frame shows: the active table, or, when no table exists
-    // at all, a grey ramp of the frame's code size.
-    std::vector<TGIFColor> DisplayColors();
+    // The frame's palette: the rendered bitmap's when there is one; else the
+    // cached one; else one built: the 216-colour cube while the picture
+    // dithers, the picture's palette when the local table is empty (not
+    // cached here: "No global or local color table defined" when the picture
+    // has no table at all), the local table's otherwise.
+    std::vector<TGIFColor> Palette();
+    // Nothing for the cached palette itself; otherwise it replaces the cached
+    // palette, and a rendered bitmap of another palette is freed, the
+    // picture's palette-modified flag set and the picture's change announced.
+    void SetPalette(const std::vector<TGIFColor>& value);
+    // Drops the cached palette (a change of the local table does).
+    void FreePalette();
 
     uint8_t Pixels(int x, int y);
     void SetPixel(int x, int y, uint8_t index);
     uint8_t* ScanLine(int y);
 
-    // The frame rendered: plainly (its indices over its palette), or, while
-    // the picture's dithering is in force, its colours dithered to the
-    // 216-colour cube (serpentine Floyd-Steinberg). An empty frame renders
-    // nothing.
-    TGIFBitmap Bitmap();
+    // The rendered bitmap, rendered when there is none: plainly (its indices
+    // over its palette), or, while the picture's dithering is in force, its
+    // colours dithered to the 216-colour cube (serpentine Floyd-Steinberg);
+    // the mask is built in the same pass while it is needed. An empty frame
+    // renders nothing. The bitmap is kept until the pixels, the size or the
+    // palette change (or the dithering is switched); code that writes Data
+    // itself frees it with FreeBitmap.
+    const TGIFBitmap& Bitmap();
+    // Whether the frame has a mask, rendering again first when a
+    // transparent frame needs one.
+    bool HasMask();
+    // Frees the rendered bitmap and the mask.
+    void FreeBitmap();
+    // A bitmap receives the rendered bitmap: 8 bits per pixel, its colour
+    // table, the colour of each pixel.
+    void AssignTo(BitmapPixels& bitmap);
     // The frame's own rectangle as straight RGBA, rendered as Bitmap says;
     // indices past the table show black, masked pixels are 0, 0, 0, 0.
     RgbaImage RenderRGBA();
@@ -390,22 +550,25 @@ public:
 
     TGIFGraphicControlExtension* GraphicControlExtension() const { return FGCE; }
 
-    std::vector<std::unique_ptr<TGIFExtension>> Extensions;
+    TGIFExtensionList Extensions;
     TGIFLocalColorMap ColorMap;
     std::array<uint8_t, 10> FDesc{};
     std::vector<uint8_t> Data;  // width x height indices, rows top to bottom
-    int FCodeSize = 0;          // the LZW minimum code size read, 0 when none
 
-    // Used by the graphic-control extension.
-    void SetTransparentFlag(bool v) { FTransparent = v; }
+    // Used by the graphic-control extension; a change frees the rendered
+    // bitmap and the mask, which depend on it.
+    void SetTransparentFlag(bool v) {
+        if (v != FTransparent) FreeBitmap();
+        FTransparent = v;
+    }
     void SetGCE(TGIFGraphicControlExtension* e) { FGCE = e; }
     void RemoveExtension(TGIFExtension* e);
 
 private:
-    void ReadExtensions(TMemoryStream& stream);
     void AllocateData();
-    TGIFBitmap RenderBitmap(bool report);
-    void DitherInto(TGIFBitmap& out, const std::vector<TGIFColor>& colors, int ti,
+    const TGIFBitmap& RenderBitmap(bool report);
+    void DitherInto(TDIBWriter& writer, std::vector<uint8_t>& mask,
+                    const std::vector<TGIFColor>& colors, int ti,
                     const std::function<void(int)>& row);
     void ImportPalette(const BitmapPixels& bitmap, const std::function<void(size_t)>& row);
     void ImportReduced(const BitmapPixels& bitmap, const std::function<void(size_t)>& row);
@@ -413,6 +576,21 @@ private:
     void TransparencyFromMask(const std::vector<uint8_t>& mask);
     bool FTransparent = false;
     TGIFGraphicControlExtension* FGCE = nullptr;
+    // Caches.
+    std::optional<TGIFBitmap> FBitmap;
+    bool FBitmapDithered = false;  // rendered while the picture dithered
+    std::vector<uint8_t> FMask;
+    bool FMaskNeeded = true;
+    std::optional<std::vector<TGIFColor>> FPalette;
+    bool FPaletteDithered = false;
+};
+
+// The frames of one picture.
+class TGifPictureList : public TGIFTypedList<TGIFSubImage> {
+public:
+    using TGIFTypedList<TGIFSubImage>::TGIFTypedList;
+    // Reads the block sequence (parent: the picture).
+    void LoadFromStream(TMemoryStream& stream, void* parent) override;
 };
 
 // ---- The picture -----------------------------------------------------------------
@@ -432,6 +610,9 @@ public:
     bool Empty() const { return Images.empty(); }
     int Width() const { return Header.Width(); }
     int Height() const { return Header.Height(); }
+    // A frame reaching past the new size raises "Image width (height) too
+    // small for contained frames"; a new value is stored, the composed
+    // bitmap freed (StopDrawing) and the change announced.
     void SetWidth(int w);
     void SetHeight(int h);
 
@@ -460,13 +641,32 @@ public:
     // or the unit's auto-dither flag set.
     bool Dithering() const;
     // The colours of the picture's palette: the 216-colour cube while
-    // dithering is in force; else the global table's; else frame 0's; "No
-    // global or local color table defined" when neither exists.
+    // dithering is in force; else the global table's; else frame 0's palette;
+    // "No global or local color table defined" when no table exists (asked
+    // for directly, or while a frame renders).
     std::vector<TGIFColor> Palette();
 
     void OptimizeFrames(uint8_t options);
 
     virtual void Warn(TGifPicture* sender, int severity, const std::string& message);
+
+    // The change notification: holders showing the picture draw it again.
+    std::function<void(TGifPicture*)> OnChange;
+    void Changed() {
+        if (OnChange) OnChange(this);
+    }
+    // Set when a frame's palette replaced the one its bitmap was rendered with.
+    bool PaletteModified = false;
+    // The painters of the holder that plays the picture: StopDrawing stops
+    // the one drawing it and frees the composed bitmap, StopAllPainters stops
+    // every one; each does what the holder installed (nothing without one).
+    std::function<void()> OnStopDrawing, OnStopAllPainters;
+    void StopDrawing() {
+        if (OnStopDrawing) OnStopDrawing();
+    }
+    void StopAllPainters() {
+        if (OnStopAllPainters) OnStopAllPainters();
+    }
 
     // Progress of loading, saving, copying, optimising, and of a frame's
     // rendering and converting: stage, percent done, whether the picture
@@ -476,7 +676,7 @@ public:
     ProgressHook OnProgress;
     void Progress(TProgressStage stage, int percent, bool redraw, const std::string& message);
 
-    std::vector<std::unique_ptr<TGIFSubImage>> Images;
+    TGifPictureList Images{this};
     TGIFHeader Header;
 
     uint16_t PaintOptions = kDefaultPaintOptions;

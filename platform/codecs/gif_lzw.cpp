@@ -9,9 +9,67 @@
 
 namespace vz::images {
 
+// ---- Streams ------------------------------------------------------------------
+size_t TGIFStream::Read(void*, size_t) { throw ImageError(gif_text::InvalidStreamOperation); }
+void TGIFStream::Write(const void*, size_t) { throw ImageError(gif_text::InvalidStreamOperation); }
+void TGIFStream::Seek(int64_t) { throw ImageError(gif_text::InvalidStreamOperation); }
+
+TGIFWriter::~TGIFWriter() {
+    if (FDirty && FCount > 1) {
+        FBuffer[0] = uint8_t(FCount - 1);
+        FStream.Write(FBuffer.data(), FCount);
+    }
+}
+
+void TGIFWriter::WriteByte(uint8_t b) {
+    FBuffer[FCount++] = b;
+    FDirty = true;
+    if (FCount == 256) {
+        FBuffer[0] = 255;
+        FStream.Write(FBuffer.data(), 256);
+        FCount = 1;
+        FDirty = false;
+    }
+}
+
+void TGIFWriter::Write(const void* src, size_t n) {
+    const auto* p = static_cast<const uint8_t*>(src);
+    for (size_t i = 0; i < n; ++i) WriteByte(p[i]);
+}
+
+// ---- The encoder's hash table ----------------------------------------------------
+namespace {
+int HashSlot(uint32_t key) { return int((key ^ (key >> 4)) % THashTable::kSize); }
+// On a collision the next slot is 8009 - h before h (h - 1 from slot 0).
+int HashStep(int h) { return h == 0 ? 1 : THashTable::kSize - h; }
+}  // namespace
+
+void THashTable::Insert(uint32_t key, int code) {
+    int h = HashSlot(key);
+    const int d = HashStep(h);
+    while (FSlots[size_t(h)] != 0xFFFFFFFFu) {
+        h -= d;
+        if (h < 0) h += kSize;
+    }
+    FSlots[size_t(h)] = key * 4096u + uint32_t(code);
+}
+
+int THashTable::Lookup(uint32_t key) const {
+    int h = HashSlot(key);
+    const int d = HashStep(h);
+    for (;;) {
+        uint32_t e = FSlots[size_t(h)];
+        if (e == 0xFFFFFFFFu) return -1;
+        if ((e >> 12) == key) return int(e & 0xFFF);
+        h -= d;
+        if (h < 0) h += kSize;
+    }
+}
+
 namespace {
 
-// Row order of a frame: straight, or the four interlace passes.
+// Row order of a frame: straight, or the four interlace passes (rows 0, 8,
+// 16 ...; 4, 12 ...; 2, 6 ...; 1, 3 ...).
 std::vector<int> RowOrder(int height, bool interlaced) {
     std::vector<int> rows;
     rows.reserve(size_t(height > 0 ? height : 0));
@@ -25,6 +83,8 @@ std::vector<int> RowOrder(int height, bool interlaced) {
     return rows;
 }
 
+// The decoder's state for one frame; it lives on the stack and allocates
+// nothing.
 class LzwDecoder {
 public:
     LzwDecoder(TMemoryStream& s, int minCode, const GifWarnFn& warn)
@@ -86,17 +146,15 @@ public:
         return stack_[--sp_] & 0xFF;
     }
 
-    // Reads and drops the remaining data sub-blocks up to the terminator.
+    // Reads and drops data sub-blocks up to the terminator (or the end of
+    // the data), unless the terminator has been read already.
     void SkipToTerminator() {
         while (!terminatorSeen_) {
             uint8_t len;
-            if (!s_.ReadByte(len)) {
-                terminatorSeen_ = done_ = true;
-                break;
-            }
+            if (!s_.ReadByte(len)) return;
             if (len == 0) {
                 terminatorSeen_ = done_ = true;
-                break;
+                return;
             }
             s_.Seek(len);
         }
@@ -110,7 +168,12 @@ private:
     }
 
     // A code of the current width, least significant bit first, gathered
-    // across as many sub-blocks as it spans (however short they are).
+    // across as many sub-blocks as it spans (however short they are). The
+    // data has ended (-1) when a length byte cannot be read, when a
+    // sub-block announces bytes of which none remain ("Premature end of
+    // data" when fewer remain than it announces), or after the block
+    // terminator; asked for a code after the terminator with no bits left
+    // over, the reader warns "Decoder bit buffer under-run".
     int ReadCode() {
         if (firstCall_) {
             firstCall_ = false;
@@ -123,10 +186,7 @@ private:
                     return -1;
                 }
                 uint8_t n;
-                if (!s_.ReadByte(n)) {
-                    done_ = terminatorSeen_ = true;
-                    return -1;
-                }
+                if (!s_.ReadByte(n)) return -1;
                 if (n == 0) {
                     done_ = terminatorSeen_ = true;
                     continue;
@@ -138,10 +198,7 @@ private:
                 }
                 len_ = int(s_.Read(block_.data(), want));
                 pos_ = 0;
-                if (len_ == 0) {
-                    done_ = terminatorSeen_ = true;
-                    continue;
-                }
+                if (len_ == 0) return -1;
                 continue;
             }
             acc_ |= uint32_t(block_[size_t(pos_++)]) << bits_;
@@ -167,40 +224,11 @@ private:
     bool firstCall_ = true, done_ = false, terminatorSeen_ = false;
 };
 
-// Collects bytes into data sub-blocks of at most 255 bytes.
-class TGIFWriter {
-public:
-    explicit TGIFWriter(TMemoryStream& s) : s_(s) {}
-    ~TGIFWriter() { FlushPartial(); }
-    void WriteByte(uint8_t b) {
-        buf_[count_++] = b;
-        dirty_ = true;
-        if (count_ == 256) {
-            buf_[0] = 255;
-            s_.Write(buf_.data(), 256);
-            count_ = 1;
-            dirty_ = false;
-        }
-    }
-    void FlushPartial() {
-        if (dirty_ && count_ > 1) {
-            buf_[0] = uint8_t(count_ - 1);
-            s_.Write(buf_.data(), count_);
-        }
-        count_ = 1;
-        dirty_ = false;
-    }
-
-private:
-    TMemoryStream& s_;
-    std::array<uint8_t, 256> buf_{};
-    size_t count_ = 1;
-    bool dirty_ = false;
-};
-
 class TGIFEncoder {
 public:
     virtual ~TGIFEncoder() = default;
+
+    explicit TGIFEncoder(const GifWarnFn& warn) : onWarning_(warn) {}
 
     void EncodeFrame(TMemoryStream& stream, int bitsPerPixel, int colorCount, const uint8_t* data,
                      bool interlaced, int height, int width) {
@@ -272,16 +300,18 @@ protected:
     bool justCleared_ = false;
     std::vector<uint8_t> pixels_;
     TGIFWriter* writer_ = nullptr;
+    GifWarnFn onWarning_;  // the picture's warning operation
 };
 
 class TLZWEncoder : public TGIFEncoder {
-    static constexpr int kHashSize = 8009;
+public:
+    using TGIFEncoder::TGIFEncoder;
 
 protected:
     void EmitClear() override {
         justCleared_ = true;
         PutCode(clear_);
-        hash_.fill(0xFFFFFFFFu);
+        hash_->Clear();
         nextFree_ = clear_ + 2;
     }
     void PutCode(int code) override {
@@ -299,13 +329,15 @@ protected:
         }
     }
     void EmitCodes() override {
+        // The table exists for this frame only.
+        hash_ = std::make_unique<THashTable>();
         nextFree_ = clear_ + 2;
         EmitClear();
         int prefix = Pixel(0);
         for (size_t i = 1; i < pixels_.size(); ++i) {
             int p = Pixel(i);
             uint32_t key = uint32_t(prefix) * 256u + uint32_t(p);
-            int code = Lookup(key);
+            int code = hash_->Lookup(key);
             if (code >= 0) {
                 prefix = code;
                 continue;
@@ -313,42 +345,24 @@ protected:
             PutCode(prefix);
             prefix = p;
             if (nextFree_ < 4095) {
-                Insert(key, nextFree_++);
+                hash_->Insert(key, nextFree_++);
             } else {
                 EmitClear();
             }
         }
         PutCode(prefix);
+        hash_.reset();
     }
 
 private:
-    static int Slot(uint32_t key) { return int((key ^ (key >> 4)) % kHashSize); }
-    int Lookup(uint32_t key) const {
-        int h = Slot(key);
-        int d = h == 0 ? 1 : kHashSize - h;
-        for (;;) {
-            uint32_t e = hash_[size_t(h)];
-            if (e == 0xFFFFFFFFu) return -1;
-            if ((e >> 12) == key) return int(e & 0xFFF);
-            h -= d;
-            if (h < 0) h += kHashSize;
-        }
-    }
-    void Insert(uint32_t key, int code) {
-        int h = Slot(key);
-        int d = h == 0 ? 1 : kHashSize - h;
-        while (hash_[size_t(h)] != 0xFFFFFFFFu) {
-            h -= d;
-            if (h < 0) h += kHashSize;
-        }
-        hash_[size_t(h)] = key * 4096u + uint32_t(code);
-    }
-
-    std::array<uint32_t, kHashSize> hash_{};
+    std::unique_ptr<THashTable> hash_;
     int nextFree_ = 0;
 };
 
 class TRLEEncoder : public TGIFEncoder {
+public:
+    using TGIFEncoder::TGIFEncoder;
+
 protected:
     void EmitClear() override {
         bump_ = bumpStart_;
@@ -481,44 +495,81 @@ private:
 
 }  // namespace
 
-int DecodeGifPixels(TMemoryStream& stream, std::vector<uint8_t>& data, int width, int height,
-                    bool interlaced, const GifWarnFn& warn) {
+void DecodePixels(TGIFSubImage& frame, TMemoryStream& stream) {
+    TGifPicture* picture = frame.Image();
+    // Sizes are checked before anything is allocated for them, one frame and
+    // all frames of the picture together.
+    const int width = frame.Width(), height = frame.Height();
+    const uint64_t area = uint64_t(width) * uint64_t(height);
+    if (area > kMaxPicturePixels) throw GIFException(gif_text::InvalidImageDimensions);
+    if (picture) {
+        if (picture->FLoadedPixels + area > kMaxGifPixelsTotal)
+            throw GIFException(gif_text::InvalidImageDimensions);
+        picture->FLoadedPixels += area;
+    }
+    auto* gce = frame.GraphicControlExtension();
+    frame.Data.assign(size_t(area), frame.Transparent() && gce ? gce->TransparentColorIndex() : 0);
     uint8_t minCode;
-    if (!stream.ReadByte(minCode)) return 0;
+    if (!stream.ReadByte(minCode)) return;
     // Code sizes that do not fit the 4096-entry tables are refused.
     if (minCode < 1 || minCode > 11) throw GIFException(gif_text::InvalidData);
-    auto dec = std::make_unique<LzwDecoder>(stream, minCode, warn);
+    const GifWarnFn warn = [&frame](const std::string& m) { frame.Warn(1, m); };
+    LzwDecoder dec(stream, minCode, warn);
+    // Rows in pixel order: straight, or the four interlace passes; a pass
+    // whose first row is at or past the height is passed over.
+    static const int start[4] = {0, 4, 2, 1}, step[4] = {8, 8, 4, 2};
+    const bool interlaced = frame.Interlaced();
+    int pass = 0, y = 0;
     bool ended = false;
-    if (width > 0 && height > 0) {
-        for (int y : RowOrder(height, interlaced)) {
-            uint8_t* row = data.data() + size_t(y) * size_t(width);
-            for (int x = 0; x < width; ++x) {
-                int v = dec->Next();
-                if (v < 0) {
-                    ended = true;
-                    break;
-                }
-                row[x] = uint8_t(v);
+    for (int n = 0; n < height && !ended; ++n) {
+        uint8_t* row = frame.Data.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; ++x) {
+            int v = dec.Next();
+            if (v < 0) {
+                ended = true;
+                break;
             }
-            if (ended) break;
+            row[x] = uint8_t(v);
+        }
+        if (!interlaced) {
+            ++y;
+        } else {
+            y += step[pass];
+            while (y >= height && pass < 3) y = start[++pass];
         }
     }
-    if (!ended) dec->Next();  // an end code here skips the remaining sub-blocks
+    // One more value, ignored: an end code here skips the remaining sub-blocks.
+    dec.Next();
     // Codes left after the last pixel are dropped: the next block starts after
     // the data's terminator.
-    dec->SkipToTerminator();
-    return minCode;
+    dec.SkipToTerminator();
 }
 
-void EncodeGifPixels(TMemoryStream& stream, int bitsPerPixel, int colorCount, const uint8_t* data,
-                     bool interlaced, int height, int width, bool rle, const GifWarnFn& warn) {
-    (void)warn;
+void EncodeFrame(TMemoryStream& stream, int bitsPerPixel, int colorCount, const uint8_t* data,
+                 bool interlaced, int height, int width, bool rle, const GifWarnFn& warn) {
     std::unique_ptr<TGIFEncoder> enc;
     if (rle)
-        enc = std::make_unique<TRLEEncoder>();
+        enc = std::make_unique<TRLEEncoder>(warn);
     else
-        enc = std::make_unique<TLZWEncoder>();
+        enc = std::make_unique<TLZWEncoder>(warn);
     enc->EncodeFrame(stream, bitsPerPixel, colorCount, data, interlaced, height, width);
+}
+
+void EncodePixels(TGIFSubImage& frame, TMemoryStream& stream) {
+    TGifPicture* picture = frame.Image();
+    int bits, count;
+    if (frame.ColorMap.Count() > 0) {
+        bits = frame.ColorMap.IndexBits();
+        count = frame.ColorMap.Count();
+    } else {
+        bits = picture ? picture->BitsPerPixel() : 0;
+        count = 1 << bits;
+    }
+    const GifWarnFn warn = [picture](const std::string& m) {
+        if (picture) picture->Warn(picture, 1, m);
+    };
+    EncodeFrame(stream, bits, count, frame.Data.data(), frame.Interlaced(), frame.Height(),
+                frame.Width(), picture && picture->Encoding == enRLE, warn);
 }
 
 }  // namespace vz::images

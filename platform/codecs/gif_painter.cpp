@@ -33,15 +33,16 @@ TGIFPainter::TGIFPainter(TGifPicture& picture, uint16_t options)
     if (uint64_t(w) * h > kMaxPicturePixels) throw GIFException(gif_text::InvalidImageDimensions);
     FCanvas.width = w;
     FCanvas.height = h;
+    // The canvas starts as what lies under the picture (SetBackdrop), or
+    // empty where there is nothing.
     FCanvas.rgba.assign(size_t(w) * h * 4, 0);
-    if (!(FOptions & poTransparent)) ClearAll(FCanvas);
 
     // Disposal buffers only when some frame (or the clear on start) needs them.
     bool restoreBackground = FOptions & poClearOnStart;
     bool restorePrevious = false;
-    for (auto& f : picture.Images)
-        for (auto& e : f->Extensions)
-            if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e.get())) {
+    for (auto* f : picture.Images)
+        for (auto* e : f->Extensions)
+            if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e)) {
                 if (g->Disposal() == dpRestoreBackground) restoreBackground = true;
                 if (g->Disposal() == dpRestorePrevious) restorePrevious = true;
             }
@@ -218,8 +219,8 @@ int TGIFPainter::Step(uint32_t nowMs) {
             }
             TGIFSubImage& frame = *FPicture.Images[size_t(ActiveFrame)];
             FDisposal = dpKeep;
-            for (auto& e : frame.Extensions) {
-                if (auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(e.get())) {
+            for (auto* e : frame.Extensions) {
+                if (auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(e)) {
                     if (!FLooping) {
                         FLooping = true;
                         FLoopCount = loop->Loops;
@@ -227,7 +228,7 @@ int TGIFPainter::Step(uint32_t nowMs) {
                             FLoopCount = -1;
                         FLoopPoint = ActiveFrame;
                     }
-                } else if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e.get())) {
+                } else if (auto* g = dynamic_cast<TGIFGraphicControlExtension*>(e)) {
                     FDisposal = g->Disposal();
                 }
             }

@@ -2,6 +2,9 @@
 #include "platform/codecs/gif_reduce.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <new>
 
 namespace vz::images {
 
@@ -109,16 +112,13 @@ void TFloydSteinbergDitherer::NextLine() {
     FPointer = FDirection > 0 ? 0 : FWidth + 1;
 }
 
-TMultiRowDitherer::TMultiRowDitherer(TColorLookup& lookup, int width, int rows, int margin,
-                                     int divisor, std::vector<Weight> weights)
-    : TDitherEngine(lookup, width),
-      FMargin(margin),
-      FDivisor(divisor),
-      FWeights(std::move(weights)) {
+TErrorRowsDitherer::TErrorRowsDitherer(TColorLookup& lookup, int width, int rows, int margin,
+                                       int divisor)
+    : TDitherEngine(lookup, width), FMargin(margin), FDivisor(divisor) {
     for (auto& ch : FErr) ch.assign(size_t(rows), std::vector<int>(size_t(width + 2 * margin), 0));
 }
 
-int TMultiRowDitherer::Dither(int r, int g, int b, int& cr, int& cg, int& cb) {
+int TErrorRowsDitherer::Dither(int r, int g, int b, int& cr, int& cg, int& cb) {
     const int x = FColumn + FMargin;
     int in[3] = {r, g, b}, v[3];
     for (int c = 0; c < 3; ++c)
@@ -127,18 +127,13 @@ int TMultiRowDitherer::Dither(int r, int g, int b, int& cr, int& cg, int& cb) {
     int chosen[3] = {cr, cg, cb};
     for (int c = 0; c < 3; ++c) {
         int e = v[c] - chosen[c];
-        if (e == 0) continue;
-        for (const auto& w : FWeights) {
-            int pos = x + w.offset * FDirection;
-            if (pos >= 0 && pos < int(FErr[c][size_t(w.row)].size()))
-                FErr[c][size_t(w.row)][size_t(pos)] += e * w.weight;
-        }
+        if (e != 0) Propagate(FErr[c], x, FDirection, e);
     }
     FColumn += FDirection;
     return i;
 }
 
-void TMultiRowDitherer::NextLine() {
+void TErrorRowsDitherer::NextLine() {
     for (auto& ch : FErr) {
         std::fill(ch[0].begin(), ch[0].end(), 0);
         std::rotate(ch.begin(), ch.begin() + 1, ch.end());
@@ -146,102 +141,80 @@ void TMultiRowDitherer::NextLine() {
     TDitherEngine::NextLine();
 }
 
+void TStuckiDitherer::Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) {
+    Add(rows[0], x + d, e, 8), Add(rows[0], x + 2 * d, e, 4);
+    for (int k : {-2, 2}) Add(rows[1], x + k, e, 2), Add(rows[2], x + k, e, 1);
+    for (int k : {-1, 1}) Add(rows[1], x + k, e, 4), Add(rows[2], x + k, e, 2);
+    Add(rows[1], x, e, 8), Add(rows[2], x, e, 4);
+}
+
+void TSierraDitherer::Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) {
+    Add(rows[0], x + d, e, 5), Add(rows[0], x + 2 * d, e, 3);
+    for (int k : {-2, 2}) Add(rows[1], x + k, e, 2);
+    for (int k : {-1, 1}) Add(rows[1], x + k, e, 4), Add(rows[2], x + k, e, 2);
+    Add(rows[1], x, e, 5), Add(rows[2], x, e, 3);
+}
+
+void TJaJuNiDitherer::Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) {
+    Add(rows[0], x + d, e, 7), Add(rows[0], x + 2 * d, e, 5);
+    for (int k : {-2, 2}) Add(rows[1], x + k, e, 3), Add(rows[2], x + k, e, 1);
+    for (int k : {-1, 1}) Add(rows[1], x + k, e, 5), Add(rows[2], x + k, e, 3);
+    Add(rows[1], x, e, 7), Add(rows[2], x, e, 5);
+}
+
+void TSteveArcheDitherer::Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) {
+    Add(rows[0], x + 2 * d, e, 32);
+    Add(rows[1], x - 3 * d, e, 12), Add(rows[1], x - d, e, 26);
+    Add(rows[1], x + d, e, 30), Add(rows[1], x + 3 * d, e, 16);
+    Add(rows[2], x - 2 * d, e, 12), Add(rows[2], x, e, 26), Add(rows[2], x + 2 * d, e, 12);
+    for (int k : {-3, 3}) Add(rows[3], x + k, e, 5);
+    for (int k : {-1, 1}) Add(rows[3], x + k, e, 12);
+}
+
+void TBurkesDitherer::Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) {
+    Add(rows[0], x + d, e, 8), Add(rows[0], x + 2 * d, e, 4);
+    for (int k : {-2, 2}) Add(rows[1], x + k, e, 2);
+    for (int k : {-1, 1}) Add(rows[1], x + k, e, 4);
+    Add(rows[1], x, e, 8);
+}
+
 std::unique_ptr<TDitherEngine> MakeDitherEngine(int method, TColorLookup& lookup, int width) {
-    using W = TMultiRowDitherer::Weight;
     switch (method) {
     case dtNearest: return std::make_unique<TDitherEngine>(lookup, width);
     case dtFloydSteinberg: return std::make_unique<TFloydSteinbergDitherer>(lookup, width);
-    case dtStucki:
-        return std::make_unique<TMultiRowDitherer>(lookup, width, 3, 2, 42,
-                                                   std::vector<W>{{0, 1, 8},
-                                                                  {0, 2, 4},
-                                                                  {1, -2, 2},
-                                                                  {1, 2, 2},
-                                                                  {1, -1, 4},
-                                                                  {1, 1, 4},
-                                                                  {1, 0, 8},
-                                                                  {2, -2, 1},
-                                                                  {2, 2, 1},
-                                                                  {2, -1, 2},
-                                                                  {2, 1, 2},
-                                                                  {2, 0, 4}});
-    case dtSierra:
-        return std::make_unique<TMultiRowDitherer>(lookup, width, 3, 2, 32,
-                                                   std::vector<W>{{0, 1, 5},
-                                                                  {0, 2, 3},
-                                                                  {1, -2, 2},
-                                                                  {1, 2, 2},
-                                                                  {1, -1, 4},
-                                                                  {1, 1, 4},
-                                                                  {1, 0, 5},
-                                                                  {2, -1, 2},
-                                                                  {2, 1, 2},
-                                                                  {2, 0, 3}});
-    case dtJaJuNi:
-        return std::make_unique<TMultiRowDitherer>(lookup, width, 3, 2, 48,
-                                                   std::vector<W>{{0, 1, 7},
-                                                                  {0, 2, 5},
-                                                                  {1, -2, 3},
-                                                                  {1, 2, 3},
-                                                                  {1, -1, 5},
-                                                                  {1, 1, 5},
-                                                                  {1, 0, 7},
-                                                                  {2, -2, 1},
-                                                                  {2, 2, 1},
-                                                                  {2, -1, 3},
-                                                                  {2, 1, 3},
-                                                                  {2, 0, 5}});
-    case dtSteveArche:
-        return std::make_unique<TMultiRowDitherer>(lookup, width, 4, 3, 200,
-                                                   std::vector<W>{{0, 2, 32},
-                                                                  {1, -3, 12},
-                                                                  {1, -1, 26},
-                                                                  {1, 1, 30},
-                                                                  {1, 3, 16},
-                                                                  {2, -2, 12},
-                                                                  {2, 0, 26},
-                                                                  {2, 2, 12},
-                                                                  {3, -3, 5},
-                                                                  {3, 3, 5},
-                                                                  {3, -1, 12},
-                                                                  {3, 1, 12}});
-    case dtBurkes:
-        return std::make_unique<TMultiRowDitherer>(
-            lookup, width, 2, 2, 32,
-            std::vector<W>{
-                {0, 1, 8}, {0, 2, 4}, {1, -2, 2}, {1, 2, 2}, {1, -1, 4}, {1, 1, 4}, {1, 0, 8}});
+    case dtStucki: return std::make_unique<TStuckiDitherer>(lookup, width);
+    case dtSierra: return std::make_unique<TSierraDitherer>(lookup, width);
+    case dtJaJuNi: return std::make_unique<TJaJuNiDitherer>(lookup, width);
+    case dtSteveArche: return std::make_unique<TSteveArcheDitherer>(lookup, width);
+    case dtBurkes: return std::make_unique<TBurkesDitherer>(lookup, width);
     }
     return nullptr;
 }
 
 // ---- Octree --------------------------------------------------------------------------
-struct TColorQuantizer::Node {
-    bool leaf = false;
-    long count = 0, red = 0, green = 0, blue = 0;
-    std::unique_ptr<Node> child[8];
-};
-
 TColorQuantizer::TColorQuantizer(int maxColors, int colorBits)
-    : FRoot(std::make_unique<Node>()),
+    : FRoot(std::make_unique<TOctreeNode>()),
       FMaxColors(maxColors < 1 ? 1 : maxColors),
       FColorBits(colorBits) {}
 
 TColorQuantizer::~TColorQuantizer() = default;
 
 void TColorQuantizer::AddColor(int r, int g, int b) {
-    Node* n = FRoot.get();
+    TOctreeNode* n = FRoot.get();
     int level = 0;
     while (!n->leaf) {
         int shift = 7 - level;
         int idx = (((r >> shift) & 1) << 2) | (((g >> shift) & 1) << 1) | ((b >> shift) & 1);
         if (!n->child[idx]) {
-            n->child[idx] = std::make_unique<Node>();
-            Node* c = n->child[idx].get();
+            n->child[idx] = std::make_unique<TOctreeNode>();
+            TOctreeNode* c = n->child[idx].get();
             if (level + 1 >= FColorBits) {
                 c->leaf = true;
                 ++FLeafCount;
             } else {
-                FReducible[level + 1].insert(FReducible[level + 1].begin(), c);
+                // On the front of its level's reducible list.
+                c->nextReducible = FReducible[level + 1];
+                FReducible[level + 1] = c;
             }
         }
         n = n->child[idx].get();
@@ -254,22 +227,26 @@ void TColorQuantizer::AddColor(int r, int g, int b) {
 
 void TColorQuantizer::Reduce() {
     int level = 7;
-    while (level > 0 && FReducible[level].empty()) --level;
-    Node* n;
-    if (FReducible[level].empty()) {
+    while (level > 0 && !FReducible[level]) --level;
+    TOctreeNode* n;
+    if (!FReducible[level]) {
         if (FRoot->leaf) return;
         n = FRoot.get();
     } else {
-        n = FReducible[level].front();
-        FReducible[level].erase(FReducible[level].begin());
+        n = FReducible[level];
+        FReducible[level] = n->nextReducible;
     }
     int children = 0;
     for (auto& c : n->child) {
         if (!c) continue;
         n->count += c->count, n->red += c->red, n->green += c->green, n->blue += c->blue;
         // A child that was itself reducible leaves its list.
-        for (auto& list : FReducible)
-            list.erase(std::remove(list.begin(), list.end(), c.get()), list.end());
+        for (TOctreeNode*& head : FReducible)
+            for (TOctreeNode** link = &head; *link; link = &(*link)->nextReducible)
+                if (*link == c.get()) {
+                    *link = c->nextReducible;
+                    break;
+                }
         c.reset();
         ++children;
     }
@@ -279,7 +256,7 @@ void TColorQuantizer::Reduce() {
 
 TGIFPalette TColorQuantizer::Colors() const {
     TGIFPalette out;
-    std::function<void(const Node*)> walk = [&](const Node* n) {
+    std::function<void(const TOctreeNode*)> walk = [&](const TOctreeNode* n) {
         if (n->leaf) {
             if (n->count == 0)
                 out.push_back({0, 0, 0});
@@ -293,6 +270,86 @@ TGIFPalette TColorQuantizer::Colors() const {
     };
     walk(FRoot.get());
     return out;
+}
+
+// ---- Device-independent bitmaps -------------------------------------------------
+TDIBReader::TDIBReader(TGIFBitmap& bitmap, int pixelFormat) : TDIB(bitmap, pixelFormat) {
+    if (pixelFormat != 8 && pixelFormat != 24) throw GIFException(gif_text::UnsupportedPixelFormat);
+    if (pixelFormat == 24 && bitmap.bitsPerPixel == 8) {
+        bitmap.rgb.resize(bitmap.indices.size() * 3);
+        for (size_t i = 0; i < bitmap.indices.size(); ++i) {
+            const TGIFColor& c = bitmap.table[bitmap.indices[i]];
+            bitmap.rgb[3 * i] = c.red, bitmap.rgb[3 * i + 1] = c.green,
+                           bitmap.rgb[3 * i + 2] = c.blue;
+        }
+        bitmap.indices.clear();
+        bitmap.bitsPerPixel = 24;
+    } else if (pixelFormat == 8 && bitmap.bitsPerPixel == 24) {
+        // The cube's nearest colours.
+        TNetscapeColorLookup cube;
+        bitmap.indices.resize(bitmap.rgb.size() / 3);
+        const TGIFPalette p = CubePalette();
+        std::copy(p.begin(), p.end(), bitmap.table.begin());
+        for (size_t i = 0; i < bitmap.indices.size(); ++i) {
+            int r, g, b;
+            bitmap.indices[i] = uint8_t(cube.Lookup(bitmap.rgb[3 * i], bitmap.rgb[3 * i + 1],
+                                                    bitmap.rgb[3 * i + 2], r, g, b));
+        }
+        bitmap.rgb.clear();
+        bitmap.bitsPerPixel = 8;
+    }
+}
+
+uint8_t* TDIBReader::ScanLine(int y) {
+    if (y < 0 || y >= FBitmap.height) throw ImageError("Scan line index out of range");
+    const size_t w = size_t(FBitmap.width);
+    return FPixelFormat == 8 ? &FBitmap.indices[size_t(y) * w] : &FBitmap.rgb[size_t(y) * w * 3];
+}
+
+TDIBWriter::TDIBWriter(TGIFBitmap& bitmap, const TGIFPalette& palette, int height, int width,
+                       int pixelFormat)
+    : TDIB(bitmap, pixelFormat), FPalette(palette), FHeight(height), FWidth(width) {
+    if (pixelFormat != 8 && pixelFormat != 24) throw GIFException(gif_text::UnsupportedPixelFormat);
+    if (width == 0 || height == 0) throw GIFException(gif_text::InvalidImageDimensions);
+}
+
+void TDIBWriter::Build() {
+    if (FBuilt) return;
+    FBuilt = true;
+    // The rows of the bitmap file: ((width x bits + 31) rounded down to 32) / 8.
+    FRowSize = size_t((int64_t(std::abs(FWidth)) * FPixelFormat + 31) / 32 * 4);
+    try {
+        FPixels.assign(FRowSize * size_t(std::abs(FHeight)), 0);
+    } catch (const std::bad_alloc&) {
+        FPixels.clear();
+        throw ImageError(gif_text::OutOfMemoryDIB);
+    }
+}
+
+uint8_t* TDIBWriter::ScanLine(int y) {
+    Build();
+    if (FPixels.empty()) throw GIFException(gif_text::NoDIB);
+    if (y < 0 || y >= std::abs(FHeight)) throw ImageError("Scan line index out of range");
+    return &FPixels[size_t(y) * FRowSize];
+}
+
+TDIBWriter::~TDIBWriter() {
+    if (FPixels.empty()) return;
+    // The target takes the rows, and for 8 bits the table: the palette's
+    // entries, then black.
+    const int w = std::abs(FWidth), h = std::abs(FHeight);
+    FBitmap.width = w;
+    FBitmap.height = h;
+    FBitmap.bitsPerPixel = FPixelFormat;
+    const size_t bytes = size_t(w) * (FPixelFormat == 8 ? 1 : 3);
+    std::vector<uint8_t>& out = FPixelFormat == 8 ? FBitmap.indices : FBitmap.rgb;
+    out.resize(bytes * size_t(h));
+    for (int y = 0; y < h; ++y)
+        std::copy_n(&FPixels[size_t(y) * FRowSize], bytes, &out[size_t(y) * bytes]);
+    if (FPixelFormat == 8) {
+        FBitmap.table.fill(TGIFColor{});
+        for (size_t i = 0; i < FPalette.size() && i < 256; ++i) FBitmap.table[i] = FPalette[i];
+    }
 }
 
 // ---- Palettes ----------------------------------------------------------------------------
@@ -383,7 +440,8 @@ ReducedBitmap ReduceColors(const uint8_t* rgb, int width, int height, int method
         lookup = std::make_unique<TNetscapeColorLookup>();
         break;
     case crOptimized: {
-        int d = depth < 1 ? 1 : (depth > 8 ? 8 : depth);
+        // 2^depth colours; an 8-bit index reaches no more than 2^8.
+        int d = depth < 0 ? 0 : (depth > 8 ? 8 : depth);
         out.palette = OptimizedPalette(rgb, width, height, 1 << d, false);
         break;
     }

@@ -108,25 +108,91 @@ private:
     int FPointer = 0;
 };
 
-// The family that spreads the error over several rows with a weight table.
-class TMultiRowDitherer : public TDitherEngine {
+// The engines that carry the error over several rows: for each channel,
+// `rows` rows of width + 2 x margin entries, the current one first, a
+// pointer at column + margin; value = channel + (carried + divisor / 2) /
+// divisor; a non-zero error goes to Propagate. NextLine zeroes the current
+// rows and rotates them to the end.
+class TErrorRowsDitherer : public TDitherEngine {
 public:
-    struct Weight {
-        int row, offset, weight;  // offset along the row in the direction of travel
-    };
-    TMultiRowDitherer(TColorLookup& lookup, int width, int rows, int margin, int divisor,
-                      std::vector<Weight> weights);
     int Dither(int r, int g, int b, int& cr, int& cg, int& cb) override;
     void NextLine() override;
 
+protected:
+    TErrorRowsDitherer(TColorLookup& lookup, int width, int rows, int margin, int divisor);
+    // Spreads the error e of one channel from entry x of its rows, along the
+    // direction of travel d.
+    virtual void Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) = 0;
+    // Adds e x weight at entry pos of a row (entries outside it are dropped).
+    static void Add(std::vector<int>& row, int pos, int e, int weight) {
+        if (pos >= 0 && pos < int(row.size())) row[size_t(pos)] += e * weight;
+    }
+
 private:
     int FMargin, FDivisor;
-    std::vector<Weight> FWeights;
-    // [channel][row] of width + 2 * margin entries
-    std::vector<std::vector<int>> FErr[3];
+    std::vector<std::vector<int>> FErr[3];  // [channel][row]
+};
+
+// The three-row family (rows of width + 4 entries).
+class T5by3Ditherer : public TErrorRowsDitherer {
+protected:
+    T5by3Ditherer(TColorLookup& lookup, int width, int divisor)
+        : TErrorRowsDitherer(lookup, width, 3, 2, divisor) {}
+};
+
+class TStuckiDitherer : public T5by3Ditherer {  // divisor 42
+public:
+    TStuckiDitherer(TColorLookup& lookup, int width) : T5by3Ditherer(lookup, width, 42) {}
+
+protected:
+    void Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) override;
+};
+
+class TSierraDitherer : public T5by3Ditherer {  // divisor 32
+public:
+    TSierraDitherer(TColorLookup& lookup, int width) : T5by3Ditherer(lookup, width, 32) {}
+
+protected:
+    void Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) override;
+};
+
+class TJaJuNiDitherer : public T5by3Ditherer {  // Jarvis-Judice-Ninke, divisor 48
+public:
+    TJaJuNiDitherer(TColorLookup& lookup, int width) : T5by3Ditherer(lookup, width, 48) {}
+
+protected:
+    void Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) override;
+};
+
+// Stevenson-Arce: four rows of width + 6 entries, divisor 200.
+class TSteveArcheDitherer : public TErrorRowsDitherer {
+public:
+    TSteveArcheDitherer(TColorLookup& lookup, int width)
+        : TErrorRowsDitherer(lookup, width, 4, 3, 200) {}
+
+protected:
+    void Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) override;
+};
+
+// Burkes: two rows of width + 4 entries, divisor 32.
+class TBurkesDitherer : public TErrorRowsDitherer {
+public:
+    TBurkesDitherer(TColorLookup& lookup, int width)
+        : TErrorRowsDitherer(lookup, width, 2, 2, 32) {}
+
+protected:
+    void Propagate(std::vector<std::vector<int>>& rows, int x, int d, int e) override;
 };
 
 std::unique_ptr<TDitherEngine> MakeDitherEngine(int method, TColorLookup& lookup, int width);
+
+// A node of the octree: a leaf holds the pixel count and the colour sums.
+struct TOctreeNode {
+    bool leaf = false;
+    long count = 0, red = 0, green = 0, blue = 0;
+    TOctreeNode* nextReducible = nullptr;  // the next reducible node of its level
+    std::unique_ptr<TOctreeNode> child[8];
+};
 
 // Octree quantiser over 24-bit colours.
 class TColorQuantizer {
@@ -138,13 +204,57 @@ public:
     int LeafCount() const { return FLeafCount; }
 
 private:
-    struct Node;
     void Reduce();
-    std::unique_ptr<Node> FRoot;
+    std::unique_ptr<TOctreeNode> FRoot;
     int FLeafCount = 0;
     int FMaxColors;
     int FColorBits;
-    std::vector<Node*> FReducible[9];
+    TOctreeNode* FReducible[9] = {};  // per level, the most recent first
+};
+
+// ---- Device-independent bitmaps -------------------------------------------------
+// A bitmap and the pixel format (bits per pixel) a helper works in.
+class TDIB {
+public:
+    TDIB(TGIFBitmap& bitmap, int pixelFormat) : FBitmap(bitmap), FPixelFormat(pixelFormat) {}
+    virtual ~TDIB() = default;
+    TGIFBitmap& Bitmap() const { return FBitmap; }
+    int PixelFormat() const { return FPixelFormat; }
+
+protected:
+    TGIFBitmap& FBitmap;
+    int FPixelFormat;
+};
+
+// Sets the bitmap to the pixel format (8 or 24 bits; an 8-bit bitmap read
+// as 24 takes its table's colours) and hands out its own rows.
+class TDIBReader : public TDIB {
+public:
+    TDIBReader(TGIFBitmap& bitmap, int pixelFormat);
+    virtual uint8_t* ScanLine(int y);
+};
+
+// Builds a bitmap in memory, 8 bits a pixel with a 256-entry colour table
+// (the palette's entries, then black) or 24 bits, and loads it into the
+// target bitmap when it is freed. Only 8 and 24 bits ("Unsupported
+// PixelFormat"), no zero width or height ("Invalid image dimensions"); the
+// memory is taken on first need ("Failed to allocate memory for GIF DIB"
+// when it cannot be); a row outside the bitmap is "Scan line index out of
+// range".
+class TDIBWriter : public TDIB {
+public:
+    TDIBWriter(TGIFBitmap& bitmap, const TGIFPalette& palette, int height, int width,
+               int pixelFormat);
+    ~TDIBWriter() override;
+    uint8_t* ScanLine(int y);
+
+private:
+    void Build();
+    TGIFPalette FPalette;
+    int FHeight, FWidth;
+    size_t FRowSize = 0;
+    std::vector<uint8_t> FPixels;  // rows top to bottom
+    bool FBuilt = false;
 };
 
 // Standard palettes.

@@ -30,7 +30,7 @@ DecodedPicture DecodeGif(const std::vector<uint8_t>& bytes) {
     out.format = "gif";
     out.width = uint32_t(pic.Width());
     out.height = uint32_t(pic.Height());
-    for (auto& f : pic.Images) {
+    for (auto* f : pic.Images) {
         DecodedFrame d;
         d.image = f->RenderRGBA();
         d.left = uint32_t(f->Left());
@@ -40,8 +40,8 @@ DecodedPicture DecodeGif(const std::vector<uint8_t>& bytes) {
             d.delay = g->Delay();
             d.disposal = g->Disposal();
         }
-        for (auto& e : f->Extensions)
-            if (auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(e.get()))
+        for (auto* e : f->Extensions)
+            if (auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(e))
                 if (out.loopCount < 0) out.loopCount = loop->Loops;
         out.frames.push_back(std::move(d));
     }
@@ -86,9 +86,8 @@ std::vector<uint8_t> EncodeGif(const RgbaImage& image) {
     return s.TakeData();
 }
 
-DecodedPicture DecodePng(const std::vector<uint8_t>& bytes, const DecodeOptions& options) {
+DecodedPicture DecodePng(const std::vector<uint8_t>& bytes) {
     TPngPicture pic;
-    pic.FApplyGamma = options.applyGamma;
     TMemoryStream s(bytes);
     pic.LoadFromStream(s);
     DecodedPicture out;
@@ -110,14 +109,14 @@ std::vector<uint8_t> EncodePng(const RgbaImage& image) {
     return s.TakeData();
 }
 
-DecodedPicture DecodePicture(const std::vector<uint8_t>& bytes, const DecodeOptions& options) {
-    if (IsPng(bytes)) return DecodePng(bytes, options);
+DecodedPicture DecodePicture(const std::vector<uint8_t>& bytes) {
+    if (IsPng(bytes)) return DecodePng(bytes);
     if (IsGif(bytes)) return DecodeGif(bytes);
     throw ImageError("Unknown picture format");
 }
 
-RgbaImage DecodeFirstFrame(const std::vector<uint8_t>& bytes, const DecodeOptions& options) {
-    if (IsPng(bytes)) return DecodePng(bytes, options).frames.at(0).image;
+RgbaImage DecodeFirstFrame(const std::vector<uint8_t>& bytes) {
+    if (IsPng(bytes)) return DecodePng(bytes).frames.at(0).image;
     if (IsGif(bytes)) return DecodeGifFirstFrame(bytes);
     throw ImageError("Unknown picture format");
 }

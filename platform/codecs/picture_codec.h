@@ -32,22 +32,16 @@ struct DecodedPicture {
     int loopCount = -1;                // GIF looping extension: 0 endless, -1 none
 };
 
-// Options of the PNG path: with applyGamma false a gAMA chunk is not applied
-// and the samples come out as stored in the file.
-struct DecodeOptions {
-    bool applyGamma = true;
-};
-
 // Chooses the codec by the signature: PNG or GIF; anything else raises
 // ImageError("Unknown picture format").
-DecodedPicture DecodePicture(const std::vector<uint8_t>& bytes, const DecodeOptions& options = {});
-DecodedPicture DecodePng(const std::vector<uint8_t>& bytes, const DecodeOptions& options = {});
+DecodedPicture DecodePicture(const std::vector<uint8_t>& bytes);
+DecodedPicture DecodePng(const std::vector<uint8_t>& bytes);
 DecodedPicture DecodeGif(const std::vector<uint8_t>& bytes);
 RgbaImage DecodeGifFirstFrame(const std::vector<uint8_t>& bytes);
 
 // The first frame of a picture as the logical screen shows it, alone (GIF:
 // the first frame over a fully transparent screen).
-RgbaImage DecodeFirstFrame(const std::vector<uint8_t>& bytes, const DecodeOptions& options = {});
+RgbaImage DecodeFirstFrame(const std::vector<uint8_t>& bytes);
 
 // 8-bit RGB (all opaque) or RGBA PNG.
 std::vector<uint8_t> EncodePng(const RgbaImage& image);

@@ -1,6 +1,7 @@
 // PNG chunk stream, decoding and the picture class.
 #include "platform/codecs/pngpicture.h"
 
+#include "platform/codecs/gif_reduce.h"
 #include "platform/codecs/png_format.h"
 
 #include <fcntl.h>
@@ -236,31 +237,79 @@ void WriteChunk(TMemoryStream& s, std::string_view tag, const uint8_t* body, siz
 
 // ---- Chunk registry ------------------------------------------------------------
 namespace {
-using ChunkFactory = std::unique_ptr<TChunk> (*)(TPngPicture*);
-struct RegisteredChunk {
-    const char* tag;
-    ChunkFactory make;
-};
+// Created on the first registration, freed at program end.
+std::vector<TChunkClass>* gChunkClasses = nullptr;
+
 template <class T>
-std::unique_ptr<TChunk> MakeChunk(TPngPicture* owner) {
-    return std::make_unique<T>(owner);
+TChunkClass ClassOf() {
+    return {&T::ClassTag, [](TPngPicture* owner) -> std::unique_ptr<TChunk> {
+                return std::make_unique<T>(owner);
+            }};
 }
-// In registration order.
-const RegisteredChunk kChunkClasses[] = {
-    {"IEND", MakeChunk<TChunkIEND>}, {"IHDR", MakeChunk<TChunkIHDR>},
-    {"IDAT", MakeChunk<TChunkIDAT>}, {"PLTE", MakeChunk<TChunkPLTE>},
-    {"gAMA", MakeChunk<TChunkgAMA>}, {"tRNS", MakeChunk<TChunktRNS>},
-    {"pHYs", MakeChunk<TChunkpHYs>}, {"tIME", MakeChunk<TChunktIME>},
-    {"tEXt", MakeChunk<TChunktEXt>}, {"zTXt", MakeChunk<TChunkzTXt>},
-};
+
+// Fills the registry at start-up, in this order, and frees it at the end.
+struct PngUnit {
+    PngUnit() {
+        for (const TChunkClass& c :
+             {ClassOf<TChunkIEND>(), ClassOf<TChunkIHDR>(), ClassOf<TChunkIDAT>(),
+              ClassOf<TChunkPLTE>(), ClassOf<TChunkgAMA>(), ClassOf<TChunktRNS>(),
+              ClassOf<TChunkpHYs>(), ClassOf<TChunktIME>(), ClassOf<TChunktEXt>(),
+              ClassOf<TChunkzTXt>()})
+            RegisterChunkClass(c);
+    }
+    ~PngUnit() {
+        delete gChunkClasses;
+        gChunkClasses = nullptr;
+    }
+} gPngUnit;
 }  // namespace
 
+void RegisterChunkClass(const TChunkClass& cls) {
+    if (!gChunkClasses) gChunkClasses = new std::vector<TChunkClass>();
+    gChunkClasses->push_back(cls);
+}
+
+const TChunkClass* FindChunkClass(const std::string& tag) {
+    if (!gChunkClasses) return nullptr;
+    for (const auto& c : *gChunkClasses)
+        if (c.TypeTag() == tag) return &c;
+    return nullptr;
+}
+
+std::vector<std::string> RegisteredChunkTags() {
+    std::vector<std::string> tags;
+    if (gChunkClasses)
+        for (const auto& c : *gChunkClasses) tags.push_back(c.TypeTag());
+    return tags;
+}
+
 std::unique_ptr<TChunk> CreateChunkForTag(const std::string& tag, TPngPicture* owner) {
-    for (const auto& c : kChunkClasses)
-        if (tag == c.tag) return c.make(owner);
-    auto chunk = std::make_unique<TChunk>(owner);
+    const TChunkClass* cls = FindChunkClass(tag);
+    auto chunk = cls ? cls->Create(owner) : std::make_unique<TChunk>(owner);
     chunk->SetTag(tag);
     return chunk;
+}
+
+// ---- Chunk lists -------------------------------------------------------------
+void* TPNGPointerList::Remove(void* item) {
+    auto it = std::find(FList.begin(), FList.end(), item);
+    if (it == FList.end()) return nullptr;
+    FList.erase(it);
+    return item;
+}
+
+void TPNGList::Clear() {
+    while (!FList.empty()) {
+        auto* chunk = static_cast<TChunk*>(FList.back());
+        FList.pop_back();
+        delete chunk;
+    }
+}
+
+TChunk* TPNGList::Add(std::unique_ptr<TChunk> chunk) {
+    TChunk* p = chunk.release();
+    TPNGPointerList::Add(p);
+    return p;
 }
 
 // ---- TChunk --------------------------------------------------------------------
@@ -376,8 +425,12 @@ void TChunkIHDR::PrepareImageData() {
     if (FHasColorTable) {
         int n = FStoredBits >= 8 ? 256 : (1 << FStoredBits);
         if (ColorType == 3) {
-            // Entries that no PLTE entry fills show black.
+            // Starts from the half-tone palette; the PLTE entries replace its
+            // first entries.
+            const TGIFPalette halftone = HalftonePalette();
             FPalette.assign(size_t(n), TPaletteEntry{});
+            for (size_t i = 0; i < size_t(n) && i < halftone.size(); ++i)
+                FPalette[i] = {halftone[i].red, halftone[i].green, halftone[i].blue, 0};
         } else {
             FPalette = GreyRamp(FStoredBits, FPicture->FGammaForward);
         }
@@ -570,7 +623,7 @@ void TChunkgAMA::SetGamma(uint32_t g) {
 bool TChunkgAMA::ReadFrom(TMemoryStream& stream, const std::string& tag, uint32_t size) {
     if (!TChunk::ReadFrom(stream, tag, size)) return false;
     uint32_t g = Gamma();
-    if (g != 0 && FPicture->FApplyGamma) {
+    if (g != 0) {
         double exponent = 1.0 / (double(g) / 100000.0 * 2.2);
         for (int i = 0; i < 256; ++i) {
             double v = i == 0 ? 0.0 : 255.0 * std::pow(double(i) / 255.0, exponent);
@@ -972,7 +1025,7 @@ void TPngPicture::ResetGamma() {
 }
 
 void TPngPicture::Clear() {
-    FChunks.clear();
+    FChunks.Clear();
     ResetGamma();
 }
 
@@ -982,13 +1035,13 @@ void TPngPicture::LoadFromStream(TMemoryStream& stream) {
     if (stream.Read(sig, 8) != 8 || std::memcmp(sig, kSignature, 8) != 0)
         throw EPNGInvalidFileHeader();
     bool hasIdat = false;
-    FChunks.reserve(10);
     for (;;) {
         uint8_t lenBytes[4];
         size_t got = stream.Read(lenBytes, 4);
-        if (got != 4) throw EPngUnexpectedEnd();
+        if (got == 0) throw EPngUnexpectedEnd();
+        // A chunk cut inside its length or its tag is a chunk cut short.
         char tagBytes[4];
-        if (stream.Read(tagBytes, 4) != 4) throw EPngUnexpectedEnd();
+        if (got != 4 || stream.Read(tagBytes, 4) != 4) throw EPngInvalidCRC();
         std::string tag(tagBytes, 4);
         uint32_t length = ReadBE32(lenBytes);
         if (FChunks.empty() && tag != "IHDR") throw EPNGIHDRNotFirst();
@@ -998,8 +1051,7 @@ void TPngPicture::LoadFromStream(TMemoryStream& stream) {
             continue;
         }
         if (tag == "IDAT") hasIdat = true;
-        FChunks.push_back(CreateChunkForTag(tag, this));
-        TChunk* chunk = FChunks.back().get();
+        TChunk* chunk = FChunks.Add(CreateChunkForTag(tag, this));
         if (typeid(*chunk) == typeid(TChunk) && (uint8_t(tag[0]) & 0x20) == 0)
             throw EPNGUnknownCriticalChunk();
         if (!chunk->ReadFrom(stream, tag, length)) break;
@@ -1010,7 +1062,7 @@ void TPngPicture::LoadFromStream(TMemoryStream& stream) {
 
 void TPngPicture::SaveToStream(TMemoryStream& stream) {
     stream.Write(kSignature, 8);
-    for (auto& c : FChunks) {
+    for (TChunk* c : FChunks) {
         // A chunk that cannot be serialised (a zTXt whose text fails to deflate)
         // is left out; the rest is written.
         TMemoryStream part;
@@ -1036,12 +1088,12 @@ void TPngPicture::LoadFromResourceData(const std::vector<uint8_t>* data) {
 }
 
 bool TPngPicture::HasHeader() const {
-    return !FChunks.empty() && dynamic_cast<TChunkIHDR*>(FChunks[0].get()) != nullptr;
+    return dynamic_cast<TChunkIHDR*>(FChunks.Item(0)) != nullptr;
 }
 
 TChunkIHDR& TPngPicture::Header() const {
     if (!HasHeader()) throw EPNGHeaderNotPresent();
-    return *static_cast<TChunkIHDR*>(FChunks[0].get());
+    return *static_cast<TChunkIHDR*>(FChunks.Item(0));
 }
 
 int TPngPicture::GetWidth() const { return HasHeader() ? int(Header().Width) : 0; }
@@ -1222,13 +1274,12 @@ void TPngPicture::Assign(const TPngPicture* source) {
     SetIdatLimit(source->FIdatLimit);
     FDeflateLevel = source->FDeflateLevel;
     FRowFilters = source->FRowFilters;
-    FApplyGamma = source->FApplyGamma;
     Clear();
     FGammaForward = source->FGammaForward;
     FGammaBackward = source->FGammaBackward;
-    for (const auto& c : source->FChunks) {
-        FChunks.push_back(c->NewInstance(this));
-        FChunks.back()->CopyFrom(*c);
+    for (TChunk* c : source->FChunks) {
+        TChunk* copy = FChunks.Add(c->NewInstance(this));
+        copy->CopyFrom(*c);
     }
 }
 
@@ -1260,9 +1311,9 @@ void TPngPicture::AssignRGBA(const RgbaImage& image) {
         }
     }
     FInterlace = 0;
-    FChunks.push_back(std::move(header));
-    FChunks.push_back(std::make_unique<TChunkIDAT>(this));
-    FChunks.push_back(std::make_unique<TChunkIEND>(this));
+    FChunks.Add(std::move(header));
+    FChunks.Add(std::make_unique<TChunkIDAT>(this));
+    FChunks.Add(std::make_unique<TChunkIEND>(this));
 }
 
 void TPngPicture::AssignBitmap(const BitmapPixels& bitmap, bool transparent, uint32_t key) {
@@ -1280,7 +1331,7 @@ void TPngPicture::AssignBitmap(const BitmapPixels& bitmap, bool transparent, uin
     header.BitDepth = uint8_t(indexed ? bits : 8);
     header.ColorType = indexed ? 3 : 2;
     FInterlace = 0;
-    FChunks.push_back(std::move(owned));
+    FChunks.Add(std::move(owned));
     header.PrepareImageData();
 
     auto red = [](uint32_t c) { return uint8_t(c); };
@@ -1326,7 +1377,7 @@ void TPngPicture::AssignBitmap(const BitmapPixels& bitmap, bool transparent, uin
         }
         auto chunk = std::make_unique<TChunkPLTE>(this);
         chunk->FEntryCount = entries;
-        FChunks.push_back(std::move(chunk));
+        FChunks.Add(std::move(chunk));
     } else {
         for (uint32_t y = 0; y < bitmap.height; ++y) {
             uint8_t* row = header.PixelRow(y);
@@ -1341,7 +1392,7 @@ void TPngPicture::AssignBitmap(const BitmapPixels& bitmap, bool transparent, uin
     if (transparent) {
         auto trns = std::make_unique<TChunktRNS>(this);
         TChunktRNS& t = *trns;
-        FChunks.push_back(std::move(trns));
+        FChunks.Add(std::move(trns));
         t.SetKeyColor(key & 0xFFFFFF);
         if (!indexed) {
             // The pixels of the key's colour are the transparent ones.
@@ -1350,8 +1401,8 @@ void TPngPicture::AssignBitmap(const BitmapPixels& bitmap, bool transparent, uin
                 header.FKeyMask[i] = (bitmap.pixels[i] & 0xFFFFFF) == (key & 0xFFFFFF);
         }
     }
-    FChunks.push_back(std::make_unique<TChunkIDAT>(this));
-    FChunks.push_back(std::make_unique<TChunkIEND>(this));
+    FChunks.Add(std::make_unique<TChunkIDAT>(this));
+    FChunks.Add(std::make_unique<TChunkIEND>(this));
 }
 
 RgbaImage TPngPicture::ToRGBA() const {

@@ -3,6 +3,7 @@
 // (palette transparency, gamma, Adam7), the picture class TPngPicture and the
 // writer. Plain C++ over zlib; drawing happens in the platform layer from the
 // straight RGBA rows that ToRGBA gives.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -240,8 +241,85 @@ public:
     static constexpr size_t kTextoMaximo = size_t(1) << 16;
 };
 
-// Chunk class registry: the first registered class whose tag matches exactly.
+// ---- Chunk class registry ---------------------------------------------------
+// A chunk class: its own tag (TypeTag at class level) and its constructor.
+struct TChunkClass {
+    std::string (*TypeTag)();
+    std::unique_ptr<TChunk> (*Create)(TPngPicture* owner);
+};
+// The registry is an ordered list of classes, created on the first
+// registration and freed at program end; at start-up it receives the ten
+// known classes (IEND, IHDR, IDAT, PLTE, gAMA, tRNS, pHYs, tIME, tEXt, zTXt).
+void RegisterChunkClass(const TChunkClass& cls);  // appended
+// The first registered class whose tag equals `tag` exactly (case-sensitive);
+// null when none does.
+const TChunkClass* FindChunkClass(const std::string& tag);
+// The tags of the registered classes, in registration order.
+std::vector<std::string> RegisteredChunkTags();
+// A chunk of the class registered for `tag` (a plain TChunk when none is),
+// holding `tag` as its tag.
 std::unique_ptr<TChunk> CreateChunkForTag(const std::string& tag, TPngPicture* owner);
+
+// ---- Chunk lists -------------------------------------------------------------
+// A growable array of untyped pointers with an owner and a count. Reading
+// past the end gives null; writing past the end is ignored.
+class TPNGPointerList {
+public:
+    explicit TPNGPointerList(TPngPicture* owner) : FOwner(owner) {}
+    virtual ~TPNGPointerList() = default;
+    TPNGPointerList(const TPNGPointerList&) = delete;
+    TPNGPointerList& operator=(const TPNGPointerList&) = delete;
+
+    TPngPicture* Owner() const { return FOwner; }
+    int Count() const { return int(FList.size()); }
+    // New entries are null.
+    void SetSize(int size) { FList.resize(size_t(std::max(size, 0)), nullptr); }
+    void Add(void* item) { FList.push_back(item); }
+    // Takes the first entry equal to `item` out; returns it (null when absent).
+    void* Remove(void* item);
+    void* GetItem(int index) const {
+        return index >= 0 && index < Count() ? FList[size_t(index)] : nullptr;
+    }
+    void SetItem(int index, void* item) {
+        if (index >= 0 && index < Count()) FList[size_t(index)] = item;
+    }
+
+protected:
+    TPngPicture* FOwner;
+    std::vector<void*> FList;
+};
+
+// The chunks of a picture in stream order; the list owns them.
+class TPNGList : public TPNGPointerList {
+public:
+    using TPNGPointerList::TPNGPointerList;
+    ~TPNGList() override { Clear(); }
+    // Frees every chunk and empties the list.
+    void Clear();
+    // Appends a chunk, which the list then owns; returns it.
+    TChunk* Add(std::unique_ptr<TChunk> chunk);
+    TChunk* Item(int index) const { return static_cast<TChunk*>(GetItem(index)); }
+    bool empty() const { return FList.empty(); }
+    // The first chunk of class T (or of a class derived from it); null when none.
+    template <class T>
+    T* ItemFromClass() const {
+        for (void* p : FList)
+            if (auto* c = dynamic_cast<T*>(static_cast<TChunk*>(p))) return c;
+        return nullptr;
+    }
+    // The chunks in order, for range-for.
+    struct Iterator {
+        std::vector<void*>::const_iterator it;
+        TChunk* operator*() const { return static_cast<TChunk*>(*it); }
+        Iterator& operator++() {
+            ++it;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return it != o.it; }
+    };
+    Iterator begin() const { return {FList.begin()}; }
+    Iterator end() const { return {FList.end()}; }
+};
 
 // ---- The picture ----------------------------------------------------------
 enum TPngTransparency { ptNone, ptPerPixel, ptKeyColor };
@@ -326,19 +404,13 @@ public:
     uint32_t IdatLimit() const { return FIdatLimit; }
     void SetIdatLimit(uint32_t v) { FIdatLimit = v < 65535 ? 65535 : v; }
     uint8_t FInterlace = 0;
-    // When false, gAMA chunks are kept but not applied, so the samples come out
-    // exactly as stored in the file.
-    bool FApplyGamma = true;
-
     std::array<uint8_t, 256> FGammaForward{};
     std::array<uint8_t, 256> FGammaBackward{};
-    std::vector<std::unique_ptr<TChunk>> FChunks;
+    TPNGList FChunks{this};
 
     template <class T>
     T* FindChunk() const {
-        for (const auto& c : FChunks)
-            if (auto* p = dynamic_cast<T*>(c.get())) return p;
-        return nullptr;
+        return FChunks.ItemFromClass<T>();
     }
 
 private:

@@ -474,7 +474,9 @@ std::string FormatDateTime(const std::string& mask, double d) {
     return out;
 }
 
-bool TryStrToDateTime(const std::string& text, double& result) {
+namespace {
+// A date, a time, or both; with dateOnly, a date and nothing after it.
+bool parseDateTime(const std::string& text, double& result, bool dateOnly) {
     std::string s = trimmed(text);
     if (s.empty()) return false;
     size_t i = 0;
@@ -511,6 +513,11 @@ bool TryStrToDateTime(const std::string& text, double& result) {
     } else {
         i = save;
     }
+    if (dateOnly) {
+        if (!haveDate || i < s.size()) return false;
+        result = date;
+        return true;
+    }
     double time = 0;
     if (i < s.size()) {
         int h, mi, se = 0;
@@ -541,6 +548,20 @@ bool TryStrToDateTime(const std::string& text, double& result) {
     }
     result = date < 0 ? date - time : date + time;
     return true;
+}
+}  // namespace
+
+bool TryStrToDateTime(const std::string& text, double& result) {
+    return parseDateTime(text, result, false);
+}
+
+bool TryStrToDate(const std::string& text, double& result) {
+    return parseDateTime(text, result, true);
+}
+
+double StrToDateDef(const std::string& s, double def) {
+    double d;
+    return TryStrToDate(s, d) ? d : def;
 }
 
 double StrToDateTime(const std::string& s) {

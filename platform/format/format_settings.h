@@ -67,6 +67,9 @@ std::string DateToStr(double d);
 double StrToDateTime(const std::string& s);
 double StrToDateTimeDef(const std::string& s, double def);
 bool TryStrToDateTime(const std::string& s, double& d);
+// A date alone: a text with a time is not one.
+bool TryStrToDate(const std::string& s, double& d);
+double StrToDateDef(const std::string& s, double def);
 // Masks: d dd ddd dddd, m mm mmm mmmm (months), yy yyyy, h hh, n nn, s ss,
 // am/pm, '/' and ':' as the setting's separators, "c" the DateTimeToStr form,
 // text in quotes kept. Month and day names are Portuguese.

@@ -271,9 +271,9 @@ TGxProgressColumn* colunaenergia(TGxGrid* grid, int largura) {
     auto* c = grid->Columns().Add<TGxProgressColumn>("energia");
     c->Header().SetCaption("Energia");
     c->SetWidth(largura);
-    c->ProgressStyle = psGradient;
-    c->ShowText = true;
-    c->Margin = 3;
+    c->SetProgressStyle(psGradient);
+    c->SetShowText(true);
+    c->SetMargin(3);
     return c;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "platform/codecs/GifPicture.h"
 #include "platform/codecs/picture_codec.h"
@@ -126,25 +127,29 @@ TEST(GifDecode, UnknownExtensionFailsTheLoad) {
     failsWith(two, 1);
 }
 
-TEST(GifDecode, NoColourTableDrawsWithAGreyRamp) {
+// A picture with no colour table at all loads, but its palette cannot be
+// had: asked for directly or while a frame renders, it raises. Only while
+// dithering is in force (the cube) does such a frame render.
+TEST(GifDecode, NoColourTableHasNoPalette) {
     auto bytes = Bytes(GifDir() + "/no_color_table.gif");
-    RgbaImage img = DecodeFirstFrame(bytes);
     auto l = Load(bytes);
-    ASSERT_EQ(img.width, 8u);
-    for (size_t i = 0; i < 64; ++i) {
-        uint8_t v = l.pic->Images[0]->Data[i] ? 255 : 0;  // code size 2: 4 levels, index 1 -> 85
-        (void)v;
-        uint8_t expect = uint8_t(l.pic->Images[0]->Data[i] * 85);
-        EXPECT_EQ(img.rgba[4 * i], expect);
-        EXPECT_EQ(img.rgba[4 * i + 3], 255);
-    }
-    // Asking for the palette of such a picture still fails as it always did.
-    try {
-        l.pic->Palette();
-        FAIL();
-    } catch (const GIFException& e) {
-        EXPECT_STREQ(e.what(), "No global or local color table defined");
-    }
+    ASSERT_EQ(l.pic->Images.size(), 1u);
+    auto raises = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const GIFException& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    const std::string none = "No global or local color table defined";
+    EXPECT_EQ(raises([&] { l.pic->Palette(); }), none);
+    EXPECT_EQ(raises([&] { l.pic->Images[0]->Palette(); }), none);
+    EXPECT_EQ(raises([&] { l.pic->Images[0]->RenderRGBA(); }), none);
+    EXPECT_EQ(raises([&] { DecodeFirstFrame(bytes); }), none);
+    l.pic->PaintOptions = poDither;  // dithering in force, not only on 8-bit screens
+    EXPECT_EQ(l.pic->Palette().size(), 216u);
+    EXPECT_EQ(l.pic->Images[0]->RenderRGBA().width, 8u);
 }
 
 TEST(GifDecode, StreamRules) {
@@ -283,7 +288,7 @@ TEST(GifDecode, RefusalsFailSafely) {
 
 TEST(GifDecode, LoopingAndApplicationExtensions) {
     auto l = Load(Bytes(GifDir() + "/animated_disposal.gif"));
-    auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(l.pic->Images[0]->Extensions[0].get());
+    auto* loop = dynamic_cast<TGIFAppExtNSLoop*>(l.pic->Images[0]->Extensions[0]);
     ASSERT_NE(loop, nullptr);
     EXPECT_EQ(loop->Loops, 3);
     // ANIMEXTS1.0 is a looping extension too.
@@ -293,5 +298,174 @@ TEST(GifDecode, LoopingAndApplicationExtensions) {
     ASSERT_NE(pos, b.end());
     std::copy_n("ANIMEXTS1.0", 11, pos);
     auto a = Load(b);
-    EXPECT_NE(dynamic_cast<TGIFAppExtNSLoop*>(a.pic->Images[0]->Extensions[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<TGIFAppExtNSLoop*>(a.pic->Images[0]->Extensions[0]), nullptr);
+}
+
+// An application block longer than 11 bytes: the identification, the rest
+// skipped, then the data sub-blocks; a file cut inside the skipped bytes
+// still loads, with the frames read before it.
+TEST(GifDecode, LongApplicationBlocks) {
+    auto base = Bytes(GifDir() + "/version_87a.gif");
+    ASSERT_EQ(base.back(), 0x3B);
+    std::vector<uint8_t> block = {0x21, 0xFF, 14,  'V', 'A', 'R', 'Z', 'E',  'L',  'A', 'N',
+                                  '1',  '.',  '0', 'x', 'y', 'z', 2,   0xAB, 0xCD, 0};
+    auto whole = base;
+    whole.insert(whole.end() - 1, block.begin(), block.end());
+    auto l = Load(whole);
+    ASSERT_EQ(l.pic->Images.size(), 2u);
+    auto* app = dynamic_cast<TGIFUnknownAppExtension*>(l.pic->Images[1]->Extensions[0]);
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(std::string(app->FIdent.begin(), app->FIdent.end()), "VARZELAN1.0");
+    ASSERT_EQ(app->Blocks.size(), 1u);
+    EXPECT_EQ(app->Blocks[0].Size(), 2);
+    EXPECT_EQ(app->Blocks[0].Data()[1], 0xCD);
+    // Written back with a block of 11 and the kept sub-block.
+    TMemoryStream out;
+    app->SaveToStream(out);
+    EXPECT_EQ(out.Data(), (std::vector<uint8_t>{0x21, 0xFF, 11, 'V', 'A', 'R', 'Z', 'E', 'L', 'A',
+                                                'N', '1', '.', '0', 2, 0xAB, 0xCD, 0}));
+    // Cut inside the skipped bytes (no trailer either).
+    auto cut = base;
+    cut.pop_back();
+    cut.insert(cut.end(), block.begin(), block.begin() + 15);
+    auto c = Load(cut);
+    ASSERT_EQ(c.pic->Images.size(), 2u);
+    EXPECT_EQ(c.pic->Images[0]->Width(), 3);
+    EXPECT_NE(dynamic_cast<TGIFUnknownAppExtension*>(c.pic->Images[1]->Extensions[0]), nullptr);
+}
+
+// The extension classes come from two registries searched from their last
+// entry; the application class resolves to the class of its identification.
+TEST(GifDecode, ExtensionRegistries) {
+    EXPECT_EQ(ExtensionList().Find(0x01), &TGIFTextExtension::Class());
+    EXPECT_EQ(ExtensionList().Find(0xF9), &TGIFGraphicControlExtension::Class());
+    EXPECT_EQ(ExtensionList().Find(0xFE), &TGIFCommentExtension::Class());
+    EXPECT_EQ(ExtensionList().Find(0xFF), &TGIFApplicationExtension::Class());
+    EXPECT_EQ(ExtensionList().Find(0x99), nullptr);
+    TAppExtensionList::Ident ns, ae, other;
+    std::copy_n("NETSCAPE2.0", 11, ns.begin());
+    std::copy_n("ANIMEXTS1.0", 11, ae.begin());
+    std::copy_n("NETSCAPE2.1", 11, other.begin());
+    EXPECT_EQ(AppExtensionList().Find(ns), &TGIFAppExtNSLoop::Class());
+    EXPECT_EQ(AppExtensionList().Find(ae), &TGIFAppExtNSLoop::Class());
+    EXPECT_EQ(AppExtensionList().Find(other), nullptr);
+    // The last entry of a label or identification wins.
+    TExtensionList labels;
+    labels.Add(0xFE, &TGIFCommentExtension::Class());
+    labels.Add(0xFE, &TGIFTextExtension::Class());
+    EXPECT_EQ(labels.Find(0xFE), &TGIFTextExtension::Class());
+    TAppExtensionList apps;
+    apps.Add(ns, &TGIFAppExtNSLoop::Class());
+    apps.Add(ns, &TGIFUnknownAppExtension::Class());
+    EXPECT_EQ(apps.Find(ns), &TGIFUnknownAppExtension::Class());
+    // Resolving an application block by what follows its label.
+    auto resolve = [](std::vector<uint8_t> bytes) {
+        TMemoryStream s(bytes);
+        return TGIFApplicationExtension::Class().ResolveClass(s);
+    };
+    std::vector<uint8_t> loop = {11};
+    loop.insert(loop.end(), ns.begin(), ns.end());
+    EXPECT_EQ(resolve(loop), &TGIFAppExtNSLoop::Class());
+    EXPECT_EQ(resolve({11, 'N', 'E'}), &TGIFUnknownAppExtension::Class());
+    EXPECT_EQ(resolve({10, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), &TGIFUnknownAppExtension::Class());
+    EXPECT_EQ(resolve({10, 1, 2}), nullptr);
+    EXPECT_EQ(resolve({3, 1, 2, 3}), &TGIFUnknownAppExtension::Class());
+    EXPECT_EQ(resolve({}), nullptr);
+}
+
+// The lists own their items: deleting frees, Remove only takes out, and a
+// frame or an extension freed elsewhere takes itself out of its list.
+TEST(GifDecode, ItemListsOwnTheirItems) {
+    TGifPicture pic;
+    pic.Images.Add(std::make_unique<TGIFSubImage>(&pic));
+    pic.Images.Add(std::make_unique<TGIFSubImage>(&pic));
+    pic.Images.Add(std::make_unique<TGIFSubImage>(&pic));
+    TGIFSubImage* second = pic.Images[1];
+    auto* c1 = new TGIFCommentExtension(second);
+    second->Extensions.Add(std::unique_ptr<TGIFExtension>(c1));
+    second->Extensions.Add(std::make_unique<TGIFCommentExtension>(second));
+    delete c1;
+    EXPECT_EQ(second->Extensions.size(), 1u);
+    TGIFItem* taken = pic.Images.Remove(second);
+    EXPECT_EQ(taken, second);
+    EXPECT_EQ(pic.Images.size(), 2u);
+    pic.Images.Add(std::unique_ptr<TGIFItem>(taken));
+    EXPECT_EQ(pic.Images.IndexOf(second), 2);
+    delete pic.Images[0];
+    EXPECT_EQ(pic.Images.size(), 2u);
+    EXPECT_EQ(pic.Images[1], second);
+    pic.Images.Delete(1);
+    EXPECT_EQ(pic.Images.size(), 1u);
+    pic.Images.Clear();
+    EXPECT_TRUE(pic.Images.empty());
+    // The header takes a colour table and clears the rest.
+    TGifPicture other;
+    other.Header.ColorMap.Add(MakeColor(1, 2, 3));
+    pic.Header.SetWidth(9);
+    pic.Header.Assign(other.Header.ColorMap);
+    EXPECT_EQ(pic.Header.Width(), 0);
+    EXPECT_EQ(pic.Header.ColorMap.Count(), 1);
+    EXPECT_EQ(pic.Header.ColorMap.ColorAt(0), MakeColor(1, 2, 3));
+}
+
+// Data that ends early: "Premature end of data" when a sub-block announces
+// more bytes than remain, "Decoder bit buffer under-run" when a code is asked
+// for after the block terminator with no bits left over (once for the pixel
+// that found the end, once for the value asked for after the filling); a
+// frame cut anywhere never warns of an under-run, keeps the pixels decoded
+// so far and leaves the rest at the initial value.
+TEST(GifDecode, FramesThatEndEarlyWarnAsTheReaderSays) {
+    auto loadFrame = [](std::vector<uint8_t> bytes) { return Load(bytes); };
+    // 6 x 2, code size 4, a sub-block of 11 announced at the very end.
+    std::vector<uint8_t> g = {'G',  'I', 'F', '8', '9', 'a', 6, 0, 2, 0, 0, 0,   0,
+                              0x2C, 0,   0,   0,   0,   6,   0, 2, 0, 0, 4, 0x0b};
+    EXPECT_EQ(loadFrame(g).warnings, (std::vector<std::string>{"Premature end of data"}));
+    // The terminator before the last pixels: codes 4 1 1 1 1 of code size 2
+    // fill 16 bits exactly.
+    auto w = Load(GifWithData(3, 2, {2, 2, 0x4C, 0x12, 0})).warnings;
+    EXPECT_EQ(w, (std::vector<std::string>{"Decoder bit buffer under-run",
+                                           "Decoder bit buffer under-run"}));
+    // Bits left over after the terminator: no warning.
+    EXPECT_TRUE(Load(GifWithData(3, 2, {2, 1, 0x0C, 0})).warnings.empty());
+    // Every cut of a frame of several sub-blocks.
+    auto whole = Bytes(GifDir() + "/plain_c16_13x17_n.gif");
+    auto full = Load(whole);
+    ASSERT_TRUE(full.warnings.empty());
+    const auto& fullData = full.pic->Images[0]->Data;
+    // The header, the global table, the descriptor, the local table: then
+    // the minimum code size byte.
+    size_t desc = 13 + ((whole[10] & 0x80) ? 3u * (2u << (whole[10] & 7)) : 0u);
+    ASSERT_EQ(whole[desc], 0x2C);
+    size_t data = desc + 10 + ((whole[desc + 9] & 0x80) ? 3u * (2u << (whole[desc + 9] & 7)) : 0u);
+    // The same data in sub-blocks of 7 bytes.
+    std::vector<uint8_t> codes;
+    size_t p = data + 1;
+    for (; p < whole.size() && whole[p] != 0; p += whole[p] + 1u)
+        codes.insert(codes.end(), whole.begin() + long(p) + 1,
+                     whole.begin() + long(p + whole[p]) + 1);
+    std::vector<uint8_t> split(whole.begin(), whole.begin() + long(data) + 1);
+    std::vector<size_t> lengths;  // where each sub-block's length byte stands
+    for (size_t i = 0; i < codes.size(); i += 7) {
+        size_t n = std::min<size_t>(7, codes.size() - i);
+        lengths.push_back(split.size());
+        split.push_back(uint8_t(n));
+        split.insert(split.end(), codes.begin() + long(i), codes.begin() + long(i + n));
+    }
+    split.insert(split.end(), whole.begin() + long(p), whole.end());
+    whole = split;
+    ASSERT_EQ(Load(whole).pic->Images[0]->Data, fullData);
+    ASSERT_GT(lengths.size(), 3u);
+    for (size_t cut = data + 1; cut < lengths.back() + whole[lengths.back()] + 1u; ++cut) {
+        std::vector<uint8_t> b(whole.begin(), whole.begin() + long(cut));
+        auto l = Load(b);
+        bool inside = false;
+        for (size_t p : lengths) inside = inside || (cut > p && cut <= p + whole[p]);
+        EXPECT_EQ(l.warnings, inside ? std::vector<std::string>{"Premature end of data"}
+                                     : std::vector<std::string>{})
+            << cut;
+        const auto& d = l.pic->Images[0]->Data;
+        size_t k = 0;
+        while (k < d.size() && d[k] == fullData[k]) ++k;
+        for (size_t i = k; i < d.size(); ++i) ASSERT_EQ(d[i], 0) << cut << " pixel " << i;
+    }
 }

@@ -1,6 +1,8 @@
 // GIF writing: both encoders decode back with giflib, and the writer's rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <random>
 
 #include "platform/codecs/GifPicture.h"
@@ -102,13 +104,26 @@ TEST(GifEncode, WriterRules) {
     EXPECT_EQ(bytes[13 + 11], 0);
     EXPECT_EQ(Reload(bytes)->Header.ColorMap.Count(), 4);
     // A comment of 300 characters: sub-blocks of 255 and 45, read back as two lines.
-    auto c = std::make_unique<TGIFCommentExtension>(pic->Images[0].get());
+    auto c = std::make_unique<TGIFCommentExtension>(pic->Images[0]);
     c->Text = {std::string(300, 'a')};
-    pic->Images[0]->Extensions.push_back(std::move(c));
+    pic->Images[0]->Extensions.Add(std::move(c));
     auto again = Reload(Save(*pic));
-    auto* back = dynamic_cast<TGIFCommentExtension*>(again->Images[0]->Extensions[0].get());
+    auto* back = dynamic_cast<TGIFCommentExtension*>(again->Images[0]->Extensions[0]);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Text, (std::vector<std::string>{std::string(255, 'a'), std::string(45, 'a')}));
+    // With no colour table at all the picture has 0 bits per pixel, so the
+    // only index a frame may hold is 0.
+    auto bare = Picture(2, 1, 2, false, 1, false);
+    bare->Images[0]->ColorMap.Clear();
+    bare->Images[0]->Data = {0, 0};
+    EXPECT_NO_THROW(Save(*bare));
+    bare->Images[0]->Data = {0, 1};
+    try {
+        Save(*bare);
+        FAIL();
+    } catch (const GIFException& e) {
+        EXPECT_STREQ(e.what(), "Color not in color table");
+    }
     // A picture with extensions says 89a, one without 87a.
     auto with = Save(*pic);
     auto without = Save(*Picture(2, 2, 2, false, 1, false));
@@ -118,15 +133,15 @@ TEST(GifEncode, WriterRules) {
 
 TEST(GifEncode, SaveAndLoadKeepFramesExtensionsAndTables) {
     auto pic = Picture(6, 5, 4, false, 9, true);
-    auto loop = std::make_unique<TGIFAppExtNSLoop>(pic->Images[0].get());
+    auto loop = std::make_unique<TGIFAppExtNSLoop>(pic->Images[0]);
     loop->Loops = 7;
-    pic->Images[0]->Extensions.push_back(std::move(loop));
-    auto gce = std::make_unique<TGIFGraphicControlExtension>(pic->Images[0].get());
+    pic->Images[0]->Extensions.Add(std::move(loop));
+    auto gce = std::make_unique<TGIFGraphicControlExtension>(pic->Images[0]);
     gce->SetDelay(25);
     gce->SetDisposal(dpRestoreBackground);
     gce->SetTransparentColorIndex(2);
     gce->SetTransparent(true);
-    pic->Images[0]->Extensions.push_back(std::move(gce));
+    pic->Images[0]->Extensions.Add(std::move(gce));
     pic->Header.SetWidth(10);
     pic->Header.SetHeight(9);
     auto back = Reload(Save(*pic));
@@ -139,7 +154,7 @@ TEST(GifEncode, SaveAndLoadKeepFramesExtensionsAndTables) {
     EXPECT_EQ(g->Delay(), 25);
     EXPECT_EQ(g->Disposal(), dpRestoreBackground);
     EXPECT_TRUE(back->Images[0]->Transparent());
-    EXPECT_EQ(dynamic_cast<TGIFAppExtNSLoop*>(back->Images[0]->Extensions[0].get())->Loops, 7);
+    EXPECT_EQ(dynamic_cast<TGIFAppExtNSLoop*>(back->Images[0]->Extensions[0])->Loops, 7);
 }
 
 TEST(GifEncode, RgbaRoundTrip) {
@@ -222,4 +237,50 @@ TEST(ColourReduction, LookupsAndEngines) {
     auto opt = ReduceColors(two.data(), w, h, crOptimized, dtNearest, nullptr, 4);
     ASSERT_EQ(opt.palette.size(), 16u);
     EXPECT_EQ(opt.indices.size(), size_t(w) * h);
+    // A depth of 0: 2^0 colours.
+    EXPECT_EQ(ReduceColors(two.data(), w, h, crOptimized, dtNearest, nullptr, 0).palette.size(),
+              1u);
+    // The engines by their dither value; the three-row family together.
+    TNetscapeColorLookup lookup;
+    EXPECT_NE(dynamic_cast<TStuckiDitherer*>(MakeDitherEngine(dtStucki, lookup, 4).get()), nullptr);
+    EXPECT_NE(dynamic_cast<T5by3Ditherer*>(MakeDitherEngine(dtSierra, lookup, 4).get()), nullptr);
+    EXPECT_NE(dynamic_cast<T5by3Ditherer*>(MakeDitherEngine(dtJaJuNi, lookup, 4).get()), nullptr);
+    EXPECT_EQ(dynamic_cast<T5by3Ditherer*>(MakeDitherEngine(dtBurkes, lookup, 4).get()), nullptr);
+    EXPECT_NE(dynamic_cast<TSteveArcheDitherer*>(MakeDitherEngine(dtSteveArche, lookup, 4).get()),
+              nullptr);
+}
+
+// The bitmap writer takes 8 or 24 bits and a size other than 0, and loads
+// its rows (and, at 8 bits, the palette followed by black) into the bitmap
+// when it goes.
+TEST(ColourReduction, DibWriter) {
+    auto fails = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const ImageError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    TGIFBitmap b;
+    EXPECT_EQ(fails([&] { TDIBWriter w(b, {}, 2, 2, 16); }), "Unsupported PixelFormat");
+    EXPECT_EQ(fails([&] { TDIBWriter w(b, {}, 0, 2, 8); }), "Invalid image dimensions");
+    EXPECT_EQ(fails([&] { TDIBWriter w(b, {}, 2, 0, 24); }), "Invalid image dimensions");
+    EXPECT_EQ(fails([&] {
+                  TDIBWriter w(b, {}, 2, 3, 8);
+                  w.ScanLine(2);
+              }),
+              "Scan line index out of range");
+    {
+        TDIBWriter w(b, {{1, 2, 3}, {4, 5, 6}}, 2, 3, 8);
+        w.ScanLine(0)[1] = 1;
+        w.ScanLine(1)[2] = 2;
+    }
+    EXPECT_EQ(b.width, 3);
+    EXPECT_EQ(b.indices, (std::vector<uint8_t>{0, 1, 0, 0, 0, 2}));
+    EXPECT_EQ(b.table[1].blue, 6);
+    EXPECT_EQ(b.table[2].red, 0);  // past the palette: black
+    // Read as 24 bits, the bitmap takes its table's colours.
+    TDIBReader r(b, 24);
+    EXPECT_EQ(r.ScanLine(0)[3], 4);
 }

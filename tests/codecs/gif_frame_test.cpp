@@ -85,7 +85,7 @@ TEST(GifFrame, CropAndMerge) {
     auto g = std::make_unique<TGIFGraphicControlExtension>(&f);
     g->SetTransparentColorIndex(0);
     g->SetTransparent(true);
-    f.Extensions.push_back(std::move(g));
+    f.Extensions.Add(std::move(g));
     f.SetPixel(2, 3, 1);
     f.CropToOpaque();
     EXPECT_EQ(f.Width(), 1);
@@ -98,10 +98,22 @@ TEST(GifFrame, CropAndMerge) {
     two.Header.ColorMap.Add(MakeColor(0, 255, 0));
     AddFrame(two, 0, 0, 3, 3, 1);
     auto& second = AddFrame(two, 0, 0, 3, 3, 1);
-    second.MergeWithPrevious(two.Images[0].get());
+    second.MergeWithPrevious(two.Images[0]);
     ASSERT_TRUE(second.Transparent());
     int ti = second.GraphicControlExtension()->TransparentColorIndex();
     for (uint8_t p : second.Data) EXPECT_EQ(p, ti);
+    // One table holding a colour twice: the second frame's pixels of the
+    // other entry show the same colour, and merge too.
+    TGifPicture twice;
+    for (uint32_t c : {MakeColor(0, 0, 0), MakeColor(5, 6, 7), MakeColor(5, 6, 7)})
+        twice.Header.ColorMap.Add(c);
+    AddFrame(twice, 0, 0, 2, 1, 1);
+    auto& other = AddFrame(twice, 0, 0, 2, 1, 2);
+    other.SetPixel(1, 0, 0);
+    other.MergeWithPrevious(twice.Images[0]);
+    ASSERT_TRUE(other.Transparent());
+    EXPECT_EQ(other.Data[0], other.GraphicControlExtension()->TransparentColorIndex());
+    EXPECT_EQ(other.Data[1], 0);
 }
 
 TEST(GifFrame, FixedFrameChoosesTheStillFrame) {
@@ -127,7 +139,7 @@ TGIFSubImage& DitherFixture(TGifPicture& pic, bool transparent) {
         auto g = std::make_unique<TGIFGraphicControlExtension>(&f);
         g->SetTransparentColorIndex(2);
         g->SetTransparent(true);
-        f.Extensions.push_back(std::move(g));
+        f.Extensions.Add(std::move(g));
     }
     return f;
 }
@@ -280,7 +292,8 @@ TEST(GifFrame, FramesFromBitmaps) {
 
 // Long operations report their progress: a start at 0 %, running steps, an
 // end at 100 % (0 % after an error), each with its message; rendering a frame
-// reports every 32 rows. A copy reports through the source's hook.
+// reports every 32 rows. A copy reports through the source's hook and then
+// clears its own.
 TEST(GifFrame, ProgressNotificationsInTheirOrder) {
     std::vector<std::string> log;
     auto hook = [&log](const char* who) {
@@ -321,7 +334,10 @@ TEST(GifFrame, ProgressNotificationsInTheirOrder) {
     copy.Assign(&pic);
     EXPECT_EQ(log, (std::vector<std::string>{"a S 0 Copying...", "a R 50 Copying...",
                                              "a R 100 Copying...", "a E 100 r Copying..."}));
-    ASSERT_TRUE(copy.OnProgress);  // its own hook is back
+    // The copy's own warning and progress hooks are cleared afterwards.
+    EXPECT_FALSE(copy.OnProgress);
+    EXPECT_FALSE(copy.OnDiagnostic);
+    copy.OnProgress = hook("b");
     log.clear();
     copy.OptimizeFrames(ooColorMaps);
     ASSERT_GE(log.size(), 3u);
@@ -343,4 +359,50 @@ TEST(GifFrame, ProgressNotificationsInTheirOrder) {
     bad.SetPosition(0);
     EXPECT_THROW(pic.LoadFromStream(bad), GIFException);
     EXPECT_EQ(log.back(), "a E 0 r Loading...");
+}
+
+// The frame's palette: its local table's, or the picture's when it has none;
+// the rendered bitmap and its mask are kept until the pixels or the palette
+// change; a bitmap receives the rendered bitmap.
+TEST(GifFrame, PaletteMaskAndRenderedBitmap) {
+    TGifPicture pic;
+    pic.Header.ColorMap.Add(MakeColor(1, 1, 1));
+    pic.Header.ColorMap.Add(MakeColor(2, 2, 2));
+    pic.PaintOptions = kDefaultPaintOptions & ~poDither;
+    auto* f = new TGIFSubImage(&pic);
+    pic.Add(std::unique_ptr<TGIFSubImage>(f));
+    f->SetBounds(0, 0, 2, 1);
+    f->Data = {0, 1};
+    EXPECT_EQ(f->Palette().size(), 2u);  // the picture's (global) palette
+    EXPECT_FALSE(f->HasMask());
+    EXPECT_EQ(f->RenderRGBA().rgba, (std::vector<uint8_t>{1, 1, 1, 255, 2, 2, 2, 255}));
+    // A transparent frame needs a mask: rendered again with it.
+    auto g = std::make_unique<TGIFGraphicControlExtension>(f);
+    g->SetTransparentColorIndex(1);
+    g->SetTransparent(true);
+    f->Extensions.Add(std::move(g));
+    EXPECT_TRUE(f->HasMask());
+    EXPECT_EQ(f->Bitmap().mask, (std::vector<uint8_t>{0, 1}));
+    // A local table: its palette, kept; a change of the table drops it.
+    f->ColorMap.Add(MakeColor(9, 0, 0));
+    f->ColorMap.Add(MakeColor(0, 9, 0));
+    EXPECT_EQ(f->Palette()[0].red, 9);
+    EXPECT_EQ(f->RenderRGBA().rgba[0], 9);
+    // Another palette: the bitmap drawn with the old one goes, the picture
+    // is told.
+    int changes = 0;
+    pic.OnChange = [&changes](TGifPicture*) { ++changes; };
+    f->SetPalette({{7, 7, 7}, {8, 8, 8}});
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(pic.PaletteModified);
+    EXPECT_EQ(f->RenderRGBA().rgba[0], 7);
+    f->SetPalette({{7, 7, 7}, {8, 8, 8}});  // the same: nothing
+    EXPECT_EQ(changes, 2);                  // (the render above announced the change)
+    BitmapPixels b;
+    f->AssignTo(b);
+    EXPECT_EQ(b.bitsPerPixel, 8);
+    EXPECT_EQ(b.pixels, (std::vector<uint32_t>{MakeColor(7, 7, 7), MakeColor(8, 8, 8)}));
+    // Pixels set through the frame render afresh.
+    f->SetPixel(1, 0, 0);
+    EXPECT_EQ(f->RenderRGBA().rgba[4], 7);
 }

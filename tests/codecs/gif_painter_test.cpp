@@ -22,11 +22,11 @@ std::unique_ptr<TGifPicture> Animation(std::vector<int> delays, int loops = -1) 
         if (i == 0 && loops >= 0) {
             auto l = std::make_unique<TGIFAppExtNSLoop>(f.get());
             l->Loops = uint16_t(loops);
-            f->Extensions.push_back(std::move(l));
+            f->Extensions.Add(std::move(l));
         }
         auto g = std::make_unique<TGIFGraphicControlExtension>(f.get());
         g->SetDelay(uint16_t(delays[i]));
-        f->Extensions.push_back(std::move(g));
+        f->Extensions.Add(std::move(g));
         pic->Add(std::move(f));
     }
     return pic;
@@ -190,4 +190,27 @@ TEST(GifPainter, DisposalMethodsCompose) {
                                                 "B..R"
                                                 "R..R"
                                                 "RRRR"));
+}
+
+// The canvas starts as what lies under the picture, also without
+// poTransparent: the part of the screen no frame covers keeps it (the
+// background colour is only for clearing and "restore background").
+TEST(GifPainter, TheCanvasStartsAsTheBackdrop) {
+    auto pic = Animation({10, 10});
+    pic->Header.SetWidth(3);
+    pic->PaintBackgroundColor = MakeColor(0, 0, 200);
+    TGIFPainter p(*pic, uint16_t(poAnimate | poThreaded));
+    RgbaImage backdrop{3, 2, std::vector<uint8_t>(3 * 2 * 4, 0)};
+    for (size_t i = 0; i < backdrop.rgba.size(); i += 4) backdrop.rgba[i + 1] = 77;
+    p.SetBackdrop(backdrop);
+    p.Step(0);
+    const auto& c = p.Canvas().rgba;
+    EXPECT_EQ(c[4 * 2 + 1], 77);  // column 2: no frame there
+    EXPECT_EQ(c[4 * 2 + 2], 0);
+    EXPECT_EQ(c[3], 255);  // frame 0 drawn at column 0
+    // Without a backdrop the uncovered part stays empty.
+    TGIFPainter q(*pic, uint16_t(poAnimate | poThreaded));
+    q.Step(0);
+    EXPECT_EQ(q.Canvas().rgba[4 * 2 + 2], 0);
+    EXPECT_EQ(q.Canvas().rgba[4 * 2 + 3], 0);
 }

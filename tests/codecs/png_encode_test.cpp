@@ -90,7 +90,6 @@ TEST(PngEncode, ReencodesEveryLoadedColourTypeToTheSamePixels) {
                                 uint8_t((1u << pfNone) | (1u << pfUp))}) {
             for (uint8_t interlace : {0, 1}) {
                 TPngPicture pic;
-                pic.FApplyGamma = false;
                 TMemoryStream s(bytes);
                 pic.LoadFromStream(s);
                 RgbaImage before = pic.ToRGBA();

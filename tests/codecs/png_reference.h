@@ -3,6 +3,7 @@
 // 16-bit samples by their high byte, every fully transparent pixel 0,0,0,0.
 #include <png.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -47,4 +48,18 @@ inline RefImage LibpngDecode(const std::string& path) {
         if (out.rgba[i + 3] == 0) std::memset(&out.rgba[i], 0, 4);
     out.ok = true;
     return out;
+}
+
+// What a picture with gAMA g shows: red, green and blue of every pixel through
+// the forward table v = round(255 (i / 255)^(1 / (g / 100000 x 2.2))), ties to
+// even (grey + alpha pictures draw their stored grey and are left alone).
+inline void ApplyPngGamma(RefImage& img, unsigned g) {
+    unsigned char table[256];
+    for (int i = 0; i < 256; ++i) {
+        double v = i == 0 ? 0.0 : 255.0 * std::pow(i / 255.0, 1.0 / (g / 100000.0 * 2.2));
+        table[i] = (unsigned char)std::nearbyint(v);
+    }
+    for (size_t i = 0; i < img.rgba.size(); i += 4)
+        if (img.rgba[i + 3] != 0)
+            for (int c = 0; c < 3; ++c) img.rgba[i + c] = table[img.rgba[i + c]];
 }

@@ -116,6 +116,12 @@ TEST(PngRules, EveryRefusalHasItsMessage) {
         {"cut inside a chunk", cutInside,
          "This " + kPNG +
              " image is not valid because it contains invalid pieces of data (crc error)"},
+        {"cut inside a chunk's length", std::vector<uint8_t>(ok.begin(), ok.end() - 10),
+         "This " + kPNG +
+             " image is not valid because it contains invalid pieces of data (crc error)"},
+        {"cut inside a chunk's tag", std::vector<uint8_t>(ok.begin(), ok.end() - 6),
+         "This " + kPNG +
+             " image is not valid because it contains invalid pieces of data (crc error)"},
         {"cut between chunks", cutBetween,
          "This " + kPNG +
              " image is invalid because the decoder found an unexpected end of the file."},
@@ -189,6 +195,62 @@ TEST(PngRules, EveryRefusalHasItsMessage) {
     for (const auto& c : cases) EXPECT_EQ(LoadError(c.bytes), c.message) << c.what;
 }
 
+// The chunk classes are found through a registry filled at start-up in a
+// fixed order; a lookup takes the first class whose tag matches exactly.
+TEST(PngRules, ChunkClassRegistry) {
+    const std::vector<std::string> order = {"IEND", "IHDR", "IDAT", "PLTE", "gAMA",
+                                            "tRNS", "pHYs", "tIME", "tEXt", "zTXt"};
+    auto tags = RegisteredChunkTags();
+    ASSERT_GE(tags.size(), order.size());
+    EXPECT_EQ(std::vector<std::string>(tags.begin(), tags.begin() + 10), order);
+    EXPECT_NE(dynamic_cast<TChunkIHDR*>(CreateChunkForTag("IHDR", nullptr).get()), nullptr);
+    auto lower = CreateChunkForTag("ihdr", nullptr);  // case counts: a plain chunk
+    EXPECT_EQ(typeid(*lower), typeid(TChunk));
+    EXPECT_EQ(lower->Tag(), "ihdr");
+    // A class registered later for a known tag is never the one found.
+    RegisterChunkClass({[] { return std::string("tEXt"); },
+                        [](TPngPicture* o) { return std::make_unique<TChunk>(o); }});
+    EXPECT_EQ(RegisteredChunkTags().back(), "tEXt");
+    EXPECT_NE(dynamic_cast<TChunktEXt*>(CreateChunkForTag("tEXt", nullptr).get()), nullptr);
+}
+
+TEST(PngRules, ChunkListsGiveNullPastTheEndAndIgnoreWritesThere) {
+    TPNGPointerList list(nullptr);
+    int a = 1, b = 2;
+    list.Add(&a);
+    list.SetSize(3);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.GetItem(0), &a);
+    EXPECT_EQ(list.GetItem(2), nullptr);
+    EXPECT_EQ(list.GetItem(3), nullptr);
+    EXPECT_EQ(list.GetItem(-1), nullptr);
+    list.SetItem(3, &b);
+    list.SetItem(1, &b);
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.GetItem(1), &b);
+    EXPECT_EQ(list.Remove(&a), &a);
+    EXPECT_EQ(list.Remove(&a), nullptr);
+    EXPECT_EQ(list.GetItem(0), &b);
+    // The picture's list finds the first chunk of a class (zTXt is a kind of tEXt).
+    auto bytes = Png({Ihdr(1, 1, 8, 0), Chunk("zTXt", {'k', 0, 0, 0x78, 0x9C, 0x03, 0, 0, 0, 0, 1}),
+                      Chunk("tEXt", {'a', 0, 'b'}), GreyIdat(1, 1, 1), Chunk("IEND", {})});
+    TPngPicture pic;
+    TMemoryStream s(bytes);
+    pic.LoadFromStream(s);
+    EXPECT_EQ(pic.FChunks.Count(), 5);
+    EXPECT_EQ(pic.FChunks.ItemFromClass<TChunktEXt>(), pic.FChunks.Item(1));
+    EXPECT_EQ(pic.FChunks.Item(5), nullptr);
+}
+
+// A palette picture's colour table starts as the half-tone palette: an index
+// past the PLTE entries shows the half-tone colour there.
+TEST(PngRules, IndicesPastThePaletteShowTheHalftoneColours) {
+    auto bytes = Png({Ihdr(3, 1, 8, 3), Chunk("PLTE", {10, 20, 30}),
+                      Chunk("IDAT", Deflate({0, 0, 20, 1})), Chunk("IEND", {})});
+    EXPECT_EQ(DecodePng(bytes).frames[0].image.rgba,
+              (std::vector<uint8_t>{10, 20, 30, 255, 0, 51, 204, 255, 128, 0, 0, 255}));
+}
+
 TEST(PngRules, AFlippedByteInAnUnknownAncillaryChunkFailsItsCrc) {
     auto b = Png(
         {Ihdr(1, 1, 8, 0), Chunk("iCCP", {'x', 0, 0, 1, 2}), GreyIdat(1, 1, 5), Chunk("IEND", {})});
@@ -249,7 +311,7 @@ TEST(PngRules, AncillaryChunksAndText) {
     pic.LoadFromStream(s);
     // cHRM dropped, iCCP kept as a plain chunk, the known ones parsed.
     std::vector<std::string> tags;
-    for (auto& c : pic.FChunks) tags.push_back(c->Tag());
+    for (TChunk* c : pic.FChunks) tags.push_back(c->Tag());
     EXPECT_EQ(tags,
               (std::vector<std::string>{"IHDR", "iCCP", "tEXt", "pHYs", "tIME", "IDAT", "IEND"}));
     EXPECT_EQ(pic.FindChunk<TChunktEXt>()->FTextKey, "Title");
@@ -306,8 +368,8 @@ TEST(PngRules, CompressedTextInflatesToABoundedSize) {
     TMemoryStream s(bombas);
     pic.LoadFromStream(s);
     size_t textos = 0, bytes = 0;
-    for (auto& c : pic.FChunks)
-        if (auto* z = dynamic_cast<TChunkzTXt*>(c.get())) ++textos, bytes += z->FTextBody.size();
+    for (TChunk* c : pic.FChunks)
+        if (auto* z = dynamic_cast<TChunkzTXt*>(c)) ++textos, bytes += z->FTextBody.size();
     EXPECT_EQ(textos, 20u);
     EXPECT_EQ(bytes, 0u);
     EXPECT_EQ(pic.ToRGBA().rgba, (std::vector<uint8_t>{1, 1, 1, 255}));

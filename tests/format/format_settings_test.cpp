@@ -4,6 +4,7 @@
 
 #include <clocale>
 
+#include "platform/format/edit_mask.h"
 #include "platform/format/format_settings.h"
 
 using namespace vz;
@@ -114,6 +115,31 @@ TEST(FormatSettings, FloatMasks) {
         {"", 2.5, "2,5"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatFloat(c.mask, c.v), c.text) << c.mask;
+}
+
+TEST(FormatSettings, EditMasks) {
+    struct Case {
+        const char* mask;
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"00-00;0;_", "1234", "12-34"},
+        {"00-00;0;_", "12", "12-__"},
+        {"00-00;1;_", "12-34", "12-34"},
+        {"00-00", "12x34", "12-34"},  // the text holds the literal's place
+        {"00-00;0;*", "1", "1*-**"},
+        {"!99-99;0;_", "12", "__-12"},
+        {">LL<ll", "abCD", "ABcd"},
+        {">L<>l", "ab", "Ab"},
+        {"00/00;0; ", "1208", "12/08"},
+        {"00:00;0;_", "1430", "14:30"},
+        {"\\(000\\);0;_", "123", "(123)"},
+        {"LL_LL;0;_", "ABCD", "AB CD"},
+        {">llll;0;_", "ação", "AÇÃO"},
+        {"", "texto", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatMaskText(c.mask, c.text), c.shown) << c.mask << " " << c.text;
 }
 
 TEST(FormatSettings, TodayComesFromTheSource) {

@@ -1,4 +1,5 @@
 // The number, spin and date editors and the month calendar, offscreen.
+#include <QMimeData>
 #include <QTest>
 
 #include "controls/grid/date_picker.h"
@@ -98,10 +99,69 @@ TEST_F(EditorsTest, TypingIntoANumberEditKeepsItANumber) {
     e.setSelection(0, 1);
     QTest::keyClicks(&e, "+");  // in place of the selected sign
     EXPECT_EQ(e.text(), "+123,5");
+    // Delete is a key, not a character the filter drops: it deletes.
+    e.setCursorPosition(0);
+    QTest::keyClick(&e, Qt::Key_Delete);
+    EXPECT_EQ(e.text(), "123,5");
+    // A sign goes in front when the selection starts there.
+    e.setSelection(0, 2);
+    QTest::keyClicks(&e, "-");
+    EXPECT_EQ(e.text(), "-3,5");
     e.SetOptions(eoDisableTyping);
     QTest::keyClicks(&e, "9");
     QTest::keyClick(&e, Qt::Key_Backspace);
-    EXPECT_EQ(e.text(), "+123,5");
+    e.setCursorPosition(0);
+    QTest::keyClick(&e, Qt::Key_Delete);
+    EXPECT_EQ(e.text(), "-3,5");
+}
+
+// A text dropped on a number edit goes through the paste filter, at the
+// place it lands: a sign only at the front.
+TEST_F(EditorsTest, ADroppedTextIsPastedThroughTheFilter) {
+    TGxCustomNumberEdit e;
+    e.resize(120, 20);
+    e.show();
+    auto drop = [&](const QString& text, int at) {
+        QMimeData data;
+        data.setText(text);
+        // The first point that puts the caret at `at`; the caret itself
+        // elsewhere.
+        int x = 0;
+        while (x < e.width() && e.cursorPositionAt({x, 10}) != at) ++x;
+        const QPointF p(x, 10);
+        e.setCursorPosition(at == 0 ? int(e.text().size()) : 0);
+        // The drag comes in, then lets go.
+        QDragEnterEvent in(p.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&e, &in);
+        QDropEvent ev(p, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&e, &ev);
+    };
+    e.setText("12");
+    drop("-3x4", 2);
+    EXPECT_EQ(e.text(), "1234");
+    drop("-5", 0);
+    EXPECT_EQ(e.text(), "-51234");
+    e.SetOptions(eoAllowFloat | eoDisablePaste);
+    drop("7", 0);
+    EXPECT_EQ(e.text(), "-51234");
+}
+
+// A setter given the value it holds leaves the text alone (the text typed
+// stays as typed).
+TEST_F(EditorsTest, NumberSettersOfTheValueHeldChangeNothing) {
+    TGxCustomNumberEdit e;
+    e.setText("5,5");
+    e.SetNullText("");
+    e.SetPrecision(2);
+    e.SetTextAfter("");
+    e.SetTextBefore("");
+    EXPECT_EQ(e.text(), "5,5");
+    e.SetPrecision(1);
+    EXPECT_EQ(e.text(), "5,5");
+    e.SetPrecision(3);
+    EXPECT_EQ(e.text(), "5,500");
+    e.SetNullText("-");
+    EXPECT_EQ(e.text(), "-");
 }
 
 TEST_F(EditorsTest, ASpinEditStepsWithinItsRange) {
@@ -146,6 +206,33 @@ TEST_F(EditorsTest, AHeldSpinButtonRepeatsAfterItsDelay) {
     QTest::keyRelease(&s, Qt::Key_Down);
     EXPECT_EQ(b->PressedButtons(), 0u);
     EXPECT_EQ(s.Value(), 3);
+    // A held key sends repeats (a press and a release each): it keeps
+    // repeating until it is let go.
+    QTest::keyPress(&s, Qt::Key_Up);
+    EXPECT_EQ(s.Value(), 4);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(&s, &up);
+        EXPECT_EQ(b->PressedButtons(), unsigned(sbUp));
+        testkit::advance(TGxSpinButtons::kRepeat);
+    }
+    testkit::advance(TGxSpinButtons::kDelay + 2 * TGxSpinButtons::kRepeat);
+    const double held = s.Value();
+    EXPECT_GT(held, 5);
+    QTest::keyRelease(&s, Qt::Key_Up);
+    testkit::advance(200);
+    EXPECT_EQ(s.Value(), held);
+    // The wheel steps once a turn; a sideways turn is none.
+    auto turn = [&](QPoint delta) {
+        QWheelEvent e(QPointF(5, 5), s.mapToGlobal(QPointF(5, 5)), QPoint(), delta, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&s, &e);
+    };
+    turn({0, -120});
+    EXPECT_EQ(s.Value(), held - 1);
+    turn({120, 0});
+    turn({-120, 0});
+    EXPECT_EQ(s.Value(), held - 1);
 }
 
 TEST_F(EditorsTest, CalendarPagesStartOnTheRightDay) {
@@ -226,6 +313,18 @@ TEST_F(EditorsTest, TheCalendarChoosesNavigatesAndCloses) {
     cal->TodayButton()->ReleaseAt();
     EXPECT_EQ(picker.text(), dateText(2010, 8, 17));
     // Without the None button, Today stands in the middle.
+    // Leaving the picker reads its text as a date: a date and a time, or no
+    // date at all, become today.
+    auto leave = [&](const QString& t) {
+        picker.setText(t);
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&picker, &out);
+        return picker.text();
+    };
+    EXPECT_EQ(leave("5/3/2011"), dateText(2011, 3, 5));
+    EXPECT_EQ(leave(dateText(2011, 3, 5) + " 10:00:00"), dateText(2010, 8, 17));
+    EXPECT_EQ(leave("xx"), dateText(2010, 8, 17));
+    EXPECT_EQ(leave(""), "");
     picker.ShowNoneButton = false;
     picker.DropDown();
     EXPECT_FALSE(cal->NoneButton()->isVisibleTo(cal));

@@ -1,6 +1,8 @@
 // The report grid's data side: addressing cells by name and number, the
 // number format, row operations and the selection they keep, sorting and its
 // events, the update bracket, footers and trees.
+#include <functional>
+
 #include "grid_fixture.h"
 
 using namespace vz;
@@ -293,12 +295,38 @@ TEST_F(GridTest, TreeRowsExpandAndCollapse) {
     ASSERT_TRUE(g.PreparePlay(3, 0, g.GetCellRect(3, 0)));
     tree->Play()->KeyPress('-');
     EXPECT_FALSE(g.GetRowExpanded(0));
-    tree->ExpandLock = true;
+    tree->SetExpandLock(true);
     tree->Play()->KeyPress('+');
     EXPECT_FALSE(g.GetRowExpanded(0));
     // Deleting a row takes its subtree.
     g.DeleteRow(0);
     EXPECT_EQ(g.GetRowCount(), 1);
+}
+
+// The editor of a password column shows the column's own character.
+TEST_F(GridTest, APasswordColumnsEditorShowsItsCharacter) {
+    TGxGrid& g = make(1);
+    auto* senha = g.Columns().Add<TGxTextColumn>("senha");
+    senha->SetPasswordChar('#');
+    senha->PrepareEditor();
+    TGxCustomEdit* e = senha->OwnEditor();
+    ASSERT_NE(e, nullptr);
+    e->setText("abc");
+    EXPECT_EQ(e->displayText(), "###");
+    senha->SetPasswordChar(QChar());
+    senha->PrepareEditor();
+    EXPECT_EQ(e->displayText(), "abc");
+}
+
+// A row count appended, even of none, marks the last row as the one added.
+TEST_F(GridTest, AppendedRowsMarkTheLastRow) {
+    TGxGrid& g = make(3);
+    g.LastAddedRow = 0;
+    g.AppendRows(0);
+    EXPECT_EQ(g.LastAddedRow, 2);
+    g.AppendRows(2);
+    EXPECT_EQ(g.GetRowCount(), 5);
+    EXPECT_EQ(g.LastAddedRow, 4);
 }
 
 TEST_F(GridTest, ColumnsShowTheirValues) {
@@ -368,6 +396,142 @@ TEST_F(GridTest, ColumnListKeepsOneSortedColumnAndItsPositions) {
     EXPECT_NO_THROW(h.SetCellString(1023, 0, "ok"));
 }
 
+namespace {
+// A grid that writes down every change its columns tell it of.
+class ChangeLogGrid : public TGxGrid {
+public:
+    std::vector<std::string> changes;
+
+protected:
+    void ColumnChangeNotify(TGxCustomColumn* c, TColumnChangeKind kind, int param) override {
+        changes.push_back(c->Name.toStdString() + " " + std::to_string(int(kind)) + " " +
+                          std::to_string(param));
+        TGxGrid::ColumnChangeNotify(c, kind, param);
+    }
+};
+}  // namespace
+
+// Each setter tells the grid what changed, by its own rule: most only when
+// the value changes, the slide's left and top always, a width always with
+// its difference.
+TEST_F(GridTest, ColumnSettersTellTheGridByTheirRules) {
+    ChangeLogGrid g;
+    g.resize(300, 200);
+    auto* a = g.Columns().Add<TGxTextColumn>("a");
+    auto* b = g.Columns().Add<TGxTextColumn>("b");
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        std::vector<std::string> changes;
+    };
+    const std::vector<Case> cases = {
+        {"Cursor", [&] { a->SetCursor(3); }, {"a 6 0"}},
+        {"Cursor again", [&] { a->SetCursor(3); }, {}},
+        {"slide Left unchanged", [&] { a->SlideBounds.SetLeft(8); }, {"a 3 0"}},
+        {"slide Top unchanged", [&] { a->SlideBounds.SetTop(8); }, {"a 3 0"}},
+        {"slide Width unchanged", [&] { a->SlideBounds.SetWidth(80); }, {}},
+        {"slide Height", [&] { a->SlideBounds.SetHeight(20); }, {"a 3 0"}},
+        {"Width unchanged", [&] { a->SetWidth(80); }, {"a 9 0"}},
+        {"Width", [&] { a->SetWidth(90); }, {"a 9 10"}},
+        {"footer mask kind", [&] { a->Footer().SetFormatMaskKind(mkFloat); }, {"a 6 0"}},
+        {"footer mask kind again", [&] { a->Footer().SetFormatMaskKind(mkFloat); }, {}},
+        {"footer texts unchanged",
+         [&] {
+             a->Footer().SetFormatMask("");
+             a->Footer().SetTextAfter("");
+             a->Footer().SetTextBefore("");
+         },
+         {}},
+        {"footer mask", [&] { a->Footer().SetFormatMask("0.0"); }, {"a 6 0"}},
+        {"ParentFont unchanged", [&] { a->SetParentFont(true); }, {}},
+        {"SlideCaption", [&] { a->SetSlideCaption("Nome"); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.changes.clear();
+        c.set();
+        EXPECT_EQ(g.changes, c.changes);
+    }
+    // A copy takes the position too, through the setter: the column moves.
+    b->SlideBounds.SetTop(30);
+    g.changes.clear();
+    a->Assign(*b);
+    EXPECT_EQ(a->Position(), 1);
+    EXPECT_EQ(g.Columns().ColumnAtPosition(1), a);
+    EXPECT_EQ(a->SlideBounds.Top(), 30);
+    EXPECT_NE(std::find(g.changes.begin(), g.changes.end(), "a 2 -1"), g.changes.end());
+}
+
+// A column joining a grid keeps its own font, following the grid's only from
+// the grid's next font change on.
+TEST_F(GridTest, AColumnTakesTheGridsFontWhenTheGridsFontChanges) {
+    TGxGrid& g = make(1);
+    CanvasFont big = g.GridFont();
+    big.font.setPointSize(20);
+    g.SetGridFont(big);
+    auto* c = g.Columns().Add<TGxTextColumn>("novo");
+    EXPECT_TRUE(c->ParentFont());
+    EXPECT_NE(c->Font().font.pointSize(), 20);
+    big.font.setPointSize(14);
+    g.SetGridFont(big);
+    EXPECT_EQ(c->Font().font.pointSize(), 14);
+    EXPECT_TRUE(c->ParentFont());
+}
+
+// Before the grid's window exists its columns tell it nothing: no sort, no
+// resize or move reported. Once it exists they do.
+TEST_F(GridTest, BeforeTheWindowExistsColumnChangesDoNothing) {
+    TGxGrid g;
+    g.resize(300, 200);
+    auto* a = g.Columns().Add<TGxTextColumn>("a");
+    auto* b = g.Columns().Add<TGxNumberColumn>("b");
+    for (int i = 0; i < 3; ++i) {
+        g.AddRow(1);
+        g.SetCellTextByVariant("a", i, QString("x%1").arg(2 - i));
+        g.SetCellTextByVariant("b", i, QString::number(2 - i));
+    }
+    std::vector<std::string> told;
+    g.OnSortColumn = [&](int c, bool) { told.push_back("sort " + std::to_string(c)); };
+    g.OnColumnResize = [&](int c) { told.push_back("resize " + std::to_string(c)); };
+    g.OnColumnMove = [&](int c, int, int) { told.push_back("move " + std::to_string(c)); };
+    a->SetSorted(true);
+    a->SetWidth(120);
+    g.Columns().MoveColumn(0, 1);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(g.GetCellTextByVariant("a", 0), "x2");
+    (void)g.winId();
+    b->SetSorted(true);
+    b->SetWidth(60);
+    EXPECT_EQ(told, (std::vector<std::string>{"sort 1", "resize 1"}));
+}
+
+// A best fit measures each cell as it is painted: the selected row in bold
+// with aoBoldTextSelection, formatted once.
+TEST_F(GridTest, BestFitMeasuresTheCellAsPainted) {
+    TGxGrid& g = make(3);
+    CanvasFont font = g.ColumnByName("nome")->Font();
+    font.font.setFamily("DejaVu Sans");
+    g.ColumnByName("nome")->SetFont(font);
+    g.SetCellTextByVariant("nome", 1, "Um nome bem mais comprido");
+    int formatted = 0;
+    g.OnCellFormating = [&](int c, int, TColor&, uint8_t&, TCellState) { formatted += c == 0; };
+    g.BestFitColumn(0, 0, false);
+    const int plain = g.ColumnByName("nome")->Width();
+    EXPECT_EQ(formatted, 3);
+    // The selection shows without the focus.
+    g.SetAppearanceOptions((g.AppearanceOptions() | aoBoldTextSelection) & ~aoHideSelection);
+    g.SetSelectedRow(1);
+    formatted = 0;
+    g.BestFitColumn(0, 0, false);
+    EXPECT_EQ(formatted, 3);
+    QFont bold = g.ColumnByName("nome")->Font().font;
+    const int normalText = QFontMetrics(bold).horizontalAdvance("Um nome bem mais comprido");
+    bold.setBold(true);
+    const int boldText = QFontMetrics(bold).horizontalAdvance("Um nome bem mais comprido");
+    ASSERT_GT(boldText, normalText);
+    EXPECT_EQ(g.ColumnByName("nome")->Width() - plain, boldText - normalText);
+}
+
 TEST_F(GridTest, TheWholeGridAsOneText) {
     TGxGrid& g = make(2);
     g.SetCellTextByVariant(QString("nome"), 1, "a\r\nb");
@@ -385,4 +549,12 @@ TEST_F(GridTest, AHeaderGlyphKeepsItsCornerColourTransparent) {
     const QImage& kept = g.ColumnByName("nome")->Header().Glyph();
     EXPECT_EQ(qAlpha(kept.pixel(0, 3)), 0);
     EXPECT_EQ(qAlpha(kept.pixel(1, 1)), 255);
+    // A picture with an alpha channel is keyed the same way.
+    QImage alpha(4, 4, QImage::Format_ARGB32);
+    alpha.fill(QColor(255, 0, 255));
+    alpha.setPixel(1, 1, qRgba(0, 0, 0, 255));
+    g.ColumnByName("nome")->Header().SetGlyph(alpha);
+    const QImage& keyed = g.ColumnByName("nome")->Header().Glyph();
+    EXPECT_EQ(qAlpha(keyed.pixel(2, 2)), 0);
+    EXPECT_EQ(qAlpha(keyed.pixel(1, 1)), 255);
 }

@@ -49,6 +49,8 @@ TEST_F(GridTest, DroppingAHeaderMovesItsColumn) {
     EXPECT_TRUE(g.DragBox()->isVisible());
     EXPECT_EQ(g.DragBox()->Column(), g.ColumnByName("nome"));
     EXPECT_FALSE(g.DropArrow(0)->isVisible());
+    // The header stays down while it is dragged; the drop lets it go.
+    EXPECT_EQ(g.DownColumn, g.ColumnByName("nome"));
     // Over the right half of the last column: the arrows stand at its right
     // edge, above and below the header.
     QTest::mouseMove(&g, QPoint(220, 8));
@@ -60,6 +62,7 @@ TEST_F(GridTest, DroppingAHeaderMovesItsColumn) {
     EXPECT_EQ(g.DropArrow(1)->Kind(), 1);
     QTest::mouseRelease(&g, Qt::LeftButton, {}, QPoint(220, 8));
     EXPECT_FALSE(g.ColumnDragging());
+    EXPECT_EQ(g.DownColumn, nullptr);
     EXPECT_FALSE(g.DragBox()->isVisible());
     EXPECT_FALSE(g.DropArrow(0)->isVisible());
     EXPECT_EQ(shownOrder(g), (std::vector<std::string>{"forca", "idade", "nome"}));

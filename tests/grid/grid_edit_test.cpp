@@ -2,6 +2,7 @@
 // QtTest on the offscreen display.
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "controls/grid/combo_box.h"
 #include "controls/grid/popup_control.h"
@@ -296,6 +297,65 @@ TEST_F(GridTest, AComboShowsItsItemsByDisplayMode) {
     EXPECT_EQ(combo.text(), "Outro");
 }
 
+// The wheel turned down and up moves a closed combo box through its items;
+// a sideways turn (a tilted wheel, a swipe) moves nothing, closed or open.
+TEST_F(GridTest, OnlyTheWheelsTurnMovesTheCombo) {
+    TGxComboBox combo;
+    combo.SetItems({"A", "B", "C"});
+    combo.SetItemIndex(1);
+    combo.resize(120, 20);
+    combo.show();
+    auto turn = [&](QWidget* w, QPoint delta) {
+        QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), delta, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    turn(&combo, {0, -120});
+    EXPECT_EQ(combo.ItemIndex(), 2);
+    turn(&combo, {0, 120});
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    turn(&combo, {120, 0});
+    turn(&combo, {-120, 0});
+    EXPECT_EQ(combo.ItemIndex(), 1);
+    combo.DropDown();
+    ASSERT_TRUE(combo.Dropped());
+    const int top = combo.List()->ScrollBar().Position();
+    turn(combo.List(), {120, 0});
+    EXPECT_EQ(combo.List()->ScrollBar().Position(), top);
+    EXPECT_EQ(combo.ItemIndex(), 1);
+}
+
+// Each editor makes its own button and popup by its class: the button editor
+// a "..." button and no popup, the drop-down editor an arrow and a plain
+// popup, the combo box its list.
+TEST_F(GridTest, EditorsMakeTheirButtonAndPopupByClass) {
+    TGxCustomButtonEdit button;
+    TGxPopupEdit dropDown;
+    TGxComboBox combo;
+    EXPECT_NE(dynamic_cast<TGxExecuteButton*>(button.Button()), nullptr);
+    EXPECT_EQ(button.PopupControl(), nullptr);
+    EXPECT_NE(dynamic_cast<TDropDownButton*>(dropDown.Button()), nullptr);
+    ASSERT_NE(dropDown.PopupControl(), nullptr);
+    EXPECT_EQ(dynamic_cast<TGxPopupList*>(dropDown.PopupControl()), nullptr);
+    EXPECT_NE(dynamic_cast<TGxPopupList*>(combo.PopupControl()), nullptr);
+    EXPECT_NE(dynamic_cast<TDropDownButton*>(combo.Button()), nullptr);
+}
+
+// CharCase keeps the text in one case, typed or set.
+TEST_F(GridTest, AnEditKeepsItsTextInItsCharCase) {
+    TGxEdit e;
+    EXPECT_EQ(e.CharCase(), ecNormal);
+    e.show();
+    e.SetText("Ala");
+    e.SetCharCase(ecUpperCase);
+    EXPECT_EQ(e.text(), "ALA");
+    QTest::keyClicks(&e, "ri");
+    EXPECT_EQ(e.text(), "ALARI");
+    e.SetCharCase(ecLowerCase);
+    e.SetText("Centro");
+    EXPECT_EQ(e.text(), "centro");
+}
+
 TEST_F(GridTest, AListThatDoesNotFitBelowIsPushedUp) {
     const TRect work{0, 0, 800, 600};
     // Opened 50 pixels above the bottom, 132 high: it ends at the bottom.
@@ -319,6 +379,27 @@ TEST_F(GridTest, EditorMarginsMakeRoomForPreviewGlyphAndButton) {
     EXPECT_EQ(combo.MarginRight(), TDropDownButton::kWidth);
     combo.SetShowButton(false);
     EXPECT_EQ(combo.MarginRight(), 0);
+}
+
+// A press on the glyph of a drop-down list: the strip's mouse-down (which
+// drops the list, as a press in the edit does) comes first, then the glyph's
+// click.
+TEST_F(GridTest, APressOnTheGlyphDropsTheListBeforeTheGlyphClick) {
+    TGxComboBox combo;
+    combo.SetItems({"Normal", "Nome"});
+    combo.SetStyle(dsDropDownList);
+    QImage glyph(16, 16, QImage::Format_RGB32);
+    glyph.fill(Qt::magenta);
+    combo.SetGlyph(glyph);
+    combo.resize(150, 20);
+    combo.show();
+    std::vector<std::string> seen;
+    combo.OnGlyphClick = [&] { seen.push_back(combo.Dropped() ? "dropped" : "closed"); };
+    QWidget* strip = combo.findChild<TGxEditInfo*>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->isVisible());
+    QTest::mousePress(strip, Qt::LeftButton, {}, QPoint(4, 8));
+    EXPECT_EQ(seen, (std::vector<std::string>{"dropped"}));
 }
 
 TEST_F(GridTest, AValueTheCellCannotTakeIsReportedAndTheEditStays) {

@@ -32,6 +32,8 @@ protected:
         g.SetBorderStyle(bsNone);
         g.resize(300, 200);
         g.SetOptions(options);
+        // The grid's window exists, as on a form: column changes reach it.
+        (void)g.winId();
         g.Columns().Add<TGxTextColumn>("nome")->Header().SetCaption("Nome");
         g.Columns().Add<TGxNumberColumn>("forca")->Header().SetCaption("F");
         auto* chave = g.Columns().Add<TGxNumberColumn>("chave");

@@ -198,6 +198,39 @@ TEST_F(GridTest, CellHintsFollowThePointer) {
     EXPECT_EQ(g.HintText(), "Um nome longo demais para a coluna");
 }
 
+// A cell hint goes when the pointer leaves the cells for the header (over a
+// column without a header hint) or for the indicator.
+TEST_F(GridTest, ACellHintGoesOutsideTheCells) {
+    TGxGrid& g = make(3, goHeader | goIndicator | goSelectFullRow);
+    g.CellByVariant("forca", 1)->SetHint("Contrato expira em 1 semana");
+    focus();
+    for (QPoint away : {QPoint(centre(g, 1, 1).x(), 3), QPoint(5, centre(g, 1, 1).y())}) {
+        QTest::mouseMove(&g, centre(g, 1, 2));
+        QTest::mouseMove(&g, centre(g, 1, 1));
+        ASSERT_EQ(g.HintKind(), 4);
+        QTest::mouseMove(&g, away);
+        EXPECT_EQ(g.HintKind(), 0) << away.x() << "," << away.y();
+    }
+}
+
+// A click on the indicator keeps a range chosen with End; a click below the
+// rows lets it go.
+TEST_F(GridTest, AClickOnTheIndicatorKeepsTheRange) {
+    TGxGrid& g = make(4, goHeader | goIndicator | goSelectFullRow | goMultiSelect);
+    g.resize(300, 300);
+    focus();
+    g.SetSelectedRow(1);
+    int key = Qt::Key_End;
+    g.HandleKey(key, Qt::NoModifier);
+    const int range = g.GetSelectedCount();
+    ASSERT_GT(range, 1);
+    const int below = g.GetRowTop(3) + 40;
+    QTest::mouseClick(&g, Qt::LeftButton, Qt::NoModifier, QPoint(5, below));
+    EXPECT_EQ(g.GetSelectedCount(), range);
+    QTest::mouseClick(&g, Qt::LeftButton, Qt::NoModifier, QPoint(280, below));
+    EXPECT_EQ(g.GetSelectedCount(), 0);
+}
+
 // A cell's hint breaks into lines at most 250 pixels wide; the header's and
 // footer's hints may be as wide as the grid. A word wider than the limit
 // stays whole.

@@ -138,15 +138,23 @@ TEST_F(GridTest, BarPositionsStopAtTheLastPage) {
     v->SetPosition(1000);
     EXPECT_EQ(v->Position(), 41);
     v->SetPosition(0);
+    // The scroll messages take the range from the rows first (rows put
+    // straight into the store left the bar as it was).
+    v->SetMax(0);
+    g.Cells().AddRows(50);
+    ASSERT_EQ(v->Max(), 0);
     int reported = -1;
     g.OnVerticalScroll = [&](int p) { reported = p; };
     g.WMScroll(skVertical, SB_BOTTOM);
-    EXPECT_EQ(v->Position(), 41);
+    EXPECT_EQ(v->Max(), 50);
+    const int last = v->Max() - v->PageSize() + 1;
+    ASSERT_GT(last, 0);
+    EXPECT_EQ(v->Position(), last);
     g.WMScroll(skVertical, SB_PAGEDOWN);
-    EXPECT_EQ(v->Position(), 41);
+    EXPECT_EQ(v->Position(), last);
     reported = -1;
     g.WMScroll(skVertical, SB_ENDSCROLL);
-    EXPECT_EQ(reported, 41);
+    EXPECT_EQ(reported, last);
     v->Min = -5;
     v->SetPosition(-3);
     EXPECT_EQ(v->Position(), 0);
@@ -183,6 +191,42 @@ TEST_F(GridTest, ARowInsertedAboveTheLastPageLeavesEveryRowReachable) {
     EXPECT_EQ(g.VertScrollBar()->Position(), g.TopRow);
     g.VertScrollBar()->First();
     EXPECT_EQ(g.TopRow, 0);
+}
+
+// The bar update sets the position as a move of the bar does: with every
+// row in view the position is set again and the rows under it are drawn
+// again, as a scroll of no rows.
+TEST_F(GridTest, TheBarUpdateScrollsToThePositionItSets) {
+    TGxGrid& g = make(3);
+    struct Spy : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } spy;
+    g.show();
+    QCoreApplication::processEvents();
+    g.installEventFilter(&spy);
+    g.UpdateVertScrollBar();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(spy.painted.isEmpty());
+    EXPECT_EQ(g.TopRow, 0);
+}
+
+// In slides the body is all below the header and there is no footer; the
+// header and the input line keep their report places.
+TEST_F(GridTest, SlideAreas) {
+    TGxGrid& g = make(3, goHeader | goIndicator | goFooter | goInput);
+    g.SetGridStyle(gsSlides);
+    const int cw = g.ClientWidth(), ch = g.ClientHeight();
+    const int colsRight = 12 + g.Columns().VisibleWidth();
+    EXPECT_EQ(g.AreaRect(gaBody), (TRect{0, g.HeaderSize(), cw, ch}));
+    EXPECT_TRUE(g.AreaRect(gaFooter).empty());
+    EXPECT_EQ(g.AreaRect(gaHeader), (TRect{12, 0, colsRight, g.HeaderSize()}));
+    EXPECT_EQ(g.AreaRect(gaInput).left, 12);
+    EXPECT_EQ(g.AreaRect(gaInput).top, g.HeaderSize());
+    EXPECT_EQ(g.AreaRect(gaIndicator), (TRect{0, 0, 12, ch}));
 }
 
 TEST_F(GridTest, OneRowShowsNoScrollRange) {
@@ -262,34 +306,133 @@ TEST(Progress, BarsAndBoxesMeasureSafely) {
     // 150 of 100 stops at the inner right edge.
     EXPECT_EQ(measure(150, cell).bar.right, 54);
     // A maximum of 0 shows an empty bar instead of dividing by it.
-    c.Max = 0;
+    c.SetMax(0);
     ProgressLayout z = measure(40, cell);
     EXPECT_TRUE(z.drawn);
     EXPECT_EQ(z.percent, 0);
     EXPECT_EQ(z.bar.width(), 0);
-    c.Max = 100;
+    c.SetMax(100);
     // Boxes in a bar 12 high and 30 wide: 8 wide, every 10 pixels, no part box.
-    c.ProgressStyle = psBoxes;
-    c.Margin = 0;
+    c.SetProgressStyle(psBoxes);
+    c.SetMargin(0);
     ProgressLayout b = measure(100, {0, 0, 34, 16});
     ASSERT_EQ(b.boxes.size(), 3u);
     EXPECT_EQ(b.boxes[0], (TRect{2, 2, 10, 14}));
     EXPECT_EQ(b.boxes[2], (TRect{22, 2, 30, 14}));
     // A bar one pixel high has no room for a box and draws none.
-    c.ProgressHeight = 1;
+    c.SetProgressHeight(1);
     EXPECT_TRUE(measure(100, {0, 0, 34, 16}).boxes.empty());
-    c.ProgressHeight = 0;
+    c.SetProgressHeight(0);
     // Empty cells hidden on request; bounds choose the colour.
-    c.HideWhenEmpty = true;
+    c.SetHideWhenEmpty(true);
     EXPECT_FALSE(measure(0, cell).drawn);
-    c.HighValueBound = 70;
-    c.LowValueBound = 20;
-    c.ProgressColor = clYellow;
-    c.LowValueColor = clRed;
-    c.HighValueColor = clGreen;
+    c.SetHighValueBound(70);
+    c.SetLowValueBound(20);
+    c.SetProgressColor(clYellow);
+    c.SetLowValueColor(clRed);
+    c.SetHighValueColor(clGreen);
     EXPECT_EQ(measure(80, cell).barColor, clGreen);
     EXPECT_EQ(measure(50, cell).barColor, clYellow);
     EXPECT_EQ(measure(20, cell).barColor, clRed);
+}
+
+// A progress or tree column's setting changed at run time draws its cells
+// (the body strip) or its whole strip again; a value it already holds, or a
+// setting that is only stored, draws nothing.
+TEST_F(GridTest, ColumnSettingsDrawTheirStripAgain) {
+    TGxGrid& g = make(3);
+    auto* bar = g.Columns().Add<TGxProgressColumn>("barra");
+    bar->SetWidth(60);
+    auto* tree = g.Columns().Add<TGxTreeColumn>("arvore");
+    tree->SetWidth(60);
+    struct Spy : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } spy;
+    g.show();
+    QCoreApplication::processEvents();
+    g.installEventFilter(&spy);
+    const int b = g.BorderWidth();
+    auto strip = [&](TGxCustomColumn* c, bool bodyOnly) {
+        TRect r = bodyOnly ? g.BodyRect() : g.ClientRect();
+        return QRect(c->ColumnLeft + b, r.top + b, c->Width(), r.height());
+    };
+    enum Drawn { nothing, cells, column };
+    struct Case {
+        const char* name;
+        std::function<void()> set;
+        TGxCustomColumn* col;
+        Drawn drawn;
+    };
+    const std::vector<Case> cases = {
+        {"ProgressColor", [&] { bar->SetProgressColor(clRed); }, bar, cells},
+        {"ProgressColor again", [&] { bar->SetProgressColor(clRed); }, bar, nothing},
+        {"HighValueColor", [&] { bar->SetHighValueColor(clGreen); }, bar, column},
+        {"HideWhenEmpty", [&] { bar->SetHideWhenEmpty(true); }, bar, cells},
+        {"Max", [&] { bar->SetMax(50); }, bar, column},
+        {"ProgressStyle", [&] { bar->SetProgressStyle(psGradient); }, bar, cells},
+        {"BorderColor", [&] { bar->SetBorderColor(clBlack); }, bar, nothing},
+        {"TextPosition", [&] { bar->SetTextPosition(tpInside); }, bar, nothing},
+        {"ShowLines", [&] { tree->SetShowLines(true); }, tree, column},
+        {"ShowButtons", [&] { tree->SetShowButtons(false); }, tree, column},
+        {"ExpandLock", [&] { tree->SetExpandLock(true); }, tree, nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QCoreApplication::processEvents();
+        spy.painted = QRegion();
+        c.set();
+        QCoreApplication::processEvents();
+        if (c.drawn == nothing)
+            EXPECT_TRUE(spy.painted.isEmpty());
+        else
+            EXPECT_EQ(spy.painted.boundingRect(), strip(c.col, c.drawn == cells));
+    }
+}
+
+// A footer's text mask lays the caption into the mask: the footer shows
+// what a caption already so written shows.
+TEST_F(GridTest, AFooterTextMaskLaysTheCaptionIntoIt) {
+    auto footer = [&](const QString& caption, const QString& mask) {
+        TGxGrid& g = make(2, goHeader | goFooter);
+        TColumnFooter& f = g.ColumnByName("nome")->Footer();
+        f.SetCaption(caption);
+        f.SetFormatMask(mask);
+        const TRect r = g.ColumnByName("nome")->GetPartRect(0);
+        return g.Render().copy(QRect(r.left, r.top, r.width(), r.height()));
+    };
+    const QImage written = footer("12-34", "");
+    EXPECT_EQ(footer("1234", "00-00;0;_"), written);
+    EXPECT_NE(footer("1234", ""), written);
+}
+
+// Rows are laid down by their height and the bottom line: with 3D lines
+// (a line above and below each row) a body of 171 pixels under rows of 16
+// takes rows 0 to 10 into the paint. With HidePartialRows, slide painting
+// stops at the first slide that does not fit: its cells are not drawn.
+TEST_F(GridTest, RowsStepByTheirHeightAndTheBottomLine) {
+    TGxGrid& g = make(20, goHeader | goGrid);
+    g.SetAppearanceOptions(ao3DGridLines);
+    g.resize(300, 18 + 171);
+    g.Render();
+    EXPECT_EQ(g.LastPaintedRow, 11);
+
+    struct Partial : TGxGrid {
+        bool HidePartialRows() override { return true; }
+    } slides;
+    slides.SetBorderStyle(bsNone);
+    slides.resize(300, 200);
+    slides.Columns().Add<TGxTextColumn>("nome");
+    slides.AddRow(4);
+    slides.SetGridStyle(gsSlides);
+    std::set<int> drawn;
+    slides.OnCellColoring = [&](int, int r, TColor&, TColor&, TCellState) { drawn.insert(r); };
+    slides.Render();
+    // Slides of 80 under a header of 18: 18..98, 98..178, then 178..258 does not fit.
+    EXPECT_EQ(drawn, (std::set<int>{0, 1}));
 }
 
 TEST_F(GridTest, GridLinesAndColoursInTheRender) {
@@ -666,4 +809,29 @@ TEST_F(GridTest, ErrorInThemesFallsBackToTheClassicLook) {
     QCoreApplication::processEvents();
     ASSERT_FALSE(testkit::messageBoxes().empty());
     EXPECT_EQ(testkit::messageBoxes().front().text, "Error in Themes");
+}
+
+// Without visual styles the expand button is a frame and its strokes over
+// the cell's own background: nothing fills it.
+TEST_F(GridTest, ClassicTreeButtonIsNotFilled) {
+    themes::setActive(false);
+    TGxGrid& g = make(0);
+    auto* tree = g.Columns().Add<TGxTreeColumn>("arvore");
+    tree->SetPosition(0);
+    tree->SetWidth(120);
+    g.AddRow(1);
+    g.AddChildRow(0, true);
+    g.SetRowExpanded(0, false);
+    g.OnCellColoring = [](int, int, TColor& cell, TColor&, TCellState) { cell = rgb(90, 10, 10); };
+    const QImage img = g.Render();
+    auto& d = static_cast<TTreeColumnDisplay&>(tree->Display());
+    d.Level = 0;
+    d.Rect = g.GetCellRect(tree->GetIndex(), 0);
+    const TRect b = d.ButtonRect();
+    EXPECT_EQ(px(img, b.left, b.top), colorToRGB(clGrayText));   // the frame
+    EXPECT_EQ(px(img, b.left + 3, b.top + 4), clBlack);          // the stroke
+    EXPECT_EQ(px(img, b.left + 4, b.top + 3), clBlack);          // collapsed: across
+    EXPECT_EQ(px(img, b.left + 2, b.top + 2), rgb(90, 10, 10));  // the cell shows
+    EXPECT_EQ(px(img, b.right - 2, b.bottom - 2), rgb(90, 10, 10));
+    themes::setActive(true);
 }

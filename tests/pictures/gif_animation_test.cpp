@@ -141,8 +141,7 @@ TEST(PngResources, LoadsEmbeddedPicturesByName) {
         images_qt::LoadFromResourceName(pic, "no-such-picture");
         FAIL();
     } catch (const images::EPNGCouldNotLoadResource& e) {
-        EXPECT_STREQ(e.what(),
-                     "The png image could not be loaded from the resource \"no-such-picture\".");
+        EXPECT_STREQ(e.what(), "The png image could not be loaded from the resource ID.");
     }
 }
 
@@ -167,11 +166,11 @@ Bytes Frames(const std::vector<QRgb>& colours, int delay, int loops) {
         if (pic.Images.size() == 1 && loops >= 0) {
             auto l = std::make_unique<images::TGIFAppExtNSLoop>(&f);
             l->Loops = uint16_t(loops);
-            f.Extensions.push_back(std::move(l));
+            f.Extensions.Add(std::move(l));
         }
         auto g = std::make_unique<images::TGIFGraphicControlExtension>(&f);
         g->SetDelay(uint16_t(delay));
-        f.Extensions.push_back(std::move(g));
+        f.Extensions.Add(std::move(g));
     }
     images::TMemoryStream s;
     pic.SaveToStream(s);
@@ -351,4 +350,47 @@ TEST(GifAnimation, TheStillFrameFollowsDithering) {
     EXPECT_EQ(gif.toImage().pixel(1, 0), qRgb(102, 153, 204));  // the error carried
     gif.picture().PaintOptions = images::kDefaultPaintOptions;
     EXPECT_EQ(gif.toImage().pixel(0, 0), qRgb(100, 150, 200));
+}
+
+// The picture tells its holder: a new logical screen size shows at once to
+// the controls that show the picture (the play goes on for them); the
+// optimiser stops the play before it changes the frames; a bitmap receives
+// frame 0 drawn without its transparency while nothing plays.
+TEST(GifAnimation, TheHolderFollowsThePicture) {
+    testkit::reset();
+    auto bytes = Fixture("animated_disposal.gif");
+    auto gif = std::make_shared<images_qt::GifAnimation>();
+    gif->loadFromBytes(bytes.data(), bytes.size());
+    Image a;
+    a.resize(8, 8);
+    a.setGraphic(gif);
+    a.show();
+    ASSERT_TRUE(gif->playing());
+    const int w = gif->width();
+    gif->picture().SetWidth(w + 3);
+    EXPECT_EQ(gif->width(), w + 3);
+    EXPECT_EQ(a.picture().toImage().width(), w + 3);
+    EXPECT_TRUE(gif->playing());
+    gif->picture().OptimizeFrames(0);
+    EXPECT_FALSE(gif->playing());
+    a.hide();
+
+    // One transparent frame: the bitmap shows the transparent index's colour.
+    const auto one = Fixture("transparent_local.gif");
+    images_qt::GifAnimation still;
+    still.loadFromBytes(one.data(), one.size());
+    auto& f = *still.picture().Images[0];
+    ASSERT_TRUE(f.Transparent());
+    const int ti = f.GraphicControlExtension()->TransparentColorIndex();
+    int x = -1, y = -1;
+    for (int i = 0; i < f.Width() * f.Height() && x < 0; ++i)
+        if (f.Data[size_t(i)] == ti) x = i % f.Width(), y = i / f.Width();
+    ASSERT_GE(x, 0);
+    Bitmap bmp;
+    still.assignTo(bmp);
+    ASSERT_EQ(bmp.width(), still.picture().Width());
+    const uint32_t colour = f.ActiveColorMap().ColorAt(ti);
+    EXPECT_EQ(bmp.image().pixel(f.Left() + x, f.Top() + y),
+              qRgb(int(colour & 255), int((colour >> 8) & 255), int(colour >> 16)));
+    EXPECT_EQ(qAlpha(still.toImage().pixel(f.Left() + x, f.Top() + y)), 0);
 }

@@ -40,11 +40,11 @@ void gravaescudo(const QString& arquivo) {
         if (i == 0) {
             auto laco = std::make_unique<TGIFAppExtNSLoop>(f.get());
             laco->Loops = 0;
-            f->Extensions.push_back(std::move(laco));
+            f->Extensions.Add(std::move(laco));
         }
         auto g = std::make_unique<TGIFGraphicControlExtension>(f.get());
         g->SetDelay(uint16_t(10 * (i + 1)));
-        f->Extensions.push_back(std::move(g));
+        f->Extensions.Add(std::move(g));
         pic.Add(std::move(f));
     }
     pic.SaveToFile(arquivo.toStdString());
@@ -99,6 +99,37 @@ TEST_F(AnimatedCrest, TheMainScreensCrestPlaysOnceForEveryControlAndStopsWithThe
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(m);
     EXPECT_EQ(timersgif(), 0);
+    esquecefiguras();
+    setDataDir(antiga);
+}
+
+// A crest GIF without any colour table cannot be drawn: the main screen
+// opens and shows nothing in its place.
+TEST_F(AnimatedCrest, ACrestWithoutAColourTableShowsNothing) {
+    novacarreira();
+    const int time = mundo().geral.timeatual;
+    const std::string imagem = mundo().times[size_t(time)].imagem.utf8();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(QDir(pasta.path()).mkpath("teams/escudos"));
+    {
+        images::TGifPicture pic;
+        pic.Header.SetWidth(4);
+        pic.Header.SetHeight(4);
+        auto f = std::make_unique<images::TGIFSubImage>(&pic);
+        f->SetBounds(0, 0, 4, 4);
+        pic.Add(std::move(f));
+        pic.SaveToFile(pasta.filePath("teams/escudos/" + QString::fromStdString(imagem) + ".gif")
+                           .toStdString());
+    }
+    const QString antiga = dataDir();
+    setDataDir(pasta.path());
+    esquecefiguras();
+    QPointer<TForm13> m = abreprincipal();
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->escudo->picture().toImage().isNull());
+    EXPECT_EQ(timersgif(), 0);
+    m->closeForm();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     esquecefiguras();
     setDataDir(antiga);
 }

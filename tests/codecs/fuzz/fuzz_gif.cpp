@@ -23,7 +23,7 @@ extern "C" int VZ_FUZZ_ENTRY(const uint8_t* data, size_t size) {
         // Composing large screens only fills memory: the decoder is what is
         // fuzzed, so those stop after reading.
         uint64_t screen = uint64_t(pic.Width()) * uint64_t(pic.Height());
-        for (auto& f : pic.Images)
+        for (auto* f : pic.Images)
             screen = std::max(screen,
                               uint64_t(f->Left() + f->Width()) * uint64_t(f->Top() + f->Height()));
         if (screen > (uint64_t(1) << 20)) return 0;
