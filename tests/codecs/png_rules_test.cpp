@@ -205,7 +205,8 @@ TEST(PngRules, ChunkClassRegistry) {
     EXPECT_EQ(std::vector<std::string>(tags.begin(), tags.begin() + 10), order);
     EXPECT_NE(dynamic_cast<TChunkIHDR*>(CreateChunkForTag("IHDR", nullptr).get()), nullptr);
     auto lower = CreateChunkForTag("ihdr", nullptr);  // case counts: a plain chunk
-    EXPECT_EQ(typeid(*lower), typeid(TChunk));
+    const TChunk& plain = *lower;
+    EXPECT_EQ(typeid(plain), typeid(TChunk));
     EXPECT_EQ(lower->Tag(), "ihdr");
     // A class registered later for a known tag is never the one found.
     RegisterChunkClass({[] { return std::string("tEXt"); },
