@@ -768,6 +768,21 @@ void TVzGlowButton::SetButtonSizeState(TButtonSizeState s) {
     repaint();
 }
 
+namespace {
+
+// Assign copies a list's pictures into the list this button refers to (the
+// button holds it read-only for painting; the list itself is its owner's).
+// A button that refers to no list gets none.
+void copiaLista(const ImageList* destino, const ImageList* origem) {
+    if (!destino || destino == origem) return;
+    auto* d = const_cast<ImageList*>(destino);
+    d->clear();
+    if (!origem) return;
+    for (int i = 0; i < origem->count(); ++i) d->add(origem->get(i));
+}
+
+}  // namespace
+
 void TVzGlowButton::Assign(const TVzGlowButton& s) {
     if (&s == this) return;
     setAction(s.Action());
@@ -780,8 +795,11 @@ void TVzGlowButton::Assign(const TVzGlowButton& s) {
     setFont(s.font());
     setFontColor(s.fontColor());
     setImageIndex(s.ImageIndex());
+    copiaLista(Images(), s.Images());
+    copiaLista(DisabledImages(), s.DisabledImages());
     setDisabledPicture(s.DisabledPicture());
     FocusType = s.FocusType;
+    copiaLista(HotImages(), s.HotImages());
     setHotPicture(s.HotPicture());
     setMarginVert(s.MarginVert());
     setMarginHorz(s.MarginHorz());

@@ -630,4 +630,23 @@ TEST_F(GlowButtonTest, AutoSizeAndSizeStates) {
     EXPECT_EQ(copy->caption(), "Continuar >>");
     EXPECT_TRUE(copy->AutoSize());
     EXPECT_FALSE(copy->Picture().isEmpty());
+    // The lists' pictures go into the lists the copy refers to; a button
+    // that refers to none gets none.
+    ImageList deles, nossas, quentes;
+    for (QColor c : {QColor(Qt::red), QColor(Qt::blue)}) {
+        QPixmap px(16, 16);
+        px.fill(c);
+        deles.add(px);
+    }
+    nossas.add(QPixmap(16, 16));
+    b->setImages(&deles);
+    b->setHotImages(&deles);
+    copy->setImages(&nossas);
+    copy->Assign(*b);
+    EXPECT_EQ(copy->Images(), &nossas);
+    ASSERT_EQ(nossas.count(), 2);
+    EXPECT_EQ(nossas.get(1).toImage().pixelColor(3, 3), QColor(Qt::blue));
+    EXPECT_EQ(copy->HotImages(), nullptr);
+    EXPECT_EQ(quentes.count(), 0);
+    EXPECT_EQ(deles.count(), 2);
 }
