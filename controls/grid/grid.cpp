@@ -142,47 +142,55 @@ void TGxGrid::recountVisibleBounds() {
     LastVisibleRow = n ? PriorVisibleRow(n - 1) : 0;
 }
 
-void TGxGrid::syncVertPosition() {
+// After a row appeared (shown) or went at index, the rows painted move and
+// the top row and the bar follow, by where the row lies against the top row.
+// The rows that move are drawn again (the extent is how far they move); where
+// only the bar moves, the whole body: the rows under the top row may hold
+// other data now.
+void TGxGrid::ShiftRows(int index, int, bool shown) {
+    TGxScrollBar* v = VertScrollBar();
+    const TRect body = BodyRect();
+    int top = body.top;
+    if (GetVisibleRowCount() == 0) {
+        top = GetRowTop(index);
+        TopRow = 0;
+    } else if (index == TopRow) {
+        if (!shown) {
+            const bool atEnd = v->IsAtEnd();
+            // The top row goes: the next shown row takes its place.
+            if (!atEnd)
+                while (TopRow < GetRowCount() - 1 && !GetRowVisible(TopRow)) ++TopRow;
+            if (atEnd) v->LineUp();
+        }
+    } else if (index > TopRow) {
+        top = GridStyle() == gsSlides ? GetSlideTop(index) : GetRowTop(index);
+        if (v->IsAtEnd()) v->LineUp();
+    } else if (!v->IsAtStart()) {
+        // Above the rows in view: only the bar moves.
+        v->BeginUpdate();
+        if (shown || v->IsAtEnd())
+            v->LineDown();
+        else
+            v->LineUp();
+        v->EndUpdate();
+    } else if (shown) {
+        TopRow = index;
+    }
+    // The bar counts the shown rows above the top row. A row inserted above
+    // it moves the bar a line while the top row keeps its index, and a row
+    // deleted just above it or hidden above it at the start leaves the bar
+    // where it was: the bar would then stop a row short of the last row or
+    // the first. Where it counts otherwise it takes the count, without
+    // scrolling.
     int above = 0;
     for (int r = 0; r < TopRow && r < GetRowCount(); ++r) above += GetRowVisible(r);
-    TGxScrollBar* v = VertScrollBar();
-    v->BeginUpdate();
-    v->SetPosition(above);
-    v->EndUpdate();
-}
-
-void TGxGrid::ShiftRows(int, int, bool shown) {
-    const int n = GetRowCount();
-    if (GetVisibleRowCount() == 0) {
-        TopRow = 0;
-    } else {
-        TopRow = std::clamp(TopRow, 0, std::max(0, n - 1));
-        // The top row is a shown row.
-        if (!GetRowVisible(TopRow)) {
-            int next = NextVisibleRow(TopRow);
-            TopRow = GetRowVisible(next) ? next : PriorVisibleRow(TopRow);
-        }
-        // Rows gone near the end: rows from above fill the body again.
-        if (!shown) {
-            const int budget = BodyRect().height();
-            const int gap = GridLineWidths().gap;
-            int used = 0;
-            for (int r = TopRow; r < n; ++r)
-                if (GetRowVisible(r)) used += RowExtent(r) + gap;
-            for (int r = TopRow - 1; r >= 0; --r) {
-                if (!GetRowVisible(r)) continue;
-                if (used + RowExtent(r) + gap > budget) break;
-                used += RowExtent(r) + gap;
-                TopRow = r;
-            }
-        }
+    if (v->Position() != above) {
+        v->BeginUpdate();
+        v->SetPosition(above);
+        v->EndUpdate();
     }
-    // The bar takes its new range first: a top row that moved down past the
-    // old last page must not be clamped back to it.
+    InvalidateRectangle({0, std::max(top, body.top), body.right, body.bottom});
     UpdateVertScrollBar();
-    syncVertPosition();
-    InvalidateArea(gaBody);
-    InvalidateArea(gaIndicator);
 }
 
 void TGxGrid::SetRowHeight(int index, int height) {
@@ -229,17 +237,20 @@ void TGxGrid::SetRowExpanded(int row, bool value) {
     int r = row + 1;
     while (r < GetRowCount() && store_->GetRow(r)->Level > level) {
         if (!value) {
-            if (store_->GetRow(r)->TreeVisible) store_->SetRowTreeVisible(r, false);
+            if (store_->GetRow(r)->TreeVisible) {
+                store_->SetRowTreeVisible(r, false);
+                ShiftRows(r, GetRowHeight(r), false);
+            }
             ++r;
         } else {
             store_->SetRowTreeVisible(r, true);
+            ShiftRows(r, GetRowHeight(r), true);
             // A collapsed row keeps its own subtree hidden.
             if (!store_->GetRow(r)->Expanded) r += store_->DescendantCount(r);
             ++r;
         }
     }
     rec->Expanded = value;
-    ShiftRows(row + 1, RowSize(), value);
     recountVisibleBounds();
     UpdateVertScrollBar();
     RefreshRow(row, false);
@@ -290,10 +301,7 @@ void TGxGrid::AddChildRow(int parentIndex, bool atEnd) {
     if (SelectedRow >= position) ++SelectedRow;
     if (AnchorRow >= position) ++AnchorRow;
     fillDefaults(position);
-    if (store_->GetRow(position)->visible()) {
-        if (position < TopRow && VertScrollBar()->Position() > 0) ++TopRow;
-        ShiftRows(position, RowSize(), true);
-    }
+    if (store_->GetRow(position)->visible()) ShiftRows(position, RowSize(), true);
     if (store_->GetRow(parentIndex)->ChildCount == 1) RefreshRow(parentIndex, false);
     LastAddedRow = position;
     recountVisibleBounds();
@@ -302,12 +310,9 @@ void TGxGrid::AddChildRow(int parentIndex, bool atEnd) {
 
 void TGxGrid::InsertRow(int index) {
     if (index < 0 || index > GetRowCount()) throw EListError::outOfBounds(index);
-    const bool keepTop = VertScrollBar()->Position() > 0 && index < TopRow;
     TGxCustomGridControl::InsertRow(index);
     LastAddedRow = index;
     store_->InsertRow(index);
-    // The rows in view stay the same rows.
-    if (keepTop) ++TopRow;
     if (AnchorRow >= 0 && index <= AnchorRow) ++AnchorRow;
     recountVisibleBounds();
     ShiftRows(index, GridStyle() == gsSlides ? SlideSize() : RowSize(), true);
@@ -316,6 +321,7 @@ void TGxGrid::InsertRow(int index) {
     // after); a grid without selection selects its first row. Both through
     // the selection's own step, with its events.
     SetSelectedRow(SelectedRow + 1);
+    UpdateVertScrollBar();
 }
 
 void TGxGrid::DeleteRow(int index) {
@@ -323,8 +329,6 @@ void TGxGrid::DeleteRow(int index) {
     TRow* rec = store_->GetRow(index);
     TRow* selected = IsRowValid(SelectedRow) ? store_->GetRow(SelectedRow) : nullptr;
     TRow* anchor = IsRowValid(AnchorRow) ? store_->GetRow(AnchorRow) : nullptr;
-    const int oldTop = TopRow;
-    TRow* top = IsRowValid(TopRow) ? store_->GetRow(TopRow) : nullptr;
     // Children go with their row, the last one first.
     const int descendants = store_->DescendantCount(index);
     if (descendants > 0) {
@@ -334,11 +338,9 @@ void TGxGrid::DeleteRow(int index) {
     }
     if (rec->Parent) rec->Parent->ChildCount--;
     const int extent = GridStyle() == gsSlides ? SlideSize() : GetRowHeight(index);
+    const bool wasVisible = GetRowVisible(index);
     store_->DeleteRow(index);
-    // The rows in view stay the same data rows where they still exist.
-    int topNow = top ? store_->IndexOfRow(top) : -1;
-    TopRow = topNow >= 0 ? topNow : std::min(index, std::max(0, GetRowCount() - 1));
-    if (oldTop > 0 && TopRow > GetRowCount() - 1) TopRow = std::max(0, GetRowCount() - 1);
+    if (wasVisible && index < TopRow && TopRow > 0) --TopRow;
     recountVisibleBounds();
     ShiftRows(index, extent, false);
     // A selection whose row is still there follows it. One whose row went,
@@ -371,10 +373,7 @@ void TGxGrid::MoveRow(int from, int to) {
     store_->MoveRow(from, to);
     if (selected) SelectedRow = store_->IndexOfRow(selected);
     recountVisibleBounds();
-    if (!toWasVisible)
-        ShiftRows(to, GetRowHeight(to), true);
-    else
-        syncVertPosition();
+    if (!toWasVisible) ShiftRows(to, GetRowHeight(to), true);
 }
 
 void TGxGrid::ExchangeRows(int a, int b) {

@@ -105,9 +105,8 @@ protected:
     virtual void DoCellFormating(int col, int row, TColor& color, uint8_t& style, TCellState state);
     virtual void DoCompare(TCell* c1, TCell* c2, int& compare);
     virtual void DoExpand(int row);
-    // Rows appeared (shown) or went (not shown) at index: the rows in view
-    // stay the same data rows, the end of the list stays filled, the bar
-    // follows.
+    // Rows appeared (shown) or went (not shown) at index: the top row and the
+    // bar move by where index lies against the top row.
     void ShiftRows(int index, int extent, bool shown);
 
 private:
@@ -123,7 +122,6 @@ private:
 
     void fillDefaults(int row);
     void recountVisibleBounds();
-    void syncVertPosition();
     std::unique_ptr<TCells> store_;
     int startRowCount_ = 0;
 };

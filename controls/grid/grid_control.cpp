@@ -440,8 +440,16 @@ void TGxCustomGridControl::UpdateVertScrollBar() {
         ++fit;
     }
     if (fit < total) {
-        v->SetMax(total);
-        v->SetPageSize(fit + 1);
+        // The bar's position stops where the last page begins: a page that
+        // shrinks is set before the range, one that grows after it, so the
+        // position moves back only as far as the new last page asks.
+        if (fit + 1 < v->PageSize()) {
+            v->SetPageSize(fit + 1);
+            v->SetMax(total);
+        } else {
+            v->SetMax(total);
+            v->SetPageSize(fit + 1);
+        }
         v->LargeChange = v->PageSize();
     } else {
         v->SetMax(0);

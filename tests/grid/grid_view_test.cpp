@@ -24,6 +24,31 @@ TColor px(const QImage& img, int x, int y) {
     return rgb(qRed(c), qGreen(c), qBlue(c));
 }
 
+void turnWheel(TGxGrid& g, int delta) {
+    const QPointF at(50, 50);
+    QWheelEvent e(at, g.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&g, &e);
+}
+
+// The wheel turned down as far as it goes shows the last shown row whole;
+// turned back up as far as it goes, no shown row is left above the top row.
+::testing::AssertionResult everyRowReachable(TGxGrid& g) {
+    if (g.GetVisibleRowCount() == 0) return ::testing::AssertionSuccess();
+    for (int i = 0; i < 60; ++i) turnWheel(g, -120);
+    const int last = g.GetLastVisibleRow();
+    if (g.TopRow > last || g.GetRowRect(last).bottom > g.BodyRect().bottom + 1)
+        return ::testing::AssertionFailure()
+               << "the last row " << last << " is not in view at the end (top row " << g.TopRow
+               << ", bar " << g.VertScrollBar()->Position() << ")";
+    for (int i = 0; i < 60; ++i) turnWheel(g, 120);
+    for (int r = 0; r < g.TopRow && r < g.GetRowCount(); ++r)
+        if (g.GetRowVisible(r))
+            return ::testing::AssertionFailure()
+                   << "row " << r << " stays above the top row " << g.TopRow << " at the start";
+    return ::testing::AssertionSuccess();
+}
+
 // The desktop's look of one part, drawn by the style straight into a picture
 // of r's size: what a themed grid must show at r.
 QImage styled(const QRect& r, const std::function<void(QStyle*, QPainter&, const QRect&)>& draw) {
@@ -181,16 +206,117 @@ TEST_F(GridTest, PagingDownNeverShowsRowsPastTheEnd) {
 
 TEST_F(GridTest, ARowInsertedAboveTheLastPageLeavesEveryRowReachable) {
     // Scrolled to the end, a row goes in at the top (the editor's new club):
-    // the rows in view stay, and the bar still reaches the first row.
+    // the top row keeps its place, so the rows in view move down one, and
+    // the bar still reaches the last row and the first.
     TGxGrid& g = make(30);
+    focus();
     const int fit = g.CountFittingRows(false);
-    g.VertScrollBar()->Last();
+    for (int i = 0; i < 40; ++i) turnWheel(g, -120);
     ASSERT_EQ(g.TopRow, 30 - fit);
     g.InsertRow(0);
-    EXPECT_EQ(g.TopRow, 31 - fit);
+    EXPECT_EQ(g.TopRow, 30 - fit);
     EXPECT_EQ(g.VertScrollBar()->Position(), g.TopRow);
-    g.VertScrollBar()->First();
-    EXPECT_EQ(g.TopRow, 0);
+    EXPECT_TRUE(everyRowReachable(g));
+}
+
+// Rows appearing and going, by where they lie against the top row: the top
+// row and the bar after each operation, and every row still reachable by
+// the wheel. The grid shows fit whole rows of 30; "end" is the top row of
+// the last page.
+TEST_F(GridTest, RowsAppearingAndGoingMoveTheTopRowAndTheBar) {
+    const int kEnd = 40;  // wheel turns enough to reach the last page
+    struct Case {
+        const char* what;
+        std::function<void(TGxGrid&)> prepare;  // before the wheel turns
+        int turns;
+        std::function<void(TGxGrid&)> op;
+        bool fromEnd;  // the expected values count from the last page's top
+        int top, position;
+    };
+    auto none = [](TGxGrid&) {};
+    auto hide = [](std::vector<int> rows) {
+        return [rows](TGxGrid& g) {
+            for (int r : rows) g.SetRowVisible(r, false);
+        };
+    };
+    auto childOf1 = [](TGxGrid& g) { g.AddChildRow(1, true); };
+    auto collapsedChildOf1 = [](TGxGrid& g) {
+        g.AddChildRow(1, true);
+        g.SetRowExpanded(1, false);
+    };
+    const Case cases[] = {
+        // No row shown any more: the top row is the first.
+        {"every row hidden", none, 5,
+         [](TGxGrid& g) {
+             for (int r = 0; r < 30; ++r) g.SetRowVisible(r, false);
+         },
+         false, 0, 0},
+        {"the only row deleted",
+         [](TGxGrid& g) {
+             while (g.GetRowCount() > 1) g.DeleteRow(1);
+         },
+         0, [](TGxGrid& g) { g.DeleteRow(0); }, false, 0, 0},
+        // At the top row: a row appearing there is the new top row; the top
+        // row going gives its place to the next, or at the end the bar
+        // moves a line back.
+        {"inserted at the top row", none, 5, [](TGxGrid& g) { g.InsertRow(5); }, false, 5, 5},
+        {"the top row hidden", none, 5, [](TGxGrid& g) { g.SetRowVisible(5, false); }, false, 6, 5},
+        {"the top row deleted", none, 5, [](TGxGrid& g) { g.DeleteRow(5); }, false, 5, 5},
+        // The row just above the top row deleted: the top row steps back onto
+        // the row below it, and the bar counts one row less (left where it
+        // was, it would stop a row short of the last row).
+        {"the row above the top deleted", none, 5, [](TGxGrid& g) { g.DeleteRow(4); }, false, 4, 4},
+        {"the top row hidden at the end", none, kEnd,
+         [](TGxGrid& g) { g.SetRowVisible(g.TopRow, false); }, true, -1, -1},
+        // Below the top row: the rows below move; at the end the bar moves
+        // a line back.
+        {"inserted below", none, 5, [](TGxGrid& g) { g.InsertRow(9); }, false, 5, 5},
+        {"a child added below at the end", none, kEnd, [](TGxGrid& g) { g.AddChildRow(25, true); },
+         true, -1, -1},
+        {"moved onto a hidden row below", hide({20}), 5, [](TGxGrid& g) { g.MoveRow(2, 20); },
+         false, 5, 5},
+        {"deleted below", none, 5, [](TGxGrid& g) { g.DeleteRow(9); }, false, 5, 5},
+        {"hidden below at the end", none, kEnd, [](TGxGrid& g) { g.SetRowVisible(25, false); },
+         true, -1, -1},
+        // Above the top row with the bar away from its start: only the bar
+        // moves, a line down for a row appearing, a line up for a row going
+        // (at the end it stays at the end).
+        {"shown above", hide({2}), 5, [](TGxGrid& g) { g.SetRowVisible(2, true); }, false, 6, 6},
+        {"expanded above", collapsedChildOf1, 5, [](TGxGrid& g) { g.SetRowExpanded(1, true); },
+         false, 6, 6},
+        // A row inserted above: the top row keeps its index, so the rows in
+        // view move down one and the bar stays (moved a line down, it would
+        // stop a row short of the last row).
+        {"inserted above", none, 5, [](TGxGrid& g) { g.InsertRow(2); }, false, 5, 5},
+        {"a child added above", none, 5, [](TGxGrid& g) { g.AddChildRow(1, true); }, false, 5, 5},
+        {"hidden above", none, 5, [](TGxGrid& g) { g.SetRowVisible(2, false); }, false, 5, 4},
+        {"collapsed above", childOf1, 5, [](TGxGrid& g) { g.SetRowExpanded(1, false); }, false, 5,
+         4},
+        {"deleted above", none, 5, [](TGxGrid& g) { g.DeleteRow(2); }, false, 4, 4},
+        {"deleted above at the end", none, kEnd, [](TGxGrid& g) { g.DeleteRow(2); }, true, -1, -1},
+        // Above the top row with the bar at its start (the rows above are
+        // hidden): a row appearing becomes the top row.
+        {"shown above the first shown row", hide({0, 1, 2}), 0,
+         [](TGxGrid& g) { g.SetRowVisible(1, true); }, false, 1, 0},
+        // A hidden row above deleted: the top row keeps its index, so a
+        // shown row comes above it and the bar counts it (left at its
+        // start, it could not bring that row back).
+        {"a hidden row above deleted", hide({0, 1, 2}), 0, [](TGxGrid& g) { g.DeleteRow(1); },
+         false, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TGxGrid& g = make(30);
+        focus();
+        const int end = 30 - g.CountFittingRows(false);
+        c.prepare(g);
+        for (int i = 0; i < c.turns; ++i) turnWheel(g, -120);
+        c.op(g);
+        const int base = c.fromEnd ? end : 0;
+        EXPECT_EQ(g.TopRow, base + c.top);
+        EXPECT_EQ(g.VertScrollBar()->Position(), base + c.position);
+        EXPECT_TRUE(everyRowReachable(g));
+    }
 }
 
 // The bar update sets the position as a move of the bar does: with every
