@@ -124,7 +124,9 @@ void TGxCustomGridControl::SetInactiveSelectionColor(TColor v) {
     VZ_STORE_REPAINT(inactiveSelection_, v);
 }
 void TGxCustomGridControl::SetInputSize(int v) { VZ_STORE_REPAINT(inputSize_, v); }
-void TGxCustomGridControl::SetSlidesOptions(unsigned v) { VZ_STORE_REPAINT(slidesOptions_, v); }
+void TGxCustomGridControl::SetSlidesOptions(TSlideOptions v) {
+    VZ_STORE_REPAINT(slidesOptions_, v);
+}
 void TGxCustomGridControl::SetSlideSelectionColor(TColor v) {
     VZ_STORE_REPAINT(slideSelection_, v);
 }

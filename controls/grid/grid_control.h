@@ -71,10 +71,12 @@ enum TGridLinesStyle {
 enum THeaderStyle { hsAuto, hsFlatBorders, hsOffice2007, hsOldStyle, hsOutlook, hsVista };
 enum TSortedStyle { soDefault, soDarker, soWhite };
 enum TSlideOption : unsigned { soFrame = 1, soHideSelection = 2 };
+using TSlideOptions = unsigned;
 enum TSelectionMoveDirection { mdNone, mdUp, mdDown, mdLeft, mdRight };
 enum TInputEnterMode { imAllways, imEditing };
 enum THomeEndBehaviour { hebTopBottom, hebLeftRight };
 enum TSlideStateBits : unsigned { stFocused = 1, stSelected = 2 };
+using TSlideState = unsigned;
 
 // EditState bits.
 constexpr unsigned kEditingCell = 1u << 3, kEditingInput = 1u << 6, kRangeSelecting = 1u << 7;
@@ -114,7 +116,7 @@ using TLoadProgressEvent = std::function<void(int col, int row)>;
 using TMeasuringRowHeightEvent = std::function<void(int index, int& height)>;
 using TRowMoveEvent = std::function<void(int from, int to, bool& accept)>;
 using TSlideColoringEvent =
-    std::function<void(int index, TColor& slideColor, TColor& gridColor, unsigned state)>;
+    std::function<void(int index, TColor& slideColor, TColor& gridColor, TSlideState state)>;
 using TSortColumnEvent = std::function<void(int col, bool ascending)>;
 
 class TGxCustomGridControl : public TGxScrollControl, public ColumnListOwner {
@@ -164,8 +166,8 @@ public:
     void SetInputSize(int v);
     int RowSize() const { return rowSize_; }
     virtual void SetRowSize(int v);
-    unsigned SlidesOptions() const { return slidesOptions_; }
-    void SetSlidesOptions(unsigned v);
+    TSlideOptions SlidesOptions() const { return slidesOptions_; }
+    void SetSlidesOptions(TSlideOptions v);
     TColor SlideSelectionColor() const { return slideSelection_; }
     void SetSlideSelectionColor(TColor v);
     int SlideSize() const { return slideSize_; }
@@ -482,7 +484,7 @@ private:
     TColor inactiveSelection_ = clBtnFace;
     int inputSize_ = 16;
     int rowSize_ = 16;
-    unsigned slidesOptions_ = soFrame | soHideSelection;
+    TSlideOptions slidesOptions_ = soFrame | soHideSelection;
     TColor slideSelection_ = clWindow;
     int slideSize_ = 80;
     TSortedStyle sortedStyle_ = soDefault;

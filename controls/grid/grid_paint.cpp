@@ -450,7 +450,7 @@ void TGxCustomGridControl::DrawSlides(Canvas& c) {
             else
                 slideColor = Focused() ? SlideSelectionColor() : clBtnFace;
         }
-        unsigned sstate = 0;
+        TSlideState sstate = 0;
         if (row == SelectedRow) {
             sstate |= stSelected;
             if (SlidesOptions() & soFrame) sstate |= stFocused;
