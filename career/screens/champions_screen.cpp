@@ -63,15 +63,10 @@ TForm29::TForm29(QWidget* owner)
     ScrollBox1 = new ScrollBox(this);
     ScrollBox1->setObjectName("ScrollBox1");
     ScrollBox1->setBounds(16, kTopoLista, kLargura - 32, kAlturaLista);
-    p_camp = new smooth::TVzSmoothPanel(ScrollBox1->content());
-    p_camp->setObjectName("p_camp");
-    p_camp->setBounds(0, 0, kLargura - 32 - 20, kAlturaPainel);
+    // The list under the header, in Arial with a black shadow.
+    p_camp = criapainellista(ScrollBox1->content(), "p_camp", kLargura - 32 - 20, kAlturaPainel,
+                             false, 10, 20);
     {
-        smooth::TGDIPFill* f = p_camp->Fill();
-        f->setColor(rgb(255, 255, 236));
-        f->setColorTo(clWhite);
-        f->setGradientType(smooth::gtVertical);
-        f->setBorderColor(rgb(120, 150, 120));
         smooth::TVzSmoothPanelCaption& c = p_camp->Caption();
         // The header: the panel's own caption, over the list.
         c.setText(kCabecalho);
@@ -82,18 +77,6 @@ TForm29::TForm29(QWidget* owner)
         c.setGradientType(smooth::gtSolid);
         c.setLeft(10);
         c.setTop(1);
-        // The list under the header, in Arial with a black shadow.
-        smooth::TFont letra;
-        letra.name = "Arial";
-        letra.size = 8;
-        c.setHTMLFont(letra);
-        c.setHTMLLocation(smooth::plCustom);
-        c.setHTMLLeft(10);
-        c.setHTMLTop(20);
-        c.setHTMLShadowColor(clBlack);
-        c.setHTMLShadowOffset(1);
-        f->setRounding(10);
-        f->setShadowOffset(10);
     }
 
     FormCreate();

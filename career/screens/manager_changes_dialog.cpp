@@ -71,29 +71,8 @@ TForm57::TForm57(QWidget* owner)
     const int altura = kLinha * int(w.demissoesrodada.size());
     const int alturalista = altura > kAlturaLista ? altura + kFolga : kAlturaLista;
     // The list panel: its markup caption holds the lines.
-    lista = new smooth::TVzSmoothPanel(ScrollBox1->content());
-    lista->setObjectName("lista");
-    lista->setBounds(0, 0, kLargura - 48 - 20, alturalista);
-    {
-        smooth::TGDIPFill* f = lista->Fill();
-        f->setColor(rgb(255, 255, 236));
-        f->setColorTo(clWhite);
-        f->setGradientType(smooth::gtVertical);
-        f->setBorderColor(rgb(120, 150, 120));
-        smooth::TVzSmoothPanelCaption& c = lista->Caption();
-        smooth::TFont letra;
-        letra.name = "Arial";
-        letra.size = 8;
-        letra.bold = true;
-        c.setHTMLFont(letra);
-        c.setHTMLLocation(smooth::plCustom);
-        c.setHTMLLeft(4);
-        c.setHTMLTop(4);
-        c.setHTMLShadowColor(clBlack);
-        c.setHTMLShadowOffset(1);
-        f->setRounding(10);
-        f->setShadowOffset(10);
-    }
+    lista = criapainellista(ScrollBox1->content(), "lista", kLargura - 48 - 20, alturalista, true,
+                            4, 4);
     lista->Images = &escudos_;
     lista->Caption().SetHTMLText(linhastrocastecnicos(w, refs));
     ScrollBox1->setContentSize(kLargura - 48 - 20, alturalista + 2);

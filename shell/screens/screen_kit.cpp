@@ -353,6 +353,32 @@ smooth::TVzSmoothPanel* criapainel(QWidget* parent, const QString& nome, int x, 
     return p;
 }
 
+smooth::TVzSmoothPanel* criapainellista(QWidget* parent, const QString& nome, int w, int h,
+                                        bool negrito, int esquerda, int topo) {
+    auto* p = new smooth::TVzSmoothPanel(parent);
+    p->setObjectName(nome);
+    p->setBounds(0, 0, w, h);
+    smooth::TGDIPFill* f = p->Fill();
+    f->setColor(rgb(255, 255, 236));
+    f->setColorTo(clWhite);
+    f->setGradientType(smooth::gtVertical);
+    f->setBorderColor(rgb(120, 150, 120));
+    f->setRounding(kPainelArredondado);
+    f->setShadowOffset(kPainelSombra);
+    smooth::TVzSmoothPanelCaption& c = p->Caption();
+    smooth::TFont letra;
+    letra.name = "Arial";
+    letra.size = 8;
+    letra.bold = negrito;
+    c.setHTMLFont(letra);
+    c.setHTMLLocation(smooth::plCustom);
+    c.setHTMLLeft(esquerda);
+    c.setHTMLTop(topo);
+    c.setHTMLShadowColor(clBlack);
+    c.setHTMLShadowOffset(1);
+    return p;
+}
+
 Label* criarotulo(QWidget* parent, const QString& nome, const QString& texto, int x, int y,
                   int tamanho, TColor cor) {
     auto* l = new Label(parent, texto);

@@ -123,6 +123,11 @@ class TVzComboBox;
 // and flat drop-down lists.
 smooth::TVzSmoothPanel* criapainel(QWidget* parent, const QString& nome, int x, int y, int w,
                                    int h);
+// A list panel of the career's tables: cream to white, a green border, the
+// panels' rounding and shadow; its markup caption in Arial 8 (bold when
+// asked) with a black shadow, placed at (esquerda, topo).
+smooth::TVzSmoothPanel* criapainellista(QWidget* parent, const QString& nome, int w, int h,
+                                        bool negrito, int esquerda, int topo);
 Label* criarotulo(QWidget* parent, const QString& nome, const QString& texto, int x, int y,
                   int tamanho = 9, TColor cor = clWhite);
 TVzGlowButton* criabotaobrilho(QWidget* parent, const QString& nome, const QString& texto, int x,

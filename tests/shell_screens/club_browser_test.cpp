@@ -116,6 +116,14 @@ protected:
         flushDeletes();
         ScreenTest::TearDown();
     }
+    // A computer club of the human's country and division, with a squad.
+    int outrodadivisao() {
+        for (int t = 0; t < mundo().geral.numtimes; ++t)
+            if (t != usuario && clube(t).pais == clube(usuario).pais &&
+                clube(t).divisao == clube(usuario).divisao && clube(t).numjogadores >= 18)
+                return t;
+        return outro;
+    }
     TForm14* abre(int time) {
         navegador = new TForm14(nullptr, time);
         navegador->show();
@@ -298,12 +306,7 @@ TEST_F(Navegador, AfterADealThePurchaseAndTheLoanAreOff) {
 // "Comprar" on a listed player who asks for a raise: accepted, the deal is
 // done, the browser shows the club again from its first row and says so.
 TEST_F(Navegador, APurchaseOnTheSalaryDemandRefreshesTheBrowser) {
-    for (int t = 0; t < mundo().geral.numtimes; ++t)
-        if (t != usuario && clube(t).pais == clube(usuario).pais &&
-            clube(t).divisao == clube(usuario).divisao && clube(t).numjogadores >= 18) {
-            outro = t;
-            break;
-        }
+    outro = outrodadivisao();
     clube(outro).reputacao = 5;
     clube(usuario).reputacao = 4;
     clube(usuario).caixa = paraMoeda(900000000);
@@ -470,12 +473,7 @@ TEST_F(Navegador, TheOfferDialogClearsTheAmountOnlyForAnEmptyBox) {
 // message line and the dialog's own message box (one "Ok") say so, and the
 // dialog closes.
 TEST_F(Navegador, APlayerWhoRefusesIsToldInTheDialogsMessageBox) {
-    for (int t = 0; t < mundo().geral.numtimes; ++t)
-        if (t != usuario && clube(t).pais == clube(usuario).pais &&
-            clube(t).divisao == clube(usuario).divisao && clube(t).numjogadores >= 18) {
-            outro = t;
-            break;
-        }
+    outro = outrodadivisao();
     clube(outro).reputacao = 5;
     clube(usuario).reputacao = 2;
     clube(usuario).caixa = paraMoeda(900000000);
@@ -543,12 +541,7 @@ TEST_F(Navegador, TheOfferDialogTakesTheFocusKeysAndNoKeyOfItsOwn) {
 TEST_F(Navegador, TheOfferDialogClosesBeforeThePlayersDemandShows) {
     // A seller of the human's division (no division rule), of a greater
     // reputation: a player aged 24 asks 90 % more.
-    for (int t = 0; t < mundo().geral.numtimes; ++t)
-        if (t != usuario && clube(t).pais == clube(usuario).pais &&
-            clube(t).divisao == clube(usuario).divisao && clube(t).numjogadores >= 18) {
-            outro = t;
-            break;
-        }
+    outro = outrodadivisao();
     ASSERT_EQ(clube(outro).divisao, clube(usuario).divisao);
     clube(outro).reputacao = 5;
     clube(usuario).reputacao = 4;
