@@ -746,17 +746,10 @@ std::vector<TGIFColor> TGIFSubImage::Palette() {
 }
 
 void TGIFSubImage::SetPalette(const std::vector<TGIFColor>& value) {
-    auto same = [](const std::vector<TGIFColor>& a, const std::vector<TGIFColor>& b) {
-        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                                  [](const TGIFColor& x, const TGIFColor& y) {
-                                                      return x.red == y.red && x.green == y.green &&
-                                                             x.blue == y.blue;
-                                                  });
-    };
-    if (FPalette && same(*FPalette, value)) return;
+    if (FPalette && *FPalette == value) return;
     FPalette = value;
     FPaletteDithered = FImage && FImage->Dithering();
-    if (FBitmap && !same(FBitmap->palette, value)) {
+    if (FBitmap && FBitmap->palette != value) {
         FBitmap.reset();
         if (FImage) {
             FImage->PaletteModified = true;
@@ -1321,11 +1314,8 @@ void TGIFSubImage::MergeWithPrevious(TGIFSubImage* previous) {
             if (q == pti) continue;
             // The same colour: the same table and index, or equal red,
             // green and blue.
-            const bool same =
-                (&map == &pmap && p == q) ||
-                (p < map.Count() && q < pmap.Count() && map.Entry(p).red == pmap.Entry(q).red &&
-                 map.Entry(p).green == pmap.Entry(q).green &&
-                 map.Entry(p).blue == pmap.Entry(q).blue);
+            const bool same = (&map == &pmap && p == q) || (p < map.Count() && q < pmap.Count() &&
+                                                            map.Entry(p) == pmap.Entry(q));
             if (!same) continue;
             if (target < 0) target = obtain();
             p = uint8_t(target);

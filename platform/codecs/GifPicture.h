@@ -117,6 +117,7 @@ extern bool GIFAutoDither;
 
 struct TGIFColor {
     uint8_t red = 0, green = 0, blue = 0;
+    bool operator==(const TGIFColor&) const = default;
 };
 
 // ---- Items ------------------------------------------------------------------
