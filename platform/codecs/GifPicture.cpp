@@ -56,6 +56,14 @@ void ReadStrings(TMemoryStream& s, std::vector<std::string>& lines) {
     }
 }
 
+// The table's entries in order.
+std::vector<TGIFColor> ColorsOf(const TGIFColorMap& map) {
+    std::vector<TGIFColor> colors;
+    colors.reserve(size_t(map.Count()));
+    for (int i = 0; i < map.Count(); ++i) colors.push_back(map.Entry(i));
+    return colors;
+}
+
 const uint8_t kNetscape[11] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
 const uint8_t kAnimExts[11] = {'A', 'N', 'I', 'M', 'E', 'X', 'T', 'S', '1', '.', '0'};
 
@@ -739,9 +747,7 @@ std::vector<TGIFColor> TGIFSubImage::Palette() {
         if (!FImage) return {};
         return FImage->Palette();
     }
-    std::vector<TGIFColor> c(static_cast<size_t>(ColorMap.Count()));
-    for (int i = 0; i < ColorMap.Count(); ++i) c[size_t(i)] = ColorMap.Entry(i);
-    FPalette = std::move(c);
+    FPalette = ColorsOf(ColorMap);
     return *FPalette;
 }
 
@@ -949,10 +955,7 @@ const TGIFBitmap& TGIFSubImage::RenderBitmap(bool report) {
         TDIBWriter writer(out, palette, h, w, 8);
         if (dithered) {
             // The active table's colours, dithered to the cube.
-            auto& map = ActiveColorMap();
-            std::vector<TGIFColor> colors(static_cast<size_t>(map.Count()));
-            for (int i = 0; i < map.Count(); ++i) colors[size_t(i)] = map.Entry(i);
-            DitherInto(writer, out.mask, colors, ti, row);
+            DitherInto(writer, out.mask, ColorsOf(ActiveColorMap()), ti, row);
         } else {
             bool anyMasked = false;
             if (ti >= 0) out.mask.assign(Data.size(), 0);
@@ -1555,15 +1558,11 @@ std::vector<TGIFColor> TGifPicture::Palette() {
         ~Guard() { f = false; }
     } guard(FPaletteRequest);
     if (Dithering()) return CubePalette();
-    std::vector<TGIFColor> out;
-    if (Header.ColorMap.Count() > 0) {
-        for (int i = 0; i < Header.ColorMap.Count(); ++i) out.push_back(Header.ColorMap.Entry(i));
-        return out;
-    }
+    if (Header.ColorMap.Count() > 0) return ColorsOf(Header.ColorMap);
     // Frame 0's palette comes back here when it has no local table: with no
     // table at all, the error above.
     if (!Images.empty()) return Images[0]->Palette();
-    return out;
+    return {};
 }
 
 void TGifPicture::OptimizeFrames(uint8_t options) {
