@@ -158,13 +158,15 @@ struct GifUnit {
     }
 } gGifUnit;
 
+// The class of an extension that reads its own bytes: it creates a T and
+// resolves to itself.
 template <class T>
-std::unique_ptr<TGIFExtension> CreateExtension(TGIFSubImage* frame) {
-    return std::make_unique<T>(frame);
-}
-template <class T>
-const TGIFExtensionClass* ResolveToSelf(TMemoryStream&) {
-    return &T::Class();
+const TGIFExtensionClass& ClassOf() {
+    static const TGIFExtensionClass c{[](TGIFSubImage* frame) -> std::unique_ptr<TGIFExtension> {
+                                          return std::make_unique<T>(frame);
+                                      },
+                                      [](TMemoryStream&) { return &ClassOf<T>(); }};
+    return c;
 }
 }  // namespace
 
@@ -203,31 +205,15 @@ TAppExtensionList& AppExtensionList() {
     return *gAppExtensionList;
 }
 
-const TGIFExtensionClass& TGIFTextExtension::Class() {
-    static const TGIFExtensionClass c{CreateExtension<TGIFTextExtension>,
-                                      ResolveToSelf<TGIFTextExtension>};
-    return c;
-}
+const TGIFExtensionClass& TGIFTextExtension::Class() { return ClassOf<TGIFTextExtension>(); }
 const TGIFExtensionClass& TGIFGraphicControlExtension::Class() {
-    static const TGIFExtensionClass c{CreateExtension<TGIFGraphicControlExtension>,
-                                      ResolveToSelf<TGIFGraphicControlExtension>};
-    return c;
+    return ClassOf<TGIFGraphicControlExtension>();
 }
-const TGIFExtensionClass& TGIFCommentExtension::Class() {
-    static const TGIFExtensionClass c{CreateExtension<TGIFCommentExtension>,
-                                      ResolveToSelf<TGIFCommentExtension>};
-    return c;
-}
+const TGIFExtensionClass& TGIFCommentExtension::Class() { return ClassOf<TGIFCommentExtension>(); }
 const TGIFExtensionClass& TGIFUnknownAppExtension::Class() {
-    static const TGIFExtensionClass c{CreateExtension<TGIFUnknownAppExtension>,
-                                      ResolveToSelf<TGIFUnknownAppExtension>};
-    return c;
+    return ClassOf<TGIFUnknownAppExtension>();
 }
-const TGIFExtensionClass& TGIFAppExtNSLoop::Class() {
-    static const TGIFExtensionClass c{CreateExtension<TGIFAppExtNSLoop>,
-                                      ResolveToSelf<TGIFAppExtNSLoop>};
-    return c;
-}
+const TGIFExtensionClass& TGIFAppExtNSLoop::Class() { return ClassOf<TGIFAppExtNSLoop>(); }
 const TGIFExtensionClass& TGIFApplicationExtension::Class() {
     // The application extension itself is never created: the block that
     // follows its label says which kind reads it.
