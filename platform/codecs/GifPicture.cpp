@@ -103,7 +103,7 @@ void TGIFList::Warn(int severity, const std::string& message) {
     if (FImage) FImage->Warn(FImage, severity, message);
 }
 
-void TGIFList::SaveToStream(TMemoryStream& stream) {
+void TGIFList::SaveToStream(TMemoryStream& stream) const {
     for (TGIFItem* item : FItems) item->SaveToStream(stream);
 }
 
@@ -1056,7 +1056,7 @@ void TGIFSubImage::Assign(const TGIFSubImage& source) {
     ColorMap.Assign(source.ColorMap);
     // Extensions travel through a stream, as they are stored.
     TMemoryStream s;
-    const_cast<TGIFExtensionList&>(source.Extensions).SaveToStream(s);
+    source.Extensions.SaveToStream(s);
     s.WriteByte(0x2C);
     s.SetPosition(0);
     Extensions.LoadFromStream(s, this);

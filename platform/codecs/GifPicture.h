@@ -150,7 +150,7 @@ public:
 
     virtual void Warn(int severity, const std::string& message);
     // Saves every item in order.
-    virtual void SaveToStream(TMemoryStream& stream);
+    virtual void SaveToStream(TMemoryStream& stream) const;
     // Reads the list's items; parent is what they belong to (a frame for
     // extensions, the picture for frames).
     virtual void LoadFromStream(TMemoryStream& stream, void* parent) = 0;
