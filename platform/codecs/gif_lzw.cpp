@@ -68,19 +68,16 @@ int THashTable::Lookup(uint32_t key) const {
 
 namespace {
 
-// Row order of a frame: straight, or the four interlace passes (rows 0, 8,
-// 16 ...; 4, 12 ...; 2, 6 ...; 1, 3 ...).
-std::vector<int> RowOrder(int height, bool interlaced) {
-    std::vector<int> rows;
-    rows.reserve(size_t(height > 0 ? height : 0));
-    if (!interlaced) {
-        for (int y = 0; y < height; ++y) rows.push_back(y);
-        return rows;
-    }
+// The row that follows y in a frame's row order: straight, or the four
+// interlace passes (rows 0, 8, 16 ...; 4, 12 ...; 2, 6 ...; 1, 3 ...), pass
+// the number of the pass y is in; a pass whose first row is at or past the
+// height is passed over.
+int NextRow(int y, int& pass, int height, bool interlaced) {
+    if (!interlaced) return y + 1;
     static const int start[4] = {0, 4, 2, 1}, step[4] = {8, 8, 4, 2};
-    for (int p = 0; p < 4; ++p)
-        for (int y = start[p]; y < height; y += step[p]) rows.push_back(y);
-    return rows;
+    y += step[pass];
+    while (y >= height && pass < 3) y = start[++pass];
+    return y;
 }
 
 // The decoder's state for one frame; it lives on the stack and allocates
@@ -249,7 +246,9 @@ public:
             if (data && width > 0 && height > 0) {
                 pixels_.clear();
                 pixels_.reserve(size_t(width) * size_t(height));
-                for (int y : RowOrder(height, interlaced))
+                // The rows in the order they are stored.
+                for (int n = 0, y = 0, pass = 0; n < height;
+                     ++n, y = NextRow(y, pass, height, interlaced))
                     pixels_.insert(pixels_.end(), data + size_t(y) * size_t(width),
                                    data + size_t(y) * size_t(width) + size_t(width));
                 EmitCodes();
@@ -515,13 +514,11 @@ void DecodePixels(TGIFSubImage& frame, TMemoryStream& stream) {
     if (minCode < 1 || minCode > 11) throw GIFException(gif_text::InvalidData);
     const GifWarnFn warn = [&frame](const std::string& m) { frame.Warn(1, m); };
     LzwDecoder dec(stream, minCode, warn);
-    // Rows in pixel order: straight, or the four interlace passes; a pass
-    // whose first row is at or past the height is passed over.
-    static const int start[4] = {0, 4, 2, 1}, step[4] = {8, 8, 4, 2};
+    // The rows in the order they are stored.
     const bool interlaced = frame.Interlaced();
     int pass = 0, y = 0;
     bool ended = false;
-    for (int n = 0; n < height && !ended; ++n) {
+    for (int n = 0; n < height && !ended; ++n, y = NextRow(y, pass, height, interlaced)) {
         uint8_t* row = frame.Data.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x) {
             int v = dec.Next();
@@ -530,12 +527,6 @@ void DecodePixels(TGIFSubImage& frame, TMemoryStream& stream) {
                 break;
             }
             row[x] = uint8_t(v);
-        }
-        if (!interlaced) {
-            ++y;
-        } else {
-            y += step[pass];
-            while (y >= height && pass < 3) y = start[++pass];
         }
     }
     // One more value, ignored: an end code here skips the remaining sub-blocks.
