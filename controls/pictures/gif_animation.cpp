@@ -70,12 +70,18 @@ void GifAnimation::coreChanged() {
     gif_->PaletteModified = false;  // taken in
     stillKey_ = -1;
     if (!painter_) refreshStill();
+    showViewers();
+}
+
+void GifAnimation::showViewers() {
     if (!painter_ && !viewers_.empty() && animated()) {
-        play([this](const QImage&) {
-            for (PictureViewer* v : std::vector<PictureViewer*>(viewers_)) v->pictureChanged();
-        });
+        play([this](const QImage&) { tellViewers(); });
         return;
     }
+    tellViewers();
+}
+
+void GifAnimation::tellViewers() {
     for (PictureViewer* v : std::vector<PictureViewer*>(viewers_)) v->pictureChanged();
 }
 
@@ -119,14 +125,7 @@ void GifAnimation::changed(bool transparente, const QImage& still) {
     stillKey_ = StillKey(*gif_);
     composed_ = false;
     transparent = transparente;
-    if (viewers_.empty()) return;
-    if (animated()) {
-        play([this](const QImage&) {
-            for (PictureViewer* v : std::vector<PictureViewer*>(viewers_)) v->pictureChanged();
-        });
-    } else {
-        for (PictureViewer* v : std::vector<PictureViewer*>(viewers_)) v->pictureChanged();
-    }
+    showViewers();
 }
 
 Bytes GifAnimation::saveToBytes() const {
@@ -461,10 +460,7 @@ void GifAnimation::addViewer(PictureViewer* v) {
     if (std::find(viewers_.begin(), viewers_.end(), v) != viewers_.end()) return;
     viewers_.push_back(v);
     if (viewers_.size() > 1) return;
-    play([this](const QImage&) {
-        for (PictureViewer* viewer : std::vector<PictureViewer*>(viewers_))
-            viewer->pictureChanged();
-    });
+    play([this](const QImage&) { tellViewers(); });
 }
 
 void GifAnimation::removeViewer(PictureViewer* v) {

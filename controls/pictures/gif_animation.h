@@ -106,6 +106,11 @@ private:
     // the viewers draw it (a stopped play starts again for them).
     void coreChanged();
     void changed(bool transparent, const QImage& still);
+    // The viewers draw the picture again; with no play running, an animated
+    // picture first starts one for them, which tells them of every frame.
+    void showViewers();
+    // Every viewer draws the picture again.
+    void tellViewers();
     void drawFrames(QPainter& p, const QRect& dest);
     void drawDirect(QPainter& p, const QRect& dest);
     void playInDraw(QPainter& p, const QRect& dest, uint16_t options);
