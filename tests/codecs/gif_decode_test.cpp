@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <functional>
 
 #include "platform/codecs/GifPicture.h"
 #include "platform/codecs/picture_codec.h"
+#include "tests/codecs/error_text.h"
 #include "tests/codecs/gif_reference.h"
 #include "tests/support/image_fixtures.h"
 
@@ -134,19 +134,11 @@ TEST(GifDecode, NoColourTableHasNoPalette) {
     auto bytes = Bytes(GifDir() + "/no_color_table.gif");
     auto l = Load(bytes);
     ASSERT_EQ(l.pic->Images.size(), 1u);
-    auto raises = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const GIFException& e) {
-            return std::string(e.what());
-        }
-        return std::string();
-    };
     const std::string none = "No global or local color table defined";
-    EXPECT_EQ(raises([&] { l.pic->Palette(); }), none);
-    EXPECT_EQ(raises([&] { l.pic->Images[0]->Palette(); }), none);
-    EXPECT_EQ(raises([&] { l.pic->Images[0]->RenderRGBA(); }), none);
-    EXPECT_EQ(raises([&] { DecodeFirstFrame(bytes); }), none);
+    EXPECT_EQ(ErrorOf<GIFException>([&] { l.pic->Palette(); }), none);
+    EXPECT_EQ(ErrorOf<GIFException>([&] { l.pic->Images[0]->Palette(); }), none);
+    EXPECT_EQ(ErrorOf<GIFException>([&] { l.pic->Images[0]->RenderRGBA(); }), none);
+    EXPECT_EQ(ErrorOf<GIFException>([&] { DecodeFirstFrame(bytes); }), none);
     l.pic->PaintOptions = poDither;  // dithering in force, not only on 8-bit screens
     EXPECT_EQ(l.pic->Palette().size(), 216u);
     EXPECT_EQ(l.pic->Images[0]->RenderRGBA().width, 8u);

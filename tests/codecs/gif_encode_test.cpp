@@ -1,13 +1,12 @@
 // GIF writing: both encoders decode back with giflib, and the writer's rules.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include <random>
 
 #include "platform/codecs/GifPicture.h"
 #include "platform/codecs/gif_reduce.h"
 #include "platform/codecs/picture_codec.h"
+#include "tests/codecs/error_text.h"
 #include "tests/codecs/gif_reference.h"
 #include "tests/support/image_fixtures.h"
 
@@ -254,19 +253,11 @@ TEST(ColourReduction, LookupsAndEngines) {
 // its rows (and, at 8 bits, the palette followed by black) into the bitmap
 // when it goes.
 TEST(ColourReduction, DibWriter) {
-    auto fails = [](const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const ImageError& e) {
-            return std::string(e.what());
-        }
-        return std::string();
-    };
     TGIFBitmap b;
-    EXPECT_EQ(fails([&] { TDIBWriter w(b, {}, 2, 2, 16); }), "Unsupported PixelFormat");
-    EXPECT_EQ(fails([&] { TDIBWriter w(b, {}, 0, 2, 8); }), "Invalid image dimensions");
-    EXPECT_EQ(fails([&] { TDIBWriter w(b, {}, 2, 0, 24); }), "Invalid image dimensions");
-    EXPECT_EQ(fails([&] {
+    EXPECT_EQ(ErrorOf([&] { TDIBWriter w(b, {}, 2, 2, 16); }), "Unsupported PixelFormat");
+    EXPECT_EQ(ErrorOf([&] { TDIBWriter w(b, {}, 0, 2, 8); }), "Invalid image dimensions");
+    EXPECT_EQ(ErrorOf([&] { TDIBWriter w(b, {}, 2, 0, 24); }), "Invalid image dimensions");
+    EXPECT_EQ(ErrorOf([&] {
                   TDIBWriter w(b, {}, 2, 3, 8);
                   w.ScanLine(2);
               }),

@@ -4,6 +4,7 @@
 
 #include "platform/codecs/GifPicture.h"
 #include "platform/codecs/gif_reduce.h"
+#include "tests/codecs/error_text.h"
 
 using namespace vz::images;
 
@@ -14,15 +15,6 @@ TGIFSubImage& AddFrame(TGifPicture& pic, int left, int top, int w, int h, uint8_
     std::fill(f->Data.begin(), f->Data.end(), fill);
     pic.Add(std::move(f));
     return *pic.Images.back();
-}
-
-std::string Expect(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const GIFException& e) {
-        return e.what();
-    }
-    return "";
 }
 }  // namespace
 
@@ -43,12 +35,14 @@ TEST(GifFrame, BoundsAndPixels) {
     f.SetWidth(5);
     EXPECT_EQ(f.Data.size(), 15u);
     EXPECT_EQ(f.Data[0], 0);
-    EXPECT_EQ(Expect([&] { f.Pixels(5, 0); }), "Invalid pixel coordinates");
-    EXPECT_EQ(Expect([&] { f.ScanLine(-1); }), "Invalid pixel coordinates");
+    EXPECT_EQ(ErrorOf<GIFException>([&] { f.Pixels(5, 0); }), "Invalid pixel coordinates");
+    EXPECT_EQ(ErrorOf<GIFException>([&] { f.ScanLine(-1); }), "Invalid pixel coordinates");
     TGIFSubImage empty(&pic);
-    EXPECT_EQ(Expect([&] { empty.Pixels(0, 0); }), "Image is empty");
-    EXPECT_EQ(Expect([&] { pic.SetWidth(3); }), "Image width too small for contained frames");
-    EXPECT_EQ(Expect([&] { pic.SetHeight(2); }), "Image height too small for contained frames");
+    EXPECT_EQ(ErrorOf<GIFException>([&] { empty.Pixels(0, 0); }), "Image is empty");
+    EXPECT_EQ(ErrorOf<GIFException>([&] { pic.SetWidth(3); }),
+              "Image width too small for contained frames");
+    EXPECT_EQ(ErrorOf<GIFException>([&] { pic.SetHeight(2); }),
+              "Image height too small for contained frames");
     // Indices past the table show black.
     f.SetPixel(0, 0, 9);
     RgbaImage img = f.RenderRGBA();
@@ -59,10 +53,10 @@ TEST(GifFrame, BoundsAndPixels) {
 TEST(GifFrame, ColourTableRules) {
     TGifPicture pic;
     auto& map = pic.Header.ColorMap;
-    EXPECT_EQ(Expect([&] { map.ColorAt(0); }), "Color table is empty");
+    EXPECT_EQ(ErrorOf<GIFException>([&] { map.ColorAt(0); }), "Color table is empty");
     for (int i = 0; i < 256; ++i) map.Add(MakeColor(uint8_t(i), 0, 0));
-    EXPECT_EQ(Expect([&] { map.Add(1); }), "Color table overflow");
-    EXPECT_EQ(Expect([&] { map.Delete(300); }), "Invalid color index");
+    EXPECT_EQ(ErrorOf<GIFException>([&] { map.Add(1); }), "Color table overflow");
+    EXPECT_EQ(ErrorOf<GIFException>([&] { map.Delete(300); }), "Invalid color index");
     EXPECT_EQ(map.IndexBits(), 8);
     map.Clear();
     map.Add(1);
@@ -275,7 +269,7 @@ TEST(GifFrame, FramesFromBitmaps) {
     none.AddBitmap(Pixels(4, 1, 24, {}, {b, a, b, c}));
     EXPECT_EQ(Table(none.Images[0]->ColorMap), (std::vector<uint32_t>{b, a, c}));
     EXPECT_EQ(none.Images[0]->Data, (std::vector<uint8_t>{0, 1, 0, 2}));
-    EXPECT_EQ(Expect([&] { none.AddBitmap(Pixels(300, 1, 24, {}, many)); }),
+    EXPECT_EQ(ErrorOf<GIFException>([&] { none.AddBitmap(Pixels(300, 1, 24, {}, many)); }),
               "Color table overflow");
     EXPECT_EQ(none.Images.size(), 1u);
     // The mask: sorted by use, a black entry of its own, made transparent.
@@ -287,7 +281,8 @@ TEST(GifFrame, FramesFromBitmaps) {
     EXPECT_EQ(m.Data, (std::vector<uint8_t>{2, 0, 0}));
     EXPECT_EQ(m.GraphicControlExtension()->TransparentColorIndex(), 2);
     // A frame is added as it is; no frame is refused.
-    EXPECT_EQ(Expect([&] { masked.Add(nullptr); }), "Object type not supported for operation");
+    EXPECT_EQ(ErrorOf<GIFException>([&] { masked.Add(nullptr); }),
+              "Object type not supported for operation");
 }
 
 // Long operations report their progress: a start at 0 %, running steps, an

@@ -12,6 +12,7 @@
 
 #include "platform/codecs/GifPicture.h"
 #include "platform/codecs/picture_codec.h"
+#include "tests/codecs/error_text.h"
 #include "tests/codecs/png_reference.h"
 #include "tests/support/image_fixtures.h"
 
@@ -74,12 +75,7 @@ std::vector<uint8_t> GreyIdat(uint32_t w, uint32_t h, uint8_t v) {
 }
 
 std::string LoadError(const std::vector<uint8_t>& bytes) {
-    try {
-        DecodePng(bytes);
-    } catch (const ImageError& e) {
-        return e.what();
-    }
-    return "";
+    return ErrorOf([&] { DecodePng(bytes); });
 }
 
 const std::string kPNG = "\"Portable Network Graphics\"";
