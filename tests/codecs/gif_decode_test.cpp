@@ -407,11 +407,10 @@ TEST(GifDecode, ItemListsOwnTheirItems) {
 // frame cut anywhere never warns of an under-run, keeps the pixels decoded
 // so far and leaves the rest at the initial value.
 TEST(GifDecode, FramesThatEndEarlyWarnAsTheReaderSays) {
-    auto loadFrame = [](std::vector<uint8_t> bytes) { return Load(bytes); };
     // 6 x 2, code size 4, a sub-block of 11 announced at the very end.
     std::vector<uint8_t> g = {'G',  'I', 'F', '8', '9', 'a', 6, 0, 2, 0, 0, 0,   0,
                               0x2C, 0,   0,   0,   0,   6,   0, 2, 0, 0, 4, 0x0b};
-    EXPECT_EQ(loadFrame(g).warnings, (std::vector<std::string>{"Premature end of data"}));
+    EXPECT_EQ(Load(g).warnings, (std::vector<std::string>{"Premature end of data"}));
     // The terminator before the last pixels: codes 4 1 1 1 1 of code size 2
     // fill 16 bits exactly.
     auto w = Load(GifWithData(3, 2, {2, 2, 0x4C, 0x12, 0})).warnings;
