@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 
 #include "controls/pictures/gif_animation.h"
 #include "platform/app.h"
@@ -62,20 +63,36 @@ QRgb meio(const Image* i) {
 
 }  // namespace
 
-class AnimatedCrest : public MainScreenTest {};
+// A new career whose club's crest is read from a data folder of the test's
+// own; the test's end forgets the pictures read and puts the data folder
+// back.
+class AnimatedCrest : public MainScreenTest {
+protected:
+    // Starts the career and writes the club's crest through `grava`, given
+    // the GIF's path; the screens then read their pictures from that folder.
+    void escudodoclube(const std::function<void(const QString&)>& grava) {
+        novacarreira();
+        const int time = mundo().geral.timeatual;
+        const std::string imagem = mundo().times[size_t(time)].imagem.utf8();
+        ASSERT_TRUE(QDir(pasta.path()).mkpath("teams/escudos"));
+        grava(pasta.filePath("teams/escudos/" + QString::fromStdString(imagem) + ".gif"));
+        antiga = dataDir();
+        setDataDir(pasta.path());
+        esquecefiguras();
+    }
+    void TearDown() override {
+        esquecefiguras();
+        if (!antiga.isNull()) setDataDir(antiga);
+        MainScreenTest::TearDown();
+    }
+
+private:
+    QTemporaryDir pasta;
+    QString antiga;
+};
 
 TEST_F(AnimatedCrest, TheMainScreensCrestPlaysOnceForEveryControlAndStopsWithTheScreen) {
-    novacarreira();
-    const int time = mundo().geral.timeatual;
-    const std::string imagem = mundo().times[size_t(time)].imagem.utf8();
-    // The club's crest in a data folder of the test's own: a GIF.
-    QTemporaryDir pasta;
-    ASSERT_TRUE(QDir(pasta.path()).mkpath("teams/escudos"));
-    gravaescudo(pasta.filePath("teams/escudos/" + QString::fromStdString(imagem) + ".gif"));
-    const QString antiga = dataDir();
-    setDataDir(pasta.path());
-    esquecefiguras();
-
+    ASSERT_NO_FATAL_FAILURE(escudodoclube(gravaescudo));
     QPointer<TForm13> m = abreprincipal();
     ASSERT_TRUE(m);
     EXPECT_EQ(meio(m->escudo), 0xFF0000u);
@@ -99,39 +116,26 @@ TEST_F(AnimatedCrest, TheMainScreensCrestPlaysOnceForEveryControlAndStopsWithThe
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(m);
     EXPECT_EQ(timersgif(), 0);
-    esquecefiguras();
-    setDataDir(antiga);
 }
 
 // A crest GIF without any colour table cannot be drawn: the main screen
 // opens and shows nothing in its place.
 TEST_F(AnimatedCrest, ACrestWithoutAColourTableShowsNothing) {
-    novacarreira();
-    const int time = mundo().geral.timeatual;
-    const std::string imagem = mundo().times[size_t(time)].imagem.utf8();
-    QTemporaryDir pasta;
-    ASSERT_TRUE(QDir(pasta.path()).mkpath("teams/escudos"));
-    {
+    ASSERT_NO_FATAL_FAILURE(escudodoclube([](const QString& arquivo) {
         images::TGifPicture pic;
         pic.Header.SetWidth(4);
         pic.Header.SetHeight(4);
         auto f = std::make_unique<images::TGIFSubImage>(&pic);
         f->SetBounds(0, 0, 4, 4);
         pic.Add(std::move(f));
-        pic.SaveToFile(pasta.filePath("teams/escudos/" + QString::fromStdString(imagem) + ".gif")
-                           .toStdString());
-    }
-    const QString antiga = dataDir();
-    setDataDir(pasta.path());
-    esquecefiguras();
+        pic.SaveToFile(arquivo.toStdString());
+    }));
     QPointer<TForm13> m = abreprincipal();
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->escudo->picture().toImage().isNull());
     EXPECT_EQ(timersgif(), 0);
     m->closeForm();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    esquecefiguras();
-    setDataDir(antiga);
 }
 
 }  // namespace vz::telas
