@@ -33,7 +33,7 @@ TEST(LabPicture, PrintsSizeAndHashOfTheStraightRgbaRows) {
         std::string path = png + "/" + name + ".png";
         RefImage ref = LibpngDecode(path);
         ASSERT_TRUE(ref.ok);
-        if (std::string(name).find("_gama") != std::string::npos) ApplyPngGamma(ref, 100000);
+        AsTheGameShows(ref, name);
         char expect[128];
         std::snprintf(expect, sizeof expect, "%u %u %s\n", ref.width, ref.height,
                       Sha256Hex(ref.rgba.data(), ref.rgba.size()).c_str());

@@ -33,10 +33,7 @@ TEST(PngDecode, MatchesLibpngOnEveryColourTypeAndDepth) {
         std::string path = dir + "/" + name + ".png";
         RefImage ref = LibpngDecode(path);
         ASSERT_TRUE(ref.ok) << name;
-        // The gAMA pictures (gamma 100000) show their colours through the
-        // forward table; grey + alpha ones show their stored grey.
-        if (name.find("_gama") != std::string::npos && name.rfind("ct4_", 0) != 0)
-            ApplyPngGamma(ref, 100000);
+        AsTheGameShows(ref, name);
         DecodedPicture pic;
         ASSERT_NO_THROW(pic = DecodePng(ReadFile(path))) << name;
         const RgbaImage& img = pic.frames.at(0).image;

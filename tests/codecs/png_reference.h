@@ -52,7 +52,7 @@ inline RefImage LibpngDecode(const std::string& path) {
 
 // What a picture with gAMA g shows: red, green and blue of every pixel through
 // the forward table v = round(255 (i / 255)^(1 / (g / 100000 x 2.2))), ties to
-// even (grey + alpha pictures draw their stored grey and are left alone).
+// even.
 inline void ApplyPngGamma(RefImage& img, unsigned g) {
     unsigned char table[256];
     for (int i = 0; i < 256; ++i) {
@@ -62,4 +62,12 @@ inline void ApplyPngGamma(RefImage& img, unsigned g) {
     for (size_t i = 0; i < img.rgba.size(); i += 4)
         if (img.rgba[i + 3] != 0)
             for (int c = 0; c < 3; ++c) img.rgba[i + c] = table[img.rgba[i + c]];
+}
+
+// What the game shows of the generated fixture `name`: its gAMA pictures
+// (gamma 100000, "_gama" in the name) through the forward table, but for the
+// grey + alpha ones ("ct4_"), which show their stored grey.
+inline void AsTheGameShows(RefImage& img, const std::string& name) {
+    if (name.find("_gama") != std::string::npos && name.rfind("ct4_", 0) != 0)
+        ApplyPngGamma(img, 100000);
 }
