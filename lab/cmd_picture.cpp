@@ -2,8 +2,8 @@
 // codecs (the first frame of a GIF) and prints its width, its height and the
 // SHA-256 of its pixels as straight 8-bit RGBA rows, top row first (fully
 // transparent pixels as 0, 0, 0, 0; gAMA applied as the game shows the
-// picture, 16-bit samples by their high byte). A refused file prints the codec's message and
-// exits 2.
+// picture, 16-bit samples by their high byte). A refused file prints the
+// codec's message and exits 2.
 #include <cstdio>
 
 #include "lab/lab_command.h"
