@@ -182,9 +182,7 @@ void TGxGrid::ShiftRows(int index, int, bool shown) {
     // where it was: the bar would then stop a row short of the last row or
     // the first. Where it counts otherwise it takes the count, without
     // scrolling.
-    int above = 0;
-    for (int r = 0; r < TopRow && r < GetRowCount(); ++r) above += GetRowVisible(r);
-    if (v->Position() != above) {
+    if (const int above = shownRowsAbove(TopRow); v->Position() != above) {
         v->BeginUpdate();
         v->SetPosition(above);
         v->EndUpdate();

@@ -456,11 +456,13 @@ void TGxCustomGridControl::UpdateVertScrollBar() {
     } else {
         v->SetMax(0);
     }
-    if (total <= fit + 1) {
-        int above = 0;
-        for (int r = 0; r < TopRow && r < GetRowCount(); ++r) above += GetRowVisible(r);
-        v->SetPosition(above);
-    }
+    if (total <= fit + 1) v->SetPosition(shownRowsAbove(TopRow));
+}
+
+int TGxCustomGridControl::shownRowsAbove(int row) {
+    int above = 0;
+    for (int r = 0; r < row && r < GetRowCount(); ++r) above += GetRowVisible(r);
+    return above;
 }
 
 // ---- column list reactions ----

@@ -456,6 +456,9 @@ protected:
     // column's font as the cell's formatting leaves it. A best fit and a row
     // fit measure the display then.
     TColumnDisplay& layCellToMeasure(int col, int row, Canvas& c, const TRect& rect);
+    // The shown rows above a row: the vertical bar's position with that row
+    // at the top.
+    int shownRowsAbove(int row);
 
 private:
     // Binds the column's editor for a cell (input false) or for the input
