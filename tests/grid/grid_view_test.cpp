@@ -24,6 +24,16 @@ TColor px(const QImage& img, int x, int y) {
     return rgb(qRed(c), qGreen(c), qBlue(c));
 }
 
+// The region a widget paints, gathered from its paint events (installed as
+// its event filter).
+struct PaintSpy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
 // The wheel turned down as far as it goes shows the last shown row whole;
 // turned back up as far as it goes, no shown row is left above the top row.
 ::testing::AssertionResult everyRowReachable(TGxGrid& g) {
@@ -317,13 +327,7 @@ TEST_F(GridTest, RowsAppearingAndGoingMoveTheTopRowAndTheBar) {
 // again, as a scroll of no rows.
 TEST_F(GridTest, TheBarUpdateScrollsToThePositionItSets) {
     TGxGrid& g = make(3);
-    struct Spy : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } spy;
+    PaintSpy spy;
     g.show();
     QCoreApplication::processEvents();
     g.installEventFilter(&spy);
@@ -464,13 +468,7 @@ TEST_F(GridTest, ColumnSettingsDrawTheirStripAgain) {
     bar->SetWidth(60);
     auto* tree = g.Columns().Add<TGxTreeColumn>("arvore");
     tree->SetWidth(60);
-    struct Spy : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } spy;
+    PaintSpy spy;
     g.show();
     QCoreApplication::processEvents();
     g.installEventFilter(&spy);
