@@ -97,9 +97,9 @@ PainelTime paineltime(const World& w, int time) {
     r.corgauge = parte(texto, 0) > 230 && parte(texto, 8) > 230 && parte(texto, 16) > 230
                      ? c.cores[0]
                      : texto;
-    r.nome = c.nome.utf8();
+    r.nome = escapamarkup(c.nome.utf8());
     r.temtecnico = w.tecnicoValido(c.tecnico);
-    r.tecnico = r.temtecnico ? w.tecnicos[static_cast<size_t>(c.tecnico)].nome.utf8()
+    r.tecnico = r.temtecnico ? escapamarkup(w.tecnicos[static_cast<size_t>(c.tecnico)].nome.utf8())
                              : std::string("(técnico interino)");
     r.reputacao = c.reputacao >= 0 && c.reputacao < static_cast<int>(reputacoes.size())
                       ? std::string(reputacoes[static_cast<size_t>(c.reputacao)])

@@ -22,7 +22,9 @@ struct NoArvore {
 };
 std::vector<NoArvore> arvoretimes(const World& w);
 
-// The club panel of club `time`.
+// The club panel of club `time`. The four texts are the markup of the
+// panel's markup labels: the club's and the manager's names come escaped
+// (escapamarkup), so they show as written.
 struct PainelTime {
     std::string nome;     // Label4
     std::string tecnico;  // Label3: the manager, or "(técnico interino)"

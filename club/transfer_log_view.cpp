@@ -7,6 +7,7 @@
 #include "shell/dates.h"
 #include "shell/manager_move_record.h"
 #include "shell/manager_record.h"
+#include "shell/markup_text.h"
 #include "shell/money_text.h"
 #include "shell/player_record.h"
 #include "shell/transfer_record.h"
@@ -61,8 +62,8 @@ ListaTransferencias listatransferencias(const World& w, ModoTransferencias modo,
         });
     } else {
         const bool clube = modo == ModoTransferencias::clube;
-        r.subtitulo =
-            clube ? "Jogadores - " + nomeclube(w, time) : std::string("Jogadores - todos");
+        r.subtitulo = clube ? "Jogadores - " + escapamarkup(nomeclube(w, time))
+                            : std::string("Jogadores - todos");
         lido = dofim(w, w.historicotransferencias, [&](const transferencia_& t, size_t i) {
             if (!clube && cheia()) return false;
             if (clube && t.de != time && t.para != time) return true;

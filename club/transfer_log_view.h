@@ -23,7 +23,9 @@ struct LinhaTransferencia {
     std::string data, jogador, origem, destino, valor;
 };
 struct ListaTransferencias {
-    std::string subtitulo;  // "Jogadores - todos", "Técnicos", "Jogadores - CLUB"
+    // "Jogadores - todos", "Técnicos", "Jogadores - CLUB": the markup of the
+    // subtitle's markup label, the club's name escaped (escapamarkup).
+    std::string subtitulo;
     std::vector<LinhaTransferencia> linhas;
     // The log's rows in the career's own file could not be read: no rows,
     // and the screen tells so (kMsgArquivoIlegivel).

@@ -17,6 +17,7 @@
 #include "matchday/matchday.h"
 #include "shell/club_record.h"
 #include "shell/lineup_record.h"
+#include "shell/markup_text.h"
 #include "shell/match_record.h"
 #include "shell/player_record.h"
 #include "shell/round_state_record.h"
@@ -321,8 +322,9 @@ int registralance(World& w, int lado, int jogador, int jogo, int detalhe, int ti
     }
 
     if (rodada.testemotor) {
+        // The trace is the test form's markup: the names enter it escaped.
         std::string texto;
-        const std::string nome = nomejogador(w, jogador);
+        const std::string nome = escapamarkup(nomejogador(w, jogador));
         switch (tipo) {
         case 4:
             texto =
@@ -338,10 +340,12 @@ int registralance(World& w, int lado, int jogador, int jogo, int detalhe, int ti
             break;
         case 18:
             texto = "(contusão) " + nome + "<br>";
-            if (detalhe > 0) texto += "(subst.) " + nome + " <> " + nomejogador(w, detalhe);
+            if (detalhe > 0)
+                texto += "(subst.) " + nome + " <> " + escapamarkup(nomejogador(w, detalhe));
             break;
         case 19:
-            if (detalhe > 0) texto = "(subst.) " + nome + " <> " + nomejogador(w, detalhe);
+            if (detalhe > 0)
+                texto = "(subst.) " + nome + " <> " + escapamarkup(nomejogador(w, detalhe));
             break;
         default: break;
         }

@@ -11,6 +11,7 @@
 #include "club/offers.h"
 #include "club/screens/offer_dialogs.h"
 #include "controls/grid/grid.h"
+#include "controls/markup/markup_render.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_label.h"
@@ -21,6 +22,7 @@
 #include "platform/form_registry.h"
 #include "shell/club_record.h"
 #include "shell/lookups.h"
+#include "shell/markup_text.h"
 #include "shell/money_text.h"
 #include "shell/player_record.h"
 #include "shell/rounding.h"
@@ -532,11 +534,13 @@ void TForm14::mostracaixa() {
 }
 
 QString TForm14::mensagem() const {
-    return Label27->isVisible() ? MarkupStrip(Label27->GetMarkupText()) : QString();
+    if (!Label27->isVisible()) return QString();
+    return QString::fromStdString(
+        markup::decodeEntities(MarkupStrip(Label27->GetMarkupText()).toStdString()));
 }
 
 void TForm14::mostramensagem(const QString& texto) {
-    Label27->setHTMLText(sombra(texto));
+    Label27->setHTMLText(sombra(qs(escapamarkup(texto.toStdString()))));
     Label27->setVisible(!texto.isEmpty());
 }
 

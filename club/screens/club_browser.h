@@ -67,8 +67,9 @@ public:
     void bt1Click();  // "Comprar"
     void bt2Click();  // "Fazer uma oferta"
     void bt4Click();  // "Pegar por empréstimo"
-    // The message line's text.
+    // The message line's text, as it shows.
     QString mensagem() const;
+    // Shows plain text (a player's name in it shows as written).
     void mostramensagem(const QString& texto);
 
 private:

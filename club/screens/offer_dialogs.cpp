@@ -70,8 +70,9 @@ TForm60::TForm60(QWidget* owner, int jogador)
     lbtitulo->setHTMLText(sombra(QString::fromUtf8(kTituloProposta)));
     lbnome = rotulopainel(this, "lbnome", 24, 46, 352, 20, 11, true);
     lbnome->setFont(CanvasFont{makeFont("Tahoma", 11, true), clYellow, 0});
-    lbnome->setHTMLText(sombra(
-        w.jogadorValido(jogador) ? qs(w.jogadores[size_t(jogador)].nome.utf8()) : QString()));
+    lbnome->setHTMLText(sombra(w.jogadorValido(jogador)
+                                   ? qs(escapamarkup(w.jogadores[size_t(jogador)].nome.utf8()))
+                                   : QString()));
     lbpasse = rotulopainel(this, "lbpasse", 24, 76, 352, 18);
     lbpasse->setHTMLText(
         sombra("<b>" + QString::fromUtf8(kValorPasse) + "</b> " + qs(formatadinheiro(valor))));
@@ -172,8 +173,9 @@ TForm49::TForm49(QWidget* owner, const PedidoVendaHumano& p)
     tileBackground = true;
     setCaption(QString::fromUtf8(kAtencao));
     const World& w = mundo();
+    // The names enter the labels' markup escaped: they show as written.
     auto nomeclube = [&](int t) {
-        return w.timeValido(t) ? qs(w.times[size_t(t)].nome.utf8()) : QString();
+        return w.timeValido(t) ? qs(escapamarkup(w.times[size_t(t)].nome.utf8())) : QString();
     };
     criapainel(this, "painel", 8, 8, 404, 214);
     auto* titulo = rotulopainel(this, "lbtitulo", 24, 16, 200, 22, 12, true);
@@ -185,12 +187,13 @@ TForm49::TForm49(QWidget* owner, const PedidoVendaHumano& p)
     mostrafigura(escudo, caminhoescudo(w, p.vendedor, pastasdados()));
     lbtecnico = rotulopainel(this, "lbtecnico", 96, 60, 308, 20, 10, true);
     if (w.timeValido(p.vendedor) && w.tecnicoValido(w.times[size_t(p.vendedor)].tecnico))
-        lbtecnico->setHTMLText(
-            sombra(qs(w.tecnicos[size_t(w.times[size_t(p.vendedor)].tecnico)].nome.utf8())));
+        lbtecnico->setHTMLText(sombra(
+            qs(escapamarkup(w.tecnicos[size_t(w.times[size_t(p.vendedor)].tecnico)].nome.utf8()))));
     lbpedido = rotulopainel(this, "lbpedido", 24, 104, 380, 34);
-    lbpedido->setHTMLText(sombra(
-        nomeclube(p.comprador) + QString::fromUtf8(kQuerComprar) +
-        (w.jogadorValido(p.jogador) ? qs(w.jogadores[size_t(p.jogador)].nome.utf8()) : QString())));
+    lbpedido->setHTMLText(sombra(nomeclube(p.comprador) + QString::fromUtf8(kQuerComprar) +
+                                 (w.jogadorValido(p.jogador)
+                                      ? qs(escapamarkup(w.jogadores[size_t(p.jogador)].nome.utf8()))
+                                      : QString())));
     lbvalor = rotulopainel(this, "lbvalor", 24, 140, 380, 20, 11, true);
     lbvalor->setFont(CanvasFont{makeFont("Tahoma", 11, true), clYellow, 0});
     lbvalor->setHTMLText(sombra(qs(formatadinheiro(p.valor))));
@@ -213,11 +216,13 @@ TForm61::TForm61(QWidget* owner, const std::string& mensagem)
     monta(qs(mensagem), false);
 }
 
+// `texto` is plain text (the player's name in it): escaped into the label's
+// markup, it shows as written.
 void TForm61::monta(const QString& texto, bool exigencia) {
     setObjectName("Form61");
     molduradialogo(this, 420, 170);
     Label1 = rotulopainel(this, "Label1", 24, 20, 372, 80, 10, true);
-    Label1->setHTMLText(sombra(texto));
+    Label1->setHTMLText(sombra(qs(escapamarkup(texto.toStdString()))));
     bt2 = criabotao(this, "bt2", QString::fromUtf8(exigencia ? kAceitar : kOk),
                     exigencia ? 94 : 160, 118, 100, 30);
     bt2->ModalResult = mrYes;

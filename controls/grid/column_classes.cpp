@@ -11,6 +11,13 @@
 
 namespace vz {
 
+// The column's settings: a setter given the value held does nothing;
+// otherwise it stores the value and draws the area named again.
+#define VZ_STORE_REFRESH(field, v, area) \
+    if (field == v) return;              \
+    field = v;                           \
+    RefreshPart(area)
+
 // ---- text ----
 
 TGxTextColumn::TGxTextColumn() {
@@ -18,31 +25,11 @@ TGxTextColumn::TGxTextColumn() {
     setOptionsRaw(Options() | coShowTextFitHint);
 }
 
-void TGxTextColumn::SetMaxLength(int v) {
-    if (v == maxLength_) return;
-    maxLength_ = v;
-    RefreshPart(gaBody);
-}
-void TGxTextColumn::SetMultiLine(bool v) {
-    if (v == multiLine_) return;
-    multiLine_ = v;
-    RefreshPart(gaBody);
-}
-void TGxTextColumn::SetPasswordChar(QChar v) {
-    if (v == passwordChar_) return;
-    passwordChar_ = v;
-    RefreshPart(gaBody);
-}
-void TGxTextColumn::SetTextAfter(const QString& v) {
-    if (v == textAfter_) return;
-    textAfter_ = v;
-    RefreshPart(gaBody);
-}
-void TGxTextColumn::SetTextBefore(const QString& v) {
-    if (v == textBefore_) return;
-    textBefore_ = v;
-    RefreshPart(gaBody);
-}
+void TGxTextColumn::SetMaxLength(int v) { VZ_STORE_REFRESH(maxLength_, v, gaBody); }
+void TGxTextColumn::SetMultiLine(bool v) { VZ_STORE_REFRESH(multiLine_, v, gaBody); }
+void TGxTextColumn::SetPasswordChar(QChar v) { VZ_STORE_REFRESH(passwordChar_, v, gaBody); }
+void TGxTextColumn::SetTextAfter(const QString& v) { VZ_STORE_REFRESH(textAfter_, v, gaBody); }
+void TGxTextColumn::SetTextBefore(const QString& v) { VZ_STORE_REFRESH(textBefore_, v, gaBody); }
 
 int TGxTextColumn::MeasureText(const QString& text) {
     Canvas* c = Display().canvas;
@@ -60,9 +47,7 @@ QString TGxTextColumn::GetCellText(const TCellInfo& info) const {
 TGxStringsColumn::TGxStringsColumn() { setDisplay(std::make_unique<TStringsColumnDisplay>(this)); }
 
 void TGxStringsColumn::SetDisplayMode(TDisplayMode v) {
-    if (v == displayMode_) return;
-    displayMode_ = v;
-    RefreshPart(gaColumn);
+    VZ_STORE_REFRESH(displayMode_, v, gaColumn);
 }
 
 bool TGxComboBoxColumn::IsKeyAccepted(QChar ch) const {
@@ -81,21 +66,9 @@ TGxDateColumn::TGxDateColumn() {
     DefaultValue = QString::fromStdString(DateToStr(Date()));
 }
 
-void TGxDateColumn::SetDateSeparator(QChar v) {
-    if (v == dateSeparator_) return;
-    dateSeparator_ = v;
-    RefreshPart(gaColumn);
-}
-void TGxDateColumn::SetFormatMask(const QString& v) {
-    if (v == formatMask_) return;
-    formatMask_ = v;
-    RefreshPart(gaBody);
-}
-void TGxDateColumn::SetHideWhenEmpty(bool v) {
-    if (v == hideWhenEmpty_) return;
-    hideWhenEmpty_ = v;
-    RefreshPart(gaBody);
-}
+void TGxDateColumn::SetDateSeparator(QChar v) { VZ_STORE_REFRESH(dateSeparator_, v, gaColumn); }
+void TGxDateColumn::SetFormatMask(const QString& v) { VZ_STORE_REFRESH(formatMask_, v, gaBody); }
+void TGxDateColumn::SetHideWhenEmpty(bool v) { VZ_STORE_REFRESH(hideWhenEmpty_, v, gaBody); }
 
 QString TGxDateColumn::GetCellText(const TCellInfo& info) const {
     if (info.asDateTime == 0 && hideWhenEmpty_) return EmptyCaption;
@@ -114,10 +87,6 @@ TGxCustomNumberColumn::TGxCustomNumberColumn() {
     DefaultValue = "0";
 }
 
-#define VZ_STORE_REFRESH(field, v, area) \
-    if (field == v) return;              \
-    field = v;                           \
-    RefreshPart(area)
 void TGxCustomNumberColumn::SetEmptyCaption(const QString& v) {
     VZ_STORE_REFRESH(emptyCaption_, v, gaBody);
 }
@@ -133,7 +102,6 @@ void TGxCustomNumberColumn::SetTextAfter(const QString& v) {
 void TGxCustomNumberColumn::SetTextBefore(const QString& v) {
     VZ_STORE_REFRESH(textBefore_, v, gaBody);
 }
-#undef VZ_STORE_REFRESH
 
 QString TGxCustomNumberColumn::GetCellText(const TCellInfo& info) const {
     // -0 is exactly 0 too.
@@ -167,121 +135,38 @@ TGxProgressColumn::TGxProgressColumn() {
     DefaultValue = "0";
 }
 
-void TGxProgressColumn::SetBorderColor(TColor v) {
-    if (v == borderColor_) return;
-    borderColor_ = v;
-}
-
-void TGxProgressColumn::SetHideWhenEmpty(bool v) {
-    if (v == hideWhenEmpty_) return;
-    hideWhenEmpty_ = v;
-    RefreshPart(gaBody);
-}
-
-void TGxProgressColumn::SetHighValueBound(int v) {
-    if (v == highValueBound_) return;
-    highValueBound_ = v;
-    RefreshPart(gaColumn);
-}
-
+void TGxProgressColumn::SetBorderColor(TColor v) { borderColor_ = v; }
+void TGxProgressColumn::SetHideWhenEmpty(bool v) { VZ_STORE_REFRESH(hideWhenEmpty_, v, gaBody); }
+void TGxProgressColumn::SetHighValueBound(int v) { VZ_STORE_REFRESH(highValueBound_, v, gaColumn); }
 void TGxProgressColumn::SetHighValueColor(TColor v) {
-    if (v == highValueColor_) return;
-    highValueColor_ = v;
-    RefreshPart(gaColumn);
+    VZ_STORE_REFRESH(highValueColor_, v, gaColumn);
 }
-
-void TGxProgressColumn::SetLowValueBound(int v) {
-    if (v == lowValueBound_) return;
-    lowValueBound_ = v;
-    RefreshPart(gaColumn);
-}
-
+void TGxProgressColumn::SetLowValueBound(int v) { VZ_STORE_REFRESH(lowValueBound_, v, gaColumn); }
 void TGxProgressColumn::SetLowValueColor(TColor v) {
-    if (v == lowValueColor_) return;
-    lowValueColor_ = v;
-    RefreshPart(gaColumn);
+    VZ_STORE_REFRESH(lowValueColor_, v, gaColumn);
 }
-
-void TGxProgressColumn::SetMargin(int v) {
-    if (v == margin_) return;
-    margin_ = v;
-    RefreshPart(gaColumn);
-}
-
-void TGxProgressColumn::SetMax(int v) {
-    if (v == max_) return;
-    max_ = v;
-    RefreshPart(gaColumn);
-}
-
-void TGxProgressColumn::SetProgressColor(TColor v) {
-    if (v == progressColor_) return;
-    progressColor_ = v;
-    RefreshPart(gaBody);
-}
-
-void TGxProgressColumn::SetProgressHeight(int v) {
-    if (v == progressHeight_) return;
-    progressHeight_ = v;
-    RefreshPart(gaBody);
-}
-
+void TGxProgressColumn::SetMargin(int v) { VZ_STORE_REFRESH(margin_, v, gaColumn); }
+void TGxProgressColumn::SetMax(int v) { VZ_STORE_REFRESH(max_, v, gaColumn); }
+void TGxProgressColumn::SetProgressColor(TColor v) { VZ_STORE_REFRESH(progressColor_, v, gaBody); }
+void TGxProgressColumn::SetProgressHeight(int v) { VZ_STORE_REFRESH(progressHeight_, v, gaBody); }
 void TGxProgressColumn::SetProgressStyle(TProgressStyle v) {
-    if (v == progressStyle_) return;
-    progressStyle_ = v;
-    RefreshPart(gaBody);
+    VZ_STORE_REFRESH(progressStyle_, v, gaBody);
 }
-
-void TGxProgressColumn::SetRoundCorners(bool v) {
-    if (v == roundCorners_) return;
-    roundCorners_ = v;
-    RefreshPart(gaColumn);
-}
-
-void TGxProgressColumn::SetShowText(bool v) {
-    if (v == showText_) return;
-    showText_ = v;
-    RefreshPart(gaColumn);
-}
-
-void TGxProgressColumn::SetTextPosition(TProgressTextPosition v) {
-    if (v == textPosition_) return;
-    textPosition_ = v;
-}
-
-void TGxProgressColumn::SetTransparent(bool v) {
-    if (v == transparent_) return;
-    transparent_ = v;
-    RefreshPart(gaColumn);
-}
-
-void TGxTreeColumn::SetExpandLock(bool v) {
-    if (v == expandLock_) return;
-    expandLock_ = v;
-}
-
-void TGxTreeColumn::SetHighlightButton(bool v) {
-    if (v == highlightButton_) return;
-    highlightButton_ = v;
-    RefreshPart(gaColumn);
-}
-
-void TGxTreeColumn::SetShowButtons(bool v) {
-    if (v == showButtons_) return;
-    showButtons_ = v;
-    RefreshPart(gaColumn);
-}
-
-void TGxTreeColumn::SetShowLines(bool v) {
-    if (v == showLines_) return;
-    showLines_ = v;
-    RefreshPart(gaColumn);
-}
+void TGxProgressColumn::SetRoundCorners(bool v) { VZ_STORE_REFRESH(roundCorners_, v, gaColumn); }
+void TGxProgressColumn::SetShowText(bool v) { VZ_STORE_REFRESH(showText_, v, gaColumn); }
+void TGxProgressColumn::SetTextPosition(TProgressTextPosition v) { textPosition_ = v; }
+void TGxProgressColumn::SetTransparent(bool v) { VZ_STORE_REFRESH(transparent_, v, gaColumn); }
 
 TGxTreeColumn::TGxTreeColumn() {
     setDisplay(std::make_unique<TTreeColumnDisplay>(this));
     setPlay(std::make_unique<TTreeColumnPlay>(this));
 }
+
+void TGxTreeColumn::SetExpandLock(bool v) { expandLock_ = v; }
+void TGxTreeColumn::SetHighlightButton(bool v) { VZ_STORE_REFRESH(highlightButton_, v, gaColumn); }
+void TGxTreeColumn::SetShowButtons(bool v) { VZ_STORE_REFRESH(showButtons_, v, gaColumn); }
+void TGxTreeColumn::SetShowLines(bool v) { VZ_STORE_REFRESH(showLines_, v, gaColumn); }
+#undef VZ_STORE_REFRESH
 
 TGxIncrementColumn::TGxIncrementColumn() {
     setDisplay(std::make_unique<TIncrementColumnDisplay>(this));

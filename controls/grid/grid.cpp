@@ -155,12 +155,13 @@ void TGxGrid::ShiftRows(int index, int, bool shown) {
         top = GetRowTop(index);
         TopRow = 0;
     } else if (index == TopRow) {
+        // The top row goes: with the bar at its end the rows above come down
+        // a line, otherwise the next shown row takes its place.
         if (!shown) {
-            const bool atEnd = v->IsAtEnd();
-            // The top row goes: the next shown row takes its place.
-            if (!atEnd)
+            if (v->IsAtEnd())
+                v->LineUp();
+            else
                 while (TopRow < GetRowCount() - 1 && !GetRowVisible(TopRow)) ++TopRow;
-            if (atEnd) v->LineUp();
         }
     } else if (index > TopRow) {
         top = GridStyle() == gsSlides ? GetSlideTop(index) : GetRowTop(index);
@@ -182,9 +183,7 @@ void TGxGrid::ShiftRows(int index, int, bool shown) {
     // where it was: the bar would then stop a row short of the last row or
     // the first. Where it counts otherwise it takes the count, without
     // scrolling.
-    int above = 0;
-    for (int r = 0; r < TopRow && r < GetRowCount(); ++r) above += GetRowVisible(r);
-    if (v->Position() != above) {
+    if (const int above = shownRowsAbove(TopRow); v->Position() != above) {
         v->BeginUpdate();
         v->SetPosition(above);
         v->EndUpdate();

@@ -456,11 +456,13 @@ void TGxCustomGridControl::UpdateVertScrollBar() {
     } else {
         v->SetMax(0);
     }
-    if (total <= fit + 1) {
-        int above = 0;
-        for (int r = 0; r < TopRow && r < GetRowCount(); ++r) above += GetRowVisible(r);
-        v->SetPosition(above);
-    }
+    if (total <= fit + 1) v->SetPosition(shownRowsAbove(TopRow));
+}
+
+int TGxCustomGridControl::shownRowsAbove(int row) {
+    int above = 0;
+    for (int r = 0; r < row && r < GetRowCount(); ++r) above += GetRowVisible(r);
+    return above;
 }
 
 // ---- column list reactions ----
@@ -665,6 +667,22 @@ struct MeasureCanvas {
 };
 }  // namespace
 
+TColumnDisplay& TGxCustomGridControl::layCellToMeasure(int col, int row, Canvas& c,
+                                                       const TRect& rect) {
+    TGxCustomColumn* column = columns_->ColumnAt(col);
+    TColumnDisplay& d = column->Display();
+    d.canvas = &c;
+    d.Rect = rect;
+    c.font = column->Font();
+    const TCellState state = CellPaintState(col, row);
+    QString text;
+    GetDrawText(col, row, text);
+    if (QString t = text; callHandlerLater(OnApplyCell, col, row, t)) text = t;
+    d.Text = text;
+    FormatCell(col, row, state, text);
+    return d;
+}
+
 void TGxCustomGridControl::BestFitColumn(int col, int mode, bool visibleOnly) {
     if (!columns_->IsValidIndex(col)) return;
     TGxCustomColumn* column = columns_->ColumnAt(col);
@@ -676,21 +694,13 @@ void TGxCustomGridControl::BestFitColumn(int col, int mode, bool visibleOnly) {
         width = current_->MeasureHeader(column);
     }
     if (mode != 2) {
-        TColumnDisplay& d = column->Display();
         for (int r = 0; r < GetRowCount(); ++r) {
             if (visibleOnly && !GetRowVisible(r)) continue;
-            d.canvas = &m.c;
-            d.Rect = {0, 0, column->Width(), GetRowHeight(r)};
-            m.c.font = column->Font();
-            const TCellState state = CellPaintState(col, r);
-            QString text;
-            GetDrawText(col, r, text);
-            if (QString t = text; callHandlerLater(OnApplyCell, col, r, t)) text = t;
-            d.Text = text;
-            FormatCell(col, r, state, text);
+            TColumnDisplay& d =
+                layCellToMeasure(col, r, m.c, {0, 0, column->Width(), GetRowHeight(r)});
             width = std::max(width, d.GetTextWidth());
         }
-        d.canvas = nullptr;
+        column->Display().canvas = nullptr;
     }
     column->SetWidth(2 * column->Padding() + width + 5);
 }
@@ -702,16 +712,8 @@ void TGxCustomGridControl::FitRowHeight(int row) {
     for (int i = 0; i < columns_->ColumnCount(); ++i) {
         TGxCustomColumn* column = columns_->ColumnAt(i);
         if (!column->Visible()) continue;
-        TColumnDisplay& d = column->Display();
-        d.canvas = &m.c;
-        d.Rect = {0, 0, column->Width() + lines_.left - lines_.right, rowSize_};
-        m.c.font = column->Font();
-        const TCellState state = CellPaintState(i, row);
-        QString text;
-        GetDrawText(i, row, text);
-        if (QString t = text; callHandlerLater(OnApplyCell, i, row, t)) text = t;
-        d.Text = text;
-        FormatCell(i, row, state, text);
+        TColumnDisplay& d = layCellToMeasure(
+            i, row, m.c, {0, 0, column->Width() + lines_.left - lines_.right, rowSize_});
         height = std::max(height, d.GetTextExtent().height());
         d.canvas = nullptr;
     }

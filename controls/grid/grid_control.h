@@ -451,6 +451,14 @@ protected:
     bool FocusLeftGrid(QFocusEvent* e) const;
     // Sets up a cell's clip: returns the clip rectangle used.
     TRect cellClip(int col, int row, TRect r);
+    // A cell's text laid into its column's display on the canvas given, as
+    // it is painted: in the cell's paint state, through OnApplyCell, in the
+    // column's font as the cell's formatting leaves it. A best fit and a row
+    // fit measure the display then.
+    TColumnDisplay& layCellToMeasure(int col, int row, Canvas& c, const TRect& rect);
+    // The shown rows above a row: the vertical bar's position with that row
+    // at the top.
+    int shownRowsAbove(int row);
 
 private:
     // Binds the column's editor for a cell (input false) or for the input

@@ -413,14 +413,13 @@ TGxCustomScrollControl::TGxCustomScrollControl(QWidget* parent) : Control<QWidge
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-int TGxCustomScrollControl::ClientWidth() const {
-    return viewLength(
-        std::max(0, width() - 2 * BorderWidth() - (BarShown(skVertical) ? kScrollBarSize : 0)));
+QRect TGxCustomScrollControl::clientArea() const {
+    const int b = BorderWidth();
+    return QRect(b, b, std::max(0, width() - 2 * b - (BarShown(skVertical) ? kScrollBarSize : 0)),
+                 std::max(0, height() - 2 * b - (BarShown(skHorizontal) ? kScrollBarSize : 0)));
 }
-int TGxCustomScrollControl::ClientHeight() const {
-    return viewLength(
-        std::max(0, height() - 2 * BorderWidth() - (BarShown(skHorizontal) ? kScrollBarSize : 0)));
-}
+int TGxCustomScrollControl::ClientWidth() const { return viewLength(clientArea().width()); }
+int TGxCustomScrollControl::ClientHeight() const { return viewLength(clientArea().height()); }
 
 QPoint TGxCustomScrollControl::ClientToControl(const QPoint& client) const {
     const int b = BorderWidth();
@@ -479,9 +478,7 @@ void TGxCustomScrollControl::paintEvent(QPaintEvent* e) {
                   height() - b},
                  clBtnFace);
     // The client area in the control's pixels, and the part to paint.
-    const QRect area(b, b,
-                     std::max(0, width() - 2 * b - (BarShown(skVertical) ? kScrollBarSize : 0)),
-                     std::max(0, height() - 2 * b - (BarShown(skHorizontal) ? kScrollBarSize : 0)));
+    const QRect area = clientArea();
     const QRect sujo = e->rect().intersected(area);
     if (sujo.isEmpty()) return;
     p.setClipRect(area);
@@ -493,10 +490,8 @@ void TGxCustomScrollControl::paintEvent(QPaintEvent* e) {
     p.translate(b, b);
     applyView(p);
     // The part to paint in client coordinates: every design pixel it touches.
-    const QPoint a = toView(sujo.topLeft() - QPoint(b, b));
-    const QPoint z = toView(sujo.bottomRight() - QPoint(b, b));
-    const QRect clip =
-        QRect(a, QPoint(z.x(), z.y())).intersected(QRect(0, 0, ClientWidth(), ClientHeight()));
+    const QRect clip = QRect(ControlToClient(sujo.topLeft()), ControlToClient(sujo.bottomRight()))
+                           .intersected(QRect(0, 0, ClientWidth(), ClientHeight()));
     if (clip.isEmpty()) return;
     Paint(c, trect(clip));
 }

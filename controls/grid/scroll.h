@@ -215,6 +215,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     QPoint clientPos(QMouseEvent* e) const;
+
+private:
+    // The client area in the control's own pixels.
+    QRect clientArea() const;
 };
 
 class TRollShadow;

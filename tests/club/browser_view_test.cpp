@@ -159,6 +159,14 @@ TEST(Painelclube, ManagerDivisionPlacingGaugesAndLinks) {
     p = paineltime(a.w, c);
     EXPECT_EQ(p.confianca, 0);
     EXPECT_EQ(p.torcida, 61);
+
+    // The club's and the manager's names are the labels' markup: escaped,
+    // they show as written.
+    a.t(c).nome.setUtf8("Ana <b>Teste</b> & Cia");
+    a.w.tecnicos[0].nome.setUtf8("Zé <i>&</i>");
+    p = paineltime(a.w, c);
+    EXPECT_EQ(p.nome, "Ana &lt;b&gt;Teste&lt;/b&gt; &amp; Cia");
+    EXPECT_EQ(p.tecnico, "Zé &lt;i&gt;&amp;&lt;/i&gt;");
 }
 
 TEST(Navegador, SquadOrderRowsAndStatusIcons) {

@@ -60,6 +60,13 @@ TEST(Listatransferencias, NewestFirstWithTheLimitsOfEachList) {
     EXPECT_EQ(l.linhas.front().id, 249);
     EXPECT_EQ(l.linhas.back().id, 0);
     EXPECT_EQ(listatransferencias(m.w, ModoTransferencias::clube, c).linhas.size(), 1u);
+    // The subtitle is its label's markup: the club's name escaped, so it shows
+    // as written; the rows stay the grid's plain text.
+    m.t(c).nome.setUtf8("Gama <b>& Cia</b>");
+    l = listatransferencias(m.w, ModoTransferencias::clube, c);
+    EXPECT_EQ(l.subtitulo, "Jogadores - Gama &lt;b&gt;&amp; Cia&lt;/b&gt;");
+    EXPECT_EQ(l.linhas[0].destino, "Gama <b>& Cia</b>");
+    m.t(c).nome.setUtf8("Gama");
 
     // The managers' moves: the season's year, the manager, the club he joined.
     tecnico_ t{};

@@ -223,15 +223,10 @@ TEST_F(EditorsTest, AHeldSpinButtonRepeatsAfterItsDelay) {
     testkit::advance(200);
     EXPECT_EQ(s.Value(), held);
     // The wheel steps once a turn; a sideways turn is none.
-    auto turn = [&](QPoint delta) {
-        QWheelEvent e(QPointF(5, 5), s.mapToGlobal(QPointF(5, 5)), QPoint(), delta, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&s, &e);
-    };
-    turn({0, -120});
+    turnWheel(&s, {0, -120}, {5, 5});
     EXPECT_EQ(s.Value(), held - 1);
-    turn({120, 0});
-    turn({-120, 0});
+    turnWheel(&s, {120, 0}, {5, 5});
+    turnWheel(&s, {-120, 0}, {5, 5});
     EXPECT_EQ(s.Value(), held - 1);
 }
 

@@ -2,7 +2,6 @@
 // QtTest on the offscreen display.
 #include <QLineEdit>
 #include <QTest>
-#include <QWheelEvent>
 
 #include "controls/grid/combo_box.h"
 #include "controls/grid/popup_control.h"
@@ -305,22 +304,17 @@ TEST_F(GridTest, OnlyTheWheelsTurnMovesTheCombo) {
     combo.SetItemIndex(1);
     combo.resize(120, 20);
     combo.show();
-    auto turn = [&](QWidget* w, QPoint delta) {
-        QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), delta, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(w, &e);
-    };
-    turn(&combo, {0, -120});
+    turnWheel(&combo, {0, -120}, {5, 5});
     EXPECT_EQ(combo.ItemIndex(), 2);
-    turn(&combo, {0, 120});
+    turnWheel(&combo, {0, 120}, {5, 5});
     EXPECT_EQ(combo.ItemIndex(), 1);
-    turn(&combo, {120, 0});
-    turn(&combo, {-120, 0});
+    turnWheel(&combo, {120, 0}, {5, 5});
+    turnWheel(&combo, {-120, 0}, {5, 5});
     EXPECT_EQ(combo.ItemIndex(), 1);
     combo.DropDown();
     ASSERT_TRUE(combo.Dropped());
     const int top = combo.List()->ScrollBar().Position();
-    turn(combo.List(), {120, 0});
+    turnWheel(combo.List(), {120, 0}, {5, 5});
     EXPECT_EQ(combo.List()->ScrollBar().Position(), top);
     EXPECT_EQ(combo.ItemIndex(), 1);
 }

@@ -4,12 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QWheelEvent>
 #include <string>
 #include <vector>
 
 #include "controls/grid/grid.h"
 #include "platform/app.h"
 #include "platform/testkit/testkit.h"
+
+// A turn of the mouse wheel sent to w at `at`: a delta of (0, -120) is a
+// notch down, (120, 0) a sideways turn (a tilted wheel, a swipe).
+inline void turnWheel(QWidget* w, QPoint delta, QPointF at = QPointF(50, 50),
+                      Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QWheelEvent e(at, w->mapToGlobal(at), QPoint(), delta, Qt::NoButton, keys, Qt::NoScrollPhase,
+                  false);
+    QCoreApplication::sendEvent(w, &e);
+}
 
 class GridTest : public ::testing::Test {
 protected:

@@ -8,13 +8,6 @@
 using namespace vz;
 
 namespace {
-void wheel(TGxGrid& g, int delta, Qt::KeyboardModifiers keys = Qt::NoModifier) {
-    const QPointF at(50, 50);
-    QWheelEvent e(at, g.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, keys,
-                  Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&g, &e);
-}
-
 QPoint centre(TGxGrid& g, int col, int row) {
     TRect r = g.GetCellRect(col, row);
     return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -350,17 +343,15 @@ TEST_F(GridTest, TheWheelReachesTheLastRowAndComesBack) {
     TGxGrid& g = make(30);
     focus();
     const int fit = g.CountFittingRows(false);
-    for (int i = 0; i < 40; ++i) wheel(g, -120);
+    for (int i = 0; i < 40; ++i) turnWheel(&g, {0, -120});
     EXPECT_EQ(g.TopRow, 30 - fit);
     EXPECT_EQ(g.VertScrollBar()->Position(), g.TopRow);
-    for (int i = 0; i < 40; ++i) wheel(g, 120);
+    for (int i = 0; i < 40; ++i) turnWheel(&g, {0, 120});
     EXPECT_EQ(g.TopRow, 0);
     // With Ctrl a turn moves a page; a sideways turn moves nothing.
-    wheel(g, -120, Qt::ControlModifier);
+    turnWheel(&g, {0, -120}, {50, 50}, Qt::ControlModifier);
     EXPECT_EQ(g.TopRow, g.VertScrollBar()->LargeChange);
     const int top = g.TopRow;
-    QWheelEvent sideways(QPointF(50, 50), g.mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(120, 0),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&g, &sideways);
+    turnWheel(&g, {120, 0});
     EXPECT_EQ(g.TopRow, top);
 }

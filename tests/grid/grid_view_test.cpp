@@ -24,24 +24,27 @@ TColor px(const QImage& img, int x, int y) {
     return rgb(qRed(c), qGreen(c), qBlue(c));
 }
 
-void turnWheel(TGxGrid& g, int delta) {
-    const QPointF at(50, 50);
-    QWheelEvent e(at, g.mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                  Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(&g, &e);
-}
+// The region a widget paints, gathered from its paint events (installed as
+// its event filter).
+struct PaintSpy : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 
 // The wheel turned down as far as it goes shows the last shown row whole;
 // turned back up as far as it goes, no shown row is left above the top row.
 ::testing::AssertionResult everyRowReachable(TGxGrid& g) {
     if (g.GetVisibleRowCount() == 0) return ::testing::AssertionSuccess();
-    for (int i = 0; i < 60; ++i) turnWheel(g, -120);
+    for (int i = 0; i < 60; ++i) turnWheel(&g, {0, -120});
     const int last = g.GetLastVisibleRow();
     if (g.TopRow > last || g.GetRowRect(last).bottom > g.BodyRect().bottom + 1)
         return ::testing::AssertionFailure()
                << "the last row " << last << " is not in view at the end (top row " << g.TopRow
                << ", bar " << g.VertScrollBar()->Position() << ")";
-    for (int i = 0; i < 60; ++i) turnWheel(g, 120);
+    for (int i = 0; i < 60; ++i) turnWheel(&g, {0, 120});
     for (int r = 0; r < g.TopRow && r < g.GetRowCount(); ++r)
         if (g.GetRowVisible(r))
             return ::testing::AssertionFailure()
@@ -211,7 +214,7 @@ TEST_F(GridTest, ARowInsertedAboveTheLastPageLeavesEveryRowReachable) {
     TGxGrid& g = make(30);
     focus();
     const int fit = g.CountFittingRows(false);
-    for (int i = 0; i < 40; ++i) turnWheel(g, -120);
+    for (int i = 0; i < 40; ++i) turnWheel(&g, {0, -120});
     ASSERT_EQ(g.TopRow, 30 - fit);
     g.InsertRow(0);
     EXPECT_EQ(g.TopRow, 30 - fit);
@@ -310,7 +313,7 @@ TEST_F(GridTest, RowsAppearingAndGoingMoveTheTopRowAndTheBar) {
         focus();
         const int end = 30 - g.CountFittingRows(false);
         c.prepare(g);
-        for (int i = 0; i < c.turns; ++i) turnWheel(g, -120);
+        for (int i = 0; i < c.turns; ++i) turnWheel(&g, {0, -120});
         c.op(g);
         const int base = c.fromEnd ? end : 0;
         EXPECT_EQ(g.TopRow, base + c.top);
@@ -324,13 +327,7 @@ TEST_F(GridTest, RowsAppearingAndGoingMoveTheTopRowAndTheBar) {
 // again, as a scroll of no rows.
 TEST_F(GridTest, TheBarUpdateScrollsToThePositionItSets) {
     TGxGrid& g = make(3);
-    struct Spy : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } spy;
+    PaintSpy spy;
     g.show();
     QCoreApplication::processEvents();
     g.installEventFilter(&spy);
@@ -471,13 +468,7 @@ TEST_F(GridTest, ColumnSettingsDrawTheirStripAgain) {
     bar->SetWidth(60);
     auto* tree = g.Columns().Add<TGxTreeColumn>("arvore");
     tree->SetWidth(60);
-    struct Spy : QObject {
-        QRegion painted;
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
-            return false;
-        }
-    } spy;
+    PaintSpy spy;
     g.show();
     QCoreApplication::processEvents();
     g.installEventFilter(&spy);

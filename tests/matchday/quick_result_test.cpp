@@ -7,6 +7,7 @@
 
 #include "shell/club_record.h"
 #include "shell/lineup_record.h"
+#include "shell/match_record.h"
 #include "shell/player_record.h"
 #include "shell/round_state_record.h"
 #include "shell/world.h"
@@ -233,5 +234,32 @@ TEST(JogadorNaPosicao, FirstSlotOfTheCodeWithAPlayerOnThePitch) {
                     esperado = e.titulares[v];
             EXPECT_EQ(jogadornaposicao(x, base, codigo), esperado) << n << " " << codigo;
         }
+    }
+}
+
+// The engine test's trace is its form's markup: the players' names enter it
+// escaped, so they show as written; the trace's own " <> " stays.
+TEST(TracoMotor, NamesEnterTheTraceEscaped) {
+    JogoPreparado j;
+    const int a = novojogador(j.w, j.casa, 3, 50), b = novojogador(j.w, j.casa, 3, 50);
+    j.w.jogadores[a].nome.setUtf8("Ana <b>Teste</b>");
+    j.w.jogadores[b].nome.setUtf8("Zé & Cia");
+    j.w.rodadaatual->testemotor = true;
+    j.w.jogosrodada[0].tick = 40;
+    struct Caso {
+        int tipo, detalhe;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {15, 0, " (gol penalty) Ana &lt;b&gt;Teste&lt;/b&gt; 20<br>"},
+        {19, b, " (subst.) Ana &lt;b&gt;Teste&lt;/b&gt; <> Zé &amp; Cia 20<br>"},
+        {18, b,
+         " (contusão) Ana &lt;b&gt;Teste&lt;/b&gt;<br>(subst.) Ana &lt;b&gt;Teste&lt;/b&gt; <> "
+         "Zé &amp; Cia 20<br>"},
+    };
+    for (const Caso& c : casos) {
+        j.w.rodadaatual->tracolances.clear();
+        registralance(j.w, 1, a, 0, c.detalhe, c.tipo);
+        EXPECT_EQ(j.w.rodadaatual->tracolances, c.linha) << c.tipo;
     }
 }

@@ -18,6 +18,7 @@
 #include "controls/grid/edit.h"
 #include "controls/grid/grid.h"
 #include "controls/grid/testkit/grid_testing.h"
+#include "controls/markup/markup_render.h"
 #include "controls/smooth/smooth_panel.h"
 #include "controls/widgets/grad_button.h"
 #include "controls/widgets/markup_buttons.h"
@@ -28,6 +29,7 @@
 #include "shell/calendar_day_record.h"
 #include "shell/club_record.h"
 #include "shell/loan_record.h"
+#include "shell/manager_record.h"
 #include "shell/money_text.h"
 #include "shell/player_record.h"
 #include "shell/screens/consultas.h"
@@ -87,6 +89,12 @@ struct Botoes {
 };
 Botoes botoes(TForm14* b) {
     return {b->bt1->isEnabled(), b->bt2->isEnabled(), b->bt4->isEnabled()};
+}
+
+// What a markup label shows: its text without the tags, the entities read.
+QString mostrado(const TMarkupLabel* l) {
+    return QString::fromStdString(
+        markup::decodeEntities(MarkupStrip(l->GetMarkupText()).toStdString()));
 }
 
 }  // namespace
@@ -410,6 +418,52 @@ TEST_F(Navegador, OnALargeScreenTheColumnsKeepTheirWidths) {
     EXPECT_EQ(b->gp2->height(), 24);
 }
 
+// Club, manager and player names holding "<", ">" or "&" show as written in
+// the browser's panel and in the deal dialogs' labels.
+TEST_F(Navegador, NamesWithMarkupShowAsWrittenInThePanelAndTheDealDialogs) {
+    World& w = mundo();
+    ASSERT_TRUE(w.tecnicoValido(clube(outro).tecnico));
+    const int p = elenconavegador(w, outro).back();
+    const std::string time = "Ana <b>Teste</b> & Cia", tecnico = "Zé <i>&</i> Sá",
+                      jogador = "Dario <u>&amp;</u>", comprador = "Azul <&> Branco";
+    clube(outro).nome.setUtf8(time);
+    w.tecnicos[size_t(clube(outro).tecnico)].nome.setUtf8(tecnico);
+    jog(p).nome.setUtf8(jogador);
+    clube(usuario).nome.setUtf8(comprador);
+
+    TForm14* b = abre(outro);
+    QPointer<TForm60> oferta = new TForm60(nullptr, p);
+    QPointer<TForm49> pedido = new TForm49(nullptr, PedidoVendaHumano{p, outro, usuario, 1000});
+    PedidoAumento aumento;
+    aumento.jogador = p;
+    aumento.salariopedido = 900;
+    aumento.fatoraumento = 0.5f;
+    QPointer<TForm61> exigencia = new TForm61(nullptr, aumento);
+    const std::string mensagem =
+        jogador + " não demonstrou interesse em jogar no seu modesto time.";
+    QPointer<TForm61> aviso = new TForm61(nullptr, mensagem);
+    struct Caso {
+        const char* onde;
+        const TMarkupLabel* label;
+        std::string texto;
+    };
+    const Caso casos[] = {
+        {"browser: club", b->Label4, time},
+        {"browser: manager", b->Label3, tecnico},
+        {"offer: player", oferta->lbnome, jogador},
+        {"sale question: manager", pedido->lbtecnico, tecnico},
+        {"sale question: request", pedido->lbpedido,
+         comprador + " está querendo comprar o jogador: " + jogador},
+        {"salary demand", exigencia->Label1,
+         "Para jogar no seu clube " + jogador +
+             " quer um aumento de salário de 50%, passando seu "
+             "salário para $900. Deseja aceitar?"},
+        {"notice", aviso->Label1, mensagem},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(mostrado(c.label).toStdString(), c.texto) << c.onde;
+    for (Form* f : std::initializer_list<Form*>{oferta, pedido, exigencia, aviso}) delete f;
+}
+
 TEST_F(Navegador, TheOfferDialogWeighsTheAmountItOffers) {
     const int p = elenconavegador(mundo(), outro).back();
     clube(usuario).caixa = paraMoeda(1000000);
@@ -480,6 +534,8 @@ TEST_F(Navegador, APlayerWhoRefusesIsToldInTheDialogsMessageBox) {
     TForm14* b = abre(outro);
     const int p = elenconavegador(mundo(), outro).back();
     jog(p).avenda = 1;  // his club takes his value
+    // A name holding markup characters shows as written on the message line.
+    jog(p).nome.setUtf8("Dario <u>&</u> Filho");
     escolhe(outro, p);
     const QString recusa = qs(jog(p).nome.utf8()) + " se recusou a transferir para o seu time.";
     QPointer<TForm60> oferta;
